@@ -1,0 +1,33 @@
+# Shared build settings and helpers for every target of the project.
+
+add_library(tobrins_options INTERFACE)
+target_compile_options(tobrins_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TOBRINS_WERROR)
+  target_compile_options(tobrins_options INTERFACE -Werror)
+endif()
+if(TOBRINS_SANITIZE)
+  target_compile_options(tobrins_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# tobrins_library(<name> SOURCES ... [DEPS ...])
+# One static library per source directory; include paths are rooted at src/,
+# so headers are included as "platform/log/Logger.h".
+function(tobrins_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})
+endfunction()
+
+# tobrins_test(<name> SOURCES ... [DEPS ...])
+# One GoogleTest executable per source directory, registered with CTest.
+function(tobrins_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tobrins_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE TOBRINS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

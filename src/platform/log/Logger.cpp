@@ -1,0 +1,143 @@
+#include "platform/log/Logger.h"
+
+#include <cstdio>
+#include <typeinfo>
+#include <vector>
+
+namespace tobrins::platform::log {
+namespace {
+
+struct HandlerEntry {
+    Logger::HandlerId id;
+    Logger::Handler handler;
+    bool running = false;
+};
+
+struct LoggerState {
+    LogLevel filter = LogLevel::Log;
+    Logger::Sink sink;
+    std::vector<HandlerEntry> handlers;
+    Logger::HandlerId nextId = 1;
+};
+
+LoggerState& State() {
+    static LoggerState state;
+    return state;
+}
+
+void WriteToStderr(const LogMessage& message) {
+    if (message.details.empty()) {
+        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(ToString(message.level).size()),
+                     ToString(message.level).data(), message.text.c_str());
+    } else {
+        std::fprintf(stderr, "[%.*s] %s: %s\n", static_cast<int>(ToString(message.level).size()),
+                     ToString(message.level).data(), message.text.c_str(), message.details.c_str());
+    }
+}
+
+}  // namespace
+
+void Logger::SetFilter(LogLevel minimum) { State().filter = minimum; }
+
+LogLevel Logger::Filter() { return State().filter; }
+
+bool Logger::IsEnabled(LogLevel level) { return level >= State().filter; }
+
+Logger::HandlerId Logger::AddHandler(Handler handler) {
+    auto& state = State();
+    const HandlerId id = state.nextId++;
+    state.handlers.push_back(HandlerEntry{id, std::move(handler)});
+    return id;
+}
+
+void Logger::RemoveHandler(HandlerId id) {
+    auto& handlers = State().handlers;
+    for (auto it = handlers.begin(); it != handlers.end(); ++it) {
+        if (it->id == id) {
+            handlers.erase(it);
+            return;
+        }
+    }
+}
+
+Logger::Sink Logger::SetSink(Sink sink) {
+    Sink previous = std::move(State().sink);
+    State().sink = std::move(sink);
+    return previous;
+}
+
+void Logger::Write(LogLevel level, std::string text, std::string details) {
+    auto& state = State();
+    if (!IsEnabled(level)) {
+        return;
+    }
+    const LogMessage message{level, std::move(text), std::move(details)};
+    if (state.sink) {
+        state.sink(message);
+    } else {
+        WriteToStderr(message);
+    }
+    // Handlers may add or remove handlers while we deliver, so walk by id, not by iterator.
+    std::vector<HandlerId> ids;
+    ids.reserve(state.handlers.size());
+    for (const auto& entry : state.handlers) {
+        ids.push_back(entry.id);
+    }
+    for (HandlerId id : ids) {
+        for (auto& entry : state.handlers) {
+            if (entry.id != id) {
+                continue;
+            }
+            if (entry.running) {
+                break;
+            }
+            entry.running = true;
+            Handler handler = entry.handler;  // the entry may be erased while it runs
+            try {
+                handler(message);
+            } catch (...) {
+                // A failing handler must not take the logger down with it.
+                std::fprintf(stderr, "[error] log handler threw while handling: %s\n", message.text.c_str());
+            }
+            for (auto& again : state.handlers) {
+                if (again.id == id) {
+                    again.running = false;
+                }
+            }
+            break;
+        }
+    }
+}
+
+std::string DescribeException(std::exception_ptr exception) {
+    if (!exception) {
+        return "no exception";
+    }
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return fmt::format("{}: {}", typeid(e).name(), e.what());
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void Logger::Exception(const std::exception& exception, std::string_view context) {
+    if (!IsEnabled(LogLevel::Exception)) {
+        return;
+    }
+    Write(LogLevel::Exception, std::string(context), fmt::format("{}: {}", typeid(exception).name(), exception.what()));
+}
+
+void Logger::Exception(std::exception_ptr exception, std::string_view context) {
+    if (!IsEnabled(LogLevel::Exception)) {
+        return;
+    }
+    Write(LogLevel::Exception, std::string(context), DescribeException(exception));
+}
+
+void FeatureLog::Exception(const std::exception& exception, std::string_view context) const {
+    Logger::Exception(exception, prefix_ + std::string(context));
+}
+
+}  // namespace tobrins::platform::log
