@@ -31,3 +31,28 @@ function(tobrins_test name)
   target_compile_definitions(${name} PRIVATE TOBRINS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# tobrins_subsystem(<name> [DEPS ...])
+# A game subsystem directory: every .cpp beside its CMakeLists.txt goes into one library.
+# Header-only directories still get a library so dependants can link them by name.
+function(tobrins_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE tobrins_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# tobrins_subsystem_tests(<name> [DEPS ...])
+# Every .cpp of a test directory goes into one GoogleTest executable.
+function(tobrins_subsystem_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    tobrins_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
