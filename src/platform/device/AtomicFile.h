@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+namespace tobrins::platform::device {
+
+// Replaces a file so that a crash or a failed write leaves either the old or the new contents,
+// never a half-written file: the data goes to "<target>.tmp" beside the target, is flushed to
+// the device, and is renamed over the target; then the directory is flushed so the rename lasts.
+class AtomicFile {
+public:
+    // The steps of a write, as seen by a fault injector.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncDirectory };
+
+    // Returns the error to fail a step with, or an empty code to let it run. For Step::Write it is
+    // asked before every chunk with the number of bytes already written, so a test can fail a
+    // write halfway; for the other steps bytesWritten is the whole size.
+    using FaultInjector = std::function<std::error_code(Step step, std::size_t bytesWritten)>;
+
+    // True when the target holds the new contents. On failure the old target is untouched, the
+    // temporary file is removed, a warning is logged and, when given, error tells why
+    // (std::errc::no_space_on_device for a full disk).
+    static bool Write(const std::filesystem::path& path, std::string_view contents,
+                      std::error_code* error = nullptr);
+
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+
+    // Test hook; an empty injector turns injection off. Returns the previous one.
+    static FaultInjector SetFaultInjector(FaultInjector injector);
+};
+
+}  // namespace tobrins::platform::device

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tobrins::platform::device {
+
+// An owned POSIX file descriptor. Used instead of iostreams because the callers need the real
+// errno of a failure (disk full must be told apart) and an fsync before a rename.
+class PosixFile {
+public:
+    PosixFile() = default;
+    ~PosixFile();
+    PosixFile(PosixFile&& other) noexcept;
+    PosixFile& operator=(PosixFile&& other) noexcept;
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    // Creates or truncates the file for writing.
+    static PosixFile OpenForWriting(const std::filesystem::path& path, std::error_code& error);
+    static PosixFile OpenForReading(const std::filesystem::path& path, std::error_code& error);
+    static PosixFile OpenDirectory(const std::filesystem::path& path, std::error_code& error);
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Called before each chunk with the number of bytes already written; a non-zero code it
+    // returns ends the write with that error (lets tests fail a write halfway).
+    using ChunkCheck = std::function<std::error_code(std::size_t bytesWritten)>;
+    std::error_code WriteAll(std::string_view data, const ChunkCheck& check = {});
+    std::error_code ReadAll(std::string& out);
+    std::error_code Sync();
+    // Closing can report a delayed write error, so it is checked rather than left to the destructor.
+    std::error_code Close();
+
+private:
+    explicit PosixFile(int fd) : fd_(fd) {}
+
+    int fd_ = -1;
+};
+
+}  // namespace tobrins::platform::device

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/device/AtomicFile.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/log/ScopedLogCapture.h"
+
+namespace tobrins::platform::device {
+namespace {
+
+using Step = AtomicFile::Step;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { AtomicFile::SetFaultInjector({}); }
+
+    test_support::TemporaryDirectory directory_;
+    std::filesystem::path target_ = directory_ / "record.json";
+};
+
+TEST_F(AtomicFileTest, CreatesAndReplacesTheTargetLeavingNoTemporaryFile) {
+    ASSERT_TRUE(AtomicFile::Write(target_, "first"));
+    EXPECT_EQ(FileSystem::ReadAllText(target_), "first");
+
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    ASSERT_TRUE(AtomicFile::Write(target_, std::string("second\0with nul", 15), &error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(FileSystem::ReadAllText(target_), std::string("second\0with nul", 15));
+    EXPECT_FALSE(FileSystem::Exists(AtomicFile::TemporaryPath(target_)));
+    EXPECT_EQ(FileSystem::ListFiles(directory_.Path()).size(), 1u);
+}
+
+struct InjectedFailure {
+    const char* name;
+    Step step;
+    bool afterSomeBytes;  // for Step::Write: fail halfway instead of before the first byte
+
+    friend void PrintTo(const InjectedFailure& failure, std::ostream* out) { *out << failure.name; }
+};
+
+class AtomicFileFailureTest : public AtomicFileTest, public ::testing::WithParamInterface<InjectedFailure> {};
+
+TEST_P(AtomicFileFailureTest, OldContentsSurviveAndTemporaryFileIsRemoved) {
+    const std::string old = "{\"coins\":100}";
+    ASSERT_TRUE(AtomicFile::Write(target_, old));
+    const std::string large(200 * 1024, 'x');
+    const auto temporary = AtomicFile::TemporaryPath(target_);
+
+    const InjectedFailure failure = GetParam();
+    std::uintmax_t temporarySizeAtFailure = 0;
+    AtomicFile::SetFaultInjector([&](Step step, std::size_t written) -> std::error_code {
+        if (step != failure.step || (failure.afterSomeBytes && written == 0)) {
+            return {};
+        }
+        std::error_code ignored;
+        temporarySizeAtFailure =
+            std::filesystem::exists(temporary) ? std::filesystem::file_size(temporary, ignored) : 0;
+        return std::make_error_code(std::errc::no_space_on_device);
+    });
+
+    log::ScopedLogCapture capture;
+    std::error_code error;
+    EXPECT_FALSE(AtomicFile::Write(target_, large, &error));
+
+    EXPECT_EQ(error, std::errc::no_space_on_device);
+    EXPECT_EQ(FileSystem::ReadAllText(target_), old);
+    EXPECT_FALSE(FileSystem::Exists(temporary));
+    EXPECT_TRUE(capture.Contains(target_.string(), log::LogLevel::Warning));
+    if (failure.afterSomeBytes) {
+        // The failure really struck a half-written temporary file, which was then cleaned up.
+        EXPECT_GT(temporarySizeAtFailure, 0u);
+        EXPECT_LT(temporarySizeAtFailure, large.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicFileFailureTest,
+                         ::testing::Values(InjectedFailure{"Open", Step::Open, false},
+                                           InjectedFailure{"WriteBeforeFirstByte", Step::Write, false},
+                                           InjectedFailure{"WriteHalfway", Step::Write, true},
+                                           InjectedFailure{"Sync", Step::Sync, false},
+                                           InjectedFailure{"Close", Step::Close, false},
+                                           InjectedFailure{"Rename", Step::Rename, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, FailedFirstWriteLeavesNoTarget) {
+    AtomicFile::SetFaultInjector([](Step step, std::size_t) {
+        return step == Step::Rename ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    log::ScopedLogCapture capture;
+    EXPECT_FALSE(AtomicFile::Write(target_, "new"));
+    EXPECT_TRUE(FileSystem::ListFiles(directory_.Path()).empty());
+}
+
+TEST_F(AtomicFileTest, RealFailuresAreReportedWithoutInjection) {
+    log::ScopedLogCapture capture;
+    std::error_code error;
+
+    EXPECT_FALSE(AtomicFile::Write(directory_ / "missing" / "record.json", "x", &error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+
+    // A directory in the target's place must not be replaced by the file.
+    const auto occupied = directory_ / "occupied";
+    ASSERT_TRUE(FileSystem::CreateDirectories(occupied / "inner"));
+    EXPECT_FALSE(AtomicFile::Write(occupied, "x", &error));
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(FileSystem::DirectoryExists(occupied / "inner"));
+    EXPECT_FALSE(FileSystem::Exists(AtomicFile::TemporaryPath(occupied)));
+}
+
+TEST_F(AtomicFileTest, DirectoryFlushFailureStillCountsAsWritten) {
+    ASSERT_TRUE(AtomicFile::Write(target_, "old"));
+    AtomicFile::SetFaultInjector([](Step step, std::size_t) {
+        return step == Step::SyncDirectory ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    log::ScopedLogCapture capture;
+    EXPECT_TRUE(AtomicFile::Write(target_, "new"));
+    EXPECT_EQ(FileSystem::ReadAllText(target_), "new");
+    EXPECT_EQ(capture.Count(log::LogLevel::Warning), 1u);
+}
+
+}  // namespace
+}  // namespace tobrins::platform::device
