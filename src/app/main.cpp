@@ -1,6 +1,10 @@
-#include "platform/log/Logger.h"
+#include "app/AppOptions.h"
+#include "app/GameRunner.h"
 
-int main() {
-    tobrins::platform::log::Logger::Log("tobrins starting");
-    return 0;
+int main(int argc, char** argv) {
+    const auto commandLine = tobrins::app::ParseCommandLine(argc, argv);
+    if (!commandLine.options) {
+        return commandLine.exitCode;
+    }
+    return tobrins::app::RunGame(*commandLine.options);
 }

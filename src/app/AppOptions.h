@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/log/LogLevel.h"
+
+namespace tobrins::app {
+
+// What the command line asks of a run.
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    // Empty: the default data directory of the device layer.
+    std::filesystem::path dataDirectory;
+    std::filesystem::path contentDirectory;
+    platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
+};
+
+// Either options to run with, or the exit code to leave with at once (after --help, or after a bad
+// argument, whose message CLI11 has already printed).
+struct ParsedCommandLine {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace tobrins::app

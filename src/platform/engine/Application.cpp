@@ -1,0 +1,35 @@
+#include "platform/engine/Application.h"
+
+#include <atomic>
+
+namespace tobrins::platform::engine {
+namespace {
+
+// Lock-free atomics keep Quit safe to call from a signal handler.
+std::atomic<bool> quitRequested{false};
+std::atomic<int> exitCode{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+}  // namespace
+
+void Application::Quit(int code) {
+    bool expected = false;
+    if (quitRequested.compare_exchange_strong(expected, true)) {
+        exitCode.store(code);
+    }
+}
+
+bool Application::IsQuitRequested() {
+    return quitRequested.load();
+}
+
+int Application::ExitCode() {
+    return exitCode.load();
+}
+
+void Application::ResetQuitRequest() {
+    quitRequested.store(false);
+    exitCode.store(0);
+}
+
+}  // namespace tobrins::platform::engine
