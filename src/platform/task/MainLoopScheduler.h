@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace tobrins::platform::task {
 
@@ -13,6 +14,13 @@ enum class FramePhase { Update, LateUpdate, EndOfFrame };
 // always continue on the main thread at a defined point of the frame.
 class MainLoopScheduler {
 public:
+    MainLoopScheduler() = default;
+    MainLoopScheduler(const MainLoopScheduler&) = delete;
+    MainLoopScheduler& operator=(const MainLoopScheduler&) = delete;
+    // Work still queued is dropped; a wait of this module whose step is dropped ends canceled.
+    // A scheduler that is current stops being current first, so nothing is queued on it meanwhile.
+    ~MainLoopScheduler();
+
     // Queues an action for the next run of the phase. Work posted while a phase runs
     // waits for that phase's next run (the next frame), so a re-posting poller runs once a frame.
     void Post(std::function<void()> action, FramePhase phase = FramePhase::Update);
@@ -28,8 +36,16 @@ public:
     static void SetCurrent(MainLoopScheduler* scheduler);
 
 private:
-    struct Queues;
-    // implementation detail, defined by the task module
+    using Queue = std::vector<std::function<void()>>;
+    struct Queues {
+        Queue update;
+        Queue lateUpdate;
+        Queue endOfFrame;
+    };
+
+    Queue& QueueOf(FramePhase phase);
+
+    Queues queues_;
 };
 
 }  // namespace tobrins::platform::task
