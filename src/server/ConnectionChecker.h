@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/task/CancellationTokenSource.h"
+#include "platform/task/DelayType.h"
+#include "platform/task/Task.h"
+#include "platform/task/Waits.h"
+
+namespace tobrins::server {
+
+// Whether the game can reach the internet: the result of the latest ping, and its changes.
+class ConnectionChecker {
+public:
+    ConnectionChecker() = default;
+    virtual ~ConnectionChecker() { pings_.Cancel(); }
+    ConnectionChecker(const ConnectionChecker&) = delete;
+    ConnectionChecker& operator=(const ConnectionChecker&) = delete;
+
+    bool IsInternetReachable() const { return reachable_; }
+    platform::reactive::Observable<bool> ConnectionStatusChanged() const { return statusChanged_; }
+
+    // Answers whether the internet answered within the time-out, and keeps that as the current state.
+    platform::task::Task<bool> Ping(int timeoutMilliseconds) {
+        const bool reachable = co_await SendPing(timeoutMilliseconds);
+        SetReachable(reachable);
+        co_return reachable;
+    }
+
+    // Only the first call counts: takes the given state and from then on pings every period.
+    void InitializePingService(int timeoutMilliseconds, int pingPeriodSeconds,
+                               bool internetConnectionResult) {
+        if (pingServiceStarted_) {
+            return;
+        }
+        pingServiceStarted_ = true;
+        SetReachable(internetConnectionResult);
+        periodicPings_ = PingPeriodically(timeoutMilliseconds, pingPeriodSeconds, pings_.Token());
+    }
+
+    // Stops the periodic pings and a ping under way.
+    void Dispose() {
+        pings_.Cancel();
+        periodicPings_ = {};
+    }
+
+protected:
+    // There is no network layer yet, so no ping can be sent: the device counts as offline.
+    virtual platform::task::Task<bool> SendPing(int /*timeoutMilliseconds*/) {
+        return platform::task::Task<bool>::FromResult(false);
+    }
+
+private:
+    void SetReachable(bool reachable) {
+        if (reachable == reachable_) {
+            return;
+        }
+        reachable_ = reachable;
+        statusChanged_.OnNext(reachable);
+    }
+
+    platform::task::Task<> PingPeriodically(int timeoutMilliseconds, int periodSeconds,
+                                            platform::task::CancellationToken token) {
+        for (;;) {
+            co_await platform::task::Delay(periodSeconds, platform::task::DelayType::Realtime, token);
+            co_await Ping(timeoutMilliseconds);
+        }
+    }
+
+    bool reachable_ = false;
+    bool pingServiceStarted_ = false;
+    platform::reactive::Subject<bool> statusChanged_;
+    platform::task::CancellationTokenSource pings_;
+    platform::task::Task<> periodicPings_;
+};
+
+}  // namespace tobrins::server
