@@ -13,6 +13,7 @@
 #include "platform/time/FrameClock.h"
 #include "platform/time/SimulatedWallClock.h"
 #include "platform/time/WallClock.h"
+#include "startup/ApplicationLifecycle.h"
 
 namespace tobrins::app {
 namespace {
@@ -68,6 +69,8 @@ int RunGame(const AppOptions& options) {
     const engine::RunResult result = loop.Run(engine::RunLimits{options.frames, options.seconds});
     Logger::Log("App> Stopped after {} frames, {:.3f} s of game time", result.frames, result.seconds);
 
+    // Quit listeners save and stamp the visit while every service still exists.
+    startup::ApplicationLifecycle::Current().OnApplicationQuit();
     scenes.Shutdown();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
