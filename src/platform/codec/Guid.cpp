@@ -1,4 +1,5 @@
 #include "platform/codec/Guid.h"
+#include "platform/codec/Hex.h"
 
 #include <algorithm>
 
@@ -10,19 +11,6 @@ namespace tobrins::platform::codec {
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 bool IsHyphenPosition(std::size_t index) {
     return index == 8 || index == 13 || index == 18 || index == 23;
