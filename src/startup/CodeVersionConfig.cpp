@@ -1,0 +1,31 @@
+#include "startup/CodeVersionConfig.h"
+
+#include <optional>
+
+#include "platform/device/FileSystem.h"
+#include "platform/json/Json.h"
+#include "platform/log/Logger.h"
+
+namespace tobrins::startup {
+
+CodeVersionConfig CodeVersionConfig::Load(const std::filesystem::path& contentDirectory) {
+    const std::filesystem::path path = contentDirectory / kAssetPath;
+    CodeVersionConfig config;
+    const std::optional<std::string> text = platform::device::FileSystem::ReadAllText(path);
+    if (!text) {
+        platform::log::Logger::Warning("BuildConfig> no code version at {}; the version stays empty",
+                                       path.string());
+        return config;
+    }
+    try {
+        platform::json::PopulateObject(*text, config);
+    } catch (const platform::json::JsonError& error) {
+        platform::log::Logger::Warning(
+            "BuildConfig> the code version at {} does not read ({}); the version stays empty", path.string(),
+            error.what());
+        return CodeVersionConfig{};
+    }
+    return config;
+}
+
+}  // namespace tobrins::startup
