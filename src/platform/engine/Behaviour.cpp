@@ -44,7 +44,15 @@ reactive::CompositeDisposable& Behaviour::Disposables() const {
 }
 
 std::string Behaviour::TypeName() const {
-    const char* mangled = typeid(*this).name();
+    return TypeNameOf(typeid(*this));
+}
+
+task::CancellationToken Behaviour::GetCancellationTokenOnDestroy() const {
+    return owner_->GetCancellationTokenOnDestroy();
+}
+
+std::string TypeNameOf(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);

@@ -9,7 +9,9 @@
 namespace tobrins::platform::engine {
 
 GameObject::GameObject(Key, Scene& scene, std::string name, std::uint64_t creationIndex)
-    : name_(std::move(name)), scene_(&scene), creationIndex_(creationIndex) {}
+    : name_(std::move(name)), scene_(&scene), creationIndex_(creationIndex) {
+    transform_.owner_ = this;
+}
 
 GameObject::~GameObject() = default;
 
@@ -23,6 +25,18 @@ void GameObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    RequestAwake();
+}
+
+void GameObject::RequestAwake() {
+    if (!activeInHierarchy_ || destroyRequested_) {
+        return;
+    }
+    SceneManager& manager = Manager();
+    if (manager.awakeDeferrals_ > 0) {
+        manager.deferredAwake_.push_back(weak_from_this());
+        return;
+    }
     AwakeSubtree();
 }
 
@@ -49,7 +63,7 @@ void GameObject::AwakeSubtree() {
     }
 }
 
-void GameObject::SetParent(GameObject* parent) {
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
@@ -67,6 +81,9 @@ void GameObject::SetParent(GameObject* parent) {
             return;
         }
     }
+    const Vector3 position = transform_.Position();
+    const Matrix4x4 rotation = transform_.RotationMatrix();
+    const Vector3 scale = transform_.LossyScale();
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -78,8 +95,11 @@ void GameObject::SetParent(GameObject* parent) {
             Manager().MoveHierarchy(*this, *parent->scene_);
         }
     }
+    if (worldPositionStays) {
+        transform_.SetWorldPlacement(position, rotation, scale);
+    }
     RefreshActiveInHierarchy();
-    AwakeSubtree();
+    RequestAwake();
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -88,17 +108,102 @@ GameObject& GameObject::CreateChild(std::string name) {
         // A child of a dying object dies with it.
         child.MarkDestroyRequested();
     }
-    child.SetParent(this);
+    child.SetParent(this, false);
     return child;
+}
+
+std::size_t GameObject::SiblingIndex() const {
+    if (parent_ == nullptr) {
+        const auto roots = scene_->RootObjects();
+        return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (parent_ == nullptr) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+void GameObject::SetAsLastSibling() {
+    if (parent_ != nullptr) {
+        SetSiblingIndex(parent_->children_.size());
+    }
+}
+
+namespace {
+
+// Shared by the const and mutable FindChild; Object is GameObject or const GameObject.
+template <typename Object>
+Object* FindPath(Object& from, std::string_view path) {
+    if (path.empty()) {
+        return &from;
+    }
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (step.empty() || (slash != std::string_view::npos && rest.empty())) {
+        return nullptr;
+    }
+    for (GameObject* child : from.Children()) {
+        if (child->IsDestroyed() || child->Name() != step) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return child;
+        }
+        if (Object* found = FindPath<Object>(*child, rest)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::FindChild(std::string_view path) {
+    return FindPath<GameObject>(*this, path);
+}
+
+const GameObject* GameObject::FindChild(std::string_view path) const {
+    return FindPath<const GameObject>(*this, path);
+}
+
+void GameObject::SetRenderLayerRecursively(const std::string& layer) {
+    renderLayer_ = layer;
+    for (GameObject* child : children_) {
+        child->SetRenderLayerRecursively(layer);
+    }
+}
+
+task::CancellationToken GameObject::GetCancellationTokenOnDestroy() {
+    if (!destroyCancellation_) {
+        destroyCancellation_.emplace();
+        if (destroyed_) {
+            destroyCancellation_->Cancel();
+        }
+    }
+    return destroyCancellation_->Token();
 }
 
 void GameObject::Attach(std::unique_ptr<Behaviour> component) {
     Behaviour& attached = *component;
     attached.owner_ = this;
     components_.push_back(std::move(component));
-    Manager().Register(attached);
+    SceneManager& manager = Manager();
+    manager.Register(attached);
     if (activeInHierarchy_ && !destroyRequested_) {
-        attached.Invoke(BehaviourCallback::Awake);
+        if (manager.awakeDeferrals_ > 0) {
+            manager.deferredAwake_.push_back(weak_from_this());
+        } else {
+            attached.Invoke(BehaviourCallback::Awake);
+        }
     }
 }
 

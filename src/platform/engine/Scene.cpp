@@ -29,10 +29,28 @@ std::vector<GameObject*> Scene::RootObjects() const {
     return roots;
 }
 
-GameObject* Scene::Find(std::string_view name) const {
+GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
+    const bool rootsOnly = nameOrPath.starts_with('/');
+    if (rootsOnly) {
+        nameOrPath.remove_prefix(1);
+    }
+    const std::size_t slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    if (first.empty() || (slash != std::string_view::npos && rest.empty())) {
+        return nullptr;
+    }
     for (const auto& object : objects_) {
-        if (!object->IsDestroyed() && object->Name() == name) {
-            return object.get();
+        if (object->IsDestroyed() || object->Name() != first || (rootsOnly && object->Parent() != nullptr)) {
+            continue;
+        }
+        GameObject* found = object.get();
+        if (slash != std::string_view::npos) {
+            found = found->FindChild(rest);
+        }
+        if (found != nullptr && (!activeOnly || found->ActiveInHierarchy())) {
+            return found;
         }
     }
     return nullptr;

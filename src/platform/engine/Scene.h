@@ -37,7 +37,10 @@ public:
     // Every object of the scene, children included; destroyed ones stay counted until the frame ends.
     std::size_t ObjectCount() const { return objects_.size(); }
     // The first object (in creation order) with the name that is not destroyed, or nullptr.
-    GameObject* Find(std::string_view name) const;
+    // A name with '/' is a path: "Panel/Button" is the first "Panel" that has a child path
+    // "Button" (see GameObject::FindChild); a leading '/' asks for a root, "/Canvas/Panel".
+    // activeOnly skips objects that are not active in the hierarchy.
+    GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;
 
 private:
     friend class SceneManager;

@@ -126,6 +126,16 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     }
 }
 
+GameObject* SceneManager::Find(std::string_view nameOrPath) const {
+    const auto search = [&](const Scene& scene) { return scene.Find(nameOrPath, true); };
+    for (const auto& scene : loaded_) {
+        if (GameObject* found = search(*scene)) {
+            return found;
+        }
+    }
+    return search(*persistent_);
+}
+
 bool SceneManager::HasPendingChanges() const {
     return !destroyQueue_.empty() || !requests_.empty();
 }
@@ -229,6 +239,9 @@ void SceneManager::DestroyNow(std::vector<std::shared_ptr<GameObject>> objects) 
             }
         }
         object->destroyed_ = true;
+        if (object->destroyCancellation_) {
+            object->destroyCancellation_->Cancel();
+        }
         object->destroySubject_.OnNext(reactive::Unit{});
         object->destroySubject_.OnCompleted();
         object->disposables_.Dispose();

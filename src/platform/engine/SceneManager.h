@@ -96,6 +96,10 @@ public:
     // Moves the object's whole hierarchy (from its root) to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
 
+    // The first object active in the hierarchy with this name or path, searching the loaded
+    // scenes in load order, then the persistent scene (see Scene::Find for paths).
+    GameObject* Find(std::string_view nameOrPath) const;
+
     bool HasPendingChanges() const;
 
     // Destroys every object, the persistent ones too, unloads every scene and cancels waiting
@@ -108,6 +112,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class MainLoop;
+    friend class AwakeDeferral;
 
     struct SceneRequest {
         enum class Kind { Load, Unload } kind;
@@ -143,6 +148,9 @@ private:
     std::uint64_t nextCreationIndex_ = 0;
     // Set while the manager runs callbacks of a frame or applies changes.
     bool busy_ = false;
+    // While above zero, Awake waits: objects that would have been woken are remembered here.
+    int awakeDeferrals_ = 0;
+    std::vector<std::weak_ptr<GameObject>> deferredAwake_;
     reactive::Subject<SceneLoadedEvent> loadedSubject_;
     reactive::Subject<std::string> unloadedSubject_;
 };
