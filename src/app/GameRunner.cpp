@@ -1,11 +1,14 @@
 #include "app/GameRunner.h"
 
+#include "app/FrameServicesTicker.h"
+
 #include <chrono>
 #include <csignal>
 #include <memory>
 
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedFramePacer.h"
@@ -57,6 +60,7 @@ int RunGame(const AppOptions& options) {
     const WallClockScope wallClockScope(wallClock);
 
     engine::SceneManager scenes;
+    scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
     scenes.RegisterScene(kBootstrapScene, [](engine::Scene&) {});
     scenes.LoadScene(kBootstrapScene);
 
