@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/Vector2.h"
+
+namespace tobrins::platform::ui {
+
+// A label. The string is kept exactly as given, rich-text tags such as <color=#ff0000> and
+// </color> included; the backend that draws interprets them when rich text is on, and layouts
+// measure only the visible characters.
+//
+// Its preferred layout size comes from a measure function. Headless runs have no fonts, so the
+// default one estimates: the widest line's characters at half the font size each, lines 1.2
+// font sizes apart. A backend with real fonts installs its own.
+class Text : public Graphic, public ILayoutElement {
+public:
+    std::unique_ptr<engine::Behaviour> Clone() const override { return std::make_unique<Text>(*this); }
+    using Measure = std::function<Vector2(const Text&)>;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+
+    bool RichText() const { return richText_; }
+    void SetRichText(bool richText);
+
+    // Not positive or not finite is refused with a warning.
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+
+    // The characters that show: the text without its rich-text tags when rich text is on.
+    std::string VisibleText() const;
+
+    float MinWidth() const override { return 0.0f; }
+    float PreferredWidth() const override { return Measured().x; }
+    float MinHeight() const override { return 0.0f; }
+    float PreferredHeight() const override { return Measured().y; }
+
+    // An empty function restores the estimate.
+    static void SetMeasure(Measure measure);
+    static Vector2 EstimateSize(const Text& text);
+
+private:
+    Vector2 Measured() const;
+
+    std::string text_;
+    bool richText_ = true;
+    float fontSize_ = 14.0f;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+};
+
+}  // namespace tobrins::platform::ui
