@@ -2,6 +2,10 @@
 
 add_library(tobrins_options INTERFACE)
 target_compile_options(tobrins_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tobrins_options INTERFACE -Wno-restrict)
+endif()
 if(TOBRINS_WERROR)
   target_compile_options(tobrins_options INTERFACE -Werror)
 endif()
