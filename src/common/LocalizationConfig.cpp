@@ -1,0 +1,19 @@
+#include "common/LocalizationConfig.h"
+
+#include "common/CompositeFormat.h"
+#include "platform/log/Logger.h"
+
+namespace tobrins::common {
+
+std::string LocalizationLanguage::GetIconName() const {
+    const LocaleArgument name(ShortName);
+    std::string error;
+    if (auto icon = CompositeFormat::TryFormat(FlagIconTemplate, std::span(&name, 1), &error)) {
+        return std::move(*icon);
+    }
+    platform::log::Logger::Error("Locale> The flag icon template \"{}\" is broken: {}", FlagIconTemplate,
+                                 error);
+    return FlagIconTemplate;
+}
+
+}  // namespace tobrins::common
