@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libcli11-dev libhowardhinnant-date-dev tzdata
-  libgmp-dev zlib1g-dev libssl-dev libfribidi-dev
+  libgmp-dev zlib1g-dev libssl-dev libfribidi-dev libsodium-dev libzip-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <memory>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,7 @@ int RunGame(const AppOptions& options) {
     }
 
     platform::device::DataDirectory::SetDirectory(options.dataDirectory);
+    platform::assets::AssetLoader::SetContentRoot(options.contentDirectory);
     Logger::Log("App> Saved data in {}, content from {}",
                 platform::device::DataDirectory::Directory().string(), options.contentDirectory.string());
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::adventure {
+
+// The adventure mode's progress. Its place in the player's files is fixed here; its
+// members are those of the feature that keeps it.
+class AdventureProgressData final : public userdata::SavedRecord {
+public:
+    std::filesystem::path DirectoryPath() const override {
+        return userdata::UserDataSaver::GlobalDirectoryPath();
+    }
+    std::string FileName() const override {
+        return std::string(common::Constants::Adventure::ProgressDataName);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    static void Describe(platform::reflect::TypeBuilder<AdventureProgressData>& type) {
+        type.Name("AdventureProgressData");
+    }
+};
+
+}  // namespace tobrins::adventure

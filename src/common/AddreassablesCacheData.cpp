@@ -1,0 +1,21 @@
+#include "common/AddreassablesCacheData.h"
+
+#include "common/Constants.h"
+#include "platform/device/DataDirectory.h"
+
+namespace tobrins::common {
+
+std::filesystem::path AddreassablesCacheData::DirectoryPath() const {
+    return platform::device::DataDirectory::Directory();
+}
+
+std::string AddreassablesCacheData::FileName() const {
+    return std::string(Constants::Paths::Data::AddressablesCache);
+}
+
+const platform::json::JsonSettings& AddreassablesCacheData::SerializerSettings() const {
+    static const platform::json::JsonSettings settings{};
+    return settings;
+}
+
+}  // namespace tobrins::common

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/json/JsonSettings.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/SavedRecord.h"
+
+namespace tobrins::common {
+
+// Whether the content download cache is still to be emptied ("addressablesCache.json" in the save
+// directory).
+class AddreassablesCacheData final : public userdata::SavedRecord {
+public:
+    std::filesystem::path DirectoryPath() const override;
+    std::string FileName() const override;
+    const platform::json::JsonSettings& SerializerSettings() const override;
+
+    bool ClearRequired = true;
+
+    static void Describe(platform::reflect::TypeBuilder<AddreassablesCacheData>& type) {
+        type.Name("AddreassablesCacheData")
+            .Base<userdata::SavedRecord>()
+            .Field("ClearRequired", &AddreassablesCacheData::ClearRequired, "clearRequired");
+    }
+};
+
+}  // namespace tobrins::common

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// The built-in resource "addressablesRuntimeInfo": whether the build was made with remote content.
+struct AddressablesBuildData {
+    static constexpr const char* ResourceName = "addressablesRuntimeInfo";
+
+    bool IsRemoteFuncionalEnabled = false;
+
+    static void Describe(platform::reflect::TypeBuilder<AddressablesBuildData>& type) {
+        type.Name("AddressablesBuildData")
+            .Field("IsRemoteFuncionalEnabled", &AddressablesBuildData::IsRemoteFuncionalEnabled);
+    }
+};
+
+}  // namespace tobrins::common

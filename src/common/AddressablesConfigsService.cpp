@@ -1,0 +1,23 @@
+#include "common/AddressablesConfigsService.h"
+
+namespace tobrins::common {
+
+std::string AddressablesConfigsService::Latest() const {
+    return Pack() == nullptr ? std::string() : Pack()->Latest;
+}
+
+bool AddressablesConfigsService::TryGetVersionConfigs(
+    std::string_view version, const config::FullVersionConfigProvider*& provider) const {
+    provider = nullptr;
+    if (Pack() == nullptr) {
+        return false;
+    }
+    const auto found = Pack()->VersionConfigs.find(std::string(version));
+    if (found == Pack()->VersionConfigs.end() || !found->second) {
+        return false;
+    }
+    provider = found->second.Get().get();
+    return true;
+}
+
+}  // namespace tobrins::common

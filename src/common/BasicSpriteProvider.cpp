@@ -1,0 +1,24 @@
+#include "common/BasicSpriteProvider.h"
+
+#include "platform/assets/AssetTraits.h"
+
+namespace tobrins::common {
+
+bool BasicSpriteProvider::HasSprite(std::string_view name) const {
+    return _sprites.find(name) != _sprites.end();
+}
+
+std::optional<platform::ui::Sprite> BasicSpriteProvider::GetSpriteByKey(std::string_view name) const {
+    const auto found = _sprites.find(name);
+    if (found == _sprites.end() || !found->second) {
+        return std::nullopt;
+    }
+    return *found->second.Get();
+}
+
+std::shared_ptr<BasicSpriteProvider> BasicSpriteProvider::ReadAsset(
+    const platform::assets::AssetSource& source) {
+    return platform::assets::ReadJsonAsset<BasicSpriteProvider>(source);
+}
+
+}  // namespace tobrins::common

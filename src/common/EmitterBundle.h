@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/GameModeBundle.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "ui/common/EmitterSettings.h"
+
+namespace tobrins::common {
+
+// The reward emitters: one set for the main game, one for every event.
+class EmitterBundle : public GameModeBundle<ui::common::EmitterSettings> {
+public:
+    static constexpr std::string_view AssetTypeName = "EmitterBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<EmitterBundle>& type) {
+        type.Name("EmitterBundle").Base<GameModeBundle<ui::common::EmitterSettings>>();
+    }
+};
+
+}  // namespace tobrins::common

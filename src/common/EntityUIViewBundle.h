@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/GameModeBundle.h"
+#include "field/view/EntityUIViewProvider.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// The UI views of field entities: one set for the main game, one for every event.
+class EntityUIViewBundle : public GameModeBundle<field::view::EntityUIViewProvider> {
+public:
+    static constexpr std::string_view AssetTypeName = "EntityUIViewBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<EntityUIViewBundle>& type) {
+        type.Name("EntityUIViewBundle").Base<GameModeBundle<field::view::EntityUIViewProvider>>();
+    }
+};
+
+}  // namespace tobrins::common

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/SpecificModeAssetBundle.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// The world views of field entities, one set per mode.
+class EntityWorldViewBundle : public SpecificModeAssetBundle<field::view::EntityWorldViewProvider> {
+public:
+    static constexpr std::string_view AssetTypeName = "EntityWorldViewBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<EntityWorldViewBundle>& type) {
+        type.Name("EntityWorldViewBundle")
+            .Base<SpecificModeAssetBundle<field::view::EntityWorldViewProvider>>();
+    }
+};
+
+}  // namespace tobrins::common

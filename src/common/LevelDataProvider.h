@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "common/AssetReferenceArray.h"
+#include "config/AbTestGroup.h"
+#include "platform/assets/AssetReference.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// The authored main-game levels of one balance version: per AB-test group the level files in
+// level order, and the adventure level.
+class LevelDataProvider : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "LevelDataProvider";
+
+    std::map<config::AbTestGroup, AssetReferenceArray<platform::assets::TextAsset>> Map;
+    platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevel;
+    platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevelNew;
+
+    static void Describe(platform::reflect::TypeBuilder<LevelDataProvider>& type) {
+        type.Name("LevelDataProvider")
+            .Base<platform::assets::DataAsset>()
+            .Field("Map", &LevelDataProvider::Map)
+            .Field("AdventureLevel", &LevelDataProvider::AdventureLevel)
+            .Field("AdventureLevelNew", &LevelDataProvider::AdventureLevelNew);
+    }
+};
+
+}  // namespace tobrins::common

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/GameModeBundle.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "ui/popup/PopupProvider.h"
+
+namespace tobrins::common {
+
+// The popup templates: one set for the main game, one for every event.
+class PopupsBundle : public GameModeBundle<ui::popup::PopupProvider> {
+public:
+    static constexpr std::string_view AssetTypeName = "PopupsBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<PopupsBundle>& type) {
+        type.Name("PopupsBundle").Base<GameModeBundle<ui::popup::PopupProvider>>();
+    }
+};
+
+}  // namespace tobrins::common

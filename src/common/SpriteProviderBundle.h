@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/SpecificModeAssetBundle.h"
+#include "common/SpriteProviderComposite.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// The icons, one composite provider per mode.
+class SpriteProviderBundle : public SpecificModeAssetBundle<SpriteProviderComposite> {
+public:
+    static constexpr std::string_view AssetTypeName = "SpriteProviderBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<SpriteProviderBundle>& type) {
+        type.Name("SpriteProviderBundle").Base<SpecificModeAssetBundle<SpriteProviderComposite>>();
+    }
+};
+
+}  // namespace tobrins::common

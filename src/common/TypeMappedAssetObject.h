@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "common/AbstractMappedAssetObject.h"
+#include "platform/assets/UntypedAssetReference.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::common {
+
+// An index from a type to a reference of any type.
+class TypeMappedAssetObject : public AbstractMappedAssetObject {
+public:
+    std::map<std::type_index, platform::assets::UntypedAssetReference> Map;
+
+    static void Describe(platform::reflect::TypeBuilder<TypeMappedAssetObject>& type) {
+        type.Name("TypeMappedAssetObject").Base<AbstractMappedAssetObject>();
+    }
+};
+
+}  // namespace tobrins::common

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/GameModeBundle.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "ui/window/WindowProvider.h"
+
+namespace tobrins::common {
+
+// The window templates: one set for the main game, one for every event.
+class WindowsBundle : public GameModeBundle<ui::window::WindowProvider> {
+public:
+    static constexpr std::string_view AssetTypeName = "WindowsBundle";
+
+    static void Describe(platform::reflect::TypeBuilder<WindowsBundle>& type) {
+        type.Name("WindowsBundle").Base<GameModeBundle<ui::window::WindowProvider>>();
+    }
+};
+
+}  // namespace tobrins::common

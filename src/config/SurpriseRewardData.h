@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "common/RareItemType.h"
+#include "common/RarityType.h"
+#include "common/RarityTypeReflection.h"
+#include "config/UniversalRewardType.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// One reward of the portal surprise, as configured per surprise level and reward index.
+struct SurpriseRewardData {
+    UniversalRewardType Type = UniversalRewardType::Gem;
+    common::RarityType Rarity = common::RarityType::Common;
+    std::string Id;
+    platform::numeric::BigInteger Value;
+    std::string Slot;
+    common::RareItemType Scroll = common::RareItemType::Undefined;
+
+    friend bool operator==(const SurpriseRewardData&, const SurpriseRewardData&) = default;
+
+    static void Describe(platform::reflect::TypeBuilder<SurpriseRewardData>& type) {
+        type.Name("SurpriseRewardData")
+            .Field("Type", &SurpriseRewardData::Type, "type")
+            .Field("Rarity", &SurpriseRewardData::Rarity, "rarity")
+            .Field("Id", &SurpriseRewardData::Id, "id")
+            .Field("Value", &SurpriseRewardData::Value, "value")
+            .Field("Slot", &SurpriseRewardData::Slot, "slot")
+            .Field("Scroll", &SurpriseRewardData::Scroll, "scroll");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::field::view {
+
+// The audio system's settings (mixers, sound and music events, pools). Its contents are the audio
+// system's; the asset layer only loads it and hands it out.
+class AudioSettings : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "AudioSettings";
+
+    static void Describe(platform::reflect::TypeBuilder<AudioSettings>& type) {
+        type.Name("AudioSettings").Base<platform::assets::DataAsset>();
+    }
+};
+
+}  // namespace tobrins::field::view

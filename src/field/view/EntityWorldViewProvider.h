@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::field::view {
+
+// The world view templates of the field entities of one mode. Its contents are the presentation's;
+// the asset layer only loads it as a mode variant and hands it out.
+class EntityWorldViewProvider : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "EntityWorldViewProvider";
+
+    static void Describe(platform::reflect::TypeBuilder<EntityWorldViewProvider>& type) {
+        type.Name("EntityWorldViewProvider").Base<platform::assets::DataAsset>();
+    }
+};
+
+}  // namespace tobrins::field::view

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::meta::minigames {
+
+// The views of the mini-games of one kind of mode (the main game, or any event). Its contents are
+// the mini-games'; the asset layer only hands it out.
+class MiniGameAddressablePack : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "MiniGameAddressablePack";
+
+    static void Describe(platform::reflect::TypeBuilder<MiniGameAddressablePack>& type) {
+        type.Name("MiniGameAddressablePack").Base<platform::assets::DataAsset>();
+    }
+};
+
+}  // namespace tobrins::meta::minigames

@@ -1,0 +1,13 @@
+#include "platform/assets/SpriteAtlas.h"
+
+namespace tobrins::platform::assets {
+
+std::optional<ui::Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto found = Sprites.find(name);
+    if (found == Sprites.end() || !found->second) {
+        return std::nullopt;
+    }
+    return *found->second.Get();
+}
+
+}  // namespace tobrins::platform::assets

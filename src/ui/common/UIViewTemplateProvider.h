@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::ui::common {
+
+// The shared UI view templates. Its contents are the UI framework's; the asset layer only loads it
+// and hands it out.
+class UIViewTemplateProvider : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "UIViewTemplateProvider";
+
+    static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
+        type.Name("UIViewTemplateProvider").Base<platform::assets::DataAsset>();
+    }
+};
+
+}  // namespace tobrins::ui::common

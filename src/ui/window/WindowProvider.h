@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::ui::window {
+
+// The window view templates of one mode. Its contents are the window framework's; the asset layer only
+// loads it as a mode variant and hands it out.
+class WindowProvider : public platform::assets::DataAsset {
+public:
+    static constexpr std::string_view AssetTypeName = "WindowProvider";
+
+    static void Describe(platform::reflect::TypeBuilder<WindowProvider>& type) {
+        type.Name("WindowProvider").Base<platform::assets::DataAsset>();
+    }
+};
+
+}  // namespace tobrins::ui::window
