@@ -15,7 +15,7 @@
 #include "platform/device/FileSystem.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "userdata/UserDataSaver.h"
+#include "userdata/IUserDataSaver.h"
 
 namespace tobrins::common {
 namespace {
@@ -66,7 +66,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
 
 }  // namespace
 
-InstallTimeService::InstallTimeService(userdata::UserDataSaver& userDataSaver)
+InstallTimeService::InstallTimeService(userdata::IUserDataSaver& userDataSaver)
     : userDataSaver_(userDataSaver) {}
 
 platform::task::Task<> InstallTimeService::Initialize() {
@@ -107,7 +107,7 @@ std::chrono::seconds InstallTimeService::TimeSinceInstall() const {
 }
 
 std::filesystem::path InstallTimeService::InstallTimeFilePath() const {
-    return userDataSaver_.GlobalDirectoryPath() / Constants::Paths::Data::InstallTimeData;
+    return userDataSaver_.GlobalDirectory() / Constants::Paths::Data::InstallTimeData;
 }
 
 void InstallTimeService::Create() {

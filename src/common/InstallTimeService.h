@@ -7,7 +7,7 @@
 #include "platform/task/Task.h"
 
 namespace tobrins::userdata {
-class UserDataSaver;
+class IUserDataSaver;
 }
 
 namespace tobrins::common {
@@ -29,7 +29,7 @@ public:
         const InstallTimeService* service_;
     };
 
-    explicit InstallTimeService(userdata::UserDataSaver& userDataSaver);
+    explicit InstallTimeService(userdata::IUserDataSaver& userDataSaver);
     InstallTimeService(const InstallTimeService&) = delete;
     InstallTimeService& operator=(const InstallTimeService&) = delete;
 
@@ -51,7 +51,7 @@ public:
 private:
     void Create();
 
-    userdata::UserDataSaver& userDataSaver_;
+    userdata::IUserDataSaver& userDataSaver_;
     std::int64_t installTimeUtc_ = 0;
 };
 

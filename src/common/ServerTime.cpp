@@ -26,8 +26,7 @@
 #include "server/TimeTransaction.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
-#include "userdata/PersistentData.h"
-#include "userdata/UserDataSaver.h"
+#include "userdata/IUserDataSaver.h"
 
 namespace tobrins::common {
 namespace {
@@ -90,7 +89,7 @@ task::Task<> CanceledWhen(task::CancellationToken token) {
 
 }  // namespace
 
-ServerTime::ServerTime(server::ConnectionChecker& connectionChecker, userdata::UserDataSaver& userDataSaver,
+ServerTime::ServerTime(server::ConnectionChecker& connectionChecker, userdata::IUserDataSaver& userDataSaver,
                        server::TobrinsServer& server, server::TransactionSender& transactionSender)
     : connectionChecker_(connectionChecker),
       userDataSaver_(userDataSaver),
@@ -225,7 +224,7 @@ task::Task<bool> ServerTime::SyncServerTime() {
 std::int64_t ServerTime::GetGameStartupUtc(std::int64_t currentUtc) {
     std::int64_t lastVisitTimeUtc = 0;
     try {
-        lastVisitTimeUtc = userDataSaver_.Load(userdata::PersistentData{}).LastVisitTimeUtc;
+        lastVisitTimeUtc = userDataSaver_.LoadLastVisitTimeUtc();
     } catch (...) {
         // The saver has kept the broken record aside; a clock without a floor is better than a
         // game that cannot start.

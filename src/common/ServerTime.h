@@ -19,7 +19,7 @@ class TransactionSender;
 }  // namespace tobrins::server
 
 namespace tobrins::userdata {
-class UserDataSaver;
+class IUserDataSaver;
 }
 
 namespace tobrins::common {
@@ -34,7 +34,7 @@ class ServerTime final : public platform::reactive::IDisposable {
 public:
     static constexpr double ResyncPeriodSeconds = 30.0;
 
-    ServerTime(server::ConnectionChecker& connectionChecker, userdata::UserDataSaver& userDataSaver,
+    ServerTime(server::ConnectionChecker& connectionChecker, userdata::IUserDataSaver& userDataSaver,
                server::TobrinsServer& server, server::TransactionSender& transactionSender);
     ~ServerTime() override;
     ServerTime(const ServerTime&) = delete;
@@ -82,7 +82,7 @@ private:
     platform::task::Task<> ResyncLoop(platform::task::CancellationToken token);
 
     server::ConnectionChecker& connectionChecker_;
-    userdata::UserDataSaver& userDataSaver_;
+    userdata::IUserDataSaver& userDataSaver_;
     server::TobrinsServer& server_;
     server::TransactionSender& transactionSender_;
     server::ServerContext* context_ = nullptr;

@@ -1,24 +1,238 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "userdata/PersistentData.h"
+#include "common/SaveDirectoryName.h"
+#include "events/EventsService.h"
+#include "platform/json/Json.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/task/Task.h"
+#include "startup/DirectoryConstants.h"
+#include "userdata/ISavable.h"
+#include "userdata/IUserDataSaver.h"
+#include "userdata/UserDataSaverTimer.h"
+#include "userdata/UserDataSaverUtil.h"
+
+namespace tobrins::analytics {
+class AnrManager;
+}
 
 namespace tobrins::userdata {
 
-// Reads and writes the player's saved records. Only the part the clock and the install time
-// need so far; the record store itself implements it.
-class UserDataSaver {
+// The one writer and reader of the player's record files: one compact UTF-8 JSON file per record.
+//
+// Writing is buffered: RequestSave only notes a dirty record under its file path (one entry per
+// file, a later request replaces it) and clears its dirty mark; the buffer is written every 5
+// seconds, or at once by ForceSave. A write serialises the whole batch first, then replaces each
+// file atomically (a temporary file flushed to the device and renamed over the target), so a
+// crash or a failed write leaves the old file or the new one, never a half-written one. Errors
+// never leave the saver: they are reported, the buffer is kept and tried again at the next tick.
+// The buffer holds the record objects themselves, so a record is written as it is at the moment
+// of writing, into the path it had when it was requested.
+//
+// Everything runs on the main thread.
+class UserDataSaver final : public IUserDataSaver {
 public:
-    virtual ~UserDataSaver() = default;
+    explicit UserDataSaver(analytics::AnrManager& anrManager);
+    ~UserDataSaver() override;
+    UserDataSaver(const UserDataSaver&) = delete;
+    UserDataSaver& operator=(const UserDataSaver&) = delete;
 
-    // The save directory shared by all modes.
-    virtual std::filesystem::path GlobalDirectoryPath() const = 0;
+    // Writes the buffer at every timer tick from now on.
+    void Initialize();
+    void Dispose();
 
-    // The current mode's saved record of this kind. A missing file is first written with the
-    // record's defaults, so a first start gives the defaults. A file that cannot be read or
-    // deserialised is kept aside (renamed, never deleted) and reported by throwing.
-    virtual PersistentData Load(PersistentData record) = 0;
+    template <std::derived_from<ISavable> T>
+    void RequestSave(const std::shared_ptr<T>& record) {
+        TryAddToBuffer(record);
+    }
+
+    // Takes a dirty record into the buffer and clears its mark. A record that is not dirty, or any
+    // record while saving is locked, is left as it is (still dirty, in the second case).
+    template <std::derived_from<ISavable> T>
+    void TryAddToBuffer(const std::shared_ptr<T>& record) {
+        if (record == nullptr) {
+            return;
+        }
+        AddToBuffer(record, static_cast<const void*>(record.get()), platform::reflect::ValueTypeOf<T>());
+    }
+
+    // Writes the buffer now, even while the timer sleeps after a full disk.
+    void ForceSave();
+    void SaveBuffer();
+
+    // While locked, requests are ignored and nothing is written. What was buffered before stays
+    // buffered and goes out with the first save after the lock is lifted (the next tick or forced
+    // save), into the files it was requested for; a load of one of those files drops its entry.
+    // Code that replaces record files itself (a profile from the server) must call CleanBuffer,
+    // or the buffered records are written over its files once the lock is lifted.
+    void LockSaveFunctional();
+    void UnLockSaveFunctional();
+    bool IsSaveFunctionalActive() const { return !isSaveFunctionalLocked_; }
+
+    // Drops everything buffered (the records stay clean).
+    void CleanBuffer();
+
+    // A new record of the given record's type, read from the given record's file (its directory,
+    // file name and settings). A missing file is first written with a new record's defaults. A
+    // file that cannot be used (empty, "null", malformed, not an object) is reported, kept aside
+    // under a time-stamped name beside it, and replaced by the defaults, which are returned. The
+    // task fails only when the file system does (the error carries a "details" text); a buffered
+    // write of that same file is then left as it is, otherwise it is dropped, since the file's
+    // contents now win.
+    template <std::derived_from<ISavable> T>
+    platform::task::Task<std::unique_ptr<T>> Load(const T& record) {
+        try {
+            return platform::task::Task<std::unique_ptr<T>>::FromResult(LoadNow(record));
+        } catch (...) {
+            return platform::task::Task<std::unique_ptr<T>>::FromException(std::current_exception());
+        }
+    }
+
+    // A record of another mode, read without loading that mode: the file named by a new record's
+    // FileName in the directory of that event id. Throws when the id is no valid directory name,
+    // the file is missing or unreadable, or holds no object (JsonError for malformed text).
+    template <std::derived_from<ISavable> T>
+    std::unique_ptr<T> Load(std::string_view eventId) {
+        auto result = std::make_unique<T>();
+        const platform::json::JsonSettings& settings = result->SerializerSettings();
+        const platform::json::Value document = ReadEventDocument(eventId, result->FileName());
+        platform::json::PopulateObject(document, *result, settings);
+        return result;
+    }
+
+    // Deletes the directory of that mode with all its files; an id without a directory is ignored.
+    // Throws "Attempt to delete main event." for the main game's id while its directory exists. An
+    // id that is no valid directory name is refused with an error log.
+    void DeleteDirectory(std::string_view eventId);
+
+    // True for the main game's id "Main" and for names that begin with "Event", when they are
+    // valid directory names (no separator, no "..").
+    static bool IsCommonDirectory(std::string_view name);
+
+    // The directories are defined here, so that code which only makes records (and its tests)
+    // needs no saver.
+
+    // The persistent data directory (startup::DirectoryConstants::SaveDirectory).
+    static std::filesystem::path GlobalDirectoryPath() {
+        if (const std::optional<std::filesystem::path>& directory = SaveDirectoryOverride();
+            directory.has_value()) {
+            return *directory;
+        }
+        return startup::DirectoryConstants::SaveDirectory();
+    }
+
+    // The directory of the current mode: the global directory joined with the current event id.
+    // Throws std::invalid_argument when the id is no valid directory name.
+    static std::filesystem::path EventDirectoryPath() {
+        const std::string& eventId = events::EventsService::CurrentEventId();
+        if (!common::SaveDirectoryName::IsValid(eventId)) {
+            throw std::invalid_argument("The current event id is no valid directory name: " + eventId);
+        }
+        return GlobalDirectoryPath() / eventId;
+    }
+
+    // The global directory joined with "cacheData".
+    static std::filesystem::path ServerCacheDirectoryPath() {
+        return GlobalDirectoryPath() / startup::DirectoryConstants::CacheDirectory;
+    }
+
+    // Test hook: the directory GlobalDirectoryPath gives; empty goes back to the real one.
+    static void SetSaveDirectoryForTests(std::filesystem::path directory) {
+        if (directory.empty()) {
+            SaveDirectoryOverride().reset();
+        } else {
+            SaveDirectoryOverride() = std::move(directory);
+        }
+    }
+
+    // Published just before a file whose path contains "level.json" is replaced, with the call
+    // stack as text (empty: no stack is available here).
+    platform::reactive::Observable<std::string> LevelSaveTrigger() const {
+        return levelSaveTrigger_.AsObservable();
+    }
+
+    // The targets of the buffered records, in buffer order.
+    std::vector<std::filesystem::path> BufferedPaths() const;
+
+    std::filesystem::path GlobalDirectory() const override { return GlobalDirectoryPath(); }
+    std::int64_t LoadLastVisitTimeUtc() override;
+
+private:
+    static std::optional<std::filesystem::path>& SaveDirectoryOverride() {
+        static std::optional<std::filesystem::path> directory;
+        return directory;
+    }
+
+    struct BufferEntry {
+        std::filesystem::path path;
+        std::shared_ptr<const ISavable> record;
+        const void* object = nullptr;
+        const platform::reflect::ValueType* type = nullptr;
+    };
+
+    struct LoadRequest {
+        std::filesystem::path directory;
+        std::string fileName;
+        std::string typeName;
+        std::function<std::string()> defaultText;
+        std::function<void(const platform::json::Value&)> populate;
+    };
+
+    template <typename T>
+    std::unique_ptr<T> LoadNow(const T& record) {
+        const platform::json::JsonSettings& settings = record.SerializerSettings();
+        auto result = std::make_unique<T>();
+        LoadRequest request{
+            record.DirectoryPath(),
+            record.FileName(),
+            TypeName(typeid(T)),
+            [&settings] {
+                const T fresh{};
+                return platform::json::ToJson(fresh, settings);
+            },
+            [&result, &settings](const platform::json::Value& document) {
+                platform::json::PopulateObject(document, *result, settings);
+            },
+        };
+        if (!LoadInto(request)) {
+            result = std::make_unique<T>();
+        }
+        return result;
+    }
+
+    void AddToBuffer(std::shared_ptr<ISavable> record, const void* object,
+                     const platform::reflect::ValueType& type);
+    void Save(const std::vector<BufferEntry>& records);
+    void WriteFile(const UserDataSaverUtil::Record& record);
+    // True when the file's record was read into the request; false when a new record is to be used
+    // (the file was missing or unusable, and now holds a new record's text).
+    bool LoadInto(const LoadRequest& request);
+    platform::json::Value ReadEventDocument(std::string_view eventId, const std::string& fileName) const;
+    void DropBufferedWrite(const std::filesystem::path& path);
+    static std::string TypeName(const std::type_info& type);
+
+    analytics::AnrManager& anrManager_;
+    platform::reactive::CompositeDisposable disposables_;
+    UserDataSaverUtil serializer_;
+    UserDataSaverTimer timer_;
+    std::vector<BufferEntry> saveBuffer_;
+    platform::reactive::Subject<std::string> levelSaveTrigger_;
+    bool isSaveFunctionalLocked_ = false;
+    bool isSaving_ = false;
 };
 
 }  // namespace tobrins::userdata

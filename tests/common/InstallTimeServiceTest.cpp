@@ -18,7 +18,7 @@
 #include "platform/task/TaskStatus.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
-#include "userdata/UserDataSaver.h"
+#include "userdata/IUserDataSaver.h"
 
 namespace tobrins::common {
 namespace {
@@ -32,11 +32,11 @@ using platform::time::WallClock;
 
 constexpr std::int64_t kGameNow = 1'700'000'000;
 
-class DirectorySaver final : public userdata::UserDataSaver {
+class DirectorySaver final : public userdata::IUserDataSaver {
 public:
     explicit DirectorySaver(fs::path directory) : directory_(std::move(directory)) {}
-    fs::path GlobalDirectoryPath() const override { return directory_; }
-    userdata::PersistentData Load(userdata::PersistentData record) override { return record; }
+    fs::path GlobalDirectory() const override { return directory_; }
+    std::int64_t LoadLastVisitTimeUtc() override { return 0; }
 
 private:
     fs::path directory_;

@@ -21,7 +21,7 @@
 #include "server/TimeTransaction.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
-#include "userdata/UserDataSaver.h"
+#include "userdata/IUserDataSaver.h"
 
 namespace tobrins::common {
 namespace {
@@ -44,15 +44,14 @@ protected:
     }
 };
 
-class FakeSaver final : public userdata::UserDataSaver {
+class FakeSaver final : public userdata::IUserDataSaver {
 public:
-    std::filesystem::path GlobalDirectoryPath() const override { return "unused"; }
-    userdata::PersistentData Load(userdata::PersistentData record) override {
+    std::filesystem::path GlobalDirectory() const override { return "unused"; }
+    std::int64_t LoadLastVisitTimeUtc() override {
         if (broken) {
             throw std::runtime_error("Save Issue: persistent.json");
         }
-        record.LastVisitTimeUtc = lastVisitTimeUtc;
-        return record;
+        return lastVisitTimeUtc;
     }
 
     std::int64_t lastVisitTimeUtc = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,13 @@ public:
         ++writes;
         return data;
     }
+    void SetReadWrite(userdata::CurrentDayData record) override {
+        ++writes;
+        data = std::move(record);
+    }
+    void RequestSave() override {}
     void ForceSave() override {}
+    void ForceIsDirty() override {}
 
     userdata::CurrentDayData data;
     int writes = 0;

@@ -18,7 +18,7 @@
 #include "startup/BuildConfigService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/LogHandler.h"
-#include "userdata/UserDataSaver.h"
+#include "userdata/IUserDataSaver.h"
 
 namespace tobrins::startup {
 namespace {
@@ -28,11 +28,11 @@ using platform::numeric::BigInteger;
 
 constexpr std::int64_t kInstallTime = 1700000000;
 
-class DirectorySaver : public userdata::UserDataSaver {
+class DirectorySaver : public userdata::IUserDataSaver {
 public:
     explicit DirectorySaver(std::filesystem::path directory) : directory_(std::move(directory)) {}
-    std::filesystem::path GlobalDirectoryPath() const override { return directory_; }
-    userdata::PersistentData Load(userdata::PersistentData record) override { return record; }
+    std::filesystem::path GlobalDirectory() const override { return directory_; }
+    std::int64_t LoadLastVisitTimeUtc() override { return 0; }
 
 private:
     std::filesystem::path directory_;

@@ -1,0 +1,45 @@
+#include "userdata/UserDataSaverUtil.h"
+
+#include <stdexcept>
+
+#include "platform/json/Json.h"
+
+namespace tobrins::userdata {
+
+std::string_view UserDataSaverUtil::Record::GetData() const {
+    if (Buffer == nullptr || Start > Buffer->size() || Length > Buffer->size() - Start) {
+        throw std::out_of_range("a saved record's bytes lie outside the save buffer");
+    }
+    return std::string_view(*Buffer).substr(Start, Length);
+}
+
+UserDataSaverUtil::UserDataSaverUtil() {
+    buffer_.reserve(InitialBufferSize);
+}
+
+void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::ValueType& type,
+                                  const platform::json::JsonSettings& settings,
+                                  const std::filesystem::path& filePath) {
+    // Written into a text of its own first, so a record that fails leaves the buffer as it was.
+    std::string text =
+        platform::json::Dump(platform::json::ToDomErased(object, type, settings), settings.formatting);
+    const std::size_t start = lastPosition_;
+    buffer_.resize(start);
+    if (!byteOrderMarkWritten_) {
+        buffer_.append(ByteOrderMark);
+        byteOrderMarkWritten_ = true;
+    }
+    buffer_.append(text);
+    std::filesystem::path tmpFilePath = filePath;
+    tmpFilePath += ".tmp";
+    records_.push_back(Record{&buffer_, start, buffer_.size() - start, filePath, std::move(tmpFilePath)});
+    lastPosition_ = buffer_.size();
+}
+
+void UserDataSaverUtil::Clear() {
+    records_.clear();
+    buffer_.clear();
+    lastPosition_ = 0;
+}
+
+}  // namespace tobrins::userdata
