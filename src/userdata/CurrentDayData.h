@@ -1,16 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/IMigratable.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
 
 // The global record of per-day counters ("currentDay.json").
-struct CurrentDayData {
+class CurrentDayData final : public SavedRecord, public IMigratable {
+public:
     // Unix seconds of the game clock at the last counter write.
     std::int64_t LastRefreshUtc = 0;
     std::map<std::string, int> Counters;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::CurrentDayData);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+    std::int32_t Version() const override { return 0; }
+
+    static void Describe(platform::reflect::TypeBuilder<CurrentDayData>& type) {
+        type.Name("CurrentDayData")
+            .Field("LastRefreshUtc", &CurrentDayData::LastRefreshUtc)
+            .Field("Counters", &CurrentDayData::Counters)
+            .Property("Version", [](const CurrentDayData& record) { return record.Version(); });
+    }
 };
 
 }  // namespace tobrins::userdata

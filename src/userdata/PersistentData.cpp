@@ -1,0 +1,65 @@
+#include "userdata/PersistentData.h"
+
+#include <algorithm>
+
+#include "common/Constants.h"
+#include "common/ServerTime.h"
+#include "platform/time/WallClock.h"
+#include "startup/DeviceUniqueIdentifierManager.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+namespace {
+
+std::int64_t VisitTimeOfNewRecord() {
+    const std::int64_t clock = common::ServerTime::CurrentUtc();
+    if (common::ServerTime::GameStartupUtc() != 0) {
+        return clock;
+    }
+    // Before its start-up synchronisation the game clock counts from 0, and the clock's own read of
+    // the last visit can make a first record then: stamped with that count, the first start would
+    // look like decades away. The device clock is what the game clock falls back on as well.
+    return std::max(clock, platform::time::WallClock::Current().UnixSeconds());
+}
+
+}  // namespace
+
+PersistentData::PersistentData()
+    : ID(startup::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier()),
+      LastVisitTimeUtc(VisitTimeOfNewRecord()) {}
+
+std::filesystem::path PersistentData::DirectoryPath() const {
+    return UserDataSaver::EventDirectoryPath();
+}
+
+std::string PersistentData::FileName() const {
+    return std::string(common::Constants::Paths::Data::PersistentData);
+}
+
+const platform::json::JsonSettings& PersistentData::SerializerSettings() const {
+    return startup::GlobalSerializerSettings::Default();
+}
+
+void PersistentData::Describe(platform::reflect::TypeBuilder<PersistentData>& type) {
+    type.Name("PersistentData")
+        .Field("ID", &PersistentData::ID)
+        .Field("LastVisitTimeUtc", &PersistentData::LastVisitTimeUtc)
+        .Field("CashedInOfflineEvents", &PersistentData::CashedInOfflineEvents, "cashedInOfflineEvents")
+        .Field("LastLevelWithMisterypage", &PersistentData::LastLevelWithMisterypage,
+               "lastLevelWithMisteryBook")
+        .Field("LastFreeWorkerSpawnUtc", &PersistentData::LastFreeWorkerSpawnUtc)
+        .Field("AdsIncomeEndTimeLocal", &PersistentData::AdsIncomeEndTimeLocal)
+        .Field("IsRateUsShowed", &PersistentData::IsRateUsShowed)
+        .Field("ChainPromotionShown", &PersistentData::ChainPromotionShown)
+        .Field("ChainPromotionNextItemPresented", &PersistentData::ChainPromotionNextItemPresented)
+        .Field("IDFAShowedCount", &PersistentData::IDFAShowedCount)
+        .Field("IsUserDataDamagedBySpaceEvent", &PersistentData::IsUserDataDamagedBySpaceEvent)
+        .Field("IsNextLevelLoadedAfterDamagedBySpaceEvent",
+               &PersistentData::IsNextLevelLoadedAfterDamagedBySpaceEvent)
+        .Field("ForceNextLevelLoading", &PersistentData::ForceNextLevelLoading, "forceNextLevelLoading")
+        .Property("Version", [](const PersistentData& record) { return record.Version(); })
+        .Property("Level", &PersistentData::Level);
+}
+
+}  // namespace tobrins::userdata
