@@ -1,0 +1,92 @@
+#include "userdata/CredentialJson.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/codec/Base64.h"
+#include "platform/json/Value.h"
+#include "platform/log/Logger.h"
+#include "userdata/CredentialSealer.h"
+
+namespace tobrins::userdata {
+namespace {
+
+using platform::json::Value;
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("Credentials");
+    return log;
+}
+
+Value Sealed(const std::string& secret, const std::string& key, const CredentialSealer& sealer) {
+    if (secret.empty()) {
+        return Value(std::string());
+    }
+    std::optional<std::string> sealed = sealer.Seal(secret, key);
+    // Never written in plain text: without a key the member is written empty, and the next
+    // sign-in fills it again.
+    return Value(sealed ? std::move(*sealed) : std::string());
+}
+
+// The secret of a stored member; nullopt when it cannot be used (logged by kind, never by value).
+std::optional<std::string> Opened(const Value& json, const std::string& key, const CredentialSealer& sealer) {
+    if (!json.IsString()) {
+        Log().Warning("\"{}\" is not text ({}); it is left out", key,
+                      platform::json::ToString(json.GetKind()));
+        return std::nullopt;
+    }
+    return sealer.Unseal(json.AsString(), key);
+}
+
+}  // namespace
+
+platform::json::JsonConverter CredentialJson::OptionalText(std::string key, const CredentialSealer& sealer) {
+    return platform::json::MakeConverter<std::optional<std::string>>(
+        [key, &sealer](const std::optional<std::string>& value) {
+            return value ? Sealed(*value, key, sealer) : Value();
+        },
+        [key, &sealer](const Value& json, std::optional<std::string>& value) {
+            if (json.IsNull()) {
+                value.reset();
+            } else if (std::optional<std::string> secret = Opened(json, key, sealer)) {
+                value = std::move(*secret);
+            }
+        });
+}
+
+platform::json::JsonConverter CredentialJson::Text(std::string key, const CredentialSealer& sealer) {
+    return platform::json::MakeConverter<std::string>(
+        [key, &sealer](const std::string& value) { return Sealed(value, key, sealer); },
+        [key, &sealer](const Value& json, std::string& value) {
+            if (json.IsNull()) {
+                return;
+            }
+            if (std::optional<std::string> secret = Opened(json, key, sealer)) {
+                value = std::move(*secret);
+            }
+        });
+}
+
+platform::json::JsonConverter CredentialJson::Bytes(std::string key, const CredentialSealer& sealer) {
+    return platform::json::MakeConverter<std::string>(
+        [key, &sealer](const std::string& bytes) { return Sealed(bytes, key, sealer); },
+        [key, &sealer](const Value& json, std::string& bytes) {
+            if (json.IsNull()) {
+                return;
+            }
+            if (json.IsString() && !CredentialSealer::IsSealed(json.AsString())) {
+                if (std::optional<std::string> decoded =
+                        platform::codec::Base64::TryDecode(json.AsString())) {
+                    bytes = std::move(*decoded);
+                } else {
+                    Log().Warning("\"{}\" is not Base64; it is left out", key);
+                }
+                return;
+            }
+            if (std::optional<std::string> secret = Opened(json, key, sealer)) {
+                bytes = std::move(*secret);
+            }
+        });
+}
+
+}  // namespace tobrins::userdata

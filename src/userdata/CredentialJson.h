@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/JsonAttributes.h"
+
+namespace tobrins::userdata {
+
+class CredentialSealer;
+
+// JSON converters for the credential members of saved records: written sealed
+// (CredentialSealer), read sealed or, from files of older builds, plain. Nothing they log shows a
+// credential. A value that cannot be read leaves the member as the record's constructor made it,
+// so one bad member never costs the rest of the record.
+struct CredentialJson {
+    // For a std::optional<std::string>: null stays null, an empty text stays empty.
+    static platform::json::JsonConverter OptionalText(std::string key, const CredentialSealer& sealer);
+    // For a std::string: an empty text stays empty.
+    static platform::json::JsonConverter Text(std::string key, const CredentialSealer& sealer);
+    // For a std::string holding bytes: plain files hold them as Base64; no bytes are the empty text.
+    static platform::json::JsonConverter Bytes(std::string key, const CredentialSealer& sealer);
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,205 @@
+#include "userdata/CredentialSealer.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/codec/Base64.h"
+#include "platform/log/Logger.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+namespace {
+
+using Key = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("Credentials");
+    return log;
+}
+
+bool SodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// Wipes the key from memory when it goes out of scope.
+struct KeyHolder {
+    Key key{};
+    ~KeyHolder() { sodium_memzero(key.data(), key.size()); }
+};
+
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// Reads the key; false when the file is missing, unreadable or not a key.
+bool ReadKey(const std::filesystem::path& path, Key& key) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            Log().Error("the key file {} cannot be read: {}", path.string(), ErrorText(errno));
+        }
+        return false;
+    }
+    struct stat info {};
+    bool ok =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(key.size());
+    if (ok && (info.st_mode & 077) != 0) {
+        Log().Warning("the key file {} was readable by others; it is made private", path.string());
+        ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    }
+    if (ok) {
+        std::size_t done = 0;
+        while (done < key.size()) {
+            const ssize_t got = ::read(fd, key.data() + done, key.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                ok = false;
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    if (!ok) {
+        Log().Error("the key file {} is not a usable key", path.string());
+    }
+    return ok;
+}
+
+// Writes a new key beside the target, private from its creation, and renames it into place.
+bool WriteKey(const std::filesystem::path& path, const Key& key) {
+    std::error_code code;
+    std::filesystem::create_directories(path.parent_path(), code);
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        Log().Error("the key file {} cannot be made: {}", path.string(), ErrorText(errno));
+        return false;
+    }
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    std::size_t done = 0;
+    while (ok && done < key.size()) {
+        const ssize_t put = ::write(fd, key.data() + done, key.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = put > 0;
+        if (ok) {
+            done += static_cast<std::size_t>(put);
+        }
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+        std::filesystem::rename(temporary, path, code);
+        ok = !code;
+    }
+    if (!ok) {
+        Log().Error("the key file {} cannot be written", path.string());
+        std::filesystem::remove(temporary, code);
+    }
+    return ok;
+}
+
+}  // namespace
+
+CredentialSealer::CredentialSealer(std::function<std::filesystem::path()> keyFile)
+    : keyFile_(std::move(keyFile)) {}
+
+CredentialSealer& CredentialSealer::Default() {
+    static CredentialSealer sealer(
+        [] { return UserDataSaver::GlobalDirectoryPath() / std::string(KeyFileName); });
+    return sealer;
+}
+
+bool CredentialSealer::IsSealed(std::string_view stored) {
+    return stored.starts_with(SealedPrefix);
+}
+
+std::optional<std::string> CredentialSealer::Seal(std::string_view secret, std::string_view purpose) const {
+    if (!SodiumReady()) {
+        Log().Error("the sealing library cannot start; a credential is left out of the file");
+        return std::nullopt;
+    }
+    const std::filesystem::path path = keyFile_();
+    KeyHolder holder;
+    if (!ReadKey(path, holder.key)) {
+        if (std::filesystem::exists(path)) {
+            // A damaged key opens nothing; a new one at least protects what is written from now on.
+            Log().Warning("the key file {} is replaced by a new key", path.string());
+        }
+        crypto_aead_xchacha20poly1305_ietf_keygen(holder.key.data());
+        if (!WriteKey(path, holder.key)) {
+            Log().Error("a credential is left out of the file, since no key can be kept");
+            return std::nullopt;
+        }
+    }
+
+    std::string box(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + secret.size() +
+                        crypto_aead_xchacha20poly1305_ietf_ABYTES,
+                    '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(box.data());
+    randombytes_buf(nonce, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+    unsigned long long sealedLength = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(
+        nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, &sealedLength,
+        reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+        reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size(), nullptr, nonce,
+        holder.key.data());
+    box.resize(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + sealedLength);
+    return std::string(SealedPrefix) + platform::codec::Base64::Encode(box);
+}
+
+std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std::string_view purpose) const {
+    if (!IsSealed(stored)) {
+        return std::string(stored);
+    }
+    if (!SodiumReady()) {
+        Log().Error("the sealing library cannot start; a sealed credential cannot be read");
+        return std::nullopt;
+    }
+    const std::optional<std::string> box =
+        platform::codec::Base64::TryDecode(stored.substr(SealedPrefix.size()));
+    constexpr std::size_t overhead =
+        crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+    if (!box || box->size() < overhead) {
+        Log().Warning("a sealed {} is damaged and cannot be read", purpose);
+        return std::nullopt;
+    }
+    KeyHolder holder;
+    if (!ReadKey(keyFile_(), holder.key)) {
+        Log().Warning("a sealed {} cannot be read without this install's key", purpose);
+        return std::nullopt;
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
+    const std::size_t sealedLength = box->size() - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+    std::string secret(sealedLength - crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+    unsigned long long secretLength = 0;
+    const int opened = crypto_aead_xchacha20poly1305_ietf_decrypt(
+        reinterpret_cast<unsigned char*>(secret.data()), &secretLength, nullptr,
+        nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, sealedLength,
+        reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size(), nonce, holder.key.data());
+    if (opened != 0) {
+        Log().Warning("a sealed {} does not open with this install's key", purpose);
+        return std::nullopt;
+    }
+    secret.resize(secretLength);
+    return secret;
+}
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,25 @@
+#include "userdata/ProgressRestoreData.h"
+
+#include "common/Constants.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+std::filesystem::path ProgressRestoreData::DirectoryPath() const {
+    return UserDataSaver::GlobalDirectoryPath();
+}
+
+std::string ProgressRestoreData::FileName() const {
+    return std::string(common::Constants::Paths::Data::ProgressRestoreData);
+}
+
+const platform::json::JsonSettings& ProgressRestoreData::SerializerSettings() const {
+    return startup::GlobalSerializerSettings::Default();
+}
+
+void ProgressRestoreData::Describe(platform::reflect::TypeBuilder<ProgressRestoreData>& type) {
+    type.Name("ProgressRestoreData").Field("RestoreHistory", &ProgressRestoreData::RestoreHistory);
+}
+
+}  // namespace tobrins::userdata
