@@ -1,5 +1,8 @@
 #include "userdata/UserDataSaver.h"
 
+#include "userdata/IPrivateRecord.h"
+#include "userdata/PrivateFiles.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -204,7 +207,9 @@ void UserDataSaver::Save(const std::vector<BufferEntry>& records) {
     // Everything is serialised before the first file is touched, so a record that cannot be
     // written costs no file of the batch.
     for (const BufferEntry& entry : records) {
-        serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path);
+        const bool ownerOnly = dynamic_cast<const IPrivateRecord*>(entry.record.get()) != nullptr;
+        serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path,
+                              ownerOnly);
     }
     std::set<std::filesystem::path> directories;
     for (const BufferEntry& entry : records) {
@@ -226,15 +231,19 @@ void UserDataSaver::WriteFile(const UserDataSaverUtil::Record& record) {
     if (record.FilePath.string().find("level.json") != std::string::npos) {
         levelSaveTrigger_.OnNext(std::string());
     }
+    const auto write = [&record](std::error_code& code) {
+        return record.OwnerOnly ? AtomicFile::WriteOwnerOnly(record.FilePath, record.GetData(), &code)
+                                : AtomicFile::Write(record.FilePath, record.GetData(), &code);
+    };
     std::error_code code;
-    if (AtomicFile::Write(record.FilePath, record.GetData(), &code)) {
+    if (write(code)) {
         return;
     }
     if (code == std::errc::no_such_file_or_directory) {
         // The temporary file can vanish under us (a cleaner of the data directory); once more.
         std::this_thread::sleep_for(VanishedFileRetryDelay);
         code.clear();
-        if (AtomicFile::Write(record.FilePath, record.GetData(), &code)) {
+        if (write(code)) {
             return;
         }
     }
@@ -294,7 +303,9 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
     const auto writeDefaults = [&] {
         defaultText = request.defaultText();
         std::error_code code;
-        if (!AtomicFile::Write(path, *defaultText, &code)) {
+        const bool written = request.ownerOnly ? AtomicFile::WriteOwnerOnly(path, *defaultText, &code)
+                                               : AtomicFile::Write(path, *defaultText, &code);
+        if (!written) {
             ThrowFileError(code ? code : std::make_error_code(std::errc::io_error),
                            "Could not write the new save file " + path.string());
         }

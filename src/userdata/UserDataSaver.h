@@ -21,6 +21,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "startup/DirectoryConstants.h"
+#include "userdata/IPrivateRecord.h"
 #include "userdata/ISavable.h"
 #include "userdata/IUserDataSaver.h"
 #include "userdata/UserDataSaverTimer.h"
@@ -190,6 +191,8 @@ private:
         std::string typeName;
         std::function<std::string()> defaultText;
         std::function<void(const platform::json::Value&)> populate;
+        // The record holds credentials: its file is readable by the user only.
+        bool ownerOnly = false;
     };
 
     template <typename T>
@@ -207,6 +210,7 @@ private:
             [&result, &settings](const platform::json::Value& document) {
                 platform::json::PopulateObject(document, *result, settings);
             },
+            std::is_base_of_v<IPrivateRecord, T>,
         };
         if (!LoadInto(request)) {
             result = std::make_unique<T>();

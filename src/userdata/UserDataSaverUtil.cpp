@@ -19,7 +19,7 @@ UserDataSaverUtil::UserDataSaverUtil() {
 
 void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::ValueType& type,
                                   const platform::json::JsonSettings& settings,
-                                  const std::filesystem::path& filePath) {
+                                  const std::filesystem::path& filePath, bool ownerOnly) {
     // Written into a text of its own first, so a record that fails leaves the buffer as it was.
     std::string text =
         platform::json::Dump(platform::json::ToDomErased(object, type, settings), settings.formatting);
@@ -32,7 +32,8 @@ void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::V
     buffer_.append(text);
     std::filesystem::path tmpFilePath = filePath;
     tmpFilePath += ".tmp";
-    records_.push_back(Record{&buffer_, start, buffer_.size() - start, filePath, std::move(tmpFilePath)});
+    records_.push_back(
+        Record{&buffer_, start, buffer_.size() - start, filePath, std::move(tmpFilePath), ownerOnly});
     lastPosition_ = buffer_.size();
 }
 

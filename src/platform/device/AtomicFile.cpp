@@ -46,13 +46,13 @@ std::string_view StepName(AtomicFile::Step step) {
 }
 
 // Writes and flushes the temporary file; on failure names the step that failed.
-std::error_code WriteTemporary(const fs::path& temporary, std::string_view contents,
+std::error_code WriteTemporary(const fs::path& temporary, std::string_view contents, unsigned int mode,
                                AtomicFile::Step& failed) {
     failed = AtomicFile::Step::Open;
     std::error_code error = Injected(failed, contents.size());
     PosixFile file;
     if (!error) {
-        file = PosixFile::OpenForWriting(temporary, error);
+        file = PosixFile::OpenForWriting(temporary, error, mode);
     }
     if (error) {
         return error;
@@ -85,9 +85,18 @@ fs::path AtomicFile::TemporaryPath(const fs::path& path) {
 }
 
 bool AtomicFile::Write(const fs::path& path, std::string_view contents, std::error_code* errorOut) {
+    return WriteWithMode(path, contents, 0644, errorOut);
+}
+
+bool AtomicFile::WriteOwnerOnly(const fs::path& path, std::string_view contents, std::error_code* errorOut) {
+    return WriteWithMode(path, contents, 0600, errorOut);
+}
+
+bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, unsigned int mode,
+                               std::error_code* errorOut) {
     const fs::path temporary = TemporaryPath(path);
     Step failed = Step::Open;
-    std::error_code error = WriteTemporary(temporary, contents, failed);
+    std::error_code error = WriteTemporary(temporary, contents, mode, failed);
     if (!error) {
         failed = Step::Rename;
         error = Injected(failed, contents.size());

@@ -26,11 +26,19 @@ public:
     // (std::errc::no_space_on_device for a full disk).
     static bool Write(const std::filesystem::path& path, std::string_view contents,
                       std::error_code* error = nullptr);
+    // The same for files only the user may read (mode 0600 from the first byte on): files that
+    // hold credentials.
+    static bool WriteOwnerOnly(const std::filesystem::path& path, std::string_view contents,
+                               std::error_code* error = nullptr);
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 
     // Test hook; an empty injector turns injection off. Returns the previous one.
     static FaultInjector SetFaultInjector(FaultInjector injector);
+
+private:
+    static bool WriteWithMode(const std::filesystem::path& path, std::string_view contents, unsigned int mode,
+                              std::error_code* error);
 };
 
 }  // namespace tobrins::platform::device

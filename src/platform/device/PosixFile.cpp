@@ -45,10 +45,17 @@ PosixFile& PosixFile::operator=(PosixFile&& other) noexcept {
     return *this;
 }
 
-PosixFile PosixFile::OpenForWriting(const std::filesystem::path& path, std::error_code& error) {
-    const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+PosixFile PosixFile::OpenForWriting(const std::filesystem::path& path, std::error_code& error,
+                                    unsigned int mode) {
+    const int fd =
+        OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     error = fd < 0 ? LastError() : std::error_code{};
-    return PosixFile(fd);
+    PosixFile file(fd);
+    // The creation mode only applies to a new file; a leftover one keeps its old rights otherwise.
+    if (!error && mode != 0644 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+        error = LastError();
+    }
+    return file;
 }
 
 PosixFile PosixFile::OpenForReading(const std::filesystem::path& path, std::error_code& error) {

@@ -21,8 +21,9 @@ public:
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
 
-    // Creates or truncates the file for writing.
-    static PosixFile OpenForWriting(const std::filesystem::path& path, std::error_code& error);
+    // Creates or truncates the file for writing, with exactly the given permission bits.
+    static PosixFile OpenForWriting(const std::filesystem::path& path, std::error_code& error,
+                                    unsigned int mode = 0644);
     static PosixFile OpenForReading(const std::filesystem::path& path, std::error_code& error);
     static PosixFile OpenDirectory(const std::filesystem::path& path, std::error_code& error);
 
