@@ -12,7 +12,9 @@ struct ChestRewards : ChestRewardsBase {
     std::optional<ChestRewardsBase> BonusRewards;
 
     static void Describe(platform::reflect::TypeBuilder<ChestRewards>& type) {
-        type.Name("ChestRewards").Base<ChestRewardsBase>().Field("BonusRewards", &ChestRewards::BonusRewards, "bonusRewards");
+        type.Name("ChestRewards")
+            .Base<ChestRewardsBase>()
+            .Field("BonusRewards", &ChestRewards::BonusRewards, "bonusRewards");
     }
 };
 

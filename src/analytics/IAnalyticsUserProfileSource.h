@@ -1,0 +1,15 @@
+#pragma once
+
+#include "analytics/IAbTestDataSource.h"
+
+namespace tobrins::analytics {
+
+// What the analytics user profile is filled from; for now only the AB tests.
+class IAnalyticsUserProfileSource : public IAbTestDataSource {
+protected:
+    IAnalyticsUserProfileSource() = default;
+    IAnalyticsUserProfileSource(const IAnalyticsUserProfileSource&) = default;
+    IAnalyticsUserProfileSource& operator=(const IAnalyticsUserProfileSource&) = default;
+};
+
+}  // namespace tobrins::analytics

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "meta/chests/ChestSource.h"
+#include "platform/numeric/BigInteger.h"
+
+namespace tobrins::meta::rewards {
+
+// One payout of a resource: how much, and where it comes from.
+struct ResourceGiverData {
+    platform::numeric::BigInteger Amount;
+    // Names the origin for the books and analytics ("shop", "cones", "bonus_level", ...).
+    std::string Source;
+    // Set when the payout comes out of a chest.
+    std::optional<chests::ChestSource> ChestSource;
+    bool IsWithSound = true;
+};
+
+}  // namespace tobrins::meta::rewards

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::promotions {
+
+// The delayed-rewards promotion's saved state in the mode directory. Its place in the player's files is fixed
+// here; its members are those of the feature that keeps it.
+class DelayedRewardsPromotionData final : public userdata::SavedRecord {
+public:
+    std::filesystem::path DirectoryPath() const override {
+        return userdata::UserDataSaver::EventDirectoryPath();
+    }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::DelayedRewardsPromotionData);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    static void Describe(platform::reflect::TypeBuilder<DelayedRewardsPromotionData>& type) {
+        type.Name("DelayedRewardsPromotionData");
+    }
+};
+
+}  // namespace tobrins::promotions

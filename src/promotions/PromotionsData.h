@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::promotions {
+
+// The promotions' saved state in the mode directory. Its place in the player's files is fixed here; its
+// members are those of the feature that keeps it.
+class PromotionsData final : public userdata::SavedRecord {
+public:
+    std::filesystem::path DirectoryPath() const override {
+        return userdata::UserDataSaver::EventDirectoryPath();
+    }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::PromotionsData);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    static void Describe(platform::reflect::TypeBuilder<PromotionsData>& type) {
+        type.Name("PromotionsData");
+    }
+};
+
+}  // namespace tobrins::promotions

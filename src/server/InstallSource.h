@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::server {
+
+// Where the install came from, as the attribution service reports it.
+struct InstallSource {
+    std::string MediaSource;
+    std::string Campaign;
+    std::string AdSet;
+    std::string SiteId;
+    std::string Targeting;
+
+    friend bool operator==(const InstallSource&, const InstallSource&) = default;
+
+    static void Describe(platform::reflect::TypeBuilder<InstallSource>& type) {
+        type.Name("InstallSource")
+            .Field("MediaSource", &InstallSource::MediaSource, "mediaSource")
+            .Field("Campaign", &InstallSource::Campaign, "campaign")
+            .Field("AdSet", &InstallSource::AdSet, "adSet")
+            .Field("SiteId", &InstallSource::SiteId, "siteId")
+            .Field("Targeting", &InstallSource::Targeting, "targeting");
+    }
+};
+
+}  // namespace tobrins::server

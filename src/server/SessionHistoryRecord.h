@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/reflect/TypeBuilder.h"
+#include "server/SessionHistoryClientData.h"
+
+namespace tobrins::server {
+
+// One past session: when it began (Unix seconds) and the player's state then.
+struct SessionHistoryRecord {
+    std::int64_t TimeUtc = 0;
+    SessionHistoryClientData SessionHistory;
+
+    static void Describe(platform::reflect::TypeBuilder<SessionHistoryRecord>& type) {
+        type.Name("SessionHistoryRecord")
+            .Field("TimeUtc", &SessionHistoryRecord::TimeUtc, "timeUtc")
+            .Field("SessionHistory", &SessionHistoryRecord::SessionHistory, "sessionHistory");
+    }
+};
+
+}  // namespace tobrins::server

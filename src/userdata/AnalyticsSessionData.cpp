@@ -1,0 +1,21 @@
+#include "userdata/AnalyticsSessionData.h"
+
+#include "common/Constants.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+std::filesystem::path AnalyticsSessionData::DirectoryPath() const {
+    return UserDataSaver::GlobalDirectoryPath();
+}
+
+std::string AnalyticsSessionData::FileName() const {
+    return std::string(common::Constants::Paths::Data::AnalyticsSessionData);
+}
+
+const platform::json::JsonSettings& AnalyticsSessionData::SerializerSettings() const {
+    return startup::GlobalSerializerSettings::Default();
+}
+
+}  // namespace tobrins::userdata

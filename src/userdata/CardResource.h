@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceWithLevelBase.h"
+
+namespace tobrins::userdata {
+
+// One card: its copies towards the next upgrade (the value) and its upgrade level, -1 while the
+// card is locked and 0 while it is unlocked but not yet found.
+class CardResource final : public ResourceWithLevelBase {
+public:
+    CardResource() = default;
+    CardResource(CardResource&&) = default;
+
+    // Every copy ever added.
+    BigInteger CumulativeValue;
+
+    std::string_view LocaleToken() const override { return {}; }
+    std::string_view IconName() const override { return {}; }
+    std::string_view FormatToken() const override { return "CardFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<CardResource>& type) {
+        type.Name("CardResource")
+            .Base<ResourceWithLevelBase>()
+            .Field("CumulativeValue", &CardResource::CumulativeValue);
+        DescribeLevel(type);
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/RarityType.h"
+#include "common/RarityTypeReflection.h"
+#include "platform/json/OrderedMap.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/HistoryData.h"
+#include "userdata/IMigratable.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataReadOnly.h"
+
+namespace tobrins::userdata {
+
+// What the mode's chests gave ("chestHistory.json" in the mode's directory), so that the draws of
+// chest contents make repeats rarer and guarantees come due. The chest-content and card services
+// read and extend it through the proxy's read-write access, creating a chest's histories when they
+// first need them; each gives the bound of a history with every addition.
+class ChestHistoryData final : public SavedRecord, public IMigratable {
+public:
+    class ReadOnly;
+    template <typename T>
+    using ByChest = platform::json::OrderedMap<std::string, HistoryData<T>>;
+
+    // The bound of the five card-id histories.
+    static constexpr int CardHistoryMaxLength = 50;
+
+    // Per free-chest id, the free chests picked since that id was last picked.
+    platform::json::OrderedMap<std::string, std::int32_t> FreeChestCounters;
+    // Per chest id, one entry per opening: 1 when it dropped scrolls, else 0.
+    ByChest<std::int32_t> RandomScrollsDropHistory;
+    // Per chest id, the rarities of the random cards it gave.
+    ByChest<common::RarityType> RandomCardsDropHistory;
+    // Per chest id, one entry per opening: 1 when it dropped jettons, else 0.
+    ByChest<std::int32_t> JettonsDropHistory;
+    // Card ids given as a chest's guaranteed rare or uncommon card, and as random cards by rarity.
+    HistoryData<std::string> GuaranteedRareRunesDropHistory;
+    HistoryData<std::string> GuaranteedUncommonRunesDropHistory;
+    HistoryData<std::string> RandomRareRunesDropHistory;
+    HistoryData<std::string> RandomUncommonRunesDropHistory;
+    HistoryData<std::string> RandomCommonRunesDropHistory;
+
+    std::filesystem::path DirectoryPath() const override;
+    std::string FileName() const override;
+    const platform::json::JsonSettings& SerializerSettings() const override;
+    std::int32_t Version() const override { return 0; }
+
+    static void Describe(platform::reflect::TypeBuilder<ChestHistoryData>& type);
+};
+
+// Only the counters are offered: every other history is read and extended through the read-write
+// access, so a chest-content computation always marks the record for saving.
+class ChestHistoryData::ReadOnly : public UserDataReadOnly<ChestHistoryData> {
+public:
+    using UserDataReadOnly::UserDataReadOnly;
+
+    const platform::json::OrderedMap<std::string, std::int32_t>& FreeChestCounters() const {
+        return Data().FreeChestCounters;
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/Constants.h"
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedResource.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The compasses of the adventure mode, a record of its own in the global directory.
+class CompassResource final : public SavedResource {
+public:
+    using ReadOnly = ResourceBase::ReadOnly<CompassResource>;
+
+    CompassResource() = default;
+    CompassResource(CompassResource&&) = default;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::CompassResource);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    std::string_view LocaleToken() const override { return "Compass"; }
+    std::string_view IconName() const override { return "compassIcon"; }
+    std::string_view FormatToken() const override { return "CompassFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<CompassResource>& type) {
+        type.Name("CompassResource").Base<SavedResource>();
+    }
+};
+
+}  // namespace tobrins::userdata

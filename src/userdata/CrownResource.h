@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/Constants.h"
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedResource.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The crowns of the live events, a record of its own in the global directory.
+class CrownResource final : public SavedResource {
+public:
+    using ReadOnly = ResourceBase::ReadOnly<CrownResource>;
+
+    CrownResource() = default;
+    CrownResource(CrownResource&&) = default;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::CrownResource);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    std::string_view LocaleToken() const override { return "Crowns"; }
+    std::string_view IconName() const override { return "game.header-panel.icon.crown"; }
+    std::string_view FormatToken() const override { return "CrownFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::CrownsReceived; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<CrownResource>& type) {
+        type.Name("CrownResource").Base<SavedResource>();
+    }
+};
+
+}  // namespace tobrins::userdata

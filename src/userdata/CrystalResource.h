@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceBase.h"
+
+namespace tobrins::userdata {
+
+// The crystals, shared by every mode.
+class CrystalResource final : public ResourceBase {
+public:
+    CrystalResource() = default;
+    CrystalResource(CrystalResource&&) = default;
+
+    std::string_view LocaleToken() const override { return "CrystalReward"; }
+    std::string_view IconName() const override { return "core_icon_resource_crystall"; }
+    std::string_view FormatToken() const override { return "CrystalFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<CrystalResource>& type) {
+        type.Name("CrystalResource").Base<ResourceBase>();
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,12 @@
+#include "userdata/CurrentConesRewardLine.h"
+
+#include "common/ServerTime.h"
+
+namespace tobrins::userdata {
+
+std::int64_t CurrentConesRewardLine::TimeLeft() const {
+    const std::int64_t now = common::ServerTime::CurrentUtc();
+    return EndTimestamp > now ? EndTimestamp - now : 0;
+}
+
+}  // namespace tobrins::userdata

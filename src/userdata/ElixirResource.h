@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceBase.h"
+
+namespace tobrins::userdata {
+
+// The elixir of a mode.
+class ElixirResource final : public ResourceBase {
+public:
+    ElixirResource() = default;
+    ElixirResource(ElixirResource&&) = default;
+
+    std::string_view LocaleToken() const override { return "MagicDust"; }
+    std::string_view IconName() const override { return "game.header-panel.icon.potion 1"; }
+    std::string_view FormatToken() const override { return "ElixirFormat"; }
+    field::view::SoundType ReceivedSound() const override {
+        return field::view::SoundType::MagicDustReceived;
+    }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<ElixirResource>& type) {
+        type.Name("ElixirResource").Base<ResourceBase>();
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,35 @@
+#include "userdata/GenericHistoryData.h"
+
+#include "common/Constants.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+std::filesystem::path GenericHistoryData::DirectoryPath() const {
+    return UserDataSaver::EventDirectoryPath();
+}
+
+std::string GenericHistoryData::FileName() const {
+    return std::string(common::Constants::Paths::Data::GenericHistoryData);
+}
+
+const platform::json::JsonSettings& GenericHistoryData::SerializerSettings() const {
+    return startup::GlobalSerializerSettings::Default();
+}
+
+void GenericHistoryData::Describe(platform::reflect::TypeBuilder<GenericHistoryData>& type) {
+    type.Name("GenericHistoryData")
+        .Field("RandomRewardsFromRockHistory", &GenericHistoryData::RandomRewardsFromRockHistory,
+               "randomRewardsFromRockHistory")
+        .Field("SurpriseRewardHistory", &GenericHistoryData::SurpriseRewardHistory, "surpriseRewardHistory")
+        .Field("SurpriseOpeningHistory", &GenericHistoryData::SurpriseOpeningHistory,
+               "surpriseOpeningHistory")
+        .Field("SurpriseLastOpeningCount", &GenericHistoryData::SurpriseLastOpeningCount,
+               "surpriseLastOpeningCount")
+        .Field("SurpriseLastRewards", &GenericHistoryData::SurpriseLastRewards, "surpriseLastRewards")
+        .Field("SurpriseLastLevel", &GenericHistoryData::SurpriseLastLevel, "surpriseLastLevel")
+        .Property("Version", [](const GenericHistoryData& record) { return record.Version(); });
+}
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/Constants.h"
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/SavedResource.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The gems, a record of its own in the global directory.
+class HardResource final : public SavedResource {
+public:
+    using ReadOnly = ResourceBase::ReadOnly<HardResource>;
+
+    HardResource() = default;
+    HardResource(HardResource&&) = default;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::HardResource);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+
+    std::string_view LocaleToken() const override { return "GemReward"; }
+    std::string_view IconName() const override { return "game.header-panel.icon.gem"; }
+    std::string_view FormatToken() const override { return "RubyFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GemsReceived; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::GemsSpent; }
+
+    static void Describe(platform::reflect::TypeBuilder<HardResource>& type) {
+        type.Name("HardResource").Base<SavedResource>();
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceBase.h"
+
+namespace tobrins::userdata {
+
+// The magic points counted apart from the magic level: item upgrades raise it without a redraw and the
+// live-event and promotion rules read it. No view shows it, so it borrows the gems' texts and sounds.
+class HiddenMagicPointsResource final : public ResourceBase {
+public:
+    HiddenMagicPointsResource() = default;
+    HiddenMagicPointsResource(HiddenMagicPointsResource&&) = default;
+
+    std::string_view LocaleToken() const override { return "GemReward"; }
+    std::string_view IconName() const override { return "game.header-panel.icon.gem"; }
+    std::string_view FormatToken() const override { return "RubyFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GemsReceived; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::GemsSpent; }
+
+    static void Describe(platform::reflect::TypeBuilder<HiddenMagicPointsResource>& type) {
+        type.Name("HiddenMagicPointsResource").Base<ResourceBase>();
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceBase.h"
+
+namespace tobrins::userdata {
+
+// The jettons of a mode, spent in the mini-games and the jettons shop.
+class JettonResource final : public ResourceBase {
+public:
+    JettonResource() = default;
+    JettonResource(JettonResource&&) = default;
+
+    std::string_view LocaleToken() const override { return "Jettons"; }
+    std::string_view IconName() const override { return "jettons-icon"; }
+    std::string_view FormatToken() const override { return "JettonsFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::JettonsReceived; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::JettonsSpent; }
+
+    static void Describe(platform::reflect::TypeBuilder<JettonResource>& type) {
+        type.Name("JettonResource").Base<ResourceBase>();
+    }
+};
+
+}  // namespace tobrins::userdata

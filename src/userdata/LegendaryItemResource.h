@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceWithLevelBase.h"
+
+namespace tobrins::userdata {
+
+// A legendary item: its mystery pages towards the next upgrade (the value) and its upgrade level.
+// An unlocked legendary item counts as found at once.
+class LegendaryItemResource final : public ResourceWithLevelBase {
+public:
+    LegendaryItemResource() = default;
+    LegendaryItemResource(LegendaryItemResource&&) = default;
+
+    LockingState State() const override { return Level < 0 ? LockingState::Locked : LockingState::Found; }
+
+    std::string_view LocaleToken() const override { return {}; }
+    std::string_view IconName() const override { return {}; }
+    std::string_view FormatToken() const override { return "LegendaryItemFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<LegendaryItemResource>& type) {
+        type.Name("LegendaryItemResource").Base<ResourceWithLevelBase>();
+        DescribeLevel(type);
+    }
+};
+
+}  // namespace tobrins::userdata

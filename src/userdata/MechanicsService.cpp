@@ -1,0 +1,60 @@
+#include "userdata/MechanicsService.h"
+
+#include "config/GlobalConfigContainer.h"
+#include "events/EventsService.h"
+#include "platform/log/Logger.h"
+
+namespace tobrins::userdata {
+namespace {
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("MechanicsService");
+    return log;
+}
+
+}  // namespace
+
+MechanicsService::MechanicsService(IMechanicsDataProvider& mechanics,
+                                   const config::GlobalConfigContainer& globalConfigs,
+                                   IUserDataProxy<PersistentData>& persistent,
+                                   IMagicLevelResourceProvider& magicLevel)
+    : mechanics_(mechanics),
+      globalConfigs_(globalConfigs),
+      persistent_(persistent),
+      magicLevel_(magicLevel) {}
+
+void MechanicsService::OnLevelLoaded() {
+    UnlockMagicLevelIfRequired();
+    UnlockOfferwallIfRequired();
+}
+
+void MechanicsService::UnlockMagicLevelIfRequired() {
+    if (!events::EventsService::IsMainMode() ||
+        !mechanics_.MechanicsData().ReadOnly().IsMagicLevelLocked().Value()) {
+        return;
+    }
+    if (LevelNumber() < globalConfigs_.ItemsAndMagicConfig.MagicLevelUnlockLevel) {
+        return;
+    }
+    mechanics_.MechanicsData().ReadWrite().IsMagicLevelLocked.SetValue(false);
+    magicLevel_.MagicLevelResource().Level = 1;
+}
+
+void MechanicsService::UnlockOfferwallIfRequired() {
+    if (!events::EventsService::IsMainMode() ||
+        !mechanics_.MechanicsData().ReadOnly().IsOfferwallLocked().Value()) {
+        return;
+    }
+    if (LevelNumber() < OfferwallUnlockLevel ||
+        !mechanics_.MechanicsData().ReadOnly().IsAnyOfferwallAvailable()) {
+        return;
+    }
+    mechanics_.MechanicsData().ReadWrite().IsOfferwallLocked.SetValue(false);
+    Log().Log("Offer wall unlocked.");
+}
+
+int MechanicsService::LevelNumber() const {
+    return persistent_.ReadOnly().Level() + 1;
+}
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "userdata/IMagicLevelResourceProvider.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::config {
+struct GlobalConfigContainer;
+}
+
+namespace tobrins::userdata {
+
+// Opens the magic level and the offerwall once the main game's level reaches them. The locks
+// only ever open; nothing here saves: the dirty record goes with the next save of the global
+// records.
+class MechanicsService {
+public:
+    // persistent is the mode container's persistent record; it is read only in the main game.
+    MechanicsService(IMechanicsDataProvider& mechanics, const config::GlobalConfigContainer& globalConfigs,
+                     IUserDataProxy<PersistentData>& persistent, IMagicLevelResourceProvider& magicLevel);
+    MechanicsService(const MechanicsService&) = delete;
+    MechanicsService& operator=(const MechanicsService&) = delete;
+
+    // Scheduled by the level-loaded fan-out once the level's entities are in place.
+    void OnLevelLoaded();
+
+    void UnlockMagicLevelIfRequired();
+    void UnlockOfferwallIfRequired();
+
+    // The level number (index + 1) of the main game from which the offerwall is open.
+    static constexpr int OfferwallUnlockLevel = 7;
+
+private:
+    // The main game's level number.
+    int LevelNumber() const;
+
+    IMechanicsDataProvider& mechanics_;
+    const config::GlobalConfigContainer& globalConfigs_;
+    IUserDataProxy<PersistentData>& persistent_;
+    IMagicLevelResourceProvider& magicLevel_;
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/IMigratable.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The player's no-ads periods ("noAds.json" in the global directory). The record is its own
+// read-only view (seen const): both containers read its stored end times directly.
+class NoAdsData final : public SavedRecord, public IMigratable {
+public:
+    // End of the permanent period; any positive value means for good.
+    std::int64_t AdsDisabledEndTimeLocal = 0;
+    // End of a temporary period, Unix seconds of the game clock.
+    std::int64_t TemporaryAdsDisableEndTime = 0;
+    std::int64_t TemporaryLastBuyTimestamp = 0;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override { return std::string(common::Constants::Paths::Data::NoAdsData); }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+    std::int32_t Version() const override { return 0; }
+
+    // Against the game clock; an end time equal to now has passed.
+    bool AreAdsDisabled() const;
+    // A temporary period runs and no permanent one does.
+    bool AreAdsDisabledTemporaryOnly() const;
+    bool AreAdsDisabledPermanent() const;
+
+    static void Describe(platform::reflect::TypeBuilder<NoAdsData>& type) {
+        type.Name("NoAdsData")
+            .Field("AdsDisabledEndTimeLocal", &NoAdsData::AdsDisabledEndTimeLocal)
+            .Field("TemporaryAdsDisableEndTime", &NoAdsData::TemporaryAdsDisableEndTime)
+            .Field("TemporaryLastBuyTimestamp", &NoAdsData::TemporaryLastBuyTimestamp)
+            .Property("Version", [](const NoAdsData& record) { return record.Version(); });
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/Constants.h"
+#include "events/EventType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/IMigratable.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataReadOnly.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The live-event rotations issued to the player, per event type ("rotationData.json" in the
+// global directory): the rotation id issued last, and the coolness and complexity it was issued
+// for. The rotation service sets the three entries of a type together.
+class RotationData final : public SavedRecord, public IMigratable {
+public:
+    class ReadOnly;
+
+    // Every live-event type starts with an entry, so a file that names only some of them keeps
+    // the defaults of the others.
+    RotationData();
+
+    std::map<events::EventType, std::string> LastIssuedVariants;
+    std::map<events::EventType, std::int32_t> CoolnessOnLastIssuedVariant;
+    std::map<events::EventType, std::string> ComplexityIdOnLastIssuedVariant;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
+    std::string FileName() const override {
+        return std::string(common::Constants::Paths::Data::RotationData);
+    }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+    std::int32_t Version() const override { return 0; }
+
+    friend bool operator==(const RotationData& left, const RotationData& right) {
+        return left.LastIssuedVariants == right.LastIssuedVariants &&
+               left.CoolnessOnLastIssuedVariant == right.CoolnessOnLastIssuedVariant &&
+               left.ComplexityIdOnLastIssuedVariant == right.ComplexityIdOnLastIssuedVariant;
+    }
+
+    static void Describe(platform::reflect::TypeBuilder<RotationData>& type) {
+        type.Name("RotationData")
+            .Field("LastIssuedVariants", &RotationData::LastIssuedVariants)
+            .Field("CoolnessOnLastIssuedVariant", &RotationData::CoolnessOnLastIssuedVariant)
+            .Field("ComplexityIdOnLastIssuedVariant", &RotationData::ComplexityIdOnLastIssuedVariant)
+            .Property("Version", [](const RotationData& record) { return record.Version(); });
+    }
+};
+
+class RotationData::ReadOnly : public UserDataReadOnly<RotationData> {
+public:
+    using UserDataReadOnly::UserDataReadOnly;
+
+    // True when a rotation was issued for the type: its entry exists and is not empty.
+    bool TryGetRotation(events::EventType eventType, std::string& rotationId) const;
+    // 0 for a type without an entry.
+    std::int32_t GetCoolnessOnLastRotationSet(events::EventType eventType) const;
+    // Empty for a type without an entry.
+    std::string GetComplexityIdOnLastRotationSet(events::EventType eventType) const;
+};
+
+}  // namespace tobrins::userdata

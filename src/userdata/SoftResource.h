@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "field/view/SoundType.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "userdata/ResourceBase.h"
+
+namespace tobrins::userdata {
+
+// The coins of a mode.
+class SoftResource final : public ResourceBase {
+public:
+    SoftResource() = default;
+    SoftResource(SoftResource&&) = default;
+
+    std::string_view LocaleToken() const override { return "Coins"; }
+    std::string_view IconName() const override { return "game.button.white.gold"; }
+    std::string_view FormatToken() const override { return "CoinsFormat"; }
+    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GoldReceived; }
+    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+
+    static void Describe(platform::reflect::TypeBuilder<SoftResource>& type) {
+        type.Name("SoftResource").Base<ResourceBase>();
+    }
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,57 @@
+#include "userdata/UserDataContainerBase.h"
+
+#include <string>
+
+#include "common/ExceptionExtensions.h"
+#include "platform/log/Logger.h"
+
+namespace tobrins::userdata {
+namespace {
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("UserData");
+    return log;
+}
+
+}  // namespace
+
+platform::task::Task<> UserDataContainerBase::LoadAsync() {
+    for (Registration& registration : proxies_) {
+        std::exception_ptr failure;
+        try {
+            co_await registration.proxy->LoadAsync();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            ReportLoadFailure(registration, failure);
+            registration.resetToDefault();
+        }
+    }
+}
+
+void UserDataContainerBase::RequestSave() {
+    beforeSave_.OnNext(platform::reactive::Unit{});
+    for (const Registration& registration : proxies_) {
+        registration.proxy->RequestSave();
+    }
+}
+
+void UserDataContainerBase::ForceSave() {
+    RequestSave();
+    saver_.SaveBuffer();
+}
+
+void UserDataContainerBase::ReportLoadFailure(const Registration& registration, std::exception_ptr failure) {
+    std::string fileName = "a record";
+    try {
+        fileName = registration.proxy->SaveData()->FileName();
+    } catch (...) {
+        // The report goes out all the same.
+    }
+    Log().Error("\"{}\" could not be loaded; the game goes on with its defaults: {}", fileName,
+                platform::log::DescribeException(failure));
+    common::ExceptionExtensions::LogTobrinsException(failure);
+}
+
+}  // namespace tobrins::userdata

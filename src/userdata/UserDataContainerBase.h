@@ -1,0 +1,86 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+#include "platform/task/Task.h"
+#include "userdata/ISaveLoadProxy.h"
+#include "userdata/UserDataProxy.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// Holds one proxy per saved record, loads them in the order they were registered and passes save
+// requests to all of them in that order.
+//
+// A record that cannot be loaded does not stop the others: it is reported and replaced by a new
+// record with its defaults, so after a load every record is a fresh one, and none is left over
+// from before (after a change of mode, a record of the old mode would otherwise be written into
+// the new mode's directory).
+class UserDataContainerBase {
+public:
+    explicit UserDataContainerBase(UserDataSaver& saver) : saver_(saver) {}
+    virtual ~UserDataContainerBase() = default;
+    UserDataContainerBase(const UserDataContainerBase&) = delete;
+    UserDataContainerBase& operator=(const UserDataContainerBase&) = delete;
+
+    // The current record of the first proxy that holds one of this type.
+    template <typename TData>
+    bool TryGetData(std::shared_ptr<TData>& data) const {
+        for (const Registration& registration : proxies_) {
+            if (auto found = std::dynamic_pointer_cast<TData>(registration.proxy->SaveData())) {
+                data = std::move(found);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Loads every record, one after another in registration order.
+    platform::task::Task<> LoadAsync();
+
+    // Announces the save on BeforeSaveStream, then hands every dirty record to the saver's buffer.
+    void RequestSave();
+    // RequestSave, then the saver writes its whole buffer now (which may hold records of others).
+    void ForceSave();
+
+    platform::reactive::Observable<platform::reactive::Unit> BeforeSaveStream() const {
+        return beforeSave_.AsObservable();
+    }
+
+protected:
+    // Registers a proxy over a new default record; the container owns it for its whole life.
+    template <typename TData, typename TReadOnly = ReadOnlyViewOf<TData>>
+    UserDataProxy<TData, TReadOnly>& CreateProxy() {
+        auto proxy = std::make_unique<UserDataProxy<TData, TReadOnly>>(saver_);
+        UserDataProxy<TData, TReadOnly>& created = *proxy;
+        proxies_.push_back(Registration{std::move(proxy), [&created] {
+                                            // Left unmarked: the file it stands for could not be
+                                            // read, so only a later change may write over it.
+                                            created.SetReadWrite(TData{});
+                                            created.SaveData()->SetIsDirty(false);
+                                        }});
+        return created;
+    }
+
+    UserDataSaver& Saver() const { return saver_; }
+
+private:
+    struct Registration {
+        std::unique_ptr<ISaveLoadProxy> proxy;
+        std::function<void()> resetToDefault;
+    };
+
+    static void ReportLoadFailure(const Registration& registration, std::exception_ptr failure);
+
+    UserDataSaver& saver_;
+    platform::reactive::Subject<platform::reactive::Unit> beforeSave_;
+    std::vector<Registration> proxies_;
+};
+
+}  // namespace tobrins::userdata

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/Constants.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/IMigratable.h"
+#include "userdata/SavedRecord.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::userdata {
+
+// The fortune wheel's spins of one mode ("wheel.json" in the mode directory).
+class WheelData final : public SavedRecord, public IMigratable {
+public:
+    // Device-clock Unix seconds of the last free refill.
+    std::int64_t LastFreeRefillLocal = 0;
+    std::int64_t LastAdsRefillUtc = 0;
+    std::int32_t FreeCount = 1;
+    std::int32_t AdsCount = 0;
+
+    std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
+    std::string FileName() const override { return std::string(common::Constants::Paths::Data::WheelData); }
+    const platform::json::JsonSettings& SerializerSettings() const override {
+        return startup::GlobalSerializerSettings::Default();
+    }
+    std::int32_t Version() const override { return 0; }
+
+    static void Describe(platform::reflect::TypeBuilder<WheelData>& type) {
+        type.Name("WheelData")
+            .Field("LastFreeRefillLocal", &WheelData::LastFreeRefillLocal)
+            .Field("LastAdsRefillUtc", &WheelData::LastAdsRefillUtc)
+            .Field("FreeCount", &WheelData::FreeCount)
+            .Field("AdsCount", &WheelData::AdsCount)
+            .Property("Version", [](const WheelData& record) { return record.Version(); });
+    }
+};
+
+}  // namespace tobrins::userdata

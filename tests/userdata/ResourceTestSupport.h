@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/ErrorData.h"
+#include "common/ErrorReporter.h"
+#include "field/view/AudioSystem.h"
+#include "field/view/SoundController.h"
+#include "field/view/SoundType.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
+
+namespace tobrins::userdata::test_support {
+
+// Keeps the error reports sent while it lives.
+class RecordingErrorReporter final : public common::ErrorReporter {
+public:
+    RecordingErrorReporter() { common::ErrorReporter::SetCurrent(this); }
+    ~RecordingErrorReporter() override { common::ErrorReporter::SetCurrent(nullptr); }
+
+    void ReportError(common::ErrorData& error) override { reports.push_back(error); }
+
+    std::vector<common::ErrorData> reports;
+};
+
+// Keeps the sounds played while it lives, installed as the audio system.
+class RecordingSounds final : public field::view::SoundController {
+public:
+    RecordingSounds() { field::view::AudioSystem::SetInstance(&audio_); }
+    ~RecordingSounds() override { field::view::AudioSystem::SetInstance(nullptr); }
+
+    void Play(field::view::SoundType sound) override { played.push_back(sound); }
+
+    std::vector<field::view::SoundType> played;
+
+private:
+    field::view::AudioSystem audio_{*this};
+};
+
+// Counts the events of a stream while it lives.
+class Counter {
+public:
+    template <typename T>
+    explicit Counter(const platform::reactive::Observable<T>& stream) {
+        subscriptions_.Add(stream.Subscribe([this](const T&) { ++count; }));
+    }
+
+    int count = 0;
+
+private:
+    platform::reactive::CompositeDisposable subscriptions_;
+};
+
+}  // namespace tobrins::userdata::test_support
