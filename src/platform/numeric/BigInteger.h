@@ -168,7 +168,7 @@ struct std::hash<tobrins::platform::numeric::BigInteger> {
     }
 };
 
-// Accepts the string format specification (width, fill, alignment): "{:>12}".
+// Accepts the width, fill and alignment of fmt's string formatting: "{:>12}".
 template <>
 struct fmt::formatter<tobrins::platform::numeric::BigInteger> : fmt::formatter<std::string_view> {
     template <typename FormatContext>

@@ -16,13 +16,13 @@ namespace {
 
 using testing::ExpectRectNear;
 using testing::ExpectVectorNear;
-using testing::RectSpec;
+using testing::RectLayout;
 
 class RectTransformTest : public testing::UiTest {};
 
 struct PlacementCase {
     std::string name;
-    RectSpec spec;
+    RectLayout layout;
     Rect expected;  // in canvas units, inside a 400 x 200 parent whose lower-left corner is at (100, 50)
 };
 
@@ -49,7 +49,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectInItsParent) {
     engine::GameObject& parent = MakeRect(canvas, "Parent", At(100, 50, 400, 200));
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
-        engine::GameObject& child = MakeRect(parent, item.name, item.spec);
+        engine::GameObject& child = MakeRect(parent, item.name, item.layout);
         ExpectRectNear(RectTransform::Of(child).CanvasRect(), item.expected);
     }
 }

@@ -37,7 +37,7 @@ inline void ExpectVectorNear(Vector2 actual, Vector2 expected, float tolerance =
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-struct RectSpec {
+struct RectLayout {
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -75,29 +75,29 @@ protected:
     }
 
     engine::GameObject& MakeRect(engine::GameObject& parent, const std::string& name,
-                                 const RectSpec& spec = {}) {
+                                 const RectLayout& layout = {}) {
         engine::GameObject& object = parent.CreateChild(name);
         auto& rect = RectTransform::Of(object);
-        rect.SetAnchors(spec.anchorMin, spec.anchorMax);
-        rect.SetPivot(spec.pivot);
-        rect.SetSizeDelta(spec.size);
-        rect.SetAnchoredPosition(spec.position);
+        rect.SetAnchors(layout.anchorMin, layout.anchorMax);
+        rect.SetPivot(layout.pivot);
+        rect.SetSizeDelta(layout.size);
+        rect.SetAnchoredPosition(layout.position);
         return object;
     }
 
     // A raycast target covering the given rectangle of the parent.
     engine::GameObject& MakeImage(engine::GameObject& parent, const std::string& name,
-                                  const RectSpec& spec = {}) {
-        engine::GameObject& object = MakeRect(parent, name, spec);
+                                  const RectLayout& layout = {}) {
+        engine::GameObject& object = MakeRect(parent, name, layout);
         object.AddComponent<Image>();
         return object;
     }
 
     // Parent-relative placement from the lower-left corner: anchors and pivot at (0, 0).
-    static RectSpec At(float x, float y, float width, float height) {
+    static RectLayout At(float x, float y, float width, float height) {
         return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, y}, {width, height}};
     }
-    static RectSpec Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
+    static RectLayout Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
 
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {
