@@ -31,6 +31,8 @@ public:
     bool IsReadOnly() const { return readOnly_ || !HasSetter(); }
     // Whether the value can be replaced.
     bool CanSet() const { return !IsReadOnly(); }
+    // Whether formulas may read it (they never write): marked on the member or on its type.
+    bool IsFormulaReadable() const { return formulaReadable_; }
 
     // The value's storage, or nullptr when a getter computes it.
     virtual const void* Address(const void* object) const = 0;
@@ -57,6 +59,7 @@ protected:
     void CopyDeclaration(const MemberInfo& other) {
         key_ = other.key_;
         readOnly_ = other.readOnly_;
+        formulaReadable_ = other.formulaReadable_;
         attributes_ = other.attributes_;
     }
 
@@ -70,6 +73,7 @@ private:
     MemberKind kind_;
     const ValueType* type_;
     bool readOnly_ = false;
+    bool formulaReadable_ = false;
     AttributeSet attributes_;
 };
 

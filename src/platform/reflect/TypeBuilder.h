@@ -25,8 +25,8 @@ namespace tobrins::platform::reflect {
 //             .Property("IsMaxed", &Card::IsMaxed);        // getter only: read-only
 //     }
 //
-// (or as `static void Describe(reflect::TypeBuilder<Card>&)` inside Card). Key(), ReadOnly() and
-// With() apply to the member declared last. Mistakes in a declaration (no name, two members
+// (or as `static void Describe(reflect::TypeBuilder<Card>&)` inside Card). Key(), ReadOnly(),
+// With() and FormulaReadable() apply to the member declared last. Mistakes in a declaration (no name, two members
 // with one name or key) throw std::logic_error the first time the type is used.
 template <typename T>
 class TypeBuilder {
@@ -95,6 +95,19 @@ public:
         return *this;
     }
 
+    // Formulas may read the last member.
+    TypeBuilder& FormulaReadable() {
+        Last().formulaReadable_ = true;
+        return *this;
+    }
+
+    // Formulas may read every member of T, inherited ones included. Without this or
+    // FormulaReadable() a member stays out of their reach.
+    TypeBuilder& AllFormulaReadable() {
+        formulaReadable_ = true;
+        return *this;
+    }
+
     // Attaches an attribute (a JSON converter, say) to the last member.
     template <typename A>
     TypeBuilder& With(A attribute) {
@@ -145,7 +158,8 @@ public:
             std::move(name_),    std::move(tag_),
             TypeIdOf<T>(),       &static_cast<const ObjectType&>(ValueTypeOf<T>()),
             std::move(members_), std::move(bases_),
-            std::move(derived_), std::move(attributes_)};
+            std::move(derived_), std::move(attributes_),
+            formulaReadable_};
         return std::make_unique<TypeInfo>(std::move(declaration));
     }
 
@@ -177,6 +191,7 @@ private:
     std::vector<BaseType> bases_;
     std::vector<DerivedType> derived_;
     AttributeSet attributes_;
+    bool formulaReadable_ = false;
 };
 
 }  // namespace tobrins::platform::reflect

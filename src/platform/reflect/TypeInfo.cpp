@@ -72,6 +72,11 @@ TypeInfo::TypeInfo(Declaration declaration)
         ordered.push_back(member.get());
         storage_.push_back(std::move(member));
     }
+    if (declaration.formulaReadable) {
+        for (auto& member : storage_) {
+            member->formulaReadable_ = true;
+        }
+    }
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const MemberInfo* member) { return member->Kind() == MemberKind::Field; });
     members_ = std::move(ordered);

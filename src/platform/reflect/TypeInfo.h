@@ -43,6 +43,8 @@ public:
         std::vector<BaseType> bases;
         std::vector<DerivedType> derived;
         AttributeSet attributes;
+        // Every member, inherited ones included, is readable by formulas.
+        bool formulaReadable = false;
     };
 
     // Throws std::logic_error when two members share a name or a JSON key.
