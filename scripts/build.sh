@@ -16,4 +16,16 @@ esac
 scripts/setup.sh
 builddir="build/$config"
 cmake -S . -B "$builddir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$builddir" -j "$(nproc)"
+# Some translation units need close to 3 GiB under the sanitizers: run no more compilers at once
+# than the memory holds, so a small machine builds slowly instead of killing compilers.
+jobs="${TOBRINS_BUILD_JOBS:-}"
+if [[ -z "$jobs" ]]; then
+  jobs="$(nproc)"
+  available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
+  if [[ -n "$available_kib" ]]; then
+    by_memory=$(( available_kib / (2800 * 1024) ))
+    (( by_memory < 1 )) && by_memory=1
+    (( by_memory < jobs )) && jobs="$by_memory"
+  fi
+fi
+cmake --build "$builddir" -j "$jobs"

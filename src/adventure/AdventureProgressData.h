@@ -15,6 +15,9 @@ namespace tobrins::adventure {
 // members are those of the feature that keeps it.
 class AdventureProgressData final : public userdata::SavedRecord {
 public:
+    // The player still plays the old adventure map with its zone, reward and pass configs.
+    bool UseOldMapAndRewards = true;
+
     std::filesystem::path DirectoryPath() const override {
         return userdata::UserDataSaver::GlobalDirectoryPath();
     }
@@ -25,8 +28,10 @@ public:
         return startup::GlobalSerializerSettings::Default();
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AdventureProgressData>& type) {
-        type.Name("AdventureProgressData");
+        type.Name("AdventureProgressData")
+            .Field("UseOldMapAndRewards", &AdventureProgressData::UseOldMapAndRewards);
     }
 };
 

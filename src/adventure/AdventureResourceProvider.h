@@ -13,6 +13,7 @@ class AdventureResourceProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "AdventureResourceProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AdventureResourceProvider>& type) {
         type.Name("AdventureResourceProvider").Base<platform::assets::DataAsset>();
     }

@@ -46,9 +46,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "No window; frames run as fast as possible with a fixed length");
     auto* framesOption =
         cli.add_option("--frames", frames, "Stop after N frames")->check(NotNegative())->type_name("N");
-    auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                              ->check(NotNegative())
-                              ->type_name("S");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds,
+                       "Play S seconds of game time, then quit, saving the player's records")
+            ->check(NotNegative())
+            ->type_name("S");
     cli.add_option("--data-dir", dataDirectory,
                    "Where the player's saved data lives (default: $XDG_DATA_HOME/tobrins, else "
                    "~/.local/share/tobrins)")

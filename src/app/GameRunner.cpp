@@ -4,8 +4,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "common/Constants.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/engine/Application.h"
@@ -18,6 +23,9 @@
 #include "platform/time/SimulatedWallClock.h"
 #include "platform/time/WallClock.h"
 #include "startup/ApplicationLifecycle.h"
+#include "startup/roots/EntryPoint.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/ProjectContext.h"
 
 namespace tobrins::app {
 namespace {
@@ -25,7 +33,8 @@ namespace {
 namespace engine = platform::engine;
 using platform::log::Logger;
 
-constexpr const char* kBootstrapScene = "0.Bootstrap";
+// What a run nobody watches exits with when the game cannot start.
+constexpr int kStartFailedExitCode = 1;
 
 // Ctrl-C or a termination request ends the run like the game quitting itself, so the frame in
 // progress finishes and every object is torn down (and saves) on the way out.
@@ -42,6 +51,51 @@ public:
     WallClockScope(const WallClockScope&) = delete;
     WallClockScope& operator=(const WallClockScope&) = delete;
 };
+
+// The boot scene's entry point builds the global root from the content pack's template; the game
+// scene holds the scene root.
+void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options) {
+    const std::optional<int> exitCodeOnFailure =
+        options.headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
+    const std::filesystem::path content = options.contentDirectory;
+
+    scenes.RegisterScene(std::string(common::Constants::SceneId::BootstrapName),
+                         [options, exitCodeOnFailure, content](engine::Scene& scene) {
+                             startup::EntryPoint::Settings settings;
+                             // The command line's choice of log level wins over the game's own.
+                             settings.LogFilter = options.logLevel;
+                             settings.ExitCodeOnFailure = exitCodeOnFailure;
+                             settings.Bootstrap = [content](engine::GameObject& rootObject) {
+                                 auto& root = rootObject.AddComponent<startup::ProjectContext>(
+                                     startup::ProjectContext::Template::FromContent(content));
+                                 return root.Bootstrap();
+                             };
+                             scene.CreateGameObject("EntryPoint").AddComponent<startup::EntryPoint>(settings);
+                         });
+    scenes.RegisterScene(
+        std::string(common::Constants::SceneId::GameName), [exitCodeOnFailure](engine::Scene& scene) {
+            scene.CreateGameObject("GameContext")
+                .AddComponent<startup::GameContext>(startup::GameContext::Settings{exitCodeOnFailure});
+        });
+}
+
+// What the game changed and has not written yet goes out now, unless saving is locked (after a
+// restored progress, whose files must stay as they are).
+void SaveBeforeQuit() {
+    startup::ProjectContext* root = startup::ProjectContext::Instance();
+    if (root == nullptr || !root->IsInitialized()) {
+        return;
+    }
+    try {
+        root->GlobalUserDataContainer().RequestSave();
+        root->UserDataContainer().RequestSave();
+        root->UserDataSaver().ForceSave();
+        Logger::Log("App> Saved the player's records");
+    } catch (...) {
+        Logger::Error("App> Saving before quitting failed: {}",
+                      platform::log::DescribeException(std::current_exception()));
+    }
+}
 
 }  // namespace
 
@@ -63,8 +117,8 @@ int RunGame(const AppOptions& options) {
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
-    scenes.RegisterScene(kBootstrapScene, [](engine::Scene&) {});
-    scenes.LoadScene(kBootstrapScene);
+    RegisterScenes(scenes, options);
+    scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 
     engine::MainLoop loop(
         scenes, std::make_unique<engine::SimulatedFramePacer>(
@@ -77,6 +131,7 @@ int RunGame(const AppOptions& options) {
 
     // Quit listeners save and stamp the visit while every service still exists.
     startup::ApplicationLifecycle::Current().OnApplicationQuit();
+    SaveBeforeQuit();
     scenes.Shutdown();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

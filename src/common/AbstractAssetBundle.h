@@ -56,6 +56,7 @@ public:
 
     void UnloadBundle() override { Release(); }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AbstractAssetBundle>& type) {
         type.Name("AbstractAssetBundle").template Base<platform::assets::DataAsset>();
     }

@@ -18,6 +18,7 @@ public:
     virtual void PopulateMap() = 0;
     void OnAssetLoaded() { PopulateMap(); }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AbstractMappedAssetObject>& type) {
         type.Name("AbstractMappedAssetObject").Base<platform::assets::DataAsset>();
     }

@@ -19,6 +19,7 @@ public:
 
     bool ClearRequired = true;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AddreassablesCacheData>& type) {
         type.Name("AddreassablesCacheData")
             .Base<userdata::SavedRecord>()

@@ -10,6 +10,7 @@ struct AddressablesBuildData {
 
     bool IsRemoteFuncionalEnabled = false;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AddressablesBuildData>& type) {
         type.Name("AddressablesBuildData")
             .Field("IsRemoteFuncionalEnabled", &AddressablesBuildData::IsRemoteFuncionalEnabled);

@@ -161,6 +161,8 @@ public:
                               const config::FullVersionConfigProvider*& provider) const {
         return configs_.TryGetVersionConfigs(version, provider);
     }
+    // The version pack's newest balance version; empty without a pack.
+    std::string LatestVersion() const { return configs_.Latest(); }
 
     // Loads the main game's event-wide config once, and the event's when the event type or its
     // balance version changed; a missing reference leaves the held config as it is. A failed load

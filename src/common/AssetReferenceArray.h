@@ -12,6 +12,7 @@ template <typename T>
 struct AssetReferenceArray {
     std::vector<platform::assets::AssetReference<T>> List;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AssetReferenceArray>& type) {
         type.Name("AssetReferenceArray").Field("List", &AssetReferenceArray::List);
     }

@@ -30,6 +30,7 @@ public:
     static bool AcceptsAssetType(std::string_view type) { return type == AssetTypeName; }
     static std::shared_ptr<AtlasSpriteProvider> ReadAsset(const platform::assets::AssetSource& source);
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AtlasSpriteProvider>& type) {
         type.Name("AtlasSpriteProvider")
             .Base<SpriteProvider>()

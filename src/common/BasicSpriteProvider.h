@@ -29,6 +29,7 @@ public:
     static bool AcceptsAssetType(std::string_view type) { return type == AssetTypeName; }
     static std::shared_ptr<BasicSpriteProvider> ReadAsset(const platform::assets::AssetSource& source);
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<BasicSpriteProvider>& type) {
         type.Name("BasicSpriteProvider")
             .Base<SpriteProvider>()

@@ -13,6 +13,7 @@ class EmitterBundle : public GameModeBundle<ui::common::EmitterSettings> {
 public:
     static constexpr std::string_view AssetTypeName = "EmitterBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EmitterBundle>& type) {
         type.Name("EmitterBundle").Base<GameModeBundle<ui::common::EmitterSettings>>();
     }

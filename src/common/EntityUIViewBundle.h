@@ -13,6 +13,7 @@ class EntityUIViewBundle : public GameModeBundle<field::view::EntityUIViewProvid
 public:
     static constexpr std::string_view AssetTypeName = "EntityUIViewBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EntityUIViewBundle>& type) {
         type.Name("EntityUIViewBundle").Base<GameModeBundle<field::view::EntityUIViewProvider>>();
     }

@@ -13,6 +13,7 @@ class EntityWorldViewBundle : public SpecificModeAssetBundle<field::view::Entity
 public:
     static constexpr std::string_view AssetTypeName = "EntityWorldViewBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EntityWorldViewBundle>& type) {
         type.Name("EntityWorldViewBundle")
             .Base<SpecificModeAssetBundle<field::view::EntityWorldViewProvider>>();

@@ -18,6 +18,7 @@ public:
 
     MultiAssetReferenceDictionaryValueList<std::string, std::string, platform::assets::TextAsset> Map;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventLevelDataProvider>& type) {
         type.Name("EventLevelDataProvider")
             .Base<platform::assets::DataAsset>()

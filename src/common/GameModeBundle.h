@@ -12,6 +12,7 @@ namespace tobrins::common {
 template <typename T>
 class GameModeBundle : public AbstractAssetBundle<T> {
 public:
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GameModeBundle>& type) {
         type.Name("GameModeBundle")
             .template Base<AbstractAssetBundle<T>>()

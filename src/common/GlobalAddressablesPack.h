@@ -44,6 +44,7 @@ public:
     Reference<config::GlobalAppConfigsProvider> GlobalAppConfigsProvider;
     Reference<adventure::AdventureResourceProvider> AdventureProvider;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GlobalAddressablesPack>& type) {
         type.Name("GlobalAddressablesPack")
             .Base<platform::assets::DataAsset>()

@@ -22,6 +22,7 @@ public:
     platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevel;
     platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevelNew;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LevelDataProvider>& type) {
         type.Name("LevelDataProvider")
             .Base<platform::assets::DataAsset>()

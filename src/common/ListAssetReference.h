@@ -12,6 +12,7 @@ template <typename T>
 struct ListAssetReference {
     std::vector<platform::assets::AssetReference<T>> Map;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ListAssetReference>& type) {
         type.Name("ListAssetReference").Field("Map", &ListAssetReference::Map);
     }

@@ -18,6 +18,7 @@ struct LocalizationLanguage {
     // is given as it stands, with an error line.
     std::string GetIconName() const;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LocalizationLanguage>& type) {
         type.Name("LocalizationLanguage")
             .Field("ShortName", &LocalizationLanguage::ShortName, "shortName")
@@ -32,6 +33,7 @@ struct LocalizationConfig {
     std::int32_t defaultLanguage = 0;
     bool useDeviceLanguage = false;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LocalizationConfig>& type) {
         type.Name("LocalizationConfig")
             .Field("languages", &LocalizationConfig::languages)

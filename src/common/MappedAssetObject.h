@@ -15,6 +15,7 @@ class MappedAssetObject : public AbstractMappedAssetObject {
 public:
     std::map<U, platform::assets::AssetReference<T>> Map;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MappedAssetObject>& type) {
         type.Name("MappedAssetObject").template Base<AbstractMappedAssetObject>();
     }

@@ -40,6 +40,7 @@ public:
         return names;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MappedNestedAssetObject>& type) {
         type.Name("MappedNestedAssetObject").template Base<AbstractMappedAssetObject>();
     }

@@ -88,6 +88,7 @@ public:
 
     // Reading a record back assigns Value first, which announces it like any assignment, and then
     // restores the stored previous value over the one that assignment recorded.
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Parameter>& type) {
         type.Name("Parameter")
             .Property(

@@ -13,6 +13,7 @@ class PopupsBundle : public GameModeBundle<ui::popup::PopupProvider> {
 public:
     static constexpr std::string_view AssetTypeName = "PopupsBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PopupsBundle>& type) {
         type.Name("PopupsBundle").Base<GameModeBundle<ui::popup::PopupProvider>>();
     }

@@ -14,6 +14,7 @@ namespace tobrins::common {
 template <typename T>
 class SpecificModeAssetBundle : public AbstractAssetBundle<T> {
 public:
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SpecificModeAssetBundle>& type) {
         type.Name("SpecificModeAssetBundle")
             .template Base<AbstractAssetBundle<T>>()

@@ -19,6 +19,7 @@ public:
     static bool AcceptsAssetType(std::string_view type);
     static std::shared_ptr<SpriteProvider> ReadAsset(const platform::assets::AssetSource& source);
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SpriteProvider>& type) {
         type.Name("SpriteProvider").Base<platform::assets::DataAsset>();
     }

@@ -13,6 +13,7 @@ class SpriteProviderBundle : public SpecificModeAssetBundle<SpriteProviderCompos
 public:
     static constexpr std::string_view AssetTypeName = "SpriteProviderBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SpriteProviderBundle>& type) {
         type.Name("SpriteProviderBundle").Base<SpecificModeAssetBundle<SpriteProviderComposite>>();
     }

@@ -24,6 +24,7 @@ public:
     // logged, and nothing.
     std::optional<platform::ui::Sprite> GetSpriteByKey(std::string_view name) const override;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SpriteProviderComposite>& type) {
         type.Name("SpriteProviderComposite")
             .Base<platform::assets::DataAsset>()

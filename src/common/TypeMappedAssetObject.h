@@ -14,6 +14,7 @@ class TypeMappedAssetObject : public AbstractMappedAssetObject {
 public:
     std::map<std::type_index, platform::assets::UntypedAssetReference> Map;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<TypeMappedAssetObject>& type) {
         type.Name("TypeMappedAssetObject").Base<AbstractMappedAssetObject>();
     }

@@ -13,6 +13,7 @@ class WindowsBundle : public GameModeBundle<ui::window::WindowProvider> {
 public:
     static constexpr std::string_view AssetTypeName = "WindowsBundle";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WindowsBundle>& type) {
         type.Name("WindowsBundle").Base<GameModeBundle<ui::window::WindowProvider>>();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/reflect/EnumBuilder.h"
 
@@ -19,6 +21,25 @@ inline void Describe(platform::reflect::EnumBuilder<AbTestGroup>& type) {
         .Value("F", AbTestGroup::F)
         .Value("G", AbTestGroup::G)
         .Value("H", AbTestGroup::H);
+}
+
+// The member name ("A" to "H"), as log lines and config texts write a group; "?" for a value
+// outside the enumeration.
+inline std::string_view ToString(AbTestGroup group) {
+    constexpr std::string_view names[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    const auto index = static_cast<std::int32_t>(group);
+    return index >= 0 && index < 8 ? names[index] : std::string_view("?");
+}
+
+// A group from its member name, exactly as written ("b" is no group).
+inline std::optional<AbTestGroup> TryParseAbTestGroup(std::string_view name) {
+    for (std::int32_t index = 0; index < 8; ++index) {
+        const auto group = static_cast<AbTestGroup>(index);
+        if (ToString(group) == name) {
+            return group;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tobrins::config

@@ -7,10 +7,15 @@
 
 namespace tobrins::config {
 
-// The rolled contents of a chest, with the bonus a chest may carry on top.
+// What one chest opening gives in total, with the part of it that the magic-level bonus added.
+// The totals always include the bonus part.
 struct ChestRewards : ChestRewardsBase {
+    // None on a new record, as queued chests were always saved.
     std::optional<ChestRewardsBase> BonusRewards;
 
+    friend bool operator==(const ChestRewards&, const ChestRewards&) = default;
+
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ChestRewards>& type) {
         type.Name("ChestRewards")
             .Base<ChestRewardsBase>()

@@ -10,7 +10,7 @@
 
 namespace tobrins::config {
 
-// The rolled contents of a chest, as far as they are kept with a chest until it is opened.
+// The amounts that one chest opening grants.
 struct ChestRewardsBase {
     platform::numeric::BigInteger Crowns;
     platform::numeric::BigInteger Elixirs;
@@ -20,6 +20,9 @@ struct ChestRewardsBase {
     platform::json::OrderedMap<std::string, platform::numeric::BigInteger> Cards;
     platform::json::OrderedMap<common::RareItemType, platform::numeric::BigInteger> Scrolls;
 
+    friend bool operator==(const ChestRewardsBase&, const ChestRewardsBase&) = default;
+
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ChestRewardsBase>& type) {
         type.Name("ChestRewardsBase")
             .Field("Crowns", &ChestRewardsBase::Crowns, "crowns")

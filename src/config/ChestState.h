@@ -1,24 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "config/ChestCardsRewardInfo.h"
+#include "config/ElixirRewardInfo.h"
+#include "config/GuaranteedCardsRewardInfo.h"
 #include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::config {
 
-// The computed contents of one chest before it is opened, for display. The reward infos are
-// kept as the documents the chest contents service wrote, so they survive a save unchanged
-// whatever that service puts in them.
+// The computed contents of one chest before it is opened, for display; kept with a queued chest.
 struct ChestState {
     platform::numeric::BigInteger Crowns;
-    platform::json::Value Elixir;
+    ElixirRewardInfo Elixir;
     float JettonDropChance = 0;
     platform::numeric::BigInteger JettonsMin;
     platform::numeric::BigInteger JettonsMax;
+    // The scroll preview of the chest contents service, kept as that service wrote it so that it
+    // survives a save unchanged whatever it holds.
     platform::json::Value Scrolls;
-    platform::json::Value RandomCards;
-    platform::json::Value GuaranteedCards;
+    ChestCardsRewardInfo RandomCards;
+    std::vector<GuaranteedCardsRewardInfo> GuaranteedCards;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ChestState>& type) {
         type.Name("ChestState")
             .Field("Crowns", &ChestState::Crowns, "crowns")

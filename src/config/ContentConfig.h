@@ -27,6 +27,7 @@ struct ContentConfig {
 
     friend bool operator==(const ContentConfig&, const ContentConfig&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ContentConfig>& type) {
         type.Name("ContentConfig")
             .Field("RewardType", &ContentConfig::RewardType, "rewardType")

@@ -14,6 +14,7 @@ public:
     virtual void SetIsDirty(bool value) { isDirty_ = value; }
 
     // Nothing of it is written; a record may still name it as a base.
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DataWithDirtyFlag>& type) {
         type.Name("DataWithDirtyFlag");
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/BigIntExtensions.h"
+#include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -29,8 +30,12 @@ struct EventVariantConfig {
                common::BigIntExtensions::ToReadable(MagicPointsMax);
     }
 
+    // The variant as JSON text, the form log lines show it in.
+    std::string ToJson() const { return platform::json::ToJson(*this); }
+
     friend bool operator==(const EventVariantConfig&, const EventVariantConfig&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventVariantConfig>& type) {
         type.Name("EventVariantConfig")
             .Field("ComplexityId", &EventVariantConfig::ComplexityId, "complexityId")

@@ -1,38 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "events/EventType.h"
-#include "platform/json/JsonAttributes.h"
+#include "config/EventConfig.h"
 #include "platform/json/OrderedMap.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::config {
-
-// One live event of the application's calendar.
-struct EventConfig {
-    std::string Id;
-    // The theme whose assets the event uses.
-    events::EventType ResourceId = events::EventType::Main;
-    // The player level from which the event is offered.
-    std::int32_t AvailabilityLevel = 0;
-    // Unix seconds.
-    std::int64_t StartDate = 0;
-    std::int64_t EndDate = 0;
-
-    friend bool operator==(const EventConfig&, const EventConfig&) = default;
-
-    static void Describe(platform::reflect::TypeBuilder<EventConfig>& type) {
-        type.Name("EventConfig")
-            .Field("Id", &EventConfig::Id, "id")
-            .Field("ResourceId", &EventConfig::ResourceId, "resourceId")
-            .With(platform::json::EnumAsName{})
-            .Field("AvailabilityLevel", &EventConfig::AvailabilityLevel, "availabilityLevel")
-            .Field("StartDate", &EventConfig::StartDate, "startDate")
-            .Field("EndDate", &EventConfig::EndDate, "endDate");
-    }
-};
 
 // The application's events config: event id to event, in the order of the config text.
 using EventsConfig = platform::json::OrderedMap<std::string, EventConfig>;

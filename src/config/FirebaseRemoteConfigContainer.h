@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "platform/json/OrderedMap.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
 
 namespace tobrins::config {
 
@@ -26,8 +29,16 @@ public:
     const RestoreProgressTable& RestoreProgressConfig() const { return restoreProgressConfig_; }
     void SetRestoreProgressConfig(RestoreProgressTable table) { restoreProgressConfig_ = std::move(table); }
 
+    // Emits after each activation of newly fetched remote values.
+    platform::reactive::Observable<platform::reactive::Unit> OnConfigsUpdated() const {
+        return onConfigsUpdated_.AsObservable();
+    }
+    // The remote configuration service calls it once fetched values are active.
+    void OnNextActivationConfigsFromRemote() { onConfigsUpdated_.OnNext(); }
+
 private:
     RestoreProgressTable restoreProgressConfig_;
+    platform::reactive::Subject<platform::reactive::Unit> onConfigsUpdated_;
 };
 
 }  // namespace tobrins::config

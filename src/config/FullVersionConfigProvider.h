@@ -5,7 +5,9 @@
 
 #include "common/EventLevelDataProvider.h"
 #include "common/LevelDataProvider.h"
+#include "config/EventRotationProvider.h"
 #include "config/GlobalConfigProvider.h"
+#include "config/SpecificConfigProvider.h"
 #include "events/EventType.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
@@ -13,21 +15,27 @@
 
 namespace tobrins::config {
 
-// All providers of one balance version, read with the version pack. Only the members the asset
-// layer and the level indexes need so far.
+// All providers of one balance version, read with the version pack: per event type the rotation
+// variants of the event's configs and its levels, the main game's mode configs, the
+// mode-independent configs and the main game's levels.
 class FullVersionConfigProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "FullVersionConfigProvider";
 
+    std::map<events::EventType, platform::assets::AssetDependency<EventRotationProvider>> EventsConfigs;
     std::map<events::EventType, platform::assets::AssetDependency<common::EventLevelDataProvider>>
         EventsLevels;
+    platform::assets::AssetDependency<SpecificConfigProvider> MainGameConfigs;
     platform::assets::AssetDependency<config::GlobalConfigProvider> GlobalConfigProvider;
     platform::assets::AssetDependency<common::LevelDataProvider> LevelDataProvider;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<FullVersionConfigProvider>& type) {
         type.Name("FullVersionConfigProvider")
             .Base<platform::assets::DataAsset>()
+            .Field("EventsConfigs", &FullVersionConfigProvider::EventsConfigs)
             .Field("EventsLevels", &FullVersionConfigProvider::EventsLevels)
+            .Field("MainGameConfigs", &FullVersionConfigProvider::MainGameConfigs)
             .Field("GlobalConfigProvider", &FullVersionConfigProvider::GlobalConfigProvider)
             .Field("LevelDataProvider", &FullVersionConfigProvider::LevelDataProvider);
     }

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <string_view>
+#include <typeindex>
 
+#include "common/MappedAssetObject.h"
+#include "config/ABTestConfigs.h"
+#include "config/AppConfig.h"
+#include "config/BalanceVersionConfig.h"
+#include "config/EventRatingParams.h"
+#include "config/EventsConfig.h"
 #include "platform/assets/AssetReference.h"
-#include "platform/assets/DataAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "shop/IAPConfig.h"
 
 namespace tobrins::config {
 
-// The text assets of the application-wide configs, held by the main asset pack. The configs
-// container reads them through its own map of config types.
-class GlobalAppConfigsProvider : public platform::assets::DataAsset {
+// The text assets of the application-wide configs, held by the main asset pack, and their index by
+// config type.
+class GlobalAppConfigsProvider
+    : public common::MappedAssetObject<std::type_index, platform::assets::TextAsset> {
 public:
     static constexpr std::string_view AssetTypeName = "GlobalAppConfigsProvider";
 
@@ -24,9 +32,22 @@ public:
     TextReference BalanceVersionConfig;
     TextReference EventRatingParamsTextAsset;
 
+    GlobalAppConfigsProvider() = default;
+
+    void PopulateMap() override {
+        Map.clear();
+        Map.emplace(typeid(AppConfig), AppConfigTextAsset);
+        Map.emplace(typeid(EventsConfig), EventsConfigTextAsset);
+        Map.emplace(typeid(shop::IAPConfig), IAPConfigTextAsset);
+        Map.emplace(typeid(ABTestConfigs), AbTestConfigTextAsset);
+        Map.emplace(typeid(config::BalanceVersionConfig), BalanceVersionConfig);
+        Map.emplace(typeid(config::EventRatingParams), EventRatingParamsTextAsset);
+    }
+
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GlobalAppConfigsProvider>& type) {
         type.Name("GlobalAppConfigsProvider")
-            .Base<platform::assets::DataAsset>()
+            .Base<common::AbstractMappedAssetObject>()
             .Field("AppConfigTextAsset", &GlobalAppConfigsProvider::AppConfigTextAsset)
             .Field("EventsConfigTextAsset", &GlobalAppConfigsProvider::EventsConfigTextAsset)
             .Field("IAPConfigTextAsset", &GlobalAppConfigsProvider::IAPConfigTextAsset)

@@ -16,6 +16,7 @@ struct SidebarButtonConfig {
 
     friend bool operator==(const SidebarButtonConfig&, const SidebarButtonConfig&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SidebarButtonConfig>& type) {
         type.Name("SidebarButtonConfig")
             .Field("Priority", &SidebarButtonConfig::Priority, "priority")

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "config/UniversalRewardConverter.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
 namespace tobrins::config {
 
-// Every kind of reward the game pays. Written by name; the old names "Coins" and "Gems" are still
-// read. Never renumber.
+// Every kind of reward the game pays. Written by name (see UniversalRewardConverter for what is
+// read). Never renumber.
 enum class UniversalRewardType : std::int32_t {
     Gem = 0,
     Elixir = 1,
@@ -66,9 +67,9 @@ inline void Describe(platform::reflect::EnumBuilder<UniversalRewardType>& type) 
         .Value("Compass", UniversalRewardType::Compass)
         .Value("PremiumPass", UniversalRewardType::PremiumPass)
         .Value("None", UniversalRewardType::None)
-        .Alias("Coins", UniversalRewardType::Coin)
-        .Alias("Gems", UniversalRewardType::Gem)
-        .TypeAttribute(platform::json::EnumAsName{});
+        .TypeAttribute(platform::json::EnumAsName{})
+        .TypeAttribute(platform::json::MakeConverter<UniversalRewardType>(&UniversalRewardConverter::Write,
+                                                                          &UniversalRewardConverter::Read));
 }
 
 }  // namespace tobrins::config

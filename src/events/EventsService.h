@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "config/EventVariantConfig.h"
+#include "userdata/EventData.h"
 
 namespace tobrins::events {
 
@@ -19,11 +23,22 @@ public:
     // Switched by the reload around a change of mode, while saving is locked.
     static void SetCurrentEventId(std::string eventId) { CurrentEventIdStorage() = std::move(eventId); }
 
+    // The record of the running or last live event ("event.json"). This service owns the one object;
+    // the events feature loads it at its start and saves it through the saver.
+    userdata::EventData& EventData() { return eventData_; }
+    const userdata::EventData& EventData() const { return eventData_; }
+
+    // The running event's difficulty variant, whose LevelConfigName selects the event's level list;
+    // none until a variant is chosen.
+    const std::optional<config::EventVariantConfig>& Variant() const { return eventData_.Variant; }
+
 private:
     static std::string& CurrentEventIdStorage() {
         static std::string eventId(MainEventId);
         return eventId;
     }
+
+    userdata::EventData eventData_;
 };
 
 }  // namespace tobrins::events

@@ -1,9 +1,21 @@
 #pragma once
 
 #include "field/FilledEntity.h"
+#include "field/IClickableEntity.h"
 
 namespace tobrins::field {
 
-class Portal : public FilledEntity {};
+// The way to the next level: filled like rock, then opened through its activate button.
+class Portal : public FilledEntity, public IClickableEntity {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Portal; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Portal>& type) {
+        type.Name("Portal").Tag("Runtime.Entities.Portal, Runtime").Base<FilledEntity>();
+    }
+};
 
 }  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -25,6 +25,7 @@ public:
         return startup::GlobalSerializerSettings::Default();
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DelayedRewardsPromotionData>& type) {
         type.Name("DelayedRewardsPromotionData");
     }

@@ -23,6 +23,7 @@ public:
         return startup::GlobalSerializerSettings::Default();
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GlobalShopData>& type) {
         type.Name("GlobalShopData");
     }

@@ -13,6 +13,7 @@ class PromotionViewsProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "PromotionViewsProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PromotionViewsProvider>& type) {
         type.Name("PromotionViewsProvider").Base<platform::assets::DataAsset>();
     }

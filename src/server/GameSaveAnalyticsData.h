@@ -16,6 +16,7 @@ struct GameSaveAnalyticsData {
 
     friend bool operator==(const GameSaveAnalyticsData&, const GameSaveAnalyticsData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GameSaveAnalyticsData>& type) {
         type.Name("GameSaveAnalyticsData")
             .Field("CountryCode", &GameSaveAnalyticsData::CountryCode, "countryCode")

@@ -16,6 +16,7 @@ struct InstallSource {
 
     friend bool operator==(const InstallSource&, const InstallSource&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<InstallSource>& type) {
         type.Name("InstallSource")
             .Field("MediaSource", &InstallSource::MediaSource, "mediaSource")

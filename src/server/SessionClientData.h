@@ -21,6 +21,7 @@ struct SessionClientData {
     std::map<std::string, std::string> TestGroups;
     bool FromTobrins = false;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SessionClientData>& type) {
         type.Name("SessionClientData")
             .Field("Store", &SessionClientData::Store, "store")

@@ -50,6 +50,7 @@ struct SessionDebugData {
         return text;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SessionDebugData>& type) {
         type.Name("SessionDebugData")
             .Field("FirstSuccessfulUploadTimeUtc", &SessionDebugData::FirstSuccessfulUploadTimeUtc)

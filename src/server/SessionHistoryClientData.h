@@ -26,6 +26,7 @@ struct SessionHistoryClientData {
     std::int64_t NoAds = 0;
     std::string CurrentBuild;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SessionHistoryClientData>& type) {
         type.Name("SessionHistoryClientData")
             .Field("SessionData", &SessionHistoryClientData::SessionData, "sessionData")

@@ -12,6 +12,7 @@ struct SessionHistoryRecord {
     std::int64_t TimeUtc = 0;
     SessionHistoryClientData SessionHistory;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SessionHistoryRecord>& type) {
         type.Name("SessionHistoryRecord")
             .Field("TimeUtc", &SessionHistoryRecord::TimeUtc, "timeUtc")

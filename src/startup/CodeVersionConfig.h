@@ -17,6 +17,7 @@ struct CodeVersionConfig {
     // A missing or broken document is logged and gives an empty version.
     static CodeVersionConfig Load(const std::filesystem::path& contentDirectory);
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CodeVersionConfig>& type) {
         type.Name("CodeVersionConfig").Field("Version", &CodeVersionConfig::Version);
     }

@@ -26,6 +26,7 @@ namespace tobrins::common {
 
 // Registers Int2 with the member registry through its converter, so every grid position in every
 // document has the same form, type tags or not.
+template <int = 0>
 inline void Describe(platform::reflect::TypeBuilder<Int2>& type) {
     type.Name("int2").TypeAttribute(startup::Int2Converter::Converter());
 }

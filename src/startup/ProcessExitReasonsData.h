@@ -20,6 +20,7 @@ struct ProcessExitReason {
     std::int64_t Rss = 0;
     std::int64_t Pss = 0;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ProcessExitReason>& type) {
         type.Name("ProcessExitReason")
             .Field("Timestamp", &ProcessExitReason::Timestamp, "timestamp")
@@ -40,6 +41,7 @@ struct ProcessExitReasonsData {
     std::string Error;
     std::vector<ProcessExitReason> Data;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ProcessExitReasonsData>& type) {
         type.Name("ProcessExitReasonsData")
             .Field("HasError", &ProcessExitReasonsData::HasError, "hasError")

@@ -37,6 +37,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<TutorialData>& type) {
         type.Name("TutorialData")
             .Field("IsTutorialDisabled", &TutorialData::IsTutorialDisabled, "isTutorialDisabled")

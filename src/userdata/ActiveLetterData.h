@@ -28,6 +28,7 @@ public:
 
     friend bool operator==(const ActiveLetterData&, const ActiveLetterData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ActiveLetterData>& type) {
         type.Name("ActiveLetterData")
             .Field("ReceivingTimestamp", &ActiveLetterData::ReceivingTimestamp, "receivingTimestamp")

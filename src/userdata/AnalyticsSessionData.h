@@ -28,6 +28,7 @@ public:
         return left.SessionNumber == right.SessionNumber;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AnalyticsSessionData>& type) {
         type.Name("AnalyticsSessionData")
             .Field("SessionNumber", &AnalyticsSessionData::SessionNumber, "sessionNumber")

@@ -28,6 +28,7 @@ public:
         return left.IsUnlockModeEnabled == right.IsUnlockModeEnabled;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ApproveServiceData>& type) {
         type.Name("ApproveServiceData")
             .Field("IsUnlockModeEnabled", &ApproveServiceData::IsUnlockModeEnabled)

@@ -32,6 +32,7 @@ public:
                left.IsVibrationEnabled == right.IsVibrationEnabled;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AudioVibroData>& type) {
         type.Name("AudioVibroData")
             .Field("IsMusicEnabled", &AudioVibroData::IsMusicEnabled)

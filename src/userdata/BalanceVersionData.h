@@ -33,6 +33,7 @@ public:
                left.CurrentMainBalanceVersion == right.CurrentMainBalanceVersion;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<BalanceVersionData>& type) {
         type.Name("BalanceVersionData")
             .Field("CurrentEventBalanceVersion", &BalanceVersionData::CurrentEventBalanceVersion)

@@ -73,6 +73,7 @@ public:
                left.VersionToUpgrade == right.VersionToUpgrade && left.TriggerValue == right.TriggerValue;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<BalanceVersioningDataBase>& type) {
         type.Name("BalanceVersioningDataBase")
             .Field("CurrentVersion", &BalanceVersioningDataBase::CurrentVersion)

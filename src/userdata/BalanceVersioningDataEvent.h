@@ -15,6 +15,7 @@ public:
     std::string BalanceElementName() const override { return "Event"; }
     bool SetNewTriggerAndCheckIsReloadNeeded(const std::string& newTriggerValue) override;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<BalanceVersioningDataEvent>& type) {
         type.Name("BalanceVersioningDataEvent").Base<BalanceVersioningDataBase>();
     }

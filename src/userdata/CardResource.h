@@ -25,6 +25,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CardResource>& type) {
         type.Name("CardResource")
             .Base<ResourceWithLevelBase>()

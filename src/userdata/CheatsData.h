@@ -36,6 +36,7 @@ public:
                left.IsFastForwardCheatActive == right.IsFastForwardCheatActive;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CheatsData>& type) {
         type.Name("CheatsData")
             .Field("LastVisitGameTimeUtc", &CheatsData::LastVisitGameTimeUtc)

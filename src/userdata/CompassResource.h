@@ -35,6 +35,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CompassResource>& type) {
         type.Name("CompassResource").Base<SavedResource>();
     }

@@ -18,6 +18,7 @@ struct ConesRewardsHistoryElement {
 
     friend bool operator==(const ConesRewardsHistoryElement&, const ConesRewardsHistoryElement&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ConesRewardsHistoryElement>& type) {
         type.Name("ConesRewardsHistoryElement")
             .Field("Line", &ConesRewardsHistoryElement::Line, "line")

@@ -51,6 +51,7 @@ public:
     std::int64_t TimestampBeforeOneHourUntilEnd() const;
     bool IsPreFinalState() const { return !IsCanSpawnCones; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ConesUserData>& type) {
         type.Name("ConesUserData")
             .Field("CurrentLine", &ConesUserData::CurrentLine, "currentLine")

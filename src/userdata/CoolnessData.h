@@ -43,6 +43,7 @@ public:
                left.DataByEvents == right.DataByEvents;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CoolnessData>& type) {
         type.Name("CoolnessData")
             .Field("EventAdCount", &CoolnessData::EventAdCount, "eventAdCount")

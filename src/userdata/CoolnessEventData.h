@@ -16,6 +16,7 @@ struct CoolnessEventData {
 
     friend bool operator==(const CoolnessEventData&, const CoolnessEventData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CoolnessEventData>& type) {
         type.Name("CoolnessEventData")
             .Field("EventId", &CoolnessEventData::EventId, "eventId")

@@ -35,6 +35,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::CrownsReceived; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CrownResource>& type) {
         type.Name("CrownResource").Base<SavedResource>();
     }

@@ -31,6 +31,7 @@ struct CurrentConesRewardLine {
 
     friend bool operator==(const CurrentConesRewardLine&, const CurrentConesRewardLine&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CurrentConesRewardLine>& type) {
         type.Name("CurrentConesRewardLine")
             .Field("Line", &CurrentConesRewardLine::Line, "line")

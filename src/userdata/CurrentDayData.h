@@ -30,6 +30,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CurrentDayData>& type) {
         type.Name("CurrentDayData")
             .Field("LastRefreshUtc", &CurrentDayData::LastRefreshUtc)

@@ -52,6 +52,7 @@ public:
 
         friend bool operator==(const RewardsData&, const RewardsData&) = default;
 
+        template <int = 0>
         static void Describe(platform::reflect::TypeBuilder<RewardsData>& type) {
             type.Name("RewardsData")
                 .Field("StartDate", &RewardsData::StartDate)
@@ -75,6 +76,7 @@ public:
         return left.ActiveDailies == right.ActiveDailies;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DailyRewardsData>& type) {
         type.Name("DailyRewardsData")
             .Field("ActiveDailies", &DailyRewardsData::ActiveDailies)

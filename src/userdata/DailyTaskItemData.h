@@ -4,40 +4,15 @@
 #include <optional>
 
 #include "config/ContentConfig.h"
+#include "config/DailyTaskType.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::userdata {
 
-// The kinds of daily task. Saved by name; never renumber.
-enum class DailyTaskType : std::int32_t {
-    GetWorkers = 0,
-    OpenChests = 1,
-    UseDynamites = 2,
-    MergeWorkers = 3,
-    EnterGame = 4,
-    GetJettons = 5,
-    BreakStorageBlocks = 6,
-    OpenMysteryBarrels = 7,
-    ActivateLabs = 8,
-    BreakObstacles = 9,
-};
-
-inline void Describe(platform::reflect::EnumBuilder<DailyTaskType>& type) {
-    type.Name("DailyTaskType")
-        .Value("GetWorkers", DailyTaskType::GetWorkers)
-        .Value("OpenChests", DailyTaskType::OpenChests)
-        .Value("UseDynamites", DailyTaskType::UseDynamites)
-        .Value("MergeWorkers", DailyTaskType::MergeWorkers)
-        .Value("EnterGame", DailyTaskType::EnterGame)
-        .Value("GetJettons", DailyTaskType::GetJettons)
-        .Value("BreakStorageBlocks", DailyTaskType::BreakStorageBlocks)
-        .Value("OpenMysteryBarrels", DailyTaskType::OpenMysteryBarrels)
-        .Value("ActivateLabs", DailyTaskType::ActivateLabs)
-        .Value("BreakObstacles", DailyTaskType::BreakObstacles)
-        .TypeAttribute(platform::json::EnumAsName{});
-}
+// The kinds of daily task are the configs' own; a task item saves its kind by name.
+using DailyTaskType = config::DailyTaskType;
 
 // Where a daily task stands. Saved by number; a new task item holds 0, none of these. Never
 // renumber.
@@ -76,6 +51,7 @@ struct DailyTaskItemData {
 
     friend bool operator==(const DailyTaskItemData&, const DailyTaskItemData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DailyTaskItemData>& type) {
         type.Name("DailyTaskItemData")
             .Field("TaskType", &DailyTaskItemData::TaskType, "taskType")

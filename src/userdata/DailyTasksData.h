@@ -58,6 +58,7 @@ public:
                left.IsMigrated == right.IsMigrated;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DailyTasksData>& type) {
         type.Name("DailyTasksData")
             .Field("Tasks", &DailyTasksData::Tasks, "dayTasks")

@@ -28,6 +28,7 @@ struct DeepLinkUserData {
 
     friend bool operator==(const DeepLinkUserData&, const DeepLinkUserData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<DeepLinkUserData>& type) {
         type.Name("DeepLinkUserData")
             .Field("State", &DeepLinkUserData::State)

@@ -22,6 +22,7 @@ public:
     }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ElixirResource>& type) {
         type.Name("ElixirResource").Base<ResourceBase>();
     }

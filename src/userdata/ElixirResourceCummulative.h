@@ -41,6 +41,7 @@ public:
     }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ElixirResourceCummulative>& type) {
         type.Name("ElixirResourceCummulative")
             .Base<ResourceBase>()

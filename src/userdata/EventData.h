@@ -27,6 +27,7 @@ struct EventRatingHistoryEntry {
 
     friend bool operator==(const EventRatingHistoryEntry&, const EventRatingHistoryEntry&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventRatingHistoryEntry>& type) {
         type.Name("EventRatingHistoryEntry")
             .Field("Key", &EventRatingHistoryEntry::Key)

@@ -26,6 +26,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::JettonsReceived; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::JettonsSpent; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventJettonResource>& type) {
         type.Name("EventJettonResource").Base<ResourceBase>().Field("EventId", &EventJettonResource::EventId);
     }

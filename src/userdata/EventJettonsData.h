@@ -19,6 +19,7 @@ struct EventJettonsData {
         float y = 0.0f;
         float z = 0.0f;
 
+        template <int = 0>
         static void Describe(platform::reflect::TypeBuilder<SavedPosition>& type) {
             type.Name("EventJettonsData.SavedPosition")
                 .Field("x", &SavedPosition::x)
@@ -27,6 +28,7 @@ struct EventJettonsData {
         }
     };
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventJettonsData>& type) {
         // Both as properties, so that they keep this order.
         type.Name("EventJettonsData")

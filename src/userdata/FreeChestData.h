@@ -20,6 +20,7 @@ struct FreeChestData {
     // Rolled once the chest has become due; none before.
     std::optional<config::ChestRewards> Rewards;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<FreeChestData>& type) {
         type.Name("FreeChestData")
             .Field("TimeUtc", &FreeChestData::TimeUtc, "timeUtc")

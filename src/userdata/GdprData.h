@@ -33,6 +33,7 @@ public:
                left.TCFv2FlowAccepted == right.TCFv2FlowAccepted;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GdprData>& type) {
         type.Name("GdprData")
             .Field("IsGdprAccepted", &GdprData::IsGdprAccepted)

@@ -56,6 +56,7 @@ public:
 
     friend bool operator==(const GiftData&, const GiftData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GiftData>& type) {
         type.Name("GiftData")
             .Field("Id", &GiftData::Id, "id")

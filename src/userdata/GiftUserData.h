@@ -34,6 +34,7 @@ public:
         return left.Data == right.Data;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GiftUserData>& type) {
         type.Name("GiftUserData")
             .Field("Data", &GiftUserData::Data, "data")

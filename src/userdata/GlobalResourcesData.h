@@ -59,6 +59,7 @@ public:
     std::int32_t Version() const override { return 0; }
 
     // "Version" leads this file, so every member is listed among the properties after it.
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GlobalResourcesData>& type) {
         type.Name("GlobalResourcesData")
             .Property("Version", [](const GlobalResourcesData& record) { return record.Version(); })

@@ -35,6 +35,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GemsReceived; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::GemsSpent; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<HardResource>& type) {
         type.Name("HardResource").Base<SavedResource>();
     }

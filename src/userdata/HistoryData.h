@@ -43,6 +43,7 @@ public:
         const HistoryData* history_;
     };
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<HistoryData>& type) {
         type.Name("HistoryData").Field("Values", &HistoryData::Values, "values");
     }

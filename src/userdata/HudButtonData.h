@@ -19,6 +19,7 @@ struct HudButtonData {
 
     friend bool operator==(const HudButtonData&, const HudButtonData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<HudButtonData>& type) {
         type.Name("HudButtonData")
             .Field("Id", &HudButtonData::Id, "id")

@@ -51,6 +51,7 @@ public:
                left.PurchaseCache == right.PurchaseCache;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<IAPData>& type) {
         type.Name("IAPData")
             .Field("SuccessTransactions", &IAPData::SuccessTransactions)

@@ -17,6 +17,7 @@ struct JettonsShopData {
     // How often each slot was bought, by slot id.
     platform::json::OrderedMap<std::string, std::int32_t> SlotPurchaseCounters;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<JettonsShopData>& type) {
         type.Name("JettonsShopData")
             .Field("ExtraRewardIndex", &JettonsShopData::ExtraRewardIndex, "extraRewardIndex")

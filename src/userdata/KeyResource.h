@@ -53,6 +53,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::KeysReceived; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<KeyResource>& type) {
         type.Name("KeyResource")
             .Base<SavedResource>()

@@ -14,6 +14,7 @@ public:
     LegendaryItemsContainer() = default;
     LegendaryItemsContainer(LegendaryItemsContainer&&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LegendaryItemsContainer>& type) {
         type.Name("LegendaryItemsContainer")
             .TypeAttribute(Converter<LegendaryItemsContainer>("LegendaryItems"));

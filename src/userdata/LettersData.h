@@ -44,6 +44,7 @@ public:
                left.ActiveLettersCache == right.ActiveLettersCache;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LettersData>& type) {
         type.Name("LettersData")
             .Field("ActiveLettersData", &LettersData::ActiveLettersData)

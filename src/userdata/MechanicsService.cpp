@@ -33,7 +33,7 @@ void MechanicsService::UnlockMagicLevelIfRequired() {
         !mechanics_.MechanicsData().ReadOnly().IsMagicLevelLocked().Value()) {
         return;
     }
-    if (LevelNumber() < globalConfigs_.ItemsAndMagicConfig.MagicLevelUnlockLevel) {
+    if (LevelNumber() < globalConfigs_.ItemsAndMagicConfig().MagicLevelUnlockLevel) {
         return;
     }
     mechanics_.MechanicsData().ReadWrite().IsMagicLevelLocked.SetValue(false);

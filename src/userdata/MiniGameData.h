@@ -44,6 +44,7 @@ public:
                left.JsonData == right.JsonData;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MiniGameData>& type) {
         type.Name("MiniGameData")
             .Field("LastFreeRefillLocal", &MiniGameData::LastFreeRefillLocal)

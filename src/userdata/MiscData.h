@@ -62,6 +62,7 @@ public:
                    right.DelayedPromotionCloseConfirmationShownCount;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MiscData>& type) {
         type.Name("MiscData")
             .Field("TutorialFlags", &MiscData::TutorialFlags, "tutorialFlags")

@@ -50,6 +50,7 @@ public:
                left.OpenedRegularMysteryBarrelHistory == right.OpenedRegularMysteryBarrelHistory;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MysteryBarrelData>& type) {
         type.Name("MysteryBarrelData")
             .Field("LastMysteryBarrelOpenUtc", &MysteryBarrelData::LastMysteryBarrelOpenUtc)

@@ -36,6 +36,7 @@ public:
     bool AreAdsDisabledTemporaryOnly() const;
     bool AreAdsDisabledPermanent() const;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<NoAdsData>& type) {
         type.Name("NoAdsData")
             .Field("AdsDisabledEndTimeLocal", &NoAdsData::AdsDisabledEndTimeLocal)

@@ -31,6 +31,7 @@ public:
         return left.NotificationsGroups == right.NotificationsGroups;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<NotificationsData>& type) {
         type.Name("NotificationsData")
             .Field("NotificationsGroups", &NotificationsData::NotificationsGroups, "notificationsGroups")

@@ -24,6 +24,7 @@ public:
 
     friend bool operator==(const NotificationsGroup&, const NotificationsGroup&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<NotificationsGroup>& type) {
         type.Name("NotificationsGroup")
             .Field("ExpirationTimeUtc", &NotificationsGroup::ExpirationTimeUtc, "expirationTimeUtc")

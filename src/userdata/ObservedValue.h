@@ -38,6 +38,7 @@ public:
     // The new value after each assignment.
     platform::reactive::Observable<T> Changed() const { return changed_->AsObservable(); }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ObservedValue>& type) {
         type.Name("ObservedValue")
             .TypeAttribute(platform::json::MakeConverter<ObservedValue>(

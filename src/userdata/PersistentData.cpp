@@ -59,7 +59,8 @@ void PersistentData::Describe(platform::reflect::TypeBuilder<PersistentData>& ty
                &PersistentData::IsNextLevelLoadedAfterDamagedBySpaceEvent)
         .Field("ForceNextLevelLoading", &PersistentData::ForceNextLevelLoading, "forceNextLevelLoading")
         .Property("Version", [](const PersistentData& record) { return record.Version(); })
-        .Property("Level", &PersistentData::Level);
+        .Property("Level", &PersistentData::Level)
+        .FormulaReadable();
 }
 
 }  // namespace tobrins::userdata

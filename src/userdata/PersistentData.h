@@ -19,6 +19,7 @@ struct CashedOfflineEvents {
     std::vector<std::int32_t> Levels;
     std::vector<platform::numeric::BigInteger> MysteryPages;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CashedOfflineEvents>& type) {
         type.Name("CashedOfflineEvents")
             .Field("Levels", &CashedOfflineEvents::Levels, "levels")

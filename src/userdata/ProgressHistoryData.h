@@ -26,6 +26,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ProgressHistoryData>& type) {
         type.Name("ProgressHistoryData").Property("Version", [](const ProgressHistoryData& record) {
             return record.Version();

@@ -33,6 +33,7 @@ struct PurchaseCacheData {
 
     friend bool operator==(const PurchaseCacheData&, const PurchaseCacheData&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PurchaseCacheData>& type) {
         type.Name("PurchaseCacheData")
             .Field("Id", &PurchaseCacheData::Id)

@@ -28,6 +28,7 @@ public:
 
     ScrollsAddedHandlers& ScrollsAdded() { return scrollsAdded_; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<RareItemsContainer>& type) {
         type.Name("RareItemsContainer").TypeAttribute(Converter<RareItemsContainer>("RareItems"));
     }

@@ -29,6 +29,7 @@ public:
         return left.CompletedCommandIDs == right.CompletedCommandIDs;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<RemoteActionsControlData>& type) {
         type.Name("RemoteActionsControlData")
             .Field("CompletedCommandIDs", &RemoteActionsControlData::CompletedCommandIDs,

@@ -69,6 +69,7 @@ public:
     virtual field::view::SoundType ReceivedSound() const = 0;
     virtual field::view::SoundType SpentSound() const = 0;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ResourceBase>& type) {
         type.Name("ResourceBase").Base<common::Parameter<BigInteger>>();
     }

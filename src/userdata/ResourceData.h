@@ -52,6 +52,7 @@ public:
 
     // The members of ResourceContainer follow the record's own ones in the file, so they are
     // declared here rather than through the base.
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ResourceData>& type) {
         type.Name("ResourceData")
             .Field("OfflineRewardQueue", &ResourceData::OfflineRewardQueue)

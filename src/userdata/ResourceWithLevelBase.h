@@ -39,6 +39,7 @@ public:
         return Level >= 1 ? LockingState::Found : LockingState::NotFound;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ResourceWithLevelBase>& type) {
         type.Name("ResourceWithLevelBase").Base<ResourceBase>();
         DescribeLevel(type);

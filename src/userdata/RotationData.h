@@ -46,6 +46,7 @@ public:
                left.ComplexityIdOnLastIssuedVariant == right.ComplexityIdOnLastIssuedVariant;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<RotationData>& type) {
         type.Name("RotationData")
             .Field("LastIssuedVariants", &RotationData::LastIssuedVariants)

@@ -24,6 +24,7 @@ public:
     void SetIsDirty(bool value) override { DataWithDirtyFlag::SetIsDirty(value); }
 
     // Nothing of it is written; a record may still name it as a base.
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SavedRecord>& type) { type.Name("SavedRecord"); }
 
 protected:

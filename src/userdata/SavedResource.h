@@ -15,6 +15,7 @@ public:
     bool IsDirty() const override { return isDirty_; }
     void SetIsDirty(bool value) override { isDirty_ = value; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SavedResource>& type) {
         type.Name("SavedResource").Base<ResourceBase>();
     }

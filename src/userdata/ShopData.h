@@ -40,6 +40,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ShopData>& type) {
         type.Name("ShopData")
             .Field("FreeTimeAccelerationAmount", &ShopData::FreeTimeAccelerationAmount)

@@ -20,6 +20,7 @@ public:
     field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GoldReceived; }
     field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SoftResource>& type) {
         type.Name("SoftResource").Base<ResourceBase>();
     }

@@ -101,6 +101,7 @@ void StatisticsData::Describe(platform::reflect::TypeBuilder<StatisticsData>& ty
         .Field("TotalTimeInCurrentEvent", &StatisticsData::TotalTimeInCurrentEvent)
         .Field("SpentGemsCount", &StatisticsData::SpentGemsCount, "spentGemsCount")
         .Field("IsNonpayingUser", &StatisticsData::IsNonpayingUser)
+        .FormulaReadable()
         .Field("AlreadyRegisteredMoreThanTargetDay", &StatisticsData::AlreadyRegisteredMoreThanTargetDay)
         .Field("PreviousLoadedAnalytics", &StatisticsData::PreviousLoadedAnalytics)
         .Field("IsUserFromDeepLink", &StatisticsData::IsUserFromDeepLink)

@@ -20,6 +20,7 @@ struct SuccessTransactionDetails {
 
     friend bool operator==(const SuccessTransactionDetails&, const SuccessTransactionDetails&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SuccessTransactionDetails>& type) {
         type.Name("SuccessTransactionDetails")
             .Field("TransactionId", &SuccessTransactionDetails::TransactionId, "transactionId")

@@ -31,6 +31,7 @@ public:
         return left.lifetime_ == right.lifetime_ && left.Data == right.Data;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<TimeHistory>& type) {
         type.Name("TimeHistory").Field("Data", &TimeHistory::Data, "data");
     }

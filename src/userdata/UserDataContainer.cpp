@@ -113,7 +113,7 @@ void UserDataContainer::RepairDoubledIncome() {
 void UserDataContainer::RepairConesLine() {
     // Older versions stored a line as "line_<number>"; the configs name it by the number alone.
     const std::string& line = conesData_.ReadOnly().CurrentLine.Line;
-    if (line.starts_with(OldConesLinePrefix) && !globalConfigs_.ConesConfig.Lines.contains(line)) {
+    if (line.starts_with(OldConesLinePrefix) && !globalConfigs_.ConesConfig().Lines.contains(line)) {
         std::string repaired = WithoutAll(line, OldConesLinePrefix);
         conesData_.ReadWrite().CurrentLine.Line = std::move(repaired);
     }

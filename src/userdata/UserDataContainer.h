@@ -34,7 +34,7 @@
 
 namespace tobrins::config {
 struct GlobalConfigContainer;
-struct SpecificConfigContainer;
+class SpecificConfigContainer;
 }  // namespace tobrins::config
 
 namespace tobrins::userdata {

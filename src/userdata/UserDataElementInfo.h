@@ -21,6 +21,7 @@ struct UserDataElementInfo {
     std::string FileName;
     platform::json::Value Content;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UserDataElementInfo>& type) {
         type.Name("UserDataElementInfo")
             .Field("Path", &UserDataElementInfo::Path, "path")

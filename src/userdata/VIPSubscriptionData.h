@@ -27,6 +27,7 @@ public:
 
         friend bool operator==(const SubscriptionInfo&, const SubscriptionInfo&) = default;
 
+        template <int = 0>
         static void Describe(platform::reflect::TypeBuilder<SubscriptionInfo>& type) {
             type.Name("VIPSubscriptionData.SubscriptionInfo")
                 .Field("PromotionId", &SubscriptionInfo::PromotionId)
@@ -69,6 +70,7 @@ public:
                left.BoughtPurchaseInfo == right.BoughtPurchaseInfo;
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<VIPSubscriptionData>& type) {
         type.Name("VIPSubscriptionData")
             .Field("Duration", &VIPSubscriptionData::Duration)

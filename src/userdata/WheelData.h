@@ -29,6 +29,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WheelData>& type) {
         type.Name("WheelData")
             .Field("LastFreeRefillLocal", &WheelData::LastFreeRefillLocal)

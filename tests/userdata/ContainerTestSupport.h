@@ -46,7 +46,11 @@ protected:
         configs_.Parameters.InitialJettonCount = 5;
         configs_.Wheel.MaxAdsLaunchCount = 3;
         configs_.Cards.Cards = {{"A"}, {"B"}};
-        globalConfigs_.ConesConfig.Lines = {{"3", {"3"}}, {"line_5", {"line_5"}}};
+        config::GlobalConfigSet globalSet;
+        auto cones = std::make_shared<config::ConesConfig>();
+        cones->Lines = {{"3", {"3"}}, {"line_5", {"line_5"}}};
+        globalSet.ConesConfigs.insert_or_assign(config::AbTestGroup::A, std::move(cones));
+        globalConfigs_.ReplaceConfigs(std::move(globalSet));
     }
 
     ~ContainerFixture() override {

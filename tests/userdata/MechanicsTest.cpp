@@ -61,7 +61,11 @@ public:
 
 class MechanicsServiceTest : public ::testing::Test {
 protected:
-    MechanicsServiceTest() { configs_.ItemsAndMagicConfig.MagicLevelUnlockLevel = 10; }
+    MechanicsServiceTest() {
+        config::GlobalConfigSet set;
+        set.ItemsAndMagicConfig->MagicLevelUnlockLevel = 10;
+        configs_.ReplaceConfigs(std::move(set));
+    }
     ~MechanicsServiceTest() override { events::EventsService::SetCurrentEventId("Main"); }
 
     void PlayLevelIndex(int index) { persistent_.ReadWrite().Level = index; }

@@ -43,6 +43,7 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ModeSample>& type) {
         type.Name("ModeSample")
             .Field("Level", &ModeSample::Level, "level")
@@ -72,6 +73,7 @@ public:
         return startup::GlobalSerializerSettings::Default();
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GlobalSample>& type) {
         type.Name("GlobalSample").Field("Count", &GlobalSample::Count, "count");
     }

@@ -13,6 +13,7 @@ class AudioSettings : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "AudioSettings";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AudioSettings>& type) {
         type.Name("AudioSettings").Base<platform::assets::DataAsset>();
     }

@@ -13,6 +13,7 @@ class EntityUIViewProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "EntityUIViewProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EntityUIViewProvider>& type) {
         type.Name("EntityUIViewProvider").Base<platform::assets::DataAsset>();
     }

@@ -13,6 +13,7 @@ class EntityWorldViewProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "EntityWorldViewProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EntityWorldViewProvider>& type) {
         type.Name("EntityWorldViewProvider").Base<platform::assets::DataAsset>();
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/reflect/EnumBuilder.h"
+
 namespace tobrins::meta::chests {
 
 // Where a chest came from. Stored in saved files and analytics by value: never renumber.
@@ -25,5 +27,28 @@ enum class ChestSource : std::int32_t {
     JettonsShop = 16,
     RubyPromotion = 17,
 };
+
+// Written by number; the names are for texts and logs.
+inline void Describe(platform::reflect::EnumBuilder<ChestSource>& type) {
+    type.Name("ChestSource")
+        .Value("Unknown", ChestSource::Unknown)
+        .Value("ChestInRock", ChestSource::ChestInRock)
+        .Value("Rock", ChestSource::Rock)
+        .Value("Shaft", ChestSource::Shaft)
+        .Value("Gate", ChestSource::Gate)
+        .Value("Portal", ChestSource::Portal)
+        .Value("StorePaid", ChestSource::StorePaid)
+        .Value("StoreFree", ChestSource::StoreFree)
+        .Value("Event", ChestSource::Event)
+        .Value("Promotion", ChestSource::Promotion)
+        .Value("MiniGame", ChestSource::MiniGame)
+        .Value("Mail", ChestSource::Mail)
+        .Value("Cones", ChestSource::Cones)
+        .Value("Surprise", ChestSource::Surprise)
+        .Value("Vudovorav", ChestSource::Vudovorav)
+        .Value("DailyTasks", ChestSource::DailyTasks)
+        .Value("JettonsShop", ChestSource::JettonsShop)
+        .Value("RubyPromotion", ChestSource::RubyPromotion);
+}
 
 }  // namespace tobrins::meta::chests

@@ -17,6 +17,7 @@ struct EventTimer {
 
     friend bool operator==(const EventTimer&, const EventTimer&) = default;
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventTimer>& type) {
         type.Name("EventTimer")
             .Field("From", &EventTimer::From, "from")

@@ -13,6 +13,7 @@ class MiniGameAddressablePack : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "MiniGameAddressablePack";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MiniGameAddressablePack>& type) {
         type.Name("MiniGameAddressablePack").Base<platform::assets::DataAsset>();
     }

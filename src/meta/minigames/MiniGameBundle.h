@@ -24,6 +24,7 @@ public:
         return eventType == events::EventType::Main ? Main.Get() : Event.Get();
     }
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MiniGameBundle>& type) {
         type.Name("MiniGameBundle")
             .Base<platform::assets::DataAsset>()

@@ -16,6 +16,7 @@ public:
     std::string Name;
 
     // The name is the file's, never a member of the document.
+    template <int = 0>
     static void Describe(reflect::TypeBuilder<DataAsset>& type) { type.Name("DataAsset"); }
 
 protected:

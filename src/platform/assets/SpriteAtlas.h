@@ -24,6 +24,7 @@ public:
     std::optional<ui::Sprite> GetSprite(std::string_view name) const;
     std::size_t SpriteCount() const { return Sprites.size(); }
 
+    template <int = 0>
     static void Describe(reflect::TypeBuilder<SpriteAtlas>& type) {
         type.Name("SpriteAtlas").Base<DataAsset>().Field("Sprites", &SpriteAtlas::Sprites, "sprites");
     }

@@ -22,6 +22,7 @@ public:
         return !key_.empty() && AssetLoader::Current().Catalogue().Find(key_) != nullptr;
     }
 
+    template <int = 0>
     static void Describe(reflect::TypeBuilder<UntypedAssetReference>& type) {
         type.Name("UntypedAssetReference")
             .TypeAttribute(json::MakeConverter<UntypedAssetReference>(

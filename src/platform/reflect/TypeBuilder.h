@@ -25,7 +25,10 @@ namespace tobrins::platform::reflect {
 //             .Property("IsMaxed", &Card::IsMaxed);        // getter only: read-only
 //     }
 //
-// (or as `static void Describe(reflect::TypeBuilder<Card>&)` inside Card). Key(), ReadOnly(),
+// (or as `static void Describe(reflect::TypeBuilder<Card>&)` inside Card). A Describe written in a
+// header is declared `template <int = 0>`: its body, and the member templates it uses, are then
+// compiled only where the registry builds the type, not in every file that includes the header
+// (a header-defined Describe otherwise costs each includer its whole instantiation). Key(), ReadOnly(),
 // With() and FormulaReadable() apply to the member declared last. Mistakes in a declaration (no name, two members
 // with one name or key) throw std::logic_error the first time the type is used.
 template <typename T>

@@ -13,6 +13,7 @@ class EmitterSettings : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "EmitterSettings";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EmitterSettings>& type) {
         type.Name("EmitterSettings").Base<platform::assets::DataAsset>();
     }

@@ -13,6 +13,7 @@ class UIViewTemplateProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "UIViewTemplateProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
         type.Name("UIViewTemplateProvider").Base<platform::assets::DataAsset>();
     }

@@ -13,6 +13,7 @@ class PopupProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "PopupProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PopupProvider>& type) {
         type.Name("PopupProvider").Base<platform::assets::DataAsset>();
     }

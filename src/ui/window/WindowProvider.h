@@ -13,6 +13,7 @@ class WindowProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "WindowProvider";
 
+    template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WindowProvider>& type) {
         type.Name("WindowProvider").Base<platform::assets::DataAsset>();
     }

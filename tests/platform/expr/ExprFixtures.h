@@ -29,6 +29,7 @@ struct Progress {
     BigInteger coins = 1000;
 };
 
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Progress>& type) {
     type.Name("Progress")
         .AllFormulaReadable()
@@ -41,6 +42,7 @@ struct Ranking {
     Progress top;
 };
 
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Ranking>& type) {
     type.Name("Ranking").AllFormulaReadable().Field("Top", &Ranking::top);
 }
@@ -62,12 +64,15 @@ struct Square : Marker, Shape {
     double side = 2.0;
 };
 
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Shape>& type) {
     type.Name("Shape").AllFormulaReadable().Field("Sides", &Shape::sides).Derived<Square>();
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Marker>& type) {
     type.Name("Marker").Field("Stamp", &Marker::stamp);
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Square>& type) {
     type.Name("Square").Base<Marker>().Base<Shape>().Field("Side", &Square::side).FormulaReadable();
 }
@@ -92,6 +97,7 @@ struct Player : Marker {
     Ranking Rank() const { return Ranking{Progress{progress.level + 1, progress.coins * 2}}; }
 };
 
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Player>& type) {
     type.Name("Player")
         .Base<Marker>()

@@ -47,6 +47,7 @@ struct Int2 {
     std::int32_t y = 0;
     friend bool operator==(const Int2&, const Int2&) = default;
 };
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Int2>& type) {
     type.Name("Int2")
         .Field("x", &Int2::x)
@@ -73,6 +74,7 @@ struct Reward {
     std::int32_t amount = 0;
     friend bool operator==(const Reward&, const Reward&) = default;
 };
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Reward>& type) {
     type.Name("Reward").Field("Id", &Reward::id, "id").Field("Amount", &Reward::amount, "amount");
 }
@@ -110,6 +112,7 @@ struct Record {
 
     std::int32_t Doubled() const { return level * 2; }
 };
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Record>& type) {
     type.Name("Record")
         .Field("Enabled", &Record::enabled)
@@ -153,6 +156,7 @@ struct Small {
     Source source = Source::Rock;
     std::int32_t Next() const { return value + 1; }
 };
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Small>& type) {
     type.Name("Small")
         .Property("Label", &Small::label)
@@ -191,6 +195,7 @@ struct Ghost : Entity {
     std::int32_t haunt = 0;
 };
 
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Entity>& type) {
     type.Name("Entity")
         .Tag("Runtime.Entities.Entity, Runtime")
@@ -201,6 +206,7 @@ inline void Describe(reflect::TypeBuilder<Entity>& type) {
         .Derived<Rock>()
         .Derived<Barrel>();
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Worker>& type) {
     type.Name("Worker")
         .Tag("Runtime.Entities.Worker, Runtime")
@@ -208,6 +214,7 @@ inline void Describe(reflect::TypeBuilder<Worker>& type) {
         .Field("Level", &Worker::level)
         .Field("IsDeletedAfterMerge", &Worker::isDeletedAfterMerge);
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Rock>& type) {
     type.Name("Rock")
         .Tag("Runtime.Entities.Rock, Runtime")
@@ -215,12 +222,14 @@ inline void Describe(reflect::TypeBuilder<Rock>& type) {
         .Field("FillRatio", &Rock::fillRatio)
         .Field("WorkStartTimestamp", &Rock::workStartTimestamp);
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Barrel>& type) {
     type.Name("Barrel")
         .Tag("Runtime.Entities.Barrel, Runtime")
         .Base<Entity>()
         .Field("Entity", &Barrel::entity);
 }
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Ghost>& type) {
     type.Name("Ghost").Tag("Runtime.Entities.Ghost, Runtime").Base<Entity>().Field("Haunt", &Ghost::haunt);
 }
@@ -232,6 +241,7 @@ struct Level {
     std::vector<std::int32_t> rows;
     std::shared_ptr<Entity> featured;
 };
+template <int = 0>
 inline void Describe(reflect::TypeBuilder<Level>& type) {
     type.Name("Level")
         .Tag("Runtime.Level.Level, Runtime")

@@ -30,6 +30,7 @@ struct Item {
     std::string title;
 };
 
+template <int = 0>
 inline void Describe(TypeBuilder<Item>& type) {
     type.Name("Item").Field("Id", &Item::id, "id").Property("Title", &Item::title);
 }
@@ -40,6 +41,7 @@ struct Tracked {
     std::int64_t stamp = 0;
 };
 
+template <int = 0>
 inline void Describe(TypeBuilder<Tracked>& type) {
     type.Name("Tracked").Field("Stamp", &Tracked::stamp);
 }
@@ -61,6 +63,7 @@ private:
     std::string name_ = "card";
 };
 
+template <int = 0>
 inline void Describe(TypeBuilder<Card>& type) {
     type.Name("Card")
         .Base<Tracked>()
@@ -97,6 +100,7 @@ struct Triangle : Shape {
     double Area() const override { return 0.5; }
 };
 
+template <int = 0>
 inline void Describe(TypeBuilder<Shape>& type) {
     type.Name("Shape")
         .Tag("Geometry.Shape")
@@ -104,12 +108,15 @@ inline void Describe(TypeBuilder<Shape>& type) {
         .Derived<Square>()
         .Derived<Circle>();
 }
+template <int = 0>
 inline void Describe(TypeBuilder<Square>& type) {
     type.Name("Square").Tag("Geometry.Square").Base<Shape>().Field("Side", &Square::side);
 }
+template <int = 0>
 inline void Describe(TypeBuilder<Circle>& type) {
     type.Name("Circle").Tag("Geometry.Circle").Base<Shape>().Field("Radius", &Circle::radius);
 }
+template <int = 0>
 inline void Describe(TypeBuilder<Triangle>& type) {
     type.Name("Triangle").Base<Shape>();
 }
@@ -125,6 +132,7 @@ struct Deck {
     }
 };
 
+template <int = 0>
 inline void Describe(TypeBuilder<Deck>& type) {
     type.Name("Deck")
         .Field("Cards", &Deck::cards)

@@ -1,0 +1,3 @@
+tobrins_bench(tobrins_bench_formula
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/FormulaBenchmark.cpp
+  DEPS tobrins_balance)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "balance/FormulaEngineBase.h"
+#include "balance/FormulaZoneIndexProvider.h"
+#include "balance/FormulaZoneOverride.h"
+#include "balance/GlobalConfigsForFormula.h"
+#include "balance/GlobalUserDataForFormula.h"
+#include "balance/UserDataForFormula.h"
+
+namespace tobrins::config {
+class GlobalConfigContainer;
+class SpecificConfigContainer;
+}  // namespace tobrins::config
+
+namespace tobrins::events {
+class EventsService;
+}
+
+namespace tobrins::field {
+class ShaftWorkService;
+class ZonesService;
+}  // namespace tobrins::field
+
+namespace tobrins::userdata {
+class GlobalUserDataContainer;
+class UserDataContainer;
+}  // namespace tobrins::userdata
+
+namespace tobrins::balance {
+
+class WorkerInfoProvider;
+
+// The game scene's formula engine. Formulas may name, besides their parameters, the variables
+// "user", "zone", "shaft", "event", "configs", "workerInfo", "globalData", "globalConfigs" and
+// "entity"; the functions "FracBigPow" and "bi"; the referenced type BigIntExtensions (also as
+// methods on big integers) and the interpreter's Math. All variables but "counter" are live
+// objects of the scene, read at every call of a compiled formula.
+class FormulaEngine final : public FormulaEngineBase {
+public:
+    FormulaEngine(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
+                  const field::ZonesService& zones, const events::EventsService& events,
+                  const WorkerInfoProvider& workerInfo, userdata::GlobalUserDataContainer& globalUserData,
+                  const config::GlobalConfigContainer& globalConfigs);
+    ~FormulaEngine() override;
+
+    // While the handle lives (until it is disposed or destroyed) formulas read `zoneIndex` as
+    // "entity.ZoneIndex". Handles nest: the last made is the first to go. Never hold one across an
+    // await.
+    [[nodiscard]] std::unique_ptr<FormulaZoneOverride> OverrideZoneIndex(std::int32_t zoneIndex);
+
+    // For the callers' diagnostics.
+    std::int32_t EntityZoneIndex() const { return formulaZoneIndexProvider_.ZoneIndex(); }
+    // The player's level in the mode, from 0.
+    std::int32_t Level() const;
+
+private:
+    void Setup();
+
+    UserDataForFormula userDataForFormula_;
+    const config::SpecificConfigContainer& specificConfigContainer_;
+    const field::ZonesService& zonesService_;
+    // Never filled here: the shaft work service registers itself under "shaft" once it exists.
+    const field::ShaftWorkService* shaftWorkService_ = nullptr;
+    const events::EventsService& eventsService_;
+    const WorkerInfoProvider& workerInfoProvider_;
+    GlobalUserDataForFormula globalUserDataForFormula_;
+    GlobalConfigsForFormula globalConfigsForFormula_;
+    FormulaZoneIndexProvider formulaZoneIndexProvider_;
+};
+
+}  // namespace tobrins::balance

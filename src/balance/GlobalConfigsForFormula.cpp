@@ -1,0 +1,13 @@
+#include "balance/GlobalConfigsForFormula.h"
+
+#include "config/GlobalConfigContainer.h"
+#include "userdata/GlobalUserDataContainer.h"
+
+namespace tobrins::balance {
+
+const config::MagicLevelConfig& GlobalConfigsForFormula::Magic() const {
+    const std::int32_t level = globalUserData_->GlobalResources().ReadOnly().MagicLevel.GetLevel();
+    return globalConfigs_->MagicLevelsConfig().GetLevelSafe(level);
+}
+
+}  // namespace tobrins::balance

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "config/MagicLevelConfig.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+class GlobalConfigContainer;
+}
+
+namespace tobrins::userdata {
+class GlobalUserDataContainer;
+}
+
+namespace tobrins::balance {
+
+// What formulas see of the configs of all modes, as "globalConfigs": the bonuses of the player's
+// magic level.
+class GlobalConfigsForFormula {
+public:
+    GlobalConfigsForFormula(const config::GlobalConfigContainer& globalConfigs,
+                            userdata::GlobalUserDataContainer& globalUserData)
+        : globalConfigs_(&globalConfigs), globalUserData_(&globalUserData) {}
+
+    // The magic level config of the player's magic level.
+    const config::MagicLevelConfig& Magic() const;
+    float MagicEventBonus() const { return Magic().EventBonus; }
+    float MagicChestBonus() const { return Magic().ChestBonus; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<GlobalConfigsForFormula>& type) {
+        type.Name("GlobalConfigsForFormula")
+            .AllFormulaReadable()
+            .Property("Magic", &GlobalConfigsForFormula::Magic)
+            .Property("MagicEventBonus", &GlobalConfigsForFormula::MagicEventBonus)
+            .Property("MagicChestBonus", &GlobalConfigsForFormula::MagicChestBonus);
+    }
+
+private:
+    const config::GlobalConfigContainer* globalConfigs_;
+    userdata::GlobalUserDataContainer* globalUserData_;
+};
+
+}  // namespace tobrins::balance

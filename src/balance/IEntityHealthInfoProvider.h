@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tobrins::field {
+class FilledEntity;
+}
+
+namespace tobrins::balance {
+
+// The health of a filled entity of its kind and level: the damage that fills it.
+class IEntityHealthInfoProvider {
+public:
+    virtual ~IEntityHealthInfoProvider() = default;
+
+    // False, with health 0, for no entity or a kind the balance has no health for.
+    virtual bool TryGetHealth(const field::FilledEntity* entity, float& health) const = 0;
+
+protected:
+    IEntityHealthInfoProvider() = default;
+    IEntityHealthInfoProvider(const IEntityHealthInfoProvider&) = default;
+    IEntityHealthInfoProvider& operator=(const IEntityHealthInfoProvider&) = default;
+};
+
+}  // namespace tobrins::balance

@@ -1,0 +1,93 @@
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+
+#include <cmath>
+
+#include "balance/CardInfoProvider.h"
+#include "balance/FormulaEngine.h"
+#include "config/SpecificConfigContainer.h"
+#include "field/Field.h"
+#include "field/Shaft.h"
+#include "platform/log/Logger.h"
+#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "userdata/UserDataContainer.h"
+
+namespace tobrins::balance {
+
+using platform::numeric::BigInteger;
+
+ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(
+    FormulaEngine& engine, const config::SpecificConfigContainer& configs,
+    userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo, const field::Field& field,
+    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo)
+    : engine_(engine),
+      configs_(configs),
+      userData_(userData),
+      cardInfo_(cardInfo),
+      field_(field),
+      automationInfo_(automationInfo) {}
+
+void ShaftBonusLevelFormulaInfo::ChooseFormulaIndexOnNextLevel() {
+    std::int32_t shafts = 0;
+    std::int32_t shortOfElixir = 0;
+    for (const auto& shaft : field_.GetAll<field::Shaft>()) {
+        if (shaft == nullptr || shaft->Type() == common::ShaftType::Smithy) {
+            continue;
+        }
+        ++shafts;
+        if (shaft->IsAutomated()) {
+            continue;
+        }
+        const ui::window::gamehud::ShaftAutomationInfo info =
+            automationInfo_.CalculateShaftAutomationInfo(*shaft);
+        if (!cardInfo_.HasEnoughElixirsToUpgrade(info.RequiredCardId, info.Requirement.Level)) {
+            ++shortOfElixir;
+        }
+    }
+    float ratio = static_cast<float>(shortOfElixir) / static_cast<float>(shafts);
+    if (std::isnan(ratio)) {
+        ratio = 0.0f;
+    }
+    const std::int32_t index = SelectFormula(ratio);
+    const std::int32_t nextLevel = userData_.Persistent().ReadOnly().Level() + 1;
+    userData_.Resource().ReadWrite().IssuedElixirBonusLevelFormulasIndex.insert_or_assign(nextLevel, index);
+    platform::log::Logger::Log(
+        "PRUVO2-3260> Shaft Bonus Level Magic Dust Formula сhoosed for next level\nX: {0}. Y: {1}. Y/X: {2}\n"
+        "Formula number: {3}",
+        shafts, shortOfElixir, ratio, index + 1);
+}
+
+std::int32_t ShaftBonusLevelFormulaInfo::SelectFormula(float ratio) const {
+    const auto comparison = engine_.ParseAsDelegate<std::int32_t(float)>(
+        configs_.ShaftBonusLevelMagicDustFormulas.ComparisonFormula, {"value"});
+    return comparison(ratio);
+}
+
+std::pair<bool, std::string> ShaftBonusLevelFormulaInfo::GetFormula(common::ShaftType shaftType) const {
+    const std::int32_t level = userData_.Persistent().ReadOnly().Level();
+    const auto& issued = userData_.Resource().ReadOnly().IssuedElixirBonusLevelFormulasIndex;
+    const auto chosen = issued.find(level);
+    const std::int32_t index = chosen != issued.end() ? chosen->second : (level > 0 ? -1 : 0);
+
+    std::string text;
+    const auto& formulas = configs_.ShaftBonusLevelMagicDustFormulas.ShaftBonusLevelFormulas;
+    // A shaft type without a list is treated as one with an empty list.
+    const auto list = formulas.find(shaftType);
+    if (list != formulas.end() && index >= 0 && static_cast<std::size_t>(index) < list->second.size()) {
+        text = list->second[static_cast<std::size_t>(index)];
+    }
+    if (text.empty()) {
+        return {false, configs_.ShaftBonusLevels.ElixirRewardFormula};
+    }
+    return {true, std::move(text)};
+}
+
+BigInteger ShaftBonusLevelFormulaInfo::ElixirRewardFormulaResult(common::ShaftType shaftType,
+                                                                 std::int32_t shaftLevel) const {
+    const auto [found, text] = GetFormula(shaftType);
+    if (found && text.find("shaftLevel") != std::string::npos) {
+        return engine_.ParseAsDelegate<BigInteger(std::int32_t)>(text, {"shaftLevel"})(shaftLevel);
+    }
+    return engine_.ParseAsDelegate<BigInteger()>(text, {})();
+}
+
+}  // namespace tobrins::balance

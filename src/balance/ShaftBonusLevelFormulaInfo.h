@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "balance/IShaftBonusLevelFormulaInfo.h"
+
+namespace tobrins::config {
+class SpecificConfigContainer;
+}
+
+namespace tobrins::field {
+class Field;
+}
+
+namespace tobrins::ui::window::gamehud {
+class ShaftAutomationInfoCalculator;
+}
+
+namespace tobrins::userdata {
+class UserDataContainer;
+}
+
+namespace tobrins::balance {
+
+class CardInfoProvider;
+class FormulaEngine;
+
+// Each shaft type has a list of elixir formulas for its bonus levels. Which one a level uses is
+// chosen when the level before it is left: the comparison formula weighs the share of shafts whose
+// automation the player cannot afford for lack of elixir. The choice is kept per level in the
+// mode's resource record; a level without one falls back to the single "elixirRewardFormula",
+// except the first level, which starts with the first formula of the list.
+class ShaftBonusLevelFormulaInfo final : public IShaftBonusLevelFormulaInfo {
+public:
+    ShaftBonusLevelFormulaInfo(FormulaEngine& engine, const config::SpecificConfigContainer& configs,
+                               userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo,
+                               const field::Field& field,
+                               const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo);
+
+    void ChooseFormulaIndexOnNextLevel() override;
+    platform::numeric::BigInteger ElixirRewardFormulaResult(common::ShaftType shaftType,
+                                                            std::int32_t shaftLevel) const override;
+
+    // (true, the chosen formula of the shaft type) for the player's level, or (false, the fallback
+    // "elixirRewardFormula") when none is chosen, the choice lies outside the type's list, the type
+    // has no list or the chosen text is empty.
+    std::pair<bool, std::string> GetFormula(common::ShaftType shaftType) const;
+    // The comparison formula's index for that share of shafts.
+    std::int32_t SelectFormula(float ratio) const;
+
+private:
+    FormulaEngine& engine_;
+    const config::SpecificConfigContainer& configs_;
+    userdata::UserDataContainer& userData_;
+    const CardInfoProvider& cardInfo_;
+    const field::Field& field_;
+    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo_;
+};
+
+}  // namespace tobrins::balance

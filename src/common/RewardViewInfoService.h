@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/RareItemType.h"
+#include "common/RarityType.h"
+#include "config/UniversalRewardType.h"
+#include "meta/chests/ChestVisualType.h"
+#include "platform/numeric/BigInteger.h"
+
+namespace tobrins::common {
+
+// Turns one reward description into what a reward view shows: icon, label token, amount and, for
+// chests, the chest's look. Only its input is declared so far.
+class RewardViewInfoService {
+public:
+    // One reward to show; set once when it is made.
+    struct Input {
+        config::UniversalRewardType Type = config::UniversalRewardType::Gem;
+        // The card id or chest id, for the kinds that have one.
+        std::optional<std::string> Id;
+        // A fixed amount; when absent the amount comes from ValueFormula.
+        std::optional<platform::numeric::BigInteger> Value;
+        std::optional<std::string> ValueFormula;
+        std::optional<RarityType> Rarity;
+        std::optional<RareItemType> ScrollType;
+        // The shop slot of a time potion.
+        std::optional<std::string> TimePotionSlotId;
+        // A chest's look, when it is known without the chest's id.
+        std::optional<meta::chests::ChestVisualType> ChestType;
+        // Replaces the kind's own icon.
+        std::optional<std::string> IconSpriteName;
+    };
+};
+
+}  // namespace tobrins::common

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "config/ABTestConfig.h"
+#include "platform/json/OrderedMap.h"
+
+namespace tobrins::config {
+
+// The application's AB-test config: test id to test, in the order of the config text (the order in
+// which tests are assigned and in which a later test outranks an earlier one for a config).
+class ABTestConfigs : public platform::json::OrderedMap<std::string, ABTestConfig> {
+public:
+    using OrderedMap::OrderedMap;
+
+    // Initialises every test in order. A test that cannot be used (see ABTestConfig::Initialize) is
+    // logged as an error and left out, so one broken definition never takes the other tests, or the
+    // application configs, down with it.
+    void Initialize();
+};
+
+}  // namespace tobrins::config

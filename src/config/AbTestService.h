@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "config/ABTestConfig.h"
+#include "config/AbTestGroup.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/IDisposable.h"
+#include "platform/task/Task.h"
+#include "startup/IAsyncInitializable.h"
+#include "startup/IReloadable.h"
+#include "startup/InitialArguments.h"
+
+namespace tobrins::ads {
+class CampaignsService;
+}
+
+namespace tobrins::userdata {
+class GlobalUserDataContainer;
+}
+
+namespace tobrins::config {
+
+class FirebaseRemoteConfigContainer;
+class GlobalAppConfigsContainer;
+
+// Gives the player a group in every AB test of the application configs and keeps it in the
+// player's AB record: drawn from the player's AB id and the group weights (the same group on every
+// run), or taken from the player's install campaign for tests bound to campaigns. Runs after the
+// global configs and before the mode configs, so every config load sees the groups.
+class AbTestService : public startup::IAsyncInitializable<startup::InitialArguments>,
+                      public startup::IReloadable,
+                      public platform::reactive::IDisposable {
+public:
+    AbTestService(const GlobalAppConfigsContainer& appConfig,
+                  userdata::GlobalUserDataContainer& globalUserData, ads::CampaignsService& campaigns,
+                  FirebaseRemoteConfigContainer& firebaseRemoteConfig);
+    ~AbTestService() override;
+    AbTestService(const AbTestService&) = delete;
+    AbTestService& operator=(const AbTestService&) = delete;
+
+    // Assigns the groups, then follows the remote configuration's updates for campaign tests.
+    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    // Assigns the groups again.
+    platform::task::Task<> Reload() override;
+    void Dispose() override;
+
+    // The draw: the AB id (decimal digits, of any length) modulo the sum of the weights, walked
+    // through the weights in their written order. False, with the default group and an error log,
+    // when no weight is reached. Throws ABTestConfigError when the AB id is no number or the test
+    // has no weights to draw from.
+    static bool CalculateGroup(const std::string& abTestId, const ABTestConfig& test, AbTestGroup& group);
+
+private:
+    void UpdateTestsGroup();
+    void AssignGroup(const std::string& key, const ABTestConfig& test);
+    bool IsTestActiveForUser(const ABTestConfig& test) const;
+    void AssignByDistribution(const ABTestConfig& test);
+    void AssignByCampaigns(const ABTestConfig& test);
+    void OnRemoteConfigsUpdated();
+
+    const GlobalAppConfigsContainer& appConfig_;
+    userdata::GlobalUserDataContainer& globalUserData_;
+    ads::CampaignsService& campaigns_;
+    FirebaseRemoteConfigContainer& firebaseRemoteConfig_;
+    platform::reactive::CompositeDisposable disposable_;
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/json/OrderedMap.h"
+#include "platform/json/Value.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The settings of the application itself. Unlike the balance configs, a document must give every
+// member: a missing one fails the read with a JsonError that names it, because a silent default
+// here (a zero fetch time-out, a zero frame rate) would break the start without saying why.
+class AppConfig {
+public:
+    std::int32_t TargetFps = 0;
+    std::uint64_t RemoteConfigsFetchTimeoutInMilliseconds = 0;
+    std::uint64_t RemoteConfigsMinimumFetchInternalInMilliseconds = 0;
+    std::int64_t RemoteConfigsCacheExpirationTimeInMinutes = 0;
+    platform::json::OrderedMap<std::string, platform::json::Value> RemoteConfigsDefaultParams;
+    std::int64_t RemoteConfigsForceUpdateCheckInMinutes = 0;
+    std::string AddressablesRemoteUpdateVersion;
+    // The event number from which the newer segmentation of events applies.
+    std::int32_t EventIdToStartNewSegmentationLogic = 0;
+    std::int32_t ServerRemoteConfigsRequestIntervalInMinutes = 0;
+
+    static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The coins that filled rock gives: a formula over base coefficients keyed by number.
+struct CoinRewardsFromRockFillConfig {
+    std::map<std::int32_t, float> BaseCoefficients;
+    std::string RewardFormula;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<CoinRewardsFromRockFillConfig>& type) {
+        type.Name("CoinRewardsFromRockFillConfig")
+            .Field("BaseCoefficients", &CoinRewardsFromRockFillConfig::BaseCoefficients, "baseCoefficients")
+            .Field("RewardFormula", &CoinRewardsFromRockFillConfig::RewardFormula, "rewardFormula");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,58 @@
+#include "config/ConfigGroupProvider.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "events/EventsService.h"
+#include "platform/log/Logger.h"
+
+namespace tobrins::config {
+namespace {
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return upper;
+}
+
+}  // namespace
+
+ConfigGroupProvider::ConfigGroupProvider(userdata::IAbTestsDataProvider& abTestsDataProvider,
+                                         const GlobalAppConfigsContainer& appConfig)
+    : abTestsDataProvider_(abTestsDataProvider), appConfig_(appConfig) {}
+
+AbTestGroup ConfigGroupProvider::GetAbTestGroupForConfig(std::string_view configName) const {
+    const auto& tests = appConfig_.AbTestConfigs();
+    if (tests == nullptr) {
+        return AbTestGroup::A;
+    }
+    const std::string upperName = UpperCase(configName);
+    const ABTestConfig* found = nullptr;
+    for (const auto& [key, test] : *tests) {
+        if (ABTestConfig::IsPlatformOk(test) &&
+            std::find(test.TestedConfigs.begin(), test.TestedConfigs.end(), upperName) !=
+                test.TestedConfigs.end()) {
+            found = &test;  // a later test outranks an earlier one
+        }
+    }
+    if (found == nullptr) {
+        return AbTestGroup::A;
+    }
+    if (eventGlobalConfigsNameList_.contains(configName) || !found->IsOnlyForMainGame ||
+        events::EventsService::IsMainMode()) {
+        const auto& groups = abTestsDataProvider_.AbTestData().ReadOnly().Tests();
+        const auto group = groups.find(found->Id);
+        if (group != groups.end()) {
+            return group->second;
+        }
+        platform::log::Logger::Warning("ABTEST => Has abTest config {}, but group not assigned!", found->Id);
+        return AbTestGroup::A;
+    }
+    platform::log::Logger::Log("ABTEST => Found abTest for config: {}, but test only for Main Game.",
+                               found->Id);
+    return AbTestGroup::A;
+}
+
+}  // namespace tobrins::config

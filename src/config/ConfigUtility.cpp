@@ -1,0 +1,73 @@
+#include "config/ConfigUtility.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/log/Logger.h"
+
+namespace tobrins::config {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+std::string Dotted(std::string_view scoped) {
+    std::string dotted;
+    dotted.reserve(scoped.size());
+    for (std::size_t i = 0; i < scoped.size(); ++i) {
+        if (scoped[i] == ':' && i + 1 < scoped.size() && scoped[i + 1] == ':') {
+            dotted.push_back('.');
+            ++i;
+        } else {
+            dotted.push_back(scoped[i]);
+        }
+    }
+    return dotted;
+}
+
+}  // namespace
+
+std::string ConfigUtility::FullTypeName(const std::type_info& type,
+                                        const platform::reflect::ValueType& valueType) {
+    const std::string demangled = Demangled(type);
+    const auto templateStart = demangled.find('<');
+    const auto lastScope = demangled.rfind("::", templateStart);
+    const std::string space =
+        lastScope == std::string::npos ? std::string() : Dotted(demangled.substr(0, lastScope));
+    const auto kind = valueType.Kind();
+    std::string name;
+    if (kind == platform::reflect::TypeKind::Object || kind == platform::reflect::TypeKind::Enum) {
+        name = valueType.Name();  // the registered name
+    } else if (templateStart == std::string::npos) {
+        // A class of our own that is a map or a list underneath keeps its own name.
+        name = lastScope == std::string::npos ? demangled : demangled.substr(lastScope + 2);
+    } else {
+        name = valueType.Name();  // "Map<string,EventConfig>" reads better than the template's spelling
+    }
+    return space.empty() ? name : space + "." + name;
+}
+
+std::string ConfigUtility::DeserializingErrorText(std::string_view assetName, std::string_view typeName,
+                                                  std::string_view parserError) {
+    return fmt::format("Error when deserializing asset <color=red>{0}</color> to type {1}\n{2}", assetName,
+                       typeName, parserError);
+}
+
+std::string ConfigUtility::LoadingErrorText(std::string_view typeName, std::string_view innerError) {
+    return fmt::format("Addressable loading error. Type: {0}\n{1}", typeName, innerError);
+}
+
+void ConfigUtility::LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error) {
+    platform::log::Logger::Error(
+        "Configs> {} from \"{}\" could not be loaded; its defaults are used instead: {}", typeName, key,
+        error);
+}
+
+}  // namespace tobrins::config

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "config/HammerRewardsConfig.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The weekly hammer rewards of the daily tasks.
+struct DailyTasksConfig {
+    config::HammerRewardsConfig HammerRewards;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<DailyTasksConfig>& type) {
+        type.Name("DailyTasksConfig")
+            .Field("HammerRewards", &DailyTasksConfig::HammerRewards, "hammerRewards");
+    }
+};
+
+}  // namespace tobrins::config

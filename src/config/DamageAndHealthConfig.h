@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "balance/IEntityHealthInfoProvider.h"
+#include "common/ArrayExtensions.h"
+#include "field/EntityType.h"
+#include "field/FilledEntity.h"
+#include "field/IEntity.h"
+#include "field/ILevelEntity.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The damage of tobrins and dynamite and the health of everything they fill, per entity level:
+// element 0 is level 1, and levels beyond either end read the nearest element.
+class DamageAndHealthConfig : public balance::IEntityHealthInfoProvider {
+public:
+    std::vector<float> DynamiteDamage;
+    std::vector<float> WorkerDamage;
+    std::vector<float> ShaftHealth;
+    std::vector<float> GateHealth;
+    std::vector<float> PortalHealth;
+    std::vector<float> RockHealth;
+    std::vector<float> GemInRockHealth;
+    std::vector<float> ElixirInRockHealth;
+    std::vector<float> CrystalInRockHealth;
+    std::vector<float> WoodenChestInRockHealth;
+    std::vector<float> IronChestInRockHealth;
+    std::vector<float> ForgedChestInRockHealth;
+    std::vector<float> SilverChestInRockHealth;
+    std::vector<float> GoldChestInRockHealth;
+
+    // False, with 0, for no entity, a kind without health here, or an empty list.
+    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override {
+        health = 0.0f;
+        return entity != nullptr && TryGetAtLevel(HealthOf(entity->EntityType()), entity->Level(), health);
+    }
+
+    // The damage a tobrin or a dynamite does before any bonus; false, with 0, for anything else.
+    bool TryGetBaseDamage(const field::ILevelEntity* entity, float& damage) const {
+        damage = 0.0f;
+        const auto* kind = dynamic_cast<const field::IEntity*>(entity);
+        if (kind == nullptr) {
+            return false;
+        }
+        switch (kind->EntityType()) {
+            case field::EntityType::Worker:
+                return TryGetAtLevel(WorkerDamage, entity->Level(), damage);
+            case field::EntityType::Dynamite:
+                return TryGetAtLevel(DynamiteDamage, entity->Level(), damage);
+            default:
+                return false;
+        }
+    }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<DamageAndHealthConfig>& type) {
+        using C = DamageAndHealthConfig;
+        type.Name("DamageAndHealthConfig")
+            .Field("DynamiteDamage", &C::DynamiteDamage, "dynamiteDamage")
+            .Field("WorkerDamage", &C::WorkerDamage, "workerDamage")
+            .Field("ShaftHealth", &C::ShaftHealth, "shaftHealth")
+            .Field("GateHealth", &C::GateHealth, "gateHealth")
+            .Field("PortalHealth", &C::PortalHealth, "portalHealth")
+            .Field("RockHealth", &C::RockHealth, "rockHealth")
+            .Field("GemInRockHealth", &C::GemInRockHealth, "gemInRockHealth")
+            .Field("ElixirInRockHealth", &C::ElixirInRockHealth, "elixirInRockHealth")
+            .Field("CrystalInRockHealth", &C::CrystalInRockHealth, "crystalInRockHealth")
+            .Field("WoodenChestInRockHealth", &C::WoodenChestInRockHealth, "woodenChestInRockHealth")
+            .Field("IronChestInRockHealth", &C::IronChestInRockHealth, "ironChestInRockHealth")
+            .Field("ForgedChestInRockHealth", &C::ForgedChestInRockHealth, "forgedChestInRockHealth")
+            .Field("SilverChestInRockHealth", &C::SilverChestInRockHealth, "silverChestInRockHealth")
+            .Field("GoldChestInRockHealth", &C::GoldChestInRockHealth, "goldChestInRockHealth");
+    }
+
+private:
+    const std::vector<float>& HealthOf(field::EntityType kind) const {
+        static const std::vector<float> none;
+        switch (kind) {
+            case field::EntityType::Rock:
+                return RockHealth;
+            case field::EntityType::Shaft:
+                return ShaftHealth;
+            case field::EntityType::Gate:
+                return GateHealth;
+            case field::EntityType::Portal:
+                return PortalHealth;
+            case field::EntityType::GemInRock:
+                return GemInRockHealth;
+            case field::EntityType::ElixirInRock:
+                return ElixirInRockHealth;
+            case field::EntityType::WoodenChestInRock:
+                return WoodenChestInRockHealth;
+            case field::EntityType::ForgedChestInRock:
+                return ForgedChestInRockHealth;
+            case field::EntityType::IronChestInRock:
+                return IronChestInRockHealth;
+            case field::EntityType::SilverChestInRock:
+                return SilverChestInRockHealth;
+            case field::EntityType::GoldChestInRock:
+                return GoldChestInRockHealth;
+            case field::EntityType::CrystalInRock:
+                return CrystalInRockHealth;
+            default:
+                return none;
+        }
+    }
+
+    static bool TryGetAtLevel(const std::vector<float>& values, std::int32_t level, float& value) {
+        if (values.empty()) {
+            return false;
+        }
+        value = common::ArrayExtensions::GetValueClamped(values, std::int64_t{level} - 1);
+        return true;
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "balance/IEntityHealthInfoProvider.h"
+#include "common/ArrayExtensions.h"
+#include "field/EntityType.h"
+#include "field/FilledEntity.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The health of the keys and crowns hidden in a live event's rock, per entity level: element 0 is
+// level 1, and levels beyond either end read the nearest element. Everything else takes its health
+// from the mode's damage and health config.
+class EventDamageAndHealthConfig : public balance::IEntityHealthInfoProvider {
+public:
+    std::vector<float> KeyInRockHealth;
+    std::vector<float> CrownInRockHealth;
+
+    // False, with 0, for no entity, a kind other than a key or crown in rock, or an empty list.
+    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override {
+        health = 0.0f;
+        if (entity == nullptr) {
+            return false;
+        }
+        const std::vector<float>* values = nullptr;
+        switch (entity->EntityType()) {
+            case field::EntityType::KeyInRock:
+                values = &KeyInRockHealth;
+                break;
+            case field::EntityType::CrownInRock:
+                values = &CrownInRockHealth;
+                break;
+            default:
+                return false;
+        }
+        if (values->empty()) {
+            return false;
+        }
+        health = common::ArrayExtensions::GetValueClamped(*values, std::int64_t{entity->Level()} - 1);
+        return true;
+    }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<EventDamageAndHealthConfig>& type) {
+        type.Name("EventDamageAndHealthConfig")
+            .Field("KeyInRockHealth", &EventDamageAndHealthConfig::KeyInRockHealth, "keyInRockHealth")
+            .Field("CrownInRockHealth", &EventDamageAndHealthConfig::CrownInRockHealth, "crownInRockHealth");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,32 @@
+#include "config/EventVariantsConfig.h"
+
+#include "platform/log/Logger.h"
+
+namespace tobrins::config {
+
+namespace {
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("EventVariants");
+    return log;
+}
+
+}  // namespace
+
+std::optional<EventVariantConfig> EventVariantsConfig::GetVariant(
+    const platform::numeric::BigInteger& magicPoints) const {
+    if (Variants.empty()) {
+        Log().Error("Event variants list empty");
+        return std::nullopt;
+    }
+    for (const EventVariantConfig& variant : Variants) {
+        if (variant.MagicPointsMin <= magicPoints && magicPoints <= variant.MagicPointsMax) {
+            return variant;
+        }
+    }
+    Log().Error("Event variant not found. MagicPoints:{} VariantCount:{}", magicPoints.ToString(),
+                Variants.size());
+    return Variants.front();
+}
+
+}  // namespace tobrins::config

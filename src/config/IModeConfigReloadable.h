@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/EventType.h"
+#include "platform/task/Task.h"
+
+namespace tobrins::config {
+
+// A container of per-mode configs as the reloads see it: it rereads its configs for the mode of its
+// last reload, or for another mode.
+class IModeConfigReloadable {
+public:
+    virtual ~IModeConfigReloadable() = default;
+
+    virtual platform::task::Task<> Reload() = 0;
+    virtual platform::task::Task<> Reload(events::EventType eventType) = 0;
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "config/ConcreteLevelRewardFromRockFill.h"
+#include "config/RandomLevelRewardFromRockFillOld.h"
+#include "config/RandomLevelRewardWithHistory.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The rewards hidden in the rock of one player level. A level may leave any part out.
+struct LevelRewardFromRockFill {
+    std::optional<ConcreteLevelRewardFromRockFill> Concrete;
+    std::optional<RandomLevelRewardWithHistory> RandomWithHistory;
+    std::optional<RandomLevelRewardFromRockFillOld> Random;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<LevelRewardFromRockFill>& type) {
+        type.Name("LevelRewardFromRockFill")
+            .Field("Concrete", &LevelRewardFromRockFill::Concrete, "concrete")
+            .Field("RandomWithHistory", &LevelRewardFromRockFill::RandomWithHistory, "randomWithHistory")
+            .Field("Random", &LevelRewardFromRockFill::Random, "random");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "config/MysteryBarrelCampaignOverridedConfig.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// The mystery barrel for players of some install campaigns, in the main game and in events.
+struct MysteryBarrelFromCampaignOverrideConfig {
+    std::set<std::string> Campaigns;
+    MysteryBarrelCampaignOverridedConfig OverridedConfigForMain;
+    MysteryBarrelCampaignOverridedConfig OverridedConfigForEvent;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<MysteryBarrelFromCampaignOverrideConfig>& type) {
+        type.Name("MysteryBarrelFromCampaignOverrideConfig")
+            .Field("Campaigns", &MysteryBarrelFromCampaignOverrideConfig::Campaigns, "campaigns")
+            .Field("OverridedConfigForMain", &MysteryBarrelFromCampaignOverrideConfig::OverridedConfigForMain,
+                   "overridedConfigForMain")
+            .Field("OverridedConfigForEvent",
+                   &MysteryBarrelFromCampaignOverrideConfig::OverridedConfigForEvent,
+                   "overridedConfigForEvent");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,94 @@
+#include "config/ParametersConfigMerge.h"
+
+#include "platform/json/Json.h"
+#include "platform/log/Logger.h"
+#include "platform/reflect/TextCase.h"
+
+namespace tobrins::config {
+
+namespace {
+
+namespace json = platform::json;
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("Parameters");
+    return log;
+}
+
+json::Value Write(const ParametersConfigMerge& table) {
+    json::Value document = json::Value::MakeObject();
+    for (const auto& [key, value] : table.Entries()) {
+        document.Append(key, value ? json::Value(*value) : json::Value(nullptr));
+    }
+    return document;
+}
+
+void Read(const json::Value& document, ParametersConfigMerge& table) {
+    if (document.IsNull()) {
+        return;
+    }
+    if (!document.IsObject()) {
+        Log().Error("the parameter table is {}, not an object; it keeps its values",
+                    json::ToString(document.GetKind()));
+        return;
+    }
+    for (const auto& [key, value] : document.Members()) {
+        switch (value.GetKind()) {
+            case json::Value::Kind::Null:
+                table.Set(key, std::nullopt);
+                break;
+            case json::Value::Kind::String:
+                table.Set(key, value.AsString());
+                break;
+            case json::Value::Kind::Bool:
+                table.Set(key, std::string(value.AsBool() ? "true" : "false"));
+                break;
+            case json::Value::Kind::Int:
+            case json::Value::Kind::BigInt:
+            case json::Value::Kind::Double:
+                table.Set(key, value.NumberText());
+                break;
+            case json::Value::Kind::Array:
+            case json::Value::Kind::Object:
+                Log().Error("the parameter \"{}\" is {}, not a single value; it is skipped", key,
+                            json::ToString(value.GetKind()));
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+const std::optional<std::string>* ParametersConfigMerge::Find(std::string_view key) const {
+    for (const Entry& entry : entries_) {
+        if (platform::reflect::EqualsIgnoreCase(entry.first, key)) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+void ParametersConfigMerge::Set(std::string_view key, std::optional<std::string> value) {
+    for (Entry& entry : entries_) {
+        if (platform::reflect::EqualsIgnoreCase(entry.first, key)) {
+            entry.second = std::move(value);
+            return;
+        }
+    }
+    entries_.emplace_back(std::string(key), std::move(value));
+}
+
+std::string ParametersConfigMerge::Merge(const ParametersConfigMerge& other) const {
+    ParametersConfigMerge merged = *this;
+    for (const auto& [key, value] : other.entries_) {
+        merged.Set(key, value);
+    }
+    return json::Dump(Write(merged));
+}
+
+const json::JsonConverter& ParametersConfigMerge::Converter() {
+    static const json::JsonConverter converter = json::MakeConverter<ParametersConfigMerge>(&Write, &Read);
+    return converter;
+}
+
+}  // namespace tobrins::config

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// What the portal of a level pays when it is opened.
+struct PortalReward {
+    std::vector<std::string> ChestIds;
+    std::vector<std::string> CardIds;
+
+    friend bool operator==(const PortalReward&, const PortalReward&) = default;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<PortalReward>& type) {
+        type.Name("PortalReward")
+            .Field("ChestIds", &PortalReward::ChestIds, "chestIds")
+            .Field("CardIds", &PortalReward::CardIds, "cardIds");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/PortalReward.h"
+#include "platform/json/OrderedMap.h"
+
+namespace tobrins::config {
+
+// The portal rewards by player level (counted from 1).
+struct PortalRewardConfig : platform::json::OrderedMap<std::int32_t, PortalReward> {
+    using OrderedMap::OrderedMap;
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/IRotationProvider.h"
+#include "events/EventType.h"
+
+namespace tobrins::config {
+
+// Hands out the rotations to check per event type, one after another.
+class QueueRotationProvider final : public IRotationProvider {
+public:
+    using Queue = std::deque<std::string>;
+
+    // Throws std::invalid_argument when an event type is listed twice.
+    explicit QueueRotationProvider(std::vector<std::pair<events::EventType, Queue>> rotations);
+
+    // The next rotation of the event type, taken off its queue; empty when none is left.
+    std::string GetRotation(events::EventType eventType) override;
+
+private:
+    std::map<events::EventType, Queue> rotationByEvent_;
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/WeightedBag.h"
+#include "config/ChestRewardRandomDrop.h"
+#include "config/ResourceRewardRandomDrop.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::field {
+class Entity;
+}
+
+namespace tobrins::config {
+
+// The older random rewards of plain rock on one player level: fixed weights for coins, elixir, a
+// gem drop and two kinds of chest drop. All weights share one scale.
+struct RandomLevelRewardFromRockFillOld {
+    ResourceRewardRandomDrop RandomGemDrop;
+    float RandomElixirDropWeight = 0.0f;
+    float RandomCoinDropWeight = 0.0f;
+    ChestRewardRandomDrop RandomWoodenChestDrop;
+    ChestRewardRandomDrop RandomIronChestDrop;
+
+    // A new coin, elixir, gem (already holding the gem drop's amount) and chest, in that order, each
+    // with its weight; the chest weighs as both chest drops together. The coin, elixir and chest get
+    // their values once drawn.
+    common::WeightedBag<std::shared_ptr<field::Entity>> GetBagForRandomReward() const;
+
+    // Every wooden chest id with the wooden weight, then every iron one with the iron weight. An id
+    // listed twice keeps its first weight; the repeat is logged and skipped.
+    common::WeightedBag<std::string> GetBagForRandomChestReward() const;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<RandomLevelRewardFromRockFillOld>& type) {
+        using C = RandomLevelRewardFromRockFillOld;
+        type.Name("RandomLevelRewardFromRockFillOld")
+            .Field("RandomGemDrop", &C::RandomGemDrop, "randomGemDrop")
+            .Field("RandomElixirDropWeight", &C::RandomElixirDropWeight, "randomElixirDropChance")
+            .Field("RandomCoinDropWeight", &C::RandomCoinDropWeight, "randomCoinDropWeight")
+            .Field("RandomWoodenChestDrop", &C::RandomWoodenChestDrop, "randomWoodenChestDrop")
+            .Field("RandomIronChestDrop", &C::RandomIronChestDrop, "randomIronChestDrop");
+    }
+};
+
+}  // namespace tobrins::config

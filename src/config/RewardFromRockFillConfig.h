@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "config/LevelRewardFromRockFill.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// What filled rock gives in a mode, by player level, and the formulas of the elixir it holds.
+struct RewardFromRockFillConfig {
+    std::map<std::int32_t, LevelRewardFromRockFill> Rewards;
+    // The elixir in an elixir rock.
+    std::string ElixirInRockFormula;
+    // The elixir of a random drop from plain rock.
+    std::string RandomDropElixirFormula;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<RewardFromRockFillConfig>& type) {
+        type.Name("RewardFromRockFillConfig")
+            .Field("Rewards", &RewardFromRockFillConfig::Rewards, "rewards")
+            .Field("ElixirInRockFormula", &RewardFromRockFillConfig::ElixirInRockFormula,
+                   "elixirInRockFormula")
+            .Field("RandomDropElixirFormula", &RewardFromRockFillConfig::RandomDropElixirFormula,
+                   "randomDropElixirFormula");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,17 @@
+#include "config/ShopConfig.h"
+
+namespace tobrins::config {
+
+std::string ShopConfig::SlotNameToken(std::string_view slotId) {
+    return "Shop.Slot.Name." + std::string(slotId);
+}
+
+std::string ShopConfig::NewSlotNameToken(std::string_view slotId) {
+    return "New.Shop.Slot.Name." + std::string(slotId);
+}
+
+std::string ShopConfig::SlotIconName(std::string_view slotId) {
+    return "Shop.Slot.Icon." + std::string(slotId);
+}
+
+}  // namespace tobrins::config

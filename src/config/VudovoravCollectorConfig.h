@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/VudovoravEmptyConfig.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// A part of a vudovorav level that collects coins.
+struct VudovoravCollectorConfig : VudovoravEmptyConfig {
+    std::int32_t Coins = 0;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<VudovoravCollectorConfig>& type) {
+        type.Name("VudovoravCollectorConfig")
+            .Base<VudovoravEmptyConfig>()
+            .Field("Coins", &VudovoravCollectorConfig::Coins, "coins");
+    }
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "config/VudovoravHeapConfig.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::config {
+
+// A heap of a vudovorav level kept in a vault.
+struct VudovoravVaultConfig : VudovoravHeapConfig {
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<VudovoravVaultConfig>& type) {
+        type.Name("VudovoravVaultConfig").Base<VudovoravHeapConfig>();
+    }
+};
+
+}  // namespace tobrins::config

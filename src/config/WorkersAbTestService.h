@@ -1,0 +1,24 @@
+#pragma once
+
+#include "config/WorkerModelType.h"
+
+namespace tobrins::startup {
+class InstalledPackagesExtension;
+}
+
+namespace tobrins::config {
+
+// Picks the worker model the field views and the worker reward show.
+class WorkersAbTestService {
+public:
+    explicit WorkersAbTestService(startup::InstalledPackagesExtension& installedPackagesExtension)
+        : installedPackagesExtension_(installedPackagesExtension) {}
+
+    // Variant4 for players who also have the partner game installed, Variant1 for everyone else.
+    WorkerModelType GetWorkerType() const;
+
+private:
+    startup::InstalledPackagesExtension& installedPackagesExtension_;
+};
+
+}  // namespace tobrins::config

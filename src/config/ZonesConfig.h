@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/ZoneInfo.h"
+#include "platform/json/OrderedMap.h"
+
+namespace tobrins::config {
+
+// The zones behind the gates of each level: player level (counted from 1) to zone id to the
+// zone's bonuses.
+struct ZonesConfig
+    : platform::json::OrderedMap<std::int32_t, platform::json::OrderedMap<std::int32_t, ZoneInfo>> {
+    using OrderedMap::OrderedMap;
+};
+
+}  // namespace tobrins::config

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Entity.h"
+
+namespace tobrins::field {
+
+// The level's cannon: barrels are shot onto the floor in front of it.
+class Cannon : public Entity {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Cannon; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Cannon>& type) {
+        type.Name("Cannon").Tag("Runtime.Entities.Cannon, Runtime").Base<Entity>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// Coins on the floor.
+class Coin : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Coin; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Coin>& type) {
+        type.Name("Coin").Tag("Runtime.Entities.Coin, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// A cone on the floor.
+class Cone : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Cone; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Cone>& type) {
+        type.Name("Cone").Tag("Runtime.Entities.Cone, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

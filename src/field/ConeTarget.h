@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/Int2.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "startup/Int2Converter.h"
+
+namespace tobrins::field {
+
+// Where a cone flies, and which cone it is.
+struct ConeTarget {
+    common::Int2 Position;
+    std::int32_t ConeId = 0;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<ConeTarget>& type) {
+        type.Name("ConeTarget")
+            .Tag("Runtime.Level.ConeTarget, Runtime")
+            .Field("Position", &ConeTarget::Position, "position")
+            .Field("ConeId", &ConeTarget::ConeId, "coneId");
+    }
+};
+
+}  // namespace tobrins::field

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/ResourceInRock.h"
+
+namespace tobrins::field {
+
+// Rock that hides crowns.
+class CrownInRock : public ResourceInRock {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::CrownInRock; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<CrownInRock>& type) {
+        type.Name("CrownInRock").Tag("Runtime.Entities.CrownInRock, Runtime").Base<ResourceInRock>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

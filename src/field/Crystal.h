@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// Crystals on the floor.
+class Crystal : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Crystal; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Crystal>& type) {
+        type.Name("Crystal").Tag("Runtime.Entities.Crystal, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

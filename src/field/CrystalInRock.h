@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/ResourceInRock.h"
+
+namespace tobrins::field {
+
+// Rock that hides crystals.
+class CrystalInRock : public ResourceInRock {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::CrystalInRock; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<CrystalInRock>& type) {
+        type.Name("CrystalInRock").Tag("Runtime.Entities.CrystalInRock, Runtime").Base<ResourceInRock>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// Elixir on the floor.
+class Elixir : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Elixir; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Elixir>& type) {
+        type.Name("Elixir").Tag("Runtime.Entities.Elixir, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/ResourceInRock.h"
+
+namespace tobrins::field {
+
+// Rock that hides elixir.
+class ElixirInRock : public ResourceInRock {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::ElixirInRock; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<ElixirInRock>& type) {
+        type.Name("ElixirInRock").Tag("Runtime.Entities.ElixirInRock, Runtime").Base<ResourceInRock>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

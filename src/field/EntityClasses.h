@@ -1,0 +1,103 @@
+#pragma once
+
+// The closed list of the classes that stand on the field. Every concrete entity header includes
+// this one at its end, so wherever an entity class is known, all of them are, and the saved-level
+// reader can be told which classes a document may name.
+#include "field/ChestInRock.h"
+#include "field/Entity.h"
+#include "field/FilledEntity.h"
+#include "field/LevelEntity.h"
+#include "field/Resource.h"
+#include "field/ResourceInRock.h"
+
+#include "field/Barrel.h"
+#include "field/Cannon.h"
+#include "field/Chest.h"
+#include "field/Coin.h"
+#include "field/Cone.h"
+#include "field/Crown.h"
+#include "field/CrownInRock.h"
+#include "field/Crystal.h"
+#include "field/CrystalInRock.h"
+#include "field/Decoration.h"
+#include "field/Dynamite.h"
+#include "field/Elixir.h"
+#include "field/ElixirInRock.h"
+#include "field/ForgedChestInRock.h"
+#include "field/Gate.h"
+#include "field/Gem.h"
+#include "field/GemInRock.h"
+#include "field/GoldChestInRock.h"
+#include "field/IronChestInRock.h"
+#include "field/Key.h"
+#include "field/KeyInRock.h"
+#include "field/MysteryBarrel.h"
+#include "field/Portal.h"
+#include "field/Rock.h"
+#include "field/Shaft.h"
+#include "field/SilverChestInRock.h"
+#include "field/Wizard.h"
+#include "field/WoodenChestInRock.h"
+#include "field/Worker.h"
+
+namespace tobrins::field {
+
+template <typename... Classes>
+struct EntityClassList {
+    template <typename T>
+    static constexpr bool Contains = (std::is_same_v<T, Classes> || ...);
+    static constexpr std::size_t Count = sizeof...(Classes);
+};
+
+// The classes the field keeps a list for, in the order of those lists. Only these stand on the field.
+using FieldEntityClasses =
+    EntityClassList<Decoration, Worker, Wizard, Coin, Gem, Key, Crown, Elixir, Rock, Shaft, Gate, Portal,
+                    Cannon, Barrel, Dynamite, Chest, GemInRock, ElixirInRock, KeyInRock, CrownInRock,
+                    WoodenChestInRock, IronChestInRock, ForgedChestInRock, SilverChestInRock, GoldChestInRock,
+                    MysteryBarrel, Cone, CrystalInRock, Crystal>;
+
+namespace detail {
+
+template <typename... Classes>
+void DescribeDerived(platform::reflect::TypeBuilder<Entity>& type, EntityClassList<Classes...>) {
+    (type.Derived<Classes>(), ...);
+}
+
+}  // namespace detail
+
+// What a document may name where it holds an entity of unknown class (a barrel's content): any of
+// the field's classes, nothing else.
+inline void Entity::Describe(platform::reflect::TypeBuilder<Entity>& type) {
+    type.Name("Entity")
+        .Field("Id", &Entity::id_, "id")
+        .Field("GridPosition", &Entity::gridPosition_)
+        .Field("Cells", &Entity::cells_);
+    detail::DescribeDerived(type, FieldEntityClasses{});
+}
+
+inline void LevelEntity::Describe(platform::reflect::TypeBuilder<LevelEntity>& type) {
+    type.Name("LevelEntity").Base<Entity>().Field("Level", &LevelEntity::level_);
+}
+
+inline void FilledEntity::Describe(platform::reflect::TypeBuilder<FilledEntity>& type) {
+    type.Name("FilledEntity")
+        .Base<LevelEntity>()
+        .Field("FillRatio", &FilledEntity::fillRatio_)
+        .Field("WorkStartTimestamp", &FilledEntity::workStartTimestamp_)
+        .Field("WorkingSeconds", &FilledEntity::workingSeconds_)
+        .Field("IsCountingEnded", &FilledEntity::isCountingEnded_);
+}
+
+inline void ResourceInRock::Describe(platform::reflect::TypeBuilder<ResourceInRock>& type) {
+    type.Name("ResourceInRock").Base<FilledEntity>().Field("Value", &ResourceInRock::value_);
+}
+
+inline void ChestInRock::Describe(platform::reflect::TypeBuilder<ChestInRock>& type) {
+    type.Name("ChestInRock").Base<FilledEntity>();
+}
+
+inline void Resource::Describe(platform::reflect::TypeBuilder<Resource>& type) {
+    type.Name("Resource").Base<Entity>().Field("Value", &Resource::value_);
+}
+
+}  // namespace tobrins::field

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// Gems on the floor.
+class Gem : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Gem; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Gem>& type) {
+        type.Name("Gem").Tag("Runtime.Entities.Gem, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/ResourceInRock.h"
+
+namespace tobrins::field {
+
+// Rock that hides gems.
+class GemInRock : public ResourceInRock {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::GemInRock; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<GemInRock>& type) {
+        type.Name("GemInRock").Tag("Runtime.Entities.GemInRock, Runtime").Base<ResourceInRock>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

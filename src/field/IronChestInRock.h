@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/ChestInRock.h"
+
+namespace tobrins::field {
+
+class IronChestInRock : public ChestInRock {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::IronChestInRock; }
+    meta::chests::ChestVisualType VisualType() const override { return meta::chests::ChestVisualType::Iron; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<IronChestInRock>& type) {
+        type.Name("IronChestInRock").Tag("Runtime.Entities.IronChestInRock, Runtime").Base<ChestInRock>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/Resource.h"
+
+namespace tobrins::field {
+
+// A key of a live event on the floor.
+class Key : public Resource {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Key; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Key>& type) {
+        type.Name("Key").Tag("Runtime.Entities.Key, Runtime").Base<Resource>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

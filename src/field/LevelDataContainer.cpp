@@ -1,0 +1,188 @@
+#include "field/LevelDataContainer.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/AddressablesService.h"
+#include "config/BalanceVersionService.h"
+#include "config/ConfigGroupProvider.h"
+#include "config/FullVersionConfigProvider.h"
+#include "events/EventsService.h"
+#include "platform/json/Json.h"
+#include "startup/GlobalSerializerSettings.h"
+#include "userdata/GlobalUserDataContainer.h"
+
+namespace tobrins::field {
+
+namespace assets = platform::assets;
+using platform::task::Task;
+
+LevelDataContainer::LevelDataContainer(common::AddressablesService& addressablesService,
+                                       userdata::GlobalUserDataContainer& globalUserDataContainer,
+                                       const config::BalanceVersionService& balanceVersionService,
+                                       const config::ConfigGroupProvider& configGroupProvider)
+    : addressablesService_(addressablesService),
+      globalUserDataContainer_(globalUserDataContainer),
+      balanceVersionService_(balanceVersionService),
+      configGroupProvider_(configGroupProvider) {}
+
+Task<> LevelDataContainer::Initialize(std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+    co_await Reload();
+}
+
+Task<> LevelDataContainer::Reload() {
+    const std::string latestVersion = balanceVersionService_.LatestVersion();
+    if (events::EventsService::IsMainMode()) {
+        const std::string version = globalUserDataContainer_.GetCurrentCoreBalanceVersion();
+        eventLevelDataProvider_.reset();
+        eventLevelDataProviderLastVersion_.reset();
+        levelDataProvider_ = GetMainLevelDataProvider(version);
+        levelDataProviderLastVersion_ = GetMainLevelDataProvider(latestVersion);
+        // Without the main levels no level can start: the start-up must not go on as if it could.
+        if (levelDataProvider_ == nullptr) {
+            throw std::runtime_error("Has no levels for " + version);
+        }
+        if (levelDataProviderLastVersion_ == nullptr) {
+            throw std::runtime_error("Has no levels for " + latestVersion);
+        }
+    } else {
+        const std::string version = globalUserDataContainer_.GetCurrentEventBalanceVersion();
+        levelDataProvider_.reset();
+        levelDataProviderLastVersion_.reset();
+        eventLevelDataProvider_ = GetEventLevelDataProvider(version);
+        eventLevelDataProviderLastVersion_ = GetEventLevelDataProvider(latestVersion);
+    }
+    co_return;
+}
+
+std::shared_ptr<const common::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
+    std::string_view version) const {
+    const config::FullVersionConfigProvider* provider = nullptr;
+    if (!addressablesService_.TryGetVersionConfigs(version, provider) || provider == nullptr ||
+        !provider->LevelDataProvider) {
+        log_.Error("Has no levels for {}", version);
+        return nullptr;
+    }
+    return provider->LevelDataProvider.Get();
+}
+
+std::shared_ptr<const common::EventLevelDataProvider> LevelDataContainer::GetEventLevelDataProvider(
+    std::string_view version) const {
+    const config::FullVersionConfigProvider* provider = nullptr;
+    if (addressablesService_.TryGetVersionConfigs(version, provider) && provider != nullptr) {
+        const auto found = provider->EventsLevels.find(addressablesService_.CurrentEventType());
+        if (found != provider->EventsLevels.end() && found->second) {
+            return found->second.Get();
+        }
+    }
+    log_.Error("Has no levels for {}", version);
+    return nullptr;
+}
+
+const common::AssetReferenceArray<assets::TextAsset>* LevelDataContainer::MainLevels(
+    const common::LevelDataProvider& provider) const {
+    const config::AbTestGroup group = configGroupProvider_.GetAbTestGroupForConfig(LevelConfigNameInAbTests);
+    if (const auto found = provider.Map.find(group); found != provider.Map.end()) {
+        return &found->second;
+    }
+    // A group the content has no levels for would leave the player without a level to play.
+    const auto fallback = provider.Map.find(config::AbTestGroup::A);
+    if (fallback == provider.Map.end()) {
+        log_.Error("No main levels for the AB group {}, nor for the group A", config::ToString(group));
+        return nullptr;
+    }
+    log_.Error("No main levels for the AB group {}; the levels of the group A are played",
+               config::ToString(group));
+    return &fallback->second;
+}
+
+std::string LevelDataContainer::CurrentRotation(bool logMissing) const {
+    std::string rotation;
+    if (!globalUserDataContainer_.RotationData().ReadOnly().TryGetRotation(
+            addressablesService_.CurrentEventType(), rotation) &&
+        logMissing) {
+        log_.Error("Cannot find event levels for rotation {}", rotation);
+    }
+    return rotation;
+}
+
+std::int32_t LevelDataContainer::GetMainLevelsCount() const {
+    if (!events::EventsService::IsMainMode() || levelDataProviderLastVersion_ == nullptr) {
+        return 0;
+    }
+    const auto* levels = MainLevels(*levelDataProviderLastVersion_);
+    return levels == nullptr ? 0 : static_cast<std::int32_t>(levels->List.size());
+}
+
+std::int32_t LevelDataContainer::GetEventLevelsCount(std::string_view complexity) const {
+    if (events::EventsService::IsMainMode() || eventLevelDataProviderLastVersion_ == nullptr) {
+        return 0;
+    }
+    const auto rotation = eventLevelDataProviderLastVersion_->Map.find(CurrentRotation(false));
+    if (rotation == eventLevelDataProviderLastVersion_->Map.end()) {
+        return 0;
+    }
+    const auto levels = rotation->second.find(std::string(complexity));
+    return levels == rotation->second.end() ? 0 : static_cast<std::int32_t>(levels->second.Map.size());
+}
+
+Task<LevelData> LevelDataContainer::LoadLevelData(std::int32_t levelIndex) const {
+    if (levelDataProvider_ == nullptr) {
+        throw std::logic_error("the main levels are asked for while none are held");
+    }
+    const auto* levels = MainLevels(*levelDataProvider_);
+    if (levels == nullptr || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levels->List.size()) {
+        throw std::out_of_range(fmt::format("The main level index {} is outside the {} levels", levelIndex,
+                                            levels == nullptr ? 0 : levels->List.size()));
+    }
+    co_return co_await LoadRecord<LevelData>(levels->List[static_cast<std::size_t>(levelIndex)]);
+}
+
+Task<LevelData> LevelDataContainer::LoadLevelData(std::int32_t levelIndex, std::string complexity) const {
+    const std::string rotation = CurrentRotation(true);
+    LevelReference reference;
+    if (eventLevelDataProvider_ == nullptr ||
+        !eventLevelDataProvider_->Map.TryGetAssetReference(rotation, complexity, levelIndex, reference)) {
+        const std::string message =
+            fmt::format("Cannot find event level index {} for rotation {} and complexity {}", levelIndex,
+                        rotation, complexity);
+        log_.Error("{}", message);
+        throw std::out_of_range(message);
+    }
+    co_return co_await LoadRecord<LevelData>(std::move(reference));
+}
+
+Task<adventure::AdventureLevelData> LevelDataContainer::LoadAdventureLevelData(bool loadOldMap) const {
+    // The adventure map is shared by every mode, while the main set is only held in the main game.
+    std::shared_ptr<const common::LevelDataProvider> provider = levelDataProvider_;
+    if (provider == nullptr) {
+        provider = GetMainLevelDataProvider(globalUserDataContainer_.GetCurrentCoreBalanceVersion());
+    }
+    if (provider == nullptr) {
+        throw std::logic_error("the adventure map is asked for while no main levels are there");
+    }
+    co_return co_await LoadRecord<adventure::AdventureLevelData>(loadOldMap ? provider->AdventureLevel
+                                                                            : provider->AdventureLevelNew);
+}
+
+template <typename T>
+Task<T> LevelDataContainer::LoadRecord(LevelReference reference) {
+    std::exception_ptr failure;
+    T record;
+    try {
+        const std::shared_ptr<assets::TextAsset> asset = co_await reference.LoadAssetAsync().Completion();
+        platform::json::PopulateObject(asset->Text, record, startup::GlobalSerializerSettings::WithType());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reference.ReleaseAsset();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    co_return record;
+}
+
+}  // namespace tobrins::field

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "field/FilledEntity.h"
+
+namespace tobrins::field {
+
+// Plain rock: mined until filled, then replaced by a reward.
+class Rock : public FilledEntity {
+public:
+    field::EntityType EntityType() const override { return field::EntityType::Rock; }
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<Rock>& type) {
+        type.Name("Rock").Tag("Runtime.Entities.Rock, Runtime").Base<FilledEntity>();
+    }
+};
+
+}  // namespace tobrins::field
+
+#include "field/EntityClasses.h"

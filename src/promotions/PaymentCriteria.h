@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/reflect/TypeBuilder.h"
+#include "promotions/Criteria.h"
+
+namespace tobrins::promotions {
+
+// One payment-history criterion of a segment: what is measured, over how many days or payments,
+// and the range the value must fall in (a range text). Evaluating it is the segmentation's work.
+struct PaymentCriteria {
+    Criteria Type = Criteria::None;
+    std::int32_t Count = 0;
+    std::string RangeString;
+
+    friend bool operator==(const PaymentCriteria&, const PaymentCriteria&) = default;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<PaymentCriteria>& type) {
+        type.Name("PaymentCriteria")
+            .Field("Type", &PaymentCriteria::Type, "criteria")
+            .Field("Count", &PaymentCriteria::Count, "x")
+            .Field("RangeString", &PaymentCriteria::RangeString, "range");
+    }
+};
+
+}  // namespace tobrins::promotions

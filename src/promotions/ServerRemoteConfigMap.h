@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "config/IServerRemoteConfig.h"
+#include "platform/json/Json.h"
+#include "platform/json/OrderedMap.h"
+
+namespace tobrins::promotions {
+
+// A promotion config that the game server may override entry by entry: a map keyed by text, in
+// the document's order. TSelf is the config class itself.
+template <typename TSelf, typename TValue>
+class ServerRemoteConfigMap : public platform::json::OrderedMap<std::string, TValue>,
+                              public config::IServerRemoteConfig {
+public:
+    using platform::json::OrderedMap<std::string, TValue>::OrderedMap;
+
+    bool MergeAsNew(const config::IServerRemoteConfig& other,
+                    std::shared_ptr<config::IServerRemoteConfig>& newConfig) const override {
+        newConfig.reset();
+        const auto* same = dynamic_cast<const TSelf*>(&other);
+        if (same == nullptr) {
+            return false;
+        }
+        // A copy through the document form, so nothing of the copy is shared with this object.
+        std::optional<TSelf> copy = platform::json::FromJson<TSelf>(platform::json::ToJson(Self()));
+        auto merged = std::make_shared<TSelf>(copy ? std::move(*copy) : TSelf{});
+        merged->Merge(*same);
+        newConfig = std::move(merged);
+        return true;
+    }
+
+    void Merge(const config::IServerRemoteConfig& other) override {
+        const auto* same = dynamic_cast<const TSelf*>(&other);
+        if (same == nullptr || same == &Self()) {
+            return;
+        }
+        for (const auto& [key, value] : *same) {
+            this->insert_or_assign(key, value);
+        }
+    }
+
+    void Update(const config::IServerRemoteConfig& other) override {
+        const auto* same = dynamic_cast<const TSelf*>(&other);
+        if (same == nullptr || same == &Self()) {
+            return;
+        }
+        this->clear();
+        Merge(other);
+    }
+
+private:
+    const TSelf& Self() const { return static_cast<const TSelf&>(*this); }
+};
+
+}  // namespace tobrins::promotions

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::shop {
+
+// One product the store sells.
+struct IAPProduct {
+    // US dollars as decimal text.
+    std::string Price;
+    // The store's product kind by number: 0 consumable, 1 non-consumable, 2 subscription.
+    std::int32_t ProductType = 0;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<IAPProduct>& type) {
+        type.Name("IAPProduct")
+            .Field("Price", &IAPProduct::Price, "price")
+            .Field("ProductType", &IAPProduct::ProductType, "productType");
+    }
+};
+
+}  // namespace tobrins::shop

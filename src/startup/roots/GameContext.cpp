@@ -1,0 +1,146 @@
+#include "startup/roots/GameContext.h"
+
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "events/EventsService.h"
+#include "platform/engine/Application.h"
+#include "platform/log/Logger.h"
+#include "platform/task/Waits.h"
+#include "startup/roots/TeardownSequence.h"
+
+namespace tobrins::startup {
+
+namespace task = platform::task;
+
+namespace {
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("GameContext");
+    return log;
+}
+
+GameContext*& CurrentRoot() {
+    static GameContext* root = nullptr;
+    return root;
+}
+
+}  // namespace
+
+GameContext::~GameContext() {
+    startRoutine_ = {};
+    if (CurrentRoot() == this) {
+        CurrentRoot() = nullptr;
+    }
+}
+
+GameContext* GameContext::Instance() {
+    return CurrentRoot();
+}
+
+ProjectContext& GameContext::Parent() const {
+    if (parent_ == nullptr) {
+        throw std::logic_error("the game scene's root is not linked to a global root");
+    }
+    return *parent_;
+}
+
+startup::GameInfoLogger& GameContext::GameInfoLogger() const {
+    if (gameInfoLogger_ == nullptr) {
+        throw std::logic_error("the game scene's root has no GameInfoLogger (yet)");
+    }
+    return *gameInfoLogger_;
+}
+
+void GameContext::Start() {
+    startRoutine_ = StartRoutine();
+}
+
+task::Task<> GameContext::StartRoutine() {
+    BuildStartSequence();
+    try {
+        co_await startSequence_->Run();
+    } catch (...) {
+        // The step and its failure are in the log already.
+        if (settings_.ExitCodeOnFailure.has_value()) {
+            Log().Error("The game scene could not start; the game quits");
+            platform::engine::Application::Quit(*settings_.ExitCodeOnFailure);
+        }
+    }
+}
+
+void GameContext::BuildStartSequence() {
+    startSequence_ = std::make_unique<StartupSequence>("GameContext");
+    startSequence_->Call("Link", [this] { Link(); })
+        .Call("InitializeBindings", [this] { InitializeBindings(); })
+        .Await("AddressablesService.LoadBundles",
+               [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
+        .Call("Clear the first-enter flags", [this] { ClearFirstEnterFlags(); })
+        .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
+        .Call("OnGameInitialized", [this] { OnGameInitialized(); })
+        .Call("Start ticking", [this] { isInitialized_ = true; });
+}
+
+void GameContext::Link() {
+    parent_ = ProjectContext::Instance();
+    CurrentRoot() = this;
+    if (parent_ == nullptr) {
+        throw std::logic_error("there is no global root to link the game scene to");
+    }
+}
+
+void GameContext::InitializeBindings() {
+    if (gameInfoLogger_ != nullptr) {
+        throw std::logic_error("the scene services are built once");
+    }
+    startup::GameInfoLogger::SceneFacts facts;
+    facts.LastVisitTimeUtc = [this] {
+        return UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
+    };
+    facts.CurrentEventId = [] { return events::EventsService::CurrentEventId(); };
+    facts.CurrentEventType = [this] {
+        return static_cast<std::int32_t>(AddressablesService().CurrentEventType());
+    };
+    facts.Level = [this] { return UserDataContainer().Persistent().ReadOnly().Level(); };
+    facts.Soft = [this] { return UserDataContainer().SoftReadOnly().Value(); };
+    facts.Elixir = [this] { return UserDataContainer().ElixirReadOnly().Value(); };
+    facts.Crowns = [this] { return GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
+    facts.MainBalance = [this] { return GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
+    facts.EventBalance = [this] { return GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), std::move(facts));
+}
+
+void GameContext::ClearFirstEnterFlags() {
+    // The mode's record first: each write marks its record for the next save.
+    UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
+    GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
+}
+
+void GameContext::OnGameInitialized() {
+    auto& isFirstLoad = FirstLoadInfo().IsFirstLoad();
+    if (isFirstLoad.Value()) {
+        isFirstLoad.SetValue(false);
+    }
+    ReloadService().OnGameInitializationComplete();
+    Log().Log("The game scene is ready");
+}
+
+void GameContext::OnDestroy() {
+    Teardown();
+}
+
+void GameContext::Teardown() {
+    isInitialized_ = false;
+    // A start still waiting (for the bundles, a frame) stops where it waits: going on would reach
+    // services disposed here.
+    startRoutine_ = {};
+    TeardownSequence teardown("GameContext");
+    teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
+    teardown.Run();
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/task/Task.h"
+#include "startup/GameInfoLogger.h"
+#include "startup/roots/IContext.h"
+#include "startup/roots/IParent.h"
+#include "startup/roots/ISuccessor.h"
+#include "startup/roots/ProjectContext.h"
+#include "startup/roots/StartupSequence.h"
+
+namespace tobrins::startup {
+
+// The composition root of the game scene "1.Game": made with the scene and destroyed with it, at
+// every load. When the scene starts it links to the global root, builds the scene services in one
+// fixed order, hands a few of them to global services, initialises them in their order and only
+// then starts ticking. When the scene goes it disposes them in their order.
+//
+// Every service of the global root is offered here too, under the same name, read from Parent() at
+// each call, so factories holding this root reach everything.
+class GameContext final : public platform::engine::Behaviour,
+                          public IContext,
+                          public IParent<ProjectContext>,
+                          public ISuccessor<ProjectContext> {
+public:
+    struct Settings {
+        // When set, a start of the scene that fails quits the application with this code (a run
+        // that nobody watches must not wait for ever).
+        std::optional<int> ExitCodeOnFailure;
+    };
+
+    GameContext() = default;
+    explicit GameContext(Settings settings) : settings_(settings) {}
+    ~GameContext() override;
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // The scene root that started last; nullptr once it is gone.
+    static GameContext* Instance();
+
+    // Throws std::logic_error before the scene has linked to the global root.
+    ProjectContext& Parent() const override;
+
+    // Builds the scene services, in their order. Called once, by the start, after linking.
+    void InitializeBindings();
+
+    // True from the end of the start until the teardown: the scene ticks only then.
+    bool IsInitialized() const { return isInitialized_; }
+    // The start still running or done; nullptr before the scene started.
+    const StartupSequence* StartSteps() const { return startSequence_.get(); }
+
+    startup::GameInfoLogger& GameInfoLogger() const;
+
+    startup::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
+    const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
+        return Parent().GlobalAddressablesPack();
+    }
+    const startup::CodeVersionConfig& CodeVersionConfig() const { return Parent().CodeVersionConfig(); }
+    analytics::AnrManager& AnrManager() const { return Parent().AnrManager(); }
+    userdata::UserDataSaver& UserDataSaver() const { return Parent().UserDataSaver(); }
+    startup::PlayerProgressIssueDebuggingService& PlayerProgressIssueDebuggingService() const {
+        return Parent().PlayerProgressIssueDebuggingService();
+    }
+    userdata::AppMetricaSessionDataController& AppMetricaSessionDataController() const {
+        return Parent().AppMetricaSessionDataController();
+    }
+    server::ConnectionChecker& ConnectionChecker() const { return Parent().ConnectionChecker(); }
+    server::TobrinsServer& TobrinsServer() const { return Parent().TobrinsServer(); }
+    server::TransactionSender& TransactionSender() const { return Parent().TransactionSender(); }
+    common::ServerTime& ServerTime() const { return Parent().ServerTime(); }
+    startup::ApplicationEventsService& ApplicationEventsService() const {
+        return Parent().ApplicationEventsService();
+    }
+    common::AddressablesManagementService& AddressablesManagementService() const {
+        return Parent().AddressablesManagementService();
+    }
+    common::AddressablesConfigsService& AddressablesConfigsService() const {
+        return Parent().AddressablesConfigsService();
+    }
+    common::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    common::AddressablesLocalizationService& AddressablesLocalizationService() const {
+        return Parent().AddressablesLocalizationService();
+    }
+    config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
+        return Parent().FirebaseRemoteConfigContainer();
+    }
+    startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
+    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+        return Parent().InstalledPackagesExtension();
+    }
+    startup::LogHandler& LogHandler() const { return Parent().LogHandler(); }
+    common::InstallTimeService& InstallTimeService() const { return Parent().InstallTimeService(); }
+    startup::BuildConfigService& BuildConfigService() const { return Parent().BuildConfigService(); }
+    startup::HistoricalProcessExitReasonsService& HistoricalProcessExitReasonsService() const {
+        return Parent().HistoricalProcessExitReasonsService();
+    }
+    field::view::IAudioDataLoader& IAudioDataLoader() const { return Parent().IAudioDataLoader(); }
+    startup::SchedulerService& SchedulerService() const { return Parent().SchedulerService(); }
+    startup::IScheduler& IScheduler() const { return Parent().IScheduler(); }
+    userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
+        return Parent().GlobalUserDataContainer();
+    }
+    userdata::IAudioSettings& IAudioSettings() const { return Parent().IAudioSettings(); }
+    userdata::IAbTestsDataProvider& IAbTestsDataProvider() const { return Parent().IAbTestsDataProvider(); }
+    userdata::IRotationDataProvider& IRotationDataProvider() const {
+        return Parent().IRotationDataProvider();
+    }
+    userdata::IMechanicsDataProvider& IMechanicsDataProvider() const {
+        return Parent().IMechanicsDataProvider();
+    }
+    userdata::ICurrentDayDataProvider& ICurrentDayDataProvider() const {
+        return Parent().ICurrentDayDataProvider();
+    }
+    userdata::IKeyResourceProvider& IKeyResourceProvider() const { return Parent().IKeyResourceProvider(); }
+    userdata::ICoolnessDataProvider& IICoolnessDataProvider() const {
+        return Parent().IICoolnessDataProvider();
+    }
+    userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const {
+        return Parent().IHiddenMagicPointsResourceProvider();
+    }
+    userdata::ICrownResourceProvider& ICrownResourceProvider() const {
+        return Parent().ICrownResourceProvider();
+    }
+    userdata::IGdprDataProvider& IGdprDataProvider() const { return Parent().IGdprDataProvider(); }
+    userdata::INoAdsDataProvider& INoAdsDataProvider() const { return Parent().INoAdsDataProvider(); }
+    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+        return Parent().IAdventureProgressProvider();
+    }
+    userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
+        return Parent().IMysteryPageResourceProvider();
+    }
+    userdata::ICrystalResourceProvider& ICrystalResourceProvider() const {
+        return Parent().ICrystalResourceProvider();
+    }
+    userdata::IHardResourceProvider& IHardResourceProvider() const {
+        return Parent().IHardResourceProvider();
+    }
+    userdata::IIAPDataProvider& IIAPDataProvider() const { return Parent().IIAPDataProvider(); }
+    userdata::ICompassResourceProvider& ICompassResourceProvider() const {
+        return Parent().ICompassResourceProvider();
+    }
+    userdata::IHammerResourceProvider& IHammerResourceProvider() const {
+        return Parent().IHammerResourceProvider();
+    }
+    userdata::IStatisticsDataProvider& IStatisticsDataProvider() const {
+        return Parent().IStatisticsDataProvider();
+    }
+    config::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
+    config::SpecificConfigContainer& SpecificConfigContainer() const {
+        return Parent().SpecificConfigContainer();
+    }
+    userdata::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
+    userdata::ISoftResourceProvider& ISoftResourceProvider() const {
+        return Parent().ISoftResourceProvider();
+    }
+    userdata::IConeResourceProvider& IConeResourceProvider() const {
+        return Parent().IConeResourceProvider();
+    }
+    userdata::IElixirResourceProvider& IElixirResourceProvider() const {
+        return Parent().IElixirResourceProvider();
+    }
+    userdata::ICardsResourceProvider& ICardsResourceProvider() const {
+        return Parent().ICardsResourceProvider();
+    }
+    userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {
+        return Parent().IJettonsResourceProvider();
+    }
+    startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
+    server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
+    startup::MigrateRareItems& MigrateRareItems() const { return Parent().MigrateRareItems(); }
+    analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
+        return Parent().TobrinsInitializeAnalyticsController();
+    }
+    startup::ApproveService& ApproveService() const { return Parent().ApproveService(); }
+    startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
+    startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
+    startup::CurrentDayService& CurrentDayService() const { return Parent().CurrentDayService(); }
+    startup::HardResourceValueLoader& HardResourceValueLoader() const {
+        return Parent().HardResourceValueLoader();
+    }
+    userdata::ProgressRestoreService& ProgressRestoreService() const {
+        return Parent().ProgressRestoreService();
+    }
+    startup::FirstLoadInfo& FirstLoadInfo() const { return Parent().FirstLoadInfo(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    platform::task::Task<> StartRoutine();
+    void BuildStartSequence();
+    void Link();
+    void ClearFirstEnterFlags();
+    void OnGameInitialized();
+    void Teardown();
+
+    Settings settings_;
+    ProjectContext* parent_ = nullptr;
+    bool isInitialized_ = false;
+
+    // The scene services, in the order they are built.
+    std::unique_ptr<startup::GameInfoLogger> gameInfoLogger_;
+
+    // The start refers to the services, so it goes before them.
+    std::unique_ptr<StartupSequence> startSequence_;
+    platform::task::Task<> startRoutine_;
+};
+
+}  // namespace tobrins::startup

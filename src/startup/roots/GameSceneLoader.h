@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/task/Task.h"
+#include "startup/IAsyncInitializable.h"
+#include "startup/InitialArguments.h"
+
+namespace tobrins::startup {
+
+// Loads the game scene "1.Game" in place of whatever is loaded; the scene roots being replaced tear
+// down their services on the way.
+class GameSceneLoader final : public IAsyncInitializable<InitialArguments> {
+public:
+    explicit GameSceneLoader(platform::engine::SceneManager& scenes) : scenes_(scenes) {}
+
+    // Completes once the new scene has been set up; fails when no game scene is registered.
+    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+
+private:
+    platform::engine::SceneManager& scenes_;
+};
+
+}  // namespace tobrins::startup

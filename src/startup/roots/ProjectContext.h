@@ -1,0 +1,370 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ads/CampaignsService.h"
+#include "analytics/AnrManager.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "common/AddressablesConfigsService.h"
+#include "common/AddressablesLocalizationService.h"
+#include "common/AddressablesManagementService.h"
+#include "common/AddressablesService.h"
+#include "common/GlobalAddressablesPack.h"
+#include "common/InstallTimeService.h"
+#include "common/LocaleData.h"
+#include "common/ServerTime.h"
+#include "config/AbTestService.h"
+#include "config/BalanceVersionService.h"
+#include "config/ConfigGroupProvider.h"
+#include "config/EventConfigContainer.h"
+#include "config/FirebaseRemoteConfigContainer.h"
+#include "config/GlobalAppConfigsContainer.h"
+#include "config/GlobalConfigContainer.h"
+#include "config/OldRotationService.h"
+#include "config/RotationService.h"
+#include "config/SpecificConfigContainer.h"
+#include "config/WorkersAbTestService.h"
+#include "events/OldCoolnessService.h"
+#include "field/LevelDataContainer.h"
+#include "platform/assets/LocalContentDelivery.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
+#include "server/ConnectionChecker.h"
+#include "server/ServerContext.h"
+#include "server/TobrinsServer.h"
+#include "server/TransactionSender.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/ApproveService.h"
+#include "startup/BasicInfoLogger.h"
+#include "startup/BuildConfigService.h"
+#include "startup/CodeVersionConfig.h"
+#include "startup/CurrentDayService.h"
+#include "startup/FirstLoadInfo.h"
+#include "startup/HistoricalProcessExitReasonsService.h"
+#include "startup/IScheduler.h"
+#include "startup/InstalledPackagesExtension.h"
+#include "startup/LogHandler.h"
+#include "startup/PlayerProgressIssueDebuggingService.h"
+#include "startup/RoutineRunner.h"
+#include "startup/SchedulerService.h"
+#include "startup/SecondTickerService.h"
+#include "startup/roots/GameSceneLoader.h"
+#include "startup/roots/HardResourceValueLoader.h"
+#include "startup/roots/IContext.h"
+#include "startup/roots/MigrateRareItems.h"
+#include "startup/roots/ReloadService.h"
+#include "startup/roots/StartupProgress.h"
+#include "startup/roots/StartupSequence.h"
+#include "userdata/AppMetricaSessionDataController.h"
+#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/ProgressRestoreService.h"
+#include "userdata/UserDataContainer.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup {
+
+// The global composition root: one object, kept across scene loads, that builds by hand every
+// service living for the whole run, in one fixed order, owns them until the process ends and runs
+// their ordered start-up. Each service gets what it needs as constructor arguments, taken from the
+// services built before it. The game scene's root reaches them through Instance().
+//
+// Services are reached through getters named after their types; an interface getter returns the
+// object that implements it (the global records answer for twenty of them).
+class ProjectContext final : public platform::engine::Behaviour, public IContext {
+public:
+    // What the root's template sets: the documents it is built with and where the content is.
+    struct Template {
+        // The string table the application carries; the content's newer table replaces it later.
+        std::shared_ptr<common::LocaleData> LocaleData;
+        std::shared_ptr<common::GlobalAddressablesPack> GlobalAddressables;
+        startup::CodeVersionConfig CodeVersionConfig;
+        // The content pack: the build manifest and the built-in resources ("build") are in it.
+        std::filesystem::path ContentDirectory;
+        // Where the prepared progress archives ship.
+        std::filesystem::path PackagedFilesDirectory;
+
+        // The template of the content pack at the directory, read now through the current asset
+        // loader. A document that cannot be read is logged and stays empty.
+        static Template FromContent(const std::filesystem::path& contentDirectory);
+    };
+
+    explicit ProjectContext(Template rootTemplate);
+    ~ProjectContext() override;
+    ProjectContext(const ProjectContext&) = delete;
+    ProjectContext& operator=(const ProjectContext&) = delete;
+
+    // The root of the run; nullptr before Bootstrap and after the root is gone.
+    static ProjectContext* Instance();
+    static void SetInstance(ProjectContext* root);
+
+    // The whole start-up: makes this the root of the run, sets up the string tables, builds the
+    // services and runs Initialize. Completed: the root is initialised and ticks. Stopped: the
+    // start-up ended early because the game quits (a restored progress); nothing of the game may
+    // run on. A construction or a step that fails fails the task; the failure is logged with its
+    // step and the root never ticks.
+    platform::task::Task<StartupOutcome> Bootstrap();
+
+    // Builds every service in its place of the order. Once per root; Bootstrap calls it.
+    void InitializeBindings();
+    // The ordered start-up of the services; each progress step moves the loading bar by 1/43.
+    platform::task::Task<StartupOutcome> Initialize();
+
+    bool IsInitialized() const { return isInitialized_; }
+    const StartupProgress& Progress() const { return progress_; }
+    // The sequence Initialize runs; nullptr before.
+    const StartupSequence* StartupSteps() const { return startupSequence_.get(); }
+
+    startup::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
+    const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
+        return template_.GlobalAddressables;
+    }
+    const startup::CodeVersionConfig& CodeVersionConfig() const { return template_.CodeVersionConfig; }
+    analytics::AnrManager& AnrManager() const { return Required(anrManager_, "AnrManager"); }
+    userdata::UserDataSaver& UserDataSaver() const { return Required(userDataSaver_, "UserDataSaver"); }
+    startup::PlayerProgressIssueDebuggingService& PlayerProgressIssueDebuggingService() const {
+        return Required(playerProgressIssueDebuggingService_, "PlayerProgressIssueDebuggingService");
+    }
+    userdata::AppMetricaSessionDataController& AppMetricaSessionDataController() const {
+        return Required(appMetricaSessionDataController_, "AppMetricaSessionDataController");
+    }
+    server::ConnectionChecker& ConnectionChecker() const {
+        return Required(connectionChecker_, "ConnectionChecker");
+    }
+    server::TobrinsServer& TobrinsServer() const { return Required(tobrinsServer_, "TobrinsServer"); }
+    server::TransactionSender& TransactionSender() const {
+        return Required(transactionSender_, "TransactionSender");
+    }
+    common::ServerTime& ServerTime() const { return Required(serverTime_, "ServerTime"); }
+    startup::ApplicationEventsService& ApplicationEventsService() const {
+        return Required(applicationEventsService_, "ApplicationEventsService");
+    }
+    common::AddressablesManagementService& AddressablesManagementService() const {
+        return Required(addressablesManagementService_, "AddressablesManagementService");
+    }
+    common::AddressablesConfigsService& AddressablesConfigsService() const {
+        return Required(addressablesConfigsService_, "AddressablesConfigsService");
+    }
+    common::AddressablesService& AddressablesService() const {
+        return Required(addressablesService_, "AddressablesService");
+    }
+    config::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
+        return Required(globalAppConfigsContainer_, "GlobalAppConfigsContainer");
+    }
+    common::AddressablesLocalizationService& AddressablesLocalizationService() const {
+        return Required(addressablesLocalizationService_, "AddressablesLocalizationService");
+    }
+    config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
+        return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
+    }
+    startup::SecondTickerService& SecondTickerService() const {
+        return Required(secondTickerService_, "SecondTickerService");
+    }
+    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+        return Required(installedPackagesExtension_, "InstalledPackagesExtension");
+    }
+    startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
+    common::InstallTimeService& InstallTimeService() const {
+        return Required(installTimeService_, "InstallTimeService");
+    }
+    startup::BuildConfigService& BuildConfigService() const {
+        return Required(buildConfigService_, "BuildConfigService");
+    }
+    startup::HistoricalProcessExitReasonsService& HistoricalProcessExitReasonsService() const {
+        return Required(historicalProcessExitReasonsService_, "HistoricalProcessExitReasonsService");
+    }
+    field::view::IAudioDataLoader& IAudioDataLoader() const { return AddressablesService(); }
+    config::WorkersAbTestService& WorkersAbTestService() const {
+        return Required(workersAbTestService_, "WorkersAbTestService");
+    }
+    startup::SchedulerService& SchedulerService() const {
+        return Required(schedulerService_, "SchedulerService");
+    }
+    startup::IScheduler& IScheduler() const { return SchedulerService(); }
+
+    userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
+        return Required(globalUserDataContainer_, "GlobalUserDataContainer");
+    }
+    userdata::IAudioSettings& IAudioSettings() const { return GlobalUserDataContainer(); }
+    userdata::IAbTestsDataProvider& IAbTestsDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IRotationDataProvider& IRotationDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IMechanicsDataProvider& IMechanicsDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::ICurrentDayDataProvider& ICurrentDayDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IKeyResourceProvider& IKeyResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::ICoolnessDataProvider& IICoolnessDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const {
+        return GlobalUserDataContainer();
+    }
+    userdata::ICrownResourceProvider& ICrownResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::IGdprDataProvider& IGdprDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::INoAdsDataProvider& INoAdsDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+        return GlobalUserDataContainer();
+    }
+    userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
+        return GlobalUserDataContainer();
+    }
+    userdata::ICrystalResourceProvider& ICrystalResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::IHardResourceProvider& IHardResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::IIAPDataProvider& IIAPDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::ICompassResourceProvider& ICompassResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::IHammerResourceProvider& IHammerResourceProvider() const { return GlobalUserDataContainer(); }
+    userdata::IStatisticsDataProvider& IStatisticsDataProvider() const { return GlobalUserDataContainer(); }
+
+    config::ConfigGroupProvider& ConfigGroupProvider() const {
+        return Required(configGroupProvider_, "ConfigGroupProvider");
+    }
+    config::GlobalConfigContainer& GlobalConfigContainer() const {
+        return Required(globalConfigContainer_, "GlobalConfigContainer");
+    }
+    ads::CampaignsService& CampaignsService() const {
+        return Required(campaignsService_, "CampaignsService");
+    }
+    config::SpecificConfigContainer& SpecificConfigContainer() const {
+        return Required(specificConfigContainer_, "SpecificConfigContainer");
+    }
+    userdata::UserDataContainer& UserDataContainer() const {
+        return Required(userDataContainer_, "UserDataContainer");
+    }
+    userdata::ISoftResourceProvider& ISoftResourceProvider() const { return UserDataContainer(); }
+    userdata::IConeResourceProvider& IConeResourceProvider() const { return UserDataContainer(); }
+    userdata::IElixirResourceProvider& IElixirResourceProvider() const { return UserDataContainer(); }
+    userdata::ICardsResourceProvider& ICardsResourceProvider() const { return UserDataContainer(); }
+    userdata::IJettonsResourceProvider& IJettonsResourceProvider() const { return UserDataContainer(); }
+
+    config::EventConfigContainer& EventConfigContainer() const {
+        return Required(eventConfigContainer_, "EventConfigContainer");
+    }
+    events::OldCoolnessService& OldCoolnessService() const {
+        return Required(oldCoolnessService_, "OldCoolnessService");
+    }
+    config::OldRotationService& OldRotationService() const {
+        return Required(oldRotationService_, "OldRotationService");
+    }
+    config::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
+    startup::BasicInfoLogger& BasicInfoLogger() const {
+        return Required(basicInfoLogger_, "BasicInfoLogger");
+    }
+    server::ServerContext& ServerContext() const { return Required(serverContext_, "ServerContext"); }
+    startup::MigrateRareItems& MigrateRareItems() const {
+        return Required(migrateRareItems_, "MigrateRareItems");
+    }
+    analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
+        return Required(tobrinsInitializeAnalyticsController_, "TobrinsInitializeAnalyticsController");
+    }
+    startup::ApproveService& ApproveService() const { return Required(approveService_, "ApproveService"); }
+    config::BalanceVersionService& BalanceVersionService() const {
+        return Required(balanceVersionService_, "BalanceVersionService");
+    }
+    config::AbTestService& AbTestService() const { return Required(abTestService_, "AbTestService"); }
+    field::LevelDataContainer& LevelDataContainer() const {
+        return Required(levelDataContainer_, "LevelDataContainer");
+    }
+    startup::GameSceneLoader& GameSceneLoader() const {
+        return Required(gameSceneLoader_, "GameSceneLoader");
+    }
+    startup::ReloadService& ReloadService() const { return Required(reloadService_, "ReloadService"); }
+    startup::CurrentDayService& CurrentDayService() const {
+        return Required(currentDayService_, "CurrentDayService");
+    }
+    startup::HardResourceValueLoader& HardResourceValueLoader() const {
+        return Required(hardResourceValueLoader_, "HardResourceValueLoader");
+    }
+    userdata::ProgressRestoreService& ProgressRestoreService() const {
+        return Required(progressRestoreService_, "ProgressRestoreService");
+    }
+    startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    template <typename T>
+    static T& Required(const std::unique_ptr<T>& service, const char* name) {
+        if (service == nullptr) {
+            throw std::logic_error(std::string("the global root has no ") + name + " (yet)");
+        }
+        return *service;
+    }
+    template <typename T>
+    static T& Required(T* service, const char* name) {
+        if (service == nullptr) {
+            throw std::logic_error(std::string("the global root has no ") + name + " (yet)");
+        }
+        return *service;
+    }
+
+    void InitializeLocale();
+    platform::task::Task<> RunBootstrap();
+    void BuildStartupSequence();
+    platform::task::Task<> LoadRemoteServices();
+    platform::task::Task<> CheckToRestore();
+
+    Template template_;
+    bool isInitialized_ = false;
+    bool bindingsBuilt_ = false;
+    StartupProgress progress_;
+
+    // The services, in the order they are built; they go in the reverse order.
+    startup::RoutineRunner* routineRunner_ = nullptr;
+    std::unique_ptr<analytics::AnrManager> anrManager_;
+    std::unique_ptr<userdata::UserDataSaver> userDataSaver_;
+    std::unique_ptr<startup::PlayerProgressIssueDebuggingService> playerProgressIssueDebuggingService_;
+    std::unique_ptr<userdata::AppMetricaSessionDataController> appMetricaSessionDataController_;
+    std::unique_ptr<server::ConnectionChecker> connectionChecker_;
+    std::unique_ptr<server::TobrinsServer> tobrinsServer_;
+    std::unique_ptr<server::TransactionSender> transactionSender_;
+    std::unique_ptr<common::ServerTime> serverTime_;
+    std::unique_ptr<startup::ApplicationEventsService> applicationEventsService_;
+    std::unique_ptr<platform::assets::LocalContentDelivery> contentDelivery_;
+    std::unique_ptr<common::AddressablesManagementService> addressablesManagementService_;
+    std::unique_ptr<common::AddressablesConfigsService> addressablesConfigsService_;
+    std::unique_ptr<common::AddressablesService> addressablesService_;
+    std::unique_ptr<config::GlobalAppConfigsContainer> globalAppConfigsContainer_;
+    std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
+    std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
+    std::unique_ptr<startup::SecondTickerService> secondTickerService_;
+    std::unique_ptr<startup::InstalledPackagesExtension> installedPackagesExtension_;
+    std::unique_ptr<startup::LogHandler> logHandler_;
+    std::unique_ptr<common::InstallTimeService> installTimeService_;
+    std::unique_ptr<startup::BuildConfigService> buildConfigService_;
+    std::unique_ptr<startup::HistoricalProcessExitReasonsService> historicalProcessExitReasonsService_;
+    std::unique_ptr<config::WorkersAbTestService> workersAbTestService_;
+    std::unique_ptr<startup::SchedulerService> schedulerService_;
+    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserDataContainer_;
+    std::unique_ptr<config::ConfigGroupProvider> configGroupProvider_;
+    std::unique_ptr<config::GlobalConfigContainer> globalConfigContainer_;
+    std::unique_ptr<ads::CampaignsService> campaignsService_;
+    std::unique_ptr<config::SpecificConfigContainer> specificConfigContainer_;
+    std::unique_ptr<userdata::UserDataContainer> userDataContainer_;
+    std::unique_ptr<config::EventConfigContainer> eventConfigContainer_;
+    std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
+    std::unique_ptr<config::OldRotationService> oldRotationService_;
+    std::unique_ptr<config::RotationService> rotationService_;
+    std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
+    std::unique_ptr<server::ServerContext> serverContext_;
+    std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
+    std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
+    std::unique_ptr<startup::ApproveService> approveService_;
+    std::unique_ptr<config::BalanceVersionService> balanceVersionService_;
+    std::unique_ptr<config::AbTestService> abTestService_;
+    std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
+    std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
+    std::unique_ptr<startup::ReloadService> reloadService_;
+    std::unique_ptr<startup::CurrentDayService> currentDayService_;
+    std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;
+    std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
+    std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;
+
+    // The start-up refers to the services, so it goes before them.
+    std::unique_ptr<StartupSequence> startupSequence_;
+    std::unique_ptr<StartupSequence> remoteServicesSequence_;
+    platform::task::TaskCompletionSource<StartupOutcome> bootstrapDone_;
+    platform::task::Task<> bootstrap_;
+};
+
+}  // namespace tobrins::startup

@@ -1,0 +1,232 @@
+#include "startup/roots/ReloadService.h"
+
+#include <exception>
+#include <utility>
+
+#include "common/AddressablesService.h"
+#include "common/InstallTimeService.h"
+#include "config/IModeConfigReloadable.h"
+#include "config/SpecificConfigContainer.h"
+#include "events/EventsService.h"
+#include "startup/ApproveService.h"
+#include "startup/roots/StartupSequence.h"
+#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/UserDataContainer.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup {
+
+namespace task = platform::task;
+
+ReloadService::ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
+                             IReloadable& globalConfigContainer,
+                             userdata::GlobalUserDataContainer& globalUserDataContainer,
+                             IReloadable& balanceVersionService, IReloadable& abTestService,
+                             config::IModeConfigReloadable& specificConfigReloads,
+                             const config::SpecificConfigContainer& specificConfigContainer,
+                             userdata::UserDataContainer& userDataContainer,
+                             common::InstallTimeService& installTimeService, IReloadable& levelDataContainer,
+                             config::IModeConfigReloadable& eventConfigContainer,
+                             userdata::UserDataSaver& userDataSaver,
+                             IAsyncInitializable<InitialArguments>& gameSceneLoader)
+    : addressablesService_(addressablesService),
+      approveService_(approveService),
+      globalConfigContainer_(globalConfigContainer),
+      globalUserDataContainer_(globalUserDataContainer),
+      balanceVersionService_(balanceVersionService),
+      abTestService_(abTestService),
+      specificConfigReloads_(specificConfigReloads),
+      specificConfigContainer_(specificConfigContainer),
+      userDataContainer_(userDataContainer),
+      installTimeService_(installTimeService),
+      levelDataContainer_(levelDataContainer),
+      eventConfigContainer_(eventConfigContainer),
+      userDataSaver_(userDataSaver),
+      gameSceneLoader_(gameSceneLoader) {}
+
+bool ReloadService::TryBegin(std::string_view kind) {
+    // Tested and set in one synchronous stretch, so two requests of one frame cannot both pass.
+    if (isReloading_) {
+        log_.Warning("A {} was asked for while another reload runs; it is ignored", kind);
+        return false;
+    }
+    isReloading_ = true;
+    return true;
+}
+
+task::Task<> ReloadService::ReloadWithEventId(std::string eventId, events::EventType eventType,
+                                              ReloadEnded reloadEnded) {
+    if (!TryBegin("switch of mode")) {
+        return task::Task<>::FromResult();
+    }
+    return EventReload(std::move(eventId), eventType, std::move(reloadEnded));
+}
+
+task::Task<> ReloadService::ReloadWholeGame() {
+    if (!TryBegin("whole-game reload")) {
+        return task::Task<>::FromResult();
+    }
+    return WholeGameReload();
+}
+
+task::Task<> ReloadService::ReloadGameOnStart() {
+    if (!TryBegin("start-up data reload")) {
+        return task::Task<>::FromResult();
+    }
+    return StartUpReload();
+}
+
+task::Task<> ReloadService::VersionUpgradeReload() {
+    if (!TryBegin("balance-version reload")) {
+        return task::Task<>::FromResult();
+    }
+    return VersionReload();
+}
+
+task::Task<> ReloadService::EventReload(std::string eventId, events::EventType eventType,
+                                        ReloadEnded reloadEnded) {
+    std::shared_ptr<const EventReloadData> data;
+    try {
+        // The mode's type is the one the assets were switched to: every switch sets both together.
+        data = std::make_shared<const EventReloadData>(EventReloadData{
+            EventReloadElementData{events::EventsService::CurrentEventId(),
+                                   addressablesService_.CurrentEventType()},
+            EventReloadElementData{eventId, eventType},
+            userDataContainer_.Persistent().ReadOnly().Level(),
+        });
+    } catch (...) {
+        Release();
+        throw;
+    }
+
+    StartupSequence steps("Reload");
+    steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+        .Call("save the mode's records and lock saving", [this] { SaveModeAndLock(); })
+        .Call("switch the event id",
+              [this, &eventId, eventType] {
+                  events::EventsService::SetCurrentEventId(eventId);
+                  addressablesService_.SetCurrentEventType(eventType);
+              })
+        .Await("reload the install time", [this] { return installTimeService_.Reload(); })
+        .Await("reload the event's configs",
+               [this, eventType] { return eventConfigContainer_.Reload(eventType); })
+        .Await("reload the mode's configs",
+               [this, eventType] { return specificConfigReloads_.Reload(eventType); })
+        .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
+        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
+        .Await("reload the review mode", [this] { return approveService_.Reload(); })
+        .Call("unlock saving", [this] { UnlockSaving(); })
+        .Call("announce the switch done", [this, &data] { afterEventReload_.OnNext(data); })
+        .Await("finish the caller's work",
+               [&reloadEnded] { return reloadEnded ? reloadEnded() : task::Task<>::FromResult(); })
+        .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); });
+    co_await RunReload(steps, "switch of mode", true);
+}
+
+task::Task<> ReloadService::WholeGameReload() {
+    StartupSequence steps("Reload");
+    steps
+        .Call("announce the reload",
+              [this] {
+                  wholeGameReloadAnnounced_ = true;
+                  beforeWholeGameReload_.OnNext(true);
+              })
+        // Nothing of the old progress is written from here on: the new one is on disk already.
+        .Call("drop the buffered saves", [this] { userDataSaver_.CleanBuffer(); })
+        .Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
+        .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
+        .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
+        .Await("reassign the AB tests", [this] { return abTestService_.Reload(); })
+        .Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
+        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
+        .Await("reload the install time", [this] { return installTimeService_.Reload(); })
+        .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
+        .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
+        .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); })
+        .Call("announce the reload done", [this] {
+            wholeGameReloadAnnounced_ = false;
+            beforeWholeGameReload_.OnNext(false);
+        });
+    co_await RunReload(steps, "whole-game reload", false);
+}
+
+task::Task<> ReloadService::StartUpReload() {
+    StartupSequence steps("Reload");
+    steps.Call("lock saving", [this] { LockSaving(); })
+        .Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
+        .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
+        .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
+        .Await("reassign the AB tests", [this] { return abTestService_.Reload(); })
+        .Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
+        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
+        .Call("unlock saving and save the mode's records", [this] {
+            UnlockSaving();
+            userDataContainer_.ForceSave();
+        });
+    co_await RunReload(steps, "start-up data reload", false);
+}
+
+task::Task<> ReloadService::VersionReload() {
+    StartupSequence steps("Reload");
+    steps.Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
+        .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
+        .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
+        .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
+        .Call("check the cards against the new configs",
+              [this] {
+                  userdata::ResourceData& resources = userDataContainer_.Resource().ReadWrite();
+                  resources.Cards.CheckCardsIntegrity(specificConfigContainer_.Cards, resources.RemovedCards);
+              })
+        .Call("announce the new version", [this] { afterBalanceVersionChanged_.OnNext(); });
+    co_await RunReload(steps, "balance-version reload", false);
+}
+
+task::Task<> ReloadService::RunReload(StartupSequence& steps, std::string_view kind, bool keepReloadingFlag) {
+    std::exception_ptr failure;
+    try {
+        co_await steps.Run();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        log_.Error("The {} failed at \"{}\"; the game goes on in the state it reached", kind,
+                   steps.CurrentStep());
+        Release();
+        std::rethrow_exception(failure);
+    }
+    if (!keepReloadingFlag) {
+        isReloading_ = false;
+    }
+}
+
+void ReloadService::SaveModeAndLock() {
+    userDataSaver_.UnLockSaveFunctional();
+    userDataContainer_.ForceSave();
+    LockSaving();
+}
+
+void ReloadService::LockSaving() {
+    userDataSaver_.LockSaveFunctional();
+    // Requests buffered before are of the old mode or progress; written later they would land on
+    // the new one's files.
+    userDataSaver_.CleanBuffer();
+    savingLockedByReload_ = true;
+}
+
+void ReloadService::UnlockSaving() {
+    userDataSaver_.UnLockSaveFunctional();
+    savingLockedByReload_ = false;
+}
+
+void ReloadService::Release() {
+    if (savingLockedByReload_) {
+        UnlockSaving();
+    }
+    if (wholeGameReloadAnnounced_) {
+        wholeGameReloadAnnounced_ = false;
+        beforeWholeGameReload_.OnNext(false);
+    }
+    isReloading_ = false;
+}
+
+}  // namespace tobrins::startup

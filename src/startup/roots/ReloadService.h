@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "events/EventType.h"
+#include "platform/log/Logger.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+#include "platform/task/Task.h"
+#include "startup/IAsyncInitializable.h"
+#include "startup/IReloadable.h"
+#include "startup/InitialArguments.h"
+#include "startup/roots/EventReloadData.h"
+
+namespace tobrins::common {
+class AddressablesService;
+class InstallTimeService;
+}  // namespace tobrins::common
+namespace tobrins::config {
+class IModeConfigReloadable;
+class SpecificConfigContainer;
+}  // namespace tobrins::config
+namespace tobrins::userdata {
+class GlobalUserDataContainer;
+class UserDataContainer;
+class UserDataSaver;
+}  // namespace tobrins::userdata
+
+namespace tobrins::startup {
+
+class ApproveService;
+class StartupSequence;
+
+// Switches the running game between the main game and a live event, replaces the whole game after
+// a sign-in chose another progress, rereads the data at start-up for such a choice, and rereads the
+// configs after a balance-version change. Everything per mode lives under the current event id,
+// so a switch saves and leaves the current mode, switches the id, rereads what is per mode and
+// loads the game scene again, whose root then builds the other mode's services.
+//
+// Only one reload runs at a time, whatever its kind: a request while one runs returns at once and
+// changes nothing, not even the streams. A reload that fails ends its task with the failure after
+// releasing what it held: IsReloading is cleared, saving is unlocked and what it paused goes on.
+class ReloadService {
+public:
+    using ReloadEnded = std::function<platform::task::Task<>()>;
+
+    // The config containers come in as what the reloads need of them. The mode's config container
+    // comes twice: its reloads, and its configs, which the balance-version reload checks the
+    // player's cards against; in the game both are the one container.
+    ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
+                  IReloadable& globalConfigContainer,
+                  userdata::GlobalUserDataContainer& globalUserDataContainer,
+                  IReloadable& balanceVersionService, IReloadable& abTestService,
+                  config::IModeConfigReloadable& specificConfigReloads,
+                  const config::SpecificConfigContainer& specificConfigContainer,
+                  userdata::UserDataContainer& userDataContainer,
+                  common::InstallTimeService& installTimeService, IReloadable& levelDataContainer,
+                  config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
+                  IAsyncInitializable<InitialArguments>& gameSceneLoader);
+    ReloadService(const ReloadService&) = delete;
+    ReloadService& operator=(const ReloadService&) = delete;
+
+    // True while a reload runs. After a switch of mode it stays true until the new game scene is
+    // ready (OnGameInitializationComplete); after a whole-game reload, until its scene has loaded.
+    bool IsReloading() const { return isReloading_; }
+
+    // The same object on both, around a switch of mode.
+    platform::reactive::Observable<std::shared_ptr<const EventReloadData>> BeforeEventReloadStream() const {
+        return beforeEventReload_.AsObservable();
+    }
+    platform::reactive::Observable<std::shared_ptr<const EventReloadData>> AfterEventReloadStream() const {
+        return afterEventReload_.AsObservable();
+    }
+    // True as a whole-game reload begins, false when it has ended (also when it failed).
+    platform::reactive::Observable<bool> BeforeWholeGameReloadStream() const {
+        return beforeWholeGameReload_.AsObservable();
+    }
+    platform::reactive::Observable<platform::reactive::Unit> AfterBalanceVersionChangedStream() const {
+        return afterBalanceVersionChanged_.AsObservable();
+    }
+
+    // Enters the mode (a live event, or "Main" with EventType::Main to leave one). reloadEnded, when
+    // given, runs and is awaited just before the game scene is loaded.
+    platform::task::Task<> ReloadWithEventId(std::string eventId, events::EventType eventType,
+                                             ReloadEnded reloadEnded = {});
+    // Replaces the whole game with the progress now on disk, after a sign-in or a choice of progress.
+    platform::task::Task<> ReloadWholeGame();
+    // Rereads the global and the mode's records during start-up, before any game scene exists.
+    platform::task::Task<> ReloadGameOnStart();
+    // Rereads the configs of the new balance version.
+    platform::task::Task<> VersionUpgradeReload();
+
+    // The new game scene is ready.
+    void OnGameInitializationComplete() { isReloading_ = false; }
+
+private:
+    bool TryBegin(std::string_view kind);
+    platform::task::Task<> EventReload(std::string eventId, events::EventType eventType,
+                                       ReloadEnded reloadEnded);
+    platform::task::Task<> WholeGameReload();
+    platform::task::Task<> StartUpReload();
+    platform::task::Task<> VersionReload();
+    // Runs the steps; on a failure releases the reload's hold and passes the failure on.
+    platform::task::Task<> RunReload(StartupSequence& steps, std::string_view kind, bool keepReloadingFlag);
+
+    void SaveModeAndLock();
+    void LockSaving();
+    void UnlockSaving();
+    void Release();
+
+    common::AddressablesService& addressablesService_;
+    ApproveService& approveService_;
+    IReloadable& globalConfigContainer_;
+    userdata::GlobalUserDataContainer& globalUserDataContainer_;
+    IReloadable& balanceVersionService_;
+    IReloadable& abTestService_;
+    config::IModeConfigReloadable& specificConfigReloads_;
+    const config::SpecificConfigContainer& specificConfigContainer_;
+    userdata::UserDataContainer& userDataContainer_;
+    common::InstallTimeService& installTimeService_;
+    IReloadable& levelDataContainer_;
+    config::IModeConfigReloadable& eventConfigContainer_;
+    userdata::UserDataSaver& userDataSaver_;
+    IAsyncInitializable<InitialArguments>& gameSceneLoader_;
+
+    platform::log::FeatureLog log_{"Reload"};
+    bool isReloading_ = false;
+    bool savingLockedByReload_ = false;
+    bool wholeGameReloadAnnounced_ = false;
+    platform::reactive::Subject<std::shared_ptr<const EventReloadData>> beforeEventReload_;
+    platform::reactive::Subject<std::shared_ptr<const EventReloadData>> afterEventReload_;
+    platform::reactive::Subject<bool> beforeWholeGameReload_;
+    platform::reactive::Subject<platform::reactive::Unit> afterBalanceVersionChanged_;
+};
+
+}  // namespace tobrins::startup

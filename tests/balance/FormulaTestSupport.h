@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analytics/AnrManager.h"
+#include "balance/FormulaEngine.h"
+#include "balance/WorkerInfoProvider.h"
+#include "config/GlobalConfigContainer.h"
+#include "config/SpecificConfigContainer.h"
+#include "events/EventsService.h"
+#include "field/ShaftWorkService.h"
+#include "field/ZonesService.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/log/ScopedLogCapture.h"
+#include "platform/numeric/BigInteger.h"
+#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/UserDataContainer.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::balance::test_support {
+
+using platform::numeric::BigInteger;
+
+class FakeZones final : public field::ZonesService {
+public:
+    std::int32_t Index() const override { return index; }
+    float ShaftBonus() const override { return shaftBonus; }
+    BigInteger BuyWorkerDiscount() const override { return buyWorkerDiscount; }
+    std::int32_t FreeWorkerTimeBonus() const override { return 0; }
+    std::int32_t WorkerLimitBonus() const override { return workerLimitBonus; }
+    float MysteryBarrelGoldBonus() const override { return 0; }
+    float RockGoldBonus() const override { return rockGoldBonus; }
+    float ShaftSpeedBonus() const override { return 0; }
+    float CriticalHitChanceBonus() const override { return 0; }
+    float CriticalHitDamageBonus() const override { return 0; }
+    std::int32_t GetEntityZoneIndex(const field::Entity&) const override { return index; }
+
+    std::int32_t index = 0;
+    float shaftBonus = 0;
+    BigInteger buyWorkerDiscount = 1;
+    std::int32_t workerLimitBonus = 0;
+    float rockGoldBonus = 0;
+};
+
+class FakeWorkers final : public WorkerInfoProvider {
+public:
+    BigInteger WorkerPrice() const override { return workerPrice; }
+    std::int32_t WorkerCount() const override { return workerCount; }
+    std::int32_t MaxWorkerLevelOnField() const override { return 1; }
+    std::int32_t LevelOfFreeWorker() const override { return 1; }
+    std::int32_t MaxNumberOfWorkers() const override { return 10; }
+    std::int32_t LevelOfPaidWorker() const override { return levelOfPaidWorker; }
+    bool CanBuyWorker() const override { return true; }
+    bool IsWorkerCountMax() const override { return false; }
+    float WorkerLevelProgress() const override { return 0.5f; }
+
+    BigInteger workerPrice = 100;
+    std::int32_t workerCount = 3;
+    std::int32_t levelOfPaidWorker = 2;
+};
+
+class FakeShafts final : public field::ShaftWorkService {
+public:
+    std::int32_t AllShaftsCount() const override { return all; }
+    std::int32_t AutomatedShaftsCount() const override { return automated; }
+    std::int32_t ActivatedShaftsCount() const override { return activated; }
+
+    std::int32_t all = 4;
+    std::int32_t automated = 1;
+    std::int32_t activated = 3;
+};
+
+// The game scene's formula engine over records that were never loaded (each proxy holds a new
+// record) and configs that are not bound to the content, on a save directory of the test's own.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        userdata::UserDataSaver::SetSaveDirectoryForTests(directory_.Path());
+        events::EventsService::SetCurrentEventId("Main");
+    }
+    ~EngineFixture() override {
+        engine_.reset();
+        userData_.reset();
+        globalUserData_.reset();
+        userdata::UserDataSaver::SetSaveDirectoryForTests({});
+    }
+
+    FormulaEngine& Engine() {
+        if (engine_ == nullptr) {
+            engine_ = std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, workers_,
+                                                      GlobalUserData(), globalConfigs_);
+        }
+        return *engine_;
+    }
+    // A second scene's engine over the same objects.
+    std::unique_ptr<FormulaEngine> MakeEngine() {
+        return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, workers_,
+                                               GlobalUserData(), globalConfigs_);
+    }
+
+    userdata::UserDataContainer& UserData() {
+        if (userData_ == nullptr) {
+            userData_ = std::make_unique<userdata::UserDataContainer>(configs_, saver_, GlobalUserData(),
+                                                                      globalConfigs_);
+        }
+        return *userData_;
+    }
+    userdata::GlobalUserDataContainer& GlobalUserData() {
+        if (globalUserData_ == nullptr) {
+            globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        }
+        return *globalUserData_;
+    }
+
+    void SetLevel(std::int32_t level) { UserData().Persistent().ReadWrite().Level = level; }
+
+    platform::log::ScopedLogCapture log_;
+    platform::device::test_support::TemporaryDirectory directory_;
+    analytics::AnrManager anr_;
+    userdata::UserDataSaver saver_{anr_};
+    config::SpecificConfigContainer configs_;
+    config::GlobalConfigContainer globalConfigs_;
+    FakeZones zones_;
+    FakeWorkers workers_;
+    events::EventsService events_;
+    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<userdata::UserDataContainer> userData_;
+    std::unique_ptr<FormulaEngine> engine_;
+};
+
+// The compiled tree behind a function a reader gave: two functions share it exactly when they
+// come from one compilation.
+template <typename Signature>
+const void* CompiledIdentity(const std::function<Signature>& function) {
+    const auto* compiled = function.template target<platform::expr::Function<Signature>>();
+    return compiled != nullptr ? static_cast<const void*>(&compiled->Text()) : nullptr;
+}
+
+}  // namespace tobrins::balance::test_support

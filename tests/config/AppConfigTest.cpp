@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "PackDocumentSupport.h"
+#include "config/AppConfig.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonError.h"
+
+namespace tobrins::config {
+namespace {
+
+namespace json = platform::json;
+
+constexpr const char* Keys[] = {
+    "targetFps",
+    "remoteConfigsFetchTimeoutInMilliseconds",
+    "remoteConfigsMinimumFetchInternalInMilliseconds",
+    "remoteConfigsCacheExpirationTimeInMinutes",
+    "remoteConfigsDefaultParams",
+    "remoteConfigsForceUpdateCheckInMinutes",
+    "addressablesRemoteUpdateVersion",
+    "eventIdToStartNewSegmentationLogic",
+    "serverRemoteConfigsRequestIntervalInMinutes",
+};
+
+json::Value FullDocument() {
+    return json::Parse(R"({
+        "targetFps": 60,
+        "remoteConfigsFetchTimeoutInMilliseconds": 18446744073709551615,
+        "remoteConfigsMinimumFetchInternalInMilliseconds": 3600000,
+        "remoteConfigsCacheExpirationTimeInMinutes": 720,
+        "remoteConfigsDefaultParams": {"banner": "{}", "limit": 3, "nested": {"on": true}},
+        "remoteConfigsForceUpdateCheckInMinutes": 60,
+        "addressablesRemoteUpdateVersion": "1.2",
+        "eventIdToStartNewSegmentationLogic": 7,
+        "serverRemoteConfigsRequestIntervalInMinutes": 30,
+        "somethingElse": 1
+    })");
+}
+
+std::string ErrorOf(const json::Value& document) {
+    try {
+        json::FromDom<AppConfig>(document);
+    } catch (const json::JsonError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(AppConfigTest, AFullDocumentSetsEveryMember) {
+    const std::optional<AppConfig> config = json::FromDom<AppConfig>(FullDocument());
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->TargetFps, 60);
+    EXPECT_EQ(config->RemoteConfigsFetchTimeoutInMilliseconds, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(config->RemoteConfigsMinimumFetchInternalInMilliseconds, 3'600'000u);
+    EXPECT_EQ(config->RemoteConfigsCacheExpirationTimeInMinutes, 720);
+    ASSERT_EQ(config->RemoteConfigsDefaultParams.size(), 3u);
+    EXPECT_EQ(config->RemoteConfigsDefaultParams.at("banner").AsString(), "{}");
+    EXPECT_EQ(config->RemoteConfigsDefaultParams.at("limit").AsInt64(), 3);
+    EXPECT_TRUE(config->RemoteConfigsDefaultParams.at("nested").IsObject());
+    EXPECT_EQ(config->RemoteConfigsForceUpdateCheckInMinutes, 60);
+    EXPECT_EQ(config->AddressablesRemoteUpdateVersion, "1.2");
+    EXPECT_EQ(config->EventIdToStartNewSegmentationLogic, 7);
+    EXPECT_EQ(config->ServerRemoteConfigsRequestIntervalInMinutes, 30);
+}
+
+class AppConfigRequiredKeyTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AppConfigRequiredKeyTest, ADocumentWithoutTheKeyFailsNamingIt) {
+    json::Value document = FullDocument();
+    ASSERT_TRUE(document.Erase(GetParam()));
+    const std::string error = ErrorOf(document);
+    EXPECT_NE(error.find(std::string("\"") + GetParam() + "\""), std::string::npos) << error;
+    for (const char* other : Keys) {
+        if (std::string(other) != GetParam()) {
+            EXPECT_EQ(error.find(std::string("\"") + other + "\""), std::string::npos) << error;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, AppConfigRequiredKeyTest, ::testing::ValuesIn(Keys));
+
+TEST(AppConfigTest, AllMissingKeysAreNamedAtOnce) {
+    const std::string error = ErrorOf(json::Parse(R"({"targetFps": 60})"));
+    for (const char* key : Keys) {
+        if (std::string(key) != "targetFps") {
+            EXPECT_NE(error.find(key), std::string::npos) << key;
+        }
+    }
+    EXPECT_FALSE(ErrorOf(json::Parse("[]")).empty());
+}
+
+TEST(AppConfigTest, KeysMatchAsInEveryConfigAndAWrittenConfigReadsBack) {
+    json::Value document = FullDocument();
+    json::Value fps = *document.Find("targetFps");
+    document.Erase("targetFps");
+    document.Set("TargetFPS", fps);
+    const std::optional<AppConfig> config = json::FromDom<AppConfig>(document);
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->TargetFps, 60);
+
+    const std::optional<AppConfig> again = json::FromJson<AppConfig>(json::ToJson(*config));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(json::ToJson(*again), json::ToJson(*config));
+    EXPECT_EQ(again->RemoteConfigsFetchTimeoutInMilliseconds, std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(AppConfigTest, TheDefaultPackHasAConfigThatReads) {
+    const AppConfig config = test_support::ReadPackDocument<AppConfig>("app/AppConfig.json");
+    EXPECT_EQ(config.TargetFps, 60);
+    EXPECT_GT(config.RemoteConfigsFetchTimeoutInMilliseconds, 0u);
+    EXPECT_GT(config.ServerRemoteConfigsRequestIntervalInMinutes, 0);
+}
+
+}  // namespace
+}  // namespace tobrins::config

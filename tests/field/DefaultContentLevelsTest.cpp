@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/AddressablesConfigsService.h"
+#include "common/AddressablesService.h"
+#include "common/GlobalAddressablesPack.h"
+#include "config/BalanceVersionService.h"
+#include "config/ConfigGroupProvider.h"
+#include "config/GlobalAppConfigsContainer.h"
+#include "events/EventType.h"
+#include "field/LevelDataContainer.h"
+#include "platform/assets/AssetLoader.h"
+#include "userdata/ContainerTestSupport.h"
+
+namespace tobrins::field {
+namespace {
+
+// The catalogue over the game's own content: every authored level is reachable where the game looks
+// for it, for the main game and for the desert event.
+class DefaultContentLevelsTest : public userdata::test_support::ContainerFixture {
+protected:
+    DefaultContentLevelsTest() {
+        platform::assets::AssetLoader::SetCurrent(&loader_);
+        Finish(versions_.Initialize());
+        StartUp();
+        auto& versions = global_->BalanceVersionData().ReadWrite();
+        versions.CurrentMainBalanceVersion.CurrentVersion = "1.0";
+        versions.CurrentEventBalanceVersion.CurrentVersion = "1.0";
+        global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(events::EventType::Desert,
+                                                                                "desert_1");
+        balanceVersions_ =
+            std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
+        groups_ = std::make_unique<config::ConfigGroupProvider>(*global_, appConfigs_);
+        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+    }
+    ~DefaultContentLevelsTest() override {
+        levels_.reset();
+        platform::assets::AssetLoader::SetCurrent(nullptr);
+    }
+
+    template <typename T>
+    T Finish(platform::task::Task<T>&& task) {
+        for (int frame = 0; frame < 30 && !task.IsCompleted(); ++frame) {
+            RunFrame();
+        }
+        EXPECT_TRUE(task.IsCompleted());
+        return task.GetResult();
+    }
+
+    platform::assets::AssetLoader loader_{std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"};
+    common::AddressablesConfigsService versions_;
+    common::AddressablesService addressables_{std::make_shared<common::GlobalAddressablesPack>(), versions_};
+    config::GlobalAppConfigsContainer appConfigs_{addressables_};
+    std::unique_ptr<config::BalanceVersionService> balanceVersions_;
+    std::unique_ptr<config::ConfigGroupProvider> groups_;
+    std::unique_ptr<LevelDataContainer> levels_;
+};
+
+TEST_F(DefaultContentLevelsTest, EveryMainAndDesertLevelLoads) {
+    Finish(levels_->Initialize(nullptr));
+    ASSERT_GE(levels_->GetMainLevelsCount(), 3);
+    for (std::int32_t index = 0; index < levels_->GetMainLevelsCount(); ++index) {
+        SCOPED_TRACE(index);
+        const LevelData level = Finish(levels_->LoadLevelData(index));
+        EXPECT_EQ(level.Portals.size(), 1u);
+    }
+
+    addressables_.SetCurrentEventType(events::EventType::Desert);
+    SwitchMode("desert_event");
+    Finish(levels_->Reload());
+    ASSERT_GE(levels_->GetEventLevelsCount("default"), 1);
+    for (std::int32_t index = 0; index < levels_->GetEventLevelsCount("default"); ++index) {
+        SCOPED_TRACE(index);
+        const LevelData level = Finish(levels_->LoadLevelData(index, "default"));
+        EXPECT_EQ(level.Portals.size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace tobrins::field

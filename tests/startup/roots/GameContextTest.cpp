@@ -1,0 +1,110 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "platform/engine/Application.h"
+#include "platform/log/LogLevel.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::engine::Application;
+using platform::engine::GameObject;
+using platform::log::LogLevel;
+
+class GameContextTest : public test_support::RootsFixture {
+protected:
+    std::weak_ptr<GameObject> GameObjectOfScene() const {
+        GameContext* game = Game();
+        return game == nullptr ? std::weak_ptr<GameObject>() : game->Owner().Weak();
+    }
+};
+
+// The scene goes while its start still waits (for the bundles, for a frame): the start stops there
+// and never reaches services that the teardown has disposed.
+TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
+    Boot();
+    // The scene is unloaded from the frame its root starts in, once the start waits.
+    bool startWasWaiting = false;
+    bool bundlesWereSwitching = false;
+    scenes->RegisterScene("1.Game", [&](platform::engine::Scene& scene) {
+        // Another mode's bundles take a few frames to load.
+        root_->AddressablesService().SetCurrentEventType(events::EventType::Desert);
+        auto& game = scene.CreateGameObject("GameContext").AddComponent<GameContext>();
+        Record(scene.CreateGameObject("Unloader"), "unloader")
+            .On(platform::engine::BehaviourCallback::Start, [&](auto&) {
+                startWasWaiting = game.StartSteps() != nullptr && game.StartSteps()->IsRunning();
+                bundlesWereSwitching = root_->AddressablesService().IsLoadingBundles();
+                scenes->LoadScene("Elsewhere");
+            });
+    });
+    scenes->RegisterScene("Elsewhere", [](platform::engine::Scene&) {});
+    ASSERT_TRUE(RunUntil([this] { return scenes->GetScene("Elsewhere") != nullptr; }));
+    ASSERT_TRUE(startWasWaiting);
+    ASSERT_TRUE(bundlesWereSwitching);
+    ASSERT_EQ(Game(), nullptr);
+    RunFrames(30);
+
+    EXPECT_EQ(GameContext::Instance(), nullptr);
+    EXPECT_TRUE(root_->FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_FALSE(log_.Contains("The game scene is ready"));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+
+    // The bundle switch the start had asked for went on to its end: the next scene gets its own.
+    EXPECT_FALSE(root_->AddressablesService().IsLoadingBundles());
+    root_->AddressablesService().SetCurrentEventType(events::EventType::Main);
+    scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
+        scene.CreateGameObject("GameContext").AddComponent<GameContext>();
+    });
+    scenes->LoadScene("1.Game");
+    EXPECT_TRUE(RunUntil([this] { return GameReady(); }));
+}
+
+// Loading the game scene again (a switch of mode) builds a new scene root, whose start ends the
+// reload; the first-load flag stays cleared.
+TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const std::weak_ptr<GameObject> first = GameObjectOfScene();
+
+    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+    EXPECT_TRUE(root_->ReloadService().IsReloading());
+    ASSERT_TRUE(RunUntil([&] { return first.expired() && GameReady(); }));
+
+    EXPECT_TRUE(reload.IsCompleted());
+    reload.GetResult();
+    EXPECT_FALSE(root_->ReloadService().IsReloading());
+    EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_EQ(GameContext::Instance(), Game());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// Without a global root the scene cannot start: the failure is logged with its step, the scene
+// never ticks, a run that nobody watches quits, and the teardown passes over what was never built.
+TEST_F(GameContextTest, ASceneWithoutAGlobalRootFailsItsStartAndTearsDownCleanly) {
+    scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
+        scene.CreateGameObject("GameContext")
+            .AddComponent<GameContext>(GameContext::Settings{StartFailedExitCode});
+    });
+    scenes->RegisterScene("Elsewhere", [](platform::engine::Scene&) {});
+    scenes->LoadScene("1.Game");
+    RunFrames(3);
+
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(Game()->IsInitialized());
+    EXPECT_TRUE(log_.Contains("GameContext> Step 1 \"Link\" failed", LogLevel::Error));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Application::ExitCode(), StartFailedExitCode);
+
+    scenes->LoadScene("Elsewhere");
+    RunFrames(1);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_FALSE(log_.Contains("Dispose of"));
+}
+
+}  // namespace
+}  // namespace tobrins::startup

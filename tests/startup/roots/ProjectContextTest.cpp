@@ -1,0 +1,177 @@
+#include "startup/roots/ProjectContext.h"
+
+#include <zip.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "platform/engine/Application.h"
+#include "platform/log/LogLevel.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::engine::Application;
+using platform::log::LogLevel;
+
+class ProjectContextTest : public test_support::RootsFixture {
+protected:
+    // A root on an object of a scene of its own, with its services built but not started.
+    ProjectContext& BuildRoot() {
+        scenes->RegisterScene("Root", [](platform::engine::Scene&) {});
+        scenes->LoadScene("Root");
+        RunFrames(1);
+        root_ = &scenes->ActiveScene()
+                     ->CreateGameObject("ProjectContext")
+                     .AddComponent<ProjectContext>(MakeTemplate());
+        ProjectContext::SetInstance(root_);
+        root_->InitializeBindings();
+        return *root_;
+    }
+};
+
+// A zip archive holding the files under the given names ("dir/" names a folder).
+std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    platform::device::test_support::TemporaryDirectory scratch;
+    const std::filesystem::path path = scratch / "archive.zip";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    for (const auto& [name, contents] : entries) {
+        if (name.ends_with('/')) {
+            EXPECT_GE(zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8), 0);
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(archive, contents.data(), contents.size(), 0);
+        EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    return platform::device::FileSystem::ReadAllText(path).value_or("");
+}
+
+TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+
+    EXPECT_EQ(ProjectContext::Instance(), root_);
+    EXPECT_TRUE(root_->IsInitialized());
+    EXPECT_GT(root_->Progress().Value(), 0.0f);
+    EXPECT_LE(root_->Progress().Value(), 42.0f / 43.0f + 1e-5f);
+    EXPECT_EQ(GameContext::Instance(), Game());
+    EXPECT_EQ(&Game()->Parent(), root_);
+    // A service of the global root, reached through the scene root, is the global one.
+    EXPECT_EQ(&Game()->UserDataSaver(), &root_->UserDataSaver());
+    EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_FALSE(root_->ReloadService().IsReloading());
+    EXPECT_FALSE(root_->GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter());
+    EXPECT_FALSE(root_->UserDataContainer().FirstEnter().ReadOnly().IsFirstEnter());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+
+    // The saver writes what start-up asked for on its next tick.
+    RunFrames(6 * 60);
+    const platform::json::Value statistics = ReadJson("statistics.json");
+    ASSERT_TRUE(statistics.Contains("LoginCount"));
+    EXPECT_EQ(statistics.Find("LoginCount")->AsInt64(), 1);
+    EXPECT_TRUE(Read("installTime.json").has_value());
+}
+
+// Twenty of the root's interface getters answer with the global records and five with the mode's
+// records: the very objects, so a change through one is seen through all.
+TEST_F(ProjectContextTest, InterfaceGettersAnswerWithTheObjectsThatImplementThem) {
+    ProjectContext& root = BuildRoot();
+    using Getter = std::function<const void*(ProjectContext&)>;
+    const auto object = [](const auto& service) { return dynamic_cast<const void*>(&service); };
+    const std::vector<Getter> globalRecords = {
+        [&](ProjectContext& r) { return object(r.IAudioSettings()); },
+        [&](ProjectContext& r) { return object(r.IAbTestsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.IRotationDataProvider()); },
+        [&](ProjectContext& r) { return object(r.IMechanicsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.ICurrentDayDataProvider()); },
+        [&](ProjectContext& r) { return object(r.IKeyResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IICoolnessDataProvider()); },
+        [&](ProjectContext& r) { return object(r.IHiddenMagicPointsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.ICrownResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IGdprDataProvider()); },
+        [&](ProjectContext& r) { return object(r.INoAdsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.IAdventureProgressProvider()); },
+        [&](ProjectContext& r) { return object(r.IMysteryPageResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.ICrystalResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IHardResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IIAPDataProvider()); },
+        [&](ProjectContext& r) { return object(r.ICompassResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IHammerResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IStatisticsDataProvider()); },
+    };
+    for (std::size_t index = 0; index < globalRecords.size(); ++index) {
+        EXPECT_EQ(globalRecords[index](root), &root.GlobalUserDataContainer()) << "getter " << index;
+    }
+    const std::vector<Getter> modeRecords = {
+        [&](ProjectContext& r) { return object(r.ISoftResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IConeResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IElixirResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.ICardsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.IJettonsResourceProvider()); },
+    };
+    for (std::size_t index = 0; index < modeRecords.size(); ++index) {
+        EXPECT_EQ(modeRecords[index](root), &root.UserDataContainer()) << "getter " << index;
+    }
+    EXPECT_EQ(object(root.IScheduler()), &root.SchedulerService());
+    EXPECT_EQ(object(root.IAudioDataLoader()), &root.AddressablesService());
+}
+
+// After a prepared progress has replaced the player's files the game quits; nothing of the steps
+// after may read those files and write them back, nor may anything still buffered.
+TEST_F(ProjectContextTest, ARestoredProgressEndsTheStartUpAndNothingIsWrittenAfterIt) {
+    ProjectContext& root = BuildRoot();
+    config::FirebaseRemoteConfigContainer::RestoreProgressTable table;
+    table["p1"]["42"] = {"device-1"};
+    root.FirebaseRemoteConfigContainer().SetRestoreProgressConfig(table);
+    const std::string restoredStatistics = R"({"LoginCount":40})";
+    ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
+        packaged_ / userdata::ProgressRestoreService::GetProgressFileName("42"),
+        MakeZip({{"Progress/", ""},
+                 {"Progress/statistics.json", restoredStatistics},
+                 {"Progress/Main/", ""},
+                 {"Progress/Main/persistent.json", R"({"Level":41})"}})));
+    Write("statistics.json", R"({"LoginCount":3})");
+
+    platform::task::Task<StartupOutcome> start = root.Initialize();
+    ASSERT_TRUE(RunUntil([&start] { return start.IsCompleted(); }));
+
+    EXPECT_EQ(start.GetResult(), StartupOutcome::Stopped);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(root.UserDataSaver().IsSaveFunctionalActive());
+    EXPECT_EQ(Read("statistics.json"), restoredStatistics);
+    EXPECT_FALSE(Read("installTime.json").has_value());
+
+    // What the app does on its way out writes nothing either.
+    root.GlobalUserDataContainer().RequestSave();
+    root.UserDataSaver().ForceSave();
+    RunFrames(6 * 60);
+    EXPECT_EQ(Read("statistics.json"), restoredStatistics);
+    EXPECT_EQ(Read("Main/persistent.json"), R"({"Level":41})");
+}
+
+// A step that fails stops the start-up there: the failure is logged with its step, the game scene
+// never loads, and a run that nobody watches quits with a failure code.
+TEST_F(ProjectContextTest, AFailedStepKeepsTheGameFromStartingAndAHeadlessRunQuits) {
+    // A current event id that is no directory name: the mode's records have nowhere to load from.
+    events::EventsService::SetCurrentEventId("../Main");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return Application::IsQuitRequested(); }));
+
+    EXPECT_EQ(Application::ExitCode(), StartFailedExitCode);
+    EXPECT_TRUE(log_.Contains("\"UserDataContainer.Initialize\" failed", LogLevel::Error));
+    EXPECT_FALSE(root_->IsInitialized());
+    EXPECT_NE(scenes->GetScene("0.Bootstrap"), nullptr);
+    EXPECT_EQ(scenes->GetScene("1.Game"), nullptr);
+}
+
+}  // namespace
+}  // namespace tobrins::startup

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/Locale.h"
+#include "common/ServerTime.h"
+#include "events/EventsService.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/engine/EngineTestSupport.h"
+#include "platform/json/Json.h"
+#include "platform/log/ScopedLogCapture.h"
+#include "startup/DeviceUniqueIdentifierManager.h"
+#include "startup/roots/EntryPoint.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/ProjectContext.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup::test_support {
+
+// The game's two scenes on the default content pack, over a save directory, preferences and a
+// device of the test's own, run frame by frame as the app runs them.
+class RootsFixture : public platform::engine::testing::EngineTest {
+protected:
+    static constexpr int StartFailedExitCode = 7;
+
+    RootsFixture() {
+        userdata::UserDataSaver::SetSaveDirectoryForTests(save_.Path());
+        events::EventsService::SetCurrentEventId("Main");
+        platform::device::Preferences::SetCurrent(&preferences_);
+        device_.SetDeviceUniqueIdentifier("device-1");
+        platform::device::DeviceInfo::SetCurrent(&device_);
+        DeviceUniqueIdentifierManager::ResetForTests();
+        platform::assets::AssetLoader::SetCurrent(&loader_);
+        common::Locale::ClearInstance();
+        common::ServerTime::ResetGameStartupUtc();
+    }
+
+    ~RootsFixture() override {
+        // The roots and their services go while the hooks they use are still in place.
+        scenes->Shutdown();
+        ProjectContext::SetInstance(nullptr);
+        common::ServerTime::ResetGameStartupUtc();
+        common::Locale::ClearInstance();
+        platform::assets::AssetLoader::SetCurrent(nullptr);
+        DeviceUniqueIdentifierManager::ResetForTests();
+        platform::device::DeviceInfo::SetCurrent(nullptr);
+        platform::device::Preferences::SetCurrent(nullptr);
+        events::EventsService::SetCurrentEventId("Main");
+        userdata::UserDataSaver::SetSaveDirectoryForTests({});
+    }
+
+    static std::filesystem::path Content() { return std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"; }
+
+    ProjectContext::Template MakeTemplate() const {
+        ProjectContext::Template rootTemplate = ProjectContext::Template::FromContent(Content());
+        rootTemplate.PackagedFilesDirectory = packaged_.Path();
+        return rootTemplate;
+    }
+
+    // Registers the boot scene with its entry point and the game scene with its root, and loads the
+    // boot scene. A headless run: a start that fails quits with StartFailedExitCode.
+    void Boot() {
+        scenes->RegisterScene("0.Bootstrap", [this](platform::engine::Scene& scene) {
+            EntryPoint::Settings settings;
+            settings.LogFilter = platform::log::LogLevel::Log;
+            settings.ExitCodeOnFailure = StartFailedExitCode;
+            settings.Bootstrap = [this](platform::engine::GameObject& rootObject) {
+                root_ = &rootObject.AddComponent<ProjectContext>(MakeTemplate());
+                return root_->Bootstrap();
+            };
+            scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>(settings);
+        });
+        scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
+            scene.CreateGameObject("GameContext")
+                .AddComponent<GameContext>(GameContext::Settings{StartFailedExitCode});
+        });
+        scenes->LoadScene("0.Bootstrap");
+    }
+
+    // Runs frames until the condition holds; false when it still does not after the frames given.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) {
+                return true;
+            }
+            RunFrames(1);
+        }
+        return condition();
+    }
+
+    // The scene root of the loaded game scene; nullptr when there is none.
+    GameContext* Game() const {
+        auto* scene = scenes->GetScene("1.Game");
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        auto* object = scene->Find("GameContext");
+        return object == nullptr ? nullptr : object->GetComponent<GameContext>();
+    }
+
+    bool GameReady() const { return Game() != nullptr && Game()->IsInitialized(); }
+
+    std::optional<std::string> Read(const std::string& relative) const {
+        return platform::device::FileSystem::ReadAllText(save_ / relative);
+    }
+    platform::json::Value ReadJson(const std::string& relative) const {
+        const std::optional<std::string> text = Read(relative);
+        return text ? platform::json::Parse(*text) : platform::json::Value();
+    }
+    void Write(const std::string& relative, const std::string& text) const {
+        const std::filesystem::path path = save_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(platform::device::FileSystem::WriteAllText(path, text));
+    }
+
+    platform::log::ScopedLogCapture log_;
+    platform::device::test_support::TemporaryDirectory save_;
+    platform::device::test_support::TemporaryDirectory packaged_;
+    platform::device::test_support::TemporaryDirectory preferencesDirectory_;
+    platform::device::Preferences preferences_{preferencesDirectory_.Path() / "preferences.json"};
+    platform::device::DeviceInfo device_{&preferences_};
+    platform::assets::AssetLoader loader_{Content()};
+    ProjectContext* root_ = nullptr;
+};
+
+}  // namespace tobrins::startup::test_support
