@@ -76,10 +76,17 @@ void GameContext::BuildStartSequence() {
     startSequence_ = std::make_unique<StartupSequence>("GameContext");
     startSequence_->Call("Link", [this] { Link(); })
         .Call("InitializeBindings", [this] { InitializeBindings(); })
+        .Call("ReloadService.SetLateDependencies",
+              [this] {
+                  ReloadService().SetLateDependencies(levelManager_.get());
+                  lateDependenciesSet_ = true;
+              })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
-        .Call("Clear the first-enter flags", [this] { ClearFirstEnterFlags(); })
+        .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
+        .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
+        .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
@@ -111,7 +118,29 @@ void GameContext::InitializeBindings() {
     facts.Crowns = [this] { return GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
     facts.MainBalance = [this] { return GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
     facts.EventBalance = [this] { return GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
+    levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
+    field_ = std::make_unique<field::Field>();
+    neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
+    pathfindingInfoService_ =
+        std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
+    surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    levelManager_ = std::make_unique<field::LevelManager>(
+        Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        LevelStateProvider(), EventsService(), [this] { return ReloadService().VersionUpgradeReload(); },
+        SurpriseService());
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), std::move(facts));
+    pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
+        Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
+        LevelManager().BeforeLevelUnloadStream());
+}
+
+task::Task<> GameContext::LoadLevel() {
+    // The level manager reads the first-enter flags before its first wait, so they may be cleared
+    // while it loads; the load is awaited after.
+    task::Task<> load = LevelManager().Initialize(nullptr);
+    ClearFirstEnterFlags();
+    co_await std::move(load);
 }
 
 void GameContext::ClearFirstEnterFlags() {
@@ -140,7 +169,12 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
+    teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
     teardown.Run();
+    // The level manager goes with this root; the reload service must not reach it afterwards.
+    if (lateDependenciesSet_ && parent_ != nullptr) {
+        parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
+    }
 }
 
 }  // namespace tobrins::startup

@@ -2,7 +2,17 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/LevelManager.h"
+#include "field/LevelStateProvider.h"
+#include "field/NeighbourInfoService.h"
+#include "field/PathfindingInfoService.h"
+#include "field/PathfindingUnlockService.h"
+#include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
 #include "startup/GameInfoLogger.h"
@@ -52,7 +62,27 @@ public:
     // The start still running or done; nullptr before the scene started.
     const StartupSequence* StartSteps() const { return startSequence_.get(); }
 
+    field::EntityStateChanged& EntityStateChanged() const {
+        return Scene(entityStateChanged_, "EntityStateChanged");
+    }
+    field::LevelStateProvider& LevelStateProvider() const {
+        return Scene(levelStateProvider_, "LevelStateProvider");
+    }
+    field::Field& Field() const { return Scene(field_, "Field"); }
+    field::NeighbourInfoService& NeighbourInfoService() const {
+        return Scene(neighbourInfoService_, "NeighbourInfoService");
+    }
+    field::PathfindingInfoService& PathfindingInfoService() const {
+        return Scene(pathfindingInfoService_, "PathfindingInfoService");
+    }
+    meta::surprise::SurpriseService& SurpriseService() const {
+        return Scene(surpriseService_, "SurpriseService");
+    }
+    field::LevelManager& LevelManager() const { return Scene(levelManager_, "LevelManager"); }
     startup::GameInfoLogger& GameInfoLogger() const;
+    field::PathfindingUnlockService& PathfindingUnlockService() const {
+        return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
+    }
 
     startup::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
@@ -148,7 +178,13 @@ public:
     userdata::IStatisticsDataProvider& IStatisticsDataProvider() const {
         return Parent().IStatisticsDataProvider();
     }
+    config::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
+        return Parent().GlobalAppConfigsContainer();
+    }
+    config::WorkersAbTestService& WorkersAbTestService() const { return Parent().WorkersAbTestService(); }
+    config::ConfigGroupProvider& ConfigGroupProvider() const { return Parent().ConfigGroupProvider(); }
     config::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
+    ads::CampaignsService& CampaignsService() const { return Parent().CampaignsService(); }
     config::SpecificConfigContainer& SpecificConfigContainer() const {
         return Parent().SpecificConfigContainer();
     }
@@ -168,6 +204,11 @@ public:
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {
         return Parent().IJettonsResourceProvider();
     }
+    config::EventConfigContainer& EventConfigContainer() const { return Parent().EventConfigContainer(); }
+    events::OldCoolnessService& OldCoolnessService() const { return Parent().OldCoolnessService(); }
+    config::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
+    config::RotationService& RotationService() const { return Parent().RotationService(); }
+    events::EventsService& EventsService() const { return Parent().EventsService(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
     startup::MigrateRareItems& MigrateRareItems() const { return Parent().MigrateRareItems(); }
@@ -175,6 +216,9 @@ public:
         return Parent().TobrinsInitializeAnalyticsController();
     }
     startup::ApproveService& ApproveService() const { return Parent().ApproveService(); }
+    config::BalanceVersionService& BalanceVersionService() const { return Parent().BalanceVersionService(); }
+    config::AbTestService& AbTestService() const { return Parent().AbTestService(); }
+    field::LevelDataContainer& LevelDataContainer() const { return Parent().LevelDataContainer(); }
     startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
     startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
     startup::CurrentDayService& CurrentDayService() const { return Parent().CurrentDayService(); }
@@ -195,6 +239,15 @@ private:
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
+    platform::task::Task<> LoadLevel();
+
+    template <typename T>
+    static T& Scene(const std::unique_ptr<T>& service, const char* name) {
+        if (service == nullptr) {
+            throw std::logic_error(std::string("the game scene's root has no ") + name + " (yet)");
+        }
+        return *service;
+    }
     void OnGameInitialized();
     void Teardown();
 
@@ -203,7 +256,16 @@ private:
     bool isInitialized_ = false;
 
     // The scene services, in the order they are built.
+    std::unique_ptr<field::EntityStateChanged> entityStateChanged_;
+    std::unique_ptr<field::LevelStateProvider> levelStateProvider_;
+    std::unique_ptr<field::Field> field_;
+    std::unique_ptr<field::NeighbourInfoService> neighbourInfoService_;
+    std::unique_ptr<field::PathfindingInfoService> pathfindingInfoService_;
+    std::unique_ptr<meta::surprise::SurpriseService> surpriseService_;
+    std::unique_ptr<field::LevelManager> levelManager_;
     std::unique_ptr<startup::GameInfoLogger> gameInfoLogger_;
+    std::unique_ptr<field::PathfindingUnlockService> pathfindingUnlockService_;
+    bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startSequence_;

@@ -181,6 +181,7 @@ void ProjectContext::InitializeBindings() {
         GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
     rotationService_ =
         std::make_unique<config::RotationService>(GlobalConfigContainer(), GlobalUserDataContainer());
+    eventsService_ = std::make_unique<events::EventsService>();
     basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
         LogHandler(),
         startup::BasicInfoLogger::GlobalUserFacts{

@@ -27,6 +27,7 @@
 #include "config/RotationService.h"
 #include "config/SpecificConfigContainer.h"
 #include "config/WorkersAbTestService.h"
+#include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -245,6 +246,7 @@ public:
         return Required(oldRotationService_, "OldRotationService");
     }
     config::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
+    events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -345,6 +347,7 @@ private:
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
     std::unique_ptr<config::OldRotationService> oldRotationService_;
     std::unique_ptr<config::RotationService> rotationService_;
+    std::unique_ptr<events::EventsService> eventsService_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<server::ServerContext> serverContext_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;

@@ -8,6 +8,7 @@
 #include "config/IModeConfigReloadable.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
+#include "field/LevelManager.h"
 #include "startup/ApproveService.h"
 #include "startup/roots/StartupSequence.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -101,7 +102,9 @@ task::Task<> ReloadService::EventReload(std::string eventId, events::EventType e
 
     StartupSequence steps("Reload");
     steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+        .Call("write the level into the records", [this] { WriteLevel(); })
         .Call("save the mode's records and lock saving", [this] { SaveModeAndLock(); })
+        .Call("unload the level", [this] { UnloadLevel(); })
         .Call("switch the event id",
               [this, &eventId, eventType] {
                   events::EventsService::SetCurrentEventId(eventId);
@@ -133,6 +136,7 @@ task::Task<> ReloadService::WholeGameReload() {
               })
         // Nothing of the old progress is written from here on: the new one is on disk already.
         .Call("drop the buffered saves", [this] { userDataSaver_.CleanBuffer(); })
+        .Call("unload the level", [this] { UnloadLevel(); })
         .Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
         .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
         .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
@@ -196,6 +200,18 @@ task::Task<> ReloadService::RunReload(StartupSequence& steps, std::string_view k
     }
     if (!keepReloadingFlag) {
         isReloading_ = false;
+    }
+}
+
+void ReloadService::WriteLevel() {
+    if (levelManager_ != nullptr) {
+        levelManager_->WriteLevelToUserData();
+    }
+}
+
+void ReloadService::UnloadLevel() {
+    if (levelManager_ != nullptr) {
+        levelManager_->UnloadLevel();
     }
 }
 

@@ -24,6 +24,9 @@ namespace tobrins::config {
 class IModeConfigReloadable;
 class SpecificConfigContainer;
 }  // namespace tobrins::config
+namespace tobrins::field {
+class LevelManager;
+}
 namespace tobrins::userdata {
 class GlobalUserDataContainer;
 class UserDataContainer;
@@ -97,6 +100,17 @@ public:
     // The new game scene is ready.
     void OnGameInitializationComplete() { isReloading_ = false; }
 
+    // The level manager of the game scene now up: a switch of mode writes its level into the records
+    // and unloads it, a whole-game reload unloads it. Before the first scene, and once the scene
+    // that gave it is gone, there is no level to take care of.
+    void SetLateDependencies(field::LevelManager* levelManager) { levelManager_ = levelManager; }
+    // The scene that gave the level manager is going; a later scene's stays.
+    void ReleaseLateDependencies(const field::LevelManager* levelManager) {
+        if (levelManager_ == levelManager) {
+            levelManager_ = nullptr;
+        }
+    }
+
 private:
     bool TryBegin(std::string_view kind);
     platform::task::Task<> EventReload(std::string eventId, events::EventType eventType,
@@ -107,6 +121,8 @@ private:
     // Runs the steps; on a failure releases the reload's hold and passes the failure on.
     platform::task::Task<> RunReload(StartupSequence& steps, std::string_view kind, bool keepReloadingFlag);
 
+    void WriteLevel();
+    void UnloadLevel();
     void SaveModeAndLock();
     void LockSaving();
     void UnlockSaving();
@@ -126,6 +142,8 @@ private:
     config::IModeConfigReloadable& eventConfigContainer_;
     userdata::UserDataSaver& userDataSaver_;
     IAsyncInitializable<InitialArguments>& gameSceneLoader_;
+
+    field::LevelManager* levelManager_ = nullptr;
 
     platform::log::FeatureLog log_{"Reload"};
     bool isReloading_ = false;

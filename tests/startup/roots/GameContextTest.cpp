@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "field/Rock.h"
 #include "platform/engine/Application.h"
 #include "platform/log/LogLevel.h"
 
@@ -65,11 +66,16 @@ TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
 }
 
 // Loading the game scene again (a switch of mode) builds a new scene root, whose start ends the
-// reload; the first-load flag stays cleared.
+// reload; the first-load flag stays cleared. The level as the player left it is written into the
+// records on the way out and put on the new scene's field.
 TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     const std::weak_ptr<GameObject> first = GameObjectOfScene();
+    field::Field& field = Game()->Field();
+    const std::size_t rocks = field.GetAll<field::Rock>().size();
+    ASSERT_GT(rocks, 0u);
+    field.RemoveFromField(field.GetAll<field::Rock>().front(), 0);
 
     platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
     EXPECT_TRUE(root_->ReloadService().IsReloading());
@@ -80,6 +86,7 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     EXPECT_FALSE(root_->ReloadService().IsReloading());
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_EQ(GameContext::Instance(), Game());
+    EXPECT_EQ(Game()->Field().GetAll<field::Rock>().size(), rocks - 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

@@ -46,6 +46,13 @@ foreach(run 1 2)
     endif()
   endforeach()
 
+  # The level the game scene put on the field is saved with the mode's records.
+  read_json(level "Main/level.json")
+  string(JSON workers LENGTH "${level}" Workers "$values")
+  if(workers LESS 1)
+    message(FATAL_ERROR "After run ${run} the saved level holds no tobrin")
+  endif()
+
   read_json(globalFirstEnter "firstEnter.json")
   string(JSON registered GET "${globalFirstEnter}" RegistrationDate)
   if(run EQUAL 1)
