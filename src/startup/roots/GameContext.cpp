@@ -118,6 +118,8 @@ void GameContext::InitializeBindings() {
     facts.Crowns = [this] { return GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
     facts.MainBalance = [this] { return GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
     facts.EventBalance = [this] { return GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    portalRewardsService_ =
+        std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
     entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     field_ = std::make_unique<field::Field>();

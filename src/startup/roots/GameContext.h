@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "config/PortalRewardsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/LevelManager.h"
@@ -62,6 +63,9 @@ public:
     // The start still running or done; nullptr before the scene started.
     const StartupSequence* StartSteps() const { return startSequence_.get(); }
 
+    config::PortalRewardsService& PortalRewardsService() const {
+        return Scene(portalRewardsService_, "PortalRewardsService");
+    }
     field::EntityStateChanged& EntityStateChanged() const {
         return Scene(entityStateChanged_, "EntityStateChanged");
     }
@@ -256,6 +260,7 @@ private:
     bool isInitialized_ = false;
 
     // The scene services, in the order they are built.
+    std::unique_ptr<config::PortalRewardsService> portalRewardsService_;
     std::unique_ptr<field::EntityStateChanged> entityStateChanged_;
     std::unique_ptr<field::LevelStateProvider> levelStateProvider_;
     std::unique_ptr<field::Field> field_;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "field/Rock.h"
 #include "platform/engine/Application.h"
 #include "platform/log/LogLevel.h"
 
@@ -69,6 +70,13 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     EXPECT_EQ(&Game()->UserDataSaver(), &root_->UserDataSaver());
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_FALSE(root_->ReloadService().IsReloading());
+    // The configs of the default pack were loaded on the way: the app's, the mode's and its levels,
+    // and the scene put the first level on the field.
+    EXPECT_NE(root_->GlobalAppConfigsContainer().App(), nullptr);
+    EXPECT_FALSE(root_->SpecificConfigContainer().Cards.Cards.empty());
+    EXPECT_GT(root_->LevelDataContainer().GetMainLevelsCount(), 0);
+    EXPECT_TRUE(Game()->LevelManager().IsLevelLoaded().Value());
+    EXPECT_FALSE(Game()->Field().GetAll<field::Rock>().empty());
     EXPECT_FALSE(root_->GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter());
     EXPECT_FALSE(root_->UserDataContainer().FirstEnter().ReadOnly().IsFirstEnter());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
