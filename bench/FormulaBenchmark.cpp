@@ -10,9 +10,11 @@
 #include <string>
 
 #include "analytics/AnrManager.h"
+#include "balance/CardInfoProvider.h"
 #include "balance/ChestFormulaInfo.h"
 #include "balance/FormulaEngine.h"
 #include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
@@ -20,6 +22,8 @@
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
+#include "field/Field.h"
+#include "field/LevelStateProvider.h"
 #include "field/ZonesService.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -46,17 +50,15 @@ public:
     std::int32_t GetEntityZoneIndex(const field::Entity&) const override { return 1; }
 };
 
-class Workers final : public balance::WorkerInfoProvider {
+class Cards final : public balance::CardInfoProvider {
 public:
-    BigInteger WorkerPrice() const override { return 100; }
-    std::int32_t WorkerCount() const override { return 3; }
-    std::int32_t MaxWorkerLevelOnField() const override { return 4; }
-    std::int32_t LevelOfFreeWorker() const override { return 1; }
-    std::int32_t MaxNumberOfWorkers() const override { return 10; }
-    std::int32_t LevelOfPaidWorker() const override { return 2; }
-    bool CanBuyWorker() const override { return true; }
-    bool IsWorkerCountMax() const override { return false; }
-    float WorkerLevelProgress() const override { return 0.5f; }
+    float CalculateParameter(common::CardType) const override { return 0; }
+    bool HasEnoughElixirsToUpgrade(const std::string&, std::int32_t) const override { return false; }
+};
+
+class RareItems final : public balance::RareItemsInfoProvider {
+public:
+    float GetBonus(common::RareItemType) const override { return 0; }
 };
 
 // A scene's engine over records that were never loaded; nothing here writes them.
@@ -70,7 +72,11 @@ struct Scene {
     userdata::GlobalUserDataContainer globalUserData{saver, "1.0.0"};
     userdata::UserDataContainer userData{configs, saver, globalUserData, globalConfigs};
     Zones zones;
-    Workers workers;
+    field::LevelStateProvider levelState;
+    field::Field field;
+    Cards cards;
+    RareItems rareItems;
+    balance::WorkerInfoProvider workers{levelState, field, zones, configs, userData, rareItems, cards};
     events::EventsService events;
     balance::FormulaEngine engine{userData, configs, zones, events, workers, globalUserData, globalConfigs};
     balance::ShaftFormulaInfo shafts{engine};

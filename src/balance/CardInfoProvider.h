@@ -1,26 +1,127 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "common/CardType.h"
+#include "common/RarityType.h"
+#include "common/ShaftType.h"
+#include "config/CardConfig.h"
+#include "platform/numeric/BigInteger.h"
+
+namespace tobrins::config {
+class CardsConfig;
+class SpecificConfigContainer;
+}  // namespace tobrins::config
+namespace tobrins::userdata {
+class CardResource;
+class IMechanicsDataProvider;
+class UserDataContainer;
+}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
-// Everything the game asks about the player's cards.
+// Everything the game asks about the player's cards that is a number: the summed parameters that
+// shafts, tobrins, the cannon and damage multiply with, what an upgrade costs and what is missing,
+// the card collections by rarity and a random card id of a rarity. It has no state of its own.
 //
-// Declared here with what the shaft bonus-level choice asks; the card sums, upgrade costs and
-// views come with the card balance.
+// The card views and parameter texts come with the card windows. The two questions the shaft
+// bonus-level choice and the tobrin numbers ask are virtual, so that their tests can answer them.
 class CardInfoProvider {
 public:
-    virtual ~CardInfoProvider() = default;
+    struct UpgradeInfo {
+        std::int32_t CurrentCards = 0;
+        std::int32_t TargetCards = 0;
+        std::int32_t UpgradePrice = 0;
 
+        friend bool operator==(const UpgradeInfo&, const UpgradeInfo&) = default;
+    };
+    // Copies of the card and elixir; negative where an amount is short (or, for what is missing,
+    // where there is a surplus).
+    struct Resources {
+        platform::numeric::BigInteger Cards;
+        platform::numeric::BigInteger Elixir;
+
+        friend bool operator==(const Resources&, const Resources&) = default;
+    };
+
+    CardInfoProvider(userdata::UserDataContainer& userData, userdata::IMechanicsDataProvider& mechanics,
+                     const config::SpecificConfigContainer& configs);
+    virtual ~CardInfoProvider() = default;
+    CardInfoProvider(const CardInfoProvider&) = delete;
+    CardInfoProvider& operator=(const CardInfoProvider&) = delete;
+
+    const config::CardsConfig& CardsConfig() const;
+
+    // The sum of the current parameters (at level - 1, clamped into the list) of the given cards
+    // the player has found. A card the player's records lack is logged and adds nothing.
+    float CalculateParameter(const std::vector<config::CardConfig>& cards) const;
+    float CalculateParameter_Sum(const std::vector<config::CardConfig>& cards) const {
+        return CalculateParameter(cards);
+    }
+    virtual float CalculateParameter(common::CardType type) const;
+    float CalculateParameter(common::ShaftType shaftType) const;
+    // max(sum of the Common cards, 1) x max(sum of the Uncommon cards, 1).
+    float CalculateParameter_Multiple(const std::vector<config::CardConfig>& cards) const;
+    // The cards managing the shaft type, by rarity.
+    std::vector<config::CardConfig> GetCardsForShaft(common::ShaftType shaftType) const;
+
+    // At the card's level, not-found cards answering zeros.
+    UpgradeInfo GetCardUpgradeInfo(const std::string& id) const;
+    // Zeros for a locked card, a not-found one when checked, an unknown one, or a level at or past
+    // the rarity's maximum.
+    UpgradeInfo GetCardUpgradeInfoForLevel(const std::string& id, std::int32_t level,
+                                           bool needToCheckNotFound) const;
+    // What is left of the copies and the elixir held after paying every level from the card's up
+    // to targetLevel; none for an empty id or a card not found.
+    std::optional<Resources> TryGetRemainingResourcesAfterUpgrade(const std::string& id,
+                                                                  std::int32_t targetLevel) const;
+    bool CanBeUpgradedToLevel(const std::string& id, std::int32_t targetLevel) const;
+    bool HasEnoughCardToUpgrade(const std::string& id, std::int32_t targetLevel) const;
     // False when the card cannot reach the level, or is not found; otherwise whether the elixir
     // held pays every level up to it.
-    virtual bool HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const = 0;
+    virtual bool HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const;
+    // The amounts still needed to reach targetLevel, whatever the card's state.
+    Resources GetMissingResourcesToUpgrade(const std::string& id, std::int32_t targetLevel) const;
+    // The costs of the levels from max(fromLevel, 1) to toLevel - 1; reaching level 1 takes one
+    // copy.
+    Resources GetResourcesToUpgrade(common::RarityType rarity, std::int32_t fromLevel,
+                                    std::int32_t toLevel) const;
+    // Every copy the player ever put into the card: those held and those its levels took.
+    platform::numeric::BigInteger GetCardsTotal(const config::CardConfig& card) const;
+    // 0 while the magic level is locked; by default at the card's level.
+    platform::numeric::BigInteger GetCardUpgradeCrystalReward(
+        const std::string& id, std::optional<std::int32_t> cardLevel = {}) const;
+
+    std::map<common::CardType, platform::numeric::BigInteger> GetCumulativeCardsValueByRarity(
+        common::RarityType rarity) const;
+    std::map<common::CardType, std::int32_t> GetCardsLevelByRarity(common::RarityType rarity) const;
+    std::vector<config::CardConfig> GetFoundAndNotFoundCards() const;
+    // A uniformly drawn card of the rarity among those found or not found yet, or among all cards
+    // of the rarity when none is (logged). None, logged, when the configs have no card of it.
+    std::optional<std::string> GetRandomCardId(common::RarityType rarity) const;
+
+    bool IsNewMarkerVisible(const std::string& id) const;
+    static std::string GetCardNotFoundDescriptionLocaleKey(common::CardType type);
+    static bool IsCardAvailableInAdventure(common::CardType type);
+    static bool IsCardGrayedOut(common::RarityType rarity, std::int32_t displayedLevel);
 
 protected:
+    // For test doubles that answer the virtual questions themselves.
     CardInfoProvider() = default;
-    CardInfoProvider(const CardInfoProvider&) = default;
-    CardInfoProvider& operator=(const CardInfoProvider&) = default;
+
+private:
+    const userdata::CardResource* FindCard(const std::string& id) const;
+    platform::numeric::BigInteger ElixirsHeld() const;
+    Resources WalkUpgrade(const std::string& id, std::int32_t fromLevel, std::int32_t targetLevel,
+                          Resources start, bool needToCheckNotFound) const;
+
+    userdata::UserDataContainer* userData_ = nullptr;
+    userdata::IMechanicsDataProvider* mechanics_ = nullptr;
+    const config::SpecificConfigContainer* configs_ = nullptr;
 };
 
 }  // namespace tobrins::balance

@@ -5,29 +5,50 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace tobrins::config {
+class SpecificConfigContainer;
+}
+namespace tobrins::field {
+class Field;
+class LevelStateProvider;
+class ZonesService;
+}  // namespace tobrins::field
+namespace tobrins::userdata {
+class UserDataContainer;
+}
+
 namespace tobrins::balance {
 
+class CardInfoProvider;
+class RareItemsInfoProvider;
+
 // The tobrin numbers of the loaded level: price and level of the next bought tobrin, the count on
-// the field and its limit. Every one of them is readable in formulas as "workerInfo".
-//
-// Declared here with the numbers formulas read; how they are computed from the configs, cards,
-// items and zones comes with the tobrin balance.
+// the field and its limit. Every one of them is readable in formulas as "workerInfo", so each is
+// computed afresh from the level, the configs, the cards, the items and the zones at every read.
 class WorkerInfoProvider {
 public:
-    virtual ~WorkerInfoProvider() = default;
+    WorkerInfoProvider(const field::LevelStateProvider& levelState, const field::Field& field,
+                       const field::ZonesService& zones, const config::SpecificConfigContainer& configs,
+                       userdata::UserDataContainer& userData, const RareItemsInfoProvider& rareItems,
+                       const CardInfoProvider& cards);
+    WorkerInfoProvider(const WorkerInfoProvider&) = delete;
+    WorkerInfoProvider& operator=(const WorkerInfoProvider&) = delete;
 
     // The coins of the next tobrin, at least 1.
-    virtual platform::numeric::BigInteger WorkerPrice() const = 0;
+    platform::numeric::BigInteger WorkerPrice() const;
     // Tobrins on the field, those waiting in barrels included.
-    virtual std::int32_t WorkerCount() const = 0;
-    virtual std::int32_t MaxWorkerLevelOnField() const = 0;
-    virtual std::int32_t LevelOfFreeWorker() const = 0;
-    virtual std::int32_t MaxNumberOfWorkers() const = 0;
-    virtual std::int32_t LevelOfPaidWorker() const = 0;
-    virtual bool CanBuyWorker() const = 0;
-    virtual bool IsWorkerCountMax() const = 0;
-    // The share of the purchases of the current price step already made.
-    virtual float WorkerLevelProgress() const = 0;
+    std::int32_t WorkerCount() const;
+    // LevelOfFreeWorker while no tobrin is on the field.
+    std::int32_t MaxWorkerLevelOnField() const;
+    std::int32_t LevelOfFreeWorker() const;
+    std::int32_t MaxNumberOfWorkers() const;
+    // One more for every full step of LevelPurchaseCount purchases on this level. A step that is
+    // not positive is a broken balance: it is logged once and purchases then never raise the level.
+    std::int32_t LevelOfPaidWorker() const;
+    bool CanBuyWorker() const;
+    bool IsWorkerCountMax() const;
+    // The share of the purchases of the current price step already made; 0 without a valid step.
+    float WorkerLevelProgress() const;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WorkerInfoProvider>& type) {
@@ -46,10 +67,21 @@ public:
             .Property("WorkerLevelProgress", [](const W& workers) { return workers.WorkerLevelProgress(); });
     }
 
-protected:
-    WorkerInfoProvider() = default;
-    WorkerInfoProvider(const WorkerInfoProvider&) = default;
-    WorkerInfoProvider& operator=(const WorkerInfoProvider&) = default;
+private:
+    std::int32_t BoughtWorkersCount() const;
+    // LevelPurchaseCount, or 0 (logged once) when the config holds no positive step.
+    std::int32_t PurchaseStep() const;
+    std::int32_t PurchasedLevelBonus() const;
+
+    const field::LevelStateProvider& levelState_;
+    const field::Field& field_;
+    const field::ZonesService& zones_;
+    const config::SpecificConfigContainer& configs_;
+    userdata::UserDataContainer& userData_;
+    const RareItemsInfoProvider& rareItems_;
+    const CardInfoProvider& cards_;
+    mutable bool purchaseStepLogged_ = false;
+    mutable bool priceOverflowLogged_ = false;
 };
 
 }  // namespace tobrins::balance

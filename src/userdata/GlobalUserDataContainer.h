@@ -43,10 +43,13 @@
 #include "userdata/IHiddenMagicPointsResourceProvider.h"
 #include "userdata/IIAPDataProvider.h"
 #include "userdata/IKeyResourceProvider.h"
+#include "userdata/ILegendaryItemsResourceProvider.h"
+#include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/IMechanicsDataProvider.h"
 #include "userdata/IMiscDataProvider.h"
 #include "userdata/IMysteryPageResourceProvider.h"
 #include "userdata/INoAdsDataProvider.h"
+#include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/IRotationDataProvider.h"
 #include "userdata/IStatisticsDataProvider.h"
 #include "userdata/IUserDataProxy.h"
@@ -88,6 +91,9 @@ class GlobalUserDataContainer final : public UserDataContainerBase,
                                       public IAdventureProgressProvider,
                                       public ICrystalResourceProvider,
                                       public IMysteryPageResourceProvider,
+                                      public IMagicLevelResourceProvider,
+                                      public IRareItemsResourceProvider,
+                                      public ILegendaryItemsResourceProvider,
                                       public IHiddenMagicPointsResourceProvider,
                                       public IAudioSettings {
 public:
@@ -153,6 +159,18 @@ public:
     }
     const userdata::MysteryPageResource& MysteryPageReadOnly() const override {
         return globalResources_.ReadOnly().MysteryPages;
+    }
+    userdata::MagicLevelResource& MagicLevelResource() override {
+        return globalResources_.ReadWrite().MagicLevel;
+    }
+    const userdata::MagicLevelResource& MagicLevelReadOnly() const override {
+        return globalResources_.ReadOnly().MagicLevel;
+    }
+    userdata::RareItemsContainer& RareItemsContainer() override {
+        return globalResources_.ReadWrite().RareItems;
+    }
+    userdata::LegendaryItemsContainer& LegendaryItemsContainer() override {
+        return globalResources_.ReadWrite().LegendaryItems;
     }
     userdata::HiddenMagicPointsResource& HiddenMagicPointsResource() override {
         return globalResources_.ReadWrite().HiddenMagicPoints;

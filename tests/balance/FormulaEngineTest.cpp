@@ -162,7 +162,8 @@ TEST_F(FormulaEngineTest, VariablesReadTheLiveObjectsOfTheScene) {
     SetLevel(4);
     zones_.index = 2;
     zones_.shaftBonus = 0.25f;
-    workers_.levelOfPaidWorker = 5;
+    configs_.BuyWorker.LevelPurchaseCount = 2;
+    SetBoughtWorkers(8);
     GlobalUserData().Statistics().ReadWrite().IsNonpayingUser = 1;
     config::GlobalConfigSet configs;
     configs.MagicLevelsConfig =
@@ -183,7 +184,7 @@ TEST_F(FormulaEngineTest, VariablesReadTheLiveObjectsOfTheScene) {
         {"(double) zone.BuyWorkerDiscount", 1},
         {"event.IsMainMode ? 1 : 0", 1},
         {"configs != null ? 1 : 0", 1},
-        {"workerInfo.LevelOfPaidWorker + workerInfo.WorkerCount", 8},
+        {"workerInfo.LevelOfPaidWorker + workerInfo.WorkerCount", 5},
         {"globalData.Statistics.IsNonpayingUser", 1},
         {"globalConfigs.MagicChestBonus", 0.5},
         {"globalConfigs.MagicEventBonus", 0.75},

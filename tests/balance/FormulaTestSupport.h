@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "analytics/AnrManager.h"
+#include "balance/CardInfoProvider.h"
 #include "balance/FormulaEngine.h"
+#include "balance/RareItemsInfoProvider.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
+#include "field/Field.h"
+#include "field/LevelStateProvider.h"
 #include "field/ShaftWorkService.h"
 #include "field/ZonesService.h"
 #include "platform/device/TemporaryDirectory.h"
@@ -31,37 +36,45 @@ public:
     std::int32_t Index() const override { return index; }
     float ShaftBonus() const override { return shaftBonus; }
     BigInteger BuyWorkerDiscount() const override { return buyWorkerDiscount; }
-    std::int32_t FreeWorkerTimeBonus() const override { return 0; }
+    std::int32_t FreeWorkerTimeBonus() const override { return freeWorkerTimeBonus; }
     std::int32_t WorkerLimitBonus() const override { return workerLimitBonus; }
     float MysteryBarrelGoldBonus() const override { return 0; }
     float RockGoldBonus() const override { return rockGoldBonus; }
     float ShaftSpeedBonus() const override { return 0; }
-    float CriticalHitChanceBonus() const override { return 0; }
-    float CriticalHitDamageBonus() const override { return 0; }
+    float CriticalHitChanceBonus() const override { return criticalHitChanceBonus; }
+    float CriticalHitDamageBonus() const override { return criticalHitDamageBonus; }
     std::int32_t GetEntityZoneIndex(const field::Entity&) const override { return index; }
 
     std::int32_t index = 0;
     float shaftBonus = 0;
     BigInteger buyWorkerDiscount = 1;
     std::int32_t workerLimitBonus = 0;
+    std::int32_t freeWorkerTimeBonus = 0;
     float rockGoldBonus = 0;
+    float criticalHitChanceBonus = 0;
+    float criticalHitDamageBonus = 0;
 };
 
-class FakeWorkers final : public WorkerInfoProvider {
+// Card sums by type, 0 for a type not set; nothing else of the cards is asked.
+class FakeCardParameters : public CardInfoProvider {
 public:
-    BigInteger WorkerPrice() const override { return workerPrice; }
-    std::int32_t WorkerCount() const override { return workerCount; }
-    std::int32_t MaxWorkerLevelOnField() const override { return 1; }
-    std::int32_t LevelOfFreeWorker() const override { return 1; }
-    std::int32_t MaxNumberOfWorkers() const override { return 10; }
-    std::int32_t LevelOfPaidWorker() const override { return levelOfPaidWorker; }
-    bool CanBuyWorker() const override { return true; }
-    bool IsWorkerCountMax() const override { return false; }
-    float WorkerLevelProgress() const override { return 0.5f; }
+    float CalculateParameter(common::CardType type) const override {
+        const auto found = parameters.find(type);
+        return found != parameters.end() ? found->second : 0.0f;
+    }
+    bool HasEnoughElixirsToUpgrade(const std::string&, std::int32_t) const override { return false; }
 
-    BigInteger workerPrice = 100;
-    std::int32_t workerCount = 3;
-    std::int32_t levelOfPaidWorker = 2;
+    std::map<common::CardType, float> parameters;
+};
+
+class FakeRareItems final : public RareItemsInfoProvider {
+public:
+    float GetBonus(common::RareItemType type) const override {
+        const auto found = bonuses.find(type);
+        return found != bonuses.end() ? found->second : 0.0f;
+    }
+
+    std::map<common::RareItemType, float> bonuses;
 };
 
 class FakeShafts final : public field::ShaftWorkService {
@@ -85,6 +98,7 @@ protected:
     }
     ~EngineFixture() override {
         engine_.reset();
+        workers_.reset();
         userData_.reset();
         globalUserData_.reset();
         userdata::UserDataSaver::SetSaveDirectoryForTests({});
@@ -92,15 +106,30 @@ protected:
 
     FormulaEngine& Engine() {
         if (engine_ == nullptr) {
-            engine_ = std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, workers_,
+            engine_ = std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(),
                                                       GlobalUserData(), globalConfigs_);
         }
         return *engine_;
     }
     // A second scene's engine over the same objects.
     std::unique_ptr<FormulaEngine> MakeEngine() {
-        return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, workers_,
+        return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(),
                                                GlobalUserData(), globalConfigs_);
+    }
+
+    // The tobrin numbers over the fixture's level state, field, zones, cards and rare items.
+    WorkerInfoProvider& Workers() {
+        if (workers_ == nullptr) {
+            workers_ = std::make_unique<WorkerInfoProvider>(levelState_, field_, zones_, configs_, UserData(),
+                                                            rareItems_, cards_);
+        }
+        return *workers_;
+    }
+    // A loaded level on which the given number of tobrins were bought.
+    void SetBoughtWorkers(std::int32_t bought) {
+        auto state = std::make_shared<field::LevelState>();
+        state->BoughtWorkersCount = bought;
+        levelState_.SetLevelState(std::move(state));
     }
 
     userdata::UserDataContainer& UserData() {
@@ -126,10 +155,14 @@ protected:
     config::SpecificConfigContainer configs_;
     config::GlobalConfigContainer globalConfigs_;
     FakeZones zones_;
-    FakeWorkers workers_;
+    field::LevelStateProvider levelState_;
+    field::Field field_;
+    FakeCardParameters cards_;
+    FakeRareItems rareItems_;
     events::EventsService events_;
     std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
     std::unique_ptr<userdata::UserDataContainer> userData_;
+    std::unique_ptr<WorkerInfoProvider> workers_;
     std::unique_ptr<FormulaEngine> engine_;
 };
 

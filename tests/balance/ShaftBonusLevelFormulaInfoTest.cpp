@@ -37,6 +37,7 @@ public:
 
 class FakeCards final : public CardInfoProvider {
 public:
+    float CalculateParameter(common::CardType) const override { return 0; }
     bool HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const override {
         asked.emplace_back(id, targetLevel);
         return affordable.count(id) > 0;

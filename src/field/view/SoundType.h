@@ -9,6 +9,7 @@ namespace tobrins::field::view {
 enum class SoundType : std::int32_t {
     // Plays nothing.
     None = 0,
+    BarrelSpawn = 8,
     GemsReceived = 17,
     GemsSpent = 18,
     GoldReceived = 19,

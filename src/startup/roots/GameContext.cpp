@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "events/EventsService.h"
 #include "platform/engine/Application.h"
@@ -83,9 +84,12 @@ void GameContext::BuildStartSequence() {
               })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("EntityDamageAndHealthInfoProvider.Initialize",
+              [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
+        .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
@@ -121,11 +125,66 @@ void GameContext::InitializeBindings() {
     portalRewardsService_ =
         std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
     entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
+    cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
+        UserDataContainer(), IMechanicsDataProvider(), SpecificConfigContainer());
+    damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
+        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider());
+    magicLevelInfoProvider_ =
+        std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
+    rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
+        GlobalUserDataContainer(), GlobalConfigContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer());
+    legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
+        GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
+        SpecificConfigContainer());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     field_ = std::make_unique<field::Field>();
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
+    zonesService_ = std::make_unique<field::ZonesService>(Field(), CardInfoProvider(), EntityStateChanged(),
+                                                          SpecificConfigContainer(), UserDataContainer());
+    if (events::EventsService::IsMainMode()) {
+        entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
+            SpecificConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
+            &UserDataContainer(), &GlobalUserDataContainer(), CampaignsService(),
+            &FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
+    } else {
+        entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
+            SpecificConfigContainer(), EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), CampaignsService(), DamageBoosterInfoProvider());
+    }
+    workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
+        LevelStateProvider(), Field(), ZonesService(), SpecificConfigContainer(), UserDataContainer(),
+        RareItemsInfoProvider(), CardInfoProvider());
+    formulaEngine_ = std::make_unique<balance::FormulaEngine>(
+        UserDataContainer(), SpecificConfigContainer(), ZonesService(), EventsService(), WorkerInfoProvider(),
+        GlobalUserDataContainer(), GlobalConfigContainer());
+    shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
+    chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
+    mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
+        FormulaEngine(),
+        std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
+            SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
+    rewardFromRockFillFormulaInfo_ =
+        std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
+    eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
+    eventCrownRewardFormulaInfo_ = std::make_unique<balance::EventCrownRewardFormulaInfo>(FormulaEngine());
+    storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
+    universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
+    randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
+    chainPromotionFormulaInfo_ = std::make_unique<balance::ChainPromotionFormulaInfo>(FormulaEngine());
+    historyWeightFormulaInfo_ = std::make_unique<balance::HistoryWeightFormulaInfo>(FormulaEngine());
+    if (!events::EventsService::IsMainMode()) {
+        eventRewardFromRockFormulaInfo_ = std::make_unique<balance::EventRewardFromRockFormulaInfo>(
+            FormulaEngine(), RewardFromRockFillFormulaInfo());
+        eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
+    }
+    scrollsInfoProvider_ =
+        std::make_unique<balance::ScrollsInfoProvider>(RandomScrollsFormulaInfo(), GlobalConfigContainer(),
+                                                       RareItemsInfoProvider(), GlobalUserDataContainer());
+    cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
+        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), ZonesService());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
     levelManager_ = std::make_unique<field::LevelManager>(
         Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
@@ -172,6 +231,8 @@ void GameContext::Teardown() {
     TeardownSequence teardown("GameContext");
     teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
+    teardown.Dispose("ZonesService", zonesService_.get());
+    teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {

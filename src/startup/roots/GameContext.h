@@ -5,6 +5,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "balance/CannonInfoProvider.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/ChainPromotionFormulaInfo.h"
+#include "balance/ChestFormulaInfo.h"
+#include "balance/EntityDamageBoosterInfoProvider.h"
+#include "balance/EventChestFormulaInfo.h"
+#include "balance/EventCrownRewardFormulaInfo.h"
+#include "balance/EventEntityHealthInfoProvider.h"
+#include "balance/EventRatingFormulaInfo.h"
+#include "balance/EventRewardFromRockFormulaInfo.h"
+#include "balance/FormulaEngine.h"
+#include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/MagicLevelInfoProvider.h"
+#include "balance/MainEntityDamageAndHealthInfoProvider.h"
+#include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/RandomScrollsFormulaInfo.h"
+#include "balance/RareItemsInfoProvider.h"
+#include "balance/RewardFromRockFillFormulaInfo.h"
+#include "balance/ScrollsInfoProvider.h"
+#include "balance/ShaftFormulaInfo.h"
+#include "balance/StorageMiniGameFormulaInfo.h"
+#include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/WorkerInfoProvider.h"
 #include "config/PortalRewardsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -13,6 +37,7 @@
 #include "field/NeighbourInfoService.h"
 #include "field/PathfindingInfoService.h"
 #include "field/PathfindingUnlockService.h"
+#include "field/ZonesService.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
@@ -66,6 +91,21 @@ public:
     config::PortalRewardsService& PortalRewardsService() const {
         return Scene(portalRewardsService_, "PortalRewardsService");
     }
+    balance::CardInfoProvider& CardInfoProvider() const {
+        return Scene(cardInfoProvider_, "CardInfoProvider");
+    }
+    balance::EntityDamageBoosterInfoProvider& DamageBoosterInfoProvider() const {
+        return Scene(damageBoosterInfoProvider_, "DamageBoosterInfoProvider");
+    }
+    balance::MagicLevelInfoProvider& MagicLevelInfoProvider() const {
+        return Scene(magicLevelInfoProvider_, "MagicLevelInfoProvider");
+    }
+    balance::RareItemsInfoProvider& RareItemsInfoProvider() const {
+        return Scene(rareItemsInfoProvider_, "RareItemsInfoProvider");
+    }
+    balance::LegendaryItemsInfoProvider& LegendaryItemsInfoProvider() const {
+        return Scene(legendaryItemsInfoProvider_, "LegendaryItemsInfoProvider");
+    }
     field::EntityStateChanged& EntityStateChanged() const {
         return Scene(entityStateChanged_, "EntityStateChanged");
     }
@@ -78,6 +118,66 @@ public:
     }
     field::PathfindingInfoService& PathfindingInfoService() const {
         return Scene(pathfindingInfoService_, "PathfindingInfoService");
+    }
+    field::ZonesService& ZonesService() const { return Scene(zonesService_, "ZonesService"); }
+    // The main game's damage and health, or the event's health on top of it.
+    balance::MainEntityDamageAndHealthInfoProvider& EntityDamageAndHealthInfoProvider() const {
+        return Scene(entityDamageAndHealthInfoProvider_, "EntityDamageAndHealthInfoProvider");
+    }
+    balance::IEntityHealthInfoProvider& IEntityHealthInfoProvider() const {
+        return EntityDamageAndHealthInfoProvider();
+    }
+    balance::IEntityDamageInfoProvider& IEntityDamageInfoProvider() const {
+        return EntityDamageAndHealthInfoProvider();
+    }
+    balance::WorkerInfoProvider& WorkerInfoProvider() const {
+        return Scene(workerInfoProvider_, "WorkerInfoProvider");
+    }
+    balance::FormulaEngine& FormulaEngine() const { return Scene(formulaEngine_, "FormulaEngine"); }
+    balance::IFormulaEngine& IFormulaEngine() const { return FormulaEngine(); }
+    balance::ShaftFormulaInfo& ShaftFormulaInfo() const {
+        return Scene(shaftFormulaInfo_, "ShaftFormulaInfo");
+    }
+    balance::ChestFormulaInfo& ChestFormulaInfo() const {
+        return Scene(chestFormulaInfo_, "ChestFormulaInfo");
+    }
+    balance::MysteryBarrelFormulaInfo& MysteryBarrelFormulaInfo() const {
+        return Scene(mysteryBarrelFormulaInfo_, "MysteryBarrelFormulaInfo");
+    }
+    balance::RewardFromRockFillFormulaInfo& RewardFromRockFillFormulaInfo() const {
+        return Scene(rewardFromRockFillFormulaInfo_, "RewardFromRockFillFormulaInfo");
+    }
+    balance::EventRatingFormulaInfo& EventRatingFormulaInfo() const {
+        return Scene(eventRatingFormulaInfo_, "EventRatingFormulaInfo");
+    }
+    balance::EventCrownRewardFormulaInfo& EventCrownRewardFormulaInfo() const {
+        return Scene(eventCrownRewardFormulaInfo_, "EventCrownRewardFormulaInfo");
+    }
+    balance::StorageMiniGameFormulaInfo& StorageMiniGameFormulaInfo() const {
+        return Scene(storageMiniGameFormulaInfo_, "StorageMiniGameFormulaInfo");
+    }
+    balance::UniversalRewardFormulaInfo& UniversalRewardFormulaInfo() const {
+        return Scene(universalRewardFormulaInfo_, "UniversalRewardFormulaInfo");
+    }
+    balance::RandomScrollsFormulaInfo& RandomScrollsFormulaInfo() const {
+        return Scene(randomScrollsFormulaInfo_, "RandomScrollsFormulaInfo");
+    }
+    balance::ChainPromotionFormulaInfo& ChainPromotionFormulaInfo() const {
+        return Scene(chainPromotionFormulaInfo_, "ChainPromotionFormulaInfo");
+    }
+    balance::HistoryWeightFormulaInfo& HistoryWeightFormulaInfo() const {
+        return Scene(historyWeightFormulaInfo_, "HistoryWeightFormulaInfo");
+    }
+    // The two event readers exist in a live event only; nullptr in the main game.
+    balance::EventRewardFromRockFormulaInfo* EventRewardFromRockFormulaInfo() const {
+        return eventRewardFromRockFormulaInfo_.get();
+    }
+    balance::EventChestFormulaInfo* EventChestFormulaInfo() const { return eventChestFormulaInfo_.get(); }
+    balance::ScrollsInfoProvider& ScrollsInfoProvider() const {
+        return Scene(scrollsInfoProvider_, "ScrollsInfoProvider");
+    }
+    balance::CannonInfoProvider& CannonInfoProvider() const {
+        return Scene(cannonInfoProvider_, "CannonInfoProvider");
     }
     meta::surprise::SurpriseService& SurpriseService() const {
         return Scene(surpriseService_, "SurpriseService");
@@ -262,10 +362,34 @@ private:
     // The scene services, in the order they are built.
     std::unique_ptr<config::PortalRewardsService> portalRewardsService_;
     std::unique_ptr<field::EntityStateChanged> entityStateChanged_;
+    std::unique_ptr<balance::CardInfoProvider> cardInfoProvider_;
+    std::unique_ptr<balance::EntityDamageBoosterInfoProvider> damageBoosterInfoProvider_;
+    std::unique_ptr<balance::MagicLevelInfoProvider> magicLevelInfoProvider_;
+    std::unique_ptr<balance::RareItemsInfoProvider> rareItemsInfoProvider_;
+    std::unique_ptr<balance::LegendaryItemsInfoProvider> legendaryItemsInfoProvider_;
     std::unique_ptr<field::LevelStateProvider> levelStateProvider_;
     std::unique_ptr<field::Field> field_;
     std::unique_ptr<field::NeighbourInfoService> neighbourInfoService_;
     std::unique_ptr<field::PathfindingInfoService> pathfindingInfoService_;
+    std::unique_ptr<field::ZonesService> zonesService_;
+    std::unique_ptr<balance::MainEntityDamageAndHealthInfoProvider> entityDamageAndHealthInfoProvider_;
+    std::unique_ptr<balance::WorkerInfoProvider> workerInfoProvider_;
+    std::unique_ptr<balance::FormulaEngine> formulaEngine_;
+    std::unique_ptr<balance::ShaftFormulaInfo> shaftFormulaInfo_;
+    std::unique_ptr<balance::ChestFormulaInfo> chestFormulaInfo_;
+    std::unique_ptr<balance::MysteryBarrelFormulaInfo> mysteryBarrelFormulaInfo_;
+    std::unique_ptr<balance::RewardFromRockFillFormulaInfo> rewardFromRockFillFormulaInfo_;
+    std::unique_ptr<balance::EventRatingFormulaInfo> eventRatingFormulaInfo_;
+    std::unique_ptr<balance::EventCrownRewardFormulaInfo> eventCrownRewardFormulaInfo_;
+    std::unique_ptr<balance::StorageMiniGameFormulaInfo> storageMiniGameFormulaInfo_;
+    std::unique_ptr<balance::UniversalRewardFormulaInfo> universalRewardFormulaInfo_;
+    std::unique_ptr<balance::RandomScrollsFormulaInfo> randomScrollsFormulaInfo_;
+    std::unique_ptr<balance::ChainPromotionFormulaInfo> chainPromotionFormulaInfo_;
+    std::unique_ptr<balance::HistoryWeightFormulaInfo> historyWeightFormulaInfo_;
+    std::unique_ptr<balance::EventRewardFromRockFormulaInfo> eventRewardFromRockFormulaInfo_;
+    std::unique_ptr<balance::EventChestFormulaInfo> eventChestFormulaInfo_;
+    std::unique_ptr<balance::ScrollsInfoProvider> scrollsInfoProvider_;
+    std::unique_ptr<balance::CannonInfoProvider> cannonInfoProvider_;
     std::unique_ptr<meta::surprise::SurpriseService> surpriseService_;
     std::unique_ptr<field::LevelManager> levelManager_;
     std::unique_ptr<startup::GameInfoLogger> gameInfoLogger_;

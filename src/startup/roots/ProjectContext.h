@@ -208,6 +208,15 @@ public:
     userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
         return GlobalUserDataContainer();
     }
+    userdata::IMagicLevelResourceProvider& IMagicLevelResourceProvider() const {
+        return GlobalUserDataContainer();
+    }
+    userdata::ILegendaryItemsResourceProvider& ILegendaryItemsResourceProvider() const {
+        return GlobalUserDataContainer();
+    }
+    userdata::IRareItemsResourceProvider& IRareItemsResourceProvider() const {
+        return GlobalUserDataContainer();
+    }
     userdata::ICrystalResourceProvider& ICrystalResourceProvider() const { return GlobalUserDataContainer(); }
     userdata::IHardResourceProvider& IHardResourceProvider() const { return GlobalUserDataContainer(); }
     userdata::IIAPDataProvider& IIAPDataProvider() const { return GlobalUserDataContainer(); }

@@ -251,9 +251,12 @@ TEST_F(StartupSequenceTest, AnAbandonedRunStopsButOutlivingWorkGoesOnToItsEnd) {
     TaskCompletionSource<> failingGate;
     std::vector<std::string> work;
     StartupSequence scene("GameContext");
-    scene.Await("scene work", [&] { return GatedWork(sceneGate, work, "scene"); }).Call("after", Note("after"));
+    scene.Await("scene work", [&] { return GatedWork(sceneGate, work, "scene"); })
+        .Call("after", Note("after"));
     StartupSequence global("GameContext");
-    global.Await("global work", [&] { return StartupSequence::Outliving(GatedWork(globalGate, work, "global")); })
+    global
+        .Await("global work",
+               [&] { return StartupSequence::Outliving(GatedWork(globalGate, work, "global")); })
         .Call("after", Note("after"));
     StartupSequence failing("GameContext");
     failing.Await("failing work",
@@ -267,7 +270,8 @@ TEST_F(StartupSequenceTest, AnAbandonedRunStopsButOutlivingWorkGoesOnToItsEnd) {
     globalGate.TrySetResult();
     failingGate.TrySetException(std::make_exception_ptr(std::runtime_error("bundle missing")));
 
-    EXPECT_EQ(work, (std::vector<std::string>{"scene began", "global began", "failing began", "global ended"}));
+    EXPECT_EQ(work,
+              (std::vector<std::string>{"scene began", "global began", "failing began", "global ended"}));
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(log.Contains("bundle missing"));
 }

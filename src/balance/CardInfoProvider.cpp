@@ -1,0 +1,339 @@
+#include "balance/CardInfoProvider.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/ArrayExtensions.h"
+#include "common/CardTypeExtensions.h"
+#include "common/RarityTypeExtensions.h"
+#include "config/EnumName.h"
+#include "config/SpecificConfigContainer.h"
+#include "platform/log/Logger.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/UserDataContainer.h"
+
+namespace tobrins::balance {
+
+using platform::numeric::BigInteger;
+
+namespace {
+
+std::int32_t ToInt32(const BigInteger& value) {
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value.ToInt64());
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+CardInfoProvider::CardInfoProvider(userdata::UserDataContainer& userData,
+                                   userdata::IMechanicsDataProvider& mechanics,
+                                   const config::SpecificConfigContainer& configs)
+    : userData_(&userData), mechanics_(&mechanics), configs_(&configs) {}
+
+const config::CardsConfig& CardInfoProvider::CardsConfig() const {
+    return configs_->Cards;
+}
+
+const userdata::CardResource* CardInfoProvider::FindCard(const std::string& id) const {
+    const auto& cards = userData_->Resource().ReadOnly().Cards;
+    return cards.ContainsKey(id) ? &cards[id] : nullptr;
+}
+
+BigInteger CardInfoProvider::ElixirsHeld() const {
+    return userData_->Resource().ReadOnly().Elixirs.Value();
+}
+
+float CardInfoProvider::CalculateParameter(const std::vector<config::CardConfig>& cards) const {
+    float sum = 0.0f;
+    for (const config::CardConfig& card : cards) {
+        const userdata::CardResource* held = FindCard(card.Id);
+        if (held == nullptr) {
+            const auto ids = userData_->Resource().ReadOnly().Cards.Keys();
+            std::string joined;
+            for (const std::string& id : ids) {
+                joined += (joined.empty() ? "" : ", ") + id;
+            }
+            platform::log::Logger::Error(
+                "PRUVO2-1525 user data cards don't contain card with id {}. User data contains ids {}",
+                card.Id, joined);
+            continue;
+        }
+        if (held->State() != userdata::LockingState::Found || card.Parameters.empty()) {
+            continue;
+        }
+        sum += common::ArrayExtensions::GetValueClamped(card.Parameters, std::int64_t{held->GetLevel()} - 1);
+    }
+    return sum;
+}
+
+float CardInfoProvider::CalculateParameter(common::CardType type) const {
+    return CalculateParameter(CardsConfig().GetCardsByType(type));
+}
+
+float CardInfoProvider::CalculateParameter(common::ShaftType shaftType) const {
+    return CalculateParameter(GetCardsForShaft(shaftType));
+}
+
+float CardInfoProvider::CalculateParameter_Multiple(const std::vector<config::CardConfig>& cards) const {
+    std::vector<config::CardConfig> common;
+    std::vector<config::CardConfig> uncommon;
+    for (const config::CardConfig& card : cards) {
+        if (card.Rarity == common::RarityType::Common) {
+            common.push_back(card);
+        } else if (card.Rarity == common::RarityType::Uncommon) {
+            uncommon.push_back(card);
+        }
+    }
+    return std::max(CalculateParameter(common), 1.0f) * std::max(CalculateParameter(uncommon), 1.0f);
+}
+
+std::vector<config::CardConfig> CardInfoProvider::GetCardsForShaft(common::ShaftType shaftType) const {
+    std::vector<config::CardConfig> cards;
+    const auto& managers = common::CardTypeExtensions::CardToShaft();
+    for (const config::CardConfig& card : CardsConfig().Cards) {
+        const auto manager = managers.find(card.Type);
+        if (manager != managers.end() && manager->second == shaftType) {
+            cards.push_back(card);
+        }
+    }
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const config::CardConfig& left, const config::CardConfig& right) {
+                         return left.Rarity < right.Rarity;
+                     });
+    return cards;
+}
+
+CardInfoProvider::UpgradeInfo CardInfoProvider::GetCardUpgradeInfo(const std::string& id) const {
+    const userdata::CardResource* held = FindCard(id);
+    return held != nullptr ? GetCardUpgradeInfoForLevel(id, held->GetLevel(), true) : UpgradeInfo{};
+}
+
+CardInfoProvider::UpgradeInfo CardInfoProvider::GetCardUpgradeInfoForLevel(const std::string& id,
+                                                                           std::int32_t level,
+                                                                           bool needToCheckNotFound) const {
+    UpgradeInfo info;
+    const userdata::CardResource* held = FindCard(id);
+    if (held == nullptr) {
+        return info;
+    }
+    const userdata::LockingState state = held->State();
+    if (state == userdata::LockingState::Locked ||
+        (needToCheckNotFound && state == userdata::LockingState::NotFound)) {
+        return info;
+    }
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || level >= configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+        return info;
+    }
+    info.CurrentCards = ToInt32(held->Value());
+    if (const auto cost = configs_->CardsUpgradeCosts.GetUpgradeCost(card->Rarity, level)) {
+        info.TargetCards = cost->Cards;
+        info.UpgradePrice = cost->Elixir;
+    }
+    return info;
+}
+
+CardInfoProvider::Resources CardInfoProvider::WalkUpgrade(const std::string& id, std::int32_t fromLevel,
+                                                          std::int32_t targetLevel, Resources start,
+                                                          bool needToCheckNotFound) const {
+    for (std::int32_t level = fromLevel; level < targetLevel; ++level) {
+        const UpgradeInfo info = GetCardUpgradeInfoForLevel(id, level, needToCheckNotFound);
+        start.Cards -= BigInteger(info.TargetCards);
+        start.Elixir -= BigInteger(info.UpgradePrice);
+    }
+    return start;
+}
+
+std::optional<CardInfoProvider::Resources> CardInfoProvider::TryGetRemainingResourcesAfterUpgrade(
+    const std::string& id, std::int32_t targetLevel) const {
+    if (id.empty()) {
+        return std::nullopt;
+    }
+    const userdata::CardResource* held = FindCard(id);
+    if (held == nullptr || held->State() != userdata::LockingState::Found) {
+        return std::nullopt;
+    }
+    return WalkUpgrade(id, held->GetLevel(), targetLevel, {held->Value(), ElixirsHeld()}, true);
+}
+
+bool CardInfoProvider::CanBeUpgradedToLevel(const std::string& id, std::int32_t targetLevel) const {
+    const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
+    return remaining.has_value() && remaining->Cards >= 0 && remaining->Elixir >= 0;
+}
+
+bool CardInfoProvider::HasEnoughCardToUpgrade(const std::string& id, std::int32_t targetLevel) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || targetLevel > configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+        return false;
+    }
+    const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
+    return remaining.has_value() && remaining->Cards >= 0;
+}
+
+bool CardInfoProvider::HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || targetLevel > configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+        return false;
+    }
+    const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
+    return remaining.has_value() && remaining->Elixir >= 0;
+}
+
+CardInfoProvider::Resources CardInfoProvider::GetMissingResourcesToUpgrade(const std::string& id,
+                                                                           std::int32_t targetLevel) const {
+    const userdata::CardResource* held = FindCard(id);
+    const Resources start{held != nullptr ? held->Value() : BigInteger(0), ElixirsHeld()};
+    const Resources remaining =
+        WalkUpgrade(id, held != nullptr ? held->GetLevel() : 0, targetLevel, start, false);
+    return {-remaining.Cards, -remaining.Elixir};
+}
+
+CardInfoProvider::Resources CardInfoProvider::GetResourcesToUpgrade(common::RarityType rarity,
+                                                                    std::int32_t fromLevel,
+                                                                    std::int32_t toLevel) const {
+    if (toLevel == 1) {
+        return {BigInteger(1), BigInteger(0)};
+    }
+    Resources total{BigInteger(0), BigInteger(0)};
+    for (std::int32_t level = std::max(fromLevel, 1); level < toLevel; ++level) {
+        if (const auto cost = configs_->CardsUpgradeCosts.GetUpgradeCost(rarity, level)) {
+            total.Cards += BigInteger(cost->Cards);
+            total.Elixir += BigInteger(cost->Elixir);
+        }
+    }
+    return total;
+}
+
+BigInteger CardInfoProvider::GetCardsTotal(const config::CardConfig& card) const {
+    const userdata::CardResource* held = FindCard(card.Id);
+    if (held == nullptr) {
+        return 0;
+    }
+    BigInteger total = held->Value();
+    if (held->GetLevel() >= 2) {
+        total += GetResourcesToUpgrade(card.Rarity, 0, held->GetLevel()).Cards;
+    }
+    return total;
+}
+
+BigInteger CardInfoProvider::GetCardUpgradeCrystalReward(const std::string& id,
+                                                         std::optional<std::int32_t> cardLevel) const {
+    if (mechanics_->MechanicsData().ReadOnly().IsMagicLevelLocked().Value()) {
+        return 0;
+    }
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr) {
+        return 0;
+    }
+    if (!cardLevel.has_value()) {
+        const userdata::CardResource* held = FindCard(id);
+        cardLevel = held != nullptr ? held->GetLevel() : 0;
+    }
+    return configs_->CardsUpgradeRewards.GetUpgradeRewardCrystals(card->Rarity, *cardLevel);
+}
+
+std::map<common::CardType, BigInteger> CardInfoProvider::GetCumulativeCardsValueByRarity(
+    common::RarityType rarity) const {
+    std::map<common::CardType, BigInteger> values;
+    for (const config::CardConfig& card : CardsConfig().Cards) {
+        if (card.Rarity != rarity) {
+            continue;
+        }
+        const userdata::CardResource* held = FindCard(card.Id);
+        if (held == nullptr || held->State() != userdata::LockingState::Found || held->GetLevel() <= 0) {
+            continue;
+        }
+        values[card.Type] += held->CumulativeValue;
+    }
+    return values;
+}
+
+std::map<common::CardType, std::int32_t> CardInfoProvider::GetCardsLevelByRarity(
+    common::RarityType rarity) const {
+    std::map<common::CardType, std::int32_t> levels;
+    for (const config::CardConfig& card : CardsConfig().Cards) {
+        if (card.Rarity != rarity) {
+            continue;
+        }
+        if (const userdata::CardResource* held = FindCard(card.Id)) {
+            // Two cards of one kind and rarity: the first in config order answers.
+            levels.emplace(card.Type, held->GetLevel());
+        }
+    }
+    return levels;
+}
+
+std::vector<config::CardConfig> CardInfoProvider::GetFoundAndNotFoundCards() const {
+    std::vector<config::CardConfig> cards;
+    for (const config::CardConfig& card : CardsConfig().Cards) {
+        const userdata::CardResource* held = FindCard(card.Id);
+        if (held != nullptr && held->State() != userdata::LockingState::Locked) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+std::optional<std::string> CardInfoProvider::GetRandomCardId(common::RarityType rarity) const {
+    const std::vector<config::CardConfig> available = GetFoundAndNotFoundCards();
+    std::vector<std::string> candidates;
+    for (const config::CardConfig& card : available) {
+        if (card.Rarity == rarity) {
+            candidates.push_back(card.Id);
+        }
+    }
+    if (candidates.empty()) {
+        std::string ids;
+        for (const config::CardConfig& card : available) {
+            ids += (ids.empty() ? "\n    " : ",\n    ") + Quoted(card.Id);
+        }
+        platform::log::Logger::Error(
+            "There are no cards with required rarity available.\n{{\n  \"rarity\": {},\n  "
+            "\"availableCards\": [{}{}]\n}}",
+            Quoted(config::EnumName::Of(rarity)), ids, ids.empty() ? "" : "\n  ");
+        for (const config::CardConfig& card : CardsConfig().Cards) {
+            if (card.Rarity == rarity) {
+                candidates.push_back(card.Id);
+            }
+        }
+    }
+    if (candidates.empty()) {
+        platform::log::Logger::Error("Cards> no card config of rarity {}; no random card is given.",
+                                     config::EnumName::Of(rarity));
+        return std::nullopt;
+    }
+    return common::ArrayExtensions::GetRandom(candidates);
+}
+
+bool CardInfoProvider::IsNewMarkerVisible(const std::string& id) const {
+    const userdata::CardResource* held = FindCard(id);
+    if (held == nullptr || held->State() == userdata::LockingState::Locked || held->IsInfoShowed) {
+        return false;
+    }
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    return card != nullptr && common::RarityTypeExtensions::IsMarkerRequired(card->Rarity);
+}
+
+std::string CardInfoProvider::GetCardNotFoundDescriptionLocaleKey(common::CardType type) {
+    return type == common::CardType::Wizard ? "CardUpgradeProvider_NotFoundDescription_LookInAdventure"
+                                            : "CardUpgradeProvider_NotFoundDescription";
+}
+
+bool CardInfoProvider::IsCardAvailableInAdventure(common::CardType type) {
+    return type == common::CardType::Wizard;
+}
+
+bool CardInfoProvider::IsCardGrayedOut(common::RarityType rarity, std::int32_t displayedLevel) {
+    return rarity == common::RarityType::Magical && displayedLevel == 0;
+}
+
+}  // namespace tobrins::balance

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "field/MysteryBarrelRewardData.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+
+namespace tobrins::balance {
+class CannonInfoProvider;
+class MysteryBarrelInfo;
+class RareItemsInfoProvider;
+}  // namespace tobrins::balance
+namespace tobrins::meta::downtime {
+struct DowntimeEvent;
+class DowntimeService;
+}  // namespace tobrins::meta::downtime
+namespace tobrins::tutorial {
+class TutorialService;
+}
+namespace tobrins::userdata {
+class UserDataContainer;
+}
+
+namespace tobrins::field {
+
+class BarrelSpawner;
+class Entity;
+class Field;
+class SpawnPositionProvider;
+class ZonesService;
+
+// One mystery barrel at a time, once enough playing time has passed since the last one was opened.
+// Time spent away does not count: after a return the barrel is as far from due as it was when the
+// game was left.
+class MysteryBarrelSpawner {
+public:
+    MysteryBarrelSpawner(userdata::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
+                         const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
+                         meta::downtime::DowntimeService& downtime, Field& field,
+                         const tutorial::TutorialService& tutorial, const ZonesService& zones,
+                         const balance::RareItemsInfoProvider& rareItems,
+                         const SpawnPositionProvider& spawnPositions);
+    MysteryBarrelSpawner(const MysteryBarrelSpawner&) = delete;
+    MysteryBarrelSpawner& operator=(const MysteryBarrelSpawner&) = delete;
+
+    void Initialize();
+    void Dispose();
+    // Each frame, after the barrel spawner.
+    void Tick();
+
+    // A barrel with a reward drawn now; false (a broken draw logged) when nothing is placed.
+    bool TrySpawnMysteryBarrel(bool withAnimation);
+    // A barrel for a reward made already (the tutorial's scripted barrels).
+    bool TrySpawnMysteryBarrel(const MysteryBarrelRewardData& barrelRewardData, bool withAnimation,
+                               std::shared_ptr<Entity> reward);
+    void SaveLastMysteryBarrelOpenUtc(std::int64_t timeUtc);
+
+    // The reward entity of each barrel placed.
+    platform::reactive::Observable<std::shared_ptr<Entity>> OnBarrelSpawned() const {
+        return onBarrelSpawned_;
+    }
+
+    bool IsEnabled() const { return isEnabled_; }
+    void SetIsEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
+
+private:
+    void AfterDowntime(const meta::downtime::DowntimeEvent& event);
+    // The generation time, never below 0: a negative one is logged (once) and counts as 0.
+    std::int64_t SpawnTimeSec();
+    std::shared_ptr<Entity> CreateReward(const MysteryBarrelRewardData& data) const;
+    std::int64_t LastOpenUtc() const;
+
+    platform::reactive::CompositeDisposable subscriptions_;
+    userdata::UserDataContainer& userData_;
+    BarrelSpawner& barrelSpawner_;
+    const balance::CannonInfoProvider& cannon_;
+    balance::MysteryBarrelInfo& info_;
+    meta::downtime::DowntimeService& downtime_;
+    Field& field_;
+    const tutorial::TutorialService& tutorial_;
+    const ZonesService& zones_;
+    const balance::RareItemsInfoProvider& rareItems_;
+    const SpawnPositionProvider& spawnPositions_;
+    platform::reactive::Subject<std::shared_ptr<Entity>> onBarrelSpawned_;
+    bool isEnabled_ = true;
+    bool negativeSpawnTimeLogged_ = false;
+};
+
+}  // namespace tobrins::field

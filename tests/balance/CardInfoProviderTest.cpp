@@ -1,0 +1,246 @@
+#include "balance/CardInfoProvider.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FormulaTestSupport.h"
+#include "common/CardTypeExtensions.h"
+
+namespace tobrins::balance {
+namespace {
+
+using common::CardType;
+using common::RarityType;
+using platform::numeric::BigInteger;
+
+config::CardConfig Card(std::string id, CardType type, RarityType rarity,
+                        std::vector<float> parameters = {1}) {
+    config::CardConfig card;
+    card.Id = std::move(id);
+    card.Type = type;
+    card.Rarity = rarity;
+    card.Parameters = std::move(parameters);
+    return card;
+}
+
+class CardInfoProviderTest : public test_support::EngineFixture {
+protected:
+    CardInfoProviderTest() {
+        // Upgrade level 0 (reaching level 1) takes one copy; max level 5.
+        configs_.CardsUpgradeCosts.insert_or_assign(
+            RarityType::Rare,
+            std::vector<config::CardUpgradeCostConfig>{{0, 1}, {10, 2}, {20, 4}, {40, 8}, {80, 16}});
+        configs_.CardsUpgradeRewards.insert_or_assign(
+            RarityType::Rare,
+            std::vector<config::CardsUpgradeRewardConfig>{{BigInteger(5)}, {BigInteger(7)}});
+    }
+
+    void SetCards(std::vector<config::CardConfig> cards) {
+        configs_.Cards = config::CardsConfig(std::move(cards));
+    }
+    void Hold(const std::string& id, std::int32_t level, std::int32_t copies = 0) {
+        auto& card = UserData().Resource().ReadWrite().Cards.GetItemSafe(id);
+        card.Level = level;
+        card.SetValue(BigInteger(copies));
+    }
+    void HoldElixir(std::int32_t elixir) {
+        UserData().Resource().ReadWrite().Elixirs.SetValue(BigInteger(elixir));
+    }
+
+    CardInfoProvider provider_{UserData(), GlobalUserData(), configs_};
+};
+
+TEST_F(CardInfoProviderTest, TheSummedParameterTakesFoundCardsAtTheirLevelClamped) {
+    SetCards({Card("one", CardType::WorkerLimit, RarityType::Common, {1, 2, 3}),
+              Card("past", CardType::WorkerLimit, RarityType::Rare, {10, 20}),
+              Card("unfound", CardType::WorkerLimit, RarityType::Rare, {100}),
+              Card("locked", CardType::WorkerLimit, RarityType::Rare, {1000}),
+              Card("other", CardType::Dynamite, RarityType::Rare, {5}),
+              Card("absent", CardType::WorkerLimit, RarityType::Epic, {7})});
+    Hold("one", 1);
+    Hold("past", 9);
+    Hold("unfound", 0);
+    Hold("locked", -1);
+    Hold("other", 1);
+    EXPECT_FLOAT_EQ(provider_.CalculateParameter(CardType::WorkerLimit), 21);
+    EXPECT_TRUE(
+        log_.Contains("PRUVO2-1525 user data cards don't contain card with id absent. User data contains "
+                      "ids one, past, unfound, locked, other",
+                      platform::log::LogLevel::Error));
+    EXPECT_FLOAT_EQ(provider_.CalculateParameter(CardType::Dynamite), 5);
+}
+
+TEST_F(CardInfoProviderTest, TheMultipliedParameterIsAtLeastOneForEachRarity) {
+    const std::vector<config::CardConfig> cards{Card("c1", CardType::Dynamite, RarityType::Common, {2}),
+                                                Card("u1", CardType::Dynamite, RarityType::Uncommon, {3}),
+                                                Card("r1", CardType::Dynamite, RarityType::Rare, {50})};
+    SetCards(cards);
+    for (const auto& card : cards) {
+        Hold(card.Id, 0);
+    }
+    EXPECT_FLOAT_EQ(provider_.CalculateParameter_Multiple(cards), 1);
+    Hold("c1", 1);
+    EXPECT_FLOAT_EQ(provider_.CalculateParameter_Multiple(cards), 2);
+    Hold("u1", 1);
+    Hold("r1", 1);
+    EXPECT_FLOAT_EQ(provider_.CalculateParameter_Multiple(cards), 6);
+}
+
+TEST_F(CardInfoProviderTest, ShaftCardsAreTheShaftsManagersByRarity) {
+    SetCards({Card("rare", CardType::FirstShaftManager, RarityType::Rare),
+              Card("other", CardType::SecondShaftManager, RarityType::Common),
+              Card("common", CardType::FirstShaftManager, RarityType::Common)});
+    const auto cards =
+        provider_.GetCardsForShaft(common::CardTypeExtensions::CardToShaft().at(CardType::FirstShaftManager));
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].Id, "common");
+    EXPECT_EQ(cards[1].Id, "rare");
+}
+
+TEST_F(CardInfoProviderTest, UpgradesWalkTheLevelCostsFromTheCardsLevel) {
+    SetCards({Card("r", CardType::Dynamite, RarityType::Rare),
+              Card("nf", CardType::Dynamite, RarityType::Rare),
+              Card("max", CardType::Dynamite, RarityType::Rare)});
+    Hold("r", 2, 5);
+    Hold("nf", 0, 3);
+    Hold("max", 5, 3);
+    HoldElixir(25);
+
+    EXPECT_EQ(provider_.GetCardUpgradeInfo("r"), (CardInfoProvider::UpgradeInfo{5, 4, 20}));
+    EXPECT_EQ(provider_.GetCardUpgradeInfo("nf"), CardInfoProvider::UpgradeInfo{});
+    EXPECT_EQ(provider_.GetCardUpgradeInfoForLevel("nf", 0, false), (CardInfoProvider::UpgradeInfo{3, 1, 0}));
+    EXPECT_EQ(provider_.GetCardUpgradeInfo("max"), CardInfoProvider::UpgradeInfo{});
+
+    EXPECT_EQ(provider_.TryGetRemainingResourcesAfterUpgrade("r", 4),
+              (CardInfoProvider::Resources{BigInteger(-7), BigInteger(-35)}));
+    EXPECT_FALSE(provider_.TryGetRemainingResourcesAfterUpgrade("nf", 1).has_value());
+    EXPECT_FALSE(provider_.TryGetRemainingResourcesAfterUpgrade("", 1).has_value());
+
+    struct Case {
+        std::int32_t target;
+        bool cards;
+        bool elixir;
+        bool both;
+    };
+    for (const Case& row :
+         {Case{3, true, true, true}, Case{4, false, false, false}, Case{6, false, false, false}}) {
+        SCOPED_TRACE(row.target);
+        EXPECT_EQ(provider_.HasEnoughCardToUpgrade("r", row.target), row.cards);
+        EXPECT_EQ(provider_.HasEnoughElixirsToUpgrade("r", row.target), row.elixir);
+        EXPECT_EQ(provider_.CanBeUpgradedToLevel("r", row.target), row.both && row.target <= 5);
+    }
+    EXPECT_FALSE(provider_.HasEnoughElixirsToUpgrade("nf", 1));
+
+    EXPECT_EQ(provider_.GetMissingResourcesToUpgrade("r", 4),
+              (CardInfoProvider::Resources{BigInteger(7), BigInteger(35)}));
+    EXPECT_EQ(provider_.GetMissingResourcesToUpgrade("nf", 1),
+              (CardInfoProvider::Resources{BigInteger(-2), BigInteger(-25)}))
+        << "without the state test a card not found yet is walked too";
+}
+
+TEST_F(CardInfoProviderTest, ResourcesToUpgradeAndTheCardsEverPutIn) {
+    EXPECT_EQ(provider_.GetResourcesToUpgrade(RarityType::Rare, 0, 1),
+              (CardInfoProvider::Resources{BigInteger(1), BigInteger(0)}));
+    EXPECT_EQ(provider_.GetResourcesToUpgrade(RarityType::Rare, 1, 4),
+              (CardInfoProvider::Resources{BigInteger(14), BigInteger(70)}));
+
+    const auto card = Card("r", CardType::Dynamite, RarityType::Rare);
+    SetCards({card});
+    Hold("r", 1, 5);
+    EXPECT_EQ(provider_.GetCardsTotal(card), BigInteger(5));
+    Hold("r", 3, 5);
+    EXPECT_EQ(provider_.GetCardsTotal(card), BigInteger(11));
+}
+
+TEST_F(CardInfoProviderTest, CrystalRewardsWaitForTheMagicLevel) {
+    SetCards({Card("r", CardType::Dynamite, RarityType::Rare)});
+    Hold("r", 1);
+    EXPECT_EQ(provider_.GetCardUpgradeCrystalReward("r"), BigInteger(0));
+    GlobalUserData().MechanicsData().ReadWrite().IsMagicLevelLocked.SetValue(false);
+    EXPECT_EQ(provider_.GetCardUpgradeCrystalReward("r"), BigInteger(7));
+    EXPECT_EQ(provider_.GetCardUpgradeCrystalReward("r", 0), BigInteger(5));
+}
+
+TEST_F(CardInfoProviderTest, CollectionsByRarityCountFoundCards) {
+    SetCards({Card("a", CardType::Dynamite, RarityType::Rare),
+              Card("b", CardType::Dynamite, RarityType::Rare), Card("c", CardType::Wizard, RarityType::Rare),
+              Card("d", CardType::Wizard, RarityType::Common),
+              Card("e", CardType::WorkerLimit, RarityType::Rare)});
+    Hold("a", 1);
+    Hold("b", 2);
+    Hold("c", 0);
+    Hold("d", 1);
+    Hold("e", -1);
+    auto& cards = UserData().Resource().ReadWrite().Cards;
+    cards.GetItemSafe("a").CumulativeValue = 3;
+    cards.GetItemSafe("b").CumulativeValue = 4;
+    cards.GetItemSafe("c").CumulativeValue = 100;
+
+    const auto cumulative = provider_.GetCumulativeCardsValueByRarity(RarityType::Rare);
+    EXPECT_EQ(cumulative, (std::map<CardType, BigInteger>{{CardType::Dynamite, BigInteger(7)}}));
+    const auto levels = provider_.GetCardsLevelByRarity(RarityType::Rare);
+    EXPECT_EQ(levels, (std::map<CardType, std::int32_t>{
+                          {CardType::Dynamite, 1}, {CardType::Wizard, 0}, {CardType::WorkerLimit, -1}}));
+
+    std::set<std::string> found;
+    for (const auto& card : provider_.GetFoundAndNotFoundCards()) {
+        found.insert(card.Id);
+    }
+    EXPECT_EQ(found, (std::set<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(CardInfoProviderTest, ARandomCardIsDrawnAmongTheAvailableOnesOfTheRarity) {
+    SetCards({Card("a", CardType::Dynamite, RarityType::Rare), Card("b", CardType::Wizard, RarityType::Rare),
+              Card("locked", CardType::WorkerLimit, RarityType::Rare),
+              Card("epic", CardType::Dynamite, RarityType::Epic),
+              Card("c", CardType::Dynamite, RarityType::Common)});
+    Hold("a", 1);
+    Hold("b", 0);
+    Hold("locked", -1);
+    Hold("epic", -1);
+    Hold("c", 1);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 64; ++i) {
+        drawn.insert(provider_.GetRandomCardId(RarityType::Rare).value_or("none"));
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"a", "b"}));
+    EXPECT_FALSE(log_.Contains("There are no cards", platform::log::LogLevel::Error));
+
+    EXPECT_EQ(provider_.GetRandomCardId(RarityType::Epic), "epic")
+        << "none available: any card of the rarity";
+    EXPECT_TRUE(
+        log_.Contains("There are no cards with required rarity available.\n{\n  \"rarity\": \"Epic\",\n"
+                      "  \"availableCards\": [\n    \"a\",\n    \"b\",\n    \"c\"\n  ]\n}",
+                      platform::log::LogLevel::Error));
+
+    log_.Clear();
+    EXPECT_EQ(provider_.GetRandomCardId(RarityType::Mythical), std::nullopt);
+    EXPECT_TRUE(log_.Contains("no card config of rarity Mythical", platform::log::LogLevel::Error));
+}
+
+TEST_F(CardInfoProviderTest, TheNewMarkerShowsForUnseenCardsOfMarkedRarities) {
+    SetCards({Card("rare", CardType::Dynamite, RarityType::Rare),
+              Card("common", CardType::Wizard, RarityType::Common),
+              Card("seen", CardType::WorkerLimit, RarityType::Epic),
+              Card("locked", CardType::Dynamite, RarityType::Epic)});
+    Hold("rare", 0);
+    Hold("common", 1);
+    Hold("seen", 1);
+    Hold("locked", -1);
+    UserData().Resource().ReadWrite().Cards.GetItemSafe("seen").IsInfoShowed = true;
+    EXPECT_TRUE(provider_.IsNewMarkerVisible("rare"));
+    EXPECT_FALSE(provider_.IsNewMarkerVisible("common"));
+    EXPECT_FALSE(provider_.IsNewMarkerVisible("seen"));
+    EXPECT_FALSE(provider_.IsNewMarkerVisible("locked"));
+
+    EXPECT_TRUE(CardInfoProvider::IsCardGrayedOut(RarityType::Magical, 0));
+    EXPECT_FALSE(CardInfoProvider::IsCardGrayedOut(RarityType::Magical, 2));
+    EXPECT_FALSE(CardInfoProvider::IsCardGrayedOut(RarityType::Rare, 0));
+}
+
+}  // namespace
+}  // namespace tobrins::balance
