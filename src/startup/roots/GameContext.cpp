@@ -50,10 +50,7 @@ ProjectContext& GameContext::Parent() const {
 }
 
 startup::GameInfoLogger& GameContext::GameInfoLogger() const {
-    if (gameInfoLogger_ == nullptr) {
-        throw std::logic_error("the game scene's root has no GameInfoLogger (yet)");
-    }
-    return *gameInfoLogger_;
+    return Scene(gameInfoLogger_, "GameInfoLogger");
 }
 
 void GameContext::Start() {

@@ -46,6 +46,7 @@
 #include "startup/roots/IParent.h"
 #include "startup/roots/ISuccessor.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
 
 namespace tobrins::startup {
@@ -347,10 +348,7 @@ private:
 
     template <typename T>
     static T& Scene(const std::unique_ptr<T>& service, const char* name) {
-        if (service == nullptr) {
-            throw std::logic_error(std::string("the game scene's root has no ") + name + " (yet)");
-        }
-        return *service;
+        return RequiredService(service, "the game scene's root", name);
     }
     void OnGameInitialized();
     void Teardown();

@@ -58,6 +58,7 @@
 #include "startup/roots/IContext.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupProgress.h"
 #include "startup/roots/StartupSequence.h"
 #include "userdata/AppMetricaSessionDataController.h"
@@ -296,17 +297,11 @@ protected:
 private:
     template <typename T>
     static T& Required(const std::unique_ptr<T>& service, const char* name) {
-        if (service == nullptr) {
-            throw std::logic_error(std::string("the global root has no ") + name + " (yet)");
-        }
-        return *service;
+        return RequiredService(service, "the global root", name);
     }
     template <typename T>
     static T& Required(T* service, const char* name) {
-        if (service == nullptr) {
-            throw std::logic_error(std::string("the global root has no ") + name + " (yet)");
-        }
-        return *service;
+        return RequiredService(service, "the global root", name);
     }
 
     void InitializeLocale();
