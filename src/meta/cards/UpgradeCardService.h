@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
 
 namespace tobrins::meta::cards {
 
@@ -12,15 +13,16 @@ namespace tobrins::meta::cards {
 // upgrade is announced.
 class UpgradeCardService {
 public:
+    UpgradeCardService() = default;
     virtual ~UpgradeCardService() = default;
+    UpgradeCardService(const UpgradeCardService&) = delete;
+    UpgradeCardService& operator=(const UpgradeCardService&) = delete;
 
     // The id of every card the player has just upgraded.
-    virtual platform::reactive::Observable<std::string> UpgradedCardsStream() const = 0;
+    virtual platform::reactive::Observable<std::string> UpgradedCardsStream() const { return upgraded_; }
 
-protected:
-    UpgradeCardService() = default;
-    UpgradeCardService(const UpgradeCardService&) = default;
-    UpgradeCardService& operator=(const UpgradeCardService&) = default;
+private:
+    platform::reactive::Subject<std::string> upgraded_;
 };
 
 }  // namespace tobrins::meta::cards

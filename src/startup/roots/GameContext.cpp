@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
+#include "platform/time/FrameClock.h"
 #include "startup/roots/TeardownSequence.h"
 
 namespace tobrins::startup {
@@ -23,6 +24,12 @@ const platform::log::FeatureLog& Log() {
     static const platform::log::FeatureLog log("GameContext");
     return log;
 }
+
+// Until the ads bring the doubled-income offer, no part of an absence is doubled.
+class NoDoubledIncome final : public ads::IAdsDoubleIncomeService {
+public:
+    std::int64_t GetAdsPassedSecondsInDowntime(std::int64_t) const override { return 0; }
+};
 
 GameContext*& CurrentRoot() {
     static GameContext* root = nullptr;
@@ -87,7 +94,14 @@ void GameContext::BuildStartSequence() {
         .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
         .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
+        .Call("Level-loaded handlers", [this] { SubscribeLevelLoaded(); })
+        .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
+        .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
+        .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
+        .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
+        .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
@@ -122,8 +136,11 @@ void GameContext::InitializeBindings() {
     portalRewardsService_ =
         std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
     entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
+    levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
+    tutorialService_ = std::make_unique<tutorial::TutorialService>();
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
         UserDataContainer(), IMechanicsDataProvider(), SpecificConfigContainer());
+    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider());
     magicLevelInfoProvider_ =
@@ -135,6 +152,7 @@ void GameContext::InitializeBindings() {
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
         SpecificConfigContainer());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
+    timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
@@ -182,6 +200,16 @@ void GameContext::InitializeBindings() {
                                                        RareItemsInfoProvider(), GlobalUserDataContainer());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), ZonesService());
+    spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
+    baseTransition_ =
+        std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
+    barrelArrivalView_ = std::make_unique<field::view::ImmediateBarrelArrivalView>();
+    barrelSpawner_ =
+        std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
+                                               [this] { return ReloadService().IsReloading(); });
+    paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
+                                                                    LevelStateProvider(), UserDataContainer(),
+                                                                    LevelStateChanged());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
     levelManager_ = std::make_unique<field::LevelManager>(
         Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
@@ -191,6 +219,41 @@ void GameContext::InitializeBindings() {
     pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
         Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
         LevelManager().BeforeLevelUnloadStream());
+    downtimeService_ = std::make_unique<meta::downtime::DowntimeService>();
+    cannonUiService_ = std::make_unique<field::CannonUiService>(
+        cannonViewAdded_, CannonInfoProvider(), WorkerInfoProvider(),
+        SecondTickerService().SecondPassedStream(), LevelManager().LevelStartStream());
+    freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
+        UserDataContainer(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
+        TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
+    wizardSpawner_ =
+        std::make_unique<field::WizardSpawner>(Field(), SpawnPositionProvider(), UserDataContainer(),
+                                               SpecificConfigContainer(), LevelManager().LevelLoadStream());
+    entityDragService_ = std::make_unique<field::view::EntityDragService>();
+    adsDoubleIncomeService_ = std::make_unique<NoDoubledIncome>();
+    mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>();
+    mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
+        UserDataContainer(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(), DowntimeService(),
+        Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(), SpawnPositionProvider());
+    rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
+    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
+    miningGameData_ = std::make_unique<field::MiningGameData>(SpecificConfigContainer(), UserDataContainer(),
+                                                              GlobalUserDataContainer());
+    miningService_ = std::make_unique<field::MiningService>(
+        Field(), LevelManager().IsLevelLoaded(), NeighbourInfoService(), EntityStateChanged(),
+        *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
+        *miningGameData_, IAdsDoubleIncomeService(), IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
+        ZonesService(), IRewardedAdService(), UpgradeCardService());
+}
+
+void GameContext::SubscribeLevelLoaded() {
+    levelSubscriptions_.Add(LevelManager().EntitiesLoadedStream().Subscribe([this](std::int32_t) {
+        ZonesService().LevelLoaded();
+        MiningService().OnLevelLoaded();
+        CannonUiService().OnLevelLoaded();
+    }));
+    levelSubscriptions_.Add(LevelManager().EntitiesUnloadedStream().Subscribe(
+        [this](std::int32_t) { ZonesService().ResetToDefault(); }));
 }
 
 task::Task<> GameContext::LoadLevel() {
@@ -216,6 +279,23 @@ void GameContext::OnGameInitialized() {
     Log().Log("The game scene is ready");
 }
 
+void GameContext::Update() {
+    if (!isInitialized_) {
+        return;
+    }
+    const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
+    MiningService().Tick(deltaTime);
+    FreeWorkerSpawner().Tick();
+    BarrelSpawner().Tick();
+    MysteryBarrelSpawner().Tick();
+}
+
+void GameContext::LateUpdate() {
+    if (!isInitialized_) {
+        return;
+    }
+}
+
 void GameContext::OnDestroy() {
     Teardown();
 }
@@ -228,7 +308,15 @@ void GameContext::Teardown() {
     TeardownSequence teardown("GameContext");
     teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
+    teardown.Dispose("MiningService", miningService_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
+    teardown.Add("Level-loaded handlers", [this] { levelSubscriptions_.Dispose(); });
+    teardown.Dispose("CannonUiService", cannonUiService_.get());
+    teardown.Dispose("BaseTransition", baseTransition_.get());
+    teardown.Dispose("FreeWorkerSpawner", freeWorkerSpawner_.get());
+    teardown.Dispose("MysteryBarrelSpawner", mysteryBarrelSpawner_.get());
+    teardown.Dispose("BarrelSpawner", barrelSpawner_.get());
+    teardown.Dispose("WizardSpawner", wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/IAdsDoubleIncomeService.h"
+#include "ads/RewardedAdsService.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChainPromotionFormulaInfo.h"
@@ -21,6 +23,7 @@
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 #include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/MysteryBarrelInfo.h"
 #include "balance/RandomScrollsFormulaInfo.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
@@ -30,16 +33,36 @@
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/PortalRewardsService.h"
+#include "field/BarrelSpawner.h"
+#include "field/BaseTransition.h"
+#include "field/CannonUiService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/FreeWorkerSpawner.h"
+#include "field/ICannonUiView.h"
 #include "field/LevelManager.h"
+#include "field/LevelStateChanged.h"
 #include "field/LevelStateProvider.h"
+#include "field/MiningGameData.h"
+#include "field/MiningService.h"
+#include "field/MysteryBarrelSpawner.h"
 #include "field/NeighbourInfoService.h"
+#include "field/PaidWorkerSpawner.h"
 #include "field/PathfindingInfoService.h"
 #include "field/PathfindingUnlockService.h"
+#include "field/SpawnPositionProvider.h"
+#include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
+#include "field/view/EntityDragService.h"
+#include "field/view/GridMiningViewProvider.h"
+#include "field/view/ImmediateBarrelArrivalView.h"
+#include "meta/cards/UpgradeCardService.h"
+#include "meta/downtime/DowntimeService.h"
+#include "meta/downtime/TimeAccelerationService.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/IContext.h"
@@ -48,6 +71,7 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
+#include "tutorial/TutorialService.h"
 
 namespace tobrins::startup {
 
@@ -184,6 +208,48 @@ public:
         return Scene(surpriseService_, "SurpriseService");
     }
     field::LevelManager& LevelManager() const { return Scene(levelManager_, "LevelManager"); }
+    field::LevelStateChanged& LevelStateChanged() const {
+        return Scene(levelStateChanged_, "LevelStateChanged");
+    }
+    tutorial::TutorialService& TutorialService() const { return Scene(tutorialService_, "TutorialService"); }
+    meta::cards::UpgradeCardService& UpgradeCardService() const {
+        return Scene(upgradeCardService_, "UpgradeCardService");
+    }
+    meta::downtime::TimeAccelerationService& TimeAccelerationService() const {
+        return Scene(timeAccelerationService_, "TimeAccelerationService");
+    }
+    field::SpawnPositionProvider& SpawnPositionProvider() const {
+        return Scene(spawnPositionProvider_, "SpawnPositionProvider");
+    }
+    field::BaseTransition& BaseTransition() const { return Scene(baseTransition_, "BaseTransition"); }
+    field::BarrelSpawner& BarrelSpawner() const { return Scene(barrelSpawner_, "BarrelSpawner"); }
+    field::PaidWorkerSpawner& PaidWorkerSpawner() const {
+        return Scene(paidWorkerSpawner_, "PaidWorkerSpawner");
+    }
+    meta::downtime::DowntimeService& DowntimeService() const {
+        return Scene(downtimeService_, "DowntimeService");
+    }
+    field::CannonUiService& CannonUiService() const { return Scene(cannonUiService_, "CannonUiService"); }
+    field::FreeWorkerSpawner& FreeWorkerSpawner() const {
+        return Scene(freeWorkerSpawner_, "FreeWorkerSpawner");
+    }
+    field::WizardSpawner& WizardSpawner() const { return Scene(wizardSpawner_, "WizardSpawner"); }
+    field::view::EntityDragService& EntityDragService() const {
+        return Scene(entityDragService_, "EntityDragService");
+    }
+    ads::IRewardedAdService& IRewardedAdService() const {
+        return Scene(rewardedAdService_, "IRewardedAdService");
+    }
+    ads::IAdsDoubleIncomeService& IAdsDoubleIncomeService() const {
+        return Scene(adsDoubleIncomeService_, "IAdsDoubleIncomeService");
+    }
+    balance::MysteryBarrelInfo& MysteryBarrelInfo() const {
+        return Scene(mysteryBarrelInfo_, "MysteryBarrelInfo");
+    }
+    field::MysteryBarrelSpawner& MysteryBarrelSpawner() const {
+        return Scene(mysteryBarrelSpawner_, "MysteryBarrelSpawner");
+    }
+    field::MiningService& MiningService() const { return Scene(miningService_, "MiningService"); }
     startup::GameInfoLogger& GameInfoLogger() const;
     field::PathfindingUnlockService& PathfindingUnlockService() const {
         return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
@@ -337,6 +403,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -344,6 +412,7 @@ private:
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
+    void SubscribeLevelLoaded();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -392,6 +461,31 @@ private:
     std::unique_ptr<field::LevelManager> levelManager_;
     std::unique_ptr<startup::GameInfoLogger> gameInfoLogger_;
     std::unique_ptr<field::PathfindingUnlockService> pathfindingUnlockService_;
+    std::unique_ptr<field::LevelStateChanged> levelStateChanged_;
+    std::unique_ptr<tutorial::TutorialService> tutorialService_;
+    std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
+    std::unique_ptr<meta::downtime::TimeAccelerationService> timeAccelerationService_;
+    std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;
+    std::unique_ptr<field::BaseTransition> baseTransition_;
+    // The field has no world views of its own yet: arrivals and turns are taken at once.
+    std::unique_ptr<field::view::ImmediateBarrelArrivalView> barrelArrivalView_;
+    std::unique_ptr<field::view::GridMiningViewProvider> miningViewProvider_;
+    std::unique_ptr<field::BarrelSpawner> barrelSpawner_;
+    std::unique_ptr<field::PaidWorkerSpawner> paidWorkerSpawner_;
+    std::unique_ptr<meta::downtime::DowntimeService> downtimeService_;
+    // The cannon overlays the overlay view spawner adds; none while the field has no overlays.
+    platform::reactive::Subject<std::shared_ptr<field::ICannonUiView>> cannonViewAdded_;
+    std::unique_ptr<field::CannonUiService> cannonUiService_;
+    std::unique_ptr<field::FreeWorkerSpawner> freeWorkerSpawner_;
+    std::unique_ptr<field::WizardSpawner> wizardSpawner_;
+    std::unique_ptr<field::view::EntityDragService> entityDragService_;
+    std::unique_ptr<ads::IRewardedAdService> rewardedAdService_;
+    std::unique_ptr<ads::IAdsDoubleIncomeService> adsDoubleIncomeService_;
+    std::unique_ptr<balance::MysteryBarrelInfo> mysteryBarrelInfo_;
+    std::unique_ptr<field::MysteryBarrelSpawner> mysteryBarrelSpawner_;
+    std::unique_ptr<field::MiningGameData> miningGameData_;
+    std::unique_ptr<field::MiningService> miningService_;
+    platform::reactive::CompositeDisposable levelSubscriptions_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

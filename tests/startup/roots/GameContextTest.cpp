@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "field/FilledEntity.h"
 #include "field/Rock.h"
+#include "field/Worker.h"
 #include "platform/engine/Application.h"
 #include "platform/log/LogLevel.h"
 
@@ -87,6 +89,41 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(Game()->Field().GetAll<field::Rock>().size(), rocks - 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// Nobody touches the game: the tobrins of the first level find the rock next to them and dig it,
+// frame after frame, from the scene's own tick.
+TEST_F(GameContextTest, TheMineDigsByItself) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    field::Field& field = Game()->Field();
+    ASSERT_FALSE(field.GetAll<field::Worker>().empty());
+    const std::size_t rocks = field.GetAll<field::Rock>().size();
+    ASSERT_GT(rocks, 0u);
+    // What the rock has given way so far: a rock dug out counts whole, a rock in work by its fill.
+    const auto dug = [&] {
+        float fill = static_cast<float>(rocks - field.GetAll<field::Rock>().size());
+        for (const auto& rock : field.GetAll<field::Rock>()) {
+            fill += rock->FillRatio();
+        }
+        return fill;
+    };
+    const auto anyTobrinMines = [&] {
+        for (const auto& worker : field.GetAll<field::Worker>()) {
+            std::shared_ptr<field::FilledEntity> target;
+            if (Game()->MiningService().TryGetMinedEntity(*worker, target)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(anyTobrinMines));
+    const float before = dug();
+
+    RunFrames(5 * 60);
+
+    EXPECT_GT(dug(), before);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
