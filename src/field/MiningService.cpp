@@ -243,7 +243,11 @@ bool MiningService::TryGetMinedObjectWithMinTime(const Worker& worker, std::shar
             continue;
         }
         const float time = GetRemainingTimeWithWorker(worker, *neighbour);
-        // Of equal times the later side wins, and a time that is no number is replaced by any other.
+        // A time that is no number says nothing about the neighbour: it never wins.
+        if (std::isnan(time)) {
+            continue;
+        }
+        // Of equal times the later side wins.
         if (!found || !(bestTime < time)) {
             found = true;
             bestTime = time;
@@ -431,7 +435,9 @@ void MiningService::OnQuickenedSecondPass(std::int64_t seconds) {
     const auto& onField = field_.GetAll<Worker>();
     const std::vector<std::shared_ptr<Worker>> workers(onField.begin(), onField.end());
     for (const auto& worker : workers) {
-        std::int64_t budget = seconds;
+        // Each completion costs its exact time, so what a tobrin mines does not depend on how the
+        // seconds split between its targets.
+        double budget = static_cast<double>(seconds);
         common::Direction start = worker->Direction();
         // A saved level may name no side; turning from there would never end.
         if (start == common::Direction::Undefined) {
@@ -441,13 +447,14 @@ void MiningService::OnQuickenedSecondPass(std::int64_t seconds) {
             start = common::Direction::Up;
             worker->SetDirection(start);
         }
+        // The walk turns only in thought: every completion rebinds the tobrins and sets the side
+        // it faces, and that side stays.
         common::Direction direction = start;
         while (field_.HasEntity(*worker)) {
             if (TryFillInDirection(worker, direction, budget) == FillResult::Stop) {
                 break;
             }
             direction = common::DirectionExtensions::Next(direction);
-            worker->SetDirection(direction);
             if (direction == start) {
                 break;
             }
@@ -456,8 +463,7 @@ void MiningService::OnQuickenedSecondPass(std::int64_t seconds) {
 }
 
 MiningService::FillResult MiningService::TryFillInDirection(const std::shared_ptr<Worker>& worker,
-                                                            common::Direction direction,
-                                                            std::int64_t& budget) {
+                                                            common::Direction direction, double& budget) {
     const std::shared_ptr<FilledEntity> entity = MinableInDirection(*worker, direction);
     if (entity == nullptr) {
         return FillResult::GoOn;
@@ -465,25 +471,26 @@ MiningService::FillResult MiningService::TryFillInDirection(const std::shared_pt
     const float damage = GetWorkerDamageWithBonus(*worker, *entity);
     const float rate =
         FilledEntityExtension::TransformDamageToFillPerSecond(*entity, damage, healthInfoProvider_);
-    const float needed = (1.0f - entity->FillRatio()) / rate;
-    if (needed > static_cast<float>(budget)) {
+    const double needed = static_cast<double>((1.0f - entity->FillRatio()) / rate);
+    // Not "needed > budget": a time that is no number (no rate on a full entity) must not fill.
+    if (!(needed <= budget)) {
         entity->SetFillRatio(entity->FillRatio() + rate * static_cast<float>(budget));
         if (rewardedAdService_.IsAdRunning()) {
-            afterAdShowedCalculating_.OnNext(AdCatchUp{worker, budget});
+            afterAdShowedCalculating_.OnNext(AdCatchUp{worker, static_cast<std::int64_t>(budget)});
         }
         budget = 0;
         return FillResult::Stop;
     }
-    const auto wholeSeconds = static_cast<std::int64_t>(needed);
     if (rewardedAdService_.IsAdRunning()) {
-        afterAdShowedCalculating_.OnNext(AdCatchUp{worker, wholeSeconds});
+        afterAdShowedCalculating_.OnNext(AdCatchUp{worker, static_cast<std::int64_t>(needed)});
     }
-    const std::int64_t doubled = adsDoubleIncomeService_.GetAdsPassedSecondsInDowntime(budget);
+    const std::int64_t doubled =
+        adsDoubleIncomeService_.GetAdsPassedSecondsInDowntime(static_cast<std::int64_t>(budget));
     entity->SetFillRatio(1.0f);
     const std::int64_t fillTime =
         doubled >= 1 ? gameData_.LastVisitTimeUtc() + doubled : common::ServerTime::CurrentUtc();
     entityStateChanged_.Dispatch(entity, fillTime);
-    budget -= wholeSeconds;
+    budget -= needed;
     return FillResult::GoOn;
 }
 

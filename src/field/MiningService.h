@@ -130,7 +130,7 @@ private:
     void OnDowntimeSecondPass(const meta::downtime::DowntimeEvent& downtime);
     void OnQuickenedSecondPass(std::int64_t seconds);
     FillResult TryFillInDirection(const std::shared_ptr<Worker>& worker, common::Direction direction,
-                                  std::int64_t& budget);
+                                  double& budget);
 
     static void ReportError(const std::string& reason);
 

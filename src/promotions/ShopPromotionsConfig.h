@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "config/ShopCrystalConfig.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "promotions/ShopGemWithPromotionConfig.h"
+#include "promotions/ShopPromotionConfig.h"
+#include "promotions/ShopPromotionSegmentConfig.h"
+#include "promotions/WelcomeBonusRubyConfig.h"
 
 namespace tobrins::promotions {
 
@@ -9,9 +18,29 @@ namespace tobrins::promotions {
 // player moves to next.
 class ShopPromotionsConfig {
 public:
+    template <typename Value>
+    using Table = platform::json::OrderedMap<std::string, Value>;
+
+    std::vector<ShopPromotionConfig> Promotions;
+    Table<ShopPromotionSegmentConfig> Segments;
+    Table<ShopGemWithPromotionConfig> Gems;
+    Table<config::ShopCrystalConfig> Crystals;
+    WelcomeBonusRubyConfig WelcomeBonusRuby;
+
+    // The segment of that id, or none.
+    const ShopPromotionSegmentConfig* GetSegment(const std::string& id) const {
+        const auto found = Segments.find(id);
+        return found != Segments.end() ? &found->second : nullptr;
+    }
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ShopPromotionsConfig>& type) {
-        type.Name("ShopPromotionsConfig");
+        type.Name("ShopPromotionsConfig")
+            .Field("Promotions", &ShopPromotionsConfig::Promotions, "promotions")
+            .Field("Segments", &ShopPromotionsConfig::Segments, "segments")
+            .Field("Gems", &ShopPromotionsConfig::Gems, "gemSlots")
+            .Field("Crystals", &ShopPromotionsConfig::Crystals, "crystalSlots")
+            .Field("WelcomeBonusRuby", &ShopPromotionsConfig::WelcomeBonusRuby, "welcomeBonusRuby");
     }
 };
 

@@ -17,6 +17,8 @@ public:
 
     virtual bool IsEnabled() const { return isEnabled_; }
     virtual void SetIsEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
+    // A tutorial step that is not a hint is showing.
+    virtual bool IsNonHintActive() const { return false; }
 
 private:
     bool isEnabled_ = true;

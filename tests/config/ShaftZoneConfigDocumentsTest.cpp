@@ -87,7 +87,8 @@ TEST(ShaftZoneConfigDocumentsTest, EachModesShaftsZonesAndPortalsFitTogether) {
             }
             for (const auto& [shaft, requirements] : *automate) {
                 EXPECT_TRUE(shafts->contains(shaft));
-                EXPECT_EQ(requirements.size(), 1u);
+                // One requirement per level of the mode: it is looked up by the player's level.
+                EXPECT_EQ(static_cast<int>(requirements.size()), mode.levels);
             }
             for (const auto& [level, levelShafts] : bonus->Levels) {
                 for (const auto& [shaft, bonusLevels] : levelShafts) {

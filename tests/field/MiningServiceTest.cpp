@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,8 +306,42 @@ TEST_F(MiningServiceTest, CatchUpCompletesTheRockOnItsSideAndTurnsOnWithTheRestO
     ASSERT_EQ(dispatches_.size(), 1u);
     EXPECT_EQ(dispatches_[0].entity, above);
     EXPECT_FLOAT_EQ(above->FillRatio(), 1.0f);
-    EXPECT_FLOAT_EQ(below->FillRatio(), 5.0f / 1000.0f * 70.0f);
+    // The completion cost its exact 30.6 s, not 30: 69.4 s are left for the next rock.
+    EXPECT_FLOAT_EQ(below->FillRatio(), 5.0f / 1000.0f * 69.4f);
     EXPECT_EQ(worker->Direction(), Direction::Down);
+}
+
+// The completion rebinds the tobrin to the neighbour it finishes soonest (left); the catch-up's own
+// walk around the sides goes on to the rock below with the rest of the budget, but the tobrin keeps
+// facing what it is bound to.
+TEST_F(MiningServiceTest, CatchUpKeepsTheSideTheRebindingChose) {
+    auto above = Put<Rock>({5, 6});
+    health_.PerEntity[above.get()] = 153.0f;
+    auto below = Put<Rock>({5, 4});
+    health_.PerEntity[below.get()] = 1000.0f;
+    auto left = Put<Rock>({4, 5});
+    health_.PerEntity[left.get()] = 500.0f;
+    auto worker = PutWorker({5, 5}, Direction::Up);
+    ASSERT_EQ(TargetOf(*worker), above);
+
+    acceleration_.AccelerateTime(100);
+
+    EXPECT_FLOAT_EQ(below->FillRatio(), 5.0f / 1000.0f * 69.4f);
+    EXPECT_EQ(TargetOf(*worker), left);
+    EXPECT_EQ(worker->Direction(), Direction::Left);
+}
+
+// A neighbour whose remaining time is no number (a broken fill read from a saved level) never wins
+// the binding, wherever it comes in the order of the sides.
+TEST_F(MiningServiceTest, ARemainingTimeThatIsNoNumberNeverWins) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const bool nanBelow : {true, false}) {
+        ClearField();
+        auto above = Put<Rock>({5, 6}, nanBelow ? 0.0f : nan);
+        auto below = Put<Rock>({5, 4}, nanBelow ? nan : 0.0f);
+        auto worker = PutWorker({5, 5}, Direction::Right);
+        EXPECT_EQ(TargetOf(*worker), nanBelow ? above : below) << (nanBelow ? "below" : "above");
+    }
 }
 
 TEST_F(MiningServiceTest, CatchUpWithoutWorkOrBudgetChangesNothing) {

@@ -7,9 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "balance/EventAdsDoubledIncomeService.h"
+#include "balance/EventLocaleInfo.h"
+#include "balance/EventRewardFromRockInfoProvider.h"
+#include "balance/MainAdsDoubledIncomeService.h"
+#include "balance/MainLocaleInfo.h"
+#include "balance/MainRewardFromRockFillInfoProvider.h"
 #include "events/EventsService.h"
+#include "field/ActivationRequestService.h"
+#include "field/EventActivationRequestService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
+#include "platform/reactive/Merge.h"
 #include "platform/task/Waits.h"
 #include "platform/time/FrameClock.h"
 #include "startup/roots/TeardownSequence.h"
@@ -24,12 +33,6 @@ const platform::log::FeatureLog& Log() {
     static const platform::log::FeatureLog log("GameContext");
     return log;
 }
-
-// Until the ads bring the doubled-income offer, no part of an absence is doubled.
-class NoDoubledIncome final : public ads::IAdsDoubleIncomeService {
-public:
-    std::int64_t GetAdsPassedSecondsInDowntime(std::int64_t) const override { return 0; }
-};
 
 GameContext*& CurrentRoot() {
     static GameContext* root = nullptr;
@@ -86,22 +89,42 @@ void GameContext::BuildStartSequence() {
                   ReloadService().SetLateDependencies(levelManager_.get());
                   lateDependenciesSet_ = true;
               })
+        .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
+              [this] {
+                  PlayerProgressIssueDebuggingService().SetLateDependencies(
+                      PruvoSaveUserDataService().ForceSaveAllTrigger());
+              })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
+        .Call("FreeChestInfo.Initialize", [this] { FreeChestInfo().Initialize(); })
+        .Call("ShaftAutomateService.Initialize", [this] { ShaftAutomateService().Initialize(); })
+        .Call("IActivationRequestService.Initialize", [this] { IActivationRequestService().Initialize(); })
+        .Call("ShaftLevelUpService.Initialize", [this] { ShaftLevelUpService().Initialize(); })
+        .Call("WheelInfoService.Initialize", [this] { WheelInfoService().Initialize(); })
+        .Call("DailyJettonsInfoService.Initialize", [this] { DailyJettonsInfoService().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
+        .Call("PruvoSaveUserDataService.Initialize", [this] { PruvoSaveUserDataService().Initialize(); })
         .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
-        .Call("Level-loaded handlers", [this] { SubscribeLevelLoaded(); })
+        .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
         .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
         .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
+        .Call("EntityFilled.Initialize", [this] { EntityFilled().Initialize(); })
+        .Call("FreeTimeAccelerationInfo.Initialize", [this] { FreeTimeAccelerationInfo().Initialize(); })
         .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
+        .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
+        .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
+        .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
         .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })
+        .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
+              [this] { ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
@@ -133,8 +156,14 @@ void GameContext::InitializeBindings() {
     facts.Crowns = [this] { return GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
     facts.MainBalance = [this] { return GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
     facts.EventBalance = [this] { return GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    popupController_ = std::make_unique<ui::popup::PopupController>();
     portalRewardsService_ =
         std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
+    if (events::EventsService::IsMainMode()) {
+        localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
+    } else {
+        localeInfo_ = std::make_unique<balance::EventLocaleInfo>();
+    }
     entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
     tutorialService_ = std::make_unique<tutorial::TutorialService>();
@@ -143,6 +172,14 @@ void GameContext::InitializeBindings() {
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider());
+    shaftAutomationInfoCalculator_ = std::make_unique<ui::window::gamehud::ShaftAutomationInfoCalculator>(
+        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
+    dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
+        UserDataContainer(), SpecificConfigContainer(), SecondTickerService());
+    criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
+    gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
+        GlobalConfigContainer(), SpecificConfigContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        *criteriaInfo_, EventsService());
     magicLevelInfoProvider_ =
         std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
     rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
@@ -169,6 +206,7 @@ void GameContext::InitializeBindings() {
             SpecificConfigContainer(), EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
             RareItemsInfoProvider(), CampaignsService(), DamageBoosterInfoProvider());
     }
+    entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
         LevelStateProvider(), Field(), ZonesService(), SpecificConfigContainer(), UserDataContainer(),
         RareItemsInfoProvider(), CardInfoProvider());
@@ -181,6 +219,9 @@ void GameContext::InitializeBindings() {
         FormulaEngine(),
         std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
             SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
+    shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
+        FormulaEngine(), SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), Field(),
+        ShaftAutomationInfoCalculator());
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -195,11 +236,16 @@ void GameContext::InitializeBindings() {
             FormulaEngine(), RewardFromRockFillFormulaInfo());
         eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
     }
+    shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
+        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer(), ZonesService(),
+        UserDataContainer(), LegendaryItemsInfoProvider());
     scrollsInfoProvider_ =
         std::make_unique<balance::ScrollsInfoProvider>(RandomScrollsFormulaInfo(), GlobalConfigContainer(),
                                                        RareItemsInfoProvider(), GlobalUserDataContainer());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), ZonesService());
+    freeTimeAccelerationInfo_ =
+        std::make_unique<balance::FreeTimeAccelerationInfo>(UserDataContainer(), SpecificConfigContainer());
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
@@ -210,12 +256,27 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer());
+    wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
+        UserDataContainer(), SpecificConfigContainer(), SecondTickerService(), TimeAccelerationService(),
+        BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
     levelManager_ = std::make_unique<field::LevelManager>(
         Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
         LevelStateProvider(), EventsService(), [this] { return ReloadService().VersionUpgradeReload(); },
         SurpriseService());
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), std::move(facts));
+    uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>();
+    shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
+        [](const std::shared_ptr<field::Shaft>& shaft) {
+            platform::log::Logger::Warning("ShaftAutomate> There is no automation popup yet for the shaft {}",
+                                           shaft == nullptr ? 0 : shaft->Id());
+        },
+        UserDataContainer(), UserDataContainer(), UserDataContainer().Persistent(),
+        EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
+        EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
+        Field(), ShaftAutomationInfoCalculator(), IMechanicsDataProvider(), UIUnlockService(),
+        LevelManager().IsLevelLoaded());
     pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
         Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
         LevelManager().BeforeLevelUnloadStream());
@@ -229,12 +290,75 @@ void GameContext::InitializeBindings() {
     wizardSpawner_ =
         std::make_unique<field::WizardSpawner>(Field(), SpawnPositionProvider(), UserDataContainer(),
                                                SpecificConfigContainer(), LevelManager().LevelLoadStream());
+    eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
+    progressHistoryService_ = std::make_unique<userdata::ProgressHistoryService>(
+        GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
+    campaignManager_ = std::make_unique<server::CampaignManager>();
     entityDragService_ = std::make_unique<field::view::EntityDragService>();
-    adsDoubleIncomeService_ = std::make_unique<NoDoubledIncome>();
-    mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>();
+    noAdsService_ = std::make_unique<ads::NoAdsService>();
+    if (events::EventsService::IsMainMode()) {
+        adsDoubleIncomeService_ =
+            std::make_unique<balance::MainAdsDoubledIncomeService>(UserDataContainer(), INoAdsService());
+    } else {
+        adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
+    }
+    shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
+        EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
+        EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
+        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer(),
+        ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
+        adsBoostEnabledFromPopup_, Field());
+    shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
+    offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
+    shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
+        UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), DowntimeService(),
+        TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(), IShaftInfoProvider(),
+        FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_,
+        EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
+    chestContentInfoService_ = std::make_unique<meta::chests::ChestContentInfoService>();
+    freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
+        UserDataContainer(), SecondTickerService(), SpecificConfigContainer(), ChestContentInfoService(),
+        FormulaEngine(), LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+    if (events::EventsService::IsMainMode()) {
+        rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
+            SpecificConfigContainer(), UserDataContainer(), RewardFromRockFillFormulaInfo(),
+            IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(), RareItemsInfoProvider(),
+            ChestContentInfoService(), HistoryWeightFormulaInfo(), GlobalUserDataContainer());
+    } else {
+        rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
+            SpecificConfigContainer(), EventConfigContainer(), *EventRewardFromRockFormulaInfo(),
+            UserDataContainer(), IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
+            RareItemsInfoProvider(), ChestContentInfoService(), HistoryWeightFormulaInfo(),
+            GlobalUserDataContainer(), FormulaEngine());
+    }
+    zoneIndexOverrider_ = std::make_unique<field::FormulaEngineZoneIndexOverrider>(FormulaEngine());
+    entityFilled_ = std::make_unique<field::EntityFilled>(
+        Field(), EntityStateChanged(), RewardFromRockInfoProvider(), RewardFromRockInfoProvider(),
+        ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
+    mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
+        SpecificConfigContainer(), UserDataContainer(), Field(), WorkerInfoProvider(),
+        MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
+        GlobalConfigContainer(), GlobalUserDataContainer(), CampaignManager(), CampaignsService(),
+        FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
         UserDataContainer(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(), DowntimeService(),
         Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(), SpawnPositionProvider());
+    eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
+    const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
+    if (events::EventsService::IsMainMode()) {
+        activationRequestService_ = std::make_unique<field::ActivationRequestService>(
+            Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController());
+    } else {
+        activationRequestService_ = std::make_unique<field::EventActivationRequestService>(
+            Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
+            IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
+    }
+    shaftAutomationCardUpgradeNotificationService_ =
+        std::make_unique<field::ShaftAutomationCardUpgradeNotificationService>(
+            EntityStateChanged(), Field(), UserDataContainer(), UserDataContainer(), CardInfoProvider(),
+            ShaftAutomationInfoCalculator(), [this](const field::Shaft& shaft) {
+                return EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
+            });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
     miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
     miningGameData_ = std::make_unique<field::MiningGameData>(SpecificConfigContainer(), UserDataContainer(),
@@ -244,16 +368,46 @@ void GameContext::InitializeBindings() {
         *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
         *miningGameData_, IAdsDoubleIncomeService(), IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
         ZonesService(), IRewardedAdService(), UpgradeCardService());
+    userdata::PruvoSaveUserDataService::Hooks saveHooks;
+    saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
+    saveUserDataService_ = std::make_unique<userdata::PruvoSaveUserDataService>(
+        UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
+        SaveTriggers(), std::move(saveHooks));
+    levelEventsService_ = std::make_unique<field::LevelEventsService>(
+        LevelManager().EntitiesLoadedStream(), LevelManager().EntitiesUnloadedStream(),
+        GlobalConfigContainer(), GlobalUserDataContainer(), GlobalUserDataContainer(), IScheduler(),
+        LevelHandlers());
 }
 
-void GameContext::SubscribeLevelLoaded() {
-    levelSubscriptions_.Add(LevelManager().EntitiesLoadedStream().Subscribe([this](std::int32_t) {
-        ZonesService().LevelLoaded();
-        MiningService().OnLevelLoaded();
-        CannonUiService().OnLevelLoaded();
-    }));
-    levelSubscriptions_.Add(LevelManager().EntitiesUnloadedStream().Subscribe(
-        [this](std::int32_t) { ZonesService().ResetToDefault(); }));
+userdata::PruvoSaveUserDataService::Triggers GameContext::SaveTriggers() {
+    namespace reactive = platform::reactive;
+    userdata::PruvoSaveUserDataService::Triggers triggers;
+    triggers.applicationFocus = &ApplicationEventsService().ApplicationFocus();
+    triggers.zoneUnlocked =
+        reactive::Merge(ZonesService().ZoneUnlocked().AsUnitObservable(), ZonesService().GateFilled());
+    triggers.fieldChanged = reactive::Merge(Field().EntityRemoveStream().AsUnitObservable(),
+                                            Field().EntityAddStream().AsUnitObservable(),
+                                            Field().EntityMoveStream().AsUnitObservable());
+    triggers.downtime = DowntimeService().DowntimeStream().AsUnitObservable();
+    triggers.wheelRewarded = WheelInfoService().Rewarded().AsUnitObservable();
+    triggers.beforeEventReload = ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    triggers.beforeWholeGameReload = ReloadService().BeforeWholeGameReloadStream();
+    triggers.beforeLevelUnload = LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
+    return triggers;
+}
+
+field::LevelEventsService::Handlers GameContext::LevelHandlers() {
+    field::LevelEventsService::Handlers handlers;
+    handlers.zonesLevelLoaded = [this] { ZonesService().LevelLoaded(); };
+    handlers.pathfindingLevelLoaded = [this] { PathfindingInfoService().OnLevelLoaded(); };
+    handlers.miningLevelLoaded = [this] { MiningService().OnLevelLoaded(); };
+    handlers.shaftAutomateLevelLoaded = [this] { ShaftAutomateService().OnLevelLoaded(); };
+    handlers.cannonUiLevelLoaded = [this] { CannonUiService().OnLevelLoaded(); };
+    handlers.saveUserDataLevelLoaded = [this] { PruvoSaveUserDataService().OnLevelLoaded(); };
+    handlers.freeChestLevelLoaded = [this] { FreeChestInfo().OnLevelLoaded(); };
+    handlers.zonesResetToDefault = [this] { ZonesService().ResetToDefault(); };
+    handlers.pathfindingLevelUnloaded = [this] { PathfindingInfoService().LevelUnloaded(); };
+    return handlers;
 }
 
 task::Task<> GameContext::LoadLevel() {
@@ -285,6 +439,7 @@ void GameContext::Update() {
     }
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
     MiningService().Tick(deltaTime);
+    ShaftWorkService().Tick(deltaTime);
     FreeWorkerSpawner().Tick();
     BarrelSpawner().Tick();
     MysteryBarrelSpawner().Tick();
@@ -294,6 +449,9 @@ void GameContext::LateUpdate() {
     if (!isInitialized_) {
         return;
     }
+    GemsInfoProvider().LateTick();
+    // The automation unlock has no change stream of its own: it is looked at every frame.
+    ShaftAutomateService().Tick();
 }
 
 void GameContext::OnDestroy() {
@@ -306,15 +464,29 @@ void GameContext::Teardown() {
     // services disposed here.
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
+    teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",
+                     shaftAutomationCardUpgradeNotificationService_.get());
+    teardown.Dispose("GemsInfoProvider", gemsInfoProvider_.get());
     teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
+    teardown.Dispose("FreeChestInfo", freeChestInfo_.get());
+    teardown.Dispose("ShaftAutomateService", shaftAutomateService_.get());
+    teardown.Dispose("IActivationRequestService", activationRequestService_.get());
+    teardown.Dispose("ShaftLevelUpService", shaftLevelUpService_.get());
+    teardown.Dispose("ShaftWorkService", shaftWorkService_.get());
+    teardown.Dispose("WheelInfoService", wheelInfoService_.get());
+    teardown.Dispose("DailyJettonsInfoService", dailyJettonsInfoService_.get());
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", miningService_.get());
+    teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
-    teardown.Add("Level-loaded handlers", [this] { levelSubscriptions_.Dispose(); });
+    teardown.Dispose("LevelEventsService", levelEventsService_.get());
     teardown.Dispose("CannonUiService", cannonUiService_.get());
     teardown.Dispose("BaseTransition", baseTransition_.get());
+    teardown.Dispose("MysteryBarrelInfo", mysteryBarrelInfo_.get());
+    teardown.Dispose("EntityFilled", entityFilled_.get());
     teardown.Dispose("FreeWorkerSpawner", freeWorkerSpawner_.get());
     teardown.Dispose("MysteryBarrelSpawner", mysteryBarrelSpawner_.get());
+    teardown.Dispose("ProgressHistoryService", progressHistoryService_.get());
     teardown.Dispose("BarrelSpawner", barrelSpawner_.get());
     teardown.Dispose("WizardSpawner", wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "ads/IAdsDoubleIncomeService.h"
+#include "ads/NoAdsService.h"
+#include "ads/OfflineIncomePopups.h"
 #include "ads/RewardedAdsService.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChainPromotionFormulaInfo.h"
 #include "balance/ChestFormulaInfo.h"
+#include "balance/DailyJettonsInfoService.h"
 #include "balance/EntityDamageBoosterInfoProvider.h"
 #include "balance/EventChestFormulaInfo.h"
 #include "balance/EventCrownRewardFormulaInfo.h"
@@ -18,7 +21,11 @@
 #include "balance/EventRatingFormulaInfo.h"
 #include "balance/EventRewardFromRockFormulaInfo.h"
 #include "balance/FormulaEngine.h"
+#include "balance/FreeChestInfo.h"
+#include "balance/FreeTimeAccelerationInfo.h"
+#include "balance/GemsInfoProvider.h"
 #include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/ILocaleInfo.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
@@ -27,19 +34,29 @@
 #include "balance/RandomScrollsFormulaInfo.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
+#include "balance/RewardFromRockInfoProvider.h"
 #include "balance/ScrollsInfoProvider.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+#include "balance/ShaftCalculatedInfoProvider.h"
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/StorageMiniGameFormulaInfo.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/PortalRewardsService.h"
+#include "events/EventRewardConfigsProvider.h"
+#include "events/EventServiceHelper.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
+#include "field/EntityFilled.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/FormulaEngineZoneIndexOverrider.h"
 #include "field/FreeWorkerSpawner.h"
+#include "field/IActivationRequestService.h"
 #include "field/ICannonUiView.h"
+#include "field/LevelEventsService.h"
 #include "field/LevelManager.h"
 #include "field/LevelStateChanged.h"
 #include "field/LevelStateProvider.h"
@@ -50,20 +67,29 @@
 #include "field/PaidWorkerSpawner.h"
 #include "field/PathfindingInfoService.h"
 #include "field/PathfindingUnlockService.h"
+#include "field/ShaftAutomateService.h"
+#include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
 #include "field/view/EntityDragService.h"
+#include "field/view/EntityUiViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
+#include "field/view/ShaftWorkViews.h"
 #include "meta/cards/UpgradeCardService.h"
+#include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
+#include "promotions/CriteriaInfo.h"
+#include "server/CampaignManager.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/IContext.h"
 #include "startup/roots/IParent.h"
@@ -72,6 +98,11 @@
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
 #include "tutorial/TutorialService.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "userdata/ProgressHistoryService.h"
+#include "userdata/PruvoSaveUserDataService.h"
 
 namespace tobrins::startup {
 
@@ -250,6 +281,79 @@ public:
         return Scene(mysteryBarrelSpawner_, "MysteryBarrelSpawner");
     }
     field::MiningService& MiningService() const { return Scene(miningService_, "MiningService"); }
+    // The texts that differ between the main game and a live event.
+    balance::ILocaleInfo& LocaleInfo() const { return Scene(localeInfo_, "LocaleInfo"); }
+    balance::DailyJettonsInfoService& DailyJettonsInfoService() const {
+        return Scene(dailyJettonsInfoService_, "DailyJettonsInfoService");
+    }
+    balance::FreeTimeAccelerationInfo& FreeTimeAccelerationInfo() const {
+        return Scene(freeTimeAccelerationInfo_, "FreeTimeAccelerationInfo");
+    }
+    userdata::ProgressHistoryService& ProgressHistoryService() const {
+        return Scene(progressHistoryService_, "ProgressHistoryService");
+    }
+    meta::chests::ChestContentInfoService& ChestContentInfoService() const {
+        return Scene(chestContentInfoService_, "ChestContentInfoService");
+    }
+    balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
+    ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
+    ui::window::gamehud::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
+        return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
+    }
+    field::view::EntityUiViewSpawner& EntityUiViewSpawner() const {
+        return Scene(entityUiViewSpawner_, "EntityUiViewSpawner");
+    }
+    balance::ShaftBonusLevelFormulaInfo& ShaftBonusLevelFormulaInfo() const {
+        return Scene(shaftBonusLevelFormulaInfo_, "ShaftBonusLevelFormulaInfo");
+    }
+    balance::ShaftCalculatedInfoProvider& ShaftCalculatedInfoProvider() const {
+        return Scene(shaftCalculatedInfoProvider_, "ShaftCalculatedInfoProvider");
+    }
+    balance::IShaftInfoProvider& IShaftInfoProvider() const { return ShaftCalculatedInfoProvider(); }
+    meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
+    balance::GemsInfoProvider& GemsInfoProvider() const {
+        return Scene(gemsInfoProvider_, "GemsInfoProvider");
+    }
+    balance::WheelInfoService& WheelInfoService() const {
+        return Scene(wheelInfoService_, "WheelInfoService");
+    }
+    ui::common::UIUnlockService& UIUnlockService() const {
+        return Scene(uiUnlockService_, "UIUnlockService");
+    }
+    field::ShaftAutomateService& ShaftAutomateService() const {
+        return Scene(shaftAutomateService_, "ShaftAutomateService");
+    }
+    events::EventServiceHelper& EventServiceHelper() const {
+        return Scene(eventServiceHelper_, "EventServiceHelper");
+    }
+    server::CampaignManager& CampaignManager() const { return Scene(campaignManager_, "CampaignManager"); }
+    ads::INoAdsService& INoAdsService() const { return Scene(noAdsService_, "NoAdsService"); }
+    field::ShaftLevelUpService& ShaftLevelUpService() const {
+        return Scene(shaftLevelUpService_, "ShaftLevelUpService");
+    }
+    field::ShaftWorkService& ShaftWorkService() const { return Scene(shaftWorkService_, "ShaftWorkService"); }
+    // The main game's or the event's rewards of filled rock.
+    balance::RewardFromRockInfoProvider& RewardFromRockInfoProvider() const {
+        return Scene(rewardFromRockInfoProvider_, "RewardFromRockInfoProvider");
+    }
+    field::EntityFilled& EntityFilled() const { return Scene(entityFilled_, "EntityFilled"); }
+    events::EventRewardConfigsProvider& EventRewardConfigsProvider() const {
+        return Scene(eventRewardConfigsProvider_, "EventRewardConfigsProvider");
+    }
+    field::IActivationRequestService& IActivationRequestService() const {
+        return Scene(activationRequestService_, "IActivationRequestService");
+    }
+    field::ShaftAutomationCardUpgradeNotificationService& ShaftAutomationCardUpgradeNotificationService()
+        const {
+        return Scene(shaftAutomationCardUpgradeNotificationService_,
+                     "ShaftAutomationCardUpgradeNotificationService");
+    }
+    userdata::PruvoSaveUserDataService& PruvoSaveUserDataService() const {
+        return Scene(saveUserDataService_, "PruvoSaveUserDataService");
+    }
+    field::LevelEventsService& LevelEventsService() const {
+        return Scene(levelEventsService_, "LevelEventsService");
+    }
     startup::GameInfoLogger& GameInfoLogger() const;
     field::PathfindingUnlockService& PathfindingUnlockService() const {
         return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
@@ -400,6 +504,8 @@ public:
         return Parent().ProgressRestoreService();
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Parent().FirstLoadInfo(); }
+    userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const { return Parent().SessionPlayTimeMarks(); }
+    balance::EventInfoProvider& EventInfoProvider() const { return Parent().EventInfoProvider(); }
 
 protected:
     void Start() override;
@@ -412,7 +518,8 @@ private:
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
-    void SubscribeLevelLoaded();
+    field::LevelEventsService::Handlers LevelHandlers();
+    userdata::PruvoSaveUserDataService::Triggers SaveTriggers();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -485,7 +592,42 @@ private:
     std::unique_ptr<field::MysteryBarrelSpawner> mysteryBarrelSpawner_;
     std::unique_ptr<field::MiningGameData> miningGameData_;
     std::unique_ptr<field::MiningService> miningService_;
-    platform::reactive::CompositeDisposable levelSubscriptions_;
+    std::unique_ptr<balance::ILocaleInfo> localeInfo_;
+    std::unique_ptr<balance::DailyJettonsInfoService> dailyJettonsInfoService_;
+    std::unique_ptr<balance::FreeTimeAccelerationInfo> freeTimeAccelerationInfo_;
+    std::unique_ptr<userdata::ProgressHistoryService> progressHistoryService_;
+    std::unique_ptr<meta::chests::ChestContentInfoService> chestContentInfoService_;
+    std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
+    std::unique_ptr<userdata::PruvoSaveUserDataService> saveUserDataService_;
+    std::unique_ptr<field::LevelEventsService> levelEventsService_;
+    std::unique_ptr<ui::popup::PopupController> popupController_;
+    std::unique_ptr<ui::window::gamehud::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
+    std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
+    std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
+    std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
+    std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;
+    // The payment criteria of the promotions; until the promotions are built every criterion holds.
+    std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;
+    std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;
+    std::unique_ptr<balance::WheelInfoService> wheelInfoService_;
+    std::unique_ptr<ui::common::UIUnlockService> uiUnlockService_;
+    std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
+    std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
+    std::unique_ptr<server::CampaignManager> campaignManager_;
+    std::unique_ptr<ads::NoAdsService> noAdsService_;
+    // Fires when the doubled-income popup hides after switching the boost on; no such popup yet.
+    platform::reactive::Subject<platform::reactive::Unit> adsBoostEnabledFromPopup_;
+    std::unique_ptr<field::ShaftLevelUpService> shaftLevelUpService_;
+    std::unique_ptr<field::view::ShaftWorkViews> shaftWorkViews_;
+    std::unique_ptr<ads::OfflineIncomePopups> offlineIncomePopups_;
+    std::unique_ptr<field::ShaftWorkService> shaftWorkService_;
+    std::unique_ptr<balance::RewardFromRockInfoProvider> rewardFromRockInfoProvider_;
+    std::unique_ptr<field::FormulaEngineZoneIndexOverrider> zoneIndexOverrider_;
+    std::unique_ptr<field::EntityFilled> entityFilled_;
+    std::unique_ptr<events::EventRewardConfigsProvider> eventRewardConfigsProvider_;
+    std::unique_ptr<field::IActivationRequestService> activationRequestService_;
+    std::unique_ptr<field::ShaftAutomationCardUpgradeNotificationService>
+        shaftAutomationCardUpgradeNotificationService_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

@@ -200,6 +200,8 @@ void ProjectContext::InitializeBindings() {
     abTestService_ =
         std::make_unique<config::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
                                                 CampaignsService(), FirebaseRemoteConfigContainer());
+    eventInfoProvider_ =
+        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
     levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
         AddressablesService(), GlobalUserDataContainer(), BalanceVersionService(), ConfigGroupProvider());
     gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
@@ -216,6 +218,7 @@ void ProjectContext::InitializeBindings() {
         UserDataSaver(), FirebaseRemoteConfigContainer(), RoutineRunner(),
         TobrinsInitializeAnalyticsController(), template_.PackagedFilesDirectory);
     firstLoadInfo_ = std::make_unique<startup::FirstLoadInfo>();
+    sessionPlayTimeMarks_ = std::make_unique<userdata::SessionPlayTimeMarks>();
 }
 
 task::Task<StartupOutcome> ProjectContext::Initialize() {
@@ -269,6 +272,7 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return BalanceVersionService().Initialize(nullptr); })
         .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
+        .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
                   [this] { return SpecificConfigContainer().Reload(events::EventType::Main); })
         .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })

@@ -8,6 +8,7 @@
 #include "ads/CampaignsService.h"
 #include "analytics/AnrManager.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "balance/EventInfoProvider.h"
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
@@ -64,6 +65,7 @@
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/ProgressRestoreService.h"
+#include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
@@ -272,6 +274,9 @@ public:
         return Required(balanceVersionService_, "BalanceVersionService");
     }
     config::AbTestService& AbTestService() const { return Required(abTestService_, "AbTestService"); }
+    balance::EventInfoProvider& EventInfoProvider() const {
+        return Required(eventInfoProvider_, "EventInfoProvider");
+    }
     field::LevelDataContainer& LevelDataContainer() const {
         return Required(levelDataContainer_, "LevelDataContainer");
     }
@@ -289,6 +294,10 @@ public:
         return Required(progressRestoreService_, "ProgressRestoreService");
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
+    // The play time of this run already counted; kept for the whole run, across reloads.
+    userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
+        return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
+    }
 
 protected:
     void LateUpdate() override;
@@ -359,6 +368,7 @@ private:
     std::unique_ptr<startup::ApproveService> approveService_;
     std::unique_ptr<config::BalanceVersionService> balanceVersionService_;
     std::unique_ptr<config::AbTestService> abTestService_;
+    std::unique_ptr<balance::EventInfoProvider> eventInfoProvider_;
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;
@@ -366,6 +376,7 @@ private:
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
     std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;
+    std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

@@ -8,6 +8,7 @@
 #include "RootsTestSupport.h"
 #include "field/FilledEntity.h"
 #include "field/Rock.h"
+#include "field/Shaft.h"
 #include "field/Worker.h"
 #include "platform/engine/Application.h"
 #include "platform/log/LogLevel.h"
@@ -125,6 +126,64 @@ TEST_F(GameContextTest, TheMineDigsByItself) {
 
     EXPECT_GT(dug(), before);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// An automated shaft pays by itself: over a few minutes of the scene's own ticks the coins rise
+// fill after fill, and the records are saved with them.
+TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_FALSE(Game()->Field().GetAll<field::Shaft>().empty());
+    const std::shared_ptr<field::Shaft> shaft = Game()->Field().GetAll<field::Shaft>().front();
+    shaft->SetIsActivated(true);
+    shaft->SetIsAutomated(true);
+    Game()->EntityStateChanged().Dispatch(shaft);
+    ASSERT_TRUE(Game()->ShaftWorkService().IsWorking(*shaft));
+    const auto coins = [this] { return root_->UserDataContainer().SoftReadOnly().Value(); };
+    const platform::numeric::BigInteger start = coins();
+
+    RunFrames(60 * 60);
+    const platform::numeric::BigInteger afterOneMinute = coins();
+    RunFrames(2 * 60 * 60);
+
+    EXPECT_GT(afterOneMinute, start);
+    EXPECT_GT(coins(), afterOneMinute);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// A card the player unlocks while the scene runs counts for the tobrins' damage like the others:
+// raising it rebinds every tobrin, so their fill rates follow.
+TEST_F(GameContextTest, ACardUnlockedDuringTheSceneRebindsTheTobrins) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    userdata::CardContainer& cards = root_->UserDataContainer().CardContainer();
+    std::string lockedId;
+    for (const std::string& id : cards.Keys()) {
+        if (cards[id].State() == userdata::LockingState::Locked) {
+            lockedId = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(lockedId.empty());
+    int rebound = 0;
+    auto subscription = Game()->MiningService().WorkerRemovedFromEntityStream().Subscribe(
+        [&](const std::shared_ptr<field::Worker>&) { ++rebound; });
+    ASSERT_TRUE(RunUntil([this] {
+        for (const auto& worker : Game()->Field().GetAll<field::Worker>()) {
+            std::shared_ptr<field::FilledEntity> target;
+            if (Game()->MiningService().TryGetMinedEntity(*worker, target)) {
+                return true;
+            }
+        }
+        return false;
+    }));
+
+    cards.TryUnlockCard(lockedId);
+    rebound = 0;
+    cards.GetItemSafe(lockedId).Level = 1;
+
+    EXPECT_GT(rebound, 0);
+    subscription.Dispose();
 }
 
 // Without a global root the scene cannot start: the failure is logged with its step, the scene

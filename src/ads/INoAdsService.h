@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tobrins::ads {
+
+// Whether ads are switched off for the player, permanently or for a while.
+//
+// Declared here with what the doubled income reads; the purchases that switch ads off come with
+// the ads. Until then ads are never switched off.
+class INoAdsService {
+public:
+    virtual ~INoAdsService() = default;
+
+    // Permanently or temporarily.
+    virtual bool AreAdsDisabled() const { return false; }
+    virtual bool AreAdsDisabledTemporary() const { return false; }
+    // Unix seconds of the last temporary no-ads purchase; 0 when none.
+    virtual std::int64_t TemporaryLastBuyTimestamp() const { return 0; }
+
+protected:
+    INoAdsService() = default;
+    INoAdsService(const INoAdsService&) = default;
+    INoAdsService& operator=(const INoAdsService&) = default;
+};
+
+}  // namespace tobrins::ads

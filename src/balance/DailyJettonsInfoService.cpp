@@ -1,0 +1,158 @@
+#include "balance/DailyJettonsInfoService.h"
+
+#include <algorithm>
+
+#include "common/ServerTime.h"
+#include "config/SpecificConfigContainer.h"
+#include "platform/log/Logger.h"
+#include "platform/time/TimeZone.h"
+#include "platform/time/WallClock.h"
+#include "startup/SecondTickerService.h"
+#include "userdata/UserDataContainer.h"
+
+namespace tobrins::balance {
+namespace {
+
+using platform::numeric::BigInteger;
+using platform::time::WallClock;
+
+constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("DailyJettons");
+    return log;
+}
+
+}  // namespace
+
+DailyJettonsInfoService::DailyJettonsInfoService(userdata::UserDataContainer& userData,
+                                                 const config::SpecificConfigContainer& configs,
+                                                 startup::SecondTickerService& secondTicker)
+    : userData_(userData), configs_(configs), secondTicker_(secondTicker) {}
+
+DailyJettonsInfoService::~DailyJettonsInfoService() = default;
+
+void DailyJettonsInfoService::Subscribe(platform::reactive::CompositeDisposable& disposable) {
+    record_ = &userData_.MiniGame();
+    const config::MiniGameConfig& config = configs_.MiniGame;
+
+    std::int64_t resetTime = config.FreeJettonsResetDayTime;
+    if (resetTime < 0 || resetTime >= SecondsPerDay) {
+        Log().Error("The free jettons reset time {} is not a time of day; local midnight is used", resetTime);
+        resetTime = 0;
+    }
+    resetTimeOfDay_ = std::chrono::seconds(resetTime);
+    maxAdsCount_ = std::max(config.MaxAdsLaunchCount, 0);
+    adsRefillSeconds_ = config.AdsRefillTime;
+    if (adsRefillSeconds_ <= 0) {
+        Log().Error("The ad jettons refill time {} is not positive; ad jettons are not refilled",
+                    adsRefillSeconds_);
+    }
+
+    disposable.Add(secondTicker_.SecondPassedStream().Subscribe(
+        [this](platform::reactive::Unit) { TryRefreshState(common::ServerTime::CurrentUtc()); }));
+}
+
+std::int32_t DailyJettonsInfoService::FreeCount() const {
+    return record_ != nullptr ? std::max(record_->ReadOnly().FreeCount(), 0) : 0;
+}
+
+std::int32_t DailyJettonsInfoService::AdsCount() const {
+    return record_ != nullptr ? std::max(record_->ReadOnly().AdsCount(), 0) : 0;
+}
+
+BigInteger DailyJettonsInfoService::NextJettonReward() const {
+    const config::MiniGameConfig& config = configs_.MiniGame;
+    return BigInteger(FreeCount() >= 1 ? config.FreeJettonsReward : config.AdsJettonsReward);
+}
+
+std::int64_t DailyJettonsInfoService::NextAdsRefillTime() const {
+    const std::int64_t base = record_ != nullptr ? record_->ReadOnly().LastAdsRefillUtc() : 0;
+    return base + adsRefillSeconds_;
+}
+
+std::chrono::seconds DailyJettonsInfoService::RefillTime() const {
+    return std::chrono::seconds(NextAdsRefillTime() - common::ServerTime::CurrentUtc());
+}
+
+std::int64_t DailyJettonsInfoService::NextFreeRefillTime() const {
+    const std::int64_t lastRefill = record_ != nullptr ? record_->ReadOnly().LastFreeRefillLocal() : 0;
+    const platform::time::TimeZone& zone = platform::time::TimeZone::Current();
+    const auto local = zone.ToLocalTime(WallClock::FromUnixSeconds(lastRefill));
+    const auto day = std::chrono::floor<std::chrono::days>(local);
+    auto refill = day + resetTimeOfDay_;
+    if (local > refill) {
+        refill += std::chrono::days(1);
+    }
+    return WallClock::ToUnixSeconds(zone.ToUtc(refill));
+}
+
+std::chrono::seconds DailyJettonsInfoService::TimeUntilFreeJettons() const {
+    return std::chrono::seconds(NextFreeRefillTime() - common::ServerTime::CurrentUtc());
+}
+
+bool DailyJettonsInfoService::ConsumeFreeJettons(BigInteger& reward, DailyJettonsFeature feature) {
+    reward = BigInteger(0);
+    if (record_ == nullptr || FreeCount() <= 0) {
+        Log().Warning("No free jettons to take (feature {})", config::EnumName::Of(feature));
+        return false;
+    }
+    userdata::MiniGameData& data = record_->ReadWrite();
+    data.FreeCount = std::max(data.FreeCount - 1, 0);
+    data.LastFreeRefillLocal = common::ServerTime::CurrentUtc();
+    reward = BigInteger(configs_.MiniGame.FreeJettonsReward);
+    newJettons_.OnNext(DailyJettonsEvent{reward, feature});
+    return true;
+}
+
+bool DailyJettonsInfoService::ConsumeAdsJettons(BigInteger& reward, DailyJettonsFeature feature) {
+    reward = BigInteger(0);
+    if (record_ == nullptr || AdsCount() <= 0) {
+        Log().Warning("No ad jettons to take (feature {})", config::EnumName::Of(feature));
+        return false;
+    }
+    userdata::MiniGameData& data = record_->ReadWrite();
+    if (data.AdsCount == maxAdsCount_) {
+        data.LastAdsRefillUtc = common::ServerTime::CurrentUtc();
+    }
+    data.AdsCount = std::max(data.AdsCount - 1, 0);
+    reward = BigInteger(configs_.MiniGame.AdsJettonsReward);
+    newJettons_.OnNext(DailyJettonsEvent{reward, feature});
+    return true;
+}
+
+void DailyJettonsInfoService::TryRefreshState(std::int64_t now) {
+    if (record_ == nullptr) {
+        return;
+    }
+    const userdata::MiniGameData::ReadOnly& view = record_->ReadOnly();
+    bool changed = false;
+
+    // A free reward that waits keeps its stamp; a count below zero (a damaged record) counts as none.
+    if (view.FreeCount() <= 0 && NextFreeRefillTime() <= now) {
+        userdata::MiniGameData& data = record_->ReadWrite();
+        data.FreeCount = 1;
+        data.LastFreeRefillLocal = now;
+        changed = true;
+    }
+
+    const std::int32_t adsCount = std::max(record_->ReadOnly().AdsCount(), 0);
+    const std::int64_t base = record_->ReadOnly().LastAdsRefillUtc();
+    if (adsRefillSeconds_ > 0 && adsCount < maxAdsCount_ && base + adsRefillSeconds_ <= now) {
+        // As many refills as intervals have passed, without walking them one by one after a long
+        // absence.
+        const std::int64_t due = (now - base) / adsRefillSeconds_;
+        const std::int64_t added = std::min<std::int64_t>(due, maxAdsCount_ - adsCount);
+        userdata::MiniGameData& data = record_->ReadWrite();
+        data.AdsCount = adsCount + static_cast<std::int32_t>(added);
+        data.LastAdsRefillUtc = base + added * adsRefillSeconds_;
+        changed = true;
+    }
+
+    if (changed) {
+        record_->RequestSave();
+        miniGameDataUpdated_.OnNext();
+    }
+}
+
+}  // namespace tobrins::balance

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace tobrins::config {
+class SpecificConfigContainer;
+}
+namespace tobrins::userdata {
+class UserDataContainer;
+}
+
+namespace tobrins::balance {
+
+class FormulaEngine;
+
+// Picks which chest each new entry of the free chest queue will be. Every chest id of the
+// config's weight formulas is drawn by its formula, which reads as "counter" how many queue entries
+// were made since that id was last picked, so chests not given for a while can grow likelier.
+// Draws come from the process-wide random source.
+class FreeChestId final {
+public:
+    FreeChestId(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+                FormulaEngine& formulaEngine);
+    FreeChestId(const FreeChestId&) = delete;
+    FreeChestId& operator=(const FreeChestId&) = delete;
+
+    // Picks an id and records the pick in the chest history. In the main game the first chest of
+    // an empty queue is the default chest; so is every pick when no weight is above 0.
+    std::string GetNextChestId(bool isQueueEmpty);
+    // Forgets the counters.
+    void ClearHistory();
+
+private:
+    std::string GetNextChestIdInternal(bool isQueueEmpty);
+    void UpdateFreeChestHistory(const std::string& chestId);
+
+    const config::SpecificConfigContainer& configs_;
+    userdata::UserDataContainer& userData_;
+    FormulaEngine& formulaEngine_;
+};
+
+}  // namespace tobrins::balance

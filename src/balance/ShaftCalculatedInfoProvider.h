@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "balance/IShaftFormulaInfo.h"
+#include "balance/IShaftInfoProvider.h"
+#include "common/ShaftType.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/reactive/CompositeDisposable.h"
+
+namespace tobrins::config {
+class SpecificConfigContainer;
+struct ShaftBonusLevelConfig;
+struct ShaftConfig;
+}  // namespace tobrins::config
+namespace tobrins::field {
+class ZonesService;
+}
+namespace tobrins::userdata {
+class UserDataContainer;
+}
+
+namespace tobrins::balance {
+
+class CardInfoProvider;
+class LegendaryItemsInfoProvider;
+
+// The coins of a fill, the fill rate and the level prices of shafts, from the shaft configs, the
+// bonus levels, the cards, the legendary items and the zone bonuses. The shaft loop asks every
+// frame, so each answer is kept under a key of every input that can change during play; the
+// caches and the compiled formulas are dropped whenever the configs are (re)loaded.
+class ShaftCalculatedInfoProvider final : public IShaftInfoProvider {
+public:
+    ShaftCalculatedInfoProvider(const IShaftFormulaInfo& formulaInfo,
+                                const CardInfoProvider& cardInfoProvider,
+                                config::SpecificConfigContainer& configs,
+                                const field::ZonesService& zonesService,
+                                userdata::UserDataContainer& userData,
+                                const LegendaryItemsInfoProvider& legendaryItemsInfoProvider);
+    ShaftCalculatedInfoProvider(const ShaftCalculatedInfoProvider&) = delete;
+    ShaftCalculatedInfoProvider& operator=(const ShaftCalculatedInfoProvider&) = delete;
+    ~ShaftCalculatedInfoProvider() override;
+
+    // The coins of one fill at the shaft's current level; 0 when the player's next level lists no
+    // bonus levels for the shaft type or the configs lack the type.
+    BigInteger GetRewardFromShaft(const field::Shaft& shaft) override;
+    // Seconds per fill: 1 divided by the fill rate.
+    float GetFillTime(const field::Shaft& shaft) override;
+    // Fills per second; 0 for a shaft type the configs lack.
+    float GetFillPerSecondForShaft(const field::Shaft& shaft) override;
+    // The price of the shaft's level `level`; for level 1 it is the config's "upgradePrice".
+    BigInteger GetUpgradePriceForLevel(const field::Shaft& shaft, std::int32_t level) override;
+
+    // Forgets every cached answer and compiled formula; done on each config load.
+    void ClearCaches();
+
+private:
+    // (shaft type, player level, shaft level, card shaft, legendary income, card generator, zone income)
+    using RewardKey = std::tuple<common::ShaftType, std::int32_t, std::int32_t, float, float, float, float>;
+    // (shaft type, player level, legendary speed, zone speed)
+    using FillKey = std::tuple<common::ShaftType, std::int32_t, float, float>;
+    using PriceKey = std::pair<common::ShaftType, std::int32_t>;
+
+    const config::ShaftConfig* FindConfig(common::ShaftType type);
+    const std::vector<config::ShaftBonusLevelConfig>* FindBonusLevels(std::int32_t levelNumber,
+                                                                      common::ShaftType type);
+    std::int32_t PlayerLevel() const;
+    const IShaftFormulaInfo::RewardFunction& RewardFormula(const std::string& text);
+
+    const IShaftFormulaInfo& formulaInfo_;
+    const CardInfoProvider& cardInfoProvider_;
+    config::SpecificConfigContainer& configs_;
+    const field::ZonesService& zonesService_;
+    userdata::UserDataContainer& userData_;
+    const LegendaryItemsInfoProvider& legendaryItemsInfoProvider_;
+
+    std::map<RewardKey, BigInteger> rewardCache_;
+    std::map<FillKey, float> fillPerSecondCache_;
+    std::map<PriceKey, BigInteger> upgradePriceCache_;
+    std::optional<IShaftFormulaInfo::UpgradePriceFunction> upgradePriceFormula_;
+    std::optional<IShaftFormulaInfo::FillPerSecondFunction> fillPerSecondFormula_;
+    std::map<std::string, IShaftFormulaInfo::RewardFunction> rewardFormulas_;
+    // Keys whose income formula failed while running, reported once each.
+    std::set<RewardKey> failedRewardKeys_;
+    std::set<common::ShaftType> reportedMissingConfigs_;
+    std::set<std::pair<std::int32_t, common::ShaftType>> reportedMissingBonusLevels_;
+    platform::reactive::CompositeDisposable disposables_;
+};
+
+}  // namespace tobrins::balance

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "field/IShaftUiView.h"
+#include "platform/reactive/CompositeDisposable.h"
+
+namespace tobrins::balance {
+class CardInfoProvider;
+}
+namespace tobrins::ui::window::gamehud {
+class ShaftAutomationInfoCalculator;
+}
+namespace tobrins::userdata {
+class ICardsResourceProvider;
+class IElixirResourceProvider;
+}  // namespace tobrins::userdata
+
+namespace tobrins::field {
+
+class EntityStateChanged;
+class Field;
+class Shaft;
+
+// Marks each automated shaft (the smithy aside) whose managing card can be upgraded right now:
+// enough copies and enough elixir.
+class ShaftAutomationCardUpgradeNotificationService {
+public:
+    // viewOf: the overlay view spawner's overlay of a shaft.
+    ShaftAutomationCardUpgradeNotificationService(
+        EntityStateChanged& entityStateChanged, Field& field, userdata::IElixirResourceProvider& elixirs,
+        userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
+        const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo, ShaftUiViewLookup viewOf);
+    ShaftAutomationCardUpgradeNotificationService(const ShaftAutomationCardUpgradeNotificationService&) =
+        delete;
+    ShaftAutomationCardUpgradeNotificationService& operator=(
+        const ShaftAutomationCardUpgradeNotificationService&) = delete;
+
+    void Initialize();
+    void Dispose();
+
+    // Redraws the marker of every automated shaft but the smithy.
+    void UpdateShaftStates();
+    // The card has the copies for its next level and the player the elixir for it.
+    bool CanUpgradeCard(const std::string& cardId) const;
+
+private:
+    EntityStateChanged& entityStateChanged_;
+    Field& field_;
+    userdata::IElixirResourceProvider& elixirs_;
+    userdata::ICardsResourceProvider& cards_;
+    const balance::CardInfoProvider& cardInfo_;
+    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo_;
+    ShaftUiViewLookup viewOf_;
+    platform::reactive::CompositeDisposable subscriptions_;
+};
+
+}  // namespace tobrins::field

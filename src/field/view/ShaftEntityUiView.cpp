@@ -1,0 +1,278 @@
+#include "field/view/ShaftEntityUiView.h"
+
+#include <utility>
+
+#include "common/UILocale.h"
+#include "field/view/BonusIncomeUiProvider.h"
+#include "field/view/ShaftLevelUpButtonView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ViewBinder.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/window/gamehud/AutomateButtonVisualState.h"
+#include "ui/window/gamehud/Marker.h"
+
+namespace tobrins::field::view {
+namespace {
+
+using platform::engine::GameObject;
+using ui::window::gamehud::AutomateButtonVisualState;
+
+GameObject& Part(GameObject& parent, const char* name, platform::ui::Vector2 position,
+                 platform::ui::Vector2 size) {
+    GameObject& child = parent.CreateChild(name);
+    auto& rect = platform::ui::RectTransform::Of(child);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return child;
+}
+
+void MakeButton(GameObject& object) {
+    auto& background = object.AddComponent<platform::ui::Image>();
+    object.AddComponent<platform::ui::Button>().SetTargetGraphic(&background);
+}
+
+void Label(GameObject& object, const char* token) {
+    object.AddComponent<platform::ui::Text>();
+    object.AddComponent<common::UILocale>().Token = token;
+}
+
+void Show(const std::weak_ptr<GameObject>& object, bool isShown) {
+    if (const auto shown = object.lock(); shown != nullptr && !shown->IsDestroyed()) {
+        shown->SetActive(isShown);
+    }
+}
+
+bool IsShown(const std::weak_ptr<GameObject>& object) {
+    const auto shown = object.lock();
+    return shown != nullptr && !shown->IsDestroyed() && shown->ActiveSelf();
+}
+
+void SetParam(common::UILocale* label, common::LocaleArgument value) {
+    if (label != nullptr) {
+        label->SetParams({std::move(value)});
+    }
+}
+
+platform::reactive::Observable<platform::reactive::Unit> ClicksOf(const platform::ui::Button* button) {
+    return button != nullptr ? button->OnClick() : platform::reactive::Observable<platform::reactive::Unit>{};
+}
+
+}  // namespace
+
+std::unique_ptr<platform::engine::Behaviour> ShaftEntityUiView::Clone() const {
+    return std::make_unique<ShaftEntityUiView>();
+}
+
+void ShaftEntityUiView::Register(platform::engine::ViewTemplateRegistry& registry) {
+    registry.Register(std::string(ShaftTemplateKey), [](GameObject& root) { Build(root); });
+    registry.Register(std::string(SmithyTemplateKey), [](GameObject& root) { Build(root); });
+    registry.Register(std::string(MirroredShaftTemplateKey), [](GameObject& root) {
+        Build(root);
+        // The mirrored shaft opens to the other side: its buttons swap sides with it.
+        for (const char* part : {"CollectButton", "AutomateButton", "LevelUp"}) {
+            if (GameObject* child = root.FindChild(part)) {
+                auto& rect = platform::ui::RectTransform::Of(*child);
+                const platform::ui::Vector2 position = rect.AnchoredPosition();
+                rect.SetAnchoredPosition({-position.x, position.y});
+            }
+        }
+    });
+}
+
+ShaftEntityUiView& ShaftEntityUiView::Build(GameObject& root) {
+    platform::ui::RectTransform::Of(root).SetSizeDelta({300.0f, 300.0f});
+    BuildActivateButton(root);
+    MakeButton(Part(root, "CollectButton", {0.0f, 60.0f}, {90.0f, 90.0f}));
+    Label(Part(root, "ResourceAmount", {0.0f, 120.0f}, {200.0f, 36.0f}), "ShaftIncome");
+    Label(Part(root, "ResourceAdsAmount", {0.0f, 120.0f}, {200.0f, 36.0f}), "ShaftIncomeAds");
+    Part(root, "ProgressBar", {0.0f, 60.0f}, {160.0f, 20.0f}).AddComponent<platform::ui::Image>();
+    ShaftLevelUpButtonView::Build(Part(root, "LevelUp", {0.0f, -110.0f}, {220.0f, 90.0f}));
+    GameObject& bonus = Part(root, "BonusIncome", {0.0f, 180.0f}, {200.0f, 140.0f});
+    BonusIncomeUiProvider::Build(bonus);
+    bonus.SetActive(false);
+    GameObject& automate = Part(root, "AutomateButton", {120.0f, 0.0f}, {70.0f, 70.0f});
+    MakeButton(automate);
+    for (const char* state : {"CantBeAutomated", "CanBeAutomated", "AutomationIsLocked", "IsAutomated"}) {
+        Part(automate, state, {0.0f, 0.0f}, {70.0f, 70.0f}).SetActive(false);
+    }
+    GameObject& canUpgrade = Part(root, "CanUpgradeCard", {150.0f, 30.0f}, {30.0f, 30.0f});
+    Part(canUpgrade, "Marker", {0.0f, 0.0f}, {30.0f, 30.0f}).AddComponent<ui::window::gamehud::Marker>();
+    canUpgrade.SetActive(false);
+    return root.AddComponent<ShaftEntityUiView>();
+}
+
+void ShaftEntityUiView::Awake() {
+    ThreeStateUiView::Awake();
+    const platform::engine::ViewBinder binder(Owner());
+    collectShaftButton_.Reset(&binder.Component<platform::ui::Button>("CollectButton"));
+    resourceAmountText_.Reset(&binder.Component<common::UILocale>("ResourceAmount"));
+    resourceAdsAmountText_.Reset(&binder.Component<common::UILocale>("ResourceAdsAmount"));
+    shaftLevelUpButtonView_.Reset(&binder.Component<ShaftLevelUpButtonView>("LevelUp"));
+    activeShaftProgressBar_ = binder.Child("ProgressBar").Weak();
+    bonusIncomeUiProvider_.Reset(&binder.Component<BonusIncomeUiProvider>("BonusIncome"));
+    automatizeButton_.Reset(&binder.Component<platform::ui::Button>("AutomateButton"));
+    cantBeAutomatedState_ = binder.Child("AutomateButton/CantBeAutomated").Weak();
+    canBeAutomatedState_ = binder.Child("AutomateButton/CanBeAutomated").Weak();
+    automationIsLockedState_ = binder.Child("AutomateButton/AutomationIsLocked").Weak();
+    isAutomatedState_ = binder.Child("AutomateButton/IsAutomated").Weak();
+    canUpgradeCardState_ = binder.Child("CanUpgradeCard").Weak();
+    upgradeCardMarker_.Reset(&binder.Component<ui::window::gamehud::Marker>("CanUpgradeCard/Marker"));
+}
+
+bool ShaftEntityUiView::IsDestroyed() const {
+    return ThreeStateUiView::IsDestroyed();
+}
+
+void ShaftEntityUiView::UpdateEmitterOriginWorldPosition() {
+    if (const auto* button = collectShaftButton_.Get()) {
+        emitterOrigin_ = button->Owner().GetTransform().Position();
+    }
+}
+
+void ShaftEntityUiView::SetAsLastSibling() {
+    Owner().SetAsLastSibling();
+}
+
+void ShaftEntityUiView::SetCurrentLevelText(std::int32_t level) {
+    if (const auto* button = shaftLevelUpButtonView_.Get()) {
+        SetParam(button->CurrentLevelText(), level);
+    }
+}
+
+void ShaftEntityUiView::SetPlusLevelText(std::int32_t levels) {
+    if (const auto* button = shaftLevelUpButtonView_.Get()) {
+        SetParam(button->PlusLevelText(), levels);
+    }
+}
+
+void ShaftEntityUiView::SetPriceText(const std::string& token, const std::string& readablePrice) {
+    const auto* button = shaftLevelUpButtonView_.Get();
+    common::UILocale* price = button != nullptr ? button->PriceText() : nullptr;
+    if (price == nullptr) {
+        return;
+    }
+    if (price->TokenValue() != token) {
+        price->SetNewToken(token);
+    }
+    SetParam(price, readablePrice);
+}
+
+void ShaftEntityUiView::SetCurrentLevelFill(float fill) {
+    const auto* button = shaftLevelUpButtonView_.Get();
+    if (auto* image = button != nullptr ? button->CurrentLevelFill() : nullptr) {
+        image->SetFillAmount(fill);
+    }
+}
+
+void ShaftEntityUiView::SetPossibleLevelFill(float fill) {
+    const auto* button = shaftLevelUpButtonView_.Get();
+    if (auto* image = button != nullptr ? button->PossibleLevelFill() : nullptr) {
+        image->SetFillAmount(fill);
+    }
+}
+
+void ShaftEntityUiView::UpdateLevelUpButtonView(bool isLevelUpAvailable, bool hasBonusLevel) {
+    if (auto* button = shaftLevelUpButtonView_.Get()) {
+        button->UpdateLevelUpButtonView(isLevelUpAvailable, hasBonusLevel);
+    }
+}
+
+void ShaftEntityUiView::UpdateBonusLevelEffectVisibility(bool isVisible) {
+    if (auto* button = shaftLevelUpButtonView_.Get()) {
+        button->UpdateBonusLevelEffectVisibility(isVisible);
+    }
+}
+
+platform::reactive::Observable<platform::reactive::Unit> ShaftEntityUiView::LevelUpClicks() const {
+    const auto* button = shaftLevelUpButtonView_.Get();
+    return ClicksOf(button != nullptr ? button->LevelUpButton() : nullptr);
+}
+
+void ShaftEntityUiView::SetBonusIncomeVisible(bool isVisible) {
+    if (auto* bonus = bonusIncomeUiProvider_.Get()) {
+        bonus->Owner().SetActive(isVisible);
+    }
+}
+
+void ShaftEntityUiView::PlayBonusIncome(BonusIncomePlay play) {
+    auto* bonus = bonusIncomeUiProvider_.Get();
+    if (bonus == nullptr) {
+        return;
+    }
+    bonus
+        ->Play({std::move(play.StartMultiplier), std::move(play.EndMultiplier), std::move(play.StartIncome),
+                std::move(play.EndIncome), std::move(play.StartElixirs), std::move(play.EndElixirs),
+                std::move(play.OnComplete)})
+        .Forget();
+}
+
+void ShaftEntityUiView::PlayForAdsBoost(const BigInteger& currentIncome, const BigInteger& currentWithoutAds,
+                                        std::int32_t adsMultiplier) {
+    if (auto* bonus = bonusIncomeUiProvider_.Get()) {
+        bonus->PlayForAdsBoost(currentIncome, currentWithoutAds, adsMultiplier).Forget();
+    }
+}
+
+void ShaftEntityUiView::UpdateVisuals(const ui::window::gamehud::ShaftAutomationInfo& info,
+                                      bool isBuyAbsentUnlocked) {
+    const bool locked = info.IsRarityRequirementMet && !info.IsLevelRequirementMet;
+    const bool cantBeAutomated = info.VisualState == AutomateButtonVisualState::CantBeAutomated;
+    const bool showCant = cantBeAutomated && (!locked || isBuyAbsentUnlocked);
+    const bool showLocked = cantBeAutomated && locked && !isBuyAbsentUnlocked;
+    const bool showCan = info.VisualState == AutomateButtonVisualState::CanBeAutomatedAfterCardUpgrade ||
+                         info.VisualState == AutomateButtonVisualState::CanBeAutomated;
+    const bool showAutomated = info.VisualState == AutomateButtonVisualState::IsAutomated;
+    Show(cantBeAutomatedState_, showCant);
+    Show(automationIsLockedState_, showLocked);
+    Show(canBeAutomatedState_, showCan);
+    Show(isAutomatedState_, showAutomated);
+    if (auto* button = automatizeButton_.Get()) {
+        button->SetInteractable(showCant || showCan || showAutomated);
+    }
+}
+
+platform::reactive::Observable<platform::reactive::Unit> ShaftEntityUiView::AutomateClicks() const {
+    return ClicksOf(automatizeButton_.Get());
+}
+
+void ShaftEntityUiView::UpdateUpgradeCardState(bool canUpgrade) {
+    if (canUpgrade == IsShown(canUpgradeCardState_)) {
+        return;
+    }
+    Show(canUpgradeCardState_, canUpgrade);
+    if (auto* marker = upgradeCardMarker_.Get()) {
+        marker->SetValue({canUpgrade, ui::window::gamehud::MarkerColor::Green,
+                          ui::window::gamehud::MarkerIcon::Exclamation});
+    }
+}
+
+void ShaftEntityUiView::SetCollectButtonVisible(bool isVisible) {
+    if (auto* button = collectShaftButton_.Get()) {
+        button->Owner().SetActive(isVisible);
+    }
+}
+
+void ShaftEntityUiView::SetProgressBarVisible(bool isVisible) {
+    Show(activeShaftProgressBar_, isVisible);
+}
+
+void ShaftEntityUiView::SetIncomeTexts(const std::string& readableAmount, bool isDoubledIncomeVisible) {
+    SetParam(resourceAmountText_.Get(), readableAmount);
+    SetParam(resourceAdsAmountText_.Get(), readableAmount);
+    if (auto* plain = resourceAmountText_.Get()) {
+        plain->Owner().SetActive(!isDoubledIncomeVisible);
+    }
+    if (auto* doubled = resourceAdsAmountText_.Get()) {
+        doubled->Owner().SetActive(isDoubledIncomeVisible);
+    }
+}
+
+platform::reactive::Observable<platform::reactive::Unit> ShaftEntityUiView::CollectClicks() const {
+    return ClicksOf(collectShaftButton_.Get());
+}
+
+}  // namespace tobrins::field::view

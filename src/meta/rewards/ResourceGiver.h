@@ -1,0 +1,46 @@
+#pragma once
+
+#include "meta/rewards/ResourceGiverData.h"
+#include "platform/log/Logger.h"
+#include "userdata/UserDataContainer.h"
+
+namespace tobrins::meta::rewards {
+
+// Pays resources out to the player, with their sounds, redraws and per-source books.
+//
+// Declared here with what the shaft level-ups pay; the other payouts, and the books per source,
+// come with the rewards.
+class ResourceGiver {
+public:
+    explicit ResourceGiver(userdata::UserDataContainer& userData) : userData_(&userData) {}
+    virtual ~ResourceGiver() = default;
+
+    // Adds the amount to the mode's elixirs with redraw (with the receive sound when IsWithSound)
+    // and to the cumulative elixirs without redraw.
+    virtual void GiveElixir(const ResourceGiverData& data) {
+        if (userData_ == nullptr) {
+            platform::log::Logger::Error(
+                "Rewards> no elixir payout is wired; {} elixirs from \"{}\" are not given",
+                data.Amount.ToString(), data.Source);
+            return;
+        }
+        userData_->ElixirResource().IncrementWithRedraw(data.Amount, data.IsWithSound);
+        userData_->ElixirResourceCummulative().IncrementWithoutRedraw(data.Amount);
+    }
+    // Adds the amount to the player's gems and reports it to analytics under its Source. Until the
+    // rewards implement it, a payout is logged as an error so the missing wiring shows.
+    virtual void GiveHard(const ResourceGiverData& data) {
+        platform::log::Logger::Error("Rewards> no gem payout is wired; {} gems from \"{}\" are not given",
+                                     data.Amount.ToString(), data.Source);
+    }
+
+protected:
+    ResourceGiver() = default;
+    ResourceGiver(const ResourceGiver&) = default;
+    ResourceGiver& operator=(const ResourceGiver&) = default;
+
+private:
+    userdata::UserDataContainer* userData_ = nullptr;
+};
+
+}  // namespace tobrins::meta::rewards

@@ -1,0 +1,132 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RockRewardsTestSupport.h"
+#include "balance/EventRewardFromRockFormulaInfo.h"
+#include "balance/EventRewardFromRockInfoProvider.h"
+#include "common/AddressablesConfigsService.h"
+#include "common/AddressablesService.h"
+#include "common/GlobalAddressablesPack.h"
+#include "config/ConfigGroupProvider.h"
+#include "config/EventConfigContainer.h"
+#include "config/EventRewardFromRockFillConfig.h"
+#include "config/GlobalAppConfigsContainer.h"
+#include "field/CrownInRock.h"
+#include "field/GemInRock.h"
+#include "field/Key.h"
+#include "field/KeyInRock.h"
+#include "field/ResourceSource.h"
+
+namespace tobrins::balance {
+namespace {
+
+using config::RandomLevelRewardType;
+using platform::numeric::BigInteger;
+using test_support::KindOf;
+using test_support::ValueOf;
+
+class EventRewardFromRockInfoProviderTest : public test_support::RockRewardsFixture {
+protected:
+    EventRewardFromRockInfoProviderTest() {
+        auto config = std::make_shared<config::EventRewardFromRockFillConfig>();
+        config->KeyInRock = 4;
+        config->CrownInRockFormula = "bi(10 + entity.ZoneIndex)";
+        config->RandomDropCrownFormula = "bi(100 + entity.ZoneIndex)";
+        config->RandomCrownDropChance = 1;
+        eventRock_ = config;
+        EventConfigs().SetRewardFromRockFill(config);
+        zones_.index = 2;
+    }
+    ~EventRewardFromRockInfoProviderTest() override { provider_.reset(); }
+
+    config::EventConfigContainer& EventConfigs() {
+        if (eventConfigs_ == nullptr) {
+            addressables_ = std::make_unique<common::AddressablesService>(
+                std::make_shared<common::GlobalAddressablesPack>(), versions_);
+            appConfigs_ = std::make_unique<config::GlobalAppConfigsContainer>(*addressables_);
+            groups_ = std::make_unique<config::ConfigGroupProvider>(GlobalUserData(), *appConfigs_);
+            eventConfigs_ = std::make_unique<config::EventConfigContainer>(
+                *addressables_, *groups_, GlobalUserData(), GlobalUserData());
+        }
+        return *eventConfigs_;
+    }
+
+    RewardFromRockInfoProvider& Event() {
+        if (provider_ == nullptr) {
+            eventFormulas_ = std::make_unique<EventRewardFromRockFormulaInfo>(Engine(), RockFormulas());
+            provider_ = std::make_unique<EventRewardFromRockInfoProvider>(
+                configs_, EventConfigs(), *eventFormulas_, UserData(), ads_, shafts_, zones_, rareItems_,
+                chests_, HistoryFormulas(), GlobalUserData(), Engine());
+        }
+        return *provider_;
+    }
+
+    common::AddressablesConfigsService versions_;
+    std::unique_ptr<common::AddressablesService> addressables_;
+    std::unique_ptr<config::GlobalAppConfigsContainer> appConfigs_;
+    std::unique_ptr<config::ConfigGroupProvider> groups_;
+    std::unique_ptr<config::EventConfigContainer> eventConfigs_;
+    std::unique_ptr<EventRewardFromRockFormulaInfo> eventFormulas_;
+    std::shared_ptr<config::EventRewardFromRockFillConfig> eventRock_;
+};
+
+TEST_F(EventRewardFromRockInfoProviderTest, DroppedCrownsAreValuedForTheRocksZoneAndStayOutOfTheHistory) {
+    SetWeights({{RandomLevelRewardType::Coin, "givenCount == 0 ? 1.0 : 0.0"}});
+    eventRock_->RandomCrownDropChance = 0;
+    EXPECT_EQ(KindOf(Event().GetRandomEntity(rock_, 0)), RandomLevelRewardType::Coin);
+    ASSERT_EQ(History().size(), 1U);
+
+    eventRock_->RandomCrownDropChance = 1;
+    for (int draw = 0; draw < 3; ++draw) {
+        const auto crown = std::dynamic_pointer_cast<field::Crown>(Event().GetRandomEntity(rock_, 0));
+        ASSERT_NE(crown, nullptr);
+        EXPECT_EQ(crown->Value(), BigInteger(102));
+        EXPECT_EQ(crown->Source(), field::ResourceSource::Rock);
+    }
+    EXPECT_EQ(History(), std::vector<RandomLevelRewardType>{RandomLevelRewardType::Coin});
+}
+
+TEST_F(EventRewardFromRockInfoProviderTest, TheEventsCrownChanceReplacesACrownTheWeightsList) {
+    SetWeights({{RandomLevelRewardType::Crown, "5"}, {RandomLevelRewardType::Gem, "0"}});
+    eventRock_->RandomCrownDropChance = 0;
+    EXPECT_EQ(Event().GetRandomEntity(rock_, 0), nullptr);
+    EXPECT_TRUE(log_.Contains("the event's crown chance is used instead"));
+}
+
+TEST_F(EventRewardFromRockInfoProviderTest, TheOlderPathAddsTheCrownDropToo) {
+    SetBalance("2.12.0");
+    configs_.RewardFromRockFill.Rewards[1].Random.emplace();
+    const auto crown = std::dynamic_pointer_cast<field::Crown>(Event().GetRandomEntity(rock_, 0));
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->Value(), BigInteger(102));
+    EXPECT_TRUE(History().empty());
+}
+
+TEST_F(EventRewardFromRockInfoProviderTest, KeysAndCrownsInRockComeFromTheEventConfig) {
+    const auto key = Event().GetConcreteEntity(field::KeyInRock{});
+    ASSERT_NE(std::dynamic_pointer_cast<field::Key>(key), nullptr);
+    EXPECT_EQ(key->Value(), BigInteger(4));
+
+    const auto crown =
+        std::dynamic_pointer_cast<field::Crown>(Event().GetConcreteEntity(field::CrownInRock{}));
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->Value(), BigInteger(12));
+    EXPECT_EQ(crown->Source(), field::ResourceSource::ResourceInRock);
+    EXPECT_TRUE(log_.Contains("PRUVO2-3976 CalculateConcreteCrownReward result: 12 entity.ZoneIndex: 2 "));
+
+    EXPECT_EQ(Event().GetConcreteEntity(field::GemInRock{})->Value(), BigInteger(3));
+}
+
+TEST_F(EventRewardFromRockInfoProviderTest, WithoutItsRockConfigTheEventDropsNoCrowns) {
+    EventConfigs().SetRewardFromRockFill(nullptr);
+    SetWeights({{RandomLevelRewardType::Gem, "1"}});
+    EXPECT_EQ(KindOf(Event().GetRandomEntity(rock_, 0)), RandomLevelRewardType::Gem);
+    EXPECT_THROW(Event().GetConcreteEntity(field::KeyInRock{}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tobrins::balance
