@@ -36,12 +36,18 @@ function(tobrins_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# tobrins_subsystem(<name> [DEPS ...])
-# A game subsystem directory: every .cpp beside its CMakeLists.txt goes into one library.
+# tobrins_subsystem(<name> [WITH_SUBDIRECTORIES] [DEPS ...])
+# A game subsystem directory: every .cpp beside its CMakeLists.txt goes into one library, and with
+# WITH_SUBDIRECTORIES also every .cpp below it (for a subsystem whose features sit in folders of
+# their own rather than in libraries of their own).
 # Header-only directories still get a library so dependants can link them by name.
 function(tobrins_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "WITH_SUBDIRECTORIES" "" "DEPS" ${ARGN})
+  if(ARG_WITH_SUBDIRECTORIES)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})

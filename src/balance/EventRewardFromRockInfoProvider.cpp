@@ -51,12 +51,11 @@ std::shared_ptr<field::Resource> EventRewardFromRockInfoProvider::GetConcreteEnt
         return key;
     }
     if (dynamic_cast<const field::CrownInRock*>(&resourceInRock) != nullptr) {
-        if (!concreteCrownFormula_.has_value()) {
-            concreteCrownFormula_ =
-                eventFormulaInfo_.ParseCrownInRockFormula(EventRewards().CrownInRockFormula);
-        }
+        const std::string& formula = EventRewards().CrownInRockFormula;
+        const auto& function = concreteCrownFormula_.Get(
+            formula, [&] { return eventFormulaInfo_.ParseCrownInRockFormula(formula); });
         auto crown = std::make_shared<field::Crown>();
-        crown->SetValue(CalculateCrownReward(resourceInRock, EventRewards().CrownInRockFormula, true));
+        crown->SetValue(CalculateCrownReward(resourceInRock, function, formula, true));
         crown->SetSource(field::ResourceSource::ResourceInRock);
         return crown;
     }
@@ -81,19 +80,18 @@ std::shared_ptr<field::Entity> EventRewardFromRockInfoProvider::GetRandomEntity(
 }
 
 void EventRewardFromRockInfoProvider::FillRandomCrown(field::Crown& crown, const field::Rock& rock) {
-    if (!randomCrownFormula_.has_value()) {
-        randomCrownFormula_ =
-            eventFormulaInfo_.ParseRandomDropCrownFormula(EventRewards().RandomDropCrownFormula);
-    }
-    crown.SetValue(CalculateCrownReward(rock, EventRewards().RandomDropCrownFormula, false));
+    const std::string& formula = EventRewards().RandomDropCrownFormula;
+    const auto& function = randomCrownFormula_.Get(
+        formula, [&] { return eventFormulaInfo_.ParseRandomDropCrownFormula(formula); });
+    crown.SetValue(CalculateCrownReward(rock, function, formula, false));
     crown.SetSource(field::ResourceSource::Rock);
 }
 
 platform::numeric::BigInteger EventRewardFromRockInfoProvider::CalculateCrownReward(
-    const field::Entity& entity, const std::string& formula, bool concrete) {
+    const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
+    const std::string& formula, bool concrete) {
     // The handle releases the zone on every way out, errors included.
     const auto zone = formulaEngine_.OverrideZoneIndex(zones_.GetEntityZoneIndex(entity));
-    const auto& function = concrete ? *concreteCrownFormula_ : *randomCrownFormula_;
     platform::numeric::BigInteger result = function();
     platform::log::Logger::Log(
         "PRUVO2-3976 {}result: {} entity.ZoneIndex: {} user.Persistent.Level:{} "

@@ -39,14 +39,16 @@ public:
 private:
     void FillRandomCrown(field::Crown& crown, const field::Rock& rock) override;
     const config::EventRewardFromRockFillConfig& EventRewards() const;
-    platform::numeric::BigInteger CalculateCrownReward(const field::Entity& entity,
-                                                       const std::string& formula, bool concrete);
+    // Runs `function`, compiled from `formula`, in the zone of `entity`.
+    platform::numeric::BigInteger CalculateCrownReward(
+        const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
+        const std::string& formula, bool concrete);
 
     const config::EventConfigContainer& eventConfigs_;
     const IEventRewardFromRockFormulaInfo& eventFormulaInfo_;
     FormulaEngine& formulaEngine_;
-    std::optional<IRewardFromRockFillFormulaInfo::AmountFunction> concreteCrownFormula_;
-    std::optional<IRewardFromRockFillFormulaInfo::AmountFunction> randomCrownFormula_;
+    KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> concreteCrownFormula_;
+    KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> randomCrownFormula_;
 };
 
 }  // namespace tobrins::balance

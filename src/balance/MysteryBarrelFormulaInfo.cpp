@@ -33,32 +33,32 @@ MysteryBarrelFormulaInfo::WorkerCountFunction MysteryBarrelFormulaInfo::ParseWor
 
 MysteryBarrelFormulaInfo::EmergencyChanceFunction MysteryBarrelFormulaInfo::ParseIsEmergencyBarrelFormula(
     const std::string& formula) {
-    return Cached(emergency_, formula,
-                  [&] { return engine_.ParseAsDelegate<float(float)>(formula, {"workerLevelDelta"}); });
+    return emergency_.Get(
+        formula, [&] { return engine_.ParseAsDelegate<float(float)>(formula, {"workerLevelDelta"}); });
 }
 
 MysteryBarrelFormulaInfo::BarrelChanceFunction MysteryBarrelFormulaInfo::ParseIsAdsBarrelFormula(
     const std::string& formula) {
-    return Cached(ads_, formula, [&] {
+    return ads_.Get(formula, [&] {
         return engine_.ParseAsDelegate<float(float, float)>(formula, {"fourHourCount", "oneHourCount"});
     });
 }
 
 MysteryBarrelFormulaInfo::BarrelChanceFunction MysteryBarrelFormulaInfo::ParseIsRegularBarrelFormula(
     const std::string& formula) {
-    return Cached(regular_, formula, [&] {
+    return regular_.Get(formula, [&] {
         return engine_.ParseAsDelegate<float(float, float)>(formula, {"fourHourCount", "oneHourCount"});
     });
 }
 
 MysteryBarrelFormulaInfo::AmountFunction MysteryBarrelFormulaInfo::ParseTrashRewardCoinsFormula(
     const std::string& formula) {
-    return Cached(trashCoins_, formula, [&] { return engine_.ParseAsDelegate<BigInteger()>(formula, {}); });
+    return trashCoins_.Get(formula, [&] { return engine_.ParseAsDelegate<BigInteger()>(formula, {}); });
 }
 
 MysteryBarrelFormulaInfo::RewardWeightFunction MysteryBarrelFormulaInfo::ParseRewardWeightFormula(
     const std::string& formula) {
-    return Cached(rewardWeight_, formula, [&] {
+    return rewardWeight_.Get(formula, [&] {
         return engine_.ParseAsDelegate<float(float, float, float)>(
             formula, {"historyLength", "givenCount", "workerDelta"});
     });
@@ -66,7 +66,7 @@ MysteryBarrelFormulaInfo::RewardWeightFunction MysteryBarrelFormulaInfo::ParseRe
 
 MysteryBarrelFormulaInfo::CoefficientFunction MysteryBarrelFormulaInfo::ParseCoefficient(
     const std::string& formula) {
-    return Cached(coefficient_, formula, [&] { return engine_.ParseAsDelegate<float()>(formula, {}); });
+    return coefficient_.Get(formula, [&] { return engine_.ParseAsDelegate<float()>(formula, {}); });
 }
 
 }  // namespace tobrins::balance

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "balance/IMysteryBarrelFormulaInfo.h"
+#include "balance/KeptFormula.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
@@ -39,34 +40,13 @@ public:
     void DropCompiledFormulas();
 
 private:
-    template <typename Function>
-    struct Entry {
-        bool filled = false;
-        std::string text;
-        Function function;
-
-        void Clear() { *this = Entry(); }
-    };
-
-    template <typename Function, typename Compile>
-    static Function Cached(Entry<Function>& entry, const std::string& formula, Compile compile) {
-        if (entry.filled && entry.text == formula) {
-            return entry.function;
-        }
-        Function compiled = compile();
-        entry.filled = true;
-        entry.text = formula;
-        entry.function = compiled;
-        return compiled;
-    }
-
     FormulaEngine& engine_;
-    Entry<EmergencyChanceFunction> emergency_;
-    Entry<BarrelChanceFunction> ads_;
-    Entry<BarrelChanceFunction> regular_;
-    Entry<AmountFunction> trashCoins_;
-    Entry<RewardWeightFunction> rewardWeight_;
-    Entry<CoefficientFunction> coefficient_;
+    KeptFormula<EmergencyChanceFunction> emergency_;
+    KeptFormula<BarrelChanceFunction> ads_;
+    KeptFormula<BarrelChanceFunction> regular_;
+    KeptFormula<AmountFunction> trashCoins_;
+    KeptFormula<RewardWeightFunction> rewardWeight_;
+    KeptFormula<CoefficientFunction> coefficient_;
     platform::reactive::CompositeDisposable subscriptions_;
 };
 

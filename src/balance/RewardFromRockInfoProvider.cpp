@@ -125,12 +125,11 @@ std::shared_ptr<field::Resource> RewardFromRockInfoProvider::CreateCommonConcret
         return gem;
     }
     if (dynamic_cast<const field::ElixirInRock*>(&resourceInRock) != nullptr) {
-        if (!concreteElixirFormula_.has_value()) {
-            concreteElixirFormula_ =
-                formulaInfo_.ParseElixirInRockFormula(configs_.RewardFromRockFill.ElixirInRockFormula);
-        }
+        const std::string& formula = configs_.RewardFromRockFill.ElixirInRockFormula;
+        const auto& function = concreteElixirFormula_.Get(
+            formula, [&] { return formulaInfo_.ParseElixirInRockFormula(formula); });
         auto elixir = std::make_shared<field::Elixir>();
-        elixir->SetValue((*concreteElixirFormula_)());
+        elixir->SetValue(function());
         return elixir;
     }
     if (dynamic_cast<const field::CrystalInRock*>(&resourceInRock) != nullptr) {
@@ -313,11 +312,9 @@ BigInteger RewardFromRockInfoProvider::CoinValue(const field::Rock& rock, std::i
 }
 
 BigInteger RewardFromRockInfoProvider::RandomElixirValue() {
-    if (!randomElixirFormula_.has_value()) {
-        randomElixirFormula_ =
-            formulaInfo_.ParseRandomDropElixirFormula(configs_.RewardFromRockFill.RandomDropElixirFormula);
-    }
-    return (*randomElixirFormula_)();
+    const std::string& formula = configs_.RewardFromRockFill.RandomDropElixirFormula;
+    return randomElixirFormula_.Get(formula,
+                                    [&] { return formulaInfo_.ParseRandomDropElixirFormula(formula); })();
 }
 
 BigInteger RewardFromRockInfoProvider::CalculateRandomCoinReward(const field::Rock& rock) {
@@ -331,13 +328,12 @@ BigInteger RewardFromRockInfoProvider::CalculateRandomCoinReward(const field::Ro
         throw std::runtime_error("RewardFromRockFill> no base coin coefficient for rock level " +
                                  std::to_string(rock.Level()));
     }
-    if (!randomCoinsFormula_.has_value()) {
-        randomCoinsFormula_ =
-            formulaInfo_.ParseCoinRewardFormula(configs_.CoinRewardsFromRockFill.RewardFormula);
-    }
-    return (*randomCoinsFormula_)(
-        income, coefficient->second, shaftWork_.AutomatedShaftsCount(), shaftWork_.AllShaftsCount(),
-        rareItems_.GetBonus(common::RareItemType::ObstacleReward), zones_.RockGoldBonus());
+    const std::string& formula = configs_.CoinRewardsFromRockFill.RewardFormula;
+    const auto& function =
+        randomCoinsFormula_.Get(formula, [&] { return formulaInfo_.ParseCoinRewardFormula(formula); });
+    return function(income, coefficient->second, shaftWork_.AutomatedShaftsCount(),
+                    shaftWork_.AllShaftsCount(), rareItems_.GetBonus(common::RareItemType::ObstacleReward),
+                    zones_.RockGoldBonus());
 }
 
 }  // namespace tobrins::balance

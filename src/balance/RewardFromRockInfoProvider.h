@@ -8,6 +8,7 @@
 #include "balance/HistoryFormulasCache.h"
 #include "balance/IHistoryWeightFormulaInfo.h"
 #include "balance/IRewardFromRockFillFormulaInfo.h"
+#include "balance/KeptFormula.h"
 #include "config/LevelRewardFromRockFill.h"
 #include "config/RandomLevelRewardType.h"
 #include "config/RandomLevelRewardWithHistory.h"
@@ -124,11 +125,10 @@ private:
     meta::chests::ChestContentInfoService& chestContents_;
     userdata::GlobalUserDataContainer& globalUserData_;
     HistoryFormulasCache historyFormulasCache_;
-
-protected:
-    std::optional<IRewardFromRockFillFormulaInfo::AmountFunction> concreteElixirFormula_;
-    std::optional<IRewardFromRockFillFormulaInfo::AmountFunction> randomElixirFormula_;
-    std::optional<IRewardFromRockFillFormulaInfo::CoinRewardFunction> randomCoinsFormula_;
+    // Each kept with its text: a balance-version reload brings new configs into the same scene.
+    KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> concreteElixirFormula_;
+    KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> randomElixirFormula_;
+    KeptFormula<IRewardFromRockFillFormulaInfo::CoinRewardFunction> randomCoinsFormula_;
 };
 
 }  // namespace tobrins::balance

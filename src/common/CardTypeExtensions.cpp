@@ -1,49 +1,12 @@
 #include "common/CardTypeExtensions.h"
 
-#include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
+
+#include "common/CardTypeReflection.h"
+#include "platform/reflect/Registry.h"
 
 namespace tobrins::common {
-
-namespace {
-
-constexpr std::array<std::string_view, 32> kNames{
-    "FirstShaftManager",
-    "SecondShaftManager",
-    "ThirdShaftManager",
-    "FourthShaftManager",
-    "FifthShaftManager",
-    "SixthShaftManager",
-    "SeventhShaftManager",
-    "EighthShaftManager",
-    "NinthShaftManager",
-    "TenthShaftManager",
-    "EleventhShaftManager",
-    "TwelfthShaftManager",
-    "ThirteenthShaftManager",
-    "FourteenthShaftManager",
-    "FifteenthShaftManager",
-    "SmithyManager",
-    "ObstacleReward",
-    "WorkerSpawnTime",
-    "GeneratorSpeed",
-    "GeneratorIncome",
-    "WorkerLimit",
-    "MysteryBarrelGoldBonus",
-    "WorkerGateDiscount",
-    "ShaftGateBonus",
-    "CriticalHitChance",
-    "WorkerGateSpawnTime",
-    "PurchasedTobrinLevel",
-    "Dynamite",
-    "MinigameJettonsDiscount",
-    "SixteenthShaftManager",
-    "SeventeenthShaftManager",
-    "Wizard",
-};
-
-}  // namespace
 
 const std::map<CardType, ShaftType>& CardTypeExtensions::CardToShaft() {
     static const std::map<CardType, ShaftType> map{
@@ -70,11 +33,10 @@ const std::map<CardType, ShaftType>& CardTypeExtensions::CardToShaft() {
 }
 
 std::string CardTypeExtensions::ToAnalyticsName(CardType type) {
-    const auto value = static_cast<std::int32_t>(type);
-    if (value >= 0 && value < static_cast<std::int32_t>(kNames.size())) {
-        return std::string(kNames[static_cast<std::size_t>(value)]) + "Rune";
-    }
-    return std::to_string(value) + "Rune";
+    // The member names are those the configs write.
+    const auto value = static_cast<std::int64_t>(type);
+    const std::string* name = platform::reflect::Registry::GetEnum<CardType>().NameOf(value);
+    return (name != nullptr ? *name : std::to_string(value)) + "Rune";
 }
 
 }  // namespace tobrins::common

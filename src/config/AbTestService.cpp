@@ -10,6 +10,7 @@
 #include "ads/CampaignsService.h"
 #include "common/Version.h"
 #include "config/ABTestConfigs.h"
+#include "config/EnumName.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/GlobalAppConfigsContainer.h"
 #include "platform/log/Logger.h"
@@ -21,18 +22,6 @@ namespace tobrins::config {
 namespace {
 
 using platform::log::Logger;
-
-std::string_view PlatformName(ABTestPlatform platform) {
-    switch (platform) {
-        case ABTestPlatform::Any:
-            return "Any";
-        case ABTestPlatform::Android:
-            return "Android";
-        case ABTestPlatform::iOS:
-            return "iOS";
-    }
-    return "?";
-}
 
 std::string_view BoolText(bool value) {
     return value ? "True" : "False";
@@ -103,7 +92,7 @@ bool AbTestService::CalculateGroup(const std::string& abTestId, const ABTestConf
                                 ", so no player can be drawn into a group");
     }
     const platform::numeric::BigInteger divisor(sum);
-    const platform::numeric::BigInteger remainder = *id - (*id / divisor) * divisor;
+    const platform::numeric::BigInteger remainder = *id % divisor;
     const std::int64_t drawn = remainder.ToInt64();
     std::int64_t runningTotal = 0;
     for (const auto& [candidate, weight] : test.GroupDistribution) {
@@ -151,7 +140,7 @@ void AbTestService::AssignGroup(const std::string& key, const ABTestConfig& test
         Logger::Log(
             "ABTestId: Test ignored due to platform mismatch. Id: {0} Key: {1} CurrentPlatform: {2} "
             "TargetPlatform: {3}",
-            test.Id, key, PlatformName(ABTestConfig::AbTestPlatform()), PlatformName(test.Platform));
+            test.Id, key, EnumName::Of(ABTestConfig::AbTestPlatform()), EnumName::Of(test.Platform));
         return;
     }
     // One broken definition must neither take the other tests down nor stop the start-up: it is
@@ -251,8 +240,7 @@ void AbTestService::OnRemoteConfigsUpdated() {
             continue;
         }
         try {
-            if (!ABTestConfig::IsPlatformOk(*test) || !test->IsActive() || !IsTestActiveForUser(*test) ||
-                !globalUserData_.AbTestData().ReadOnly().Tests().contains(id)) {
+            if (!ABTestConfig::IsPlatformOk(*test) || !test->IsActive() || !IsTestActiveForUser(*test)) {
                 continue;
             }
             AssignByCampaigns(*test);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "config/ConfigTypeMap.h"
 #include "config/ConfigUtility.h"
 #include "config/FullVersionConfigProvider.h"
+#include "config/VersionConfigsResolver.h"
 #include "platform/log/Logger.h"
 #include "platform/task/WhenAll.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -96,16 +98,10 @@ void GlobalConfigContainer::ReplaceConfigs(GlobalConfigSet configs) {
 
 const FullVersionConfigProvider* GlobalConfigContainer::ResolveVersion(const std::string& version,
                                                                        const char* slotName) const {
-    const FullVersionConfigProvider* provider = nullptr;
-    if (addressablesService_->TryGetVersionConfigs(version, provider) && provider != nullptr) {
-        return provider;
-    }
     // A player left on a version the pack no longer ships still gets configs: those of the newest.
-    const std::string latest = addressablesService_->LatestVersion();
-    Logger::Error("Has no Global Configs with {} version: {}. The latest version \"{}\" is used instead.",
-                  slotName, version, latest);
-    if (!latest.empty() && addressablesService_->TryGetVersionConfigs(latest, provider) &&
-        provider != nullptr) {
+    const std::string missingText = std::string("Has no Global Configs with ") + slotName + " version: ";
+    if (const FullVersionConfigProvider* provider =
+            VersionConfigsResolver::Resolve(*addressablesService_, version, missingText)) {
         return provider;
     }
     throw std::runtime_error(

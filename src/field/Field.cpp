@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/Constants.h"
+#include "common/TypeNames.h"
 #include "field/FieldExtensions.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::field {
@@ -152,9 +152,7 @@ void Field::Swap(const std::shared_ptr<Entity>& first, const std::shared_ptr<Ent
 }
 
 std::string Field::ClassName(const std::type_info& type) {
-    std::string name = platform::engine::TypeNameOf(type);
-    const auto separator = name.rfind("::");
-    return separator == std::string::npos ? name : name.substr(separator + 2);
+    return common::TypeNames::ShortName(type);
 }
 
 }  // namespace tobrins::field

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,15 +32,10 @@ namespace tobrins::field {
 namespace {
 
 std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
-    if (!value.FitsInt64()) {
+    if (!value.FitsInt32()) {
         throw std::out_of_range("Mystery barrel level out of range: " + value.ToString());
     }
-    const std::int64_t level = value.ToInt64();
-    if (level < std::numeric_limits<std::int32_t>::min() ||
-        level > std::numeric_limits<std::int32_t>::max()) {
-        throw std::out_of_range("Mystery barrel level out of range: " + value.ToString());
-    }
-    return static_cast<std::int32_t>(level);
+    return value.ToInt32();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Constants.h"
+#include "config/EnumName.h"
 #include "platform/codec/Guid.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/log/Logger.h"
@@ -102,11 +103,9 @@ void AbTestData::Describe(platform::reflect::TypeBuilder<AbTestData>& type) {
 }
 
 platform::json::OrderedMap<std::string, std::string> AbTestData::ReadOnly::GetAbTestData() const {
-    const platform::reflect::EnumInfo& groups = platform::reflect::EnumInfoOf<config::AbTestGroup>();
     platform::json::OrderedMap<std::string, std::string> result;
     for (const auto& [testId, group] : Data().Tests) {
-        const std::string* name = groups.NameOf(static_cast<std::int64_t>(group));
-        result.insert_or_assign(testId, name != nullptr ? *name : std::to_string(static_cast<int>(group)));
+        result.insert_or_assign(testId, config::EnumName::Of(group));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "userdata/ProgressHistoryService.h"
 
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "common/ServerTime.h"
@@ -14,6 +15,15 @@ namespace tobrins::userdata {
 namespace {
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;
+
+// The line holds the whole history, which only grows: it is written out only when such lines are
+// kept.
+void LogHistory(const platform::log::FeatureLog& log, std::string_view which,
+                const ProgressHistoryData::History& history) {
+    if (platform::log::Logger::IsEnabled(platform::log::LogLevel::Log)) {
+        log.Log("Tracked new record in {}: {}", which, platform::json::ToJson(history));
+    }
+}
 
 }  // namespace
 
@@ -55,8 +65,7 @@ void ProgressHistoryService::MysteryPagesHistoryRecord() {
     }
     ProgressHistoryData& history = globalUserData_.ProgressHistory().ReadWrite();
     history.MysteryPagesAmountHistory.insert_or_assign(NowMilliseconds(), value);
-    log_.Log("Tracked new record in mystery pages: {}",
-             platform::json::ToJson(history.MysteryPagesAmountHistory));
+    LogHistory(log_, "mystery pages", history.MysteryPagesAmountHistory);
     globalUserData_.ProgressHistory().RequestSave();
     changed_.OnNext(platform::reactive::Unit{});
 }
@@ -72,8 +81,7 @@ void ProgressHistoryService::MainLevelHistoryRecord(std::int32_t levelIndex) {
     }
     ProgressHistoryData& history = globalUserData_.ProgressHistory().ReadWrite();
     history.MainLevelProgressHistory.insert_or_assign(levelNumber, NowMilliseconds());
-    log_.Log("Tracked new record in main level progress: {}",
-             platform::json::ToJson(history.MainLevelProgressHistory));
+    LogHistory(log_, "main level progress", history.MainLevelProgressHistory);
     globalUserData_.ProgressHistory().RequestSave();
     changed_.OnNext(platform::reactive::Unit{});
 }

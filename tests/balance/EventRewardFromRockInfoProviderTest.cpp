@@ -121,6 +121,19 @@ TEST_F(EventRewardFromRockInfoProviderTest, KeysAndCrownsInRockComeFromTheEventC
     EXPECT_EQ(Event().GetConcreteEntity(field::GemInRock{})->Value(), BigInteger(3));
 }
 
+// The crown texts of new event configs are compiled again, not answered from the old ones.
+TEST_F(EventRewardFromRockInfoProviderTest, NewCrownTextsAreCompiledAgainAfterTheConfigsChange) {
+    SetWeights({{RandomLevelRewardType::Gem, "0"}});
+    EXPECT_EQ(Event().GetConcreteEntity(field::CrownInRock{})->Value(), BigInteger(12));
+    EXPECT_EQ(ValueOf(Event().GetRandomEntity(rock_, 0)), BigInteger(102));
+
+    eventRock_->CrownInRockFormula = "bi(20 + entity.ZoneIndex)";
+    eventRock_->RandomDropCrownFormula = "bi(200 + entity.ZoneIndex)";
+
+    EXPECT_EQ(Event().GetConcreteEntity(field::CrownInRock{})->Value(), BigInteger(22));
+    EXPECT_EQ(ValueOf(Event().GetRandomEntity(rock_, 0)), BigInteger(202));
+}
+
 TEST_F(EventRewardFromRockInfoProviderTest, WithoutItsRockConfigTheEventDropsNoCrowns) {
     EventConfigs().SetRewardFromRockFill(nullptr);
     SetWeights({{RandomLevelRewardType::Gem, "1"}});

@@ -229,6 +229,26 @@ TEST_F(RewardFromRockInfoProviderTest, InRockResourcesAndChestsComeFromTheLevels
     }
 }
 
+// A balance-version reload fills the configs anew while the scene and its provider live on: the
+// next reward must follow the new texts, not what was compiled from the old ones.
+TEST_F(RewardFromRockInfoProviderTest, NewFormulaTextsAreCompiledAgainAfterTheConfigsChange) {
+    EXPECT_EQ(Main().GetConcreteEntity(field::ElixirInRock{})->Value(), BigInteger(40));
+    SetWeights({{RandomLevelRewardType::Elixir, "1"}});
+    EXPECT_EQ(ValueOf(Main().GetRandomEntity(rock_, 0)), BigInteger(4));
+    shafts_.income = 10;
+    SetWeights({{RandomLevelRewardType::Coin, "1"}});
+    EXPECT_EQ(ValueOf(Main().GetRandomEntity(rock_, 0)), BigInteger(10 * 15 + 200 + 5000));
+
+    configs_.RewardFromRockFill.ElixirInRockFormula = "bi(41)";
+    configs_.RewardFromRockFill.RandomDropElixirFormula = "bi(5)";
+    configs_.CoinRewardsFromRockFill.RewardFormula = "income + bi(7)";
+
+    EXPECT_EQ(Main().GetConcreteEntity(field::ElixirInRock{})->Value(), BigInteger(41));
+    EXPECT_EQ(ValueOf(Main().GetRandomEntity(rock_, 0)), BigInteger(17));
+    SetWeights({{RandomLevelRewardType::Elixir, "1"}});
+    EXPECT_EQ(ValueOf(Main().GetRandomEntity(rock_, 0)), BigInteger(5));
+}
+
 // Each text weighs the number it starts with.
 class CountingWeights final : public IHistoryWeightFormulaInfo {
 public:

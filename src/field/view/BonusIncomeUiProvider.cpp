@@ -8,6 +8,7 @@
 #include "common/BigIntegerDoTweenPlugin.h"
 #include "common/IntExtensions.h"
 #include "common/UILocale.h"
+#include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewBinder.h"
 #include "platform/engine/animation/Animator.h"
@@ -27,6 +28,8 @@
 namespace tobrins::field::view {
 namespace {
 
+using parts::Label;
+using parts::Show;
 using platform::engine::GameObject;
 using platform::numeric::BigInteger;
 using platform::task::CancellationToken;
@@ -37,22 +40,7 @@ namespace tween = platform::engine::tween;
 constexpr const char* ObservedStates[] = {"Play", "ShowAgain"};
 
 GameObject& Part(GameObject& parent, const char* name, platform::ui::Vector2 position) {
-    GameObject& child = parent.CreateChild(name);
-    auto& rect = platform::ui::RectTransform::Of(child);
-    rect.SetSizeDelta({160.0f, 40.0f});
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
-void Label(GameObject& object, const char* token) {
-    object.AddComponent<platform::ui::Text>();
-    object.AddComponent<common::UILocale>().Token = token;
-}
-
-void Show(const std::weak_ptr<GameObject>& object, bool isShown) {
-    if (const auto shown = object.lock(); shown != nullptr && !shown->IsDestroyed()) {
-        shown->SetActive(isShown);
-    }
+    return parts::Part(parent, name, position, {160.0f, 40.0f});
 }
 
 void SetText(const platform::ui::ComponentRef<common::UILocale>& label, std::string text) {

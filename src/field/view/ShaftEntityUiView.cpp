@@ -5,6 +5,7 @@
 #include "common/UILocale.h"
 #include "field/view/BonusIncomeUiProvider.h"
 #include "field/view/ShaftLevelUpButtonView.h"
+#include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewBinder.h"
 #include "platform/engine/ViewTemplateRegistry.h"
@@ -18,32 +19,15 @@
 namespace tobrins::field::view {
 namespace {
 
+using parts::Label;
+using parts::Part;
+using parts::Show;
 using platform::engine::GameObject;
 using ui::window::gamehud::AutomateButtonVisualState;
-
-GameObject& Part(GameObject& parent, const char* name, platform::ui::Vector2 position,
-                 platform::ui::Vector2 size) {
-    GameObject& child = parent.CreateChild(name);
-    auto& rect = platform::ui::RectTransform::Of(child);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
 
 void MakeButton(GameObject& object) {
     auto& background = object.AddComponent<platform::ui::Image>();
     object.AddComponent<platform::ui::Button>().SetTargetGraphic(&background);
-}
-
-void Label(GameObject& object, const char* token) {
-    object.AddComponent<platform::ui::Text>();
-    object.AddComponent<common::UILocale>().Token = token;
-}
-
-void Show(const std::weak_ptr<GameObject>& object, bool isShown) {
-    if (const auto shown = object.lock(); shown != nullptr && !shown->IsDestroyed()) {
-        shown->SetActive(isShown);
-    }
 }
 
 bool IsShown(const std::weak_ptr<GameObject>& object) {
@@ -203,11 +187,7 @@ void ShaftEntityUiView::PlayBonusIncome(BonusIncomePlay play) {
     if (bonus == nullptr) {
         return;
     }
-    bonus
-        ->Play({std::move(play.StartMultiplier), std::move(play.EndMultiplier), std::move(play.StartIncome),
-                std::move(play.EndIncome), std::move(play.StartElixirs), std::move(play.EndElixirs),
-                std::move(play.OnComplete)})
-        .Forget();
+    bonus->Play(std::move(play)).Forget();
 }
 
 void ShaftEntityUiView::PlayForAdsBoost(const BigInteger& currentIncome, const BigInteger& currentWithoutAds,

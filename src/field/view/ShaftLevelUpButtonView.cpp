@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/UILocale.h"
+#include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewBinder.h"
 #include "platform/ui/Button.h"
@@ -14,33 +15,16 @@
 namespace tobrins::field::view {
 namespace {
 
+using parts::Label;
+using parts::Part;
+using parts::Show;
 using platform::engine::GameObject;
-
-GameObject& Part(GameObject& parent, const char* name, platform::ui::Vector2 position,
-                 platform::ui::Vector2 size) {
-    GameObject& child = parent.CreateChild(name);
-    auto& rect = platform::ui::RectTransform::Of(child);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
-void Label(GameObject& object, const char* token) {
-    object.AddComponent<platform::ui::Text>();
-    object.AddComponent<common::UILocale>().Token = token;
-}
 
 void Fill(GameObject& object) {
     auto& image = object.AddComponent<platform::ui::Image>();
     image.SetType(platform::ui::ImageType::Filled);
     image.SetFillMethod(platform::ui::FillMethod::Horizontal);
     image.SetFillAmount(0.0f);
-}
-
-void Show(const std::weak_ptr<GameObject>& object, bool isShown) {
-    if (const auto shown = object.lock(); shown != nullptr && !shown->IsDestroyed()) {
-        shown->SetActive(isShown);
-    }
 }
 
 platform::engine::Vector3 PositionOf(const std::weak_ptr<GameObject>& object,

@@ -34,7 +34,6 @@ public:
     T* operator->() const { return asset_.get(); }
     explicit operator bool() const { return asset_ != nullptr; }
 
-    template <int = 0>
     static void Describe(reflect::TypeBuilder<AssetDependency>& type) {
         type.Name(fmt::format("AssetDependency<{}>", AssetTraits<T>::TypeName()))
             .TypeAttribute(json::MakeConverter<AssetDependency>(

@@ -74,7 +74,6 @@ public:
     // The same reference (not merely the same key).
     bool SameAs(const AssetReference& other) const { return state_ == other.state_; }
 
-    template <int = 0>
     static void Describe(reflect::TypeBuilder<AssetReference>& type) {
         type.Name(fmt::format("AssetReference<{}>", AssetTraits<T>::TypeName()))
             .TypeAttribute(json::MakeConverter<AssetReference>(

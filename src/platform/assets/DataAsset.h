@@ -17,7 +17,9 @@ public:
 
     // The name is the file's, never a member of the document.
     template <int = 0>
-    static void Describe(reflect::TypeBuilder<DataAsset>& type) { type.Name("DataAsset"); }
+    static void Describe(reflect::TypeBuilder<DataAsset>& type) {
+        type.Name("DataAsset");
+    }
 
 protected:
     DataAsset() = default;

@@ -26,11 +26,12 @@ namespace tobrins::platform::reflect {
 //     }
 //
 // (or as `static void Describe(reflect::TypeBuilder<Card>&)` inside Card). A Describe written in a
-// header is declared `template <int = 0>`: its body, and the member templates it uses, are then
-// compiled only where the registry builds the type, not in every file that includes the header
-// (a header-defined Describe otherwise costs each includer its whole instantiation). Key(), ReadOnly(),
-// With() and FormulaReadable() apply to the member declared last. Mistakes in a declaration (no name, two members
-// with one name or key) throw std::logic_error the first time the type is used.
+// header is declared `template <int = 0>`: the member templates it uses are then instantiated only
+// where the registry builds the type, not in every file that includes the header (a header-defined
+// Describe otherwise costs each includer its whole instantiation). A member of a class template needs
+// no such marker: it is instantiated only where used already. Key(), ReadOnly(), With() and
+// FormulaReadable() apply to the member declared last. Mistakes in a declaration (no name, two
+// members with one name or key) throw std::logic_error the first time the type is used.
 template <typename T>
 class TypeBuilder {
 public:

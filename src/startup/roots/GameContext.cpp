@@ -425,10 +425,8 @@ void GameContext::ClearFirstEnterFlags() {
 }
 
 void GameContext::OnGameInitialized() {
-    auto& isFirstLoad = FirstLoadInfo().IsFirstLoad();
-    if (isFirstLoad.Value()) {
-        isFirstLoad.SetValue(false);
-    }
+    // Only the first scene's readiness changes it: setting an equal value notifies nobody.
+    FirstLoadInfo().IsFirstLoad().SetValue(false);
     ReloadService().OnGameInitializationComplete();
     Log().Log("The game scene is ready");
 }

@@ -136,13 +136,8 @@ task::Task<> ReloadService::WholeGameReload() {
               })
         // Nothing of the old progress is written from here on: the new one is on disk already.
         .Call("drop the buffered saves", [this] { userDataSaver_.CleanBuffer(); })
-        .Call("unload the level", [this] { UnloadLevel(); })
-        .Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
-        .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
-        .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
-        .Await("reassign the AB tests", [this] { return abTestService_.Reload(); })
-        .Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
-        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
+        .Call("unload the level", [this] { UnloadLevel(); });
+    AddRecordsAndConfigsReloads(steps)
         .Await("reload the install time", [this] { return installTimeService_.Reload(); })
         .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
         .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
@@ -156,18 +151,21 @@ task::Task<> ReloadService::WholeGameReload() {
 
 task::Task<> ReloadService::StartUpReload() {
     StartupSequence steps("Reload");
-    steps.Call("lock saving", [this] { LockSaving(); })
-        .Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
+    steps.Call("lock saving", [this] { LockSaving(); });
+    AddRecordsAndConfigsReloads(steps).Call("unlock saving and save the mode's records", [this] {
+        UnlockSaving();
+        userDataContainer_.ForceSave();
+    });
+    co_await RunReload(steps, "start-up data reload", false);
+}
+
+StartupSequence& ReloadService::AddRecordsAndConfigsReloads(StartupSequence& steps) {
+    return steps.Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
         .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
         .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
         .Await("reassign the AB tests", [this] { return abTestService_.Reload(); })
         .Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
-        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
-        .Call("unlock saving and save the mode's records", [this] {
-            UnlockSaving();
-            userDataContainer_.ForceSave();
-        });
-    co_await RunReload(steps, "start-up data reload", false);
+        .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); });
 }
 
 task::Task<> ReloadService::VersionReload() {

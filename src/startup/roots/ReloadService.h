@@ -118,6 +118,9 @@ private:
     platform::task::Task<> WholeGameReload();
     platform::task::Task<> StartUpReload();
     platform::task::Task<> VersionReload();
+    // Rereads the global records and configs, then the mode's, in the order each depends on the one
+    // before: the whole-game reload and the start-up reload share it.
+    StartupSequence& AddRecordsAndConfigsReloads(StartupSequence& steps);
     // Runs the steps; on a failure releases the reload's hold and passes the failure on.
     platform::task::Task<> RunReload(StartupSequence& steps, std::string_view kind, bool keepReloadingFlag);
 
