@@ -25,6 +25,12 @@ function(tobrins_library name)
   target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})
 endfunction()
 
+# The one test unit whose command line names the source tree; see tests/support/TestSourceDir.h.
+add_library(tobrins_test_source_dir STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.cpp)
+target_link_libraries(tobrins_test_source_dir PRIVATE tobrins_options)
+target_include_directories(tobrins_test_source_dir PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(tobrins_test_source_dir PRIVATE TOBRINS_TEST_SOURCE_PATH="${PROJECT_SOURCE_DIR}")
+
 # tobrins_test(<name> SOURCES ... [DEPS ...])
 # One GoogleTest executable per source directory, registered with CTest.
 function(tobrins_test name)
@@ -32,7 +38,9 @@ function(tobrins_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tobrins_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE TOBRINS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE tobrins_test_source_dir)
+  target_compile_definitions(${name} PRIVATE "TOBRINS_SOURCE_DIR=tobrins_test_source_dir()")
+  target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

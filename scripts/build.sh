@@ -14,6 +14,10 @@ case "$config" in
 esac
 
 scripts/setup.sh
+# Paths below the tree are hashed relative to it, so every clone of the same sources shares the
+# compiler cache (CI after a session rebuilds only what changed).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 builddir="build/$config"
 cmake -S . -B "$builddir" -G Ninja "${flags[@]}" >/dev/null
 # Some translation units need close to 3 GiB under the sanitizers: run no more compilers at once
