@@ -15,6 +15,12 @@ if(TOBRINS_SANITIZE)
   target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# The default linker needs up to 3 GiB and tens of seconds for one sanitized test program; mold
+# links the same in a fraction of both. Without it the compiler's default linker is used.
+find_program(TOBRINS_MOLD mold)
+if(TOBRINS_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+  target_link_options(tobrins_options INTERFACE -fuse-ld=mold)
+endif()
 
 # tobrins_library(<name> SOURCES ... [DEPS ...])
 # One static library per source directory; include paths are rooted at src/,

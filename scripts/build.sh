@@ -19,7 +19,9 @@ scripts/setup.sh
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 builddir="build/$config"
-cmake -S . -B "$builddir" -G Ninja "${flags[@]}" >/dev/null
+# Warnings are errors in the project's own builds; a plain cmake build leaves them warnings, so a
+# newer or older compiler's new warnings never stop a user's build.
+cmake -S . -B "$builddir" -G Ninja "${flags[@]}" -DTOBRINS_WERROR=ON >/dev/null
 # Some translation units need close to 3 GiB under the sanitizers: run no more compilers at once
 # than the memory holds, so a small machine builds slowly instead of killing compilers.
 jobs="${TOBRINS_BUILD_JOBS:-}"

@@ -2,6 +2,11 @@
 
 namespace tobrins::common {
 
+template class AddressablesServiceBase<config::ConfigsVersionsPack>;
+
+AddressablesConfigsService::AddressablesConfigsService() = default;
+AddressablesConfigsService::~AddressablesConfigsService() = default;
+
 std::string AddressablesConfigsService::Latest() const {
     return Pack() == nullptr ? std::string() : Pack()->Latest;
 }

@@ -9,10 +9,14 @@
 
 namespace tobrins::common {
 
+// The base is instantiated once, in this class's own unit.
+extern template class AddressablesServiceBase<config::ConfigsVersionsPack>;
+
 // Loads the index of the balance configs, "ConfigsVersionsPack".
 class AddressablesConfigsService final : public AddressablesServiceBase<config::ConfigsVersionsPack> {
 public:
-    AddressablesConfigsService() = default;
+    AddressablesConfigsService();
+    ~AddressablesConfigsService() override;
 
     std::string_view AssetName() const override { return "ConfigsVersionsPack"; }
 

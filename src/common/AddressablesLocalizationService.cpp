@@ -4,6 +4,11 @@
 
 namespace tobrins::common {
 
+template class AddressablesServiceBase<LocaleData>;
+
+AddressablesLocalizationService::AddressablesLocalizationService() = default;
+AddressablesLocalizationService::~AddressablesLocalizationService() = default;
+
 platform::task::Task<> AddressablesLocalizationService::Initialize() {
     co_await AddressablesServiceBase::Initialize();
     ReinitializeLocalization();

@@ -9,11 +9,15 @@
 
 namespace tobrins::common {
 
+// The base is instantiated once, in this class's own unit.
+extern template class AddressablesServiceBase<LocaleData>;
+
 // Loads the string table "Localisation" of the content and makes it the current one, in place of
 // the table the application carries.
 class AddressablesLocalizationService final : public AddressablesServiceBase<LocaleData> {
 public:
-    AddressablesLocalizationService() = default;
+    AddressablesLocalizationService();
+    ~AddressablesLocalizationService() override;
 
     std::string_view AssetName() const override { return "Localisation"; }
 

@@ -92,61 +92,24 @@ public:
 // record) and configs that are not bound to the content, on a save directory of the test's own.
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() {
-        userdata::UserDataSaver::SetSaveDirectoryForTests(directory_.Path());
-        events::EventsService::SetCurrentEventId("Main");
-    }
-    ~EngineFixture() override {
-        engine_.reset();
-        workers_.reset();
-        userData_.reset();
-        globalUserData_.reset();
-        userdata::UserDataSaver::SetSaveDirectoryForTests({});
-    }
+    // Defined in FormulaTestSupport.cpp: the containers' construction and destruction are
+    // instantiated there once instead of in every test file.
+    EngineFixture();
+    ~EngineFixture() override;
 
-    FormulaEngine& Engine() {
-        if (engine_ == nullptr) {
-            engine_ = std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(),
-                                                      GlobalUserData(), globalConfigs_);
-        }
-        return *engine_;
-    }
+    FormulaEngine& Engine();
     // A second scene's engine over the same objects.
-    std::unique_ptr<FormulaEngine> MakeEngine() {
-        return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(),
-                                               GlobalUserData(), globalConfigs_);
-    }
+    std::unique_ptr<FormulaEngine> MakeEngine();
 
     // The tobrin numbers over the fixture's level state, field, zones, cards and rare items.
-    WorkerInfoProvider& Workers() {
-        if (workers_ == nullptr) {
-            workers_ = std::make_unique<WorkerInfoProvider>(levelState_, field_, zones_, configs_, UserData(),
-                                                            rareItems_, cards_);
-        }
-        return *workers_;
-    }
+    WorkerInfoProvider& Workers();
     // A loaded level on which the given number of tobrins were bought.
-    void SetBoughtWorkers(std::int32_t bought) {
-        auto state = std::make_shared<field::LevelState>();
-        state->BoughtWorkersCount = bought;
-        levelState_.SetLevelState(std::move(state));
-    }
+    void SetBoughtWorkers(std::int32_t bought);
 
-    userdata::UserDataContainer& UserData() {
-        if (userData_ == nullptr) {
-            userData_ = std::make_unique<userdata::UserDataContainer>(configs_, saver_, GlobalUserData(),
-                                                                      globalConfigs_);
-        }
-        return *userData_;
-    }
-    userdata::GlobalUserDataContainer& GlobalUserData() {
-        if (globalUserData_ == nullptr) {
-            globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
-        }
-        return *globalUserData_;
-    }
+    userdata::UserDataContainer& UserData();
+    userdata::GlobalUserDataContainer& GlobalUserData();
 
-    void SetLevel(std::int32_t level) { UserData().Persistent().ReadWrite().Level = level; }
+    void SetLevel(std::int32_t level);
 
     platform::log::ScopedLogCapture log_;
     platform::device::test_support::TemporaryDirectory directory_;

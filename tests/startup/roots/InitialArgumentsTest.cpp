@@ -30,8 +30,10 @@ public:
 protected:
     std::string_view RecordName() const override { return "LevelArguments"; }
     bool MembersEqual(const InitialArguments& other) const override {
-        const auto& record = static_cast<const LevelArguments&>(other);
-        return Level == record.Level && Mode == record.Mode;
+        // Only called with a record of this type; the checked cast keeps the optimiser from
+        // reasoning about the call with a base object that the type check already ruled out.
+        const auto* record = dynamic_cast<const LevelArguments*>(&other);
+        return record != nullptr && Level == record->Level && Mode == record->Mode;
     }
     void HashMembers(std::size_t& seed) const override {
         CombineHash(seed, std::hash<int>{}(Level));
