@@ -1,14 +1,26 @@
 #!/usr/bin/env python3
-"""Writes the pack's placeholder icons: one small PNG per name, a coloured disc on a transparent
-background, the colour derived from the name. Run from anywhere; the files go to content/sprites/.
+"""Writes the pack's placeholder sprites: flat shapes in flat colours, readable at a glance.
+
+- icons/, atlas/: reward and resource icons, a coloured disc each (the colour derived from the name);
+- field/: what the mine field shows (tobrins and rocks by level with the level written on them,
+  shafts, the smithy, the cannon, gates, portals, barrels, chests, dynamite, decorations);
+- ui/: buttons, panels and bars, drawn to be nine-sliced along their catalogue border.
+
+It also writes the sprite providers of the field and UI sprites, and appends to catalogue.json an
+entry for every sprite it lacks (entries already there are left as they are). Pure Python; run from
+anywhere:
 
     python3 content/tools/generate_sprites.py
 """
 import hashlib
+import json
+import math
+import re
 import struct
 import zlib
 from pathlib import Path
 
+CONTENT = Path(__file__).resolve().parent.parent
 SIZE = 64
 
 ICONS = [
@@ -29,15 +41,138 @@ ICONS = [
     # resource sprites of the player's records
     "resource_magic", "resource_mystery_page", "resource_coin", "resource_coin_event",
     "resource_scroll", "resource_ruby", "resource_elixir", "resource_elixir_event",
-    "resource_card_random", "resource_crystal",
+    "resource_card_random", "resource_crystal", "resource_jetton", "resource_jetton_event",
+    # gift icons of the gift configs
+    "gift_icon",
 ]
 
 # The card rarity icons live in one atlas.
 ATLAS = ["common", "uncommon", "rare", "epic", "legendary", "mythical", "magical"]
 
+# How many levels the balance gives tobrins, rocks and dynamite (the damage and health tables).
+TOBRIN_LEVELS = 10
+ROCK_LEVELS = 10
+DYNAMITE_LEVELS = 5
+SHAFT_TYPES = ["First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth", "Ninth",
+               "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
+               "Seventeenth"]
+CHEST_LOOKS = {
+    "Wooden": (150, 96, 48), "Forged": (110, 80, 70), "Iron": (130, 136, 146),
+    "Silver": (196, 204, 214), "Golden": (236, 184, 40), "Royal": (136, 64, 176),
+    "Super": (48, 120, 220), "Mega": (210, 48, 48),
+}
+IN_ROCK = {"gem": (220, 40, 60), "elixir": (160, 70, 220), "crystal": (80, 220, 230),
+           "key": (240, 200, 40), "crown": (250, 170, 30), "coin": (250, 210, 60)}
+DECORATIONS = ["Lantern", "Wall", "Crystal_1_1", "Dummy", "Dummy_2_1", "Dummy_1_2", "Dummy_2_2"] + [
+    "Enviroment_Rock_5_5_Right", "Enviroment_Rock_5_5_Left", "Enviroment_Rock_3_5_Right",
+    "Enviroment_Rock_3_5_Left", "Enviroment_Rock_2_5_Right", "Enviroment_Rock_2_5_Left",
+    "Enviroment_Rock_5_3_Right", "Field_Rock_1_1", "Field_Rock_2_1_1", "Field_Rock_2_1_2",
+    "Field_Rock_1_2_1", "Field_Rock_1_2_2", "Field_Rock_2_2", "Field_Rock_3_2_1", "Field_Rock_3_2_2",
+    "Field_Rock_2_3_1", "Field_Rock_2_3_2", "Field_Rock_3_3", "Enviroment_Rock_5_3_Left",
+    "Enviroment_Rock_5_2_Right", "Enviroment_Rock_5_2_Left", "Enviroment_Rock_3_3_Right",
+    "Enviroment_Rock_3_3_Left", "Enviroment_Rock_Start", "Enviroment_Rock_End", "Enviroment_Rock_High_1",
+    "Enviroment_Rock_High_2", "Enviroment_Rock_Low_2_3_Left", "Enviroment_Rock_Low_2_3_Right",
+    "Enviroment_Rock_Low_2_5_Left", "Enviroment_Rock_Low_2_5_Right", "Enviroment_Rock_Low_5_2_Left",
+    "Enviroment_Rock_Low_5_2_Right", "Enviroment_Rock_Low_3_2_Left", "Enviroment_Rock_Low_3_2_Right",
+    "Enviroment_Rock_Low_2_2_Left", "Enviroment_Rock_Low_2_2_Right"]
 
-def file_name(name):
-    return name.replace(" ", "_") + ".png"
+# A 3x5 pixel font: digits, capitals and a few signs.
+FONT = {
+    "0": "### #.# #.# #.# ###", "1": ".#. ##. .#. .#. ###", "2": "### ..# ### #.. ###",
+    "3": "### ..# .## ..# ###", "4": "#.# #.# ### ..# ..#", "5": "### #.. ### ..# ###",
+    "6": "### #.. ### #.# ###", "7": "### ..# .#. .#. .#.", "8": "### #.# ### #.# ###",
+    "9": "### #.# ### ..# ###", "A": ".#. #.# ### #.# #.#", "B": "##. #.# ##. #.# ##.",
+    "C": "### #.. #.. #.. ###", "D": "##. #.# #.# #.# ##.", "E": "### #.. ##. #.. ###",
+    "F": "### #.. ##. #.. #..", "G": "### #.. #.# #.# ###", "H": "#.# #.# ### #.# #.#",
+    "I": "### .#. .#. .#. ###", "J": "..# ..# ..# #.# ###", "K": "#.# #.# ##. #.# #.#",
+    "L": "#.. #.. #.. #.. ###", "M": "#.# ### ### #.# #.#", "N": "##. #.# #.# #.# #.#",
+    "O": "### #.# #.# #.# ###", "P": "### #.# ### #.. #..", "Q": "### #.# #.# ### ..#",
+    "R": "##. #.# ##. #.# #.#", "S": "### #.. ### ..# ###", "T": "### .#. .#. .#. .#.",
+    "U": "#.# #.# #.# #.# ###", "V": "#.# #.# #.# #.# .#.", "W": "#.# #.# ### ### #.#",
+    "X": "#.# #.# .#. #.# #.#", "Y": "#.# #.# .#. .#. .#.", "Z": "### ..# .#. #.. ###",
+    "?": "### ..# .## ... .#.", "+": "... .#. ### .#. ...", " ": "... ... ... ... ...",
+}
+
+WHITE, BLACK = (255, 255, 255), (24, 20, 28)
+
+
+def shade(colour, factor):
+    return tuple(max(0, min(255, int(round(c * factor)))) for c in colour)
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = bytearray(width * height * 4)
+
+    def put(self, x, y, colour, alpha=255):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            i = (y * self.width + x) * 4
+            self.pixels[i:i + 4] = bytes((*colour, alpha))
+
+    def fill(self, inside, colour, alpha=255):
+        """Every pixel whose centre is inside."""
+        for y in range(self.height):
+            for x in range(self.width):
+                if inside(x + 0.5, y + 0.5):
+                    self.put(x, y, colour, alpha)
+
+    def rect(self, left, top, right, bottom, colour, alpha=255):
+        for y in range(max(0, math.ceil(top - 0.5)), min(self.height, math.ceil(bottom - 0.5))):
+            for x in range(max(0, math.ceil(left - 0.5)), min(self.width, math.ceil(right - 0.5))):
+                self.put(x, y, colour, alpha)
+
+    def ellipse(self, cx, cy, rx, ry, colour, alpha=255):
+        self.fill(lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0, colour, alpha)
+
+    def rounded(self, left, top, right, bottom, radius, colour, alpha=255):
+        def inside(x, y):
+            if not (left <= x < right and top <= y < bottom):
+                return False
+            nx = min(max(x, left + radius), right - radius)
+            ny = min(max(y, top + radius), bottom - radius)
+            return (x - nx) ** 2 + (y - ny) ** 2 <= radius ** 2
+        self.fill(inside, colour, alpha)
+
+    def polygon(self, points, colour, alpha=255):
+        def inside(x, y):
+            result, j = False, len(points) - 1
+            for i, (xi, yi) in enumerate(points):
+                xj, yj = points[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    result = not result
+                j = i
+            return result
+        self.fill(inside, colour, alpha)
+
+    def line(self, x0, y0, x1, y1, colour, width=2):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for step in range(steps + 1):
+            t = step / steps
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            self.rect(int(x - width / 2), int(y - width / 2), int(x - width / 2) + width,
+                      int(y - width / 2) + width, colour)
+
+    def text(self, label, cx, cy, scale, colour=WHITE, outline=BLACK):
+        """Writes the label centred on (cx, cy), with a one-pixel outline so it reads on any colour."""
+        width = len(label) * 4 * scale - scale
+        left, top = int(round(cx - width / 2)), int(round(cy - 5 * scale / 2))
+        cells = []
+        for index, char in enumerate(label.upper()):
+            for row, bits in enumerate(FONT.get(char, FONT["?"]).split()):
+                for column, bit in enumerate(bits):
+                    if bit == "#":
+                        cells.append((left + (index * 4 + column) * scale, top + row * scale))
+        for pen, grow in ((outline, 1), (colour, 0)):
+            for x, y in cells:
+                self.rect(x - grow, y - grow, x + scale + grow, y + scale + grow, pen)
+
+    def png(self):
+        rows = b"".join(b"\x00" + bytes(self.pixels[y * self.width * 4:(y + 1) * self.width * 4])
+                        for y in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
+                chunk(b"IEND", b""))
 
 
 def chunk(kind, data):
@@ -45,30 +180,391 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def disc_png(name, square=False):
+def file_name(name):
+    return name.replace(" ", "_") + ".png"
+
+
+def name_colour(name):
     digest = hashlib.sha256(name.encode("utf-8")).digest()
-    red, green, blue = 64 + digest[0] % 192, 64 + digest[1] % 192, 64 + digest[2] % 192
-    rows = []
+    return 64 + digest[0] % 192, 64 + digest[1] % 192, 64 + digest[2] % 192
+
+
+def disc(name, square=False):
+    canvas = Canvas(SIZE, SIZE)
+    colour = name_colour(name)
     centre, radius = (SIZE - 1) / 2, SIZE / 2 - 2
     for y in range(SIZE):
-        row = bytearray([0])  # no filter
         for x in range(SIZE):
-            inside = square or (x - centre) ** 2 + (y - centre) ** 2 <= radius ** 2
-            row += bytes((red, green, blue, 255) if inside else (0, 0, 0, 0))
-        rows.append(bytes(row))
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+            if square or (x - centre) ** 2 + (y - centre) ** 2 <= radius ** 2:
+                canvas.put(x, y, colour)
+    return canvas
+
+
+# ---- the field ----------------------------------------------------------------------------------
+
+def level_colour(level, levels):
+    """Hues from green through blue and purple to red and orange as the level rises."""
+    hue = (0.33 + 0.75 * (level - 1) / max(levels - 1, 1)) % 1.0
+    h, s, v = hue * 6.0, 0.65, 0.9
+    i, f = int(h) % 6, h - int(h)
+    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
+    rgb = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i]
+    return tuple(int(c * 255) for c in rgb)
+
+
+def tobrin(level):
+    canvas = Canvas(SIZE, SIZE)
+    body = level_colour(level, TOBRIN_LEVELS)
+    canvas.ellipse(32, 56, 20, 5, BLACK, 70)                    # shadow
+    canvas.ellipse(32, 38, 21, 20, shade(body, 0.6))            # outline
+    canvas.ellipse(32, 38, 19, 18, body)                        # body
+    canvas.ellipse(32, 18, 17, 11, (240, 190, 40))              # helmet
+    canvas.rect(13, 18, 51, 23, (240, 190, 40))
+    canvas.ellipse(32, 14, 4, 4, (255, 250, 200))               # lamp
+    for eye in (24, 40):
+        canvas.ellipse(eye, 29, 5, 5, WHITE)
+        canvas.ellipse(eye + 1, 30, 2, 2, BLACK)
+    canvas.text(str(level), 32, 45, 3)
+    return canvas
+
+
+def rock_shape(canvas, colour, cracks):
+    outline = [(8, 44), (12, 20), (26, 8), (44, 10), (56, 24), (58, 46), (46, 58), (18, 58)]
+    canvas.polygon(outline, shade(colour, 0.55))
+    canvas.polygon([(x + (32 - x) * 0.08, y + (34 - y) * 0.08) for x, y in outline], colour)
+    canvas.polygon([(16, 22), (27, 12), (40, 14), (30, 22)], shade(colour, 1.25))   # light face
+    for index in range(cracks):
+        angle = 0.7 + index * 2.4
+        x0, y0 = 32 + math.cos(angle) * 8, 34 + math.sin(angle) * 8
+        canvas.line(x0, y0, 32 + math.cos(angle) * 22, 34 + math.sin(angle) * 20, shade(colour, 0.45), 2)
+
+
+def rock(level):
+    canvas = Canvas(SIZE, SIZE)
+    # Harder rocks are darker and more cracked.
+    rock_shape(canvas, shade((176, 160, 140), 1.1 - 0.06 * level), (level - 1) // 2)
+    canvas.text(str(level), 32, 36, 3)
+    return canvas
+
+
+def rock_with(colour, label):
+    canvas = Canvas(SIZE, SIZE)
+    rock_shape(canvas, (150, 138, 122), 0)
+    canvas.polygon([(32, 22), (44, 34), (32, 48), (20, 34)], shade(colour, 0.6))
+    canvas.polygon([(32, 25), (41, 34), (32, 45), (23, 34)], colour)
+    canvas.text(label, 32, 56, 1)
+    return canvas
+
+
+def chest(colour, size=SIZE):
+    canvas = Canvas(size, size)
+    u = size / 64
+    canvas.rounded(8 * u, 18 * u, 56 * u, 56 * u, 5 * u, shade(colour, 0.55))
+    canvas.rounded(10 * u, 20 * u, 54 * u, 54 * u, 4 * u, colour)
+    canvas.rect(10 * u, 32 * u, 54 * u, 36 * u, shade(colour, 0.55))              # lid seam
+    for x in (18, 42):
+        canvas.rect(x * u, 20 * u, (x + 4) * u, 54 * u, shade(colour, 0.75))     # bands
+    canvas.rounded(27 * u, 30 * u, 37 * u, 42 * u, 2 * u, (250, 220, 90))          # lock
+    canvas.rect(31 * u, 35 * u, 33 * u, 39 * u, BLACK)
+    return canvas
+
+
+def rock_with_chest(colour):
+    canvas = Canvas(SIZE, SIZE)
+    rock_shape(canvas, (150, 138, 122), 0)
+    small = chest(colour, 32)
+    for y in range(32):
+        for x in range(32):
+            i = (y * 32 + x) * 4
+            if small.pixels[i + 3]:
+                canvas.put(x + 16, y + 18, tuple(small.pixels[i:i + 3]))
+    return canvas
+
+
+def shaft(number):
+    canvas = Canvas(SIZE, SIZE)
+    wood = (140, 92, 50)
+    canvas.rect(6, 10, 58, 60, shade(wood, 0.6))
+    canvas.rect(9, 13, 55, 60, wood)
+    canvas.ellipse(32, 34, 18, 20, (30, 24, 28))                  # the tunnel
+    canvas.rect(14, 34, 50, 60, (30, 24, 28))
+    canvas.rect(6, 6, 58, 14, shade(wood, 0.8))                   # beam
+    canvas.line(16, 60, 26, 40, (120, 120, 130), 2)               # rails
+    canvas.line(48, 60, 38, 40, (120, 120, 130), 2)
+    canvas.text(str(number), 32, 30, 3)
+    return canvas
+
+
+def smithy():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(6, 18, 58, 60, (120, 70, 50))
+    canvas.polygon([(2, 20), (32, 4), (62, 20)], (90, 50, 40))     # roof
+    canvas.rect(18, 36, 46, 42, (70, 70, 80))                      # anvil
+    canvas.rect(26, 42, 38, 50, (70, 70, 80))
+    canvas.rect(20, 50, 44, 54, (70, 70, 80))
+    canvas.ellipse(50, 30, 4, 4, (255, 140, 30))                   # forge glow
+    canvas.text("SMITHY", 32, 25, 1)
+    return canvas
+
+
+def cannon():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 22, 24, 14, (200, 80, 60))                  # balloon
+    canvas.ellipse(26, 17, 8, 4, (240, 140, 120))
+    canvas.line(14, 30, 20, 42, BLACK, 1)
+    canvas.line(50, 30, 44, 42, BLACK, 1)
+    canvas.rect(16, 42, 48, 52, (120, 80, 50))                     # gondola
+    canvas.rect(40, 44, 60, 49, (60, 60, 70))                      # barrel of the cannon
+    canvas.text("CANNON", 32, 58, 1)
+    return canvas
+
+
+def gate(ready=False):
+    canvas = Canvas(SIZE, SIZE)
+    stone = (130, 126, 120)
+    canvas.rect(4, 8, 60, 62, shade(stone, 0.7))
+    canvas.ellipse(32, 24, 20, 14, (40, 34, 40))
+    canvas.rect(12, 24, 52, 62, (40, 34, 40))
+    bars = (230, 190, 60) if ready else (90, 90, 100)
+    for x in range(14, 52, 8):
+        canvas.rect(x, 14, x + 3, 62, bars)
+    canvas.rect(12, 34, 52, 37, bars)
+    canvas.text("GATE", 32, 54, 1, (250, 230, 120) if ready else WHITE)
+    return canvas
+
+
+def portal(surprise=False):
+    canvas = Canvas(SIZE, SIZE)
+    ring = (250, 190, 40) if surprise else (140, 60, 220)
+    canvas.ellipse(32, 32, 28, 28, shade(ring, 0.6))
+    canvas.ellipse(32, 32, 25, 25, ring)
+    canvas.ellipse(32, 32, 18, 18, (60, 20, 100))
+    canvas.ellipse(32, 32, 10, 10, (180, 120, 255))
+    if surprise:
+        canvas.text("?", 32, 32, 3)
+    return canvas
+
+
+def barrel(mystery=False):
+    canvas = Canvas(SIZE, SIZE)
+    wood = (90, 60, 130) if mystery else (160, 104, 56)
+    canvas.ellipse(32, 34, 20, 26, shade(wood, 0.6))
+    canvas.ellipse(32, 34, 18, 24, wood)
+    for y in (18, 48):
+        canvas.rect(13, y, 51, y + 4, (90, 90, 100))
+    if mystery:
+        canvas.text("?", 32, 34, 3)
+    return canvas
+
+
+def dynamite(level):
+    canvas = Canvas(SIZE, SIZE)
+    for x in (16, 27, 38):
+        canvas.rounded(x, 20, x + 10, 58, 3, (210, 40, 40))
+    canvas.rect(14, 34, 50, 40, (60, 40, 30))
+    canvas.line(32, 20, 40, 8, (200, 180, 150), 2)
+    canvas.ellipse(41, 7, 3, 3, (255, 200, 40))
+    canvas.text(str(level), 32, 48, 2)
+    return canvas
+
+
+def wizard():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 44, 16, 16, (110, 60, 170))                 # robe
+    canvas.ellipse(32, 32, 10, 10, (240, 200, 170))                # face
+    canvas.polygon([(18, 26), (32, 2), (46, 26)], (80, 40, 150))  # hat
+    canvas.polygon([(26, 42), (32, 58), (38, 42)], WHITE)          # beard
+    canvas.ellipse(28, 31, 1.5, 1.5, BLACK)
+    canvas.ellipse(36, 31, 1.5, 1.5, BLACK)
+    return canvas
+
+
+def cone():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.polygon([(32, 6), (50, 56), (14, 56)], (250, 130, 30))
+    canvas.rect(20, 28, 44, 33, WHITE)
+    canvas.rect(16, 42, 48, 47, WHITE)
+    canvas.rect(8, 56, 56, 60, (200, 100, 20))
+    return canvas
+
+
+def cell():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(0, 0, SIZE, SIZE, (96, 72, 54))
+    canvas.rect(2, 2, SIZE - 2, SIZE - 2, (120, 92, 68))
+    return canvas
+
+
+def highlight():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(0, 0, SIZE, SIZE, (255, 230, 80), 200)
+    canvas.rect(5, 5, SIZE - 5, SIZE - 5, (255, 230, 80), 60)
+    return canvas
+
+
+def decoration(kind):
+    canvas = Canvas(SIZE, SIZE)
+    if kind == "Lantern":
+        canvas.rect(29, 24, 35, 60, (70, 60, 50))
+        canvas.ellipse(32, 20, 10, 12, (255, 220, 90))
+        canvas.ellipse(32, 20, 5, 6, WHITE)
+    elif kind == "Wall":
+        canvas.rect(0, 0, SIZE, SIZE, (90, 84, 80))
+        for row in range(4):
+            for column in range(3):
+                x = column * 22 + (11 if row % 2 else 0) - 11
+                canvas.rect(x + 2, row * 16 + 2, x + 20, row * 16 + 14, (128, 118, 110))
+    elif kind == "Crystal_1_1":
+        canvas.polygon([(22, 58), (18, 26), (26, 10), (32, 30), (30, 58)], (60, 200, 220))
+        canvas.polygon([(30, 58), (36, 18), (44, 6), (48, 28), (42, 58)], (120, 230, 240))
+    elif kind.startswith("Dummy"):
+        canvas.rect(4, 4, 60, 60, (200, 200, 200), 60)
+    else:
+        rock_shape(canvas, (110, 100, 92) if kind.startswith("Enviroment") else (150, 138, 122), 0)
+    return canvas
+
+
+def field_sprites():
+    sprites = {}
+    for level in range(1, TOBRIN_LEVELS + 1):
+        sprites[f"field.tobrin.level_{level}"] = tobrin(level)
+    for level in range(1, ROCK_LEVELS + 1):
+        sprites[f"field.rock.level_{level}"] = rock(level)
+    for resource, colour in IN_ROCK.items():
+        sprites[f"field.rock_with.{resource}"] = rock_with(colour, resource.upper())
+    for look, colour in CHEST_LOOKS.items():
+        sprites[f"field.rock_with.chest.{look}"] = rock_with_chest(colour)
+    for number, kind in enumerate(SHAFT_TYPES, start=1):
+        sprites[f"field.shaft.{kind}"] = shaft(number)
+    sprites["field.smithy"] = smithy()
+    sprites["field.cannon"] = cannon()
+    sprites["field.gate"] = gate()
+    sprites["field.gate.ready"] = gate(ready=True)
+    sprites["field.portal"] = portal()
+    sprites["field.portal.surprise"] = portal(surprise=True)
+    sprites["field.barrel"] = barrel()
+    sprites["field.barrel.mystery"] = barrel(mystery=True)
+    for level in range(1, DYNAMITE_LEVELS + 1):
+        sprites[f"field.dynamite.level_{level}"] = dynamite(level)
+    sprites["field.wizard"] = wizard()
+    sprites["field.cone"] = cone()
+    sprites["field.cell"] = cell()
+    sprites["field.highlight"] = highlight()
+    for kind in DECORATIONS:
+        sprites[f"field.decoration.{kind}"] = decoration(kind)
+    return sprites
+
+
+def chest_sprites():
+    """The chest looks under the names the game builds from them ("chest.img.Golden")."""
+    sprites = {}
+    for look, colour in CHEST_LOOKS.items():
+        sprites[f"chest.img.{look}"] = chest(colour)
+        sprites[f"chest.small.{look}"] = chest(colour, 32)
+    return sprites
+
+
+# ---- the interface: nine-sliced frames ----------------------------------------------------------
+
+UI_BORDER = 16
+UI_SIZE = 48
+
+
+def frame(face, edge, radius=10, inset=3, shine=True):
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    canvas.rounded(0, 0, UI_SIZE, UI_SIZE, radius, edge)
+    canvas.rounded(inset, inset, UI_SIZE - inset, UI_SIZE - inset, radius - inset, face)
+    if shine:
+        canvas.rounded(inset + 2, inset + 2, UI_SIZE - inset - 2, UI_SIZE / 2 - 2, radius - inset - 2,
+                       shade(face, 1.18))
+    return canvas
+
+
+def ui_sprites():
+    buttons = {"green": (70, 180, 80), "blue": (60, 130, 220), "yellow": (240, 190, 40),
+               "red": (220, 70, 60), "grey": (150, 150, 156)}
+    sprites = {f"ui.button.{name}": frame(colour, shade(colour, 0.5)) for name, colour in buttons.items()}
+    sprites["ui.panel.window"] = frame((236, 220, 190), (110, 70, 40), 12, 5, False)
+    sprites["ui.panel.popup"] = frame((248, 240, 224), (80, 60, 50), 12, 4, False)
+    sprites["ui.panel.header"] = frame((180, 90, 50), (100, 50, 30), 8, 3)
+    sprites["ui.panel.slot"] = frame((200, 184, 156), (150, 130, 104), 8, 2, False)
+    sprites["ui.panel.dark"] = frame((40, 36, 44), (20, 18, 22), 10, 3, False)
+    sprites["ui.bar.background"] = frame((50, 40, 40), (30, 24, 24), 8, 2, False)
+    sprites["ui.bar.fill"] = frame((110, 210, 90), (60, 130, 50), 8, 2)
+    return sprites
+
+
+# ---- the pack -----------------------------------------------------------------------------------
+
+# Names that show another name's picture: a shaft of the smithy's type is the smithy.
+ALIASES = {"field.shaft.Smithy": "field.smithy"}
+
+
+def write_provider(path, names):
+    mapping = {name: name + ".png" for name in names}
+    mapping.update({alias: name + ".png" for alias, name in ALIASES.items() if name in names})
+    document = {"sprites": mapping}
+    path.write_text(json.dumps(document, indent=2) + "\n")
+
+
+def append_catalogue_entries(entries):
+    """Appends the entries whose key the catalogue lacks, one line each, as the catalogue is written."""
+    path = CONTENT / "catalogue.json"
+    text = path.read_text()
+    known = {asset["key"] for asset in json.loads(text)["assets"]}
+    lines = [json.dumps(entry, separators=(", ", ": ")) for entry in entries if entry["key"] not in known]
+    if not lines:
+        return
+    end = re.search(r"\}\s*\]\s*\}\s*$", text)
+    head = text[:end.start() + 1]
+    text = head + ",\n" + ",\n".join("    " + line for line in lines) + "\n  ]\n}\n"
+    json.loads(text)
+    path.write_text(text)
+
+
+def sprite_entry(name, directory, pixels_per_unit=None, border=None):
+    entry = {"key": name + ".png", "type": "Sprite", "file": f"sprites/{directory}/{file_name(name)}",
+             "labels": ["sprites"]}
+    settings = {}
+    if pixels_per_unit is not None:
+        settings["pixelsPerUnit"] = pixels_per_unit
+    if border is not None:
+        settings["border"] = border
+    if settings:
+        entry["settings"] = settings
+    return entry
 
 
 def main():
-    root = Path(__file__).resolve().parent.parent / "sprites"
-    (root / "icons").mkdir(parents=True, exist_ok=True)
-    (root / "atlas").mkdir(parents=True, exist_ok=True)
+    sprites = CONTENT / "sprites"
+    for directory in ("icons", "atlas", "field", "ui"):
+        (sprites / directory).mkdir(parents=True, exist_ok=True)
+    entries = []
     for name in ICONS:
-        (root / "icons" / file_name(name)).write_bytes(disc_png(name))
+        (sprites / "icons" / file_name(name)).write_bytes(disc(name).png())
+        entries.append(sprite_entry(name, "icons"))
     for name in ATLAS:
-        (root / "atlas" / file_name("card_rarity_" + name)).write_bytes(disc_png(name, square=True))
+        (sprites / "atlas" / file_name("card_rarity_" + name)).write_bytes(disc(name, square=True).png())
+
+    # One field cell is one world unit.
+    field = {**field_sprites(), **chest_sprites()}
+    for name, canvas in field.items():
+        (sprites / "field" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "field", pixels_per_unit=canvas.width))
+    ui = ui_sprites()
+    for name, canvas in ui.items():
+        (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "ui", border=[UI_BORDER] * 4))
+
+    write_provider(sprites / "providers" / "FieldSprites.json", field)
+    write_provider(sprites / "providers" / "UiSprites.json", ui)
+    entries += [
+        {"key": "FieldSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/FieldSprites.json",
+         "labels": ["sprites"]},
+        {"key": "UiSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/UiSprites.json",
+         "labels": ["sprites"]},
+    ]
+    append_catalogue_entries(entries)
 
 
 if __name__ == "__main__":

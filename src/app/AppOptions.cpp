@@ -43,7 +43,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     CLI::App cli("tobrins: an idle mining and merge game", "tobrins");
     cli.add_flag("--headless", options.headless,
-                 "No window; frames run as fast as possible with a fixed length");
+                 "No window; with --frames or --seconds the frames are simulated as fast as possible, "
+                 "else the game plays in real time");
     auto* framesOption =
         cli.add_option("--frames", frames, "Stop after N frames")->check(NotNegative())->type_name("N");
     auto* secondsOption =

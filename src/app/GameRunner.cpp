@@ -1,12 +1,11 @@
 #include "app/GameRunner.h"
 
 #include "app/FrameServicesTicker.h"
+#include "app/RunPacing.h"
 
-#include <chrono>
 #include <csignal>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,11 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/SimulatedFramePacer.h"
 #include "platform/log/Logger.h"
-#include "platform/time/FrameClock.h"
-#include "platform/time/SimulatedWallClock.h"
-#include "platform/time/WallClock.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
@@ -42,15 +37,15 @@ void QuitOnSignal(int signal) {
     engine::Application::Quit(128 + signal);
 }
 
-class WallClockScope {
-public:
-    explicit WallClockScope(platform::time::WallClock& clock) {
-        platform::time::WallClock::SetCurrent(&clock);
+// The application config's frame rate, once the global root has loaded it; 0 before.
+double ConfiguredFrameRate() {
+    const startup::ProjectContext* root = startup::ProjectContext::Instance();
+    if (root == nullptr || !root->IsInitialized()) {
+        return 0.0;
     }
-    ~WallClockScope() { platform::time::WallClock::SetCurrent(nullptr); }
-    WallClockScope(const WallClockScope&) = delete;
-    WallClockScope& operator=(const WallClockScope&) = delete;
-};
+    const auto& app = root->GlobalAppConfigsContainer().App();
+    return app != nullptr ? static_cast<double>(app->TargetFps) : 0.0;
+}
 
 // The boot scene's entry point builds the global root from the content pack's template; the game
 // scene holds the scene root.
@@ -110,19 +105,19 @@ int RunGame(const AppOptions& options) {
     Logger::Log("App> Saved data in {}, content from {}",
                 platform::device::DataDirectory::Directory().string(), options.contentDirectory.string());
 
-    // Headless: every clock follows the simulated frames, so a run plays the same way each time.
-    auto& frameClock = platform::time::FrameClock::Current();
-    platform::time::SimulatedWallClock wallClock(std::chrono::system_clock::now(), frameClock);
-    const WallClockScope wallClockScope(wallClock);
+    RunPacing pacing(options.frames.has_value() || options.seconds.has_value(), ConfiguredFrameRate);
+    if (pacing.IsSimulated()) {
+        Logger::Log("App> Frames are simulated, as fast as they run");
+    } else {
+        Logger::Log("App> Frames run in real time");
+    }
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
     RegisterScenes(scenes, options);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 
-    engine::MainLoop loop(
-        scenes, std::make_unique<engine::SimulatedFramePacer>(
-                    engine::SimulatedFramePacer::kDefaultFrameSeconds, frameClock.RealtimeSinceStartup()));
+    engine::MainLoop loop(scenes, pacing.TakePacer());
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
 

@@ -4,6 +4,7 @@
 
 #include "common/Constants.h"
 #include "common/ServerTime.h"
+#include "common/VisitClock.h"
 #include "platform/time/WallClock.h"
 #include "startup/DeviceUniqueIdentifierManager.h"
 #include "startup/GlobalSerializerSettings.h"
@@ -15,12 +16,12 @@ namespace {
 std::int64_t VisitTimeOfNewRecord() {
     const std::int64_t clock = common::ServerTime::CurrentUtc();
     if (common::ServerTime::GameStartupUtc() != 0) {
-        return clock;
+        return common::VisitClock::Capped(clock);
     }
     // Before its start-up synchronisation the game clock counts from 0, and the clock's own read of
     // the last visit can make a first record then: stamped with that count, the first start would
     // look like decades away. The device clock is what the game clock falls back on as well.
-    return std::max(clock, platform::time::WallClock::Current().UnixSeconds());
+    return common::VisitClock::Capped(std::max(clock, platform::time::WallClock::Current().UnixSeconds()));
 }
 
 }  // namespace

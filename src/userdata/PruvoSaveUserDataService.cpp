@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "common/ServerTime.h"
+#include "common/VisitClock.h"
 #include "config/SpecificConfigContainer.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
@@ -97,7 +97,7 @@ void PruvoSaveUserDataService::OnApplicationFocus(bool hasFocus) {
 }
 
 void PruvoSaveUserDataService::StampLastVisit() {
-    modeUserData_.Persistent().ReadWrite().LastVisitTimeUtc = common::ServerTime::CurrentUtc();
+    modeUserData_.Persistent().ReadWrite().LastVisitTimeUtc = common::VisitClock::CurrentUtc();
 }
 
 void PruvoSaveUserDataService::SaveAll(const std::string& caller) {

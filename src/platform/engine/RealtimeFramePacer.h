@@ -26,6 +26,10 @@ public:
 
     FrameTiming NextFrame() override;
 
+    // Applies from the next frame on, measured from the start of the last one. The same rules as
+    // the constructor's.
+    void SetTargetFrameRate(double targetFrameRate);
+
 private:
     Now now_;
     SleepUntil sleepUntil_;
