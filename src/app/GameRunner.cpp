@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
 #include "app/FrameServicesTicker.h"
+#include "app/Screenshots.h"
+#include "app/WindowedSession.h"
 
 #include <chrono>
 #include <csignal>
@@ -21,6 +23,7 @@
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/SimulatedWallClock.h"
+#include "platform/time/SystemWallClock.h"
 #include "platform/time/WallClock.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
@@ -54,9 +57,9 @@ public:
 
 // The boot scene's entry point builds the global root from the content pack's template; the game
 // scene holds the scene root.
-void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options) {
+void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, bool headless) {
     const std::optional<int> exitCodeOnFailure =
-        options.headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
+        headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
     const std::filesystem::path content = options.contentDirectory;
 
     scenes.RegisterScene(std::string(common::Constants::SceneId::BootstrapName),
@@ -101,33 +104,46 @@ void SaveBeforeQuit() {
 
 int RunGame(const AppOptions& options) {
     Logger::SetFilter(options.logLevel);
-    if (!options.headless) {
-        Logger::Warning("App> Only the headless backend exists so far; running headless");
-    }
 
     platform::device::DataDirectory::SetDirectory(options.dataDirectory);
     platform::assets::AssetLoader::SetContentRoot(options.contentDirectory);
     Logger::Log("App> Saved data in {}, content from {}",
                 platform::device::DataDirectory::Directory().string(), options.contentDirectory.string());
 
+    const std::unique_ptr<WindowedSession> window = options.headless ? nullptr : WindowedSession::Open();
+
     // Headless: every clock follows the simulated frames, so a run plays the same way each time.
+    // In a window the player's time is real.
     auto& frameClock = platform::time::FrameClock::Current();
-    platform::time::SimulatedWallClock wallClock(std::chrono::system_clock::now(), frameClock);
-    const WallClockScope wallClockScope(wallClock);
+    platform::time::SimulatedWallClock simulatedClock(std::chrono::system_clock::now(), frameClock);
+    platform::time::SystemWallClock systemClock;
+    const WallClockScope wallClockScope(
+        window != nullptr ? static_cast<platform::time::WallClock&>(systemClock) : simulatedClock);
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
-    RegisterScenes(scenes, options);
+    RegisterScenes(scenes, options, window == nullptr);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 
-    engine::MainLoop loop(
-        scenes, std::make_unique<engine::SimulatedFramePacer>(
-                    engine::SimulatedFramePacer::kDefaultFrameSeconds, frameClock.RealtimeSinceStartup()));
+    engine::MainLoop loop(scenes, window != nullptr ? window->MakePacer()
+                                                    : std::make_unique<engine::SimulatedFramePacer>(
+                                                          engine::SimulatedFramePacer::kDefaultFrameSeconds,
+                                                          frameClock.RealtimeSinceStartup()));
+    if (window != nullptr) {
+        window->Attach(loop, scenes);
+    }
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
 
     const engine::RunResult result = loop.Run(engine::RunLimits{options.frames, options.seconds});
     Logger::Log("App> Stopped after {} frames, {:.3f} s of game time", result.frames, result.seconds);
+    if (!options.screenshot.empty()) {
+        if (window != nullptr) {
+            window->SaveScreenshot(scenes, options.screenshot);
+        } else {
+            SaveOffscreenScreenshot(scenes, options.screenshot);
+        }
+    }
 
     // Quit listeners save and stamp the visit while every service still exists.
     startup::ApplicationLifecycle::Current().OnApplicationQuit();

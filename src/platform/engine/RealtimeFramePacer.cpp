@@ -18,9 +18,15 @@ RealtimeFramePacer::RealtimeFramePacer(double targetFrameRate, Now now, SleepUnt
           std::this_thread::sleep_until(when);
       })),
       epoch_(now_()) {
+    SetTargetFrameRate(targetFrameRate);
+}
+
+void RealtimeFramePacer::SetTargetFrameRate(double targetFrameRate) {
     if (std::isfinite(targetFrameRate) && targetFrameRate > 0.0) {
         period_ =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+    } else {
+        period_.reset();
     }
 }
 

@@ -26,6 +26,9 @@ public:
 
     FrameTiming NextFrame() override;
 
+    // Applies from the next frame on; the same rule for rates that are not positive and finite.
+    void SetTargetFrameRate(double targetFrameRate);
+
 private:
     Now now_;
     SleepUntil sleepUntil_;
