@@ -39,12 +39,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::int64_t frames = 0;
     double seconds = 0.0;
     std::string dataDirectory;
+    std::string screenshot;
     std::string contentDirectory = options.contentDirectory.string();
 
     CLI::App cli("tobrins: an idle mining and merge game", "tobrins");
     cli.add_flag("--headless", options.headless,
-                 "No window; with --frames or --seconds the frames are simulated as fast as possible, "
-                 "else the game plays in real time");
+                 "No window, even when a display exists; with --frames or --seconds the frames are "
+                 "simulated as fast as possible, else the game plays in real time");
     auto* framesOption =
         cli.add_option("--frames", frames, "Stop after N frames")->check(NotNegative())->type_name("N");
     auto* secondsOption =
@@ -60,6 +61,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
         ->type_name("DIR")
         ->capture_default_str();
+    cli.add_option("--screenshot", screenshot, "When the run ends, write a PNG of the last drawn frame")
+        ->type_name("FILE");
     const std::map<std::string, LogLevel> levels{{"log", LogLevel::Log},
                                                  {"warning", LogLevel::Warning},
                                                  {"error", LogLevel::Error},
@@ -83,6 +86,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         options.seconds = seconds;
     }
     options.dataDirectory = dataDirectory;
+    options.screenshot = screenshot;
     // Absolute now, so a later change of the working directory cannot move the content pack.
     std::error_code error;
     options.contentDirectory = std::filesystem::absolute(contentDirectory, error).lexically_normal();

@@ -16,6 +16,8 @@ struct AppOptions {
     // Empty: the default data directory of the device layer.
     std::filesystem::path dataDirectory;
     std::filesystem::path contentDirectory;
+    // Empty: none. Where a PNG of the last drawn frame goes when the run ends.
+    std::filesystem::path screenshot;
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/FrameServicesTicker.h"
 #include "app/RunPacing.h"
+#include "app/Screenshots.h"
+#include "app/WindowedSession.h"
 
 #include <csignal>
 #include <exception>
@@ -49,9 +51,9 @@ double ConfiguredFrameRate() {
 
 // The boot scene's entry point builds the global root from the content pack's template; the game
 // scene holds the scene root.
-void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options) {
+void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, bool headless) {
     const std::optional<int> exitCodeOnFailure =
-        options.headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
+        headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
     const std::filesystem::path content = options.contentDirectory;
 
     scenes.RegisterScene(std::string(common::Constants::SceneId::BootstrapName),
@@ -96,33 +98,44 @@ void SaveBeforeQuit() {
 
 int RunGame(const AppOptions& options) {
     Logger::SetFilter(options.logLevel);
-    if (!options.headless) {
-        Logger::Warning("App> Only the headless backend exists so far; running headless");
-    }
 
     platform::device::DataDirectory::SetDirectory(options.dataDirectory);
     platform::assets::AssetLoader::SetContentRoot(options.contentDirectory);
     Logger::Log("App> Saved data in {}, content from {}",
                 platform::device::DataDirectory::Directory().string(), options.contentDirectory.string());
 
-    RunPacing pacing(options.frames.has_value() || options.seconds.has_value(), ConfiguredFrameRate);
-    if (pacing.IsSimulated()) {
-        Logger::Log("App> Frames are simulated, as fast as they run");
-    } else {
-        Logger::Log("App> Frames run in real time");
+    const std::unique_ptr<WindowedSession> window = options.headless ? nullptr : WindowedSession::Open();
+
+    // Headless with a frame or time limit, the frames are simulated and the clocks follow them, so a
+    // run plays the same way each time; without a limit, and in a window, the player's time is real.
+    RunPacing pacing(window == nullptr && (options.frames.has_value() || options.seconds.has_value()),
+                     ConfiguredFrameRate);
+    if (window == nullptr) {
+        Logger::Log(pacing.IsSimulated() ? "App> Frames are simulated, as fast as they run"
+                                         : "App> Frames run in real time");
     }
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
-    RegisterScenes(scenes, options);
+    RegisterScenes(scenes, options, window == nullptr);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 
-    engine::MainLoop loop(scenes, pacing.TakePacer());
+    engine::MainLoop loop(scenes, window != nullptr ? window->MakePacer() : pacing.TakePacer());
+    if (window != nullptr) {
+        window->Attach(loop, scenes);
+    }
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
 
     const engine::RunResult result = loop.Run(engine::RunLimits{options.frames, options.seconds});
     Logger::Log("App> Stopped after {} frames, {:.3f} s of game time", result.frames, result.seconds);
+    if (!options.screenshot.empty()) {
+        if (window != nullptr) {
+            window->SaveScreenshot(scenes, options.screenshot);
+        } else {
+            SaveOffscreenScreenshot(scenes, options.screenshot);
+        }
+    }
 
     // Quit listeners save and stamp the visit while every service still exists.
     startup::ApplicationLifecycle::Current().OnApplicationQuit();

@@ -10,6 +10,8 @@ void Vibration::Vibrate(std::int64_t milliseconds) {
         log::Logger::Warning("Audio> a vibration of {} ms is refused", milliseconds);
         return;
     }
+    // This machine has no vibrator: the request is only recorded and shown in the log.
+    log::Logger::Log("Audio> vibrate for {} ms", milliseconds);
     requests_.push_back({milliseconds, time::FrameClock::Current().UnscaledTime()});
 }
 

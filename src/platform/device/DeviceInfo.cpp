@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <string_view>
@@ -147,6 +148,14 @@ void DeviceInfo::SetScreenSize(ScreenSize size) {
         return;
     }
     screen_ = size;
+}
+
+void DeviceInfo::SetDpi(float dpi) {
+    if (!std::isfinite(dpi) || dpi < 0.0f) {
+        Log().Warning("refused the display density {}; keeping {}", dpi, dpi_);
+        return;
+    }
+    dpi_ = dpi;
 }
 
 ScreenRect DeviceInfo::SafeArea() const {

@@ -65,6 +65,11 @@ public:
     // Parts outside the screen are cut off with a warning; nothing restores the full screen.
     void SetSafeArea(std::optional<ScreenRect> area);
 
+    // Dots per inch of the display; 0 when unknown (headless).
+    float Dpi() const { return dpi_; }
+    // A value that is negative or not finite is refused with a warning.
+    void SetDpi(float dpi);
+
     // A random id made on first use and kept in the preferences, so it stays the same across runs.
     const std::string& DeviceUniqueIdentifier();
     void SetDeviceUniqueIdentifier(std::string identifier);
@@ -82,6 +87,7 @@ private:
     std::optional<std::optional<std::uint64_t>> freeDiskSpace_;
     ScreenSize screen_;
     std::optional<ScreenRect> safeArea_;
+    float dpi_ = 0.0f;
     std::string deviceId_;
 };
 

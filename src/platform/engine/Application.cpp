@@ -8,6 +8,7 @@ namespace {
 // Lock-free atomics keep Quit safe to call from a signal handler.
 std::atomic<bool> quitRequested{false};
 std::atomic<int> exitCode{0};
+std::atomic<int> targetFrameRate{Application::kDefaultTargetFrameRate};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 }  // namespace
@@ -25,6 +26,14 @@ bool Application::IsQuitRequested() {
 
 int Application::ExitCode() {
     return exitCode.load();
+}
+
+int Application::TargetFrameRate() {
+    return targetFrameRate.load();
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate.store(framesPerSecond);
 }
 
 void Application::ResetQuitRequest() {

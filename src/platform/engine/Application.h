@@ -13,6 +13,11 @@ public:
     static int ExitCode();
     // Forgets the request, for a new run in the same process (tests).
     static void ResetQuitRequest();
+
+    // The frame rate a paced (windowed) run aims at; a rate that is not positive means no cap.
+    static constexpr int kDefaultTargetFrameRate = 60;
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace tobrins::platform::engine

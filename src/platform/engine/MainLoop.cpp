@@ -19,6 +19,11 @@ constexpr double kTimeLimitTolerance = 1e-6;
 MainLoop::MainLoop(SceneManager& scenes, std::unique_ptr<FramePacer> pacer)
     : scenes_(scenes), pacer_(std::move(pacer)) {}
 
+void MainLoop::SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame) {
+    beforeFrame_ = std::move(beforeFrame);
+    afterFrame_ = std::move(afterFrame);
+}
+
 void MainLoop::RunFrame() {
     if (inFrame_) {
         log::Logger::Error("Engine> A frame cannot start inside another frame; ignored");
@@ -33,6 +38,9 @@ void MainLoop::RunFrame() {
         started_ = true;
         scenes_.ApplyPendingChanges();
     }
+    if (beforeFrame_) {
+        beforeFrame_();
+    }
     const FrameTiming timing = pacer_->NextFrame();
     time::FrameClock::Current().BeginFrame(timing.deltaTime, timing.realtimeSinceStartup);
 
@@ -43,6 +51,9 @@ void MainLoop::RunFrame() {
     scheduler.RunPhase(task::FramePhase::LateUpdate);
     scheduler.RunPhase(task::FramePhase::EndOfFrame);
     scenes_.ApplyPendingChanges();
+    if (afterFrame_) {
+        afterFrame_();
+    }
 
     ++frames_;
     AddElapsed(std::max(0.0, timing.deltaTime));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,7 @@ struct RunResult {
     int exitCode = 0;
 };
 
-// Runs frames. Each frame, in this order:
+// Runs frames. Each frame, in this order (with the backend's hooks first and last):
 //   1. FrameClock::Current().BeginFrame with the pacer's delta and real time;
 //   2. Start of behaviours that have not started, then Update callbacks;
 //   3. MainLoopScheduler::Current().RunPhase(Update);
@@ -40,6 +41,10 @@ struct RunResult {
 class MainLoop {
 public:
     MainLoop(SceneManager& scenes, std::unique_ptr<FramePacer> pacer);
+
+    // What a backend does around every frame: beforeFrame runs before the pacer (input comes in),
+    // afterFrame after the pending scene changes (the frame is shown). Either may be empty.
+    void SetFrameHooks(std::function<void()> beforeFrame, std::function<void()> afterFrame);
 
     // A frame started from inside a frame is refused with an error line.
     void RunFrame();
@@ -57,6 +62,8 @@ private:
 
     SceneManager& scenes_;
     std::unique_ptr<FramePacer> pacer_;
+    std::function<void()> beforeFrame_;
+    std::function<void()> afterFrame_;
     bool started_ = false;
     bool inFrame_ = false;
     std::int64_t frames_ = 0;

@@ -52,6 +52,28 @@ TEST_F(MainLoopTest, FramePhasesRunInOrderAndSceneChangesComeLast) {
                                       "scheduler EndOfFrame", "probe:OnDestroy", "extra:Awake"}));
 }
 
+TEST_F(MainLoopTest, TheBackendsHooksComeBeforeTheClockAndAfterTheSceneChanges) {
+    scenes->RegisterScene("Main", [this](Scene& scene) {
+        Record(scene.CreateGameObject("probe"), "probe")
+            .On(BehaviourCallback::Update, [this](RecordingBehaviour& self) {
+                journal.push_back("clock at frame " +
+                                  std::to_string(time::FrameClock::Current().FrameCount()));
+                Destroy(self.Owner());
+            });
+    });
+    scenes->LoadScene("Main");
+    loop->SetFrameHooks(
+        [this] {
+            journal.push_back("before, clock at frame " +
+                              std::to_string(time::FrameClock::Current().FrameCount()));
+        },
+        [this] { journal.push_back("after"); });
+
+    RunFrames(1);
+    EXPECT_EQ(TakeJournal(), (Journal{"probe:Awake", "before, clock at frame 0", "probe:Start",
+                                      "probe:Update", "clock at frame 1", "probe:OnDestroy", "after"}));
+}
+
 struct LimitCase {
     const char* name;
     double frameSeconds;
@@ -243,6 +265,16 @@ TEST(RealtimeFramePacerTest, WaitsForTheTargetPeriodAndMeasuresWhatPassed) {
     EXPECT_EQ(sleeps.size(), 1u);
     EXPECT_DOUBLE_EQ(third.deltaTime, 0.07);
     EXPECT_DOUBLE_EQ(third.realtimeSinceStartup, 0.095);
+
+    // A new target applies from the next frame; one that is not positive lifts the cap.
+    pacer.SetTargetFrameRate(100.0);
+    now += 4ms;
+    EXPECT_DOUBLE_EQ(pacer.NextFrame().deltaTime, 0.01);
+    EXPECT_EQ(sleeps.size(), 2u);
+    pacer.SetTargetFrameRate(0.0);
+    now += 1ms;
+    EXPECT_DOUBLE_EQ(pacer.NextFrame().deltaTime, 0.001);
+    EXPECT_EQ(sleeps.size(), 2u);
 }
 
 }  // namespace

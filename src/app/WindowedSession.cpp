@@ -1,0 +1,89 @@
+#include "app/WindowedSession.h"
+
+#include "app/Screenshots.h"
+
+#include <vector>
+
+#include "config/AppConfig.h"
+#include "config/GlobalAppConfigsContainer.h"
+#include "platform/backend/GameWindow.h"
+#include "platform/backend/MixerAudioOutput.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/RealtimeFramePacer.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/InputRouter.h"
+#include "platform/log/Logger.h"
+#include "startup/ApplicationLifecycle.h"
+#include "startup/roots/ProjectContext.h"
+
+namespace tobrins::app {
+namespace {
+
+namespace engine = platform::engine;
+
+}  // namespace
+
+WindowedSession::WindowedSession()
+    : router_(std::make_unique<platform::input::InputRouter>(pointer_, blocker_)) {}
+
+WindowedSession::~WindowedSession() = default;
+
+std::unique_ptr<WindowedSession> WindowedSession::Open() {
+    std::unique_ptr<WindowedSession> session(new WindowedSession());
+    platform::backend::WindowEvents events;
+    events.focus = [](bool focused) { startup::ApplicationLifecycle::Current().OnApplicationFocus(focused); };
+    events.pause = [](bool paused) { startup::ApplicationLifecycle::Current().OnApplicationPause(paused); };
+    session->window_ =
+        platform::backend::GameWindow::Open(platform::backend::WindowSettings{}, session->pointer_,
+                                            platform::device::DeviceInfo::Current(), std::move(events));
+    if (session->window_ == nullptr) {
+        return nullptr;
+    }
+    session->audio_ = platform::backend::MixerAudioOutput::Open();
+    return session;
+}
+
+platform::audio::AudioOutput* WindowedSession::Audio() {
+    return audio_.get();
+}
+
+std::unique_ptr<engine::FramePacer> WindowedSession::MakePacer() {
+    auto pacer = std::make_unique<engine::RealtimeFramePacer>(engine::Application::TargetFrameRate());
+    pacer_ = pacer.get();
+    return pacer;
+}
+
+void WindowedSession::Attach(engine::MainLoop& loop, engine::SceneManager& scenes) {
+    loop.SetFrameHooks(
+        [this] {
+            FollowTargetFrameRate();
+            window_->PumpEvents();
+        },
+        [this, &scenes] { window_->Present(DrawnScenes(scenes)); });
+}
+
+void WindowedSession::SaveScreenshot(engine::SceneManager& scenes, const std::filesystem::path& file) {
+    window_->SaveScreenshot(DrawnScenes(scenes), file);
+}
+
+// The application config names the rate once the start-up has read it.
+void WindowedSession::FollowTargetFrameRate() {
+    if (!targetFromConfig_) {
+        const startup::ProjectContext* root = startup::ProjectContext::Instance();
+        if (root != nullptr && root->IsInitialized()) {
+            targetFromConfig_ = true;
+            const auto& app = root->GlobalAppConfigsContainer().App();
+            if (app != nullptr && app->TargetFps > 0) {
+                engine::Application::SetTargetFrameRate(app->TargetFps);
+                platform::log::Logger::Log("App> Target frame rate {}", app->TargetFps);
+            }
+        }
+    }
+    if (pacer_ != nullptr) {
+        pacer_->SetTargetFrameRate(engine::Application::TargetFrameRate());
+    }
+}
+
+}  // namespace tobrins::app

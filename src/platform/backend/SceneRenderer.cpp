@@ -1,0 +1,269 @@
+#include "platform/backend/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/backend/DrawList.h"
+#include "platform/backend/ImageGeometry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/ParticleSystem.h"
+#include "platform/world/SpriteRenderer.h"
+
+namespace tobrins::platform::backend {
+namespace {
+
+constexpr int kParticleCount = 8;
+constexpr float kParticleSpreadUnits = 0.6f;
+constexpr float kParticleSizePixels = 6.0f;
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(ui::Color color) {
+    return SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+// From the model's screen rectangles (origin lower-left) to SDL's (origin upper-left).
+SDL_Rect ClipRect(const ui::Rect& rect, int screenHeight) {
+    const int left = static_cast<int>(std::floor(rect.XMin()));
+    const int right = static_cast<int>(std::ceil(rect.XMax()));
+    const int top = static_cast<int>(std::floor(static_cast<float>(screenHeight) - rect.YMax()));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(screenHeight) - rect.YMin()));
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+struct TextureSize {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+TextureSize SizeOf(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(font)) {
+    ui::Text::SetMeasure([this](const ui::Text& text) {
+        const auto measured = texts_.Measure(text);
+        return measured ? *measured : ui::Text::EstimateSize(text);
+    });
+}
+
+SceneRenderer::~SceneRenderer() {
+    ui::Text::SetMeasure({});
+}
+
+void SceneRenderer::Draw(const DrawList& list) {
+    SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color clear = ToSdl(background_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.Items()) {
+        if (item.camera != nullptr) {
+            const SDL_Rect view = ClipRect(item.camera->PixelRect(), screenHeight_);
+            SDL_RenderSetClipRect(renderer_, &view);
+        } else if (item.clip) {
+            const SDL_Rect clip = ClipRect(*item.clip, screenHeight_);
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        switch (item.kind) {
+            case DrawKind::Sprite:
+                DrawSprite(item);
+                break;
+            case DrawKind::Particles:
+                DrawParticles(item);
+                break;
+            case DrawKind::Image:
+                DrawImage(item);
+                break;
+            case DrawKind::Text:
+                DrawText(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.ReleaseUnused();
+    texts_.EndFrame();
+}
+
+void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height, float alpha) {
+    // Magenta with a dark cross: plainly not art, so a missing sprite is noticed.
+    const SDL_FRect box{x, y, width, height};
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, Channel(alpha));
+    SDL_RenderFillRectF(renderer_, &box);
+    SDL_SetRenderDrawColor(renderer_, 40, 0, 40, Channel(alpha));
+    SDL_RenderDrawRectF(renderer_, &box);
+    SDL_RenderDrawLineF(renderer_, x, y, x + width, y + height);
+    SDL_RenderDrawLineF(renderer_, x + width, y, x, y + height);
+}
+
+void SceneRenderer::DrawSprite(const DrawItem& item) {
+    const world::SpriteRenderer& renderer = *item.sprite;
+    const ui::Sprite& sprite = renderer.Sprite();
+    SDL_Texture* texture = textures_.Find(sprite.key);
+    TextureSize size{sprite.width, sprite.height};
+    if (texture != nullptr && (size.width <= 0.0f || size.height <= 0.0f)) {
+        size = SizeOf(texture);
+    }
+    const float ppu = sprite.pixelsPerUnit;
+    if (!(ppu > 0.0f) || !std::isfinite(ppu) || size.width <= 0.0f || size.height <= 0.0f) {
+        return;
+    }
+    const float halfWidth = size.width / ppu * 0.5f;
+    const float halfHeight = size.height / ppu * 0.5f;
+    const engine::Transform& transform = renderer.GetTransform();
+    const std::array<engine::Vector3, 4> local{
+        engine::Vector3{-halfWidth, -halfHeight, 0.0f}, engine::Vector3{halfWidth, -halfHeight, 0.0f},
+        engine::Vector3{halfWidth, halfHeight, 0.0f}, engine::Vector3{-halfWidth, halfHeight, 0.0f}};
+    std::array<ui::Vector2, 4> uv{ui::Vector2{0.0f, 1.0f}, ui::Vector2{1.0f, 1.0f}, ui::Vector2{1.0f, 0.0f},
+                                  ui::Vector2{0.0f, 0.0f}};
+    for (ui::Vector2& corner : uv) {
+        corner.x = renderer.FlipX() ? 1.0f - corner.x : corner.x;
+        corner.y = renderer.FlipY() ? 1.0f - corner.y : corner.y;
+    }
+    ui::Color color = renderer.Color();
+    if (texture == nullptr) {
+        color = ui::Color{1.0f, 0.0f, 1.0f, color.a};
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const engine::Vector3 screen = item.camera->WorldToScreenPoint(transform.TransformPoint(local[i]));
+        vertices[i].position = SDL_FPoint{screen.x, static_cast<float>(screenHeight_) - screen.y};
+        vertices[i].color = ToSdl(color);
+        vertices[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
+    }
+    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6);
+}
+
+void SceneRenderer::DrawParticles(const DrawItem& item) {
+    const world::ParticleSystem& effect = *item.particles;
+    const double duration = effect.Duration() > 0.0 ? effect.Duration() : 1.0;
+    const double progress = std::fmod(effect.PlaybackTime(), duration) / duration;
+    const world::SpriteRenderer* beside = effect.Owner().GetComponent<world::SpriteRenderer>();
+    const ui::Color tint = beside != nullptr ? beside->Color() : ui::Color::White();
+    const engine::Vector3 centre = effect.GetTransform().Position();
+    const float radius = kParticleSpreadUnits * static_cast<float>(progress);
+    const float alpha = tint.a * static_cast<float>(1.0 - progress);
+    SDL_SetRenderDrawColor(renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(alpha));
+    for (int i = 0; i < kParticleCount; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kParticleCount;
+        const engine::Vector3 point = centre + item.camera->Right() * (radius * std::cos(angle)) +
+                                      item.camera->Up() * (radius * std::sin(angle));
+        const engine::Vector3 screen = item.camera->WorldToScreenPoint(point);
+        const SDL_FRect dot{screen.x - kParticleSizePixels * 0.5f,
+                            static_cast<float>(screenHeight_) - screen.y - kParticleSizePixels * 0.5f,
+                            kParticleSizePixels, kParticleSizePixels};
+        SDL_RenderFillRectF(renderer_, &dot);
+    }
+}
+
+void SceneRenderer::DrawImage(const DrawItem& item) {
+    const ui::Image& image = *item.image;
+    const ui::Rect rect = image.GetRectTransform().ScreenRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+        return;
+    }
+    ui::Color color = image.GetColor();
+    color.a *= item.alpha;
+    if (color.a <= 0.0f) {
+        return;
+    }
+    const float height = static_cast<float>(screenHeight_);
+    const auto& sprite = image.GetSprite();
+    SDL_Texture* texture = nullptr;
+    TextureSize textureSize;
+    if (sprite && !sprite->key.empty()) {
+        texture = textures_.Find(sprite->key);
+        if (texture == nullptr) {
+            DrawPlaceholder(rect.x, height - rect.YMax(), rect.width, rect.height, color.a);
+            return;
+        }
+        textureSize = SizeOf(texture);
+        const SDL_Color tint = ToSdl(color);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+    }
+    if (image.Type() == ui::ImageType::Filled) {
+        const auto triangles = ImageGeometry::Filled(rect, image.GetFillMethod(), image.FillOrigin(),
+                                                     image.FillClockwise(), image.FillAmount());
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(triangles.size());
+        for (const TexturedVertex& vertex : triangles) {
+            vertices.push_back(SDL_Vertex{SDL_FPoint{vertex.position.x, height - vertex.position.y},
+                                          ToSdl(color), SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
+        }
+        if (texture != nullptr) {
+            // The vertex colour tints already.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                           0);
+        return;
+    }
+    if (texture == nullptr) {
+        const SDL_Color fill = ToSdl(color);
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        const SDL_FRect box{rect.x, height - rect.YMax(), rect.width, rect.height};
+        SDL_RenderFillRectF(renderer_, &box);
+        return;
+    }
+    // Sprite pixels may differ from the picture's when the sprite names its own size.
+    const float spriteWidth = sprite->width > 0.0f ? sprite->width : textureSize.width;
+    const float spriteHeight = sprite->height > 0.0f ? sprite->height : textureSize.height;
+    const float toTextureX = textureSize.width / spriteWidth;
+    const float toTextureY = textureSize.height / spriteHeight;
+    std::vector<TexturedQuad> quads;
+    if (image.Type() == ui::ImageType::Sliced && !sprite->border.IsZero()) {
+        ui::Sprite sized = *sprite;
+        sized.width = spriteWidth;
+        sized.height = spriteHeight;
+        const ui::Canvas* canvas = image.GetCanvas();
+        const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+        quads = ImageGeometry::Sliced(rect, sized, scale / image.PixelsPerUnit(), image.FillCenter());
+    } else {
+        quads.push_back(ImageGeometry::Simple(rect, {spriteWidth, spriteHeight}, image.PreserveAspect()));
+    }
+    for (const TexturedQuad& quad : quads) {
+        const SDL_Rect source{
+            static_cast<int>(std::lround(quad.source.x * toTextureX)),
+            static_cast<int>(std::lround(textureSize.height - quad.source.YMax() * toTextureY)),
+            static_cast<int>(std::lround(quad.source.width * toTextureX)),
+            static_cast<int>(std::lround(quad.source.height * toTextureY))};
+        const SDL_FRect target{quad.destination.x, height - quad.destination.YMax(), quad.destination.width,
+                               quad.destination.height};
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    }
+}
+
+void SceneRenderer::DrawText(const DrawItem& item) {
+    const ui::Text& text = *item.text;
+    const ui::Rect rect = text.GetRectTransform().ScreenRect();
+    const ui::Canvas* canvas = text.GetCanvas();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    texts_.Draw(text, rect, scale, item.alpha, screenHeight_);
+}
+
+}  // namespace tobrins::platform::backend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/backend/SpriteTextureCache.h"
+#include "platform/backend/TextRenderer.h"
+#include "platform/ui/Color.h"
+
+struct SDL_Renderer;
+
+namespace tobrins::platform::backend {
+
+class DrawList;
+struct DrawItem;
+
+// Draws a frame's draw list on a renderer: a window's, or a software renderer on a surface.
+// While it lives, UI layouts measure texts with its font.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font = TextRenderer::kDefaultFont);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears to the background and draws the items in order. Does not present.
+    void Draw(const DrawList& list);
+
+    void SetBackground(ui::Color color) { background_ = color; }
+    SpriteTextureCache& Textures() { return textures_; }
+
+private:
+    void DrawSprite(const DrawItem& item);
+    void DrawParticles(const DrawItem& item);
+    void DrawImage(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawPlaceholder(float x, float y, float width, float height, float alpha);
+
+    SDL_Renderer* renderer_;
+    SpriteTextureCache textures_;
+    TextRenderer texts_;
+    ui::Color background_{0.09f, 0.08f, 0.11f, 1.0f};
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+};
+
+}  // namespace tobrins::platform::backend

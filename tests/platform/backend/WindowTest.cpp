@@ -1,0 +1,131 @@
+// Runs under a virtual display (see RunWithDisplay.sh): a real window, its event queue and its picture.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/GameWindow.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/testing/GameDriver.h"
+#include "platform/testing/SampleView.h"
+#include "platform/testing/SampleViewFixture.h"
+
+namespace tobrins::platform::backend {
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::size_t colours = 0;
+};
+
+Picture Read(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        ADD_FAILURE() << "cannot read " << file << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    Picture picture{surface->w, surface->h, 0};
+    std::set<Uint32> colours;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        colours.insert(row, row + surface->w);
+    }
+    picture.colours = colours.size();
+    SDL_FreeSurface(surface);
+    return picture;
+}
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("tobrins-window-test-" + std::to_string(::getpid()) + "-" + name);
+}
+
+class WindowTest : public testing::fixtures::SampleViewTest {
+protected:
+    WindowTest() {
+        WindowSettings settings;
+        settings.width = 540;
+        settings.height = 960;
+        window = GameWindow::Open(settings, driver.Pointer(), driver.Device(), {});
+    }
+
+    std::vector<engine::Scene*> Scenes() { return {&driver.ActiveScene()}; }
+
+    // Window coordinates of a screen point (origin lower-left, in drawn pixels).
+    SDL_Event MouseButton(Uint32 type, ui::Vector2 screen) const {
+        SDL_Event event{};
+        event.type = type;
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Sint32>(screen.x);
+        event.button.y = static_cast<Sint32>(static_cast<float>(window->PixelHeight()) - screen.y);
+        return event;
+    }
+
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(WindowTest, AClickThroughTheWindowsEventQueueReachesTheButton) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    EXPECT_EQ(driver.Device().Screen(), (device::ScreenSize{540, 960}));
+    driver.RunFrames(1);
+    const auto point = driver.ScreenPointOf("SampleView/OkButton");
+    ASSERT_TRUE(point.HasValue());
+
+    SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, point.Value());
+    SDL_Event up = MouseButton(SDL_MOUSEBUTTONUP, point.Value());
+    ASSERT_EQ(SDL_PushEvent(&down), 1) << SDL_GetError();
+    ASSERT_EQ(SDL_PushEvent(&up), 1) << SDL_GetError();
+    window->PumpEvents();
+    driver.RunFrames(1);
+
+    EXPECT_EQ(view->Clicks(), 1);
+    EXPECT_EQ(driver.TextOf("SampleView/Title").Value(), "Clicked 1");
+}
+
+TEST_F(WindowTest, TheScreenshotIsTheWindowsSizeAndShowsTheView) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    driver.RunSeconds(1.0);  // the icon has faded in
+    window->Present(Scenes());
+    const auto file = TempFile("sample.png");
+    ASSERT_TRUE(window->SaveScreenshot(Scenes(), file));
+    const Picture picture = Read(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    // The background, the button, the missing icon's placeholder and antialiased text.
+    EXPECT_GT(picture.colours, 4u);
+}
+
+// The game itself in a window for 120 frames: it stops by itself, exits 0 and leaves a picture of
+// the window's size.
+TEST(GameWindowRunTest, TheGameRunsInAWindowAndWritesItsLastFrame) {
+    const auto data = TempFile("data");
+    const auto shot = TempFile("game.png");
+    const std::string command = std::string("\"") + TOBRINS_EXECUTABLE + "\" --frames 120 --screenshot \"" +
+                                shot.string() + "\" --data-dir \"" + data.string() + "\" --content \"" +
+                                TOBRINS_CONTENT_DIR + "\" --log-level warning";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    const Picture picture = Read(shot);
+    std::filesystem::remove(shot);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(picture.width, 720);
+    EXPECT_EQ(picture.height, 1280);
+    EXPECT_GE(picture.colours, 1u);
+}
+
+}  // namespace
+}  // namespace tobrins::platform::backend
