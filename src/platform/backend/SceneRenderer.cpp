@@ -153,6 +153,29 @@ void SceneRenderer::DrawSprite(const DrawItem& item) {
         vertices[i].color = ToSdl(color);
         vertices[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
     }
+    const SDL_FPoint& a = vertices[0].position;
+    const SDL_FPoint& b = vertices[1].position;
+    const SDL_FPoint& d = vertices[3].position;
+    constexpr float kStraight = 0.01f;
+    if (texture != nullptr && std::abs(a.y - b.y) < kStraight && std::abs(a.x - d.x) < kStraight) {
+        // Unrotated, the common case: a plain copy is far cheaper than triangles in software.
+        const SDL_FRect target{std::min(a.x, b.x), std::min(a.y, d.y), std::abs(b.x - a.x),
+                               std::abs(d.y - a.y)};
+        const bool flipH = (b.x - a.x) * (vertices[1].tex_coord.x - vertices[0].tex_coord.x) < 0.0f;
+        const bool flipV = (d.y - a.y) * (vertices[3].tex_coord.y - vertices[0].tex_coord.y) < 0.0f;
+        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Color tint = vertices[0].color;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (texture != nullptr) {
+        // The vertex colour tints already.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6);
 }
