@@ -11,6 +11,7 @@
 #include "platform/backend/DrawList.h"
 #include "platform/backend/ImageGeometry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -77,8 +78,12 @@ void SceneRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    camera_ = nullptr;
     for (const DrawItem& item : list.Items()) {
         if (item.camera != nullptr) {
+            if (item.camera != camera_) {
+                UseCamera(*item.camera);
+            }
             const SDL_Rect view = ClipRect(item.camera->PixelRect(), screenHeight_);
             SDL_RenderSetClipRect(renderer_, &view);
         } else if (item.clip) {
@@ -105,6 +110,18 @@ void SceneRenderer::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.ReleaseUnused();
     texts_.EndFrame();
+}
+
+void SceneRenderer::UseCamera(const world::Camera& camera) {
+    camera_ = &camera;
+    cameraOrigin_ = camera.WorldToScreenPoint(engine::Vector3::Zero());
+    cameraAxes_[0] = camera.WorldToScreenPoint(engine::Vector3{1.0f, 0.0f, 0.0f}) - cameraOrigin_;
+    cameraAxes_[1] = camera.WorldToScreenPoint(engine::Vector3{0.0f, 1.0f, 0.0f}) - cameraOrigin_;
+    cameraAxes_[2] = camera.WorldToScreenPoint(engine::Vector3{0.0f, 0.0f, 1.0f}) - cameraOrigin_;
+}
+
+engine::Vector3 SceneRenderer::ToScreen(const engine::Vector3& world) const {
+    return cameraOrigin_ + cameraAxes_[0] * world.x + cameraAxes_[1] * world.y + cameraAxes_[2] * world.z;
 }
 
 void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height, float alpha) {
@@ -147,11 +164,35 @@ void SceneRenderer::DrawSprite(const DrawItem& item) {
         color = ui::Color{1.0f, 0.0f, 1.0f, color.a};
     }
     std::array<SDL_Vertex, 4> vertices{};
+    const engine::Matrix4x4 toWorld = transform.LocalToWorldMatrix();
     for (std::size_t i = 0; i < 4; ++i) {
-        const engine::Vector3 screen = item.camera->WorldToScreenPoint(transform.TransformPoint(local[i]));
+        const engine::Vector3 screen = ToScreen(toWorld.MultiplyPoint(local[i]));
         vertices[i].position = SDL_FPoint{screen.x, static_cast<float>(screenHeight_) - screen.y};
         vertices[i].color = ToSdl(color);
         vertices[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
+    }
+    const SDL_FPoint& a = vertices[0].position;
+    const SDL_FPoint& b = vertices[1].position;
+    const SDL_FPoint& d = vertices[3].position;
+    constexpr float kStraight = 0.01f;
+    if (texture != nullptr && std::abs(a.y - b.y) < kStraight && std::abs(a.x - d.x) < kStraight) {
+        // Unrotated, the common case: a plain copy is far cheaper than triangles in software.
+        const SDL_FRect target{std::min(a.x, b.x), std::min(a.y, d.y), std::abs(b.x - a.x),
+                               std::abs(d.y - a.y)};
+        const bool flipH = (b.x - a.x) * (vertices[1].tex_coord.x - vertices[0].tex_coord.x) < 0.0f;
+        const bool flipV = (d.y - a.y) * (vertices[3].tex_coord.y - vertices[0].tex_coord.y) < 0.0f;
+        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Color tint = vertices[0].color;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (texture != nullptr) {
+        // The vertex colour tints already.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6);
@@ -171,7 +212,7 @@ void SceneRenderer::DrawParticles(const DrawItem& item) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kParticleCount;
         const engine::Vector3 point = centre + item.camera->Right() * (radius * std::cos(angle)) +
                                       item.camera->Up() * (radius * std::sin(angle));
-        const engine::Vector3 screen = item.camera->WorldToScreenPoint(point);
+        const engine::Vector3 screen = ToScreen(point);
         const SDL_FRect dot{screen.x - kParticleSizePixels * 0.5f,
                             static_cast<float>(screenHeight_) - screen.y - kParticleSizePixels * 0.5f,
                             kParticleSizePixels, kParticleSizePixels};

@@ -4,9 +4,14 @@
 
 #include "platform/backend/SpriteTextureCache.h"
 #include "platform/backend/TextRenderer.h"
+#include "platform/engine/Vector3.h"
 #include "platform/ui/Color.h"
 
 struct SDL_Renderer;
+
+namespace tobrins::platform::world {
+class Camera;
+}
 
 namespace tobrins::platform::backend {
 
@@ -34,11 +39,17 @@ private:
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawPlaceholder(float x, float y, float width, float height, float alpha);
+    // The camera's world-to-screen mapping is affine: worked out once per camera and frame.
+    void UseCamera(const world::Camera& camera);
+    engine::Vector3 ToScreen(const engine::Vector3& world) const;
 
     SDL_Renderer* renderer_;
     SpriteTextureCache textures_;
     TextRenderer texts_;
     ui::Color background_{0.09f, 0.08f, 0.11f, 1.0f};
+    const world::Camera* camera_ = nullptr;
+    engine::Vector3 cameraOrigin_;
+    engine::Vector3 cameraAxes_[3];
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 };

@@ -1,0 +1,123 @@
+#include "platform/backend/SceneRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/backend/OffscreenRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/testing/GameDriver.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
+
+namespace tobrins::platform::backend {
+namespace {
+
+constexpr int kSize = 100;
+
+// A world sprite of two pixels, red on the left and blue on the right, over the whole width of
+// an offscreen screen.
+class SceneRendererTest : public ::testing::Test {
+protected:
+    SceneRendererTest()
+        : driver(testing::GameDriverOptions{.screen = device::ScreenSize{kSize, kSize}}),
+          root(std::filesystem::temp_directory_path() /
+               ("tobrins-scene-renderer-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<Uint32*>(picture->pixels);
+        pixels[0] = 0xffff0000u;
+        pixels[1] = 0xff0000ffu;
+        IMG_SavePNG(picture, (root / "pair.png").c_str());
+        SDL_FreeSurface(picture);
+        assets::AssetCatalogue catalogue;
+        assets::AssetEntry entry;
+        entry.key = "pair";
+        entry.type = "Sprite";
+        entry.file = "pair.png";
+        catalogue.Add(entry);
+        loader = std::make_unique<assets::AssetLoader>(root, std::move(catalogue));
+        assets::AssetLoader::SetCurrent(loader.get());
+
+        // Half a world unit above and below the centre: a unit is the screen's height.
+        driver.ActiveScene().CreateGameObject("Camera").AddComponent<world::Camera>().SetOrthographicSize(
+            0.5f);
+        ui::Sprite sprite;
+        sprite.key = "pair";
+        sprite.width = 2.0f;
+        sprite.height = 1.0f;
+        sprite.pixelsPerUnit = 2.0f;
+        renderer = &driver.ActiveScene().CreateGameObject("Pair").AddComponent<world::SpriteRenderer>(sprite);
+        offscreen = OffscreenRenderer::Create(kSize, kSize);
+    }
+    ~SceneRendererTest() override {
+        offscreen.reset();
+        assets::AssetLoader::SetCurrent(nullptr);
+        std::filesystem::remove_all(root);
+    }
+
+    // The colour at a point of the picture, counted from the top-left as SDL does.
+    Uint32 PixelAt(int x, int y) {
+        const auto file = root / "frame.png";
+        offscreen->Draw({&driver.ActiveScene()});
+        EXPECT_TRUE(offscreen->SaveScreenshot(file));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        const Uint32 pixel = static_cast<const Uint32*>(
+            surface->pixels)[static_cast<std::size_t>(y) * (surface->pitch / 4) + x];
+        SDL_FreeSurface(surface);
+        return pixel & 0x00ffffffu;
+    }
+
+    testing::GameDriver driver;
+    std::filesystem::path root;
+    std::unique_ptr<assets::AssetLoader> loader;
+    world::SpriteRenderer* renderer = nullptr;
+    std::unique_ptr<OffscreenRenderer> offscreen;
+};
+
+TEST_F(SceneRendererTest, AWorldSpriteLandsWhereTheCameraShowsItFlippedAndTintedAsAsked) {
+    ASSERT_NE(offscreen, nullptr);
+    // One world unit wide, half a unit high: the middle half of the screen's height.
+    EXPECT_EQ(PixelAt(10, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(90, 50), 0x0000ffu);
+    EXPECT_NE(PixelAt(50, 10), 0xff0000u);
+    EXPECT_NE(PixelAt(50, 10), 0x0000ffu);
+
+    renderer->SetFlipX(true);
+    EXPECT_EQ(PixelAt(10, 50), 0x0000ffu);
+    EXPECT_EQ(PixelAt(90, 50), 0xff0000u);
+
+    // A mirrored object flips back; a rotated one is drawn as triangles and shows the same.
+    renderer->GetTransform().localScale = {-1.0f, 1.0f, 1.0f};
+    EXPECT_EQ(PixelAt(10, 50), 0xff0000u);
+    renderer->GetTransform().localScale = {1.0f, 1.0f, 1.0f};
+    renderer->SetFlipX(false);
+    renderer->GetTransform().localRotation = {0.0f, 0.0f, 180.0f};
+    EXPECT_EQ(PixelAt(10, 50), 0x0000ffu);
+    renderer->GetTransform().localRotation = {0.0f, 0.0f, 0.0f};
+
+    renderer->SetColor(ui::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(PixelAt(90, 50), 0x000000u);  // blue times red is black
+}
+
+TEST_F(SceneRendererTest, AMissingSpriteIsAVisiblePlaceholder) {
+    ASSERT_NE(offscreen, nullptr);
+    ui::Sprite missing = renderer->Sprite();
+    missing.key = "nowhere";
+    renderer->SetSprite(missing);
+    EXPECT_EQ(PixelAt(20, 40), 0xff00ffu);
+}
+
+}  // namespace
+}  // namespace tobrins::platform::backend
