@@ -110,9 +110,10 @@ int RunGame(const AppOptions& options) {
     // run plays the same way each time; without a limit, and in a window, the player's time is real.
     RunPacing pacing(window == nullptr && (options.frames.has_value() || options.seconds.has_value()),
                      ConfiguredFrameRate);
-    if (window == nullptr) {
-        Logger::Log(pacing.IsSimulated() ? "App> Frames are simulated, as fast as they run"
-                                         : "App> Frames run in real time");
+    if (window == nullptr && pacing.IsSimulated()) {
+        Logger::Log("App> Frames are simulated, as fast as they run");
+    } else if (window == nullptr) {
+        Logger::Log("App> Frames run in real time");
     }
 
     engine::SceneManager scenes;
