@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/FrameServicesTicker.h"
+#include "app/LoadingScreen.h"
 #include "app/RunPacing.h"
 #include "app/Screenshots.h"
 #include "app/WindowedSession.h"
@@ -118,6 +119,8 @@ int RunGame(const AppOptions& options) {
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
+    // Built in a headless run too, so its screenshots show what a window shows.
+    LoadingScreen::Build(scenes.PersistentScene().CreateGameObject(std::string(LoadingScreen::kObjectName)));
     RegisterScenes(scenes, options, window == nullptr);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 

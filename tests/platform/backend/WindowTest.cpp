@@ -108,23 +108,41 @@ TEST_F(WindowTest, TheScreenshotIsTheWindowsSizeAndShowsTheView) {
     EXPECT_GT(picture.colours, 4u);
 }
 
-// The game itself in a window for 120 frames: it stops by itself, exits 0 and leaves a picture of
-// the window's size.
-TEST(GameWindowRunTest, TheGameRunsInAWindowAndWritesItsLastFrame) {
+// The game itself in a window for the given frames: it stops by itself, exits 0 and leaves a picture
+// of its last frame.
+Picture RunTheGame(int frames) {
     const auto data = TempFile("data");
     const auto shot = TempFile("game.png");
-    const std::string command = std::string("\"") + TOBRINS_EXECUTABLE + "\" --frames 120 --screenshot \"" +
-                                shot.string() + "\" --data-dir \"" + data.string() + "\" --content \"" +
-                                TOBRINS_CONTENT_DIR + "\" --log-level warning";
+    const std::string command = std::string("\"") + TOBRINS_EXECUTABLE + "\" --frames " +
+                                std::to_string(frames) + " --screenshot \"" + shot.string() +
+                                "\" --data-dir \"" + data.string() + "\" --content \"" + TOBRINS_CONTENT_DIR +
+                                "\" --log-level warning";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
-    ASSERT_TRUE(std::filesystem::exists(shot));
-    const Picture picture = Read(shot);
+    Picture picture;
+    if (std::filesystem::exists(shot)) {
+        picture = Read(shot);
+    } else {
+        ADD_FAILURE() << "no screenshot from " << command;
+    }
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
+    return picture;
+}
+
+TEST(GameWindowRunTest, TheGameRunsInAWindowAndWritesItsLastFrame) {
+    const Picture picture = RunTheGame(120);
     EXPECT_EQ(picture.width, 720);
     EXPECT_EQ(picture.height, 1280);
     EXPECT_GE(picture.colours, 1u);
+}
+
+// Early in the start the loading screen covers the window: its background, bar and label.
+TEST(GameWindowRunTest, EarlyFramesShowTheLoadingProgress) {
+    const Picture picture = RunTheGame(10);
+    EXPECT_EQ(picture.width, 720);
+    EXPECT_EQ(picture.height, 1280);
+    EXPECT_GT(picture.colours, 1u);
 }
 
 }  // namespace
