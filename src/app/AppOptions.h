@@ -17,6 +17,8 @@ struct AppOptions {
     std::filesystem::path dataDirectory;
     std::filesystem::path contentDirectory;
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
+    // The records for chasing a fault too ("--log-level debug").
+    bool debugLog = false;
 };
 
 // Either options to run with, or the exit code to leave with at once (after --help, or after a bad

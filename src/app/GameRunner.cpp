@@ -18,6 +18,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedFramePacer.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/SimulatedWallClock.h"
@@ -101,6 +102,7 @@ void SaveBeforeQuit() {
 
 int RunGame(const AppOptions& options) {
     Logger::SetFilter(options.logLevel);
+    platform::log::DebugLog::SetEnabled(options.debugLog);
     if (!options.headless) {
         Logger::Warning("App> Only the headless backend exists so far; running headless");
     }

@@ -8,6 +8,7 @@ namespace {
 // Lock-free atomics keep Quit safe to call from a signal handler.
 std::atomic<bool> quitRequested{false};
 std::atomic<int> exitCode{0};
+std::atomic<int> targetFrameRate{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 }  // namespace
@@ -30,6 +31,14 @@ int Application::ExitCode() {
 void Application::ResetQuitRequest() {
     quitRequested.store(false);
     exitCode.store(0);
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate.store(framesPerSecond);
+}
+
+int Application::TargetFrameRate() {
+    return targetFrameRate.load();
 }
 
 }  // namespace tobrins::platform::engine

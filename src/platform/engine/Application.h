@@ -13,6 +13,11 @@ public:
     static int ExitCode();
     // Forgets the request, for a new run in the same process (tests).
     static void ResetQuitRequest();
+
+    // The frame rate a real-time frame loop aims for, set by the game from its application config;
+    // 0 (the start) or below leaves the loop at its own default. Simulated runs ignore it.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
 };
 
 }  // namespace tobrins::platform::engine
