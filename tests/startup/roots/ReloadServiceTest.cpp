@@ -268,7 +268,8 @@ TEST_P(ReloadItemsTest, TheGlobalRecordsReadAnewHoldAnItemPerConfiguredKind) {
         scene_.Finish();
     }
     reload.GetResult();
-    saver_.ForceSave();
+    // The start-up reload keeps saving locked while it runs: the items go with the next save.
+    global_->ForceSave();
 
     const platform::json::Value saved = ReadJson(Root() / "resources.json");
     ASSERT_TRUE(saved.Contains("rareItems")) << "the matched items are saved";

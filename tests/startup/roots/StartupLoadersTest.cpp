@@ -124,7 +124,7 @@ TEST_F(StartupLoadersTest, TheItemsFollowTheKindsOfTheConfigsAndAreSaved) {
     GlobalUserDataSyncHelper(*global_, configs).Sync();
     saver_.ForceSave();
 
-    const auto& resources = global_->GlobalResources().ReadOnly().Data();
+    const auto& resources = global_->GlobalResources().ReadOnly();
     EXPECT_EQ(resources.RareItems.Items().size(), 2u);
     EXPECT_FALSE(resources.RareItems.Contains(RareItemType::WorkerLimit));
     EXPECT_EQ(Item(RareItemType::ObstacleReward).Level.Get(), 3);
