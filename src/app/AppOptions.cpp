@@ -63,14 +63,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->capture_default_str();
     cli.add_option("--screenshot", screenshot, "When the run ends, write a PNG of the last drawn frame")
         ->type_name("FILE");
-    const std::map<std::string, LogLevel> levels{{"log", LogLevel::Log},
+    // "debug" is the log level with the debug records added.
+    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Log},
+                                                 {"log", LogLevel::Log},
                                                  {"warning", LogLevel::Warning},
                                                  {"error", LogLevel::Error},
                                                  {"exception", LogLevel::Exception}};
     std::string level = "log";
     cli.add_option("--log-level", level, "The lowest level written to the log")
         ->check(CLI::IsMember(levels, CLI::ignore_case).description(""))
-        ->type_name("log|warning|error|exception")
+        ->type_name("debug|log|warning|error|exception")
         ->capture_default_str();
 
     try {
@@ -94,6 +96,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         options.contentDirectory = contentDirectory;
     }
     options.logLevel = levels.at(CLI::detail::to_lower(level));
+    options.debugLog = CLI::detail::to_lower(level) == "debug";
     return ParsedCommandLine{options, 0};
 }
 

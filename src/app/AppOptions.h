@@ -19,6 +19,8 @@ struct AppOptions {
     // Empty: none. Where a PNG of the last drawn frame goes when the run ends.
     std::filesystem::path screenshot;
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
+    // The records for chasing a fault too ("--log-level debug").
+    bool debugLog = false;
 };
 
 // Either options to run with, or the exit code to leave with at once (after --help, or after a bad

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
@@ -40,14 +41,9 @@ void QuitOnSignal(int signal) {
     engine::Application::Quit(128 + signal);
 }
 
-// The application config's frame rate, once the global root has loaded it; 0 before.
+// The application config's frame rate, once the start-up has read it.
 double ConfiguredFrameRate() {
-    const startup::ProjectContext* root = startup::ProjectContext::Instance();
-    if (root == nullptr || !root->IsInitialized()) {
-        return 0.0;
-    }
-    const auto& app = root->GlobalAppConfigsContainer().App();
-    return app != nullptr ? static_cast<double>(app->TargetFps) : 0.0;
+    return static_cast<double>(engine::Application::TargetFrameRate());
 }
 
 // The boot scene's entry point builds the global root from the content pack's template; the game
@@ -99,6 +95,7 @@ void SaveBeforeQuit() {
 
 int RunGame(const AppOptions& options) {
     Logger::SetFilter(options.logLevel);
+    platform::log::DebugLog::SetEnabled(options.debugLog);
 
     platform::device::DataDirectory::SetDirectory(options.dataDirectory);
     platform::assets::AssetLoader::SetContentRoot(options.contentDirectory);

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "config/AppConfig.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/MixerAudioOutput.h"
 #include "platform/device/DeviceInfo.h"
@@ -16,7 +14,6 @@
 #include "platform/input/InputRouter.h"
 #include "platform/log/Logger.h"
 #include "startup/ApplicationLifecycle.h"
-#include "startup/roots/ProjectContext.h"
 
 namespace tobrins::app {
 namespace {
@@ -68,19 +65,8 @@ void WindowedSession::SaveScreenshot(engine::SceneManager& scenes, const std::fi
     window_->SaveScreenshot(DrawnScenes(scenes), file);
 }
 
-// The application config names the rate once the start-up has read it.
+// The start-up sets the application config's rate once it has read it.
 void WindowedSession::FollowTargetFrameRate() {
-    if (!targetFromConfig_) {
-        const startup::ProjectContext* root = startup::ProjectContext::Instance();
-        if (root != nullptr && root->IsInitialized()) {
-            targetFromConfig_ = true;
-            const auto& app = root->GlobalAppConfigsContainer().App();
-            if (app != nullptr && app->TargetFps > 0) {
-                engine::Application::SetTargetFrameRate(app->TargetFps);
-                platform::log::Logger::Log("App> Target frame rate {}", app->TargetFps);
-            }
-        }
-    }
     if (pacer_ != nullptr) {
         pacer_->SetTargetFrameRate(engine::Application::TargetFrameRate());
     }

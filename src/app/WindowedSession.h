@@ -60,7 +60,6 @@ private:
     std::unique_ptr<platform::backend::GameWindow> window_;
     std::unique_ptr<platform::backend::MixerAudioOutput> audio_;
     platform::engine::RealtimeFramePacer* pacer_ = nullptr;
-    bool targetFromConfig_ = false;
 };
 
 }  // namespace tobrins::app

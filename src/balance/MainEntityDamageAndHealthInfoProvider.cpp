@@ -13,6 +13,7 @@
 #include "field/FilledEntity.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataContainer.h"
@@ -110,8 +111,8 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEnti
     const float critDamage = zoneCritDamage + (itemCritDamage + parameterCritDamage);
     const float before = damage;
     damage = damage * (1.0f + chance * critDamage);
-    if (platform::log::Logger::IsEnabled(platform::log::LogLevel::Log)) {
-        platform::log::Logger::Log(
+    if (platform::log::DebugLog::IsEnabled()) {
+        platform::log::DebugLog::Write(
             "CriticalHitChance PRUVO2-2590 PRUVO2-1330 PRUVO2-1331 PRUVO2-1903 PRUVO2-1821\n"
             "before:{} after:{}\n criticalHitChance:{} criticalHitDamage:{} Parameters.CriticalDamage:{}\n "
             "itemCriticalHitChance:{} zoneCriticalHitChance:{}\n itemCriticalHitDamage:{} "

@@ -25,18 +25,13 @@ ScrollsInfoProvider::ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formul
       configs_(configs),
       rareItems_(rareItems),
       globalUserData_(globalUserData),
-      bag_(std::move(random)),
-      maxScrollsHistoryLength_(std::max(configs.ItemsAndMagicConfig().MaxScrollsHistoryLength, 0)) {}
+      bag_(std::move(random)) {}
 
 const IRandomScrollsFormulaInfo::ScrollsFunction& ScrollsInfoProvider::FormulaOf(
     const config::RareItemConfig& config) {
-    auto found = formulaCache_.find(config.Type);
-    if (found == formulaCache_.end()) {
-        found = formulaCache_
-                    .emplace(config.Type, formulas_.ParseRandomScrollsFormula(config.RandomScrollFormula))
-                    .first;
-    }
-    return found->second;
+    return keptFormulas_[config.Type].Get(config.RandomScrollFormula, [&] {
+        return formulas_.ParseRandomScrollsFormula(config.RandomScrollFormula);
+    });
 }
 
 common::RareItemType ScrollsInfoProvider::GetNextRareItemType(
@@ -53,7 +48,8 @@ common::RareItemType ScrollsInfoProvider::GetNextRareItemType(
     if (!bag_.GetFromBag(drawn)) {
         return common::RareItemType::Undefined;
     }
-    globalUserData_.GlobalResources().ReadWrite().ScrollsHistory.Add(drawn, maxScrollsHistoryLength_);
+    const std::int32_t maxHistoryLength = std::max(configs_.ItemsAndMagicConfig().MaxScrollsHistoryLength, 0);
+    globalUserData_.GlobalResources().ReadWrite().ScrollsHistory.Add(drawn, maxHistoryLength);
     return drawn;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "balance/IRandomScrollsFormulaInfo.h"
+#include "balance/KeptFormula.h"
 #include "common/RareItemType.h"
 #include "common/WeightedBag.h"
 #include "platform/json/OrderedMap.h"
@@ -24,7 +25,8 @@ class RareItemsInfoProvider;
 
 // Splits a number of scrolls won into scrolls of rare item types. Each scroll is drawn by weight,
 // each type's weight coming from its scroll formula, which sees how often the type was given in
-// the recent history of payouts; every draw joins that history.
+// the recent history of payouts; every draw joins that history. The formulas and the history's
+// bound follow the configs as they are reloaded.
 class ScrollsInfoProvider {
 public:
     using TypedScrolls = platform::json::OrderedMap<common::RareItemType, platform::numeric::BigInteger>;
@@ -58,8 +60,7 @@ private:
     const RareItemsInfoProvider& rareItems_;
     userdata::GlobalUserDataContainer& globalUserData_;
     common::WeightedBag<common::RareItemType> bag_;
-    std::map<common::RareItemType, IRandomScrollsFormulaInfo::ScrollsFunction> formulaCache_;
-    std::int32_t maxScrollsHistoryLength_;
+    std::map<common::RareItemType, KeptFormula<IRandomScrollsFormulaInfo::ScrollsFunction>> keptFormulas_;
 };
 
 }  // namespace tobrins::balance

@@ -95,6 +95,20 @@ bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(bool withAnimation) {
     }
 }
 
+bool MysteryBarrelSpawner::CanPlace(config::UniversalRewardType type) {
+    using config::UniversalRewardType;
+    switch (type) {
+        case UniversalRewardType::Gem:
+        case UniversalRewardType::Elixir:
+        case UniversalRewardType::Coin:
+        case UniversalRewardType::Worker:
+        case UniversalRewardType::Dynamite:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::shared_ptr<Entity> MysteryBarrelSpawner::CreateReward(const MysteryBarrelRewardData& data) const {
     using config::UniversalRewardType;
     std::shared_ptr<Resource> resource;

@@ -58,6 +58,9 @@ public:
                                std::shared_ptr<Entity> reward);
     void SaveLastMysteryBarrelOpenUtc(std::int64_t timeUtc);
 
+    // The reward kinds a barrel can carry onto the field; a draw of any other kind places nothing.
+    static bool CanPlace(config::UniversalRewardType type);
+
     // The reward entity of each barrel placed.
     platform::reactive::Observable<std::shared_ptr<Entity>> OnBarrelSpawned() const {
         return onBarrelSpawned_;

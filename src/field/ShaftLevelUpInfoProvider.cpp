@@ -82,8 +82,10 @@ ShaftLevelUpInfoProvider::ShaftLevelUpCache ShaftLevelUpInfoProvider::Calculate(
         const BigInteger price = shaftInfo_.GetUpgradePriceForLevel(shaft, shaftLevel + count);
         if (price <= BigInteger(0)) {
             // A level for nothing would let one tap buy up to two billion of them.
-            Logger::Error("ShaftLevelUp> Shaft {} has the price {} at level {}; no level is sold past it",
-                          Shaft::TypeName(shaft.Type()), price.ToString(), shaftLevel + count);
+            if (reportedFreeLevels_.emplace(shaft.Type(), shaftLevel + count).second) {
+                Logger::Error("ShaftLevelUp> Shaft {} has the price {} at level {}; no level is sold past it",
+                              Shaft::TypeName(shaft.Type()), price.ToString(), shaftLevel + count);
+            }
             break;
         }
         if (coins - price < BigInteger(0)) {

@@ -71,6 +71,8 @@ private:
     const config::SpecificConfigContainer& configs_;
     std::unordered_map<const Shaft*, std::optional<ShaftLevelUpCache>> levelUpInfoCache_;
     std::set<std::pair<std::int32_t, common::ShaftType>> reportedMissingBonusLevels_;
+    // A free level is asked about at every change of the coins; it is reported once.
+    std::set<std::pair<common::ShaftType, std::int32_t>> reportedFreeLevels_;
 };
 
 }  // namespace tobrins::field

@@ -15,6 +15,7 @@
 #include "field/Rock.h"
 #include "field/Shaft.h"
 #include "field/Worker.h"
+#include "platform/log/DebugLog.h"
 
 namespace tobrins::balance {
 namespace {
@@ -163,6 +164,9 @@ TEST_F(MainEntityDamageAndHealthInfoProviderTest, DamageTakesTheWizardAndTheExpe
         {"both chances and damages", 0.1f, 0.1f, 0.5f, 0.5f, 1.0f, 1.4f},
         {"no chance, no critical hit", 0, 0, 0.5f, 0.5f, 1.5f, 1.0f},
     };
+    // The record of each critical computation is for someone chasing a fault: a run that asks for
+    // the debug records has it, a plain run leaves it out.
+    platform::log::DebugLog::SetEnabled(true);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         rareItems_.bonuses[common::RareItemType::CriticalHitChance] = row.itemChance;
@@ -172,7 +176,12 @@ TEST_F(MainEntityDamageAndHealthInfoProviderTest, DamageTakesTheWizardAndTheExpe
         configs_.Parameters.CriticalDamage = row.criticalDamage;
         EXPECT_FLOAT_EQ(Damage(dynamite), 10 * row.factor);
     }
-    EXPECT_TRUE(log_.Contains("CriticalHitChance PRUVO2-2590"));
+    platform::log::DebugLog::SetEnabled(false);
+    EXPECT_TRUE(log_.Contains("Debug> CriticalHitChance PRUVO2-2590"));
+    log_.Clear();
+    rareItems_.bonuses[common::RareItemType::CriticalHitChance] = 0.1f;
+    EXPECT_GT(Damage(dynamite), 10.0f);
+    EXPECT_FALSE(log_.Contains("CriticalHitChance"));
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ protected:
         return typed;
     }
     const std::vector<RareItemType>& History() { return Resources().ScrollsHistory.Values; }
+    // The items' configs loaded anew, with every scroll formula and the history bound replaced.
+    void ReloadItemConfigs(const std::string& formula, std::int32_t historyBound) {
+        auto set = std::make_shared<config::RareItemsConfig>(globalConfigs_.RareItemsConfig());
+        for (auto& [type, config] : *set) {
+            config.RandomScrollFormula = formula;
+        }
+        config::GlobalConfigSet configs;
+        configs.RareItemsConfig = set;
+        configs.ItemsAndMagicConfig->MaxScrollsHistoryLength = historyBound;
+        globalConfigs_.ReplaceConfigs(std::move(configs));
+    }
 
     ScriptedScrollFormulas formulas_;
     RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_};
@@ -77,15 +88,25 @@ TEST_F(ScrollsInfoProviderTest, AllScrollsGoToTheOnlyFoundItemAndTheHistoryKeeps
     EXPECT_EQ(formulas_.compiled, 1) << "the formula is kept per item type";
 }
 
+// Configs loaded anew (a balance version, a whole-game reload) bring their own scroll formulas and
+// history bound; the provider, built once per scene, follows them.
+TEST_F(ScrollsInfoProviderTest, ReloadedConfigsBringTheirFormulasAndHistoryBound) {
+    HoldRare(RareItemType::ObstacleReward, 1);
+    scrolls_.GetTypedScrolls(BigInteger(5));
+    ASSERT_EQ(formulas_.compiled, 1);
+    ASSERT_EQ(History().size(), 3u);
+
+    ReloadItemConfigs("weight, reworked", 7);
+    scrolls_.GetTypedScrolls(BigInteger(6));
+
+    EXPECT_EQ(formulas_.compiled, 2);
+    EXPECT_EQ(History().size(), 7u);
+    scrolls_.GetTypedScrolls(BigInteger(1));
+    EXPECT_EQ(formulas_.compiled, 2) << "the same text is not compiled again";
+}
+
 TEST_F(ScrollsInfoProviderTest, DrawsWithoutWeightAreLeftOut) {
-    auto set = std::make_shared<config::RareItemsConfig>(globalConfigs_.RareItemsConfig());
-    for (auto& [type, config] : *set) {
-        config.RandomScrollFormula = "fresh";
-    }
-    config::GlobalConfigSet configs;
-    configs.RareItemsConfig = set;
-    configs.ItemsAndMagicConfig->MaxScrollsHistoryLength = 10;
-    globalConfigs_.ReplaceConfigs(std::move(configs));
+    ReloadItemConfigs("fresh", 10);
     ScrollsInfoProvider scrolls{formulas_, globalConfigs_, rareItems_, global_, [] { return 0.0; }};
     HoldRare(RareItemType::ObstacleReward, 1);
     HoldRare(RareItemType::CriticalHitChance, 0);

@@ -43,7 +43,7 @@ TEST_P(AuthoredLevelTest, ReadsWithoutComplaintAndWritesBackTheSameText) {
 }
 
 // What the game needs of any level: its entities fit the field one to a cell, the tobrins have work at
-// once, and there is one cannon and one portal.
+// once, and there is one cannon, one smithy and one portal.
 TEST_P(AuthoredLevelTest, IsPlayableFromTheStart) {
     LevelData level;
     platform::json::PopulateObject(ReadLevelFile(GetParam()), level,
@@ -69,6 +69,9 @@ TEST_P(AuthoredLevelTest, IsPlayableFromTheStart) {
     for (const auto& shaft : level.Shafts) {
         EXPECT_TRUE(shaftTypes.insert(shaft->Type()).second) << "a shaft kind twice";
     }
+    // The smithy is the base's own shaft, which works by itself and moves up with the base.
+    EXPECT_TRUE(shaftTypes.contains(common::ShaftType::Smithy));
+    EXPECT_GE(shaftTypes.size(), 2u) << "a shaft besides the smithy";
     for (std::int32_t x = 0; x < 11; ++x) {
         for (std::int32_t y = 0; y < 16; ++y) {
             EXPECT_LE(field.GetAll(common::Int2{x, y}).size(), 1u) << common::Int2{x, y};

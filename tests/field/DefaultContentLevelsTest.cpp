@@ -12,7 +12,10 @@
 #include "config/GlobalAppConfigsContainer.h"
 #include "events/EventType.h"
 #include "field/LevelDataContainer.h"
+#include "field/MysteryBarrelSpawner.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/device/FileSystem.h"
+#include "platform/json/Json.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field {
@@ -77,6 +80,38 @@ TEST_F(DefaultContentLevelsTest, EveryMainAndDesertLevelLoads) {
         const LevelData level = Finish(levels_->LoadLevelData(index, "default"));
         EXPECT_EQ(level.Portals.size(), 1u);
     }
+}
+
+// A reward the spawner cannot put on the field is drawn all the same, and the barrel is lost with an
+// error: the pack's barrels, main and event, offer only kinds that it places.
+TEST(DefaultContentMysteryBarrelsTest, OfferOnlyRewardsTheSpawnerPlaces) {
+    const std::filesystem::path configs = std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "configs";
+    int documents = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(configs)) {
+        if (entry.path().filename() != "MysteryBarrelConfigs.json") {
+            continue;
+        }
+        ++documents;
+        const platform::json::Value document =
+            platform::json::Parse(platform::device::FileSystem::ReadAllText(entry.path()).value_or(""));
+        const platform::json::Value* levels = document.Find("mysteryBarrel");
+        ASSERT_NE(levels, nullptr) << entry.path();
+        for (const auto& [level, barrel] : levels->Members()) {
+            for (const char* list : {"instantRewards", "adsRewards"}) {
+                const platform::json::Value* rewards = barrel.Find(list);
+                ASSERT_NE(rewards, nullptr) << entry.path() << " " << level << " " << list;
+                for (const platform::json::Value& reward : rewards->Items()) {
+                    const platform::json::Value* type = reward.Find("type");
+                    ASSERT_NE(type, nullptr);
+                    const auto kind = platform::json::FromDom<config::UniversalRewardType>(*type);
+                    EXPECT_TRUE(
+                        MysteryBarrelSpawner::CanPlace(kind.value_or(config::UniversalRewardType::None)))
+                        << entry.path() << " " << level << " " << list << ": " << platform::json::Dump(*type);
+                }
+            }
+        }
+    }
+    EXPECT_GE(documents, 2);
 }
 
 }  // namespace

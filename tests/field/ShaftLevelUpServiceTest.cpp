@@ -251,6 +251,10 @@ TEST_F(ShaftLevelUpTest, AFreeLevelStopsTheCountInsteadOfRunningAway) {
     const LevelUpInfo info = service_->ShaftLevelUpInfoProvider().GetLevelUpInfo(*shaft);
     EXPECT_EQ(info.AvailableLevels, 0);
     EXPECT_TRUE(log.Contains("has the price 0 at level 30", platform::log::LogLevel::Error));
+    // Every change of the coins asks again; the free level is reported once.
+    SetCoins(150);
+    EXPECT_EQ(service_->ShaftLevelUpInfoProvider().GetLevelUpInfo(*shaft).AvailableLevels, 0);
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 1U);
 }
 
 TEST_F(ShaftLevelUpTest, TheButtonShowsTheLevelsThePriceAndWhetherTheBonusIsInReach) {

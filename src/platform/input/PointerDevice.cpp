@@ -1,10 +1,25 @@
 #include "platform/input/PointerDevice.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "platform/log/Logger.h"
 
 namespace tobrins::platform::input {
+
+namespace {
+
+std::atomic<bool> multiTouchEnabled{true};
+
+}  // namespace
+
+void PointerDevice::SetMultiTouchEnabled(bool enabled) {
+    multiTouchEnabled.store(enabled);
+}
+
+bool PointerDevice::IsMultiTouchEnabled() {
+    return multiTouchEnabled.load();
+}
 
 bool PointerDevice::Accepts(ui::Vector2 position, const char* what) const {
     if (std::isfinite(position.x) && std::isfinite(position.y)) {
@@ -16,6 +31,9 @@ bool PointerDevice::Accepts(ui::Vector2 position, const char* what) const {
 
 void PointerDevice::Down(ui::Vector2 position, int pointerId, ui::PointerButton button) {
     if (!Accepts(position, "press")) {
+        return;
+    }
+    if (!IsMultiTouchEnabled() && !down_.empty() && !down_.contains(pointerId)) {
         return;
     }
     if (const auto found = down_.find(pointerId); found != down_.end()) {

@@ -32,6 +32,12 @@ struct PointerSample {
 // pointer where it last was.
 class PointerDevice {
 public:
+    // Off: while a pointer is down, the presses of any other are dropped, and so with them their
+    // moves and releases: only one finger is followed. On until the game turns it off; the setting
+    // holds for every device of the process.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool IsMultiTouchEnabled();
+
     void Down(ui::Vector2 position, int pointerId = 0, ui::PointerButton button = ui::PointerButton::Left);
     void Move(ui::Vector2 position, int pointerId = 0);
     void Up(ui::Vector2 position, int pointerId = 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,9 @@
 #include "events/EventsService.h"
 #include "field/ActivationRequestService.h"
 #include "field/EventActivationRequestService.h"
+#include "field/LevelState.h"
+#include "field/MysteryBarrel.h"
+#include "field/Worker.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Merge.h"
@@ -156,6 +160,18 @@ void GameContext::InitializeBindings() {
     facts.Crowns = [this] { return GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
     facts.MainBalance = [this] { return GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
     facts.EventBalance = [this] { return GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    facts.IsLevelLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
+    facts.Workers = [this] { return static_cast<std::int32_t>(Field().GetAll<field::Worker>().size()); };
+    facts.MysteryBarrels = [this] {
+        return static_cast<std::int32_t>(Field().GetAll<field::MysteryBarrel>().size());
+    };
+    facts.BoughtWorkersCount = [this]() -> std::optional<std::int32_t> {
+        const std::shared_ptr<field::LevelState>& state = LevelStateProvider().LevelState();
+        if (state == nullptr) {
+            return std::nullopt;
+        }
+        return state->BoughtWorkersCount;
+    };
     popupController_ = std::make_unique<ui::popup::PopupController>();
     portalRewardsService_ =
         std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());

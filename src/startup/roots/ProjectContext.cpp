@@ -160,6 +160,7 @@ void ProjectContext::InitializeBindings() {
     buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
     historicalProcessExitReasonsService_ = std::make_unique<startup::HistoricalProcessExitReasonsService>();
     workersAbTestService_ = std::make_unique<config::WorkersAbTestService>(InstalledPackagesExtension());
+    applicationLoader_ = std::make_unique<startup::ApplicationLoader>(GlobalAppConfigsContainer());
     schedulerService_ = std::make_unique<startup::SchedulerService>();
     globalUserDataContainer_ = std::make_unique<userdata::GlobalUserDataContainer>(
         UserDataSaver(), template_.CodeVersionConfig.Version);
@@ -189,6 +190,7 @@ void ProjectContext::InitializeBindings() {
             [this] { return GlobalUserDataContainer().HardResource().ReadOnly().Value(); },
         },
         InstallTimeService(), BuildConfigService());
+    logHandlerLoader_ = std::make_unique<startup::LogHandlerLoader>(SpecificConfigContainer(), LogHandler());
     serverContext_ = std::make_unique<server::ServerContext>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     tobrinsInitializeAnalyticsController_ =
@@ -197,6 +199,8 @@ void ProjectContext::InitializeBindings() {
     balanceVersionService_ = std::make_unique<config::BalanceVersionService>(
         AddressablesConfigsService(), GlobalUserDataContainer(), UserDataSaver(),
         GlobalAppConfigsContainer());
+    globalUserDataSyncHelper_ = std::make_unique<startup::GlobalUserDataSyncHelper>(GlobalUserDataContainer(),
+                                                                                    GlobalConfigContainer());
     abTestService_ =
         std::make_unique<config::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
                                                 CampaignsService(), FirebaseRemoteConfigContainer());
@@ -207,11 +211,12 @@ void ProjectContext::InitializeBindings() {
     gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
     reloadService_ = std::make_unique<startup::ReloadService>(
         AddressablesService(), ApproveService(), GlobalConfigContainer(), GlobalUserDataContainer(),
-        BalanceVersionService(), AbTestService(), SpecificConfigContainer(), SpecificConfigContainer(),
-        UserDataContainer(), InstallTimeService(), LevelDataContainer(), EventConfigContainer(),
-        UserDataSaver(), GameSceneLoader());
+        BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
+        SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
+        EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
+    keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());
     hardResourceValueLoader_ = std::make_unique<startup::HardResourceValueLoader>(GlobalUserDataContainer(),
                                                                                   SpecificConfigContainer());
     progressRestoreService_ = std::make_unique<userdata::ProgressRestoreService>(
@@ -271,6 +276,8 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("BalanceVersionService.Initialize",
                   [this] { return BalanceVersionService().Initialize(nullptr); })
         .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
+        .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
+        .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
@@ -279,12 +286,14 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("UserDataContainer.Initialize", [this] { return UserDataContainer().Initialize(); })
         .Progress("HardResourceValueLoader.Initialize",
                   [this] { return HardResourceValueLoader().Initialize(nullptr); })
+        .Progress("LogHandlerLoader.Initialize", [this] { return LogHandlerLoader().Initialize(nullptr); })
         .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
-                  [this] { return EventConfigContainer().Reload(events::EventType::Main); });
+                  [this] { return EventConfigContainer().Reload(events::EventType::Main); })
+        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
 }
 
 task::Task<> ProjectContext::LoadRemoteServices() {

@@ -54,9 +54,13 @@
 #include "startup/RoutineRunner.h"
 #include "startup/SchedulerService.h"
 #include "startup/SecondTickerService.h"
+#include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/GameSceneLoader.h"
+#include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/IContext.h"
+#include "startup/roots/KeysMigrate.h"
+#include "startup/roots/LogHandlerLoader.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/RequiredService.h"
@@ -119,8 +123,10 @@ public:
 
     bool IsInitialized() const { return isInitialized_; }
     const StartupProgress& Progress() const { return progress_; }
-    // The sequence Initialize runs; nullptr before.
+    // The sequence Initialize runs, and the part of it that brings up the content services;
+    // nullptr before.
     const StartupSequence* StartupSteps() const { return startupSequence_.get(); }
+    const StartupSequence* RemoteServicesSteps() const { return remoteServicesSequence_.get(); }
 
     startup::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
@@ -183,6 +189,9 @@ public:
     field::view::IAudioDataLoader& IAudioDataLoader() const { return AddressablesService(); }
     config::WorkersAbTestService& WorkersAbTestService() const {
         return Required(workersAbTestService_, "WorkersAbTestService");
+    }
+    startup::ApplicationLoader& ApplicationLoader() const {
+        return Required(applicationLoader_, "ApplicationLoader");
     }
     startup::SchedulerService& SchedulerService() const {
         return Required(schedulerService_, "SchedulerService");
@@ -262,6 +271,9 @@ public:
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
+    startup::LogHandlerLoader& LogHandlerLoader() const {
+        return Required(logHandlerLoader_, "LogHandlerLoader");
+    }
     server::ServerContext& ServerContext() const { return Required(serverContext_, "ServerContext"); }
     startup::MigrateRareItems& MigrateRareItems() const {
         return Required(migrateRareItems_, "MigrateRareItems");
@@ -272,6 +284,9 @@ public:
     startup::ApproveService& ApproveService() const { return Required(approveService_, "ApproveService"); }
     config::BalanceVersionService& BalanceVersionService() const {
         return Required(balanceVersionService_, "BalanceVersionService");
+    }
+    startup::GlobalUserDataSyncHelper& GlobalUserDataSyncHelper() const {
+        return Required(globalUserDataSyncHelper_, "GlobalUserDataSyncHelper");
     }
     config::AbTestService& AbTestService() const { return Required(abTestService_, "AbTestService"); }
     balance::EventInfoProvider& EventInfoProvider() const {
@@ -287,6 +302,7 @@ public:
     startup::CurrentDayService& CurrentDayService() const {
         return Required(currentDayService_, "CurrentDayService");
     }
+    startup::KeysMigrate& KeysMigrate() const { return Required(keysMigrate_, "KeysMigrate"); }
     startup::HardResourceValueLoader& HardResourceValueLoader() const {
         return Required(hardResourceValueLoader_, "HardResourceValueLoader");
     }
@@ -349,6 +365,7 @@ private:
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;
     std::unique_ptr<startup::HistoricalProcessExitReasonsService> historicalProcessExitReasonsService_;
     std::unique_ptr<config::WorkersAbTestService> workersAbTestService_;
+    std::unique_ptr<startup::ApplicationLoader> applicationLoader_;
     std::unique_ptr<startup::SchedulerService> schedulerService_;
     std::unique_ptr<userdata::GlobalUserDataContainer> globalUserDataContainer_;
     std::unique_ptr<config::ConfigGroupProvider> configGroupProvider_;
@@ -362,17 +379,20 @@ private:
     std::unique_ptr<config::RotationService> rotationService_;
     std::unique_ptr<events::EventsService> eventsService_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
+    std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;
     std::unique_ptr<config::BalanceVersionService> balanceVersionService_;
+    std::unique_ptr<startup::GlobalUserDataSyncHelper> globalUserDataSyncHelper_;
     std::unique_ptr<config::AbTestService> abTestService_;
     std::unique_ptr<balance::EventInfoProvider> eventInfoProvider_;
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
+    std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
     std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;

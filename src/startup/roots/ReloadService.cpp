@@ -10,6 +10,7 @@
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
 #include "startup/ApproveService.h"
+#include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/StartupSequence.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataContainer.h"
@@ -19,22 +20,21 @@ namespace tobrins::startup {
 
 namespace task = platform::task;
 
-ReloadService::ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
-                             IReloadable& globalConfigContainer,
-                             userdata::GlobalUserDataContainer& globalUserDataContainer,
-                             IReloadable& balanceVersionService, IReloadable& abTestService,
-                             config::IModeConfigReloadable& specificConfigReloads,
-                             const config::SpecificConfigContainer& specificConfigContainer,
-                             userdata::UserDataContainer& userDataContainer,
-                             common::InstallTimeService& installTimeService, IReloadable& levelDataContainer,
-                             config::IModeConfigReloadable& eventConfigContainer,
-                             userdata::UserDataSaver& userDataSaver,
-                             IAsyncInitializable<InitialArguments>& gameSceneLoader)
+ReloadService::ReloadService(
+    common::AddressablesService& addressablesService, ApproveService& approveService,
+    IReloadable& globalConfigContainer, userdata::GlobalUserDataContainer& globalUserDataContainer,
+    IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
+    IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
+    const config::SpecificConfigContainer& specificConfigContainer,
+    userdata::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
+    IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
+    userdata::UserDataSaver& userDataSaver, IAsyncInitializable<InitialArguments>& gameSceneLoader)
     : addressablesService_(addressablesService),
       approveService_(approveService),
       globalConfigContainer_(globalConfigContainer),
       globalUserDataContainer_(globalUserDataContainer),
       balanceVersionService_(balanceVersionService),
+      globalUserDataSyncHelper_(globalUserDataSyncHelper),
       abTestService_(abTestService),
       specificConfigReloads_(specificConfigReloads),
       specificConfigContainer_(specificConfigContainer),
@@ -163,6 +163,7 @@ StartupSequence& ReloadService::AddRecordsAndConfigsReloads(StartupSequence& ste
     return steps.Await("reload the global records", [this] { return globalUserDataContainer_.Reload(); })
         .Await("reload the balance versions", [this] { return balanceVersionService_.Reload(); })
         .Await("reload the global configs", [this] { return globalConfigContainer_.Reload(); })
+        .Call("match the items to the configs", [this] { globalUserDataSyncHelper_.Sync(); })
         .Await("reassign the AB tests", [this] { return abTestService_.Reload(); })
         .Await("reload the mode's configs", [this] { return specificConfigReloads_.Reload(); })
         .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); });

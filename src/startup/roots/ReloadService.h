@@ -36,6 +36,7 @@ class UserDataSaver;
 namespace tobrins::startup {
 
 class ApproveService;
+class GlobalUserDataSyncHelper;
 class StartupSequence;
 
 // Switches the running game between the main game and a live event, replaces the whole game after
@@ -57,8 +58,8 @@ public:
     ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
                   IReloadable& globalConfigContainer,
                   userdata::GlobalUserDataContainer& globalUserDataContainer,
-                  IReloadable& balanceVersionService, IReloadable& abTestService,
-                  config::IModeConfigReloadable& specificConfigReloads,
+                  IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
+                  IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
                   const config::SpecificConfigContainer& specificConfigContainer,
                   userdata::UserDataContainer& userDataContainer,
                   common::InstallTimeService& installTimeService, IReloadable& levelDataContainer,
@@ -136,6 +137,7 @@ private:
     IReloadable& globalConfigContainer_;
     userdata::GlobalUserDataContainer& globalUserDataContainer_;
     IReloadable& balanceVersionService_;
+    GlobalUserDataSyncHelper& globalUserDataSyncHelper_;
     IReloadable& abTestService_;
     config::IModeConfigReloadable& specificConfigReloads_;
     const config::SpecificConfigContainer& specificConfigContainer_;

@@ -45,5 +45,31 @@ TEST(PointerDeviceTest, PassesOnAConsistentSequencePerPointer) {
     EXPECT_EQ(capture.Count(log::LogLevel::Warning), 3u);
 }
 
+// With multi-touch off a second finger is ignored for its whole gesture, even when it lifts after
+// the first one; once no pointer is down, any pointer may press again.
+TEST(PointerDeviceTest, WithMultiTouchOffOnlyTheFirstPointerDownIsFollowed) {
+    PointerDevice::SetMultiTouchEnabled(false);
+    PointerDevice device;
+    std::vector<PointerSample> samples;
+    device.Samples().Subscribe([&](const PointerSample& sample) { samples.push_back(sample); });
+
+    device.Down({1.0f, 1.0f}, 0);
+    device.Down({5.0f, 5.0f}, 1);
+    device.Move({6.0f, 6.0f}, 1);
+    device.Up({1.0f, 1.0f}, 0);
+    device.Up({6.0f, 6.0f}, 1);
+    device.Down({7.0f, 7.0f}, 1);
+    device.Up({7.0f, 7.0f}, 1);
+    PointerDevice::SetMultiTouchEnabled(true);
+
+    const auto left = ui::PointerButton::Left;
+    EXPECT_EQ(samples, (std::vector<PointerSample>{
+                           {PointerPhase::Down, {1.0f, 1.0f}, 0, left},
+                           {PointerPhase::Up, {1.0f, 1.0f}, 0, left},
+                           {PointerPhase::Down, {7.0f, 7.0f}, 1, left},
+                           {PointerPhase::Up, {7.0f, 7.0f}, 1, left},
+                       }));
+}
+
 }  // namespace
 }  // namespace tobrins::platform::input

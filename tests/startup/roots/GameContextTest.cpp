@@ -1,17 +1,22 @@
 #include "startup/roots/GameContext.h"
 
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
 #include "field/FilledEntity.h"
+#include "field/MysteryBarrel.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
 #include "field/Worker.h"
 #include "platform/engine/Application.h"
+#include "platform/json/Json.h"
 #include "platform/log/LogLevel.h"
+#include "platform/log/Logger.h"
 
 namespace tobrins::startup {
 namespace {
@@ -93,6 +98,39 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
+// An exception logged while the scene runs carries the scene's state: the level, what stands on the
+// field and what the level state counts.
+TEST_F(GameContextTest, AnExceptionLogCarriesTheStateOfTheField) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    std::string snapshot;
+    const LogHandler::Token token = root_->LogHandler().AddAnyErrorLog([&](const LogDictionary& parameters) {
+        if (const auto found = parameters.find("str_value2"); found != parameters.end()) {
+            snapshot = found->second.AsString();
+        }
+    });
+    Game()->LevelStateProvider().LevelState()->BoughtWorkersCount = 3;
+
+    platform::log::Logger::Exception(std::runtime_error("broken"), "Test");
+    root_->LogHandler().RemoveAnyErrorLog(token);
+
+    const platform::json::Value facts = platform::json::Parse(snapshot);
+    ASSERT_TRUE(facts.IsObject()) << snapshot;
+    const auto fact = [&](const char* key) {
+        const platform::json::Value* value = facts.Find(key);
+        EXPECT_NE(value, nullptr) << key << " is missing from " << snapshot;
+        return value == nullptr ? platform::json::Value() : *value;
+    };
+    EXPECT_TRUE(fact("IsLevelLoaded").AsBool());
+    EXPECT_EQ(fact("Workers").AsInt64(),
+              static_cast<std::int64_t>(Game()->Field().GetAll<field::Worker>().size()));
+    EXPECT_EQ(fact("MysteryBarrels").AsInt64(),
+              static_cast<std::int64_t>(Game()->Field().GetAll<field::MysteryBarrel>().size()));
+    EXPECT_FALSE(fact("LevelStateIsNull").AsBool());
+    EXPECT_EQ(fact("BoughtWorkersCount").AsInt64(), 3);
+    EXPECT_GT(fact("Workers").AsInt64(), 0);
+}
+
 // Nobody touches the game: the tobrins of the first level find the rock next to them and dig it,
 // frame after frame, from the scene's own tick.
 TEST_F(GameContextTest, TheMineDigsByItself) {
@@ -133,8 +171,14 @@ TEST_F(GameContextTest, TheMineDigsByItself) {
 TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    ASSERT_FALSE(Game()->Field().GetAll<field::Shaft>().empty());
-    const std::shared_ptr<field::Shaft> shaft = Game()->Field().GetAll<field::Shaft>().front();
+    std::shared_ptr<field::Shaft> shaft;
+    for (const auto& candidate : Game()->Field().GetAll<field::Shaft>()) {
+        if (candidate->Type() != common::ShaftType::Smithy) {
+            shaft = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(shaft, nullptr);
     shaft->SetIsActivated(true);
     shaft->SetIsAutomated(true);
     Game()->EntityStateChanged().Dispatch(shaft);

@@ -13,7 +13,9 @@
 #include "RootsTestSupport.h"
 #include "field/Rock.h"
 #include "platform/engine/Application.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/log/LogLevel.h"
+#include "platform/log/Logger.h"
 
 namespace tobrins::startup {
 namespace {
@@ -87,6 +89,42 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     ASSERT_TRUE(statistics.Contains("LoginCount"));
     EXPECT_EQ(statistics.Find("LoginCount")->AsInt64(), 1);
     EXPECT_TRUE(Read("installTime.json").has_value());
+}
+
+// What the start-up's loaders leave behind: an item for every kind of the configs, each announcing
+// its upgrades (mining and the shafts follow them); the feedback form's log buffer of the size the
+// parameters give; the application settings of the application config.
+TEST_F(ProjectContextTest, TheLoadersLeaveTheItemsTheLogBufferAndTheAppSettingsReady) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+
+    userdata::GlobalResourcesData& resources = root_->GlobalUserDataContainer().GlobalResources().ReadWrite();
+    const config::RareItemsConfig& rare = root_->GlobalConfigContainer().RareItemsConfig();
+    const config::LegendaryItemsConfig& legendary = root_->GlobalConfigContainer().LegendaryItemsConfig();
+    ASSERT_FALSE(rare.empty());
+    ASSERT_FALSE(legendary.empty());
+    EXPECT_EQ(resources.RareItems.Items().size(), rare.size());
+    EXPECT_EQ(resources.LegendaryItems.Items().size(), legendary.size());
+    for (const auto& [type, config] : rare) {
+        EXPECT_TRUE(resources.RareItems.Contains(type)) << static_cast<int>(type);
+    }
+    int changes = 0;
+    const platform::reactive::Disposable subscription =
+        resources.RareItems.ChangedStream().Subscribe([&](platform::reactive::Unit) { ++changes; });
+    resources.RareItems.GetItemSafe(rare.begin()->first).Level = 2;
+    EXPECT_GE(changes, 1);
+
+    ASSERT_EQ(root_->SpecificConfigContainer().Parameters.LogHandlerBufferSize, 50);
+    const std::size_t buffered = root_->LogHandler().Buffer().size();
+    platform::log::Logger::Error("Test> first");
+    platform::log::Logger::Error("Test> second");
+    EXPECT_EQ(root_->LogHandler().Buffer().size(), buffered + 2);
+
+    EXPECT_EQ(Application::TargetFrameRate(), root_->GlobalAppConfigsContainer().App()->TargetFps);
+    EXPECT_GT(Application::TargetFrameRate(), 0);
+    EXPECT_FALSE(platform::input::PointerDevice::IsMultiTouchEnabled());
+    // The live event's record is not loaded in this game yet: the keys wait for it.
+    EXPECT_FALSE(root_->GlobalUserDataContainer().KeyResource().ReadOnly().Data().IsAlreadyMigrate);
 }
 
 // Twenty of the root's interface getters answer with the global records and five with the mode's

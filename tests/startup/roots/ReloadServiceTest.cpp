@@ -8,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemKindsTestSupport.h"
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
 #include "common/InstallTimeService.h"
+#include "config/GlobalConfigContainer.h"
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "platform/log/LogLevel.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "startup/ApproveService.h"
+#include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "userdata/ContainerTestSupport.h"
 #include "userdata/StatisticsData.h"
 
@@ -98,7 +101,9 @@ protected:
         StartUp();
         installTime_.Initialize().GetResult();
         scene_.journal = &reloads_;
-        reload_.emplace(addressables_, approve_, globalConfigs_, *global_, balanceVersions_, abTests_,
+        itemConfigs_.ReplaceConfigs(test_support::ItemKinds());
+        sync_.emplace(*global_, itemConfigs_);
+        reload_.emplace(addressables_, approve_, globalConfigs_, *global_, balanceVersions_, *sync_, abTests_,
                         modeConfigs_, configs_, *mode_, installTime_, levels_, eventConfigs_, saver_, scene_);
         subscriptions_.push_back(reload_->BeforeEventReloadStream().Subscribe(
             [this](const std::shared_ptr<const EventReloadData>& data) { before_.push_back(data); }));
@@ -158,6 +163,9 @@ protected:
     FakeReloadable modeConfigs_{"mode configs", reloads_};
     FakeReloadable levels_{"levels", reloads_};
     FakeReloadable eventConfigs_{"event configs", reloads_};
+    // The global configs as the item check reads them.
+    config::GlobalConfigContainer itemConfigs_;
+    std::optional<GlobalUserDataSyncHelper> sync_;
     std::optional<ReloadService> reload_;
 
     std::vector<platform::reactive::Disposable> subscriptions_;
@@ -249,6 +257,36 @@ TEST_F(ReloadServiceTest, ABalanceVersionReloadChecksTheCardsAndAnnouncesTheNewV
     EXPECT_EQ(versionChanges_, 1);
     EXPECT_FALSE(reload_->IsReloading());
 }
+
+class ReloadItemsTest : public ReloadServiceTest, public ::testing::WithParamInterface<Kind> {};
+
+// The reloads that read the global records anew match their items to the configs: an entry per kind,
+// each of which announces its upgrades (the shafts' and the mining's rates follow those).
+TEST_P(ReloadItemsTest, TheGlobalRecordsReadAnewHoldAnItemPerConfiguredKind) {
+    Task<> reload = Begin(GetParam());
+    if (!reload.IsCompleted()) {
+        scene_.Finish();
+    }
+    reload.GetResult();
+    // The start-up reload keeps saving locked while it runs: the items go with the next save.
+    global_->ForceSave();
+
+    const platform::json::Value saved = ReadJson(Root() / "resources.json");
+    ASSERT_TRUE(saved.Contains("rareItems")) << "the matched items are saved";
+    EXPECT_EQ(saved.Find("rareItems")->Items().size(), 2u);
+    userdata::GlobalResourcesData& resources = global_->GlobalResources().ReadWrite();
+    EXPECT_EQ(resources.RareItems.Items().size(), 2u);
+    EXPECT_TRUE(resources.RareItems.Contains(common::RareItemType::CriticalHitChance));
+    EXPECT_EQ(resources.LegendaryItems.Items().size(), 1u);
+    int changes = 0;
+    const platform::reactive::Disposable subscription =
+        resources.RareItems.ChangedStream().Subscribe([&](platform::reactive::Unit) { ++changes; });
+    resources.RareItems.GetItemSafe(common::RareItemType::ObstacleReward).Level = 1;
+    EXPECT_GE(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReloadItemsTest, ::testing::Values(Kind::WholeGame, Kind::StartUp),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 struct OrderCase {
     Kind kind;

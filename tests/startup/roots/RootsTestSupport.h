@@ -15,7 +15,9 @@
 #include "platform/device/FileSystem.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "startup/DeviceUniqueIdentifierManager.h"
@@ -56,6 +58,9 @@ protected:
         platform::device::Preferences::SetCurrent(nullptr);
         events::EventsService::SetCurrentEventId("Main");
         userdata::UserDataSaver::SetSaveDirectoryForTests({});
+        // What the start-up set for the whole process.
+        platform::engine::Application::SetTargetFrameRate(0);
+        platform::input::PointerDevice::SetMultiTouchEnabled(true);
     }
 
     static std::filesystem::path Content() { return std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"; }

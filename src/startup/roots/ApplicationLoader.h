@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/task/Task.h"
+#include "startup/IAsyncInitializable.h"
+#include "startup/InitialArguments.h"
+
+namespace tobrins::config {
+class GlobalAppConfigsContainer;
+}
+
+namespace tobrins::startup {
+
+// Applies the application-wide settings of the application config: the frame rate a real-time
+// frame loop aims for, and one finger at a time (the field's drags and merges follow one pointer).
+class ApplicationLoader final : public IAsyncInitializable<InitialArguments> {
+public:
+    explicit ApplicationLoader(const config::GlobalAppConfigsContainer& appConfig);
+
+    // Completes at once; needs the application configs loaded.
+    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+
+private:
+    const config::GlobalAppConfigsContainer& appConfig_;
+};
+
+}  // namespace tobrins::startup

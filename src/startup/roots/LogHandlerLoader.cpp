@@ -1,0 +1,16 @@
+#include "startup/roots/LogHandlerLoader.h"
+
+#include "config/SpecificConfigContainer.h"
+#include "startup/LogHandler.h"
+
+namespace tobrins::startup {
+
+LogHandlerLoader::LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler)
+    : configs_(configs), logHandler_(logHandler) {}
+
+platform::task::Task<> LogHandlerLoader::Initialize(std::shared_ptr<const InitialArguments> /*arguments*/) {
+    logHandler_.SetBufferSize(configs_.Parameters.LogHandlerBufferSize);
+    return platform::task::Task<>::FromResult();
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/task/Task.h"
+#include "startup/IAsyncInitializable.h"
+#include "startup/InitialArguments.h"
+
+namespace tobrins::config {
+class SpecificConfigContainer;
+}
+
+namespace tobrins::startup {
+
+class LogHandler;
+
+// Sizes the buffer of recent errors that the feedback form attaches, from the mode's parameters:
+// until it runs the buffer keeps nothing.
+class LogHandlerLoader final : public IAsyncInitializable<InitialArguments> {
+public:
+    LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler);
+
+    // Completes at once; needs the main mode's configs loaded.
+    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+
+private:
+    const config::SpecificConfigContainer& configs_;
+    LogHandler& logHandler_;
+};
+
+}  // namespace tobrins::startup
