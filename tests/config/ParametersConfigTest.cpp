@@ -95,12 +95,12 @@ TEST(ParametersConfigMergeTest, ValuesThatAreNoSingleValueAreSkippedAndLogged) {
     EXPECT_EQ(ValueOf(table, "a"), "1");
     EXPECT_EQ(ValueOf(table, "b"), "2");
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-    EXPECT_TRUE(log.Contains("Parameters> the parameter \"list\" is", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Parameters> the parameter \"object\" is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $.list: the parameter \"list\" is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $.object: the parameter \"object\" is", LogLevel::Error));
 
     log.Clear();
     EXPECT_EQ(ReadTable("[1, 2]").Count(), 0u);
-    EXPECT_TRUE(log.Contains("Parameters> the parameter table is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $: the parameter table is", LogLevel::Error));
 }
 
 TEST(ParametersConfigMergeTest, OverridesWinWithoutChangingTheGlobalTable) {
