@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/json/DocumentScope.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/json/Value.h"
 #include "platform/log/Logger.h"
@@ -71,11 +72,13 @@ private:
             if (std::optional<std::int64_t> number = info.ValueOf(json.AsString())) {
                 return static_cast<E>(*number);
             }
-            platform::log::Logger::Warning("Json> \"{}\" is no value of {}; the member keeps its value",
-                                           json.AsString(), info.Name());
+            platform::log::Logger::Warning("Json> {}\"{}\" is no value of {}; the member keeps its value",
+                                           platform::json::DocumentScope::CurrentPrefix(), json.AsString(),
+                                           info.Name());
             return std::nullopt;
         }
-        platform::log::Logger::Warning("Json> a {} is no value of {}; the member keeps its value",
+        platform::log::Logger::Warning("Json> {}a {} is no value of {}; the member keeps its value",
+                                       platform::json::DocumentScope::CurrentPrefix(),
                                        platform::json::ToString(json.GetKind()), info.Name());
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "common/LocaleFormatter.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/log/Logger.h"
@@ -15,21 +17,21 @@ std::string MoneyShort(std::int32_t n) {
     if (n < 1000) {
         return std::to_string(n);
     }
-    // Whole-number arithmetic, so a cut like 1.3K never turns into 1.2K by a float's rounding.
+    // Single precision on purpose: amounts just below a step (999999999) round up to it and show
+    // as the next letter ("1.0B"), as players have always seen them.
     constexpr std::string_view kSuffixes = "KMB";
-    std::int64_t divisor = 1;
+    auto x = static_cast<float>(n);
     std::size_t steps = 0;
-    while (steps < kSuffixes.size() && n / divisor >= 1000) {
-        divisor *= 1000;
+    while (steps < kSuffixes.size() && x >= 1000.0F) {
+        x /= 1000.0F;
         ++steps;
     }
-    const std::int64_t whole = n / divisor;
     const char suffix = kSuffixes[steps - 1];
-    if (whole < 10) {
-        const std::int64_t tenths = n / (divisor / 10);
+    if (x < 10.0F) {
+        const auto tenths = static_cast<std::int64_t>(std::floor(x * 10.0F));
         return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
     }
-    return fmt::format("{}{}", whole, suffix);
+    return fmt::format("{}{}", static_cast<std::int64_t>(std::floor(x)), suffix);
 }
 
 std::string WithDelimiter(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "common/NumberSignFormat.h"
 
 #include <cmath>
+#include <variant>
 
 #include "platform/log/Logger.h"
 
@@ -23,10 +24,12 @@ std::optional<std::string> NumberSignFormat::Process(std::span<const std::string
     if (value == nullptr) {
         return std::nullopt;
     }
-    const auto number = value->ToFloat();
-    if (!number) {
-        Logger::Error("Locale> The macro {} needs a number at {}, not \"{}\"", MacroText(commands), *index,
-                      value->ToString());
+    // Only a single-precision value: a count or a money amount handed here by mistake would
+    // otherwise show with a sign it was never meant to have.
+    const float* number = std::get_if<float>(&value->Get());
+    if (number == nullptr) {
+        Logger::Error("Locale> The macro {} needs a 32-bit float at {}, not \"{}\"", MacroText(commands),
+                      *index, value->ToString());
         return std::nullopt;
     }
     const std::string magnitude = LocaleArgument(std::fabs(*number)).ToString();

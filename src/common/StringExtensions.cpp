@@ -23,7 +23,7 @@ bool IsBlank(char c) {
 }
 
 template <typename Number>
-bool TryGetFloating(std::string_view value, Number& number) {
+bool TryGetFloating(std::string_view value, Number& number, bool commaMayBeDecimal) {
     number = 0;
     const std::string digits = StringExtensions::GetDigitValueFromString(value);
     if (digits.empty()) {
@@ -36,7 +36,8 @@ bool TryGetFloating(std::string_view value, Number& number) {
     } else {
         const std::string whole = digits.substr(0, separator);
         const std::string fraction = digits.substr(separator + 1);
-        const bool isDecimal = digits[separator] == '.' || value.find('.') == std::string_view::npos;
+        const bool isDecimal =
+            digits[separator] == '.' || (commaMayBeDecimal && value.find('.') == std::string_view::npos);
         // A leading zero keeps ".5" in the form every number reader accepts.
         text = isDecimal ? "0" + whole + "." + fraction : whole + fraction;
     }
@@ -88,11 +89,15 @@ std::uint32_t StringExtensions::GetConcatValueOfAllIntegers(std::string_view val
 }
 
 bool StringExtensions::TryGetFloatingValue(std::string_view value, float& number) {
-    return TryGetFloating(value, number);
+    return TryGetFloating(value, number, true);
 }
 
 bool StringExtensions::TryGetFloatingValue(std::string_view value, double& number) {
-    return TryGetFloating(value, number);
+    return TryGetFloating(value, number, true);
+}
+
+bool StringExtensions::TryGetInvariantFloatingValue(std::string_view value, double& number) {
+    return TryGetFloating(value, number, false);
 }
 
 std::string StringExtensions::PrettifyJson(std::string_view json) {

@@ -25,6 +25,10 @@ struct StringExtensions {
     // ("1,299.00" is 1299). False, with number 0, when there is no number or it is out of range.
     static bool TryGetFloatingValue(std::string_view value, float& number);
     static bool TryGetFloatingValue(std::string_view value, double& number);
+    // The same number read the way authored texts are, whatever the player's locale: the comma
+    // always groups digits ("1,000" is 1000, "1,5" is 15). Config texts use this; the decimal
+    // comma above belongs to store prices, which arrive in the player's locale.
+    static bool TryGetInvariantFloatingValue(std::string_view value, double& number);
 
     // The JSON text written again indented; the input unchanged when it is not valid JSON.
     static std::string PrettifyJson(std::string_view json);

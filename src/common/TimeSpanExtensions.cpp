@@ -28,7 +28,16 @@ std::int64_t ClampedTicks(double ticks) {
 
 TimeSpan TimeSpanExtensions::FromSeconds(double seconds) {
     if (std::fabs(seconds) <= kMaxSeconds) {
-        return TimeSpan(ClampedTicks(std::round(seconds * static_cast<double>(TicksPerSecond))));
+        // Whole seconds are scaled as integers: through a double, 922337203685 s would come out
+        // just below that many seconds and every text would show one second less.
+        const double whole = std::trunc(seconds);
+        const auto fraction = static_cast<std::int64_t>(std::round((seconds - whole) * static_cast<double>(TicksPerSecond)));
+        const std::int64_t wholeTicks = static_cast<std::int64_t>(whole) * TicksPerSecond;
+        std::int64_t ticks = 0;
+        if (__builtin_add_overflow(wholeTicks, fraction, &ticks)) {
+            return TimeSpan(seconds > 0 ? kMaxTicks : kMinTicks);
+        }
+        return TimeSpan(ticks);
     }
     return TimeSpan(ToTicks(seconds));
 }

@@ -15,6 +15,10 @@ void ABTestConfigs::Initialize() {
             platform::log::Logger::Error("ABTEST => Test with key {} is left out of the AB tests: {}", key,
                                          error.what());
             unusable.push_back(key);
+            leftOut_.insert(key);
+            if (!test.Id.empty()) {
+                leftOut_.insert(test.Id);
+            }
         }
     }
     for (const std::string& key : unusable) {

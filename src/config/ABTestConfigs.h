@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "config/ABTestConfig.h"
@@ -17,6 +18,13 @@ public:
     // logged as an error and left out, so one broken definition never takes the other tests, or the
     // application configs, down with it.
     void Initialize();
+
+    // True for the key or the id of a test that Initialize left out. Such a test is still defined,
+    // only broken: a player's group for it must stay until the definition is mended.
+    bool WasLeftOut(const std::string& keyOrId) const { return leftOut_.contains(keyOrId); }
+
+private:
+    std::set<std::string> leftOut_;
 };
 
 }  // namespace tobrins::config

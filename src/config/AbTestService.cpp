@@ -122,7 +122,13 @@ void AbTestService::UpdateTestsGroup() {
     userdata::AbTestData& record = globalUserData_.AbTestData().ReadWrite();
     std::vector<std::string> removed;
     for (const auto& [id, group] : record.Tests) {
-        if (FindTest(*tests, id) == nullptr) {
+        if (FindTest(*tests, id) != nullptr) {
+            continue;
+        }
+        if (tests->WasLeftOut(id)) {
+            Logger::Log("ABTEST => Test With Id: {} has a broken definition; its group {} stays as it is", id,
+                        ToString(group));
+        } else {
             removed.push_back(id);
         }
     }

@@ -90,6 +90,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
         .Field("ServerRemoteConfigsRequestIntervalInMinutes",
                &AppConfig::ServerRemoteConfigsRequestIntervalInMinutes,
                "serverRemoteConfigsRequestIntervalInMinutes")
+        .Field("AdQualityAppKeyIOS", &AppConfig::AdQualityAppKeyIOS, "adQualityAppKeyIOS")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

@@ -24,6 +24,9 @@ public:
     // The event number from which the newer segmentation of events applies.
     std::int32_t EventIdToStartNewSegmentationLogic = 0;
     std::int32_t ServerRemoteConfigsRequestIntervalInMinutes = 0;
+    // The ad-quality service's application key for the iOS build, unless the balance parameters
+    // give another.
+    std::string AdQualityAppKeyIOS;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

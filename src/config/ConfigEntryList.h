@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ConfigEntryCheck.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/log/Logger.h"
@@ -44,20 +45,23 @@ private:
         if (json.IsNull()) {
             return;
         }
+        using platform::json::DocumentScope;
         if (!json.IsArray()) {
-            Log().Error("A list of {} is no array; none of its entries is read", entryName);
+            Log().Error("{}: A list of {} is no array; none of its entries is read",
+                        DocumentScope::DescribeCurrent(), entryName);
             return;
         }
         std::size_t index = 0;
         for (const platform::json::Value& item : json.Items()) {
+            const DocumentScope::ElementScope element(index);
             const std::string problem = T::EntryProblem(item);
             if (problem.empty()) {
                 T entry{};
                 platform::json::PopulateObject(item, entry);
                 list.push_back(std::move(entry));
             } else {
-                Log().Error("Entry {} of a list of {} cannot be read and is skipped: {}", index, entryName,
-                            problem);
+                Log().Error("{}: Entry {} of a list of {} cannot be read and is skipped: {}",
+                            DocumentScope::DescribeCurrent(), index, entryName, problem);
             }
             ++index;
         }

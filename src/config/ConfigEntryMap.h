@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/ConfigEntryCheck.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/json/OrderedMap.h"
@@ -76,8 +77,10 @@ private:
         if (json.IsNull()) {
             return;
         }
+        using platform::json::DocumentScope;
         if (!json.IsObject()) {
-            Log().Error("A map of {} is no object; none of its entries is read", entryName);
+            Log().Error("{}: A map of {} is no object; none of its entries is read",
+                        DocumentScope::DescribeCurrent(), entryName);
             return;
         }
         for (const auto& [keyText, item] : json.Members()) {
@@ -90,10 +93,11 @@ private:
             if (parsed.empty()) {
                 continue;
             }
+            const DocumentScope::ElementScope element(keyText);
             const std::string problem = V::EntryProblem(item);
             if (!problem.empty()) {
-                Log().Error("Entry \"{}\" of a map of {} cannot be read and is skipped: {}", keyText,
-                            entryName, problem);
+                Log().Error("{}: Entry \"{}\" of a map of {} cannot be read and is skipped: {}",
+                            DocumentScope::DescribeCurrent(), keyText, entryName, problem);
                 continue;
             }
             V entry{};

@@ -64,6 +64,17 @@ std::string ConfigUtility::LoadingErrorText(std::string_view typeName, std::stri
     return fmt::format("Addressable loading error. Type: {0}\n{1}", typeName, innerError);
 }
 
+void ConfigUtility::LogMissingDocument(std::string_view typeName, std::string_view key) {
+    platform::log::Logger::Error(
+        "Configs> The reference \"{}\" for {} names no document of the content pack; no {} is loaded", key,
+        typeName, typeName);
+}
+
+void ConfigUtility::LogEmptyDocument(std::string_view typeName) {
+    platform::log::Logger::Warning("Configs> {} is empty; no {} is read from it",
+                                   platform::json::DocumentScope::CurrentDocument(), typeName);
+}
+
 void ConfigUtility::LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error) {
     platform::log::Logger::Error(
         "Configs> {} from \"{}\" could not be loaded; its defaults are used instead: {}", typeName, key,

@@ -15,6 +15,7 @@
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/reflect/ValueType.h"
 #include "platform/task/OperationCanceledException.h"
@@ -80,7 +81,13 @@ public:
         } catch (...) {
             return platform::task::Task<std::shared_ptr<T>>::FromException(std::current_exception());
         }
-        if (!reference.HasKey() || !reference.RuntimeKeyIsValid()) {
+        if (!reference.HasKey()) {
+            return platform::task::Task<std::shared_ptr<T>>::FromResult(nullptr);
+        }
+        if (!reference.RuntimeKeyIsValid()) {
+            // A provider that names a document the pack lacks is a broken pack, not an absent
+            // config: its users would run on an empty config without anyone knowing why.
+            LogMissingDocument(FullTypeName<T>(), reference.RuntimeKey());
             return platform::task::Task<std::shared_ptr<T>>::FromResult(nullptr);
         }
         return noException ? CreateConfigOfTypeNoException<T>(std::move(reference))
@@ -132,6 +139,18 @@ public:
         return config;
     }
 
+    // The same for a document of the content pack: every message of the read names the file, the
+    // place in it and the asset key, and an empty document is logged as one.
+    template <typename T>
+    static std::shared_ptr<T> Parse(std::string_view text, std::string_view file, std::string_view key) {
+        const platform::json::DocumentScope scope(file, text, key);
+        std::shared_ptr<T> config = Parse<T>(text);
+        if (config == nullptr) {
+            LogEmptyDocument(FullTypeName<T>());
+        }
+        return config;
+    }
+
     // The namespace path and the class name joined by points, as messages name a config type:
     // "tobrins.config.ABTestConfigs".
     template <typename T>
@@ -167,7 +186,7 @@ private:
         std::string parseError;
         bool parsed = false;
         try {
-            config = Parse<T>(asset->Text);
+            config = Parse<T>(asset->Text, asset->File, reference.RuntimeKey());
             parsed = true;
         } catch (const std::exception& error) {
             parseError = error.what();
@@ -180,6 +199,9 @@ private:
     }
 
     static void LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error);
+    static void LogMissingDocument(std::string_view typeName, std::string_view key);
+    // Inside the document's scope, so that the line names it.
+    static void LogEmptyDocument(std::string_view typeName);
 };
 
 }  // namespace tobrins::config

@@ -7,6 +7,7 @@
 
 #include <date/date.h>
 
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 
@@ -118,9 +119,10 @@ std::int64_t DateTimeConfig::ParseTimeString(std::string_view time) const {
 
 void DateTimeConfig::LogErrorWithParameterName(std::string_view message) const {
     if (configParameterName_ && !configParameterName_->empty()) {
-        Log().Error("Config parameter '{}'. {}", *configParameterName_, message);
+        Log().Error("{}Config parameter '{}'. {}", platform::json::DocumentScope::CurrentPrefix(),
+                    *configParameterName_, message);
     } else {
-        Log().Error("{}", message);
+        Log().Error("{}{}", platform::json::DocumentScope::CurrentPrefix(), message);
     }
 }
 

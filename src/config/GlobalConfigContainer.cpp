@@ -12,7 +12,9 @@
 #include "config/ConfigTypeMap.h"
 #include "config/ConfigUtility.h"
 #include "config/FullVersionConfigProvider.h"
+#include "config/ParametersConfigMerge.h"
 #include "config/VersionConfigsResolver.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/log/Logger.h"
 #include "platform/task/WhenAll.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -22,6 +24,10 @@ namespace {
 
 using platform::log::Logger;
 using platform::task::Task;
+
+std::string DocumentName(const ParametersConfigMerge& table) {
+    return table.Document().empty() ? std::string("no document") : table.Document();
+}
 
 // Stores a finished load into its place in the set being built; an empty document counts as the
 // config's defaults, so the set never holds a missing config.
@@ -199,8 +205,12 @@ Task<> GlobalConfigContainer::ReloadNow() {
 
 std::shared_ptr<ParametersConfig> GlobalConfigContainer::GenerateParametersConfig(
     const ParametersConfigMerge& mergeConfig) const {
-    std::shared_ptr<ParametersConfig> parameters =
-        ConfigUtility::Parse<ParametersConfig>(Parameters().Merge(mergeConfig));
+    const std::string merged = Parameters().Merge(mergeConfig);
+    // A bad value may come from either table: the name of the merged text says which two they were.
+    const std::string name = "the parameters of " + DocumentName(Parameters()) + " with the overrides of " +
+                             DocumentName(mergeConfig);
+    const platform::json::DocumentScope scope(name, merged);
+    std::shared_ptr<ParametersConfig> parameters = ConfigUtility::Parse<ParametersConfig>(merged);
     return parameters != nullptr ? parameters : std::make_shared<ParametersConfig>();
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "config/ApplicationSettings.h"
 #include "config/DateTimeConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -49,7 +48,9 @@ struct ParametersConfig {
     std::int64_t DaysAfterPayment = 21;
     std::optional<std::string> AdsRewardsWeightFormulaMain;
     std::optional<std::string> AdsRewardsWeightFormulaEvent;
-    std::optional<std::string> AddQualityAppKeyIOS = std::string(ApplicationSettings::AdQualityAppKeyIOS);
+    // Absent unless a balance document gives one: the application config's AdQualityAppKeyIOS
+    // then applies.
+    std::optional<std::string> AddQualityAppKeyIOS;
     std::int32_t ConesMechanicsUnlockLevel = 0;
     std::int64_t DoNotAllowPurchasesLimit = 0;
     std::int32_t MinLevelForBookInRewardBetweenLevels = 0;

@@ -1,5 +1,6 @@
 #include "config/ParametersConfigMerge.h"
 
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/TextCase.h"
@@ -23,16 +24,25 @@ json::Value Write(const ParametersConfigMerge& table) {
     return document;
 }
 
-void Read(const json::Value& document, ParametersConfigMerge& table) {
+}  // namespace
+
+struct ParametersConfigMergeReading {
+    static void Read(const json::Value& document, ParametersConfigMerge& table);
+};
+
+void ParametersConfigMergeReading::Read(const json::Value& document, ParametersConfigMerge& table) {
+    using json::DocumentScope;
     if (document.IsNull()) {
         return;
     }
     if (!document.IsObject()) {
-        Log().Error("the parameter table is {}, not an object; it keeps its values",
-                    json::ToString(document.GetKind()));
+        Log().Error("{}: the parameter table is {}, not an object; it keeps its values",
+                    DocumentScope::DescribeCurrent(), json::ToString(document.GetKind()));
         return;
     }
+    table.document_ = DocumentScope::CurrentDocument();
     for (const auto& [key, value] : document.Members()) {
+        const DocumentScope::ElementScope element(key);
         switch (value.GetKind()) {
             case json::Value::Kind::Null:
                 table.Set(key, std::nullopt);
@@ -50,14 +60,12 @@ void Read(const json::Value& document, ParametersConfigMerge& table) {
                 break;
             case json::Value::Kind::Array:
             case json::Value::Kind::Object:
-                Log().Error("the parameter \"{}\" is {}, not a single value; it is skipped", key,
-                            json::ToString(value.GetKind()));
+                Log().Error("{}: the parameter \"{}\" is {}, not a single value; it is skipped",
+                            DocumentScope::DescribeCurrent(), key, json::ToString(value.GetKind()));
                 break;
         }
     }
 }
-
-}  // namespace
 
 const std::optional<std::string>* ParametersConfigMerge::Find(std::string_view key) const {
     for (const Entry& entry : entries_) {
@@ -87,7 +95,8 @@ std::string ParametersConfigMerge::Merge(const ParametersConfigMerge& other) con
 }
 
 const json::JsonConverter& ParametersConfigMerge::Converter() {
-    static const json::JsonConverter converter = json::MakeConverter<ParametersConfigMerge>(&Write, &Read);
+    static const json::JsonConverter converter =
+        json::MakeConverter<ParametersConfigMerge>(&Write, &ParametersConfigMergeReading::Read);
     return converter;
 }
 

@@ -34,6 +34,10 @@ public:
     // This table itself stays as it is, so the global table never keeps a mode's overrides.
     std::string Merge(const ParametersConfigMerge& other) const;
 
+    // The document the table was last read from ("configs/Parameters.json (key)"), for messages
+    // about the values it gave; empty when it was read outside a named document.
+    const std::string& Document() const { return document_; }
+
     // The JSON form: one object of single values. A value that is an object or an array is logged
     // and skipped; the rest of the table still loads.
     static const platform::json::JsonConverter& Converter();
@@ -44,7 +48,10 @@ public:
     }
 
 private:
+    friend struct ParametersConfigMergeReading;
+
     std::vector<Entry> entries_;
+    std::string document_;
 };
 
 }  // namespace tobrins::config

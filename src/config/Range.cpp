@@ -67,7 +67,7 @@ bool Range::InRange(double value) const {
 void Range::SetMin(std::string_view value, double additional) {
     const std::string piece = WithoutBlanks(value);
     double number = 0;
-    if (!common::StringExtensions::TryGetFloatingValue(piece, number)) {
+    if (!common::StringExtensions::TryGetInvariantFloatingValue(piece, number)) {
         return;
     }
     minParsed_ = RoundToCents(number + additional);
@@ -81,7 +81,7 @@ void Range::SetMin(std::string_view value, double additional) {
 void Range::SetMax(std::string_view value, double additional) {
     const std::string piece = WithoutBlanks(value);
     double number = 0;
-    if (!common::StringExtensions::TryGetFloatingValue(piece, number)) {
+    if (!common::StringExtensions::TryGetInvariantFloatingValue(piece, number)) {
         return;
     }
     maxParsed_ = RoundToCents(number + additional);

@@ -1,7 +1,9 @@
 #include "field/LevelDataContainer.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,11 +13,31 @@
 #include "config/ConfigGroupProvider.h"
 #include "config/FullVersionConfigProvider.h"
 #include "events/EventsService.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/GlobalUserDataContainer.h"
 
 namespace tobrins::field {
+
+namespace {
+
+template <typename T>
+void ReadLevelDocument(const platform::assets::TextAsset& asset, const std::string& key, T& record) {
+    // Every message about the level, and the error of a level that cannot be read, names its file.
+    const platform::json::DocumentScope scope(asset.File, asset.Text, key);
+    const std::optional<platform::json::Value> document =
+        platform::json::JsonParser::ParseDocument(asset.Text);
+    if (!document || document->IsNull()) {
+        static const platform::log::FeatureLog log{"Levels"};
+        log.Warning("{} is empty; the level is played without anything it would have set",
+                    platform::json::DocumentScope::CurrentDocument());
+        return;
+    }
+    platform::json::PopulateObject(*document, record, startup::GlobalSerializerSettings::WithType());
+}
+
+}  // namespace
 
 namespace assets = platform::assets;
 using platform::task::Task;
@@ -174,7 +196,7 @@ Task<T> LevelDataContainer::LoadRecord(LevelReference reference) {
     T record;
     try {
         const std::shared_ptr<assets::TextAsset> asset = co_await reference.LoadAssetAsync().Completion();
-        platform::json::PopulateObject(asset->Text, record, startup::GlobalSerializerSettings::WithType());
+        ReadLevelDocument(*asset, reference.RuntimeKey(), record);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -92,6 +92,18 @@ TEST_F(FormulaEngineTest, NonFiniteValuesMakeBiAndFracBigPowFailWhenTheyRun) {
     EXPECT_THROW(referenced(-infinity), std::overflow_error);
 }
 
+// A power too large to compute in good time fails the formula, so that its user falls back to its
+// default: while compiling when its arguments are constants, else when it runs.
+TEST_F(FormulaEngineTest, FracBigPowRefusesPowersTooLargeToCompute) {
+    for (const char* text : {"FracBigPow(3.0, 1000000000, 1)", "BigIntExtensions.FracBigPow(1.0, 1000000000, 1000)"}) {
+        EXPECT_THROW(Engine().ParseAsDelegate<BigInteger()>(text, {}), FormulaException) << text;
+    }
+    const auto power =
+        Engine().ParseAsDelegate<BigInteger(std::int32_t)>("FracBigPow(3.0, exponent, 1)", {"exponent"});
+    EXPECT_THROW(power(1'000'000'000), std::length_error);
+    EXPECT_EQ(power(40), BigInteger::Parse("12157665459056928801"));
+}
+
 TEST_F(FormulaEngineTest, CompileErrorsQuoteTheExpressionTheNamesAndTheInterpreter) {
     try {
         Engine().ParseAsDelegate<float(float, float)>("givenCount + 1", {"giveCount", "historyLength"});

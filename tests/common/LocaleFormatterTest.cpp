@@ -20,7 +20,8 @@ TEST(LocaleFormatterTest, FormatsTheFirstParameter) {
         {ParamsFormatType::MoneyShort, 999, "999"},
         {ParamsFormatType::MoneyShort, 1000, "1.0K"},
         {ParamsFormatType::MoneyShort, 1500, "1.5K"},
-        {ParamsFormatType::MoneyShort, 1300, "1.3K"},  // cut exactly, no float drift to 1.2K
+        {ParamsFormatType::MoneyShort, 1300, "1.3K"},
+        {ParamsFormatType::MoneyShort, 999999999, "1.0B"},  // single precision rounds it up to a billion
         {ParamsFormatType::MoneyShort, 12345, "12K"},
         {ParamsFormatType::MoneyShort, 999999, "999K"},
         {ParamsFormatType::MoneyShort, 1000000, "1.0M"},

@@ -46,10 +46,10 @@ TEST_F(MacrosProcessorTest, ProcessorsExpandEveryMacro) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"%%sign,0,+,-%%", {5}, "+5"},
+        {"%%sign,0,+,-%%", {5.0F}, "+5"},
         {"%%sign,0,+,-%%", {-2.5F}, "-2.5"},
-        {"%%sign,0,+,-%%", {0}, "0"},
-        {"%%sign,0,up ,down %%", {0.25}, "up 0.25"},
+        {"%%sign,0,+,-%%", {0.0F}, "0"},
+        {"%%sign,0,up ,down %%", {0.25F}, "up 0.25"},
         {"%%fs,0,1,{0} B,{0} KB,{0:F1} MB%%", {512, 512}, "512 B"},
         {"%%fs,0,1,{0} B,{0} KB,{0:F1} MB%%", {2048, 2048}, "2 KB"},
         {"%%fs,0,1,{0} B,{0} KB,{0:F1} MB%%", {3670016, 3670016}, "3.5 MB"},
@@ -100,6 +100,8 @@ TEST_F(MacrosProcessorTest, MacrosThatCannotBeExpandedLeaveTheTextAsItIs) {
         {"%%count%%", {5}},                         // no index at all
         {"%%sign,0,+%%", {-1}},                     // no prefix for negatives
         {"%%sign,0,+,-%%", {"text"}},               // not a number
+        {"%%sign,0,+,-%%", {5}},                    // an integer is no 32-bit float
+        {"%%sign,0,+,-%%", {0.25}},                 // nor is a double
         {"%%fs,0,1,{0} B,{0} KB%%", {5, 2000000}},  // no megabyte format
         {"%%fs,0,1,{0 B,x,y%%", {5, 5}},            // a broken format
         {"%%fs,0,1,a,b,c%%", {"big", 5}},           // not an integer

@@ -85,6 +85,18 @@ TEST(StringExtensionsTest, FloatingValueReadsPointsAndDecimalCommas) {
     EXPECT_DOUBLE_EQ(asDouble, 1e50);
 }
 
+TEST(StringExtensionsTest, InvariantFloatingValueGroupsDigitsAtTheComma) {
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"1,5", 15.0}, {"[1,000", 1000.0}, {"12,99 €", 1299.0}, {"1,299.00", 1299.0}, {"12.5", 12.5}};
+    for (const auto& [text, value] : cases) {
+        double number = -1.0;
+        EXPECT_TRUE(StringExtensions::TryGetInvariantFloatingValue(text, number)) << text;
+        EXPECT_DOUBLE_EQ(number, value) << text;
+    }
+    double number = -1.0;
+    EXPECT_FALSE(StringExtensions::TryGetInvariantFloatingValue("none", number));
+}
+
 TEST(StringExtensionsTest, JsonChecksNeverThrow) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {R"({"a":[1,2,{"b":null}]})", true},

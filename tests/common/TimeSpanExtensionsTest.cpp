@@ -31,6 +31,12 @@ TEST(TimeSpanExtensionsTest, SecondsToTicksSaturate) {
     }
     EXPECT_EQ(T::FromSeconds(-2.5).count(), -25'000'000);
     EXPECT_EQ(T::FromSeconds(3661.0), Span(0, 1, 1, 1));
+    // Every whole second survives, up to the largest number of them a duration holds.
+    for (const std::int64_t seconds : {std::int64_t{86'399}, std::int64_t{922'337'203'685}}) {
+        EXPECT_EQ(T::FromSeconds(static_cast<double>(seconds)).count(), seconds * T::TicksPerSecond) << seconds;
+    }
+    EXPECT_EQ(T::FromSeconds(-922'337'203'685.0).count(), -922'337'203'685 * T::TicksPerSecond);
+    EXPECT_EQ(T::FromSeconds(0.25).count(), 2'500'000);
     EXPECT_EQ(T::FromSeconds(1e20).count(), kMax);
     EXPECT_EQ(T::FromSeconds(-1e20).count(), kMax);
     EXPECT_EQ(T::FromSeconds(std::nan("")).count(), kMax);

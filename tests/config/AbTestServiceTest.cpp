@@ -286,6 +286,38 @@ TEST_F(AbTestServiceTest, ABrokenTestIsSkippedAndTheOthersAreStillAssigned) {
     EXPECT_TRUE(log_.Contains("ABTEST => Test with key drawn is skipped", LogLevel::Error));
 }
 
+// A definition that cannot be used is left out with an error, but the test still exists: the
+// player's group for it is neither moved to the removed tests nor changed.
+TEST_F(AbTestServiceTest, AMalformedDefinitionKeepsThePlayersGroupAsItWas) {
+    ABTestConfig broken;
+    broken.Id = "broken";
+    broken.Groups = "A:x";
+    broken.TestedConfigsString = "shop";
+    tests_->insert_or_assign("broken_key", broken);
+    ABTestConfig noId;
+    noId.Groups = "A:1";
+    tests_->insert_or_assign("nameless", noId);
+    Add(MakeAbTest("good", "A:1,B:1"));
+    tests_->Initialize();
+    EXPECT_TRUE(
+        log_.Contains("ABTEST => Test with key broken_key is left out of the AB tests", LogLevel::Error));
+    EXPECT_TRUE(
+        log_.Contains("ABTEST => Test with key nameless is left out of the AB tests", LogLevel::Error));
+    Record().Tests.insert_or_assign("broken", AbTestGroup::E);
+    Record().CalculatedTests.insert_or_assign("broken", true);
+    Record().Tests.insert_or_assign("nameless", AbTestGroup::D);
+    Record().Tests.insert_or_assign("gone", AbTestGroup::F);
+
+    Assign();
+    EXPECT_EQ(GroupOf("broken"), AbTestGroup::E);
+    EXPECT_EQ(CalculatedOf("broken"), true);
+    EXPECT_EQ(GroupOf("nameless"), AbTestGroup::D);
+    EXPECT_EQ(GroupOf("good"), AbTestGroup::B);
+    EXPECT_FALSE(View().RemovedTests().contains("broken"));
+    EXPECT_FALSE(View().RemovedTests().contains("nameless"));
+    EXPECT_TRUE(View().RemovedTests().contains("gone"));  // a test no longer defined still goes
+}
+
 TEST_F(AbTestServiceTest, WithoutTheAbTestConfigTheGroupsStayAsTheyAre) {
     appConfigs_.SetAbTestConfigs(nullptr);
     Record().Tests.insert_or_assign("earlier", AbTestGroup::B);

@@ -24,6 +24,7 @@ constexpr const char* Keys[] = {
     "addressablesRemoteUpdateVersion",
     "eventIdToStartNewSegmentationLogic",
     "serverRemoteConfigsRequestIntervalInMinutes",
+    "adQualityAppKeyIOS",
 };
 
 json::Value FullDocument() {
@@ -37,6 +38,7 @@ json::Value FullDocument() {
         "addressablesRemoteUpdateVersion": "1.2",
         "eventIdToStartNewSegmentationLogic": 7,
         "serverRemoteConfigsRequestIntervalInMinutes": 30,
+        "adQualityAppKeyIOS": "0a1b2c3d4",
         "somethingElse": 1
     })");
 }
@@ -113,6 +115,7 @@ TEST(AppConfigTest, TheDefaultPackHasAConfigThatReads) {
     EXPECT_EQ(config.TargetFps, 60);
     EXPECT_GT(config.RemoteConfigsFetchTimeoutInMilliseconds, 0u);
     EXPECT_GT(config.ServerRemoteConfigsRequestIntervalInMinutes, 0);
+    EXPECT_EQ(config.AdQualityAppKeyIOS, "5f3e9a1c7");
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ protected:
             .Add("shop_c.json", "TextAsset", R"({"price": 3})")
             .Add("empty.json", "TextAsset", "  \n")
             .Add("broken.json", "TextAsset", R"({"price": )")
-            .Add("coin.png", "Sprite", PngBytes(4, 4));
+            .Add("coin.png", "Sprite", PngBytes(4, 4))
+            .Add("bad_value.json", "TextAsset", "{\n  \"title\": \"x\",\n  \"price\": [1]\n}", {},
+                 "configs/shop/BadValue.json")
+            .Add("blank.json", "TextAsset", "\n", {}, "configs/shop/Blank.json")
+            .Add("cut.json", "TextAsset", "{\n  \"price\": 1,\n  \"title\": }", {}, "configs/shop/Cut.json");
         loader = &pack.Loader();
     }
 
@@ -132,16 +136,19 @@ TEST_F(ConfigUtilityTest, TheNoExceptionPolicyGivesDefaultsOnFailureAndSaysSo) {
     }
 }
 
+// No reference at all is an absent config; a reference to a document the pack lacks is a broken
+// pack and says so, naming the reference.
 TEST_F(ConfigUtilityTest, AReferenceFunctionWithoutAUsableReferenceGivesNoConfigAndLoadsNothing) {
     struct Case {
         const char* name;
         ConfigUtility::ReferenceFunction function;
+        const char* missingKey;  // named by the one error, or nullptr for silence
     };
     const Case cases[] = {
-        {"no function", {}},
-        {"no reference", [] { return TextReference(); }},
-        {"a key the catalogue lacks", [] { return TextReference("missing.json"); }},
-        {"a key of another type", [] { return TextReference("coin.png"); }},
+        {"no function", {}, nullptr},
+        {"no reference", [] { return TextReference(); }, nullptr},
+        {"a key the catalogue lacks", [] { return TextReference("missing.json"); }, "missing.json"},
+        {"a key of another type", [] { return TextReference("coin.png"); }, "coin.png"},
     };
     for (const Case& c : cases) {
         for (const bool noException : {false, true}) {
@@ -150,10 +157,42 @@ TEST_F(ConfigUtilityTest, AReferenceFunctionWithoutAUsableReferenceGivesNoConfig
             auto task = ConfigUtility::CreateConfigOfType<ShopSampleConfig>(c.function, noException);
             ASSERT_TRUE(task.IsCompleted());  // nothing was started
             EXPECT_EQ(task.GetResult(), nullptr);
-            EXPECT_TRUE(log.Messages().empty());
+            if (c.missingKey == nullptr) {
+                EXPECT_TRUE(log.Messages().empty());
+            } else {
+                EXPECT_EQ(log.Messages().size(), 1u);
+                EXPECT_TRUE(log.Contains(std::string("Configs> The reference \"") + c.missingKey + "\" for " +
+                                             ShopTypeName + " names no document",
+                                         LogLevel::Error));
+            }
         }
     }
     EXPECT_EQ(loader->ReferenceCount("coin.png"), 0u);
+}
+
+// Every message about a document of the pack names its file, the line and column of the value,
+// the path of the member and the asset key.
+TEST_F(ConfigUtilityTest, MessagesAboutADocumentNameItsFileThePlaceAndTheKey) {
+    {
+        ScopedLogCapture log;
+        auto task = ConfigUtility::CreateConfigOfType<ShopSampleConfig>(TextReference("bad_value.json"));
+        EXPECT_EQ(Await(task)->Price, 7);
+        EXPECT_TRUE(log.Contains("Json> configs/shop/BadValue.json:3:12 $.price (bad_value.json): expected ",
+                                 LogLevel::Warning))
+            << (log.Messages().empty() ? "" : log.Messages().front().text);
+    }
+    {
+        ScopedLogCapture log;
+        auto task = ConfigUtility::CreateConfigOfType<ShopSampleConfig>(TextReference("blank.json"));
+        EXPECT_EQ(Await(task), nullptr);
+        EXPECT_TRUE(log.Contains("Configs> configs/shop/Blank.json (blank.json) is empty; no " +
+                                     std::string(ShopTypeName) + " is read from it",
+                                 LogLevel::Warning));
+    }
+    auto cut = ConfigUtility::CreateConfigOfType<ShopSampleConfig>(TextReference("cut.json"));
+    const std::string failure = FailureOf(cut);
+    EXPECT_NE(failure.find("\nconfigs/shop/Cut.json:3:"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(" $.title (cut.json): malformed JSON: "), std::string::npos) << failure;
 }
 
 TEST_F(ConfigUtilityTest, AReferenceFunctionLoadsUnderThePolicyItNames) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "config/ConfigUtility.h"
 #include "config/DateTimeConfig.h"
 #include "config/ParametersConfig.h"
 #include "platform/json/Json.h"
@@ -92,6 +94,16 @@ TEST(DateTimeConfigTest, ErrorsNameTheParameterWhenItHasOne) {
     EXPECT_EQ(unnamed.ParseTimeString("tomorrow"), 0);
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_EQ(log.Messages()[0].text, "Parameters> Invalid time format: tomorrow");
+
+    // Read from a document, the line names the file and the place as well.
+    log.Clear();
+    const std::shared_ptr<ParametersConfig> parameters = ConfigUtility::Parse<ParametersConfig>(
+        R"({"dailyTasksStartTimeLocal": "tomorrow"})", "configs/Parameters.json", "Parameters.asset");
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(log.Contains(
+        "Parameters> configs/Parameters.json:1:30 $.dailyTasksStartTimeLocal (Parameters.asset): ",
+        LogLevel::Error))
+        << (log.Messages().empty() ? std::string() : log.Messages().front().text);
 }
 
 TEST(DateTimeConfigTest, JsonFormIsTheDateText) {

@@ -112,11 +112,14 @@ TEST(EventRewardTablesTest, EntriesWithoutAKnownKindOrACardWithoutARarityAreLeft
 
         EXPECT_EQ(log.Count(LogLevel::Error), c.readable ? 0u : 3u);
         if (!c.readable) {
-            EXPECT_TRUE(log.Contains("EventRewards> Entry 0 of a list of EventRewardConfig cannot be read",
+            EXPECT_TRUE(
+                log.Contains("EventRewards> $['1'][0]: Entry 0 of a list of EventRewardConfig cannot be read",
+                             LogLevel::Error));
+            EXPECT_TRUE(log.Contains(
+                "EventRewards> $['1']['3']: Entry \"3\" of a map of EventRewardConfig cannot be read",
+                LogLevel::Error));
+            EXPECT_TRUE(log.Contains("EventRewardsSwap> $.adventureSwapConfig.Compass: Entry \"Compass\"",
                                      LogLevel::Error));
-            EXPECT_TRUE(log.Contains("EventRewards> Entry \"3\" of a map of EventRewardConfig cannot be read",
-                                     LogLevel::Error));
-            EXPECT_TRUE(log.Contains("EventRewardsSwap> Entry \"Compass\"", LogLevel::Error));
         }
     }
 }
@@ -145,8 +148,10 @@ TEST(EventRewardTablesTest, AListOrMapOfAnotherShapeIsLoggedAndReadsNothing) {
     const auto keys = platform::json::FromJson<EventKeyRewards>(R"({"1": [{"type": "Gem"}]})");
     ASSERT_TRUE(keys.has_value());
     EXPECT_TRUE(keys->at(1).empty());
-    EXPECT_TRUE(log.Contains("EventRewards> A list of EventRewardConfig is no array", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("EventRewards> A map of EventRewardConfig is no object", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("EventRewards> $['1']: A list of EventRewardConfig is no array", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("EventRewards> $['1']: A map of EventRewardConfig is no object", LogLevel::Error));
 }
 
 }  // namespace tobrins::config::eventrewardconfigstest

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "config/ConfigUtility.h"
 #include "config/JettonsShopConfig.h"
 #include "config/JettonsShopConfigExtensions.h"
 #include "config/StorageMiniGameConfig.h"
@@ -147,8 +149,27 @@ TEST(StorageMiniGameConfigTest, APrizeWithoutAKnownKindOrACardPrizeWithoutARarit
     EXPECT_EQ(config->BasicPrizes[0].RewardType, UniversalRewardType::Coin);  // the old name still reads
     EXPECT_EQ(config->BasicPrizes[1].RarityType, common::RarityType::Rare);
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
-    EXPECT_TRUE(log.Contains(
-        "StorageMiniGame> Entry 1 of a list of StorageMiniGameRewardConfig cannot be read", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("StorageMiniGame> $.ultimatePrizes[1]: Entry 1 of a list of StorageMiniGameRewardConfig "
+                     "cannot be read",
+                     LogLevel::Error));
+}
+
+// Read from the content pack, the line of a left-out prize says in which file and where it is.
+TEST(StorageMiniGameConfigTest, ALeftOutPrizeOfAPackDocumentNamesTheFileAndThePlace) {
+    ScopedLogCapture log;
+    const std::shared_ptr<StorageMiniGameConfig> config = ConfigUtility::Parse<StorageMiniGameConfig>(
+        "{\n  \"ultimatePrizes\": [\n    {\"rewardType\": \"Chest\", \"chestId\": \"c\"},\n    "
+        "{\"rewardType\": \"Treasure\"}]}",
+        "configs/1.0/StorageMiniGameConfig.json", "StorageMiniGameConfig_1.0.asset");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->UltimatePrizes.size(), 1u);
+    EXPECT_TRUE(
+        log.Contains("StorageMiniGame> configs/1.0/StorageMiniGameConfig.json:4:5 $.ultimatePrizes[1] "
+                     "(StorageMiniGameConfig_1.0.asset): Entry 1 of a list of StorageMiniGameRewardConfig "
+                     "cannot be read",
+                     LogLevel::Error))
+        << (log.Messages().empty() ? std::string() : log.Messages().back().text);
 }
 
 JettonsShopConfig ShopWithExtraRewards(int count) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ContentDocument.h"
-#include "config/ApplicationSettings.h"
 #include "config/ParametersConfig.h"
 #include "config/ParametersConfigMerge.h"
 #include "platform/json/Json.h"
@@ -51,7 +50,7 @@ TEST(ParametersConfigTest, KeysLeftOutKeepTheirDefaults) {
     EXPECT_EQ(parameters.DailyTasksDurationSeconds, 86400);
     EXPECT_EQ(parameters.DailyTasksUnlockLevel, 10000);
     EXPECT_EQ(parameters.BitLabsCurrencyFactor, 50);
-    EXPECT_EQ(parameters.AddQualityAppKeyIOS, std::string(ApplicationSettings::AdQualityAppKeyIOS));
+    EXPECT_EQ(parameters.AddQualityAppKeyIOS, std::nullopt);  // the application config's key applies
     EXPECT_EQ(parameters.MaxSdkKey, std::nullopt);
     EXPECT_EQ(parameters.MarketingPricesTiers, "");
     EXPECT_EQ(parameters.DailyTasksStartTimeLocal.TimeText(), "01.01.1970 0:00:00");
@@ -96,12 +95,12 @@ TEST(ParametersConfigMergeTest, ValuesThatAreNoSingleValueAreSkippedAndLogged) {
     EXPECT_EQ(ValueOf(table, "a"), "1");
     EXPECT_EQ(ValueOf(table, "b"), "2");
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-    EXPECT_TRUE(log.Contains("Parameters> the parameter \"list\" is", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("Parameters> the parameter \"object\" is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $.list: the parameter \"list\" is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $.object: the parameter \"object\" is", LogLevel::Error));
 
     log.Clear();
     EXPECT_EQ(ReadTable("[1, 2]").Count(), 0u);
-    EXPECT_TRUE(log.Contains("Parameters> the parameter table is", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Parameters> $: the parameter table is", LogLevel::Error));
 }
 
 TEST(ParametersConfigMergeTest, OverridesWinWithoutChangingTheGlobalTable) {
@@ -156,7 +155,7 @@ TEST(ParametersConfigMergeTest, MergedTextReadsIntoEveryKindOfParameter) {
         "criticalDamage": 1.5,
         "showInterstitial": true,
         "maxSdkKey": "sdk-key",
-        "adQualityAppKeyIOS": null,
+        "adQualityAppKeyIOS": "abc123def",
         "dailyTasksStartTimeLocal": "05.03.2024 7:00:00",
         "notAParameter": "ignored"
     })");
@@ -166,7 +165,7 @@ TEST(ParametersConfigMergeTest, MergedTextReadsIntoEveryKindOfParameter) {
     EXPECT_FLOAT_EQ(parameters.CriticalDamage, 1.5f);
     EXPECT_TRUE(parameters.ShowInterstitial);
     EXPECT_EQ(parameters.MaxSdkKey, "sdk-key");
-    EXPECT_EQ(parameters.AddQualityAppKeyIOS, std::nullopt);
+    EXPECT_EQ(parameters.AddQualityAppKeyIOS, "abc123def");
     EXPECT_EQ(parameters.DailyTasksStartTimeLocal.Time(), 1709622000);
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
 }

@@ -100,10 +100,10 @@ TEST(ShaftAutomateRequirementsConfigTest, ARequirementWithoutAKnownRarityIsLeftO
     ASSERT_EQ(config->at(ShaftType::Third).size(), 1u);
     EXPECT_EQ(config->at(ShaftType::Third)[0].Rarity, common::RarityType::Uncommon);
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
-    EXPECT_TRUE(
-        log.Contains("ShaftAutomate> Entry 1 of a list of ShaftAutomateRequirementConfig cannot be read and "
-                     "is skipped: it has no \"rarity\"",
-                     LogLevel::Error));
+    EXPECT_TRUE(log.Contains(
+        "ShaftAutomate> $.First[1]: Entry 1 of a list of ShaftAutomateRequirementConfig cannot be read and "
+        "is skipped: it has no \"rarity\"",
+        LogLevel::Error));
     EXPECT_TRUE(log.Contains("its \"rarity\" \"Golden\" is no RarityType", LogLevel::Error));
     EXPECT_TRUE(log.Contains("its \"rarity\" 9 is no RarityType", LogLevel::Error));
 }

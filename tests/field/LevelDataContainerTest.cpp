@@ -152,7 +152,15 @@ TEST_F(LevelDataContainerTest, EveryLoadReleasesItsAssetWhetherTheTextReadsOrNot
 
     // The old map reads, the new one is no map at all: which one answers tells which was loaded.
     EXPECT_NO_THROW(Await(levels_->LoadAdventureLevelData(true)));
-    EXPECT_THROW(Await(levels_->LoadAdventureLevelData(false)), std::exception);
+    try {
+        Await(levels_->LoadAdventureLevelData(false));
+        ADD_FAILURE() << "a broken map was read";
+    } catch (const std::exception& error) {
+        // The failure names the level's file, the place in it and its key.
+        EXPECT_EQ(
+            std::string(error.what()).rfind("assets/adventure_new.json:1:2 $ (adventure_new.json): ", 0), 0u)
+            << error.what();
+    }
     EXPECT_EQ(loader.ReferenceCount("adventure_old.json"), 0u);
     EXPECT_EQ(loader.ReferenceCount("adventure_new.json"), 0u);
 

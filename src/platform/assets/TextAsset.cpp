@@ -7,6 +7,7 @@ namespace tobrins::platform::assets {
 std::shared_ptr<TextAsset> TextAsset::ReadAsset(const AssetSource& source) {
     auto asset = std::make_shared<TextAsset>();
     asset->Name = source.Name();
+    asset->File = source.Entry().file.generic_string();
     asset->Text = std::string(source.Text());
     return asset;
 }

@@ -14,6 +14,9 @@ struct TextAsset {
 
     // The file name without its extension.
     std::string Name;
+    // The file as the catalogue gives it, relative to the content root ("configs/AppConfig.json"):
+    // what messages about the text name.
+    std::string File;
     std::string Text;
 
     static std::shared_ptr<TextAsset> ReadAsset(const AssetSource& source);

@@ -12,14 +12,18 @@ namespace tobrins::platform::json {
 // are logged as warnings and the member keeps its value.
 class JsonError : public std::runtime_error {
 public:
-    explicit JsonError(const std::string& reason, std::string path = {});
+    // `location`, when known, names the document and the place in it (see DocumentScope); what()
+    // then starts with it instead of ending with the path.
+    explicit JsonError(const std::string& reason, std::string path = {}, std::string location = {});
 
     const std::string& Reason() const { return reason_; }
     const std::string& Path() const { return path_; }
+    const std::string& Location() const { return location_; }
 
 private:
     std::string reason_;
     std::string path_;
+    std::string location_;
 };
 
 }  // namespace tobrins::platform::json

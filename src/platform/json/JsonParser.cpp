@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/DocumentScope.h"
 #include "platform/json/JsonError.h"
 
 namespace tobrins::platform::json {
@@ -106,7 +107,12 @@ public:
             detail.rfind("parse error", 0) == 0 && colon != std::string::npos) {
             detail.erase(0, colon + 2);
         }
-        throw JsonError("malformed JSON at " + Location(position) + ": " + detail, Path());
+        const auto [line, column] = LineAndColumn(position);
+        std::string where = DocumentScope::DescribeAt(Path(), std::make_pair(line, column));
+        // Inside a named document the location leads the message already.
+        const std::string at =
+            where.empty() ? " at line " + std::to_string(line) + ", column " + std::to_string(column) : "";
+        throw JsonError("malformed JSON" + at + ": " + detail, Path(), std::move(where));
     }
 
 private:
@@ -142,7 +148,9 @@ private:
         return true;
     }
 
-    [[noreturn]] bool Fail(const std::string& reason) { throw JsonError(reason, Path()); }
+    [[noreturn]] bool Fail(const std::string& reason) {
+        throw JsonError(reason, Path(), DocumentScope::DescribeAt(Path(), std::nullopt));
+    }
 
     // Every open container but the innermost holds the one being read as its last element;
     // the innermost is about to receive its next element, or the pending key's value.
@@ -165,7 +173,7 @@ private:
         return path;
     }
 
-    std::string Location(std::size_t position) const {
+    std::pair<std::size_t, std::size_t> LineAndColumn(std::size_t position) const {
         std::size_t line = 1;
         std::size_t column = 1;
         for (std::size_t i = 0; i + 1 < position && i < text_.size(); ++i) {
@@ -176,7 +184,7 @@ private:
                 ++column;
             }
         }
-        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+        return {line, column};
     }
 
     std::string_view text_;

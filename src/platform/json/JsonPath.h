@@ -17,12 +17,14 @@ public:
 
     std::string ToString() const;
 
-private:
     struct Segment {
         std::string_view key;
         std::size_t index;
         bool isIndex;
     };
+    const std::vector<Segment>& Segments() const { return segments_; }
+
+private:
     std::vector<Segment> segments_;
 };
 

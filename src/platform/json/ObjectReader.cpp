@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/json/DocumentScope.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/detail/MapKeys.h"
 #include "platform/log/Logger.h"
@@ -190,6 +191,12 @@ bool FillsInPlace(TypeKind kind) {
 }  // namespace
 
 void ObjectReader::Read(const Value& json, void* target, const reflect::ValueType& type) {
+    // A converter that reads part of its value through a reader of its own: that read goes on
+    // where the outer one is, so its messages name the whole path.
+    if (JsonPath* outer = DocumentScope::ActivePath(); outer != nullptr && outer != &path_) {
+        path_ = *outer;
+    }
+    const DocumentScope::PathScope active(path_);
     ReadValue(json, target, type, nullptr);
 }
 
@@ -501,11 +508,14 @@ bool ObjectReader::Mismatch(const Value& json, std::string_view expected) {
 }
 
 void ObjectReader::Warn(std::string_view problem) {
-    Log().Warning("{}: {}", path_.ToString(), problem);
+    Log().Warning("{}: {}", DocumentScope::Describe(path_), problem);
 }
 
 void ObjectReader::Fail(const std::string& reason) {
-    throw JsonError(reason, path_.ToString());
+    std::string location = DocumentScope::ActivePath() != nullptr && !DocumentScope::CurrentDocument().empty()
+                               ? DocumentScope::Describe(path_)
+                               : std::string();
+    throw JsonError(reason, path_.ToString(), std::move(location));
 }
 
 }  // namespace tobrins::platform::json

@@ -243,6 +243,14 @@ BigInteger BigInteger::Pow(const BigInteger& base, int exponent) {
     if (exponent < 0) {
         throw std::out_of_range("BigInteger: negative exponent " + std::to_string(exponent));
     }
+    // The power has more than (bits - 1) * exponent bits; 0, 1 and -1 never grow, and the first
+    // power is the base itself.
+    const std::size_t baseBits = mpz_sizeinbase(Z(base), 2);
+    if (exponent > 1 && baseBits > 1 && baseBits - 1 > MaxPowBits / static_cast<std::size_t>(exponent)) {
+        throw std::length_error("BigInteger: a power of a " + std::to_string(baseBits) + "-bit number to " +
+                                std::to_string(exponent) + " has more than " + std::to_string(MaxPowBits) +
+                                " bits");
+    }
     BigInteger result;
     mpz_pow_ui(Z(result), Z(base), static_cast<unsigned long>(exponent));
     return result;

@@ -75,7 +75,12 @@ public:
     std::size_t DigitCount() const;
 
     static BigInteger Abs(const BigInteger& value);
-    // A negative exponent throws std::out_of_range; Pow(x, 0) is 1 (also for x == 0).
+    // The most bits a power may have. Far beyond any amount a player can hold, and small enough
+    // that computing it stays a matter of milliseconds: FracBigPow(3.0, 1000000000, 1) in a
+    // config formula would otherwise stall the game for many seconds.
+    static constexpr std::size_t MaxPowBits = std::size_t{1} << 20;
+    // A negative exponent throws std::out_of_range, a result of more than MaxPowBits bits
+    // std::length_error (before any work is done); Pow(x, 0) is 1 (also for x == 0).
     static BigInteger Pow(const BigInteger& base, int exponent);
     static BigInteger Min(const BigInteger& left, const BigInteger& right);
     static BigInteger Max(const BigInteger& left, const BigInteger& right);

@@ -299,6 +299,15 @@ TEST(BigIntegerTest, PowAbsMinMaxCompare) {
     EXPECT_EQ(BigInteger::Pow(-2, 4), 16);
     EXPECT_EQ(BigInteger::Pow(7, 1), 7);
     EXPECT_THROW((void)BigInteger::Pow(2, -1), std::out_of_range);
+    // Powers too large to compute quickly are refused before any work; those that cannot grow are not.
+    EXPECT_THROW((void)BigInteger::Pow(3, 1'000'000'000), std::length_error);
+    EXPECT_THROW((void)BigInteger::Pow(B("123456789012345678901234567890"), 100'000), std::length_error);
+    EXPECT_EQ(BigInteger::Pow(2, static_cast<int>(BigInteger::MaxPowBits)),
+              BigInteger::Pow(2, static_cast<int>(BigInteger::MaxPowBits) / 2) *
+                  BigInteger::Pow(2, static_cast<int>(BigInteger::MaxPowBits) / 2));
+    EXPECT_EQ(BigInteger::Pow(1, 2'000'000'000), 1);
+    EXPECT_EQ(BigInteger::Pow(-1, 2'000'000'001), -1);
+    EXPECT_EQ(BigInteger::Pow(0, 2'000'000'000), 0);
 
     EXPECT_EQ(BigInteger::Abs(B("-123456789012345678901234567890")).ToString(),
               "123456789012345678901234567890");
