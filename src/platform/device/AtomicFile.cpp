@@ -99,6 +99,9 @@ bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, 
                                std::error_code* errorOut) {
     BatchEntry entry{path, contents, mode, {}};
     const bool written = WriteBatch(std::span<BatchEntry>(&entry, 1));
+    if (!written) {
+        Log().Warning("cannot write {}: {}; the previous file is kept", path.string(), entry.error.message());
+    }
     if (errorOut != nullptr) {
         *errorOut = entry.error;
     }
@@ -131,8 +134,7 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
                 std::error_code ignored;
                 fs::remove(temporary, ignored);
             }
-            Log().Warning("cannot {} {}: {}; the previous file is kept", StepName(failed[index]),
-                          entry.path.string(), entry.error.message());
+            // The caller reports it: a file that fails at every attempt would say the same each time.
             continue;
         }
         directories.insert(entry.path.has_parent_path() ? entry.path.parent_path() : fs::path("."));
