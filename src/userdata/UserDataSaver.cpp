@@ -103,6 +103,19 @@ void Report(const common::ErrorData& prototype) {
     }
 }
 
+// The failure itself, without what was attached to it on the way.
+std::string Reason(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(std::move(exception));
+    } catch (const common::ExceptionWithData& wrapper) {
+        return Reason(wrapper.Inner());
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 bool IsNoSpace(std::exception_ptr exception) {
     try {
         std::rethrow_exception(std::move(exception));
@@ -223,7 +236,7 @@ void UserDataSaver::ReportFailures(const std::vector<BufferEntry>& batch,
     for (const Failure& failure : failures) {
         const bool noSpace = IsNoSpace(failure.error);
         diskFull = diskFull || noSpace;
-        const std::string reason = platform::log::DescribeException(failure.error);
+        const std::string reason = Reason(failure.error);
         WriteFailure& known = failures_[failure.path];
         ++known.attempts;
         if (known.attempts > 1 && known.reason == reason) {
