@@ -1,10 +1,14 @@
 // Saving every record of the player at once, as a forced save after a field change does: one
 // batch of 53 files (the records of all modes and of the current mode), one of them a level with
 // a full grid of entities, serialised into the saver's buffer and replaced atomically on disk.
+// Side by side: the same batch with every record changed (every file is written), and the floor
+// of any durable save, the same bytes written to one file with one flush. Compare their times.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -131,6 +135,7 @@ public:
         std::filesystem::remove_all(directory_, ignored);
     }
 
+    // Every record asked for; only the files whose bytes changed are written.
     void Save() {
         for (auto& proxy : records_) {
             proxy->ForceIsDirty();
@@ -139,6 +144,29 @@ public:
         level_.ForceIsDirty();
         level_.ForceSave();
     }
+
+    // Every record changed, so every file is written.
+    void ChangeAndSave() {
+        for (auto& proxy : records_) {
+            ++proxy->ReadWrite().Counter;
+            proxy->RequestSave();
+        }
+        level_.ReadWrite().Cells.front().level += 1;
+        level_.ForceSave();
+    }
+
+    // What one save of every record puts on disk.
+    std::uintmax_t SavedBytes() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(directory_)) {
+            if (entry.is_regular_file()) {
+                bytes += entry.file_size();
+            }
+        }
+        return bytes;
+    }
+
+    const std::filesystem::path& Directory() const { return directory_; }
 
 private:
     std::filesystem::path directory_;
@@ -157,7 +185,38 @@ void BM_SaveAllRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 53);
 }
 
+void BM_SaveAllRecordsAllChanged(benchmark::State& state) {
+    platform::log::Logger::SetFilter(platform::log::LogLevel::Error);
+    SaveAllRecords records;
+    for (auto _ : state) {
+        records.ChangeAndSave();
+    }
+    state.SetItemsProcessed(state.iterations() * 53);
+}
+
+// The floor: the bytes of one save of every record, as one file with one flush.
+void BM_SameBytesOneFileOneFlush(benchmark::State& state) {
+    platform::log::Logger::SetFilter(platform::log::LogLevel::Error);
+    SaveAllRecords records;
+    records.ChangeAndSave();
+    const std::string bytes(records.SavedBytes(), 'x');
+    const std::filesystem::path path = records.Directory() / "one.bin";
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0) {
+            state.SkipWithError("the one file cannot be written");
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAllRecordsAllChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameBytesOneFileOneFlush)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tobrins::bench

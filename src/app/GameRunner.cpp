@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "common/Constants.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/DataDirectory.h"
@@ -34,6 +36,8 @@ using platform::log::Logger;
 
 // What a run nobody watches exits with when the game cannot start.
 constexpr int kStartFailedExitCode = 1;
+// ... and when the player's records could not be written on the way out.
+constexpr int kSaveFailedExitCode = 3;
 
 // Ctrl-C or a termination request ends the run like the game quitting itself, so the frame in
 // progress finishes and every object is torn down (and saves) on the way out.
@@ -74,21 +78,35 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
 }
 
 // What the game changed and has not written yet goes out now, unless saving is locked (after a
-// restored progress, whose files must stay as they are).
-void SaveBeforeQuit() {
+// restored progress, whose files must stay as they are). False when records stay unwritten.
+bool SaveBeforeQuit() {
     startup::ProjectContext* root = startup::ProjectContext::Instance();
     if (root == nullptr || !root->IsInitialized()) {
-        return;
+        return true;
     }
     try {
         root->GlobalUserDataContainer().RequestSave();
         root->UserDataContainer().RequestSave();
         root->UserDataSaver().ForceSave();
-        Logger::Log("App> Saved the player's records");
+        const auto unwritten = root->UserDataSaver().UnwrittenRecords();
+        if (unwritten.empty()) {
+            Logger::Log("App> Saved the player's records");
+            return true;
+        }
+        std::string where;
+        for (const auto& failure : unwritten) {
+            where += fmt::format("\n  {}: {} ({} attempts)", failure.path.string(), failure.reason,
+                                 failure.attempts);
+        }
+        Logger::Error(
+            "App> {} of the player's records could not be written; the files keep what they held "
+            "before:{}",
+            unwritten.size(), where);
     } catch (...) {
         Logger::Error("App> Saving before quitting failed: {}",
                       platform::log::DescribeException(std::current_exception()));
     }
+    return false;
 }
 
 }  // namespace
@@ -140,10 +158,13 @@ int RunGame(const AppOptions& options) {
 
     // Quit listeners save and stamp the visit while every service still exists.
     startup::ApplicationLifecycle::Current().OnApplicationQuit();
-    SaveBeforeQuit();
+    const bool saved = SaveBeforeQuit();
     scenes.Shutdown();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    if (!saved && options.headless && result.exitCode == 0) {
+        return kSaveFailedExitCode;
+    }
     return result.exitCode;
 }
 

@@ -113,12 +113,10 @@ std::filesystem::path InstallTimeService::InstallTimeFilePath() const {
 void InstallTimeService::Create() {
     installTimeUtc_ = ServerTime::CurrentUtc();
     const std::filesystem::path path = InstallTimeFilePath();
+    // The real cause goes out (a read-only or full disk), not a stand-in.
     std::error_code error;
-    if (!FileSystem::CreateDirectories(path.parent_path()) ||
-        !platform::device::AtomicFile::Write(path, fmt::format("{}\n", installTimeUtc_), &error)) {
-        if (!error) {
-            error = std::make_error_code(std::errc::io_error);
-        }
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error || !platform::device::AtomicFile::Write(path, fmt::format("{}\n", installTimeUtc_), &error)) {
         throw std::system_error(error, "InstallTime> could not write " + path.string());
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/codec/Base64.h"
+#include "platform/json/JsonError.h"
 #include "platform/json/Value.h"
 #include "platform/log/Logger.h"
 #include "userdata/CredentialSealer.h"
@@ -23,9 +24,23 @@ Value Sealed(const std::string& secret, const std::string& key, const Credential
         return Value(std::string());
     }
     std::optional<std::string> sealed = sealer.Seal(secret, key);
-    // Never written in plain text: without a key the member is written empty, and the next
-    // sign-in fills it again.
-    return Value(sealed ? std::move(*sealed) : std::string());
+    if (!sealed) {
+        // Never written in plain text, nor dropped: the record is not written this time, so its
+        // file keeps what it had.
+        throw platform::json::JsonError("the credential \"" + key + "\" cannot be sealed now");
+    }
+    return Value(std::move(*sealed));
+}
+
+std::uint64_t& PlainReads() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+void NotePlain(const std::string& stored) {
+    if (!stored.empty() && !CredentialSealer::IsSealed(stored)) {
+        ++PlainReads();
+    }
 }
 
 // The secret of a stored member; nullopt when it cannot be used (logged by kind, never by value).
@@ -35,10 +50,15 @@ std::optional<std::string> Opened(const Value& json, const std::string& key, con
                       platform::json::ToString(json.GetKind()));
         return std::nullopt;
     }
+    NotePlain(json.AsString());
     return sealer.Unseal(json.AsString(), key);
 }
 
 }  // namespace
+
+std::uint64_t CredentialJson::PlainValuesRead() {
+    return PlainReads();
+}
 
 platform::json::JsonConverter CredentialJson::OptionalText(std::string key, const CredentialSealer& sealer) {
     return platform::json::MakeConverter<std::optional<std::string>>(
@@ -75,6 +95,7 @@ platform::json::JsonConverter CredentialJson::Bytes(std::string key, const Crede
                 return;
             }
             if (json.IsString() && !CredentialSealer::IsSealed(json.AsString())) {
+                NotePlain(json.AsString());
                 if (std::optional<std::string> decoded =
                         platform::codec::Base64::TryDecode(json.AsString())) {
                     bytes = std::move(*decoded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/json/JsonAttributes.h"
@@ -19,6 +20,10 @@ struct CredentialJson {
     static platform::json::JsonConverter Text(std::string key, const CredentialSealer& sealer);
     // For a std::string holding bytes: plain files hold them as Base64; no bytes are the empty text.
     static platform::json::JsonConverter Bytes(std::string key, const CredentialSealer& sealer);
+
+    // How many plain (unsealed) credentials were read so far in this run, so the reader of a
+    // record can tell that its file needs sealing.
+    static std::uint64_t PlainValuesRead();
 };
 
 }  // namespace tobrins::userdata

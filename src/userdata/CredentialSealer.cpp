@@ -42,14 +42,17 @@ std::string ErrorText(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
-// Reads the key; false when the file is missing, unreadable or not a key.
-bool ReadKey(const std::filesystem::path& path, Key& key) {
+enum class KeyRead { Read, Missing, Unusable };
+
+// Reads the key; Missing only when no key file exists at all.
+KeyRead ReadKeyFile(const std::filesystem::path& path, Key& key) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno != ENOENT) {
-            Log().Error("the key file {} cannot be read: {}", path.string(), ErrorText(errno));
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return KeyRead::Missing;
         }
-        return false;
+        Log().Error("the key file {} cannot be read: {}", path.string(), ErrorText(errno));
+        return KeyRead::Unusable;
     }
     struct stat info {};
     bool ok =
@@ -76,7 +79,11 @@ bool ReadKey(const std::filesystem::path& path, Key& key) {
     if (!ok) {
         Log().Error("the key file {} is not a usable key", path.string());
     }
-    return ok;
+    return ok ? KeyRead::Read : KeyRead::Unusable;
+}
+
+bool ReadKey(const std::filesystem::path& path, Key& key) {
+    return ReadKeyFile(path, key) == KeyRead::Read;
 }
 
 // Writes a new key beside the target, private from its creation, and renames it into place.
@@ -133,19 +140,22 @@ bool CredentialSealer::IsSealed(std::string_view stored) {
 
 std::optional<std::string> CredentialSealer::Seal(std::string_view secret, std::string_view purpose) const {
     if (!SodiumReady()) {
-        Log().Error("the sealing library cannot start; a credential is left out of the file");
+        Log().Error("the sealing library cannot start; no credential is sealed");
         return std::nullopt;
     }
     const std::filesystem::path path = keyFile_();
     KeyHolder holder;
-    if (!ReadKey(path, holder.key)) {
-        if (std::filesystem::exists(path)) {
-            // A damaged key opens nothing; a new one at least protects what is written from now on.
-            Log().Warning("the key file {} is replaced by a new key", path.string());
-        }
+    const KeyRead read = ReadKeyFile(path, holder.key);
+    if (read == KeyRead::Unusable) {
+        // The error may pass (a busy or failing disk); a new key would make every credential
+        // sealed with this one unreadable for good.
+        Log().Error("no credential is sealed while the key file {} cannot be used", path.string());
+        return std::nullopt;
+    }
+    if (read == KeyRead::Missing) {
         crypto_aead_xchacha20poly1305_ietf_keygen(holder.key.data());
         if (!WriteKey(path, holder.key)) {
-            Log().Error("a credential is left out of the file, since no key can be kept");
+            Log().Error("no credential is sealed, since no key can be kept");
             return std::nullopt;
         }
     }

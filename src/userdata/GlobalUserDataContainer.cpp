@@ -50,6 +50,7 @@ platform::task::Task<> GlobalUserDataContainer::Initialize() {
     firstEnter_.ReadOnly().SetAsGlobal();
     co_await LoadAsync();
     firstEnter_.ReadOnly().SetAsGlobal();
+    KeepFirstEnterOfPlayedProgress(firstEnter_);
 
     NoteFirstStartOrMigrate();
     NormaliseNoAds();

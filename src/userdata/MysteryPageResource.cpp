@@ -3,19 +3,6 @@
 #include <utility>
 
 namespace tobrins::userdata {
-namespace {
-
-// What the file says of the total's stream.
-struct StreamState {
-    bool HasObservers = false;
-
-    static void Describe(platform::reflect::TypeBuilder<StreamState>& type) {
-        type.Name("StreamState").Field("HasObservers", &StreamState::HasObservers);
-    }
-};
-
-}  // namespace
-
 MysteryPageResource::MysteryPageResource(MysteryPageResource&& other)
     : IReadOnlyResource(),
       ResourceBase(std::move(other)),
@@ -36,10 +23,6 @@ void MysteryPageResource::Describe(platform::reflect::TypeBuilder<MysteryPageRes
     type.Name("MysteryPageResource")
         .Base<ResourceBase>()
         .Field("lifetimeValue", &MysteryPageResource::LifetimeValue, "lifetimeValue")
-        .Property("LifetimeValueChangeStream",
-                  [](const MysteryPageResource& resource) {
-                      return StreamState{resource.lifetimeValueChanged_->HasObservers()};
-                  })
         .Property(
             "LifetimeValue",
             [](const MysteryPageResource& resource) -> const BigInteger& { return resource.LifetimeValue; },

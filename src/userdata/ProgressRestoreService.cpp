@@ -12,6 +12,7 @@
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
 #include "config/FirebaseRemoteConfigContainer.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonParser.h"
@@ -38,7 +39,8 @@ constexpr std::string_view HistoryFileName = common::Constants::Paths::Data::Pro
 bool IsKept(const fs::path& entry) {
     const std::string name = entry.filename().string();
     return name == HistoryFileName || name == ProgressRestoreService::StagingFolderName ||
-           name == ProgressRestoreService::BackupFolderName;
+           name == ProgressRestoreService::BackupFolderName ||
+           name == ProgressRestoreService::BackupCompleteName;
 }
 
 // Everything of the global directory that a restore replaces.
@@ -114,6 +116,7 @@ ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
       restoreData_(std::make_shared<ProgressRestoreData>()) {}
 
 platform::task::Task<> ProgressRestoreService::Initialize() {
+    RecoverInterruptedRestore();
     restoreData_ = std::make_shared<ProgressRestoreData>();
     historyReadable_ = true;
     const fs::path file = restoreData_->DirectoryPath() / restoreData_->FileName();
@@ -223,12 +226,11 @@ bool ProgressRestoreService::SwapProgress(const std::filesystem::path& progress)
     const fs::path backup = global / std::string(BackupFolderName);
     std::error_code code;
 
-    if (FileSystem::DirectoryExists(backup)) {
-        // An earlier restore stopped halfway: the backup holds the progress from before it, and what
-        // lies in the global directory is part of the new one.
-        Log().Warning("an interrupted restore is found; its backup is kept as the old progress");
-        RemoveProgress(global);
-    } else if (!DeleteOldProgress(backup)) {
+    if (!RecoverInterruptedRestore()) {
+        Fail("an interrupted restore could not be rolled back; no prepared progress is restored");
+        return false;
+    }
+    if (!DeleteOldProgress(backup)) {
         MoveFromTo(backup, global);
         fs::remove_all(backup, code);
         Fail("the old progress could not be moved aside; it is kept");
@@ -257,6 +259,33 @@ bool ProgressRestoreService::DeleteOldProgress(const std::filesystem::path& back
             return false;
         }
     }
+    // From here on the backup alone is the old progress, so a start after a crash knows that what
+    // lies in the global directory belongs to the new one.
+    return platform::device::AtomicFile::Write(backup / std::string(BackupCompleteName), "");
+}
+
+bool ProgressRestoreService::RecoverInterruptedRestore() {
+    const fs::path global = UserDataSaver::GlobalDirectoryPath();
+    const fs::path backup = global / std::string(BackupFolderName);
+    if (!FileSystem::DirectoryExists(backup)) {
+        return true;
+    }
+    const fs::path complete = backup / std::string(BackupCompleteName);
+    if (FileSystem::FileExists(complete)) {
+        // All of the old progress is in the backup; the global directory holds part of the new one.
+        RemoveProgress(global);
+    }
+    // Otherwise the old progress was being moved aside and nothing new was moved in yet: it lies
+    // partly in the backup and partly where it was.
+    if (!MoveFromTo(backup, global)) {
+        Log().Error("an interrupted restore could not be rolled back; its backup stays in {}",
+                    backup.string());
+        return false;
+    }
+    std::error_code code;
+    fs::remove_all(backup, code);
+    fs::remove_all(global / std::string(StagingFolderName), code);
+    Log().Warning("an interrupted restore was rolled back: the progress from before it is in place again");
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     // Beside the player's files, on the same file system, so the moves are renames.
     static constexpr std::string_view StagingFolderName = ".restore-staging";
     static constexpr std::string_view BackupFolderName = ".restore-backup";
+    // Put into the backup once all of the old progress is in it.
+    static constexpr std::string_view BackupCompleteName = ".complete";
 
     // `packagedFilesDirectory` holds the archives shipped with the game.
     ProgressRestoreService(UserDataSaver& saver, const config::FirebaseRemoteConfigContainer& remoteConfig,
@@ -43,9 +45,15 @@ public:
                            analytics::TobrinsInitializeAnalyticsController& analytics,
                            std::filesystem::path packagedFilesDirectory);
 
-    // Loads the restore history when its file exists. Fails with the saver's error when the file
-    // system does.
+    // Puts back the progress from before a restore that was interrupted (the game killed halfway),
+    // then loads the restore history when its file exists. Fails with the saver's error when the
+    // file system does.
     platform::task::Task<> Initialize();
+
+    // A backup left by an interrupted restore goes back into place, whatever of the new progress
+    // had been moved in is removed, and the phase counts as not applied. True when no backup is
+    // left.
+    static bool RecoverInterruptedRestore();
 
     // Restores the first pending phase whose table lists this device; true when a restore
     // happened (the start-up then quits).

@@ -75,6 +75,7 @@ platform::task::Task<> UserDataContainer::Reload() {
     firstEnter_.ReadOnly().SetAsEvent();
     co_await LoadAsync();
     firstEnter_.ReadOnly().SetAsEvent();
+    KeepFirstEnterOfPlayedProgress(firstEnter_);
 
     RepairTutorial();
     if (events::EventsService::IsMainMode()) {

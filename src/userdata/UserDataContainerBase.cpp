@@ -26,8 +26,34 @@ platform::task::Task<> UserDataContainerBase::LoadAsync() {
         if (failure) {
             ReportLoadFailure(registration, failure);
             registration.resetToDefault();
+            registration.loaded = Loaded::Lost;
+            continue;
+        }
+        switch (saver_.LastLoadOutcome()) {
+            case UserDataSaver::LoadOutcome::Read:
+                registration.loaded = Loaded::Read;
+                break;
+            case UserDataSaver::LoadOutcome::Missing:
+                registration.loaded = Loaded::Missing;
+                break;
+            case UserDataSaver::LoadOutcome::Replaced:
+                registration.loaded = Loaded::Lost;
+                break;
         }
     }
+}
+
+bool UserDataContainerBase::WasLostAmongReadRecords(const ISaveLoadProxy& proxy) const {
+    bool lost = false;
+    bool othersRead = false;
+    for (const Registration& registration : proxies_) {
+        if (registration.proxy.get() == &proxy) {
+            lost = registration.loaded == Loaded::Lost;
+        } else {
+            othersRead = othersRead || registration.loaded == Loaded::Read;
+        }
+    }
+    return lost && othersRead;
 }
 
 void UserDataContainerBase::RequestSave() {
@@ -40,6 +66,13 @@ void UserDataContainerBase::RequestSave() {
 void UserDataContainerBase::ForceSave() {
     RequestSave();
     saver_.SaveBuffer();
+}
+
+void UserDataContainerBase::NoteFirstEnterKept(const std::string& fileName) {
+    Log().Warning(
+        "\"{}\" could not be used, but other records of its place were read: this is no first "
+        "start, and the starting values are not applied",
+        fileName);
 }
 
 void UserDataContainerBase::ReportLoadFailure(const Registration& registration, std::exception_ptr failure) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/reactive/Observable.h"
@@ -59,24 +60,46 @@ protected:
     UserDataProxy<TData, TReadOnly>& CreateProxy() {
         auto proxy = std::make_unique<UserDataProxy<TData, TReadOnly>>(saver_);
         UserDataProxy<TData, TReadOnly>& created = *proxy;
-        proxies_.push_back(Registration{std::move(proxy), [&created] {
+        proxies_.push_back(Registration{std::move(proxy),
+                                        [&created] {
                                             // Left unmarked: the file it stands for could not be
                                             // read, so only a later change may write over it.
                                             created.SetReadWrite(TData{});
                                             created.SaveData()->SetIsDirty(false);
-                                        }});
+                                        },
+                                        Loaded::Missing});
         return created;
     }
 
     UserDataSaver& Saver() const { return saver_; }
 
+    // True when the last load could not use the proxy's file (unreadable or unusable) while another
+    // record of this container was read from its file: the defaults it now holds do not mean that
+    // the player never got this far.
+    bool WasLostAmongReadRecords(const ISaveLoadProxy& proxy) const;
+    // For a first-enter record so lost: it is marked as no first start, so the starting values are
+    // not written over the player's own. True when it was.
+    template <typename TFirstEnter>
+    bool KeepFirstEnterOfPlayedProgress(UserDataProxy<TFirstEnter>& firstEnter) {
+        if (!firstEnter.ReadOnly().IsFirstEnter() || !WasLostAmongReadRecords(firstEnter)) {
+            return false;
+        }
+        NoteFirstEnterKept(firstEnter.SaveData()->FileName());
+        firstEnter.ReadWrite().IsFirstEnter = false;
+        return true;
+    }
+
 private:
+    enum class Loaded { Read, Missing, Lost };
+
     struct Registration {
         std::unique_ptr<ISaveLoadProxy> proxy;
         std::function<void()> resetToDefault;
+        Loaded loaded = Loaded::Missing;
     };
 
     static void ReportLoadFailure(const Registration& registration, std::exception_ptr failure);
+    static void NoteFirstEnterKept(const std::string& fileName);
 
     UserDataSaver& saver_;
     platform::reactive::Subject<platform::reactive::Unit> beforeSave_;

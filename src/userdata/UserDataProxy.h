@@ -57,7 +57,13 @@ public:
         // The current record tells the saver the file's place, name and settings; it stays in
         // place when the load fails.
         std::unique_ptr<TData> loaded = co_await saver_.Load(*record_);
+        const bool fromFile = saver_.LastLoadOutcome() == UserDataSaver::LoadOutcome::Read;
         Install(std::shared_ptr<TData>(std::move(loaded)));
+        if (!fromFile) {
+            // No file holds this record: the next save makes one, with what the constructor put
+            // in (a device id, the time of the first start), so the next run reads the same.
+            record_->SetIsDirty(true);
+        }
     }
 
     std::shared_ptr<ISavable> SaveData() const override { return record_; }

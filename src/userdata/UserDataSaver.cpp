@@ -1,5 +1,6 @@
 #include "userdata/UserDataSaver.h"
 
+#include "userdata/CredentialJson.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/PrivateFiles.h"
 
@@ -27,6 +28,7 @@
 #include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/PosixFile.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
@@ -101,6 +103,19 @@ void Report(const common::ErrorData& prototype) {
     }
 }
 
+// The failure itself, without what was attached to it on the way.
+std::string Reason(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(std::move(exception));
+    } catch (const common::ExceptionWithData& wrapper) {
+        return Reason(wrapper.Inner());
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 bool IsNoSpace(std::exception_ptr exception) {
     try {
         std::rethrow_exception(std::move(exception));
@@ -171,90 +186,216 @@ void UserDataSaver::SaveBuffer() {
     isSaving_ = true;
     anrManager_.PauseANRSupervisor();
     const std::vector<BufferEntry> batch = saveBuffer_;
+    std::vector<Failure> failures;
     try {
-        Save(batch);
-        // Only what was written leaves the buffer: a request made while writing (a listener of
-        // the level trigger) is kept for the next write.
-        std::erase_if(saveBuffer_, [&batch](const BufferEntry& entry) {
-            return std::any_of(batch.begin(), batch.end(), [&entry](const BufferEntry& written) {
-                return written.path == entry.path && written.record == entry.record;
-            });
-        });
+        failures = Save(batch);
     } catch (...) {
-        std::string paths = "[";
+        failures.clear();
         for (const BufferEntry& entry : batch) {
-            paths += (paths.size() > 1 ? ", " : "") + entry.path.string();
-        }
-        paths += "]";
-        std::exception_ptr error =
-            common::ExceptionExtensions::AddData(std::current_exception(), "saveBuffer", paths);
-        if (IsNoSpace(error)) {
-            timer_.Sleep();
-            common::ExceptionExtensions::LogTobrinsException(error, "Disk full");
-        } else {
-            common::ExceptionExtensions::LogTobrinsException(error);
+            failures.push_back(Failure{entry.path, std::current_exception()});
         }
     }
+    // Only what was written leaves the buffer: a request made while writing (a listener of the
+    // level trigger) is kept for the next write, and so is every record that failed.
+    std::erase_if(saveBuffer_, [&batch, &failures](const BufferEntry& entry) {
+        const bool failed = std::any_of(failures.begin(), failures.end(), [&entry](const Failure& failure) {
+            return failure.path == entry.path;
+        });
+        return !failed && std::any_of(batch.begin(), batch.end(), [&entry](const BufferEntry& written) {
+            return written.path == entry.path && written.record == entry.record;
+        });
+    });
+    ReportFailures(batch, failures);
     serializer_.Clear();
     anrManager_.ResumeANRSupervisor();
     isSaving_ = false;
 }
 
-void UserDataSaver::Save(const std::vector<BufferEntry>& records) {
-    if (isSaveFunctionalLocked_) {
-        return;
-    }
-    // Everything is serialised before the first file is touched, so a record that cannot be
-    // written costs no file of the batch.
-    for (const BufferEntry& entry : records) {
-        const bool ownerOnly = dynamic_cast<const IPrivateRecord*>(entry.record.get()) != nullptr;
-        serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path,
-                              ownerOnly);
-    }
-    std::set<std::filesystem::path> directories;
-    for (const BufferEntry& entry : records) {
-        directories.insert(entry.path.parent_path());
-    }
-    for (const std::filesystem::path& directory : directories) {
-        std::error_code code;
-        std::filesystem::create_directories(directory, code);
-        if (code) {
-            ThrowFileError(code, "Could not create the save directory " + directory.string());
+void UserDataSaver::ReportFailures(const std::vector<BufferEntry>& batch,
+                                   const std::vector<Failure>& failures) {
+    for (const BufferEntry& entry : batch) {
+        const auto known = failures_.find(entry.path);
+        const bool failed = std::any_of(failures.begin(), failures.end(), [&entry](const Failure& failure) {
+            return failure.path == entry.path;
+        });
+        if (known != failures_.end() && !failed) {
+            Logger::Log("UserDataSaver> {} is written again, after {} failed attempts", entry.path.string(),
+                        known->second.attempts);
+            failures_.erase(known);
         }
     }
-    for (const UserDataSaverUtil::Record& record : serializer_.Records()) {
-        WriteFile(record);
+    if (failures.empty()) {
+        return;
+    }
+    std::string paths = "[";
+    for (const BufferEntry& entry : batch) {
+        paths += (paths.size() > 1 ? ", " : "") + entry.path.string();
+    }
+    paths += "]";
+    bool diskFull = false;
+    for (const Failure& failure : failures) {
+        const bool noSpace = IsNoSpace(failure.error);
+        diskFull = diskFull || noSpace;
+        const std::string reason = Reason(failure.error);
+        WriteFailure& known = failures_[failure.path];
+        ++known.attempts;
+        if (known.attempts > 1 && known.reason == reason) {
+            // The same file failing the same way at every tick says nothing new.
+            continue;
+        }
+        known.path = failure.path;
+        known.reason = reason;
+        known.attempts = 1;
+        std::exception_ptr error = common::ExceptionExtensions::AddData(failure.error, "saveBuffer", paths);
+        if (noSpace) {
+            common::ExceptionExtensions::LogTobrinsException(error, "Disk full");
+        } else {
+            common::ExceptionExtensions::LogTobrinsException(error);
+        }
+    }
+    if (diskFull) {
+        timer_.Sleep();
     }
 }
 
-void UserDataSaver::WriteFile(const UserDataSaverUtil::Record& record) {
-    if (record.FilePath.string().find("level.json") != std::string::npos) {
-        levelSaveTrigger_.OnNext(std::string());
-    }
-    const auto write = [&record](std::error_code& code) {
-        return record.OwnerOnly ? AtomicFile::WriteOwnerOnly(record.FilePath, record.GetData(), &code)
-                                : AtomicFile::Write(record.FilePath, record.GetData(), &code);
-    };
-    std::error_code code;
-    if (write(code)) {
-        return;
-    }
-    if (code == std::errc::no_such_file_or_directory) {
-        // The temporary file can vanish under us (a cleaner of the data directory); once more.
-        std::this_thread::sleep_for(VanishedFileRetryDelay);
-        code.clear();
-        if (write(code)) {
-            return;
+std::vector<UserDataSaver::WriteFailure> UserDataSaver::UnwrittenRecords() const {
+    std::vector<WriteFailure> unwritten;
+    for (const BufferEntry& entry : saveBuffer_) {
+        if (const auto known = failures_.find(entry.path); known != failures_.end()) {
+            unwritten.push_back(known->second);
         }
     }
-    if (!code) {
-        code = std::make_error_code(std::errc::io_error);
+    return unwritten;
+}
+
+bool UserDataSaver::RefusesToWrite(const std::filesystem::path& path) {
+    const auto unread = unreadPaths_.find(path);
+    if (unread == unreadPaths_.end()) {
+        return false;
     }
-    std::exception_ptr error = std::make_exception_ptr(
-        std::system_error(code, "Could not write the save file " + record.FilePath.string()));
-    error = common::ExceptionExtensions::AddData(error, "tmpFilePath", record.TmpFilePath.string());
-    error = common::ExceptionExtensions::AddData(error, "filePath", record.FilePath.string());
-    std::rethrow_exception(error);
+    if (!unread->second) {
+        unread->second = true;
+        Logger::Error(
+            "UserDataSaver> {} could not be read, so it is not written over; the changes to its "
+            "record are not saved",
+            path.string());
+    }
+    return true;
+}
+
+bool UserDataSaver::IsUnchanged(const std::filesystem::path& path, std::string_view contents) const {
+    const auto known = knownContents_.find(path);
+    if (known == knownContents_.end() || known->second.contents != contents) {
+        return false;
+    }
+    // Someone else may have removed or replaced the file since.
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code || size != contents.size()) {
+        return false;
+    }
+    return std::filesystem::last_write_time(path, code) == known->second.time && !code;
+}
+
+void UserDataSaver::NoteKnown(const std::filesystem::path& path, std::string contents) {
+    std::error_code code;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, code);
+    if (code) {
+        knownContents_.erase(path);
+        return;
+    }
+    knownContents_.insert_or_assign(path, KnownFile{std::move(contents), time});
+}
+
+std::vector<UserDataSaver::Failure> UserDataSaver::Save(const std::vector<BufferEntry>& records) {
+    std::vector<Failure> failures;
+    // Everything is serialised before the first file is touched; a record that cannot be
+    // serialised costs no other file of the batch.
+    std::vector<const BufferEntry*> serialized;
+    for (const BufferEntry& entry : records) {
+        if (RefusesToWrite(entry.path)) {
+            continue;
+        }
+        try {
+            const bool ownerOnly = dynamic_cast<const IPrivateRecord*>(entry.record.get()) != nullptr;
+            serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path,
+                                  ownerOnly);
+            serialized.push_back(&entry);
+        } catch (...) {
+            failures.push_back(Failure{entry.path, std::current_exception()});
+        }
+    }
+    std::map<std::filesystem::path, std::exception_ptr> directories;
+    for (const BufferEntry* entry : serialized) {
+        const std::filesystem::path directory = entry->path.parent_path();
+        if (directories.contains(directory)) {
+            continue;
+        }
+        std::error_code code;
+        std::filesystem::create_directories(directory, code);
+        directories.emplace(directory,
+                            code ? std::make_exception_ptr(std::system_error(
+                                       code, "Could not create the save directory " + directory.string()))
+                                 : std::exception_ptr());
+    }
+
+    std::vector<platform::device::AtomicFile::BatchEntry> writes;
+    for (const UserDataSaverUtil::Record& record : serializer_.Records()) {
+        if (const std::exception_ptr& error = directories.at(record.FilePath.parent_path())) {
+            failures.push_back(Failure{record.FilePath, error});
+            continue;
+        }
+        const std::string_view data = record.GetData();
+        if (IsUnchanged(record.FilePath, data)) {
+            continue;
+        }
+        writes.push_back({record.FilePath, data, record.OwnerOnly ? 0600u : 0644u, {}});
+    }
+    WriteFiles(writes);
+    for (const platform::device::AtomicFile::BatchEntry& write : writes) {
+        if (!write.error) {
+            NoteKnown(write.path, std::string(write.contents));
+            continue;
+        }
+        knownContents_.erase(write.path);
+        std::exception_ptr error = std::make_exception_ptr(
+            std::system_error(write.error, "Could not write the save file " + write.path.string()));
+        error = common::ExceptionExtensions::AddData(error, "tmpFilePath",
+                                                     AtomicFile::TemporaryPath(write.path).string());
+        error = common::ExceptionExtensions::AddData(error, "filePath", write.path.string());
+        failures.push_back(Failure{write.path, error});
+    }
+    return failures;
+}
+
+void UserDataSaver::WriteFiles(std::vector<platform::device::AtomicFile::BatchEntry>& writes) {
+    for (const platform::device::AtomicFile::BatchEntry& write : writes) {
+        if (write.path.string().find("level.json") != std::string::npos) {
+            levelSaveTrigger_.OnNext(std::string());
+        }
+    }
+    if (AtomicFile::WriteBatch(writes)) {
+        return;
+    }
+    // A temporary file can vanish under us (a cleaner of the data directory); those once more.
+    std::vector<platform::device::AtomicFile::BatchEntry> vanished;
+    for (const platform::device::AtomicFile::BatchEntry& write : writes) {
+        if (write.error == std::errc::no_such_file_or_directory) {
+            vanished.push_back({write.path, write.contents, write.mode, {}});
+        }
+    }
+    if (vanished.empty()) {
+        return;
+    }
+    std::this_thread::sleep_for(VanishedFileRetryDelay);
+    AtomicFile::WriteBatch(vanished);
+    for (platform::device::AtomicFile::BatchEntry& write : writes) {
+        for (const platform::device::AtomicFile::BatchEntry& again : vanished) {
+            if (again.path == write.path) {
+                write.error = again.error;
+            }
+        }
+    }
 }
 
 void UserDataSaver::LockSaveFunctional() {
@@ -278,10 +419,6 @@ std::vector<std::filesystem::path> UserDataSaver::BufferedPaths() const {
     return paths;
 }
 
-void UserDataSaver::DropBufferedWrite(const std::filesystem::path& path) {
-    std::erase_if(saveBuffer_, [&path](const BufferEntry& entry) { return entry.path == path; });
-}
-
 bool UserDataSaver::LoadInto(const LoadRequest& request) {
     const std::filesystem::path& directory = request.directory;
     const std::filesystem::path path = directory / request.fileName;
@@ -289,7 +426,6 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
     bool directoryExists2 = false;
     bool fileExists1 = false;
     bool fileExists2 = false;
-    std::optional<std::string> defaultText;
     std::optional<std::string> text;
 
     const auto details = [&](const std::string& message) {
@@ -298,18 +434,19 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
             "filePath:{} "
             "fileExists1:{} fileExists2:{} length1:{} length2:{} ",
             message, directory.string(), request.fileName, Bool(directoryExists1), Bool(directoryExists2),
-            path.string(), Bool(fileExists1), Bool(fileExists2), TextLength(defaultText), TextLength(text));
+            path.string(), Bool(fileExists1), Bool(fileExists2), 0, TextLength(text));
     };
-    const auto writeDefaults = [&] {
-        defaultText = request.defaultText();
-        std::error_code code;
-        const bool written = request.ownerOnly ? AtomicFile::WriteOwnerOnly(path, *defaultText, &code)
-                                               : AtomicFile::Write(path, *defaultText, &code);
-        if (!written) {
-            ThrowFileError(code ? code : std::make_error_code(std::errc::io_error),
-                           "Could not write the new save file " + path.string());
-        }
-    };
+
+    // A write of this file still waiting in the buffer holds what the player has; the file is
+    // older.
+    if (const auto buffered = std::find_if(saveBuffer_.begin(), saveBuffer_.end(),
+                                           [&path](const BufferEntry& entry) { return entry.path == path; });
+        buffered != saveBuffer_.end()) {
+        request.populate(platform::json::ToDomErased(buffered->object, *buffered->type,
+                                                     buffered->record->SerializerSettings()));
+        lastLoadOutcome_ = LoadOutcome::Read;
+        return true;
+    }
 
     try {
         if (!IsPlainFileName(request.fileName)) {
@@ -317,30 +454,31 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
                                         request.fileName);
         }
         directoryExists1 = FileSystem::DirectoryExists(directory);
-        if (!directoryExists1) {
-            std::error_code code;
-            std::filesystem::create_directories(directory, code);
-            if (code) {
-                ThrowFileError(code, "Could not create the save directory " + directory.string());
-            }
+        directoryExists2 = directoryExists1;
+        std::error_code code;
+        const std::filesystem::file_status status = std::filesystem::status(path, code);
+        if (code && code != std::errc::no_such_file_or_directory) {
+            unreadPaths_.emplace(path, false);
+            ThrowFileError(code, "Could not look for the save file " + path.string());
         }
-        directoryExists2 = FileSystem::DirectoryExists(directory);
-        fileExists1 = FileSystem::FileExists(path);
+        fileExists1 = std::filesystem::exists(status);
+        fileExists2 = fileExists1;
         if (!fileExists1) {
             Logger::Warning("Save file in path {} doesnt exist", path.string());
-            writeDefaults();
-        }
-        fileExists2 = FileSystem::FileExists(path);
-        if (!fileExists1) {
-            // What was just written is a new record's text; reading it back into another new
-            // record would add the constructor's list entries a second time.
-            DropBufferedWrite(path);
+            unreadPaths_.erase(path);
+            knownContents_.erase(path);
+            lastLoadOutcome_ = LoadOutcome::Missing;
             return false;
         }
-        text = FileSystem::ReadAllText(path);
-        if (!text.has_value()) {
-            ThrowFileError(std::make_error_code(std::errc::io_error),
-                           "Could not read the save file " + path.string());
+        platform::device::PosixFile file = platform::device::PosixFile::OpenForReading(path, code);
+        text.emplace();
+        if (!code) {
+            code = file.ReadAll(*text);
+        }
+        if (code) {
+            text.reset();
+            unreadPaths_.emplace(path, false);
+            ThrowFileError(code, "Could not read the save file " + path.string());
         }
     } catch (...) {
         std::rethrow_exception(common::ExceptionExtensions::AddData(
@@ -359,38 +497,73 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
         if (!document->IsObject()) {
             throw platform::json::JsonError("a saved record must be a JSON object");
         }
+        const std::uint64_t plainBefore = CredentialJson::PlainValuesRead();
         request.populate(*document);
-        // The file now decides the record; an older write of it still buffered would undo that.
-        DropBufferedWrite(path);
+        unreadPaths_.erase(path);
+        NoteKnown(path, std::move(*text));
+        lastLoadOutcome_ = LoadOutcome::Read;
+        if (request.ownerOnly) {
+            if (!PrivateFiles::IsOwnerOnly(path)) {
+                PrivateFiles::RestrictToOwner(path);
+            }
+            if (CredentialJson::PlainValuesRead() != plainBefore) {
+                SealPlainCredentials(request, path);
+            }
+        }
         return true;
     } catch (const std::exception& error) {
-        unreadable =
-            common::ExceptionExtensions::AddData(std::current_exception(), "details", details(error.what()));
+        // A parser's message quotes the text it stopped at, and a credential must not reach a report.
+        const std::string message = request.ownerOnly
+                                        ? std::string(
+                                              "the file holds no readable record (its text is not shown: it "
+                                              "holds credentials)")
+                                        : std::string(error.what());
+        unreadable = common::ExceptionExtensions::AddData(
+            request.ownerOnly ? std::make_exception_ptr(std::runtime_error(message))
+                              : std::current_exception(),
+            "details", details(message));
     }
 
     // An unusable file must not stop the game, and the player's data in it must not be lost:
-    // it is kept aside for a later repair, and the record starts from its defaults.
+    // it is kept aside for a later repair, and the record starts from its defaults. Its file is
+    // made again by the record's first save.
     common::ExceptionExtensions::LogTobrinsException(unreadable);
     const std::filesystem::path aside = AsidePath(path);
     std::error_code code;
     std::filesystem::rename(path, aside, code);
     if (code) {
+        unreadPaths_.emplace(path, false);
         std::rethrow_exception(common::ExceptionExtensions::AddData(
             std::make_exception_ptr(std::system_error(
                 code, "Could not keep the unreadable save file " + path.string() + " aside")),
             "details", details("the unreadable file stays where it is")));
     }
+    if (request.ownerOnly) {
+        PrivateFiles::RestrictToOwner(aside);
+    }
     Logger::Error("The unreadable save file {} was kept as {}; the record starts from its defaults",
                   path.string(), aside.string());
-    try {
-        writeDefaults();
-    } catch (...) {
-        std::rethrow_exception(common::ExceptionExtensions::AddData(
-            std::current_exception(), "details",
-            details(platform::log::DescribeException(std::current_exception()))));
-    }
-    DropBufferedWrite(path);
+    unreadPaths_.erase(path);
+    knownContents_.erase(path);
+    lastLoadOutcome_ = LoadOutcome::Replaced;
     return false;
+}
+
+void UserDataSaver::SealPlainCredentials(const LoadRequest& request, const std::filesystem::path& path) {
+    std::string sealed;
+    try {
+        sealed = request.loadedText();
+    } catch (...) {
+        Logger::Warning("UserDataSaver> the plain credentials of {} stay plain until its next save: {}",
+                        path.string(), platform::log::DescribeException(std::current_exception()));
+        return;
+    }
+    std::error_code code;
+    if (AtomicFile::WriteOwnerOnly(path, sealed, &code)) {
+        NoteKnown(path, std::move(sealed));
+        Logger::Log("UserDataSaver> the plain credentials an older build left in {} are sealed",
+                    path.string());
+    }
 }
 
 platform::json::Value UserDataSaver::ReadEventDocument(std::string_view eventId,
@@ -432,6 +605,8 @@ void UserDataSaver::DeleteDirectory(std::string_view eventId) {
     if (!FileSystem::DeleteDirectory(*directory)) {
         throw std::runtime_error("Could not delete the directory " + directory->string());
     }
+    std::erase_if(knownContents_,
+                  [&directory](const auto& known) { return known.first.parent_path() == *directory; });
 }
 
 bool UserDataSaver::IsCommonDirectory(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 
 #include "common/SaveDirectoryName.h"
 #include "events/EventsService.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
@@ -39,10 +41,12 @@ namespace tobrins::userdata {
 // file, a later request replaces it) and clears its dirty mark; the buffer is written every 5
 // seconds, or at once by ForceSave. A write serialises the whole batch first, then replaces each
 // file atomically (a temporary file flushed to the device and renamed over the target), so a
-// crash or a failed write leaves the old file or the new one, never a half-written one. Errors
-// never leave the saver: they are reported, the buffer is kept and tried again at the next tick.
-// The buffer holds the record objects themselves, so a record is written as it is at the moment
-// of writing, into the path it had when it was requested.
+// crash or a failed write leaves the old file or the new one, never a half-written one. A file
+// whose bytes would not change is not written. Errors never leave the saver: a record that cannot
+// be written stays buffered and is tried again at the next tick, without holding back the others
+// of its batch, and each failing file is reported once, not at every attempt. The buffer holds
+// the record objects themselves, so a record is written as it is at the moment of writing, into
+// the path it had when it was requested.
 //
 // Everything runs on the main thread.
 class UserDataSaver final : public IUserDataSaver {
@@ -77,9 +81,10 @@ public:
 
     // While locked, requests are ignored and nothing is written. What was buffered before stays
     // buffered and goes out with the first save after the lock is lifted (the next tick or forced
-    // save), into the files it was requested for; a load of one of those files drops its entry.
-    // Code that replaces record files itself (a profile from the server) must call CleanBuffer,
-    // or the buffered records are written over its files once the lock is lifted.
+    // save), into the files it was requested for; a load of one of those files reads the buffered
+    // record, which is newer than the file. Code that replaces record files itself (a restored
+    // progress, a profile from the server) must call CleanBuffer, or the buffered records are
+    // written over its files once the lock is lifted.
     void LockSaveFunctional();
     void UnLockSaveFunctional();
     bool IsSaveFunctionalActive() const { return !isSaveFunctionalLocked_; }
@@ -88,12 +93,14 @@ public:
     void CleanBuffer();
 
     // A new record of the given record's type, read from the given record's file (its directory,
-    // file name and settings). A missing file is first written with a new record's defaults. A
-    // file that cannot be used (empty, "null", malformed, not an object) is reported, kept aside
-    // under a time-stamped name beside it, and replaced by the defaults, which are returned. The
-    // task fails only when the file system does (the error carries a "details" text); a buffered
-    // write of that same file is then left as it is, otherwise it is dropped, since the file's
-    // contents now win.
+    // file name and settings). Loading writes no record: a missing file gives a new record's
+    // defaults, and the file is made by the first save of the record. A file that cannot be used
+    // (empty, "null", malformed, not an object) is reported, kept aside under a time-stamped name
+    // beside it, and the defaults are returned. While a write of that file is still buffered (it
+    // failed, or saving was locked), the buffered record is newer than the file and is what is
+    // read. The task fails only when the file system does (the error carries a "details" text);
+    // such a file is then never written over until a later load reads it. A record holding
+    // credentials is made private (0600) when it loads, and sealed if an older build left it plain.
     template <std::derived_from<ISavable> T>
     platform::task::Task<std::unique_ptr<T>> Load(const T& record) {
         try {
@@ -169,6 +176,20 @@ public:
     // The targets of the buffered records, in buffer order.
     std::vector<std::filesystem::path> BufferedPaths() const;
 
+    // How the last load ended: the file was read (or a buffered record newer than it), there was
+    // none, or it was unusable and was kept aside. A load that fails reports nothing here.
+    enum class LoadOutcome { Read, Missing, Replaced };
+    LoadOutcome LastLoadOutcome() const { return lastLoadOutcome_; }
+
+    // A buffered record whose file the last attempts could not write.
+    struct WriteFailure {
+        std::filesystem::path path;
+        std::string reason;
+        int attempts = 0;
+    };
+    // The records still waiting to be written after failed attempts, in buffer order.
+    std::vector<WriteFailure> UnwrittenRecords() const;
+
     std::filesystem::path GlobalDirectory() const override { return GlobalDirectoryPath(); }
     std::int64_t LoadLastVisitTimeUtc() override;
 
@@ -189,10 +210,16 @@ private:
         std::filesystem::path directory;
         std::string fileName;
         std::string typeName;
-        std::function<std::string()> defaultText;
         std::function<void(const platform::json::Value&)> populate;
         // The record holds credentials: its file is readable by the user only.
         bool ownerOnly = false;
+        // The loaded record's text, to seal credentials an older build stored plain.
+        std::function<std::string()> loadedText;
+    };
+
+    struct Failure {
+        std::filesystem::path path;
+        std::exception_ptr error;
     };
 
     template <typename T>
@@ -203,14 +230,11 @@ private:
             record.DirectoryPath(),
             record.FileName(),
             TypeName(typeid(T)),
-            [&settings] {
-                const T fresh{};
-                return platform::json::ToJson(fresh, settings);
-            },
             [&result, &settings](const platform::json::Value& document) {
                 platform::json::PopulateObject(document, *result, settings);
             },
             std::is_base_of_v<IPrivateRecord, T>,
+            [&result, &settings] { return platform::json::ToJson(*result, settings); },
         };
         if (!LoadInto(request)) {
             result = std::make_unique<T>();
@@ -220,13 +244,18 @@ private:
 
     void AddToBuffer(std::shared_ptr<ISavable> record, const void* object,
                      const platform::reflect::ValueType& type);
-    void Save(const std::vector<BufferEntry>& records);
-    void WriteFile(const UserDataSaverUtil::Record& record);
+    // The records of the batch that could not be written, each with its error.
+    std::vector<Failure> Save(const std::vector<BufferEntry>& records);
+    void WriteFiles(std::vector<platform::device::AtomicFile::BatchEntry>& writes);
+    void ReportFailures(const std::vector<BufferEntry>& batch, const std::vector<Failure>& failures);
+    // True when the file holds exactly these bytes, as far as this saver wrote or read it.
+    bool IsUnchanged(const std::filesystem::path& path, std::string_view contents) const;
+    bool RefusesToWrite(const std::filesystem::path& path);
+    void SealPlainCredentials(const LoadRequest& request, const std::filesystem::path& path);
     // True when the file's record was read into the request; false when a new record is to be used
-    // (the file was missing or unusable, and now holds a new record's text).
+    // (the file was missing, or unusable and kept aside).
     bool LoadInto(const LoadRequest& request);
     platform::json::Value ReadEventDocument(std::string_view eventId, const std::string& fileName) const;
-    void DropBufferedWrite(const std::filesystem::path& path);
     static std::string TypeName(const std::type_info& type);
 
     analytics::AnrManager& anrManager_;
@@ -234,6 +263,17 @@ private:
     UserDataSaverUtil serializer_;
     UserDataSaverTimer timer_;
     std::vector<BufferEntry> saveBuffer_;
+    // What each file holds, as this saver last wrote or read it, and the file's time then.
+    struct KnownFile {
+        std::string contents;
+        std::filesystem::file_time_type time;
+    };
+    std::map<std::filesystem::path, KnownFile> knownContents_;
+    void NoteKnown(const std::filesystem::path& path, std::string contents);
+    // Files that could not be read; true once the refusal to write over one was logged.
+    std::map<std::filesystem::path, bool> unreadPaths_;
+    std::map<std::filesystem::path, WriteFailure> failures_;
+    LoadOutcome lastLoadOutcome_ = LoadOutcome::Read;
     platform::reactive::Subject<std::string> levelSaveTrigger_;
     bool isSaveFunctionalLocked_ = false;
     bool isSaving_ = false;

@@ -25,10 +25,6 @@ void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::V
         platform::json::Dump(platform::json::ToDomErased(object, type, settings), settings.formatting);
     const std::size_t start = lastPosition_;
     buffer_.resize(start);
-    if (!byteOrderMarkWritten_) {
-        buffer_.append(ByteOrderMark);
-        byteOrderMarkWritten_ = true;
-    }
     buffer_.append(text);
     std::filesystem::path tmpFilePath = filePath;
     tmpFilePath += ".tmp";

@@ -17,7 +17,7 @@ namespace tobrins::userdata {
 class UserDataSaverUtil {
 public:
     static constexpr std::size_t InitialBufferSize = 4 * 1024 * 1024;
-    // Put before the first record a run writes, and only there; readers accept files either way.
+    // Never written; files of older builds may begin with it, and readers accept them either way.
     static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
     // One record's bytes in the buffer and where they go.
@@ -53,7 +53,6 @@ private:
     std::string buffer_;
     std::vector<Record> records_;
     std::size_t lastPosition_ = 0;
-    bool byteOrderMarkWritten_ = false;
 };
 
 }  // namespace tobrins::userdata

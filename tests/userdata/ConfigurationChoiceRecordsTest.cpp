@@ -138,6 +138,7 @@ TEST_F(ConfigurationChoiceRecordsTest, ADeviceIdOfZerosStillGivesAnIdThatIsKeptO
     proxy.LoadAsync().GetResult();
     const std::string saved = proxy.ReadOnly().AbTestId();
     EXPECT_TRUE(IsDigits(saved));
+    proxy.ForceSave();
 
     // A later run on a device whose id has changed still reads the saved id.
     UseDeviceId("77");

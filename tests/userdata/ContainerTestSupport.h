@@ -65,6 +65,8 @@ protected:
 
     // New containers over the files as they are, as at a start of the game.
     void MakeContainers(std::string applicationVersion = "1.2.3") {
+        // A new run has nothing buffered: what the last one did not write is gone, as after a kill.
+        saver_.CleanBuffer();
         mode_.reset();
         global_ = std::make_unique<GlobalUserDataContainer>(saver_, std::move(applicationVersion));
         mode_ = std::make_unique<UserDataContainer>(configs_, saver_, *global_, globalConfigs_);

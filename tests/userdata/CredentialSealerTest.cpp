@@ -87,7 +87,7 @@ TEST_F(CredentialSealerTest, PlainTextFromOlderFilesComesBackAsItIs) {
     EXPECT_FALSE(std::filesystem::exists(KeyFile()));
 }
 
-TEST_F(CredentialSealerTest, AKeyFileOpenToOthersIsMadePrivateAndADamagedOneReplaced) {
+TEST_F(CredentialSealerTest, AKeyFileOpenToOthersIsMadePrivateAndOneThatCannotBeReadIsNeverReplaced) {
     const std::string sealed = sealer_.Seal("secret-token", "Token").value();
     std::filesystem::permissions(KeyFile(),
                                  std::filesystem::perms::group_read | std::filesystem::perms::others_read,
@@ -95,13 +95,22 @@ TEST_F(CredentialSealerTest, AKeyFileOpenToOthersIsMadePrivateAndADamagedOneRepl
     EXPECT_EQ(sealer_.Unseal(sealed, "Token"), "secret-token");
     EXPECT_TRUE(PrivateFiles::IsOwnerOnly(KeyFile()));
 
+    // A key that cannot be read for a while (here: reached through a link, which is not followed)
+    // is not replaced, or what it sealed would never open again.
+    const std::filesystem::path real = directory_ / "keys" / "real.key";
+    std::filesystem::rename(KeyFile(), real);
+    std::filesystem::create_symlink(real, KeyFile());
+    EXPECT_EQ(sealer_.Seal("new-token", "Token"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(KeyFile()));
+    std::filesystem::remove(KeyFile());
+    std::filesystem::rename(real, KeyFile());
+    EXPECT_EQ(sealer_.Unseal(sealed, "Token"), "secret-token");
+
+    // Nor is a damaged one.
     ASSERT_TRUE(platform::device::FileSystem::WriteAllText(KeyFile(), "short"));
     EXPECT_EQ(sealer_.Unseal(sealed, "Token"), std::nullopt);
-    const std::optional<std::string> resealed = sealer_.Seal("new-token", "Token");
-    ASSERT_TRUE(resealed.has_value());
-    EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32U);
-    EXPECT_TRUE(PrivateFiles::IsOwnerOnly(KeyFile()));
-    EXPECT_EQ(sealer_.Unseal(*resealed, "Token"), "new-token");
+    EXPECT_EQ(sealer_.Seal("new-token", "Token"), std::nullopt);
+    EXPECT_EQ(platform::device::FileSystem::ReadAllText(KeyFile()), "short");
 }
 
 TEST_F(CredentialSealerTest, WithoutAPlaceForTheKeyNothingIsSealed) {

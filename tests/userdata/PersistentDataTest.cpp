@@ -33,9 +33,11 @@ protected:
     }
 };
 
-TEST_F(PersistentDataTest, FirstStartWritesTheDeviceTheClockAndEveryDefaultInMain) {
+TEST_F(PersistentDataTest, FirstStartWritesTheDeviceTheClockAndEveryDefaultInMainWithItsFirstSave) {
     UserDataProxy<PersistentData> proxy(saver_);
     proxy.LoadAsync().GetResult();
+    EXPECT_FALSE(platform::device::FileSystem::Exists(MainFile("persistent.json")));
+    proxy.ForceSave();
 
     EXPECT_EQ(Read(MainFile("persistent.json")), std::optional<std::string>(NewRecordText));
     EXPECT_EQ(proxy.ReadOnly().ID(), test_support::DeviceId);

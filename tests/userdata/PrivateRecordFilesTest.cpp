@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "SaverTestSupport.h"
+#include "userdata/AuthorizationData.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/PrivateFiles.h"
 
@@ -53,11 +54,46 @@ TEST_F(PrivateRecordFilesTest, CredentialFilesAreOwnerOnlyOthersKeepTheUsualRigh
     EXPECT_EQ(ModeOf(Root() / "global.json") & 0044u, 0044u);
 }
 
-TEST_F(PrivateRecordFilesTest, DefaultsWrittenOnFirstLoadAreOwnerOnly) {
-    const CredentialSample shape;
-    auto loaded = saver_.Load<CredentialSample>(shape);
-    RunFrame(0.1);
+TEST_F(PrivateRecordFilesTest, ACredentialFileThatOthersCouldReadIsMadeOwnerOnlyWhenItLoads) {
+    // As a restored progress leaves it: unpacked with the usual rights.
+    Write(Root() / "credential.json", R"({"Token":"t"})");
+    ASSERT_EQ(::chmod((Root() / "credential.json").c_str(), 0644), 0);
+    EXPECT_EQ(saver_.Load(CredentialSample{}).GetResult()->Token, "t");
     EXPECT_EQ(ModeOf(Root() / "credential.json"), 0600u);
+}
+
+TEST_F(PrivateRecordFilesTest, APlainCredentialOfAnOlderBuildIsSealedWhenItLoads) {
+    Write(Root() / "authorization.json", R"({"StartType":0,"Token":"plain-secret-token","Uid":9})");
+    ASSERT_EQ(::chmod((Root() / "authorization.json").c_str(), 0644), 0);
+
+    const std::unique_ptr<AuthorizationData> loaded = saver_.Load(AuthorizationData{}).GetResult();
+    EXPECT_EQ(loaded->Token, "plain-secret-token");
+    EXPECT_EQ(loaded->Uid, 9);
+    const std::string text = Read(Root() / "authorization.json").value_or("");
+    EXPECT_EQ(text.find("plain-secret-token"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("Token":"sealed:)"), std::string::npos) << text;
+    EXPECT_EQ(ModeOf(Root() / "authorization.json"), 0600u);
+    EXPECT_EQ(saver_.Load(AuthorizationData{}).GetResult()->Token, "plain-secret-token");
+}
+
+TEST_F(PrivateRecordFilesTest, AnUnreadableCredentialFileIsReportedWithoutItsTextAndKeptPrivate) {
+    Write(Root() / "authorization.json", R"({"StartType":0,"Token":"plain-secret-token","Uid":)");
+    ASSERT_EQ(::chmod((Root() / "authorization.json").c_str(), 0644), 0);
+
+    const std::unique_ptr<AuthorizationData> loaded = saver_.Load(AuthorizationData{}).GetResult();
+    EXPECT_EQ(loaded->Token, std::nullopt);
+    ASSERT_FALSE(reporter_.reports.empty());
+    for (const common::ErrorData& report : reporter_.reports) {
+        EXPECT_EQ(report.Reason.find("secret"), std::string::npos) << report.Reason;
+    }
+    for (const auto& message : log_.Messages()) {
+        EXPECT_EQ(message.text.find("secret"), std::string::npos) << message.text;
+        EXPECT_EQ(message.details.find("secret"), std::string::npos) << message.details;
+    }
+    const std::vector<std::filesystem::path> aside =
+        platform::device::FileSystem::ListFiles(Root(), "broken");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(ModeOf(aside[0]), 0600u);
 }
 
 }  // namespace

@@ -284,6 +284,40 @@ TEST_F(ProgressRestoreServiceTest, AnInterruptedRestoreIsFinishedFromItsBackup) 
     EXPECT_FALSE(fs::exists(save_ / ".restore-backup"));
 }
 
+TEST_F(ProgressRestoreServiceTest, AnInterruptedRestoreIsRolledBackAtTheNextStartEvenWithNoneListed) {
+    struct Row {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    const Row rows[] = {
+        {"killed while the new progress was moved in",
+         {{".restore-backup/authorization.json", R"({"Uid":5})"},
+          {".restore-backup/Main/persistent.json", R"({"Level":30})"},
+          {".restore-backup/Event5/persistent.json", R"({"Level":2})"},
+          {".restore-backup/.complete", ""},
+          {"Main/persistent.json", R"({"Level":41})"},
+          {"statistics.json", R"({"LevelsChecked":true})"}}},
+        {"killed while the old progress was moved aside",
+         {{".restore-backup/authorization.json", R"({"Uid":5})"},
+          {".restore-backup/Main/persistent.json", R"({"Level":30})"},
+          {"Event5/persistent.json", R"({"Level":2})"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(save_.Path());
+        fs::create_directories(save_.Path());
+        Write("restoreProgressData.json", R"({"RestoreHistory":["p0"]})");
+        for (const auto& [path, text] : row.files) {
+            Write(path, text);
+        }
+
+        EXPECT_FALSE(StartAndCheck());
+        ExpectOldProgressIntact();
+        EXPECT_FALSE(fs::exists(save_ / "statistics.json"));
+        EXPECT_FALSE(fs::exists(save_ / ".complete"));
+    }
+}
+
 TEST_F(ProgressRestoreServiceTest, OldProgressThatCannotBeMovedAsideStaysInPlace) {
     // A save directory so deep that one of its files cannot get a longer path in the backup.
     fs::path deep = save_.Path();

@@ -56,8 +56,7 @@ TEST(ResourceJsonTest, EveryKindIsWrittenWithItsOwnMembersBeforeValueAndPrevValu
          R"({"fromChest":0,"fromEventReward":0,"fromObject":0,"fromShafts":0,"fromShop":0,"fromPromotions":0,)"
          R"("fromCones":0,"fromSurprise":0,"value":0,"prevValue":0})"},
         {"mystery pages", Fresh<MysteryPageResource>(),
-         R"({"lifetimeValue":0,"LifetimeValueChangeStream":{"HasObservers":false},"LifetimeValue":0,)"
-         R"("value":0,"prevValue":0})"},
+         R"({"lifetimeValue":0,"LifetimeValue":0,"value":0,"prevValue":0})"},
         {"card", Fresh<CardResource>(),
          R"({"CumulativeValue":0,"Level":0,"isCardInfoShowed":false,"value":0,"prevValue":0})"},
         {"rare item", Fresh<RareItemResource>(),

@@ -47,8 +47,8 @@ TEST(ResourceRecordsTest, AFreshInstallWritesEveryRecordWithItsExactKeysAndDefau
         {"resources.json", Write(GlobalResourcesData{}),
          std::string(R"({"Version":0,"magicLevel":)") + FreshLeveled + R"(,"hiddenMagicPoints":)" +
              FreshAmount + R"(,"crystals":)" + FreshAmount +
-             R"(,"mysteryPages":{"lifetimeValue":0,"LifetimeValueChangeStream":{"HasObservers":false},)"
-             R"("LifetimeValue":0,"value":0,"prevValue":0},"rareItems":[],"legendaryItems":[],)"
+             R"(,"mysteryPages":{"lifetimeValue":0,"LifetimeValue":0,"value":0,"prevValue":0},)"
+             R"("rareItems":[],"legendaryItems":[],)"
              R"("scrollsHistory":{"values":[]},"eventJettons":{"EventId":null,"value":0,"prevValue":0}})"},
         {"resource.json", Write(ResourceData{}),
          R"({"OfflineRewardQueue":[],"RemovedCards":[],"eventRewardsRandomCardsDropHistory":{"values":[]},)"

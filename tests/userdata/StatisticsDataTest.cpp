@@ -178,6 +178,8 @@ TEST_F(StatisticsDataTest, PlayTimeIncludesTheUnaccountedPartOfThisRun) {
 
 TEST_F(StatisticsDataTest, TheRunsPlayTimeMarksAreUnsavedAndStartAtZeroAfterEveryLoad) {
     const auto proxy = Load<StatisticsData>();
+    // Written once, so that it is not dirty for being new.
+    proxy->ForceSave();
     proxy->ReadOnly().SetLastSavedTimeInSession(40);
     proxy->ReadOnly().SetLastSavedTimeInEventSession(15);
     EXPECT_FALSE(proxy->ReadOnly().IsDirty());

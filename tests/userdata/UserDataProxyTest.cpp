@@ -109,7 +109,7 @@ TEST_F(UserDataProxyTest, RecordWithoutAViewIsItsOwnReadOnlyFace) {
     const GlobalSample& view = proxy.ReadOnly();
     EXPECT_EQ(view.Count, 2);
     proxy.ForceSave();
-    EXPECT_EQ(Read(Root() / "global.json"), std::string(UserDataSaverUtil::ByteOrderMark) + R"({"count":2})");
+    EXPECT_EQ(Read(Root() / "global.json"), R"({"count":2})");
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(UserDataSaverTest, TimerWritesTheBufferEveryFiveSecondsWithTheRecordAsItI
     RunFrame(0.5);
     EXPECT_EQ(replacements, 1);
     EXPECT_EQ(Read(MainFile("sample.json")).value_or(""),
-              std::string(UserDataSaverUtil::ByteOrderMark) +
-                  R"({"level":2,"Name":"fresh","seeds":[7],"blob":"","Version":0})");
+              R"({"level":2,"Name":"fresh","seeds":[7],"blob":"","Version":0})")
+        << "no file begins with a byte-order mark, not even the first of a run";
     EXPECT_FALSE(record->IsDirty());
 
     Tick();
@@ -227,9 +227,9 @@ TEST_F(UserDataSaverTest, BatchLargerThanTheInitialBufferIsWritten) {
     saver_.ForceSave();
 
     EXPECT_EQ(FileSystem::FileSize(MainFile("sample.json")).value_or(0),
-              UserDataSaverUtil::InitialBufferSize + 1024 + UserDataSaverUtil::ByteOrderMark.size() +
+              UserDataSaverUtil::InitialBufferSize + 1024 +
                   std::string(R"({"level":1,"Name":"fresh","seeds":[7],"blob":"","Version":0})").size());
-    EXPECT_EQ(Read(Root() / "global.json"), R"({"count":3})") << "only the first file of a run has the mark";
+    EXPECT_EQ(Read(Root() / "global.json"), R"({"count":3})");
     EXPECT_TRUE(reporter_.reports.empty());
 }
 
@@ -265,15 +265,117 @@ TEST_F(UserDataSaverTest, LastVisitOfTheCurrentModeIsReadFromItsPersistentRecord
     EXPECT_EQ(saver_.GlobalDirectory(), Root());
 }
 
-TEST_F(UserDataSaverTest, LoadOfAMissingFileWritesAndReturnsTheDefaults) {
+TEST_F(UserDataSaverTest, LoadOfAMissingFileReturnsTheDefaultsAndWritesNothing) {
     const std::unique_ptr<ModeSample> loaded = saver_.Load(ModeSample{}).GetResult();
 
     EXPECT_EQ(loaded->Level, 0);
     EXPECT_EQ(loaded->Seeds, std::vector<std::int32_t>{7});
     EXPECT_FALSE(loaded->IsDirty());
+    EXPECT_EQ(saver_.LastLoadOutcome(), UserDataSaver::LoadOutcome::Missing);
+    EXPECT_FALSE(FileSystem::Exists(Root() / "Main")) << "loading never writes";
+    EXPECT_TRUE(log_.Contains("Save file in path " + MainFile("sample.json").string() + " doesnt exist"));
+
+    // The file is made by the record's first save.
+    auto record = std::shared_ptr<ModeSample>(loaded.get(), [](ModeSample*) {});
+    record->SetIsDirty(true);
+    saver_.RequestSave(record);
+    saver_.ForceSave();
     EXPECT_EQ(Read(MainFile("sample.json")),
               R"({"level":0,"Name":"fresh","seeds":[7],"blob":"","Version":0})");
-    EXPECT_TRUE(log_.Contains("Save file in path " + MainFile("sample.json").string() + " doesnt exist"));
+}
+
+TEST_F(UserDataSaverTest, AFileWhoseBytesWouldNotChangeIsNotWrittenAgain) {
+    WatchWrites();
+    auto record = DirtySample(3);
+    saver_.RequestSave(record);
+    saver_.ForceSave();
+    record->SetIsDirty(true);
+    saver_.RequestSave(record);
+    saver_.ForceSave();
+    EXPECT_EQ(replacements, 1);
+
+    // Nor one it has just read.
+    const std::unique_ptr<ModeSample> loaded = saver_.Load(ModeSample{}).GetResult();
+    ASSERT_EQ(loaded->Level, 3);
+    auto again = std::make_shared<ModeSample>();
+    again->Level = 3;
+    again->SetIsDirty(true);
+    saver_.RequestSave(again);
+    saver_.ForceSave();
+    EXPECT_EQ(replacements, 1);
+
+    // A file someone else removed is written again.
+    std::filesystem::remove(MainFile("sample.json"));
+    again->SetIsDirty(true);
+    saver_.RequestSave(again);
+    saver_.ForceSave();
+    EXPECT_EQ(replacements, 2);
+    EXPECT_TRUE(FileSystem::Exists(MainFile("sample.json")));
+}
+
+TEST_F(UserDataSaverTest, AFileThatCannotBeWrittenHoldsBackNoOtherRecordAndIsReportedOnce) {
+    // A directory in the way of its temporary file: this one file can never be written.
+    std::filesystem::create_directories(MainFile("sample.json.tmp"));
+    auto stuck = DirtySample(5);
+    auto other = std::make_shared<GlobalSample>();
+    saver_.RequestSave(stuck);
+    for (int count = 1; count <= 3; ++count) {
+        other->Count = count;
+        other->SetIsDirty(true);
+        saver_.RequestSave(other);
+        saver_.ForceSave();
+        EXPECT_EQ(Read(Root() / "global.json"), R"({"count":)" + std::to_string(count) + "}");
+    }
+    EXPECT_EQ(reporter_.reports.size(), 1U) << "the same failure is reported once, not at every attempt";
+    const std::vector<UserDataSaver::WriteFailure> unwritten = saver_.UnwrittenRecords();
+    ASSERT_EQ(unwritten.size(), 1U);
+    EXPECT_EQ(unwritten[0].path, MainFile("sample.json"));
+    EXPECT_EQ(unwritten[0].attempts, 3);
+    EXPECT_EQ(saver_.BufferedPaths(), std::vector<std::filesystem::path>{MainFile("sample.json")});
+
+    std::filesystem::remove(MainFile("sample.json.tmp"));
+    saver_.ForceSave();
+    EXPECT_NE(Read(MainFile("sample.json")).value_or("").find(R"("level":5)"), std::string::npos);
+    EXPECT_TRUE(saver_.UnwrittenRecords().empty());
+    EXPECT_TRUE(log_.Contains("after 3 failed attempts"));
+}
+
+TEST_F(UserDataSaverTest, ABufferedRecordIsNewerThanItsFileAndIsWhatALoadReads) {
+    Write(MainFile("sample.json"), R"({"level":1})");
+    WatchWrites();
+    failure = std::make_error_code(std::errc::no_space_on_device);
+    saver_.RequestSave(DirtySample(5));
+    saver_.ForceSave();
+    ASSERT_EQ(Read(MainFile("sample.json")), R"({"level":1})");
+
+    const std::unique_ptr<ModeSample> loaded = saver_.Load(ModeSample{}).GetResult();
+    EXPECT_EQ(loaded->Level, 5);
+    EXPECT_EQ(saver_.BufferedPaths(), std::vector<std::filesystem::path>{MainFile("sample.json")});
+
+    failure = {};
+    saver_.ForceSave();
+    EXPECT_NE(Read(MainFile("sample.json")).value_or("").find(R"("level":5)"), std::string::npos);
+}
+
+TEST_F(UserDataSaverTest, AFileThatCannotBeReadIsNotWrittenOverUntilItIsRead) {
+    // A link that leads back to itself: the file system cannot tell what the file holds.
+    std::filesystem::create_directories(Root() / "Main");
+    std::filesystem::create_symlink("sample.json", MainFile("sample.json"));
+    platform::task::Task<std::unique_ptr<ModeSample>> load = saver_.Load(ModeSample{});
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_THROW(load.GetResult(), std::exception);
+
+    saver_.RequestSave(DirtySample(9));
+    saver_.ForceSave();
+    EXPECT_TRUE(std::filesystem::is_symlink(MainFile("sample.json"))) << "the unread file is left as it is";
+    EXPECT_TRUE(log_.Contains("is not written over"));
+
+    std::filesystem::remove(MainFile("sample.json"));
+    Write(MainFile("sample.json"), R"({"level":2})");
+    EXPECT_EQ(saver_.Load(ModeSample{}).GetResult()->Level, 2);
+    saver_.RequestSave(DirtySample(10));
+    saver_.ForceSave();
+    EXPECT_NE(Read(MainFile("sample.json")).value_or("").find(R"("level":10)"), std::string::npos);
 }
 
 TEST_F(UserDataSaverTest, LoadKeepsConstructorValuesForMissingMembersAndAcceptsTheMark) {
@@ -300,10 +402,9 @@ class UserDataSaverBrokenFileTest : public UserDataSaverTest,
 
 TEST_P(UserDataSaverBrokenFileTest, IsKeptAsideReportedAndReplacedByTheDefaults) {
     Write(MainFile("sample.json"), GetParam().text);
-    auto buffered = DirtySample(44);
-    saver_.RequestSave(buffered);
 
     const std::unique_ptr<ModeSample> loaded = saver_.Load(ModeSample{}).GetResult();
+    EXPECT_EQ(saver_.LastLoadOutcome(), UserDataSaver::LoadOutcome::Replaced);
 
     EXPECT_EQ(loaded->Level, 0);
     EXPECT_EQ(loaded->Seeds, std::vector<std::int32_t>{7});
@@ -311,19 +412,13 @@ TEST_P(UserDataSaverBrokenFileTest, IsKeptAsideReportedAndReplacedByTheDefaults)
     ASSERT_EQ(aside.size(), 1U);
     EXPECT_EQ(Read(aside[0]), std::string(GetParam().text));
     EXPECT_EQ(aside[0].filename().string().rfind("sample.json.", 0), 0U);
-    EXPECT_EQ(Read(MainFile("sample.json")),
-              R"({"level":0,"Name":"fresh","seeds":[7],"blob":"","Version":0})");
+    EXPECT_FALSE(FileSystem::Exists(MainFile("sample.json"))) << "made again by the record's first save";
 
     EXPECT_EQ(reporter_.HasGroup("Save Issue"), GetParam().saveIssue);
     ASSERT_FALSE(reporter_.reports.empty());
     const std::string& reason = reporter_.reports.back().Reason;
     EXPECT_NE(reason.find("PRUVO2-1324"), std::string::npos);
     EXPECT_NE(reason.find(std::string("length2:") + GetParam().length2 + " "), std::string::npos) << reason;
-
-    saver_.ForceSave();
-    EXPECT_EQ(Read(MainFile("sample.json")),
-              R"({"level":0,"Name":"fresh","seeds":[7],"blob":"","Version":0})")
-        << "a write requested before the load is not applied over the file that was read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UserDataSaverBrokenFileTest,
@@ -345,7 +440,7 @@ TEST_F(UserDataSaverTest, LoadFailsWithDetailsWhenTheFileSystemDoes) {
         ASSERT_TRUE(error.Data().contains("details"));
         EXPECT_NE(error.Data().at("details").find("directoryExists1:True directoryExists2:True"),
                   std::string::npos);
-        EXPECT_NE(error.Data().at("details").find("fileExists1:False"), std::string::npos);
+        EXPECT_NE(error.Data().at("details").find("fileExists1:True"), std::string::npos);
     }
     EXPECT_TRUE(std::filesystem::is_directory(MainFile("sample.json")));
 }

@@ -95,7 +95,7 @@ protected:
     const BigInteger& Coins() const { return mode_->SoftReadOnly().Value(); }
 };
 
-TEST_F(UserDataStartUpTest, FirstStartCreatesEveryRecordInItsDirectoryInTheFixedOrder) {
+TEST_F(UserDataStartUpTest, FirstStartLooksForEveryRecordInItsDirectoryInTheFixedOrder) {
     StartUp();
 
     std::vector<std::filesystem::path> expected;
@@ -106,9 +106,61 @@ TEST_F(UserDataStartUpTest, FirstStartCreatesEveryRecordInItsDirectoryInTheFixed
         expected.push_back(Root() / "Main" / name);
     }
     EXPECT_EQ(MissingFilesInOrder(), expected);
+    // Written by the start's first save, not by the loads.
     for (const std::filesystem::path& path : expected) {
         EXPECT_TRUE(FileSystem::FileExists(path)) << path;
     }
+}
+
+TEST_F(UserDataStartUpTest, AStartThatChangesNothingWritesNothing) {
+    StartUp();
+    FinishSceneStart();
+    const auto stamps = [this] {
+        std::vector<std::filesystem::file_time_type> times;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
+            times.push_back(entry.last_write_time());
+        }
+        return times;
+    };
+    // Every record as the start leaves it, written once.
+    StartUp();
+    global_->ForceSave();
+    const std::vector<std::filesystem::file_time_type> before = stamps();
+    const std::size_t files = before.size();
+
+    MakeContainers();
+    global_->Reload().GetResult();
+    mode_->Reload().GetResult();
+    global_->ForceSave();
+    EXPECT_EQ(stamps(), before);
+    EXPECT_EQ(stamps().size(), files);
+}
+
+TEST_F(UserDataStartUpTest, ABrokenFirstEnterRecordIsNoFirstStartWhenTheOtherRecordsWereRead) {
+    StartUp();
+    FinishSceneStart();
+    mode_->SoftResource().SetValue(7777);
+    mode_->ForceSave();
+    Write(MainFile("firstEnter.json"), R"({"IsFirstEnter":fal)");
+    Write(Root() / "firstEnter.json", "");
+
+    gameClock_ = Now + 3600;
+    StartUp("1.3.0");
+
+    EXPECT_EQ(Coins(), 7777);
+    EXPECT_FALSE(mode_->FirstEnter().ReadOnly().IsFirstEnter());
+    EXPECT_FALSE(global_->FirstEnterData().ReadOnly().IsFirstEnter());
+    EXPECT_EQ(global_->Statistics().ReadOnly().AppInstallVersion, "1.2.3");
+    EXPECT_NE(global_->FirstEnterData().ReadOnly().RegistrationDate(), Now + 3600);
+    global_->ForceSave();
+    mode_->ForceSave();
+    EXPECT_EQ(ReadJson(MainFile("resource.json")).Find("soft")->Find("value")->AsInt64(), 7777);
+    EXPECT_EQ(ReadJson(MainFile("firstEnter.json")).Find("IsFirstEnter")->AsBool(), false);
+
+    // A mode never played before still starts as a first start.
+    std::filesystem::remove_all(Root() / "Main");
+    StartUp("1.3.0");
+    EXPECT_EQ(Coins(), 100);
 }
 
 TEST_F(UserDataStartUpTest, FirstStartNotesTheInstallAndGivesTheModesStartingAmounts) {
@@ -190,8 +242,8 @@ TEST_F(UserDataStartUpTest, AnUnreadableRecordDoesNotStopTheStartOrTheRecordsAft
 
         EXPECT_FALSE(mode_->TutorialData().ReadOnly().IsTutorialDisabled);
         EXPECT_EQ(mode_->Wheel().ReadOnly().AdsCount, 2);
-        // The broken file is kept beside the new one.
-        EXPECT_EQ(FileSystem::ListFiles(Root() / "Main").size(), ModeFiles.size() + 1);
+        // The broken file is kept aside.
+        EXPECT_EQ(FileSystem::ListFiles(Root() / "Main", "broken").size(), 1U);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/device/AtomicFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/device/PosixFile.h"
 #include "platform/log/Logger.h"
@@ -94,48 +97,65 @@ bool AtomicFile::WriteOwnerOnly(const fs::path& path, std::string_view contents,
 
 bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, unsigned int mode,
                                std::error_code* errorOut) {
-    const fs::path temporary = TemporaryPath(path);
-    Step failed = Step::Open;
-    std::error_code error = WriteTemporary(temporary, contents, mode, failed);
-    if (!error) {
-        failed = Step::Rename;
-        error = Injected(failed, contents.size());
-        if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) {
-            error = std::error_code(errno, std::generic_category());
-        }
+    BatchEntry entry{path, contents, mode, {}};
+    const bool written = WriteBatch(std::span<BatchEntry>(&entry, 1));
+    if (!written) {
+        Log().Warning("cannot write {}: {}; the previous file is kept", path.string(), entry.error.message());
     }
-    if (error) {
-        // Only the temporary file is ever removed, and only once this write has created it:
-        // the target keeps its old contents.
-        if (failed != Step::Open) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
+    if (errorOut != nullptr) {
+        *errorOut = entry.error;
+    }
+    return written;
+}
+
+bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
+    // Every temporary file is whole on the device before the first target changes, so a crash
+    // leaves each file old or new.
+    std::vector<Step> failed(entries.size(), Step::Open);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        BatchEntry& entry = entries[index];
+        entry.error = WriteTemporary(TemporaryPath(entry.path), entry.contents, entry.mode, failed[index]);
+    }
+    std::set<fs::path> directories;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        BatchEntry& entry = entries[index];
+        const fs::path temporary = TemporaryPath(entry.path);
+        if (!entry.error) {
+            failed[index] = Step::Rename;
+            entry.error = Injected(Step::Rename, entry.contents.size());
+            if (!entry.error && std::rename(temporary.c_str(), entry.path.c_str()) != 0) {
+                entry.error = std::error_code(errno, std::generic_category());
+            }
         }
-        Log().Warning("cannot {} {}: {}; the previous file is kept", StepName(failed), path.string(),
-                      error.message());
-        if (errorOut != nullptr) {
-            *errorOut = error;
+        if (entry.error) {
+            // Only the temporary file is ever removed, and only once this write has created it:
+            // the target keeps its old contents.
+            if (failed[index] != Step::Open) {
+                std::error_code ignored;
+                fs::remove(temporary, ignored);
+            }
+            // The caller reports it: a file that fails at every attempt would say the same each time.
+            continue;
         }
-        return false;
+        directories.insert(entry.path.has_parent_path() ? entry.path.parent_path() : fs::path("."));
     }
 
     // The new contents are in place; a failure here only weakens durability across a power cut,
-    // so it is reported but the write counts as done.
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::error_code syncError = Injected(Step::SyncDirectory, contents.size());
-    if (!syncError) {
-        auto handle = PosixFile::OpenDirectory(directory, syncError);
+    // so it is reported but the writes count as done.
+    for (const fs::path& directory : directories) {
+        std::error_code syncError = Injected(Step::SyncDirectory, 0);
         if (!syncError) {
-            syncError = handle.Sync();
+            auto handle = PosixFile::OpenDirectory(directory, syncError);
+            if (!syncError) {
+                syncError = handle.Sync();
+            }
+        }
+        if (syncError) {
+            Log().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), directory.string(),
+                          syncError.message());
         }
     }
-    if (syncError) {
-        Log().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), path.string(), syncError.message());
-    }
-    if (errorOut != nullptr) {
-        errorOut->clear();
-    }
-    return true;
+    return std::all_of(entries.begin(), entries.end(), [](const BatchEntry& entry) { return !entry.error; });
 }
 
 AtomicFile::FaultInjector AtomicFile::SetFaultInjector(FaultInjector injector) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -30,6 +31,20 @@ public:
     // hold credentials.
     static bool WriteOwnerOnly(const std::filesystem::path& path, std::string_view contents,
                                std::error_code* error = nullptr);
+
+    // One file of a batch; `error` tells, after WriteBatch, why this file kept its old contents.
+    struct BatchEntry {
+        std::filesystem::path path;
+        std::string_view contents;
+        unsigned int mode = 0644;
+        std::error_code error;
+    };
+
+    // Replaces many files with the promise of Write for each of them, at the cost of one flush per
+    // file and one per directory: every temporary file is written and flushed first, then all are
+    // renamed, then each directory is flushed once. A file that fails keeps its old contents and
+    // does not stop the others. True when every file holds its new contents.
+    static bool WriteBatch(std::span<BatchEntry> entries);
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 

@@ -151,7 +151,11 @@ task::Task<> ReloadService::WholeGameReload() {
 
 task::Task<> ReloadService::StartUpReload() {
     StartupSequence steps("Reload");
-    steps.Call("lock saving", [this] { LockSaving(); });
+    steps.Call("lock saving", [this] {
+        LockSaving();
+        // What is buffered belongs to the progress that the chosen one replaces.
+        userDataSaver_.CleanBuffer();
+    });
     AddRecordsAndConfigsReloads(steps).Call("unlock saving and save the mode's records", [this] {
         UnlockSaving();
         userDataContainer_.ForceSave();
@@ -221,10 +225,10 @@ void ReloadService::SaveModeAndLock() {
 }
 
 void ReloadService::LockSaving() {
+    // What stays buffered (a save that failed) keeps the path it was requested for, so it is
+    // written into the old mode's files once saving is unlocked, and read back if that mode loads
+    // first.
     userDataSaver_.LockSaveFunctional();
-    // Requests buffered before are of the old mode or progress; written later they would land on
-    // the new one's files.
-    userDataSaver_.CleanBuffer();
     savingLockedByReload_ = true;
 }
 

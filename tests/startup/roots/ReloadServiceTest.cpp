@@ -212,6 +212,35 @@ TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeThe
     EXPECT_FALSE(reload_->IsReloading());
 }
 
+TEST_F(ReloadServiceTest, ProgressWhoseSaveFailedSurvivesASwitchToAnEventAndBack) {
+    mode_->Persistent().ReadWrite().Level = 3;
+    mode_->ForceSave();
+    mode_->Persistent().ReadWrite().Level = 5;
+    // Every write fails as on a full disk.
+    platform::device::AtomicFile::SetFaultInjector([](platform::device::AtomicFile::Step step, std::size_t) {
+        return step == platform::device::AtomicFile::Step::Write
+                   ? std::make_error_code(std::errc::no_space_on_device)
+                   : std::error_code{};
+    });
+    const auto switchTo = [this](const std::string& eventId, EventType type) {
+        Task<> reload = reload_->ReloadWithEventId(eventId, type);
+        scene_.Finish();
+        reload.GetResult();
+        reload_->OnGameInitializationComplete();
+    };
+
+    switchTo("Event5", EventType::Desert);
+    EXPECT_NE(Read(ModeFile("Main", "persistent.json")).value_or("").find("\"Level\":3"), std::string::npos);
+    switchTo("Main", EventType::Main);
+    EXPECT_EQ(mode_->Persistent().ReadOnly().Level(), 5);
+
+    // Once the disk takes writes again, the progress reaches its file.
+    platform::device::AtomicFile::SetFaultInjector({});
+    saver_.ForceSave();
+    EXPECT_NE(Read(ModeFile("Main", "persistent.json")).value_or("").find("\"Level\":5"), std::string::npos);
+    EXPECT_TRUE(saver_.UnwrittenRecords().empty());
+}
+
 TEST_F(ReloadServiceTest, AWholeGameReloadDropsUnsavedChangesAndEndsWithTheSceneLoad) {
     global_->HardResource().ReadWrite().SetValue(platform::numeric::BigInteger(999));
     global_->HardResource().RequestSave();

@@ -1,0 +1,200 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "platform/numeric/BigInteger.h"
+#include "startup/roots/ReloadService.h"
+#include "userdata/UserDataContainer.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::numeric::BigInteger;
+
+constexpr std::int64_t SavedCoins = 4242;
+constexpr std::int64_t NewCoins = 7777;
+
+// A small file system of the test's own, so that it can be filled up like a full disk.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const std::filesystem::path& at) : at_(at) {
+        std::filesystem::create_directories(at_);
+        if (::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=16m") != 0) {
+            problem_ = std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) {
+            ::umount2(at_.c_str(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::string& Problem() const { return problem_; }
+
+    // Takes every free byte; a write after this fails with ENOSPC.
+    void Fill() const {
+        const std::filesystem::path filler = at_ / "filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string chunk(64 * 1024, 'x');
+        while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        const std::string byte(1, 'x');
+        while (fd >= 0 && ::write(fd, byte.data(), 1) > 0) {
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    void Free() const { std::filesystem::remove(at_ / "filler"); }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+    std::string problem_;
+};
+
+class ModeSwitchKillTest : public test_support::RootsFixture {
+protected:
+    userdata::UserDataContainer& Mode() const { return root_->UserDataContainer(); }
+
+    bool SwitchDone(const platform::task::Task<>& reload) const {
+        return reload.IsCompleted() && GameReady() && !root_->ReloadService().IsReloading();
+    }
+
+    // The child's part: plays, saves, fills the disk, switches mode with unsaved progress, gets its
+    // disk back, and switches again. The parent hears when that last switch has begun. The default
+    // pack has no event that can be played (no rotation, no event levels), so both switches go
+    // into the main game: the whole switch all the same, its save and lock, the records' reload and
+    // the scene's.
+    [[noreturn]] void PlayInChild(const SmallFileSystem& disk, int signal) {
+        // What the child logged goes to its error stream, where the test run shows it.
+        const auto fail = [this](int code) {
+            for (const auto& message : log_.Messages()) {
+                std::fprintf(stderr, "child: %s\n", message.text.c_str());
+            }
+            ::_exit(code);
+        };
+        Boot();
+        if (!RunUntil([this] { return GameReady(); })) {
+            fail(10);
+        }
+        Mode().SoftResource().SetValue(BigInteger(SavedCoins));
+        Mode().ForceSave();
+
+        disk.Fill();
+        Mode().SoftResource().SetValue(BigInteger(NewCoins));
+        platform::task::Task<> first =
+            root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+        if (!RunUntil([&] { return SwitchDone(first); }, 2000)) {
+            fail(11);
+        }
+        disk.Free();
+
+        platform::task::Task<> second =
+            root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+        const char begun = 'k';
+        if (::write(signal, &begun, 1) != 1) {
+            fail(12);
+        }
+        RunUntil([&] { return SwitchDone(second); }, 2000);
+        // Waits for the kill, which ends the switch wherever it is.
+        for (;;) {
+            ::pause();
+        }
+    }
+
+    static std::optional<platform::json::Value> ReadWhole(const std::filesystem::path& path) {
+        const std::optional<std::string> text = platform::device::FileSystem::ReadAllText(path);
+        if (!text) {
+            return std::nullopt;
+        }
+        try {
+            return platform::json::Parse(*text);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+};
+
+// The game is killed during a switch of mode after its disk was full: what it could not write
+// before the disk filled up is not lost, and every file it left is whole.
+TEST_F(ModeSwitchKillTest, KilledDuringASwitchAfterAFullDiskTheProgressIsThere) {
+    const std::filesystem::path mountPoint = save_ / "disk";
+    const SmallFileSystem disk(mountPoint);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no small file system can be mounted here (" << disk.Problem()
+                     << "); the test needs to run as root";
+    }
+    const std::filesystem::path data = mountPoint / "data";
+    std::filesystem::create_directories(data);
+    userdata::UserDataSaver::SetSaveDirectoryForTests(data);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        PlayInChild(disk, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+
+    pollfd waiting{pipeEnds[0], POLLIN, 0};
+    char begun = 0;
+    const bool switching = ::poll(&waiting, 1, 240'000) == 1 && ::read(pipeEnds[0], &begun, 1) == 1;
+    ::close(pipeEnds[0]);
+    std::random_device seed;
+    const int delayMs = static_cast<int>(seed() % 300);
+    if (switching) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(switching) << "the child did not get to the second switch (exit "
+                           << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
+    SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms into the second switch");
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".json") {
+            EXPECT_TRUE(ReadWhole(entry.path()).has_value()) << entry.path() << " is not whole";
+        }
+    }
+    const std::optional<platform::json::Value> resources = ReadWhole(data / "Main" / "resource.json");
+    ASSERT_TRUE(resources.has_value());
+    EXPECT_EQ(resources->Find("soft")->Find("value")->AsInt64(), NewCoins);
+
+    // The next start goes on from there.
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    EXPECT_EQ(Mode().SoftResource().Value(), BigInteger(NewCoins));
+    EXPECT_FALSE(Mode().FirstEnter().ReadOnly().IsFirstEnter());
+    // While the small file system is still there.
+    scenes->Shutdown();
+    ProjectContext::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
