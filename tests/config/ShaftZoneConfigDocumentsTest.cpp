@@ -32,7 +32,7 @@ struct ModeCase {
 TEST(ShaftZoneConfigDocumentsTest, EachModesShaftsZonesAndPortalsFitTogether) {
     const ModeCase modes[] = {
         {"1.0/main/", {"default"}, 3, 7},
-        {"1.0/events/Desert/", {"easy", "hard"}, 1, 4},
+        {"1.0/events/Desert/", {"easy", "hard"}, 1, 5},
     };
     for (const ModeCase& mode : modes) {
         SCOPED_TRACE(mode.directory);
