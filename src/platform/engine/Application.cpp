@@ -41,12 +41,4 @@ void Application::ResetQuitRequest() {
     exitCode.store(0);
 }
 
-void Application::SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate.store(framesPerSecond);
-}
-
-int Application::TargetFrameRate() {
-    return targetFrameRate.load();
-}
-
 }  // namespace tobrins::platform::engine
