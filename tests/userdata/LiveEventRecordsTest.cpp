@@ -53,7 +53,7 @@ TEST_F(LiveEventRecordsTest, FreshFilesHoldEveryKeyWithItsDefault) {
 
 TEST_F(LiveEventRecordsTest, TheEventRecordKeepsItsVariantHistoriesAndBackup) {
     EventData record;
-    record.EventId = "Event55";
+    record.EventId.emplace("Event55");
     record.Visits = 2;
     record.MaxWorkerLevel = 9;
     record.PlayerLevelInMain = 14;
