@@ -1,6 +1,7 @@
 #include "app/WindowedSession.h"
 
 #include "app/Screenshots.h"
+#include "app/TargetFrameRatePacer.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/engine/RealtimeFramePacer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputRouter.h"
 #include "platform/log/Logger.h"
@@ -47,29 +47,18 @@ platform::audio::AudioOutput* WindowedSession::Audio() {
 }
 
 std::unique_ptr<engine::FramePacer> WindowedSession::MakePacer() {
-    auto pacer = std::make_unique<engine::RealtimeFramePacer>(engine::Application::TargetFrameRate());
-    pacer_ = pacer.get();
-    return pacer;
+    // The start-up sets the application config's rate once it has read it.
+    return std::make_unique<TargetFrameRatePacer>(
+        [] { return static_cast<double>(engine::Application::TargetFrameRate()); });
 }
 
 void WindowedSession::Attach(engine::MainLoop& loop, engine::SceneManager& scenes) {
-    loop.SetFrameHooks(
-        [this] {
-            FollowTargetFrameRate();
-            window_->PumpEvents();
-        },
-        [this, &scenes] { window_->Present(DrawnScenes(scenes)); });
+    loop.SetFrameHooks([this] { window_->PumpEvents(); },
+                       [this, &scenes] { window_->Present(DrawnScenes(scenes)); });
 }
 
 void WindowedSession::SaveScreenshot(engine::SceneManager& scenes, const std::filesystem::path& file) {
     window_->SaveScreenshot(DrawnScenes(scenes), file);
-}
-
-// The start-up sets the application config's rate once it has read it.
-void WindowedSession::FollowTargetFrameRate() {
-    if (pacer_ != nullptr) {
-        pacer_->SetTargetFrameRate(engine::Application::TargetFrameRate());
-    }
 }
 
 }  // namespace tobrins::app

@@ -18,7 +18,6 @@ class MixerAudioOutput;
 namespace tobrins::platform::engine {
 class FramePacer;
 class MainLoop;
-class RealtimeFramePacer;
 class SceneManager;
 }  // namespace tobrins::platform::engine
 
@@ -39,7 +38,7 @@ public:
     WindowedSession(const WindowedSession&) = delete;
     WindowedSession& operator=(const WindowedSession&) = delete;
 
-    // The pacer the main loop runs on; the session keeps its rate on the target.
+    // The pacer the main loop runs on; it follows the application's target frame rate.
     std::unique_ptr<platform::engine::FramePacer> MakePacer();
     // Takes input before each frame and draws after it.
     void Attach(platform::engine::MainLoop& loop, platform::engine::SceneManager& scenes);
@@ -52,14 +51,12 @@ public:
 
 private:
     WindowedSession();
-    void FollowTargetFrameRate();
 
     platform::input::PointerDevice pointer_;
     platform::input::InputBlocker blocker_;
     std::unique_ptr<platform::input::InputRouter> router_;
     std::unique_ptr<platform::backend::GameWindow> window_;
     std::unique_ptr<platform::backend::MixerAudioOutput> audio_;
-    platform::engine::RealtimeFramePacer* pacer_ = nullptr;
 };
 
 }  // namespace tobrins::app
