@@ -10,8 +10,11 @@ if(TOBRINS_WERROR)
   target_compile_options(tobrins_options INTERFACE -Werror)
 endif()
 if(TOBRINS_SANITIZE)
+  # The sanitized build keeps line tables and function names (all that the sanitizers' reports
+  # need) without the full debug information, which costs about a third of its compile time and most
+  # of its size on disk; the debug configuration keeps full debug information for the debugger.
   target_compile_options(tobrins_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
+                                                   -fno-sanitize-recover=undefined -g1)
   target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)

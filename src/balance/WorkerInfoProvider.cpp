@@ -1,5 +1,7 @@
 #include "balance/WorkerInfoProvider.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -157,3 +159,6 @@ float WorkerInfoProvider::WorkerLevelProgress() const {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::WorkerInfoProvider)

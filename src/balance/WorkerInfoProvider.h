@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/numeric/BigInteger.h"
@@ -85,3 +87,5 @@ private:
 };
 
 }  // namespace tobrins::balance
+
+TOBRINS_REFLECT_EXTERN(tobrins::balance::WorkerInfoProvider)

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::config {
@@ -33,6 +34,112 @@ std::string Dotted(std::string_view scoped) {
 }
 
 }  // namespace
+
+using platform::task::Task;
+
+Task<std::shared_ptr<void>> ConfigUtility::CreateConfig(TextReference reference, ConfigType type,
+                                                        bool noException) {
+    return noException ? CreateConfigOrDefault(std::move(reference), type)
+                       : CreateConfigOrFail(std::move(reference), type);
+}
+
+Task<std::shared_ptr<void>> ConfigUtility::CreateConfig(const ReferenceFunction& getReference, ConfigType type,
+                                                        bool noException) {
+    TextReference reference;
+    try {
+        if (getReference) {
+            reference = getReference();
+        }
+    } catch (...) {
+        return Task<std::shared_ptr<void>>::FromException(std::current_exception());
+    }
+    if (!reference.HasKey()) {
+        return Task<std::shared_ptr<void>>::FromResult(nullptr);
+    }
+    if (!reference.RuntimeKeyIsValid()) {
+        // A provider that names a document the pack lacks is a broken pack, not an absent
+        // config: its users would run on an empty config without anyone knowing why.
+        LogMissingDocument(FullTypeName(type), reference.RuntimeKey());
+        return Task<std::shared_ptr<void>>::FromResult(nullptr);
+    }
+    return CreateConfig(std::move(reference), type, noException);
+}
+
+Task<std::shared_ptr<void>> ConfigUtility::CreateConfigOrFail(TextReference reference, ConfigType type) {
+    const std::string typeName = FullTypeName(type);
+    try {
+        Task<std::shared_ptr<void>> load = LoadAndParse(std::move(reference), type, typeName);
+        co_return co_await std::move(load);
+    } catch (const platform::task::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(LoadingErrorText(typeName, error.what()));
+    }
+}
+
+Task<std::shared_ptr<void>> ConfigUtility::CreateConfigOrDefault(TextReference reference, ConfigType type) {
+    const std::string typeName = FullTypeName(type);
+    const std::string key = reference.RuntimeKey();
+    try {
+        Task<std::shared_ptr<void>> load = LoadAndParse(std::move(reference), type, typeName);
+        co_return co_await std::move(load);
+    } catch (const platform::task::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogDefaultUsed(typeName, key, error.what());
+    }
+    co_return type.makeDefault();
+}
+
+Task<std::shared_ptr<void>> ConfigUtility::LoadAndParse(TextReference reference, ConfigType type,
+                                                        std::string typeName) {
+    auto handle = reference.LoadAssetAsync();
+    std::shared_ptr<platform::assets::TextAsset> asset;
+    try {
+        asset = co_await handle.Completion();
+    } catch (...) {
+        handle.Release();
+        throw;
+    }
+    if (asset == nullptr) {
+        handle.Release();
+        throw platform::assets::AssetLoadError("The text asset \"" + reference.RuntimeKey() + "\" gave no text");
+    }
+    std::shared_ptr<void> config;
+    std::string parseError;
+    bool parsed = false;
+    try {
+        config = Parse(asset->Text, asset->File, reference.RuntimeKey(), type);
+        parsed = true;
+    } catch (const std::exception& error) {
+        parseError = error.what();
+    }
+    handle.Release();
+    if (!parsed) {
+        throw std::runtime_error(DeserializingErrorText(asset->Name, typeName, parseError));
+    }
+    co_return config;
+}
+
+std::shared_ptr<void> ConfigUtility::Parse(std::string_view text, const ConfigType& type) {
+    std::optional<platform::json::Value> document = platform::json::JsonParser::ParseDocument(text);
+    if (!document || document->IsNull()) {
+        return nullptr;
+    }
+    std::shared_ptr<void> config = type.makeDefault();
+    platform::json::PopulateErased(*document, config.get(), *type.valueType);
+    return config;
+}
+
+std::shared_ptr<void> ConfigUtility::Parse(std::string_view text, std::string_view file, std::string_view key,
+                                           const ConfigType& type) {
+    const platform::json::DocumentScope scope(file, text, key);
+    std::shared_ptr<void> config = Parse(text, type);
+    if (config == nullptr) {
+        LogEmptyDocument(FullTypeName(type));
+    }
+    return config;
+}
 
 std::string ConfigUtility::FullTypeName(const std::type_info& type,
                                         const platform::reflect::ValueType& valueType) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -106,3 +108,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Shaft)

@@ -1,5 +1,7 @@
 #include "field/ShaftWorkService.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -550,3 +552,6 @@ void ShaftWorkService::OnOfflineRewardClaimed(bool isDoubled) {
 }
 
 }  // namespace tobrins::field
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::field::ShaftWorkService)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -170,3 +172,5 @@ private:
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::ShaftWorkService)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "common/Direction.h"
@@ -78,3 +80,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Worker)

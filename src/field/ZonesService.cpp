@@ -1,5 +1,7 @@
 #include "field/ZonesService.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -316,3 +318,6 @@ std::int32_t ZonesService::GetEntityZoneIndex(const Entity& entity) const {
 }
 
 }  // namespace tobrins::field
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::field::ZonesService)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -173,3 +175,5 @@ private:
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::ZonesService)
