@@ -42,23 +42,32 @@ void SpriteCopier::SetClip(const PixelRect* clip) {
 }
 
 // SDL's software renderer truncates the target to whole pixels, then:
-// - a mirrored picture, or a target reaching past the screen, it stretches into a copy at the
-//   target's size first and blends that: the same as blending our copy;
+// - a mirrored picture it stretches into an ARGB8888 copy at the target's size first, mirrors
+//   and blends that; a target reaching past the screen likewise, into a copy in the picture's
+//   own format: blending our copy in the same format gives the same pixels;
 // - otherwise it stretches and blends in one pass. Its unstretched blend rounds partly
 //   transparent pixels a little differently, but not with a tint (both then take the same exact
 //   path) nor for pictures without such pixels. A target cut by the clip it stretches from the
 //   cut part of the picture, which samples other pixels: left to SDL.
-bool SpriteCopier::CopySamePixels(const SpriteTextureCache::Picture& picture, const PixelRect& source,
-                                  const PixelRect& target, int flip, const SDL_Color& tint) const {
+std::optional<std::uint32_t> SpriteCopier::SamePixelsFormat(const SpriteTextureCache::Picture& picture,
+                                                            const PixelRect& source, const PixelRect& target,
+                                                            int flip, const SDL_Color& tint) const {
     if (target.width <= 0 || target.height <= 0 ||
         (target.width == source.width && target.height == source.height)) {
-        return false;
+        return std::nullopt;
     }
-    if (flip != 0 || !Inside(target, PixelRect{0, 0, width_, height_})) {
-        return true;
+    if (flip != 0) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    if (!Inside(target, PixelRect{0, 0, width_, height_})) {
+        return picture.format;
     }
     const bool modulated = (tint.r & tint.g & tint.b & tint.a) != 255;
-    return (!clipped_ || Inside(target, clip_)) && (modulated || picture.hardEdged);
+    if ((!clipped_ || Inside(target, clip_)) && (modulated || picture.hardEdged)) {
+        // The format SDL blends fastest onto the screen.
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    return std::nullopt;
 }
 
 void SpriteCopier::Copy(const SpriteTextureCache::Picture& picture, const PixelRect* source,
@@ -66,8 +75,11 @@ void SpriteCopier::Copy(const SpriteTextureCache::Picture& picture, const PixelR
     const PixelRect part = source != nullptr ? *source : PixelRect{0, 0, picture.width, picture.height};
     const PixelRect pixels{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                            static_cast<int>(target.h)};
-    if (picture.pixels != nullptr && CopySamePixels(picture, part, pixels, flip, tint)) {
-        if (SDL_Texture* copy = textures_.Resized(picture, part, pixels.width, pixels.height, flip)) {
+    const auto format =
+        picture.pixels != nullptr ? SamePixelsFormat(picture, part, pixels, flip, tint) : std::nullopt;
+    if (format) {
+        if (SDL_Texture* copy =
+                textures_.Resized(picture, part, pixels.width, pixels.height, flip, *format)) {
             SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(copy, tint.a);
             SDL_RenderCopyF(renderer_, copy, nullptr, &target);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/backend/SpriteTextureCache.h"
 
 struct SDL_Color;
@@ -26,9 +29,12 @@ public:
               const SDL_FRect& target, int flip, const SDL_Color& tint);
 
 private:
-    bool CopySamePixels(const SpriteTextureCache::Picture& picture,
-                        const SpriteTextureCache::PixelRect& source,
-                        const SpriteTextureCache::PixelRect& target, int flip, const SDL_Color& tint) const;
+    // The SDL pixel format of a copy at the target's size that draws the same pixels as the
+    // renderer stretching the picture itself; nothing where there is none.
+    std::optional<std::uint32_t> SamePixelsFormat(const SpriteTextureCache::Picture& picture,
+                                                  const SpriteTextureCache::PixelRect& source,
+                                                  const SpriteTextureCache::PixelRect& target, int flip,
+                                                  const SDL_Color& tint) const;
 
     SDL_Renderer* renderer_;
     SpriteTextureCache& textures_;

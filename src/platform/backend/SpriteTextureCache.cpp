@@ -121,6 +121,7 @@ bool SpriteTextureCache::Load(const std::string& key, Picture& picture) {
     picture.texture = texture;
     picture.width = surface->w;
     picture.height = surface->h;
+    SDL_QueryTexture(texture, &picture.format, nullptr, nullptr, nullptr);
     if (keepPixels_) {
         // Without pixels the picture is still drawn, only stretched by the renderer every frame.
         picture.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -135,11 +136,11 @@ bool SpriteTextureCache::Load(const std::string& key, Picture& picture) {
 }
 
 SDL_Texture* SpriteTextureCache::Resized(const Picture& picture, const PixelRect& source, int width,
-                                         int height, int flip) {
+                                         int height, int flip, std::uint32_t format) {
     if (picture.pixels == nullptr || width <= 0 || height <= 0 || resizeFailed_.contains(&picture)) {
         return nullptr;
     }
-    const ResizeKey key{&picture, source, width, height, flip};
+    const ResizeKey key{&picture, source, width, height, flip, format};
     if (const auto found = resized_.find(key); found != resized_.end()) {
         found->second.used = true;
         return found->second.texture;
@@ -149,7 +150,7 @@ SDL_Texture* SpriteTextureCache::Resized(const Picture& picture, const PixelRect
         // The copies stretch by the nearest pixel; a smoothing renderer must stretch itself.
         return nullptr;
     }
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
     SDL_Texture* texture = nullptr;
     if (stretched != nullptr) {
         SDL_Rect from{source.x, source.y, source.width, source.height};

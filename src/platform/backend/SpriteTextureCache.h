@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // The texture's SDL pixel format.
+        std::uint32_t format = 0;
         // The pixels (ARGB8888) resized copies are made from; only on a software renderer.
         SDL_Surface* pixels = nullptr;
         // Every pixel fully clear or fully solid.
@@ -58,10 +61,11 @@ public:
     const Picture* Find(const std::string& key);
 
     // The part `source` of a found picture stretched to width x height pixels as the renderer
-    // stretches (nearest pixel), then mirrored by flip (SDL_RendererFlip bits). Nullptr when the
-    // cache keeps no pixels or SDL fails (logged once per picture); the caller then draws the
-    // picture itself.
-    SDL_Texture* Resized(const Picture& picture, const PixelRect& source, int width, int height, int flip);
+    // stretches (nearest pixel), then mirrored by flip (SDL_RendererFlip bits), in an SDL pixel
+    // format. Nullptr when the cache keeps no pixels or SDL fails (logged once per picture); the
+    // caller then draws the picture itself.
+    SDL_Texture* Resized(const Picture& picture, const PixelRect& source, int width, int height, int flip,
+                         std::uint32_t format);
 
     // Drops the resized copies not asked for since the last call, and the textures not asked for
     // whose asset nobody holds.
@@ -75,8 +79,8 @@ private:
         Picture picture;
         bool used = false;
     };
-    // Picture, source part, width, height, flip.
-    using ResizeKey = std::tuple<const Picture*, PixelRect, int, int, int>;
+    // Picture, source part, width, height, flip, format.
+    using ResizeKey = std::tuple<const Picture*, PixelRect, int, int, int, std::uint32_t>;
     struct Copy {
         SDL_Texture* texture = nullptr;
         bool used = false;
