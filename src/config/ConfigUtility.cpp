@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,12 @@ std::string Dotted(std::string_view scoped) {
         }
     }
     return dotted;
+}
+
+// Configs are read on the main thread, as every load runs there.
+std::map<std::string, std::size_t, std::less<>>& WarningCounts() {
+    static std::map<std::string, std::size_t, std::less<>> counts;
+    return counts;
 }
 
 }  // namespace
@@ -73,6 +81,22 @@ void ConfigUtility::LogMissingDocument(std::string_view typeName, std::string_vi
 void ConfigUtility::LogEmptyDocument(std::string_view typeName) {
     platform::log::Logger::Warning("Configs> {} is empty; no {} is read from it",
                                    platform::json::DocumentScope::CurrentDocument(), typeName);
+}
+
+void ConfigUtility::NoteWarnings(std::string_view key, std::string_view typeName,
+                                 const platform::log::WarningCounter& warnings) {
+    WarningCounts().insert_or_assign(std::string(key), warnings.Count());
+    if (warnings.Count() > 0) {
+        platform::log::Logger::Log("Configs> {}: {} read with {} {}",
+                                   platform::json::DocumentScope::CurrentDocument(), typeName,
+                                   warnings.Count(), warnings.Count() == 1 ? "warning" : "warnings");
+    }
+}
+
+std::size_t ConfigUtility::WarningCount(std::string_view key) {
+    const auto& counts = WarningCounts();
+    const auto entry = counts.find(key);
+    return entry != counts.end() ? entry->second : 0;
 }
 
 void ConfigUtility::LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error) {
