@@ -3,11 +3,15 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "platform/json/JsonParser.h"
+#include "platform/json/UnreadMemberWarnings.h"
 #include "platform/log/Logger.h"
+#include "platform/log/WarningCounter.h"
 
 namespace tobrins::config {
 namespace {
@@ -31,6 +35,12 @@ std::string Dotted(std::string_view scoped) {
         }
     }
     return dotted;
+}
+
+// Configs are read on the main thread, as every load runs there.
+std::map<std::string, std::size_t, std::less<>>& WarningCounts() {
+    static std::map<std::string, std::size_t, std::less<>> counts;
+    return counts;
 }
 
 }  // namespace
@@ -127,6 +137,7 @@ std::shared_ptr<void> ConfigUtility::Parse(std::string_view text, const ConfigTy
         return nullptr;
     }
     std::shared_ptr<void> config = type.makeDefault();
+    const platform::json::UnreadMemberWarnings unreadMembers;
     platform::json::PopulateErased(*document, config.get(), *type.valueType);
     return config;
 }
@@ -134,10 +145,18 @@ std::shared_ptr<void> ConfigUtility::Parse(std::string_view text, const ConfigTy
 std::shared_ptr<void> ConfigUtility::Parse(std::string_view text, std::string_view file, std::string_view key,
                                            const ConfigType& type) {
     const platform::json::DocumentScope scope(file, text, key);
-    std::shared_ptr<void> config = Parse(text, type);
+    const platform::log::WarningCounter warnings;
+    std::shared_ptr<void> config;
+    try {
+        config = Parse(text, type);
+    } catch (...) {
+        NoteWarnings(key, FullTypeName(type), warnings);
+        throw;
+    }
     if (config == nullptr) {
         LogEmptyDocument(FullTypeName(type));
     }
+    NoteWarnings(key, FullTypeName(type), warnings);
     return config;
 }
 
@@ -180,6 +199,22 @@ void ConfigUtility::LogMissingDocument(std::string_view typeName, std::string_vi
 void ConfigUtility::LogEmptyDocument(std::string_view typeName) {
     platform::log::Logger::Warning("Configs> {} is empty; no {} is read from it",
                                    platform::json::DocumentScope::CurrentDocument(), typeName);
+}
+
+void ConfigUtility::NoteWarnings(std::string_view key, std::string_view typeName,
+                                 const platform::log::WarningCounter& warnings) {
+    WarningCounts().insert_or_assign(std::string(key), warnings.Count());
+    if (warnings.Count() > 0) {
+        platform::log::Logger::Log("Configs> {}: {} read with {} {}",
+                                   platform::json::DocumentScope::CurrentDocument(), typeName,
+                                   warnings.Count(), warnings.Count() == 1 ? "warning" : "warnings");
+    }
+}
+
+std::size_t ConfigUtility::WarningCount(std::string_view key) {
+    const auto& counts = WarningCounts();
+    const auto entry = counts.find(key);
+    return entry != counts.end() ? entry->second : 0;
 }
 
 void ConfigUtility::LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error) {

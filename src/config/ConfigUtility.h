@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@
 #include "platform/reflect/ValueType.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Task.h"
+
+namespace tobrins::platform::log {
+class WarningCounter;
+}  // namespace tobrins::platform::log
 
 namespace tobrins::config {
 
@@ -105,6 +110,7 @@ public:
 
     // The config read from a document by the config reading rules; nullptr for an empty document
     // (blank text or null). Malformed text throws platform::json::JsonError.
+    // A member that nothing reads is warned about: in a config it is most often a misspelt or stale key.
     static std::shared_ptr<void> Parse(std::string_view text, const ConfigType& type);
     template <typename T>
     static std::shared_ptr<T> Parse(std::string_view text) {
@@ -112,13 +118,19 @@ public:
     }
 
     // The same for a document of the content pack: every message of the read names the file, the
-    // place in it and the asset key, and an empty document is logged as one.
+    // place in it and the asset key, and an empty document is logged as one. The warnings of the
+    // read are counted: a read with any ends with one line saying how many, and WarningCount(key)
+    // tells them to the caller.
     static std::shared_ptr<void> Parse(std::string_view text, std::string_view file, std::string_view key,
                                        const ConfigType& type);
     template <typename T>
     static std::shared_ptr<T> Parse(std::string_view text, std::string_view file, std::string_view key) {
         return std::static_pointer_cast<T>(Parse(text, file, key, ConfigType::Of<T>()));
     }
+
+    // How many warnings (and worse) the latest read of the content document with this asset key
+    // raised, whether it succeeded or not; 0 for a document never read.
+    static std::size_t WarningCount(std::string_view key);
 
     // The namespace path and the class name joined by points, as messages name a config type:
     // "tobrins.config.ABTestConfigs".
@@ -147,6 +159,9 @@ private:
     static void LogMissingDocument(std::string_view typeName, std::string_view key);
     // Inside the document's scope, so that the line names it.
     static void LogEmptyDocument(std::string_view typeName);
+    // Keeps the count for WarningCount and logs it when there were any; inside the document's scope.
+    static void NoteWarnings(std::string_view key, std::string_view typeName,
+                             const platform::log::WarningCounter& warnings);
 };
 
 }  // namespace tobrins::config
