@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "balance/IWorkerFacts.h"
 #include "common/Direction.h"
 #include "field/IDraggableEntity.h"
 #include "field/IMergeableEntity.h"
@@ -14,7 +15,11 @@
 namespace tobrins::field {
 
 // The tobrin: the worker the player drags, merges and sets to mine.
-class Worker : public LevelEntity, public IDraggableEntity, public IMiningEntity, public IMergeableEntity {
+class Worker : public LevelEntity,
+               public IDraggableEntity,
+               public IMiningEntity,
+               public IMergeableEntity,
+               public balance::IWorkerFacts {
 public:
     field::EntityType EntityType() const override { return field::EntityType::Worker; }
 
@@ -32,7 +37,7 @@ public:
         isMiningChanged_.Invoke(*this);
     }
     // Inside the wizard's boost area.
-    bool IsBoostedByWizard() const { return isBoostedByWizard_; }
+    bool IsBoostedByWizard() const override { return isBoostedByWizard_; }
     void SetIsBoostedByWizard(bool isBoostedByWizard) {
         if (isBoostedByWizard_ == isBoostedByWizard) {
             return;
