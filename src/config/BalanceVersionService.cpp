@@ -34,7 +34,7 @@ BalanceVersionService::BalanceVersionService(common::AddressablesConfigsService&
       appConfig_(appConfig) {}
 
 platform::task::Task<> BalanceVersionService::Initialize(
-    std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     return Check();
 }
 

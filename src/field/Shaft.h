@@ -20,7 +20,7 @@ namespace tobrins::field {
 // A shaft: filled like rock, activated by the player, then it produces income by itself.
 class Shaft : public FilledEntity, public IActivatedEntity, public IAutomatedEntity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Shaft; }
+    common::EntityType EntityType() const override { return common::EntityType::Shaft; }
 
     platform::reactive::Event<IActivatedEntity&>& IsActivatedChanged() override {
         return isActivatedChanged_;

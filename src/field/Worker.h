@@ -16,7 +16,7 @@ namespace tobrins::field {
 // The tobrin: the worker the player drags, merges and sets to mine.
 class Worker : public LevelEntity, public IDraggableEntity, public IMiningEntity, public IMergeableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Worker; }
+    common::EntityType EntityType() const override { return common::EntityType::Worker; }
 
     // Both raised only when the value changes.
     platform::reactive::Event<Worker&>& IsMiningChanged() { return isMiningChanged_; }

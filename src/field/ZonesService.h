@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "balance/IZoneIndexProvider.h"
+#include "common/IInitializable.h"
 #include "common/Int2.h"
 #include "config/ZoneInfo.h"
 #include "field/ZoneData.h"
@@ -19,7 +20,6 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::balance {
 class CardInfoProvider;
@@ -50,7 +50,7 @@ class Gate;
 // a stand-in is made with the protected constructor and has no collaborators, so it must not be
 // asked for anything that needs them (that throws std::logic_error).
 class ZonesService : public balance::IZoneIndexProvider,
-                     public startup::IInitializable<>,
+                     public common::IInitializable<>,
                      public platform::reactive::IDisposable {
 public:
     ZonesService(Field& field, const balance::CardInfoProvider& cards, EntityStateChanged& entityStateChanged,

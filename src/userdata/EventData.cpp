@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "events/EventsService.h"
 #include "platform/json/JsonAttributes.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -29,7 +29,7 @@ std::string EventData::FileName() const {
 }
 
 const platform::json::JsonSettings& EventData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 bool EventData::IsSameRotationAndEventForVariant(std::string_view availableEventID,

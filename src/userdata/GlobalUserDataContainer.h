@@ -3,12 +3,12 @@
 #include <string>
 
 #include "adventure/AdventureProgressData.h"
+#include "common/IReloadable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "promotions/GlobalShopData.h"
-#include "startup/IReloadable.h"
 #include "userdata/AbTestData.h"
 #include "userdata/AppleSingInData.h"
 #include "userdata/ApproveServiceData.h"
@@ -71,7 +71,7 @@ namespace tobrins::userdata {
 
 // The records that belong to the player as a whole, across every mode, in the global directory.
 class GlobalUserDataContainer final : public UserDataContainerBase,
-                                      public startup::IReloadable,
+                                      public common::IReloadable,
                                       public IHardResourceProvider,
                                       public IKeyResourceProvider,
                                       public ICrownResourceProvider,

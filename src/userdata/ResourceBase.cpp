@@ -105,7 +105,7 @@ void ResourceBase::DecrementWithoutRedraw(const BigInteger& amount) {
 
 void ResourceBase::ResetWithRedraw(const BigInteger& value) {
     SetValue(value);
-    Redraw(field::view::SoundType::None, false);
+    Redraw(common::SoundType::None, false);
 }
 
 std::string ResourceBase::ToString() const {
@@ -138,11 +138,11 @@ void ResourceBase::CheckResult() {
     SetValue(BigInteger(0));
 }
 
-void ResourceBase::Redraw(field::view::SoundType sound, bool withSound) const {
+void ResourceBase::Redraw(common::SoundType sound, bool withSound) const {
     if (lockCount_ != 0) {
         return;
     }
-    if (withSound && sound != field::view::SoundType::None) {
+    if (withSound && sound != common::SoundType::None) {
         if (field::view::AudioSystem* audio = field::view::AudioSystem::Instance()) {
             audio->Sound().Play(sound);
         }

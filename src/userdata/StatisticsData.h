@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/AnalyticsName.h"
+#include "common/AnalyticsName.h"
 #include "common/Version.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
@@ -62,7 +62,7 @@ public:
     // -1 not evaluated yet, 1 a non-paying player, 0 otherwise.
     std::int32_t IsNonpayingUser = -1;
     bool AlreadyRegisteredMoreThanTargetDay = false;
-    std::vector<analytics::AnalyticsName> PreviousLoadedAnalytics;
+    std::vector<common::AnalyticsName> PreviousLoadedAnalytics;
     bool IsUserFromDeepLink = false;
     std::vector<std::string> SentAnalyticsEvents;
     // The application version of the first start.

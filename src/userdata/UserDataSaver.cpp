@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AnrManager.h"
+#include "common/DirectoryConstants.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
 #include "common/ExceptionData.h"
@@ -33,7 +34,6 @@
 #include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "startup/DirectoryConstants.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::userdata {

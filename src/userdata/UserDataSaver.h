@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DirectoryConstants.h"
 #include "common/SaveDirectoryName.h"
 #include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
@@ -22,7 +23,6 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
-#include "startup/DirectoryConstants.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/ISavable.h"
 #include "userdata/IUserDataSaver.h"
@@ -134,13 +134,13 @@ public:
     // The directories are defined here, so that code which only makes records (and its tests)
     // needs no saver.
 
-    // The persistent data directory (startup::DirectoryConstants::SaveDirectory).
+    // The persistent data directory (common::DirectoryConstants::SaveDirectory).
     static std::filesystem::path GlobalDirectoryPath() {
         if (const std::optional<std::filesystem::path>& directory = SaveDirectoryOverride();
             directory.has_value()) {
             return *directory;
         }
-        return startup::DirectoryConstants::SaveDirectory();
+        return common::DirectoryConstants::SaveDirectory();
     }
 
     // The directory of the current mode: the global directory joined with the current event id.
@@ -155,7 +155,7 @@ public:
 
     // The global directory joined with "cacheData".
     static std::filesystem::path ServerCacheDirectoryPath() {
-        return GlobalDirectoryPath() / startup::DirectoryConstants::CacheDirectory;
+        return GlobalDirectoryPath() / common::DirectoryConstants::CacheDirectory;
     }
 
     // Test hook: the directory GlobalDirectoryPath gives; empty goes back to the real one.

@@ -155,7 +155,7 @@ TEST_F(LevelManagerTest, TheFirstEntryWritesTheFirstAuthoredLevelToTheRecordAndP
     EXPECT_EQ(MarkerOf(LevelRecord()), 100);
     EXPECT_EQ(levelState_->LevelState(), LevelRecord().LevelState) << "the provider holds the record's state";
     const auto saved = platform::json::FromJson<LevelData>(Read(MainFile("level.json")).value_or(""),
-                                                           startup::GlobalSerializerSettings::WithType());
+                                                           common::GlobalSerializerSettings::WithType());
     ASSERT_TRUE(saved.has_value()) << "the first level is written to the player's files at once";
     EXPECT_EQ(MarkerOf(*saved), 100);
     EXPECT_TRUE(Read(MainFile("tutorial.json")).has_value());
@@ -322,7 +322,7 @@ TEST_F(LevelManagerTest, StartingTheNextLevelLeavesTheOldOneAndPutsTheNextAuthor
     EXPECT_TRUE(LevelRecord().LevelState->WasSurpriseActivedOnLevelStart);
     EXPECT_EQ(levelState_->LevelState(), LevelRecord().LevelState);
     const auto saved = platform::json::FromJson<LevelData>(Read(MainFile("level.json")).value_or(""),
-                                                           startup::GlobalSerializerSettings::WithType());
+                                                           common::GlobalSerializerSettings::WithType());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(MarkerOf(*saved), 101);
 
@@ -404,7 +404,7 @@ TEST_F(LevelManagerTest, AStartAfterARepairOrAnInterruptedPortalGoesOnToTheNextL
         EXPECT_EQ(mode_->Persistent().ReadOnly().Level(), test.level);
         // What the start settled is on disk already.
         const auto saved = platform::json::FromJson<userdata::PersistentData>(
-            Read(MainFile("persistent.json")).value_or(""), startup::GlobalSerializerSettings::Default());
+            Read(MainFile("persistent.json")).value_or(""), common::GlobalSerializerSettings::Default());
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->IsNextLevelLoadedAfterDamagedBySpaceEvent, test.damaged);
         EXPECT_FALSE(saved->ForceNextLevelLoading);
@@ -433,7 +433,7 @@ TEST_F(LevelManagerTest, AnEventPlaysTheLevelListOfItsVariant) {
 }
 
 TEST_F(LevelManagerTest, TheOneEventThatRestartsItsLevelsKeepsTheSavedField) {
-    addressables_.SetCurrentEventType(events::EventType::Desert);
+    addressables_.SetCurrentEventType(common::EventType::Desert);
     SetRotation("desert_1");
     SwitchMode("Event110");
     Await(levels_->Reload());

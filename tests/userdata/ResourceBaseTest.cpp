@@ -25,7 +25,7 @@
 namespace tobrins::userdata {
 namespace {
 
-using field::view::SoundType;
+using common::SoundType;
 using platform::numeric::BigInteger;
 using test_support::Counter;
 using test_support::RecordingErrorReporter;
@@ -318,7 +318,7 @@ TEST(ElixirResourceCummulativeTest, BooksEachPayoutUnderItsSourceByExactText) {
         data.Amount = 7;
         data.Source = testCase.source;
         if (testCase.fromChest) {
-            data.ChestSource = meta::chests::ChestSource::Shaft;
+            data.ChestSource = common::ChestSource::Shaft;
         }
         elixir.SetBySource(data);
         for (Total total : all) {

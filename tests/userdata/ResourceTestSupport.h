@@ -5,9 +5,9 @@
 
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
+#include "common/SoundType.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/SoundController.h"
-#include "field/view/SoundType.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
@@ -31,9 +31,9 @@ public:
     RecordingSounds() { field::view::AudioSystem::SetInstance(&audio_); }
     ~RecordingSounds() override { field::view::AudioSystem::SetInstance(nullptr); }
 
-    void Play(field::view::SoundType sound) override { played.push_back(sound); }
+    void Play(common::SoundType sound) override { played.push_back(sound); }
 
-    std::vector<field::view::SoundType> played;
+    std::vector<common::SoundType> played;
 
 private:
     field::view::AudioSystem audio_{*this};

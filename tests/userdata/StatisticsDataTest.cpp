@@ -52,7 +52,7 @@ TEST_F(StatisticsDataTest, EveryMemberSurvivesAWriteAndARead) {
     record.AdWatchRewardHistory.Data = {now_ - 5};
     record.TotalMysteryBookCount = platform::numeric::BigInteger::Parse("123456789012345678901234567890");
     record.IsNonpayingUser = 1;
-    record.PreviousLoadedAnalytics = {analytics::AnalyticsName::Ostrel, analytics::AnalyticsName::Firebase};
+    record.PreviousLoadedAnalytics = {common::AnalyticsName::Ostrel, common::AnalyticsName::Firebase};
     record.SentAnalyticsEvents = {"level_5"};
     record.AppInstallVersion = "2.13.0";
     server::SessionHistoryRecord session;

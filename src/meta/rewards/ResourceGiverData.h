@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "meta/chests/ChestSource.h"
+#include "common/ChestSource.h"
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::meta::rewards {
@@ -14,7 +14,7 @@ struct ResourceGiverData {
     // Names the origin for the books and analytics ("shop", "cones", "bonus_level", ...).
     std::string Source;
     // Set when the payout comes out of a chest.
-    std::optional<chests::ChestSource> ChestSource;
+    std::optional<common::ChestSource> ChestSource;
     bool IsWithSound = true;
 };
 

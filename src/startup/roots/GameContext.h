@@ -359,7 +359,7 @@ public:
         return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
     }
 
-    startup::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
+    common::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return Parent().GlobalAddressablesPack();
     }
@@ -393,7 +393,7 @@ public:
         return Parent().FirebaseRemoteConfigContainer();
     }
     startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
-    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+    common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Parent().InstalledPackagesExtension();
     }
     startup::LogHandler& LogHandler() const { return Parent().LogHandler(); }

@@ -15,7 +15,9 @@
 #include "common/AddressablesService.h"
 #include "common/GlobalAddressablesPack.h"
 #include "common/InstallTimeService.h"
+#include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
+#include "common/RoutineRunner.h"
 #include "common/ServerTime.h"
 #include "config/AbTestService.h"
 #include "config/BalanceVersionService.h"
@@ -48,10 +50,8 @@
 #include "startup/FirstLoadInfo.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
 #include "startup/IScheduler.h"
-#include "startup/InstalledPackagesExtension.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
-#include "startup/RoutineRunner.h"
 #include "startup/SchedulerService.h"
 #include "startup/SecondTickerService.h"
 #include "startup/roots/ApplicationLoader.h"
@@ -128,7 +128,7 @@ public:
     const StartupSequence* StartupSteps() const { return startupSequence_.get(); }
     const StartupSequence* RemoteServicesSteps() const { return remoteServicesSequence_.get(); }
 
-    startup::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
+    common::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return template_.GlobalAddressables;
     }
@@ -173,7 +173,7 @@ public:
     startup::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
     }
-    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+    common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Required(installedPackagesExtension_, "InstalledPackagesExtension");
     }
     startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
@@ -341,7 +341,7 @@ private:
     StartupProgress progress_;
 
     // The services, in the order they are built; they go in the reverse order.
-    startup::RoutineRunner* routineRunner_ = nullptr;
+    common::RoutineRunner* routineRunner_ = nullptr;
     std::unique_ptr<analytics::AnrManager> anrManager_;
     std::unique_ptr<userdata::UserDataSaver> userDataSaver_;
     std::unique_ptr<startup::PlayerProgressIssueDebuggingService> playerProgressIssueDebuggingService_;
@@ -359,7 +359,7 @@ private:
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
     std::unique_ptr<startup::SecondTickerService> secondTickerService_;
-    std::unique_ptr<startup::InstalledPackagesExtension> installedPackagesExtension_;
+    std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
     std::unique_ptr<common::InstallTimeService> installTimeService_;
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tobrins::field::view {
+namespace tobrins::common {
 
 // The sounds the game plays by kind. Only the kinds in use so far are listed; the numbers are
 // those of the sound tables, so never renumber.
@@ -20,4 +20,4 @@ enum class SoundType : std::int32_t {
     CrownsReceived = 46,
 };
 
-}  // namespace tobrins::field::view
+}  // namespace tobrins::common

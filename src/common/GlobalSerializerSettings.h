@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "common/Int2Converter.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/json/JsonSettings.h"
-#include "startup/Int2Converter.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // The JSON settings the saved and authored records share. The converters apply wherever their type
 // occurs, since the registry attaches them to the type itself.
@@ -22,4 +22,4 @@ struct GlobalSerializerSettings {
     static const platform::json::JsonSettings& WithType();
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

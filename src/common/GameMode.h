@@ -5,7 +5,7 @@
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::events {
+namespace tobrins::common {
 
 // Which kind of mode runs: the main game or a live event. Saved by name; never renumber.
 enum class GameMode : std::int32_t {
@@ -22,4 +22,4 @@ inline void Describe(platform::reflect::EnumBuilder<GameMode>& type) {
         .TypeAttribute(platform::json::EnumAsName{});
 }
 
-}  // namespace tobrins::events
+}  // namespace tobrins::common

@@ -4,7 +4,7 @@
 
 #include "platform/task/Task.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // A service whose set-up takes time (files, assets, the server), awaited by the start-up in its
 // order. The arguments are one of the InitialArguments records, or none (nullptr): most services
@@ -17,4 +17,4 @@ public:
     virtual platform::task::Task<> Initialize(std::shared_ptr<const T> arguments) = 0;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // Which other applications are installed on the device, asked once per run. This platform has no
 // such list, so its query answers with none.
@@ -34,4 +34,4 @@ private:
     std::optional<std::set<std::string, std::less<>>> packages_;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

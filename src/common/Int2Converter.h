@@ -7,7 +7,7 @@
 #include "platform/json/Value.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // The JSON form of a grid position: {"x": 3, "y": 7}, both 32-bit integers.
 class Int2Converter {
@@ -22,7 +22,7 @@ public:
     static const platform::json::JsonConverter& Converter();
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common
 
 namespace tobrins::common {
 
@@ -30,7 +30,7 @@ namespace tobrins::common {
 // document has the same form, type tags or not.
 template <int = 0>
 inline void Describe(platform::reflect::TypeBuilder<Int2>& type) {
-    type.Name("int2").TypeAttribute(startup::Int2Converter::Converter());
+    type.Name("int2").TypeAttribute(common::Int2Converter::Converter());
 }
 
 }  // namespace tobrins::common

@@ -5,7 +5,7 @@
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::meta::chests {
+namespace tobrins::common {
 
 // The look and rank of a chest. Stored in saved files and configs by value: never renumber.
 // Its member names are part of the chest sprite keys and name tokens.
@@ -34,4 +34,4 @@ inline void Describe(platform::reflect::EnumBuilder<ChestVisualType>& type) {
         .TypeAttribute(platform::json::EnumAsName{});
 }
 
-}  // namespace tobrins::meta::chests
+}  // namespace tobrins::common

@@ -1,4 +1,4 @@
-#include "startup/Int2Converter.h"
+#include "common/Int2Converter.h"
 
 #include "platform/reflect/InstantiateType.h"
 
@@ -9,7 +9,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 namespace {
 
@@ -67,7 +67,7 @@ const platform::json::JsonConverter& Int2Converter::Converter() {
     return converter;
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common
 
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::common::Int2)

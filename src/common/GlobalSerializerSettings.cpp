@@ -1,6 +1,6 @@
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 const std::vector<platform::json::JsonConverter>& GlobalSerializerSettings::Converters() {
     static const std::vector<platform::json::JsonConverter> converters{Int2Converter::Converter()};
@@ -21,4 +21,4 @@ const platform::json::JsonSettings& GlobalSerializerSettings::WithType() {
     return settings;
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

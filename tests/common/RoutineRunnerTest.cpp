@@ -1,4 +1,4 @@
-#include "startup/RoutineRunner.h"
+#include "common/RoutineRunner.h"
 
 #include <functional>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/Waits.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 using platform::task::Task;
@@ -90,4 +90,4 @@ TEST_F(RoutineRunnerTest, ARoutineThatFailsIsLoggedAndTheOthersGoOn) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

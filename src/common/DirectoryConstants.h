@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 struct DirectoryConstants {
     // The persistent data directory, fixed the first time it is asked for, so that records of one
@@ -12,4 +12,4 @@ struct DirectoryConstants {
     static constexpr const char* CacheDirectory = "cacheData";
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

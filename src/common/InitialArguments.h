@@ -6,7 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // The late arguments of a service's set-up: an immutable value record without members of its own,
 // the base of the records that carry some. Records compare by value: equal when they are the same
@@ -71,4 +71,4 @@ protected:
     }
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

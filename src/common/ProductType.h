@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::shop {
+namespace tobrins::common {
 
 // What a store product pays out; saved by number inside purchases in progress. Never renumber.
 enum class ProductType : std::int32_t {
@@ -30,4 +30,4 @@ inline void Describe(platform::reflect::EnumBuilder<ProductType>& type) {
         .Value("Jetton", ProductType::Jetton);
 }
 
-}  // namespace tobrins::shop
+}  // namespace tobrins::common

@@ -1,11 +1,11 @@
-#include "startup/RoutineRunner.h"
+#include "common/RoutineRunner.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 void RoutineRunner::StartRoutine(platform::task::Task<> routine) {
     if (!routine.IsValid() || routine.IsCompleted()) {
@@ -45,4 +45,4 @@ void RoutineRunner::DropFinished() {
     }
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -1,4 +1,4 @@
-#include "startup/InitialArguments.h"
+#include "common/InitialArguments.h"
 
 #include <functional>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 // A record that adds nothing: it still is of another type than its base.
@@ -77,4 +77,4 @@ TEST(InitialArgumentsTest, PrintsItsNameAndMembersAndClonesItsRuntimeType) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -1,4 +1,4 @@
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 
 #include <memory>
 #include <optional>
@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "common/Int2.h"
+#include "common/Int2Converter.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/Int2Converter.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 using common::Int2;
@@ -179,4 +179,4 @@ TEST(GlobalSerializerSettingsTest, ATypeNameOffTheAllowListIsAnErrorNeverANewObj
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -2,7 +2,7 @@
 
 #include "platform/task/Task.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // A service that the reload service reloads when the mode or the progress changes.
 class IReloadable {
@@ -12,4 +12,4 @@ public:
     virtual platform::task::Task<> Reload() = 0;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -5,7 +5,7 @@
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::analytics {
+namespace tobrins::common {
 
 // The analytics back ends; saved by name.
 enum class AnalyticsName : std::int32_t {
@@ -30,4 +30,4 @@ inline void Describe(platform::reflect::EnumBuilder<AnalyticsName>& type) {
         .TypeAttribute(platform::json::EnumAsName{});
 }
 
-}  // namespace tobrins::analytics
+}  // namespace tobrins::common

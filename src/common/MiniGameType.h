@@ -5,7 +5,7 @@
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::meta::minigames {
+namespace tobrins::common {
 
 // The kinds of mini-game; written by name.
 enum class MiniGameType : std::int32_t {
@@ -19,4 +19,4 @@ inline void Describe(platform::reflect::EnumBuilder<MiniGameType>& type) {
         .TypeAttribute(platform::json::EnumAsName{});
 }
 
-}  // namespace tobrins::meta::minigames
+}  // namespace tobrins::common

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // The device id that the server client, analytics, the saved records and support read. It is asked
 // of the platform once per run and then kept, so every reader of the run sees the same id.
@@ -16,4 +16,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::field {
+namespace tobrins::common {
 
 // The kind each concrete entity class answers. Saved files and analytics store the number: never
 // renumber. 28 and 30 to 50 have no field class (a reserved kind and the adventure map's kinds).
@@ -117,4 +117,4 @@ inline void Describe(platform::reflect::EnumBuilder<EntityType>& type) {
         .Value("AdventureTimePotionTwelveHour", EntityType::AdventureTimePotionTwelveHour);
 }
 
-}  // namespace tobrins::field
+}  // namespace tobrins::common

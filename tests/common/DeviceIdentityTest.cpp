@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DeviceUniqueIdentifierManager.h"
+#include "common/DirectoryConstants.h"
+#include "common/InstalledPackagesExtension.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/TemporaryDirectory.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
-#include "startup/DirectoryConstants.h"
-#include "startup/InstalledPackagesExtension.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 TEST(DeviceUniqueIdentifierManagerTest, ThePlatformIsAskedOnceAndItsIdKeptForTheRun) {
@@ -37,12 +37,12 @@ TEST(DirectoryConstantsTest, TheSaveDirectoryIsFixedAtItsFirstUse) {
     platform::device::test_support::TemporaryDirectory second;
     platform::device::DataDirectory::SetDirectory(first.Path());
 
-    const std::filesystem::path directory = DirectoryConstants::SaveDirectory();
+    const std::filesystem::path directory = common::DirectoryConstants::SaveDirectory();
     platform::device::DataDirectory::SetDirectory(second.Path());
 
     EXPECT_EQ(directory, first.Path());
-    EXPECT_EQ(DirectoryConstants::SaveDirectory(), first.Path());
-    EXPECT_STREQ(DirectoryConstants::CacheDirectory, "cacheData");
+    EXPECT_EQ(common::DirectoryConstants::SaveDirectory(), first.Path());
+    EXPECT_STREQ(common::DirectoryConstants::CacheDirectory, "cacheData");
     platform::device::DataDirectory::SetDirectory({});
 }
 
@@ -69,4 +69,4 @@ TEST(InstalledPackagesExtensionTest, ThisPlatformReportsNoPackages) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::meta::chests {
+namespace tobrins::common {
 
 // Where a chest came from. Stored in saved files and analytics by value: never renumber.
 enum class ChestSource : std::int32_t {
@@ -51,4 +51,4 @@ inline void Describe(platform::reflect::EnumBuilder<ChestSource>& type) {
         .Value("RubyPromotion", ChestSource::RubyPromotion);
 }
 
-}  // namespace tobrins::meta::chests
+}  // namespace tobrins::common

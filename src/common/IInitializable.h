@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // A service that the composition roots set up once, after construction, with an argument that is
 // known only then. `IInitializable<>` takes none.
@@ -20,4 +20,4 @@ public:
     virtual void Initialize() = 0;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -1,8 +1,8 @@
-#include "startup/DeviceUniqueIdentifierManager.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 
 #include "platform/device/DeviceInfo.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 namespace {
 
@@ -29,4 +29,4 @@ void DeviceUniqueIdentifierManager::ResetForTests() {
     CachedId().clear();
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

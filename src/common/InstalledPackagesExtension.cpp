@@ -1,8 +1,8 @@
-#include "startup/InstalledPackagesExtension.h"
+#include "common/InstalledPackagesExtension.h"
 
 #include <utility>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 InstalledPackagesExtension::InstalledPackagesExtension()
     : query_(&InstalledPackagesExtension::GetPackageNames) {}
@@ -26,4 +26,4 @@ bool InstalledPackagesExtension::IsPackageInstalled(std::string_view packageName
     return packages_->find(packageName) != packages_->end();
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

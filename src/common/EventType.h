@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::events {
+namespace tobrins::common {
 
 // The game modes: the main game and the live-event themes. None marks "no mode" (nothing loaded).
 enum class EventType : std::int32_t {
@@ -38,4 +38,4 @@ inline void Describe(platform::reflect::EnumBuilder<EventType>& type) {
         .Value("None", EventType::None);
 }
 
-}  // namespace tobrins::events
+}  // namespace tobrins::common

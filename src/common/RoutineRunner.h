@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // A component of the global root's object on which plain services (progress restore, daily rewards)
 // run their frame-stepped routines, so that the routines live exactly as long as the root.
@@ -29,4 +29,4 @@ private:
     std::vector<platform::task::Task<>> routines_;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common
