@@ -375,7 +375,7 @@ public:
     server::ConnectionChecker& ConnectionChecker() const { return Parent().ConnectionChecker(); }
     server::TobrinsServer& TobrinsServer() const { return Parent().TobrinsServer(); }
     server::TransactionSender& TransactionSender() const { return Parent().TransactionSender(); }
-    common::ServerTime& ServerTime() const { return Parent().ServerTime(); }
+    server::ServerTimeSynchronizer& ServerTime() const { return Parent().ServerTime(); }
     startup::ApplicationEventsService& ApplicationEventsService() const {
         return Parent().ApplicationEventsService();
     }
@@ -431,7 +431,7 @@ public:
     }
     userdata::IGdprDataProvider& IGdprDataProvider() const { return Parent().IGdprDataProvider(); }
     userdata::INoAdsDataProvider& INoAdsDataProvider() const { return Parent().INoAdsDataProvider(); }
-    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const {
         return Parent().IAdventureProgressProvider();
     }
     userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {

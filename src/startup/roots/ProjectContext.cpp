@@ -5,6 +5,7 @@
 
 #include "common/Locale.h"
 #include "common/PlatformExtension.h"
+#include "events/EventsService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -140,8 +141,8 @@ void ProjectContext::InitializeBindings() {
     connectionChecker_ = std::make_unique<server::ConnectionChecker>();
     tobrinsServer_ = std::make_unique<server::TobrinsServer>();
     transactionSender_ = std::make_unique<server::TransactionSender>();
-    serverTime_ = std::make_unique<common::ServerTime>(ConnectionChecker(), UserDataSaver(), TobrinsServer(),
-                                                       TransactionSender());
+    serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
+                                                                   TobrinsServer(), TransactionSender());
     applicationEventsService_ = std::make_unique<startup::ApplicationEventsService>();
     contentDelivery_ =
         std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());

@@ -18,7 +18,6 @@
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
-#include "common/ServerTime.h"
 #include "config/AbTestService.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
@@ -39,6 +38,7 @@
 #include "platform/task/TaskCompletionSource.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
+#include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
 #include "startup/ApplicationEventsService.h"
@@ -148,7 +148,7 @@ public:
     server::TransactionSender& TransactionSender() const {
         return Required(transactionSender_, "TransactionSender");
     }
-    common::ServerTime& ServerTime() const { return Required(serverTime_, "ServerTime"); }
+    server::ServerTimeSynchronizer& ServerTime() const { return Required(serverTime_, "ServerTime"); }
     startup::ApplicationEventsService& ApplicationEventsService() const {
         return Required(applicationEventsService_, "ApplicationEventsService");
     }
@@ -214,7 +214,7 @@ public:
     userdata::ICrownResourceProvider& ICrownResourceProvider() const { return GlobalUserDataContainer(); }
     userdata::IGdprDataProvider& IGdprDataProvider() const { return GlobalUserDataContainer(); }
     userdata::INoAdsDataProvider& INoAdsDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const {
         return GlobalUserDataContainer();
     }
     userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
@@ -349,7 +349,7 @@ private:
     std::unique_ptr<server::ConnectionChecker> connectionChecker_;
     std::unique_ptr<server::TobrinsServer> tobrinsServer_;
     std::unique_ptr<server::TransactionSender> transactionSender_;
-    std::unique_ptr<common::ServerTime> serverTime_;
+    std::unique_ptr<server::ServerTimeSynchronizer> serverTime_;
     std::unique_ptr<startup::ApplicationEventsService> applicationEventsService_;
     std::unique_ptr<platform::assets::LocalContentDelivery> contentDelivery_;
     std::unique_ptr<common::AddressablesManagementService> addressablesManagementService_;
