@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/Constants.h"
+#include "common/CurrentEvent.h"
 #include "common/GlobalSerializerSettings.h"
-#include "events/EventsService.h"
 #include "platform/json/JsonAttributes.h"
 #include "userdata/UserDataSaver.h"
 
@@ -44,7 +44,7 @@ void EventData::MemoriseCurrentRotationAndEventForVariant(std::string availableE
 }
 
 config::ComplexitySpecificConfig EventData::GetComplexitySpecificConfig() const {
-    if (events::EventsService::IsMainMode() || !Variant.has_value()) {
+    if (common::CurrentEvent::IsMainMode() || !Variant.has_value()) {
         return config::ComplexitySpecificConfig::Default();
     }
     return config::ComplexitySpecificConfig{

@@ -45,9 +45,9 @@ std::vector<GiftUserData::ReadOnly::Entry> GiftUserData::ReadOnly::EnumerateGift
     return entries;
 }
 
-platform::json::OrderedMap<std::string, ui::window::gamehud::OfferHudEntityData>
-GiftUserData::ReadOnly::GetGiftsDataAsHudEntities(const config::GiftConfigs& configs) const {
-    platform::json::OrderedMap<std::string, ui::window::gamehud::OfferHudEntityData> entities;
+platform::json::OrderedMap<std::string, GiftOfferData> GiftUserData::ReadOnly::GetGiftsDataAsHudEntities(
+    const config::GiftConfigs& configs) const {
+    platform::json::OrderedMap<std::string, GiftOfferData> entities;
     for (const Entry& entry : EnumerateGifts(configs)) {
         entities.insert_or_assign(entry.Id, entry.Gift.ToHudEntity(entry.Config));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "adventure/AdventureProgressData.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "common/IReloadable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -29,7 +30,6 @@
 #include "userdata/HardResource.h"
 #include "userdata/IAPData.h"
 #include "userdata/IAbTestsDataProvider.h"
-#include "userdata/IAdventureProgressProvider.h"
 #include "userdata/IAppleSingInDataProvider.h"
 #include "userdata/IAudioSettings.h"
 #include "userdata/ICompassResourceProvider.h"
@@ -88,7 +88,7 @@ class GlobalUserDataContainer final : public UserDataContainerBase,
                                       public ICoolnessDataProvider,
                                       public IAppleSingInDataProvider,
                                       public IMiscDataProvider,
-                                      public IAdventureProgressProvider,
+                                      public adventure::IAdventureProgressProvider,
                                       public ICrystalResourceProvider,
                                       public IMysteryPageResourceProvider,
                                       public IMagicLevelResourceProvider,

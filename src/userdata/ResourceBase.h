@@ -45,6 +45,10 @@ public:
         return redraw_->AsObservable();
     }
 
+    // The sound of every resource's redraw that comes with one (received or spent), published
+    // just before that redraw; the audio side subscribes and plays it.
+    static platform::reactive::Observable<common::SoundType> SoundStream();
+
     // Locks nest; the last Unlock redraws once (also an Unlock without a Lock, which leaves the
     // count at 0).
     void Lock() const override;

@@ -14,11 +14,11 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "server/GameSaveAnalyticsData.h"
-#include "server/SessionDebugData.h"
-#include "server/SessionHistoryRecord.h"
+#include "userdata/GameSaveAnalyticsData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/SessionDebugData.h"
+#include "userdata/SessionHistoryRecord.h"
 #include "userdata/TimeHistory.h"
 
 namespace tobrins::userdata {
@@ -68,10 +68,10 @@ public:
     // The application version of the first start.
     std::string AppInstallVersion{NoVersion};
     // Newest first.
-    std::vector<server::SessionHistoryRecord> SessionHistory;
-    server::SessionDebugData SessionDebugData;
+    std::vector<userdata::SessionHistoryRecord> SessionHistory;
+    userdata::SessionDebugData SessionDebugData;
     bool IsGameSaveAnalyticsSent = false;
-    std::optional<server::GameSaveAnalyticsData> GameSaveAnalyticsData;
+    std::optional<userdata::GameSaveAnalyticsData> GameSaveAnalyticsData;
     std::string SourceCampaign;
     bool LevelsChecked = false;
     std::vector<std::string> SentMarketingPricesTiers;

@@ -12,6 +12,7 @@
 #include "LevelWorld.h"
 #include "common/TypeNames.h"
 #include "config/EventVariantConfig.h"
+#include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/LevelManager.h"

@@ -163,7 +163,7 @@ TEST_F(ConfigurationChoiceRecordsTest, TheViewListsTheTestsAsGroupNamesInTheirOr
     proxy.LoadAsync().GetResult();
 
     const AbTestData::ReadOnly& view = proxy.ReadOnly();
-    const analytics::IAnalyticsUserProfileSource& profile = view;
+    const userdata::IAnalyticsUserProfileSource& profile = view;
     const auto groups = profile.GetAbTestData();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups.begin()->first, "second");

@@ -9,7 +9,6 @@
 
 #include "ResourceTestSupport.h"
 #include "events/EventsService.h"
-#include "meta/rewards/ResourceGiverData.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/CardResource.h"
 #include "userdata/ConeResource.h"
@@ -20,6 +19,7 @@
 #include "userdata/MagicLevelResource.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/ResourceBaseExtensions.h"
+#include "userdata/ResourceGiverData.h"
 #include "userdata/SoftResource.h"
 
 namespace tobrins::userdata {
@@ -314,7 +314,7 @@ TEST(ElixirResourceCummulativeTest, BooksEachPayoutUnderItsSourceByExactText) {
                          &ElixirResourceCummulative::FromCones,  &ElixirResourceCummulative::FromSurprise};
     for (const auto& testCase : cases) {
         ElixirResourceCummulative elixir;
-        meta::rewards::ResourceGiverData data;
+        userdata::ResourceGiverData data;
         data.Amount = 7;
         data.Source = testCase.source;
         if (testCase.fromChest) {

@@ -6,11 +6,10 @@
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
 #include "common/SoundType.h"
-#include "field/view/AudioSystem.h"
-#include "field/view/SoundController.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
+#include "userdata/ResourceBase.h"
 
 namespace tobrins::userdata::test_support {
 
@@ -25,18 +24,18 @@ public:
     std::vector<common::ErrorData> reports;
 };
 
-// Keeps the sounds played while it lives, installed as the audio system.
-class RecordingSounds final : public field::view::SoundController {
+// Keeps the sounds the resources publish while it lives.
+class RecordingSounds final {
 public:
-    RecordingSounds() { field::view::AudioSystem::SetInstance(&audio_); }
-    ~RecordingSounds() override { field::view::AudioSystem::SetInstance(nullptr); }
-
-    void Play(common::SoundType sound) override { played.push_back(sound); }
+    RecordingSounds() {
+        subscriptions_.Add(ResourceBase::SoundStream().Subscribe(
+            [this](common::SoundType sound) { played.push_back(sound); }));
+    }
 
     std::vector<common::SoundType> played;
 
 private:
-    field::view::AudioSystem audio_{*this};
+    platform::reactive::CompositeDisposable subscriptions_;
 };
 
 // Counts the events of a stream while it lives.

@@ -7,9 +7,9 @@
 
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "server/SessionClientData.h"
+#include "userdata/SessionClientData.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // The player's state at the start of one session.
 struct SessionHistoryClientData {
@@ -46,6 +46,6 @@ struct SessionHistoryClientData {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::SessionHistoryClientData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::SessionHistoryClientData)

@@ -6,7 +6,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // Where the install came from, as the attribution service reports it.
 struct InstallSource {
@@ -29,6 +29,6 @@ struct InstallSource {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::InstallSource)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::InstallSource)

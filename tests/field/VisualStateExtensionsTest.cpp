@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "common/StatePresenterExtensions.h"
-#include "common/VisualStateExtensions.h"
+#include "field/view/StatePresenterExtensions.h"
+#include "field/view/VisualStateExtensions.h"
 
-namespace tobrins::common {
+namespace tobrins::field::view {
 namespace {
+
+using common::VisualState;
 
 // A filled entity of a kind that has no activation look.
 class Rock : public field::FilledEntity {};
@@ -62,4 +64,4 @@ TEST(StatePresenterExtensionsTest, UpdateVisualsShowsTheEntitysState) {
 }
 
 }  // namespace
-}  // namespace tobrins::common
+}  // namespace tobrins::field::view

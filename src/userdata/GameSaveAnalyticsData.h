@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/reflect/TypeBuilder.h"
-#include "server/InstallSource.h"
+#include "userdata/InstallSource.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // Install-source data that waits for the next profile save to carry it to the server.
 struct GameSaveAnalyticsData {
@@ -28,6 +28,6 @@ struct GameSaveAnalyticsData {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::GameSaveAnalyticsData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::GameSaveAnalyticsData)

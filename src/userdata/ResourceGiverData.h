@@ -6,7 +6,7 @@
 #include "common/ChestSource.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::meta::rewards {
+namespace tobrins::userdata {
 
 // One payout of a resource: how much, and where it comes from.
 struct ResourceGiverData {
@@ -18,4 +18,4 @@ struct ResourceGiverData {
     bool IsWithSound = true;
 };
 
-}  // namespace tobrins::meta::rewards
+}  // namespace tobrins::userdata

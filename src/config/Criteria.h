@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::promotions {
+namespace tobrins::config {
 
 // What one payment-history criterion measures. Configs write it as a number; never renumber.
 enum class Criteria : std::int32_t {
@@ -36,4 +36,4 @@ inline void Describe(platform::reflect::EnumBuilder<Criteria>& type) {
         .Value("CountOfDaysSinceRegistration", Criteria::CountOfDaysSinceRegistration);
 }
 
-}  // namespace tobrins::promotions
+}  // namespace tobrins::config

@@ -1,6 +1,6 @@
-#include "server/SessionDebugData.h"
+#include "userdata/SessionHistoryClientData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::server::SessionDebugData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::SessionHistoryClientData)

@@ -1,6 +1,6 @@
-#include "server/SessionHistoryClientData.h"
+#include "userdata/SessionDebugData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::server::SessionHistoryClientData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::SessionDebugData)

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "config/Criteria.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "promotions/Criteria.h"
 
-namespace tobrins::promotions {
+namespace tobrins::config {
 
 // One payment-history criterion of a segment: what is measured, over how many days or payments,
 // and the range the value must fall in (a range text). Evaluating it is the segmentation's work.
 struct PaymentCriteria {
-    Criteria Type = Criteria::None;
+    config::Criteria Type = config::Criteria::None;
     std::int32_t Count = 0;
     std::string RangeString;
 
@@ -28,6 +28,6 @@ struct PaymentCriteria {
     }
 };
 
-}  // namespace tobrins::promotions
+}  // namespace tobrins::config
 
-TOBRINS_REFLECT_EXTERN(tobrins::promotions::PaymentCriteria)
+TOBRINS_REFLECT_EXTERN(tobrins::config::PaymentCriteria)

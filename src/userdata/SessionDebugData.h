@@ -11,7 +11,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/time/WallClock.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // How the session uploads have gone: counts, and the first and last time of each outcome as
 // ISO 8601 text of the device's UTC clock.
@@ -64,6 +64,6 @@ struct SessionDebugData {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::SessionDebugData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::SessionDebugData)

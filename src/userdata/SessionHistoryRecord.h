@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
-#include "server/SessionHistoryClientData.h"
+#include "userdata/SessionHistoryClientData.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // One past session: when it began (Unix seconds) and the player's state then.
 struct SessionHistoryRecord {
@@ -22,6 +22,6 @@ struct SessionHistoryRecord {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::SessionHistoryRecord)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::SessionHistoryRecord)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/VisualStateExtensions.h"
 #include "field/IEntity.h"
 #include "field/view/IStatePresenter.h"
+#include "field/view/VisualStateExtensions.h"
 
-namespace tobrins::common {
+namespace tobrins::field::view {
 
 struct StatePresenterExtensions {
     static void UpdateVisuals(field::view::IStatePresenter& statePresenter, const field::IEntity* entity) {
@@ -12,4 +12,4 @@ struct StatePresenterExtensions {
     }
 };
 
-}  // namespace tobrins::common
+}  // namespace tobrins::field::view

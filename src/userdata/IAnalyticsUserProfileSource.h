@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analytics/IAbTestDataSource.h"
+#include "userdata/IAbTestDataSource.h"
 
-namespace tobrins::analytics {
+namespace tobrins::userdata {
 
 // What the analytics user profile is filled from; for now only the AB tests.
 class IAnalyticsUserProfileSource : public IAbTestDataSource {
@@ -12,4 +12,4 @@ protected:
     IAnalyticsUserProfileSource& operator=(const IAnalyticsUserProfileSource&) = default;
 };
 
-}  // namespace tobrins::analytics
+}  // namespace tobrins::userdata

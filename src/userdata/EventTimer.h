@@ -7,7 +7,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::meta::cones {
+namespace tobrins::userdata {
 
 // The gap between two consecutive live events of the calendar, which a cones line fills: from
 // the end of the first event to the start of the second (Unix seconds).
@@ -29,6 +29,6 @@ struct EventTimer {
     }
 };
 
-}  // namespace tobrins::meta::cones
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::meta::cones::EventTimer)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventTimer)

@@ -4,7 +4,7 @@
 
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::analytics {
+namespace tobrins::userdata {
 
 // The player's AB tests as the analytics user profile reports them: test id to group name.
 class IAbTestDataSource {
@@ -19,4 +19,4 @@ protected:
     IAbTestDataSource& operator=(const IAbTestDataSource&) = default;
 };
 
-}  // namespace tobrins::analytics
+}  // namespace tobrins::userdata

@@ -9,7 +9,7 @@
 #include "platform/json/Value.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::server {
+namespace tobrins::userdata {
 
 // What a session request told the server about the client. The store, device and system parts
 // are kept as the request had them.
@@ -37,6 +37,6 @@ struct SessionClientData {
     }
 };
 
-}  // namespace tobrins::server
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::server::SessionClientData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::SessionClientData)

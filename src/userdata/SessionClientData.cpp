@@ -1,6 +1,6 @@
-#include "server/GameSaveAnalyticsData.h"
+#include "userdata/SessionClientData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::server::GameSaveAnalyticsData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::SessionClientData)
