@@ -1,5 +1,6 @@
 #include "field/ChestInRock.h"
 
+#include "field/EntityClasses.h"
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.

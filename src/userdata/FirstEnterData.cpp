@@ -42,6 +42,3 @@ TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::FirstEnterData)
 
 // Its proxy, once for the program (the containers declare it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
-
-// Its proxy, once for the program (the containers declare it extern).
-template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
