@@ -78,7 +78,8 @@ struct Scene {
     field::WorkersOnFieldFacts workersOnField{field, levelState};
     Cards cards;
     RareItems rareItems;
-    balance::WorkerInfoProvider workers{workersOnField, zones, configs, userData, rareItems, cards};
+    balance::WorkerInfoProvider workers{
+        workersOnField, zones, configs.BuyWorker, configs.Parameters, userData.Resource(), rareItems, cards};
     events::EventsService events;
     balance::FormulaEngine engine{userData, configs, zones, events, workers, globalUserData, globalConfigs};
     balance::ShaftFormulaInfo shafts{engine};

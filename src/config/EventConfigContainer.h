@@ -12,6 +12,7 @@
 #include "config/EventRewardFromRockFillConfig.h"
 #include "config/EventVariantConfig.h"
 #include "config/EventVariantsConfig.h"
+#include "config/IEventDamageAndHealthConfigProvider.h"
 #include "config/IModeConfigReloadable.h"
 #include "config/SequentialReloads.h"
 #include "platform/numeric/BigInteger.h"
@@ -35,7 +36,8 @@ namespace tobrins::config {
 // A reload loads the five first and replaces them together only once all have loaded; a reload
 // that fails leaves the ones before it. Reloads asked for while one runs wait for it.
 class EventConfigContainer : public AbstractServerRemoteConfigContainer<EventConfigProvider>,
-                             public IModeConfigReloadable {
+                             public IModeConfigReloadable,
+                             public IEventDamageAndHealthConfigProvider {
 public:
     EventConfigContainer(common::AddressablesService& addressablesService,
                          const ConfigGroupProvider& configGroupProvider,
@@ -60,7 +62,9 @@ public:
     std::optional<EventVariantConfig> GetEventComplexityVariant(
         const platform::numeric::BigInteger& magicPoints) const;
 
-    const std::shared_ptr<EventDamageAndHealthConfig>& DamageAndHealth() const { return damageAndHealth_; }
+    const std::shared_ptr<EventDamageAndHealthConfig>& DamageAndHealth() const override {
+        return damageAndHealth_;
+    }
     void SetDamageAndHealth(std::shared_ptr<EventDamageAndHealthConfig> config) {
         damageAndHealth_ = std::move(config);
     }

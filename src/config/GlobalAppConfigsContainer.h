@@ -11,6 +11,7 @@
 #include "config/BalanceVersionConfig.h"
 #include "config/EventRatingParams.h"
 #include "config/EventsConfig.h"
+#include "config/IEventsConfigProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/SequentialReloads.h"
 #include "platform/reactive/Observable.h"
@@ -32,7 +33,8 @@ namespace tobrins::config {
 // Initialize (or OnInitialized) before reading.
 class GlobalAppConfigsContainer : public common::IAsyncInitializable<common::InitialArguments>,
                                   public common::IReloadable,
-                                  public IServerRemoteConfigContainer {
+                                  public IServerRemoteConfigContainer,
+                                  public IEventsConfigProvider {
 public:
     explicit GlobalAppConfigsContainer(common::AddressablesService& addressables);
     ~GlobalAppConfigsContainer() override;
@@ -53,7 +55,7 @@ public:
     const std::shared_ptr<AppConfig>& App() const { return app_; }
     void SetApp(std::shared_ptr<AppConfig> config) { app_ = std::move(config); }
 
-    const std::shared_ptr<EventsConfig>& Events() const { return events_; }
+    const std::shared_ptr<EventsConfig>& Events() const override { return events_; }
     void SetEvents(std::shared_ptr<EventsConfig> config) { events_ = std::move(config); }
 
     const std::shared_ptr<shop::IAPConfig>& IAP() const { return iap_; }

@@ -9,7 +9,10 @@
 #include "config/ConesPremiumConfig.h"
 #include "config/GlobalConfigProvider.h"
 #include "config/GlobalConfigSet.h"
+#include "config/IItemsAndMagicConfigs.h"
+#include "config/IMysteryBarrelCampaignConfigsProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
+#include "config/IShopPromotionsConfigProvider.h"
 #include "config/ParametersConfig.h"
 #include "config/SequentialReloads.h"
 #include "platform/log/Logger.h"
@@ -38,7 +41,11 @@ class FullVersionConfigProvider;
 // A reload replaces the whole set at once, and only when every load succeeded; a failed reload
 // keeps the set before it. Reloads asked for while one runs wait for it. The getters read the
 // current set: hold the container, not the configs, and read again after an await.
-class GlobalConfigContainer : public common::IReloadable, public IServerRemoteConfigContainer {
+class GlobalConfigContainer : public common::IReloadable,
+                              public IServerRemoteConfigContainer,
+                              public IItemsAndMagicConfigs,
+                              public IShopPromotionsConfigProvider,
+                              public IMysteryBarrelCampaignConfigsProvider {
 public:
     GlobalConfigContainer(common::AddressablesService& addressablesService,
                           userdata::GlobalUserDataContainer& globalUserData,
@@ -77,13 +84,19 @@ public:
     }
 
     const ParametersConfigMerge& Parameters() const { return *configs_->Parameters; }
-    const config::RareItemsConfig& RareItemsConfig() const { return *configs_->RareItemsConfig; }
-    const config::LegendaryItemsConfig& LegendaryItemsConfig() const {
+    const config::RareItemsConfig& RareItemsConfig() const override { return *configs_->RareItemsConfig; }
+    const config::LegendaryItemsConfig& LegendaryItemsConfig() const override {
         return *configs_->LegendaryItemsConfig;
     }
-    const config::MagicLevelsConfig& MagicLevelsConfig() const { return *configs_->MagicLevelsConfig; }
-    const config::ItemsUnlockConfig& ItemsUnlockConfig() const { return *configs_->ItemsUnlockConfig; }
-    const config::ItemsAndMagicConfig& ItemsAndMagicConfig() const { return *configs_->ItemsAndMagicConfig; }
+    const config::MagicLevelsConfig& MagicLevelsConfig() const override {
+        return *configs_->MagicLevelsConfig;
+    }
+    const config::ItemsUnlockConfig& ItemsUnlockConfig() const override {
+        return *configs_->ItemsUnlockConfig;
+    }
+    const config::ItemsAndMagicConfig& ItemsAndMagicConfig() const override {
+        return *configs_->ItemsAndMagicConfig;
+    }
     const config::EventRewardsSwapConfig& EventRewardsSwapConfig() const {
         return *configs_->EventRewardsSwapConfig;
     }
@@ -94,7 +107,7 @@ public:
     const config::OldCoolnessConfig& OldCoolnessConfig() const { return *configs_->OldCoolnessConfig; }
     const config::CoolnessConfig& CoolnessConfig() const { return *configs_->CoolnessConfig; }
     const balance::CardDropChances& EventCardDropChances() const { return *configs_->EventCardDropChances; }
-    const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const {
+    const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const override {
         return *configs_->ShopPromotionsConfig;
     }
     const config::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
@@ -106,7 +119,7 @@ public:
         return *configs_->DailyTaskCollectionConfig;
     }
     const config::IconsConfig& IconsConfig() const { return *configs_->IconsConfig; }
-    const MysteryBarrelCampaignConfigs& MysteryBarrelFromCampaignOverrideConfigs() const {
+    const MysteryBarrelCampaignConfigs& MysteryBarrelFromCampaignOverrideConfigs() const override {
         return *configs_->MysteryBarrelFromCampaignOverrideConfigs;
     }
     const config::VudovoravConfig& VudovoravConfig() const { return *configs_->VudovoravConfig; }

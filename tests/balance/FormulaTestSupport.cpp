@@ -31,7 +31,8 @@ std::unique_ptr<FormulaEngine> EngineFixture::MakeEngine() {
 
 WorkerInfoProvider& EngineFixture::Workers() {
     if (workers_ == nullptr) {
-        workers_ = std::make_unique<WorkerInfoProvider>(workersOnField_, zones_, configs_, UserData(),
+        workers_ = std::make_unique<WorkerInfoProvider>(workersOnField_, zones_, configs_.BuyWorker,
+                                                        configs_.Parameters, UserData().Resource(),
                                                         rareItems_, cards_);
     }
     return *workers_;

@@ -115,8 +115,8 @@ protected:
         config::GlobalConfigSet set;
         set.ShopPromotionsConfig = std::make_shared<promotions::ShopPromotionsConfig>(promotionsConfig_);
         globalConfigs_.ReplaceConfigs(std::move(set));
-        provider_ = std::make_unique<GemsInfoProvider>(globalConfigs_, configs_, userData_, global_,
-                                                       criteria_, events_);
+        provider_ = std::make_unique<GemsInfoProvider>(globalConfigs_, configs_.Shop, userData_.Persistent(),
+                                                       global_.ShopData(), criteria_, events_);
         started_.clear();
         subscription_ = provider_->PromotionStarted().Subscribe(
             [this](const PromotionGemsInfo& info) { started_.push_back(info); });

@@ -64,9 +64,17 @@ protected:
     ads::CampaignsService campaigns_{globalConfigs_, GlobalUserData(), remote_};
     FakeLegendaryItems legendary_;
     EntityDamageBoosterInfoProvider booster_{configs_.Cards, UserData().Resource(), cards_};
-    MainEntityDamageAndHealthInfoProvider provider_{configs_,   zones_,      legendary_,
-                                                    rareItems_, &UserData(), &GlobalUserData(),
-                                                    campaigns_, &remote_,    booster_};
+    MainEntityDamageAndHealthInfoProvider provider_{configs_.DamageAndHealth,
+                                                    configs_.DamageAndHealthModifier,
+                                                    configs_.Parameters,
+                                                    zones_,
+                                                    legendary_,
+                                                    rareItems_,
+                                                    &UserData().Persistent(),
+                                                    &GlobalUserData().Statistics(),
+                                                    campaigns_,
+                                                    &remote_,
+                                                    booster_};
 };
 
 TEST_F(MainEntityDamageAndHealthInfoProviderTest, HealthComesFromTheListByLevelWithoutConditions) {

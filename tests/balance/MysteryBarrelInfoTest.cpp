@@ -73,8 +73,9 @@ protected:
             campaigns_ =
                 std::make_unique<ads::CampaignsService>(globalConfigs_, GlobalUserData(), remoteConfig_);
             info_ = std::make_unique<MysteryBarrelInfo>(
-                configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_,
-                Workers(), globalConfigs_, GlobalUserData(), campaignManager_, *campaigns_, remoteConfig_);
+                configs_.MysteryBarrel, UserData().Persistent(), UserData().MysteryBarrelData(),
+                workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_, Workers(), globalConfigs_,
+                GlobalUserData().Statistics(), campaignManager_, *campaigns_, remoteConfig_);
         }
         return *info_;
     }
@@ -183,9 +184,10 @@ TEST_F(MysteryBarrelInfoTest, TheCampaignOverrideChangesACopyOfTheLevelConfigOnl
     EXPECT_EQ(Level(1).GenerationTime, 100);
 
     // A second scene's service over the same configs starts from the shared values.
-    MysteryBarrelInfo other(configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_,
-                            shafts_, Workers(), globalConfigs_, GlobalUserData(), campaignManager_,
-                            *campaigns_, remoteConfig_);
+    MysteryBarrelInfo other(configs_.MysteryBarrel, UserData().Persistent(), UserData().MysteryBarrelData(),
+                            workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_, Workers(),
+                            globalConfigs_, GlobalUserData().Statistics(), campaignManager_, *campaigns_,
+                            remoteConfig_);
     SetCampaign("");
     SetOverride({}, {});
     other.Initialize();

@@ -67,8 +67,9 @@ protected:
     }
 
     ScriptedScrollFormulas formulas_;
-    RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_};
-    ScrollsInfoProvider scrolls_{formulas_, globalConfigs_, rareItems_, global_, [] { return 0.0; }};
+    RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_.GlobalResources()};
+    ScrollsInfoProvider scrolls_{formulas_, globalConfigs_, rareItems_, global_.GlobalResources(),
+                                 [] { return 0.0; }};
 };
 
 TEST_F(ScrollsInfoProviderTest, AllScrollsGoToTheOnlyFoundItemAndTheHistoryKeepsItsBound) {
@@ -107,7 +108,8 @@ TEST_F(ScrollsInfoProviderTest, ReloadedConfigsBringTheirFormulasAndHistoryBound
 
 TEST_F(ScrollsInfoProviderTest, DrawsWithoutWeightAreLeftOut) {
     ReloadItemConfigs("fresh", 10);
-    ScrollsInfoProvider scrolls{formulas_, globalConfigs_, rareItems_, global_, [] { return 0.0; }};
+    ScrollsInfoProvider scrolls{formulas_, globalConfigs_, rareItems_, global_.GlobalResources(),
+                                [] { return 0.0; }};
     HoldRare(RareItemType::ObstacleReward, 1);
     HoldRare(RareItemType::CriticalHitChance, 0);
 

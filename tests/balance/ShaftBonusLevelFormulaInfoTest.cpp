@@ -60,8 +60,9 @@ protected:
 
     ShaftBonusLevelFormulaInfo& Reader() {
         if (reader_ == nullptr) {
-            reader_ =
-                std::make_unique<ShaftBonusLevelFormulaInfo>(Engine(), configs_, UserData(), cards_, needs_);
+            reader_ = std::make_unique<ShaftBonusLevelFormulaInfo>(
+                Engine(), configs_.ShaftBonusLevelMagicDustFormulas, configs_.ShaftBonusLevels,
+                UserData().Persistent(), UserData().Resource(), cards_, needs_);
         }
         return *reader_;
     }

@@ -122,7 +122,8 @@ protected:
 
     WheelInfoService& Wheel() {
         if (wheel_ == nullptr) {
-            wheel_ = std::make_unique<WheelInfoService>(userData_, configs_, secondTicker_, timeAcceleration_,
+            wheel_ = std::make_unique<WheelInfoService>(userData_.Persistent(), userData_.Wheel(),
+                                                        configs_.Wheel, secondTicker_, timeAcceleration_,
                                                         barrels_, formulas_, giver_);
             subscriptions_.Add(wheel_->Rewarded().Subscribe(
                 [this](const WheelInfoService::RewardedSpin& spin) { rewarded_.push_back(spin); }));

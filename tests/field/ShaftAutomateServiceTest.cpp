@@ -73,7 +73,9 @@ protected:
         globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
             std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        cardInfo_ = std::make_unique<balance::CardInfoProvider>(*userData_, *globalUserData_, configs_);
+        cardInfo_ = std::make_unique<balance::CardInfoProvider>(userData_->Resource(), *globalUserData_,
+                                                                configs_.Cards, configs_.CardsUpgradeCosts,
+                                                                configs_.CardsUpgradeRewards);
         HoldCard(1, 2);
     }
     ~ShaftAutomationTest() override {

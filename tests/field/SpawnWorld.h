@@ -144,8 +144,9 @@ protected:
         globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
             std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_,
-                                                                 *userData_, rareItems_, cards_);
+        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_.BuyWorker,
+                                                                 configs_.Parameters, userData_->Resource(),
+                                                                 rareItems_, cards_);
         cannonInfo_ = std::make_unique<balance::CannonInfoProvider>(
             configs_.Parameters, userData_->Persistent(), userData_->MysteryBarrelData(), cards_, zones_);
         cannon_ = Place<Cannon>({5, 0});

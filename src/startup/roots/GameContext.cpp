@@ -184,26 +184,27 @@ void GameContext::InitializeBindings() {
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
     tutorialService_ = std::make_unique<tutorial::TutorialService>();
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
-        UserDataContainer(), IMechanicsDataProvider(), SpecificConfigContainer());
+        UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
+        SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<ui::window::gamehud::ShaftAutomationInfoCalculator>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
-        UserDataContainer(), SpecificConfigContainer(), SecondTickerService());
+        UserDataContainer().MiniGame(), SpecificConfigContainer().MiniGame, SecondTickerService());
     criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
     gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
-        GlobalConfigContainer(), SpecificConfigContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        *criteriaInfo_, EventsService());
+        GlobalConfigContainer(), SpecificConfigContainer().Shop, UserDataContainer().Persistent(),
+        GlobalUserDataContainer().ShopData(), *criteriaInfo_, EventsService());
     magicLevelInfoProvider_ =
         std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
     rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalConfigContainer(), GlobalUserDataContainer(),
-        GlobalUserDataContainer());
+        GlobalUserDataContainer().GlobalResources());
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
-        SpecificConfigContainer());
+        SpecificConfigContainer().Parameters);
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
@@ -215,18 +216,22 @@ void GameContext::InitializeBindings() {
                                                           SpecificConfigContainer(), UserDataContainer());
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
-            SpecificConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
-            &UserDataContainer(), &GlobalUserDataContainer(), CampaignsService(),
-            &FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
+            SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), &UserDataContainer().Persistent(),
+            &GlobalUserDataContainer().Statistics(), CampaignsService(), &FirebaseRemoteConfigContainer(),
+            DamageBoosterInfoProvider());
     } else {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
-            SpecificConfigContainer(), EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
-            RareItemsInfoProvider(), CampaignsService(), DamageBoosterInfoProvider());
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().Parameters,
+            EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
+            CampaignsService(), DamageBoosterInfoProvider());
     }
     entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
-        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer(), UserDataContainer(),
-        RareItemsInfoProvider(), CardInfoProvider());
+        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
+        SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
+        CardInfoProvider());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
         UserDataContainer(), SpecificConfigContainer(), ZonesService(), EventsService(), WorkerInfoProvider(),
         GlobalUserDataContainer(), GlobalConfigContainer());
@@ -239,8 +244,9 @@ void GameContext::InitializeBindings() {
     shaftAutomationNeeds_ =
         std::make_unique<ui::window::gamehud::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
-        FormulaEngine(), SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(),
-        *shaftAutomationNeeds_);
+        FormulaEngine(), SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        SpecificConfigContainer().ShaftBonusLevels, UserDataContainer().Persistent(),
+        UserDataContainer().Resource(), CardInfoProvider(), *shaftAutomationNeeds_);
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -256,16 +262,17 @@ void GameContext::InitializeBindings() {
         eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
     }
     shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
-        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer(), ZonesService(),
-        UserDataContainer(), LegendaryItemsInfoProvider());
-    scrollsInfoProvider_ =
-        std::make_unique<balance::ScrollsInfoProvider>(RandomScrollsFormulaInfo(), GlobalConfigContainer(),
-                                                       RareItemsInfoProvider(), GlobalUserDataContainer());
+        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer().Shafts,
+        SpecificConfigContainer().ShaftBonusLevels, SpecificConfigContainer().OnInitialized(), ZonesService(),
+        UserDataContainer().Persistent(), LegendaryItemsInfoProvider());
+    scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
+        RandomScrollsFormulaInfo(), GlobalConfigContainer(), RareItemsInfoProvider(),
+        GlobalUserDataContainer().GlobalResources());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
         SpecificConfigContainer().Parameters, UserDataContainer().Persistent(),
         UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
-    freeTimeAccelerationInfo_ =
-        std::make_unique<balance::FreeTimeAccelerationInfo>(UserDataContainer(), SpecificConfigContainer());
+    freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
+        UserDataContainer().Shop(), SpecificConfigContainer().Shop);
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
@@ -278,8 +285,9 @@ void GameContext::InitializeBindings() {
                                                                     LevelStateChanged());
     resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
-        UserDataContainer(), SpecificConfigContainer(), SecondTickerService(), TimeAccelerationService(),
-        BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
+        UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
+        SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
+        ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
     levelManager_ = std::make_unique<field::LevelManager>(
         Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
@@ -317,8 +325,8 @@ void GameContext::InitializeBindings() {
     entityDragService_ = std::make_unique<field::view::EntityDragService>();
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
-        adsDoubleIncomeService_ =
-            std::make_unique<balance::MainAdsDoubledIncomeService>(UserDataContainer(), INoAdsService());
+        adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
+            UserDataContainer().Persistent(), INoAdsService());
     } else {
         adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
     }
@@ -337,8 +345,10 @@ void GameContext::InitializeBindings() {
         EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
     chestContentInfoService_ = std::make_unique<meta::chests::ChestContentInfoService>();
     freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
-        UserDataContainer(), SecondTickerService(), SpecificConfigContainer(), ChestContentInfoService(),
-        FormulaEngine(), LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+        UserDataContainer().Shop(), SecondTickerService(), SpecificConfigContainer().Parameters,
+        SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
+        UserDataContainer().ChestHistory(), ChestContentInfoService(), FormulaEngine(),
+        LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
     if (events::EventsService::IsMainMode()) {
         rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
             SpecificConfigContainer(), UserDataContainer(), RewardFromRockFillFormulaInfo(),
@@ -356,10 +366,11 @@ void GameContext::InitializeBindings() {
         Field(), EntityStateChanged(), RewardFromRockInfoProvider(), RewardFromRockInfoProvider(),
         ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
-        SpecificConfigContainer(), UserDataContainer(), *workersOnFieldFacts_, WorkerInfoProvider(),
+        SpecificConfigContainer().MysteryBarrel, UserDataContainer().Persistent(),
+        UserDataContainer().MysteryBarrelData(), *workersOnFieldFacts_, WorkerInfoProvider(),
         MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
-        GlobalConfigContainer(), GlobalUserDataContainer(), CampaignManager(), CampaignsService(),
-        FirebaseRemoteConfigContainer());
+        GlobalConfigContainer(), GlobalUserDataContainer().Statistics(), CampaignManager(),
+        CampaignsService(), FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
         UserDataContainer(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(), DowntimeService(),
         Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(), SpawnPositionProvider());
