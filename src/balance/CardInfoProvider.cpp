@@ -7,10 +7,10 @@
 #include "common/CardTypeExtensions.h"
 #include "common/RarityTypeExtensions.h"
 #include "config/EnumName.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/IMechanicsDataProvider.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -34,9 +34,9 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-CardInfoProvider::CardInfoProvider(userdata::UserDataContainer& userData,
+CardInfoProvider::CardInfoProvider(state::UserDataContainer& userData,
                                    userdata::IMechanicsDataProvider& mechanics,
-                                   const config::SpecificConfigContainer& configs)
+                                   const state::SpecificConfigContainer& configs)
     : userData_(&userData), mechanics_(&mechanics), configs_(&configs) {}
 
 const config::CardsConfig& CardInfoProvider::CardsConfig() const {

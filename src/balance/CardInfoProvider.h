@@ -12,14 +12,17 @@
 #include "config/CardConfig.h"
 #include "platform/numeric/BigInteger.h"
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::config {
 class CardsConfig;
-class SpecificConfigContainer;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
 class CardResource;
 class IMechanicsDataProvider;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
 namespace tobrins::balance {
@@ -48,8 +51,8 @@ public:
         friend bool operator==(const Resources&, const Resources&) = default;
     };
 
-    CardInfoProvider(userdata::UserDataContainer& userData, userdata::IMechanicsDataProvider& mechanics,
-                     const config::SpecificConfigContainer& configs);
+    CardInfoProvider(state::UserDataContainer& userData, userdata::IMechanicsDataProvider& mechanics,
+                     const state::SpecificConfigContainer& configs);
     virtual ~CardInfoProvider() = default;
     CardInfoProvider(const CardInfoProvider&) = delete;
     CardInfoProvider& operator=(const CardInfoProvider&) = delete;
@@ -119,9 +122,9 @@ private:
     Resources WalkUpgrade(const std::string& id, std::int32_t fromLevel, std::int32_t targetLevel,
                           Resources start, bool needToCheckNotFound) const;
 
-    userdata::UserDataContainer* userData_ = nullptr;
+    state::UserDataContainer* userData_ = nullptr;
     userdata::IMechanicsDataProvider* mechanics_ = nullptr;
-    const config::SpecificConfigContainer* configs_ = nullptr;
+    const state::SpecificConfigContainer* configs_ = nullptr;
 };
 
 }  // namespace tobrins::balance

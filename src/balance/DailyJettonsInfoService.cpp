@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
 #include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -25,8 +25,8 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-DailyJettonsInfoService::DailyJettonsInfoService(userdata::UserDataContainer& userData,
-                                                 const config::SpecificConfigContainer& configs,
+DailyJettonsInfoService::DailyJettonsInfoService(state::UserDataContainer& userData,
+                                                 const state::SpecificConfigContainer& configs,
                                                  startup::SecondTickerService& secondTicker)
     : userData_(userData), configs_(configs), secondTicker_(secondTicker) {}
 

@@ -13,14 +13,13 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/MiniGameData.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::startup {
 class SecondTickerService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::balance {
@@ -34,8 +33,7 @@ namespace tobrins::balance {
 // the local time zone.
 class DailyJettonsInfoService final : public common::Subscriber {
 public:
-    DailyJettonsInfoService(userdata::UserDataContainer& userData,
-                            const config::SpecificConfigContainer& configs,
+    DailyJettonsInfoService(state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
                             startup::SecondTickerService& secondTicker);
     ~DailyJettonsInfoService() override;
 
@@ -79,8 +77,8 @@ protected:
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
 
 private:
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
     startup::SecondTickerService& secondTicker_;
 
     platform::reactive::Subject<DailyJettonsEvent> newJettons_;

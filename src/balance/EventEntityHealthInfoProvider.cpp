@@ -1,12 +1,12 @@
 #include "balance/EventEntityHealthInfoProvider.h"
 
-#include "config/EventConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
+#include "state/EventConfigContainer.h"
+#include "state/SpecificConfigContainer.h"
 
 namespace tobrins::balance {
 
-EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
-                                                             const config::EventConfigContainer& eventConfigs,
+EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(const state::SpecificConfigContainer& configs,
+                                                             const state::EventConfigContainer& eventConfigs,
                                                              const IZonesFacts& zones,
                                                              const LegendaryItemsInfoProvider& legendaryItems,
                                                              const RareItemsInfoProvider& rareItems,

@@ -2,7 +2,7 @@
 
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class EventConfigContainer;
 }
 
@@ -12,8 +12,8 @@ namespace tobrins::balance {
 // for (keys and crowns in rock) the event's own. Campaign modifiers never apply here.
 class EventEntityHealthInfoProvider final : public MainEntityDamageAndHealthInfoProvider {
 public:
-    EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
-                                  const config::EventConfigContainer& eventConfigs, const IZonesFacts& zones,
+    EventEntityHealthInfoProvider(const state::SpecificConfigContainer& configs,
+                                  const state::EventConfigContainer& eventConfigs, const IZonesFacts& zones,
                                   const LegendaryItemsInfoProvider& legendaryItems,
                                   const RareItemsInfoProvider& rareItems, ads::CampaignsService& campaigns,
                                   const EntityDamageBoosterInfoProvider& booster);
@@ -21,7 +21,7 @@ public:
     bool TryGetHealth(const field::FilledEntity* entity, float& health) const override;
 
 private:
-    const config::EventConfigContainer& eventConfigs_;
+    const state::EventConfigContainer& eventConfigs_;
 };
 
 }  // namespace tobrins::balance

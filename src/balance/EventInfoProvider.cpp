@@ -8,9 +8,9 @@
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/IEnumerableExtensions.h"
 #include "config/AbTestGroup.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "platform/codec/StringHash32.h"
 #include "platform/log/Logger.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "userdata/IAbTestsDataProvider.h"
 
 namespace tobrins::balance {
@@ -23,7 +23,7 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-EventInfoProvider::EventInfoProvider(const config::GlobalAppConfigsContainer& appConfigs,
+EventInfoProvider::EventInfoProvider(const state::GlobalAppConfigsContainer& appConfigs,
                                      userdata::IAbTestsDataProvider& abTests)
     : appConfigs_(appConfigs), abTests_(abTests) {}
 

@@ -8,9 +8,10 @@
 #include "balance/EventInfo.h"
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalAppConfigsContainer;
 }
+
 namespace tobrins::userdata {
 class IAbTestsDataProvider;
 }
@@ -27,7 +28,7 @@ public:
     static constexpr const char* UnlockLevelsAbTest = "different_unlock_levels";
 
     // The global user data serves as the AB-test provider.
-    EventInfoProvider(const config::GlobalAppConfigsContainer& appConfigs,
+    EventInfoProvider(const state::GlobalAppConfigsContainer& appConfigs,
                       userdata::IAbTestsDataProvider& abTests);
     EventInfoProvider(const EventInfoProvider&) = delete;
     EventInfoProvider& operator=(const EventInfoProvider&) = delete;
@@ -57,7 +58,7 @@ public:
 private:
     void RebuildEvents();
 
-    const config::GlobalAppConfigsContainer& appConfigs_;
+    const state::GlobalAppConfigsContainer& appConfigs_;
     userdata::IAbTestsDataProvider& abTests_;
     platform::json::OrderedMap<std::string, EventInfo> byKey_;
     std::vector<EventInfo> events_;

@@ -4,11 +4,11 @@
 
 #include "balance/FormulaEngine.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -20,8 +20,8 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-FreeChestId::FreeChestId(const config::SpecificConfigContainer& configs,
-                         userdata::UserDataContainer& userData, FormulaEngine& formulaEngine)
+FreeChestId::FreeChestId(const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
+                         FormulaEngine& formulaEngine)
     : configs_(configs), userData_(userData), formulaEngine_(formulaEngine) {}
 
 std::string FreeChestId::GetNextChestId(bool isQueueEmpty) {

@@ -2,12 +2,10 @@
 
 #include <string>
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
 class UserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::balance {
 
@@ -19,7 +17,7 @@ class FormulaEngine;
 // Draws come from the process-wide random source.
 class FreeChestId final {
 public:
-    FreeChestId(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    FreeChestId(const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
                 FormulaEngine& formulaEngine);
     FreeChestId(const FreeChestId&) = delete;
     FreeChestId& operator=(const FreeChestId&) = delete;
@@ -34,8 +32,8 @@ private:
     std::string GetNextChestIdInternal(bool isQueueEmpty);
     void UpdateFreeChestHistory(const std::string& chestId);
 
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
     FormulaEngine& formulaEngine_;
 };
 

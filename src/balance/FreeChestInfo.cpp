@@ -5,12 +5,12 @@
 
 #include "balance/FormulaEngine.h"
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/log/Logger.h"
 #include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -42,9 +42,8 @@ bool SameState(const std::optional<config::ChestState>& left,
 
 }  // namespace
 
-FreeChestInfo::FreeChestInfo(userdata::UserDataContainer& userData,
-                             startup::SecondTickerService& secondTicker,
-                             const config::SpecificConfigContainer& configs,
+FreeChestInfo::FreeChestInfo(state::UserDataContainer& userData, startup::SecondTickerService& secondTicker,
+                             const state::SpecificConfigContainer& configs,
                              meta::chests::ChestContentInfoService& chestContentInfo,
                              FormulaEngine& formulaEngine,
                              platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,

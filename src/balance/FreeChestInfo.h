@@ -13,17 +13,16 @@
 #include "userdata/FreeChestData.h"
 #include "userdata/NextFreeChest.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
 }
 namespace tobrins::startup {
 class SecondTickerService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::balance {
@@ -42,8 +41,8 @@ class FreeChestInfo final : public platform::reactive::IDisposable {
 public:
     // isLevelLoaded is the level manager's IsLevelLoaded, isReloading the reload service's
     // IsReloading: the per-second refresh waits while no level is loaded and while a reload runs.
-    FreeChestInfo(userdata::UserDataContainer& userData, startup::SecondTickerService& secondTicker,
-                  const config::SpecificConfigContainer& configs,
+    FreeChestInfo(state::UserDataContainer& userData, startup::SecondTickerService& secondTicker,
+                  const state::SpecificConfigContainer& configs,
                   meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
                   platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                   std::function<bool()> isReloading);
@@ -107,9 +106,9 @@ private:
     std::int32_t Reserve() const;
     void Publish(std::int64_t now, std::int32_t reserve);
 
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     startup::SecondTickerService& secondTicker_;
-    const config::SpecificConfigContainer& configs_;
+    const state::SpecificConfigContainer& configs_;
     meta::chests::ChestContentInfoService& chestContentInfo_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     std::function<bool()> isReloading_;

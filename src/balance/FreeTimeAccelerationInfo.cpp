@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -17,8 +17,8 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-FreeTimeAccelerationInfo::FreeTimeAccelerationInfo(userdata::UserDataContainer& userData,
-                                                   const config::SpecificConfigContainer& configs)
+FreeTimeAccelerationInfo::FreeTimeAccelerationInfo(state::UserDataContainer& userData,
+                                                   const state::SpecificConfigContainer& configs)
     : userData_(userData), configs_(configs) {}
 
 void FreeTimeAccelerationInfo::Initialize() {

@@ -7,12 +7,10 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
 class UserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::balance {
 
@@ -22,8 +20,8 @@ namespace tobrins::balance {
 // record is written at the game's save points.
 class FreeTimeAccelerationInfo final {
 public:
-    FreeTimeAccelerationInfo(userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs);
+    FreeTimeAccelerationInfo(state::UserDataContainer& userData,
+                             const state::SpecificConfigContainer& configs);
     FreeTimeAccelerationInfo(const FreeTimeAccelerationInfo&) = delete;
     FreeTimeAccelerationInfo& operator=(const FreeTimeAccelerationInfo&) = delete;
 
@@ -47,8 +45,8 @@ private:
     platform::reactive::ReactiveProperty<std::int32_t>& CountOf(const std::string& slotId);
     bool IsPotionSlot(const std::string& slotId) const;
 
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
     std::map<std::string, platform::reactive::ReactiveProperty<std::int32_t>> remaining_;
 };
 

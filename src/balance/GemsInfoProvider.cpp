@@ -6,8 +6,6 @@
 
 #include "common/IEnumerableExtensions.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "platform/task/DelayType.h"
@@ -15,8 +13,10 @@
 #include "promotions/CriteriaInfo.h"
 #include "promotions/GlobalShopData.h"
 #include "promotions/ShopPromotionsConfig.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -53,10 +53,10 @@ bool GemsInfoProvider::ActivePromotion::operator==(const ActivePromotion& other)
     return same(timed, other.timed) && same(welcomeBonus, other.welcomeBonus);
 }
 
-GemsInfoProvider::GemsInfoProvider(const config::GlobalConfigContainer& globalConfigs,
-                                   const config::SpecificConfigContainer& configs,
-                                   userdata::UserDataContainer& userData,
-                                   userdata::GlobalUserDataContainer& globalUserData,
+GemsInfoProvider::GemsInfoProvider(const state::GlobalConfigContainer& globalConfigs,
+                                   const state::SpecificConfigContainer& configs,
+                                   state::UserDataContainer& userData,
+                                   state::GlobalUserDataContainer& globalUserData,
                                    const promotions::CriteriaInfo& criteria, events::EventsService& events)
     : globalConfigs_(globalConfigs),
       configs_(configs),

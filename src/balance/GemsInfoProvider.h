@@ -21,10 +21,13 @@
 #include "promotions/ShopPromotionData.h"
 #include "promotions/WelcomeBonusRubyConfig.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
+class GlobalUserDataContainer;
 class SpecificConfigContainer;
-}  // namespace tobrins::config
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::events {
 class EventsService;
 }
@@ -33,10 +36,6 @@ class CriteriaInfo;
 class ShopPromotionsConfig;
 struct ShopPromotionSegmentConfig;
 }  // namespace tobrins::promotions
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -55,10 +54,10 @@ public:
 
     static constexpr std::string_view DefaultLocaleKey = "MainShopCateforyView_HeaderMegaPromotion_Text";
 
-    GemsInfoProvider(const config::GlobalConfigContainer& globalConfigs,
-                     const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                     userdata::GlobalUserDataContainer& globalUserData,
-                     const promotions::CriteriaInfo& criteria, events::EventsService& events);
+    GemsInfoProvider(const state::GlobalConfigContainer& globalConfigs,
+                     const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
+                     state::GlobalUserDataContainer& globalUserData, const promotions::CriteriaInfo& criteria,
+                     events::EventsService& events);
     ~GemsInfoProvider() override;
 
     bool IsPromotionOrWelcomeBonusActive() const { return active_.Config() != nullptr; }
@@ -142,10 +141,10 @@ private:
     std::string GetValidSlotId(const std::string& slotId, const promotions::ShopPromotionData& entry) const;
     const promotions::ShopPromotionData* ActiveEntry() const;
 
-    const config::GlobalConfigContainer& globalConfigs_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    const state::GlobalConfigContainer& globalConfigs_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    state::GlobalUserDataContainer& globalUserData_;
     const promotions::CriteriaInfo& criteria_;
     events::EventsService& events_;
 

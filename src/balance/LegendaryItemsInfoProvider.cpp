@@ -6,10 +6,10 @@
 
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
-#include "config/GlobalConfigContainer.h"
 #include "config/LegendaryItemConfig.h"
 #include "config/LegendaryItemsConfig.h"
-#include "config/SpecificConfigContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IMysteryPageResourceProvider.h"
 #include "userdata/LegendaryItemResource.h"
@@ -30,8 +30,8 @@ T& Required(T* collaborator, const char* what) {
 
 LegendaryItemsInfoProvider::LegendaryItemsInfoProvider(
     userdata::ILegendaryItemsResourceProvider& legendaryItems,
-    userdata::IMysteryPageResourceProvider& mysteryPages, const config::GlobalConfigContainer& configs,
-    const config::SpecificConfigContainer& specificConfigs)
+    userdata::IMysteryPageResourceProvider& mysteryPages, const state::GlobalConfigContainer& configs,
+    const state::SpecificConfigContainer& specificConfigs)
     : legendaryItems_(&legendaryItems),
       mysteryPages_(&mysteryPages),
       configs_(&configs),
@@ -45,11 +45,11 @@ userdata::IMysteryPageResourceProvider& LegendaryItemsInfoProvider::MysteryPages
     return Required(mysteryPages_, "the mystery pages");
 }
 
-const config::GlobalConfigContainer& LegendaryItemsInfoProvider::Configs() const {
+const state::GlobalConfigContainer& LegendaryItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 
-const config::SpecificConfigContainer& LegendaryItemsInfoProvider::SpecificConfigs() const {
+const state::SpecificConfigContainer& LegendaryItemsInfoProvider::SpecificConfigs() const {
     return Required(specificConfigs_, "the mode's configs");
 }
 

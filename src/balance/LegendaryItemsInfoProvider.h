@@ -6,9 +6,12 @@
 #include "common/LegendaryItemType.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
 class SpecificConfigContainer;
+}  // namespace tobrins::state
+
+namespace tobrins::config {
 struct LegendaryItemConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
@@ -48,8 +51,8 @@ public:
 
     LegendaryItemsInfoProvider(userdata::ILegendaryItemsResourceProvider& legendaryItems,
                                userdata::IMysteryPageResourceProvider& mysteryPages,
-                               const config::GlobalConfigContainer& configs,
-                               const config::SpecificConfigContainer& specificConfigs);
+                               const state::GlobalConfigContainer& configs,
+                               const state::SpecificConfigContainer& specificConfigs);
     virtual ~LegendaryItemsInfoProvider() = default;
     LegendaryItemsInfoProvider(const LegendaryItemsInfoProvider&) = delete;
     LegendaryItemsInfoProvider& operator=(const LegendaryItemsInfoProvider&) = delete;
@@ -84,13 +87,13 @@ protected:
 private:
     userdata::ILegendaryItemsResourceProvider& LegendaryItems() const;
     userdata::IMysteryPageResourceProvider& MysteryPages() const;
-    const config::GlobalConfigContainer& Configs() const;
-    const config::SpecificConfigContainer& SpecificConfigs() const;
+    const state::GlobalConfigContainer& Configs() const;
+    const state::SpecificConfigContainer& SpecificConfigs() const;
 
     userdata::ILegendaryItemsResourceProvider* legendaryItems_ = nullptr;
     userdata::IMysteryPageResourceProvider* mysteryPages_ = nullptr;
-    const config::GlobalConfigContainer* configs_ = nullptr;
-    const config::SpecificConfigContainer* specificConfigs_ = nullptr;
+    const state::GlobalConfigContainer* configs_ = nullptr;
+    const state::SpecificConfigContainer* specificConfigs_ = nullptr;
 };
 
 }  // namespace tobrins::balance

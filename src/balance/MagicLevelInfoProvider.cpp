@@ -1,7 +1,7 @@
 #include "balance/MagicLevelInfoProvider.h"
 
-#include "config/GlobalConfigContainer.h"
 #include "config/MagicLevelsConfig.h"
+#include "state/GlobalConfigContainer.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/MagicLevelResource.h"
 
@@ -10,7 +10,7 @@ namespace tobrins::balance {
 using platform::numeric::BigInteger;
 
 MagicLevelInfoProvider::MagicLevelInfoProvider(const userdata::IMagicLevelResourceProvider& magicLevel,
-                                               const config::GlobalConfigContainer& globalConfigs)
+                                               const state::GlobalConfigContainer& globalConfigs)
     : magicLevel_(magicLevel), globalConfigs_(globalConfigs) {}
 
 std::int32_t MagicLevelInfoProvider::Level() const {

@@ -4,8 +4,11 @@
 
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
+}
+
+namespace tobrins::config {
 struct MagicLevelConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
@@ -45,7 +48,7 @@ public:
     };
 
     MagicLevelInfoProvider(const userdata::IMagicLevelResourceProvider& magicLevel,
-                           const config::GlobalConfigContainer& globalConfigs);
+                           const state::GlobalConfigContainer& globalConfigs);
     MagicLevelInfoProvider(const MagicLevelInfoProvider&) = delete;
     MagicLevelInfoProvider& operator=(const MagicLevelInfoProvider&) = delete;
 
@@ -66,7 +69,7 @@ private:
     std::int32_t Level() const;
 
     const userdata::IMagicLevelResourceProvider& magicLevel_;
-    const config::GlobalConfigContainer& globalConfigs_;
+    const state::GlobalConfigContainer& globalConfigs_;
 };
 
 }  // namespace tobrins::balance

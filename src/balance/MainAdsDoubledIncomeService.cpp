@@ -4,7 +4,7 @@
 
 #include "ads/INoAdsService.h"
 #include "common/ServerTime.h"
-#include "userdata/UserDataContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -14,7 +14,7 @@ constexpr double kSecondsPerHour = 3600.0;
 
 }  // namespace
 
-MainAdsDoubledIncomeService::MainAdsDoubledIncomeService(userdata::UserDataContainer& userData,
+MainAdsDoubledIncomeService::MainAdsDoubledIncomeService(state::UserDataContainer& userData,
                                                          const ads::INoAdsService& noAdsService)
     : userData_(userData), noAdsService_(noAdsService) {}
 

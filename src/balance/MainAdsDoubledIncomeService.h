@@ -5,11 +5,12 @@
 
 #include "ads/IAdsDoubleIncomeService.h"
 
+namespace tobrins::state {
+class UserDataContainer;
+}
+
 namespace tobrins::ads {
 class INoAdsService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::balance {
@@ -23,8 +24,7 @@ public:
     static constexpr std::chrono::seconds TimePerAd = std::chrono::hours(3);
     static constexpr std::int32_t Multiplier = 2;
 
-    MainAdsDoubledIncomeService(userdata::UserDataContainer& userData,
-                                const ads::INoAdsService& noAdsService);
+    MainAdsDoubledIncomeService(state::UserDataContainer& userData, const ads::INoAdsService& noAdsService);
     MainAdsDoubledIncomeService(const MainAdsDoubledIncomeService&) = delete;
     MainAdsDoubledIncomeService& operator=(const MainAdsDoubledIncomeService&) = delete;
 
@@ -48,7 +48,7 @@ public:
 private:
     std::int64_t EndTime() const;
 
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     const ads::INoAdsService& noAdsService_;
 };
 

@@ -12,18 +12,18 @@
 #include "balance/RareItemsInfoProvider.h"
 #include "config/DamageAndHealthConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 MainEntityDamageAndHealthInfoProvider::MainEntityDamageAndHealthInfoProvider(
-    const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
+    const state::SpecificConfigContainer& configs, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
-    userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
+    state::UserDataContainer* userData, state::GlobalUserDataContainer* globalUserData,
     ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
     const EntityDamageBoosterInfoProvider& booster)
     : configs_(configs),

@@ -8,17 +8,18 @@
 #include "balance/IEntityHealthInfoProvider.h"
 #include "platform/reactive/CompositeDisposable.h"
 
+namespace tobrins::state {
+class GlobalUserDataContainer;
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::ads {
 class CampaignsService;
 }
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
-class SpecificConfigContainer;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -39,9 +40,9 @@ class MainEntityDamageAndHealthInfoProvider : public IEntityHealthInfoProvider,
                                               public IEntityDamageInfoProvider {
 public:
     MainEntityDamageAndHealthInfoProvider(
-        const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
+        const state::SpecificConfigContainer& configs, const IZonesFacts& zones,
         const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
-        userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
+        state::UserDataContainer* userData, state::GlobalUserDataContainer* globalUserData,
         ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
         const EntityDamageBoosterInfoProvider& booster);
     ~MainEntityDamageAndHealthInfoProvider() override;
@@ -56,18 +57,18 @@ public:
     bool TryGetDamage(const field::ILevelEntity* entity, float& damage) const override;
 
 protected:
-    const config::SpecificConfigContainer& Configs() const { return configs_; }
+    const state::SpecificConfigContainer& Configs() const { return configs_; }
 
 private:
     // The index of the condition for the player's campaign and level, -1 for none.
     std::int32_t ConditionIndex() const;
 
-    const config::SpecificConfigContainer& configs_;
+    const state::SpecificConfigContainer& configs_;
     const IZonesFacts& zones_;
     const LegendaryItemsInfoProvider& legendaryItems_;
     const RareItemsInfoProvider& rareItems_;
-    userdata::UserDataContainer* userData_;
-    userdata::GlobalUserDataContainer* globalUserData_;
+    state::UserDataContainer* userData_;
+    state::GlobalUserDataContainer* globalUserData_;
     ads::CampaignsService& campaigns_;
     config::FirebaseRemoteConfigContainer* remoteConfig_;
     const EntityDamageBoosterInfoProvider& booster_;

@@ -18,14 +18,14 @@
 #include "common/IEnumerableExtensions.h"
 #include "common/WeightedBag.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "server/CampaignManager.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -55,16 +55,16 @@ std::int32_t MinWorkerLevel(const IWorkersOnFieldFacts& workersOnField) {
 }  // namespace
 
 struct MysteryBarrelInfo::Services {
-    const config::SpecificConfigContainer& configs;
-    userdata::UserDataContainer& userData;
+    const state::SpecificConfigContainer& configs;
+    state::UserDataContainer& userData;
     const IWorkersOnFieldFacts& workersOnField;
     const WorkerInfoProvider& workerInfo;
     IMysteryBarrelFormulaInfo& formulaInfo;
     const IUniversalRewardFormulaInfo& rewardFormulaInfo;
     const IShaftWorkFacts& shaftWork;
     const WorkerInfoProvider& workersCount;
-    const config::GlobalConfigContainer& globalConfigs;
-    userdata::GlobalUserDataContainer& globalUserData;
+    const state::GlobalConfigContainer& globalConfigs;
+    state::GlobalUserDataContainer& globalUserData;
     server::CampaignManager& campaignManager;
     ads::CampaignsService& campaigns;
     config::FirebaseRemoteConfigContainer& remoteConfig;
@@ -73,11 +73,11 @@ struct MysteryBarrelInfo::Services {
 MysteryBarrelInfo::MysteryBarrelInfo() = default;
 
 MysteryBarrelInfo::MysteryBarrelInfo(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
     const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
     IMysteryBarrelFormulaInfo& formulaInfo, const IUniversalRewardFormulaInfo& rewardFormulaInfo,
     const IShaftWorkFacts& shaftWork, const WorkerInfoProvider& workersCount,
-    const config::GlobalConfigContainer& globalConfigs, userdata::GlobalUserDataContainer& globalUserData,
+    const state::GlobalConfigContainer& globalConfigs, state::GlobalUserDataContainer& globalUserData,
     server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
     config::FirebaseRemoteConfigContainer& remoteConfig)
     : services_(std::make_unique<const Services>(

@@ -18,21 +18,22 @@
 #include "platform/device/RandomSource.h"
 #include "platform/reactive/CompositeDisposable.h"
 
+namespace tobrins::state {
+class GlobalConfigContainer;
+class GlobalUserDataContainer;
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::ads {
 class CampaignsService;
 }
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
-class GlobalConfigContainer;
-class SpecificConfigContainer;
 }  // namespace tobrins::config
 namespace tobrins::server {
 class CampaignManager;
 }
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -61,13 +62,13 @@ public:
 
     MysteryBarrelInfo();
     // workerInfo and workersCount are the same provider: the second answers the tobrin counts.
-    MysteryBarrelInfo(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    MysteryBarrelInfo(const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
                       const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
                       IMysteryBarrelFormulaInfo& formulaInfo,
                       const IUniversalRewardFormulaInfo& rewardFormulaInfo, const IShaftWorkFacts& shaftWork,
                       const WorkerInfoProvider& workersCount,
-                      const config::GlobalConfigContainer& globalConfigs,
-                      userdata::GlobalUserDataContainer& globalUserData,
+                      const state::GlobalConfigContainer& globalConfigs,
+                      state::GlobalUserDataContainer& globalUserData,
                       server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
                       config::FirebaseRemoteConfigContainer& remoteConfig);
     virtual ~MysteryBarrelInfo();

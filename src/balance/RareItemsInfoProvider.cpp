@@ -7,11 +7,11 @@
 #include "common/FloatExtensions.h"
 #include "common/IntExtensions.h"
 #include "common/Locale.h"
-#include "config/GlobalConfigContainer.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/RareItemConfig.h"
 #include "config/RareItemsConfig.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/RareItemResource.h"
@@ -33,16 +33,16 @@ T& Required(T* collaborator, const char* what) {
 }  // namespace
 
 RareItemsInfoProvider::RareItemsInfoProvider(userdata::IRareItemsResourceProvider& rareItems,
-                                             const config::GlobalConfigContainer& configs,
+                                             const state::GlobalConfigContainer& configs,
                                              userdata::ICrystalResourceProvider& crystals,
-                                             userdata::GlobalUserDataContainer& globalUserData)
+                                             state::GlobalUserDataContainer& globalUserData)
     : rareItems_(&rareItems), configs_(&configs), crystals_(&crystals), globalUserData_(&globalUserData) {}
 
 userdata::IRareItemsResourceProvider& RareItemsInfoProvider::RareItems() const {
     return Required(rareItems_, "the rare items");
 }
 
-const config::GlobalConfigContainer& RareItemsInfoProvider::Configs() const {
+const state::GlobalConfigContainer& RareItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 
@@ -50,7 +50,7 @@ userdata::ICrystalResourceProvider& RareItemsInfoProvider::Crystals() const {
     return Required(crystals_, "the crystals");
 }
 
-userdata::GlobalUserDataContainer& RareItemsInfoProvider::GlobalUserData() const {
+state::GlobalUserDataContainer& RareItemsInfoProvider::GlobalUserData() const {
     return Required(globalUserData_, "the global user data");
 }
 

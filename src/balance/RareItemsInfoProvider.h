@@ -8,12 +8,15 @@
 #include "common/RareItemType.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
+class GlobalUserDataContainer;
+}  // namespace tobrins::state
+
+namespace tobrins::config {
 struct RareItemConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
 class ICrystalResourceProvider;
 class IRareItemsResourceProvider;
 class RareItemResource;
@@ -57,9 +60,9 @@ public:
     using AbsentResources = std::vector<std::pair<userdata::ResourceBase*, platform::numeric::BigInteger>>;
 
     RareItemsInfoProvider(userdata::IRareItemsResourceProvider& rareItems,
-                          const config::GlobalConfigContainer& configs,
+                          const state::GlobalConfigContainer& configs,
                           userdata::ICrystalResourceProvider& crystals,
-                          userdata::GlobalUserDataContainer& globalUserData);
+                          state::GlobalUserDataContainer& globalUserData);
     virtual ~RareItemsInfoProvider() = default;
     RareItemsInfoProvider(const RareItemsInfoProvider&) = delete;
     RareItemsInfoProvider& operator=(const RareItemsInfoProvider&) = delete;
@@ -101,14 +104,14 @@ protected:
 
 private:
     userdata::IRareItemsResourceProvider& RareItems() const;
-    const config::GlobalConfigContainer& Configs() const;
+    const state::GlobalConfigContainer& Configs() const;
     userdata::ICrystalResourceProvider& Crystals() const;
-    userdata::GlobalUserDataContainer& GlobalUserData() const;
+    state::GlobalUserDataContainer& GlobalUserData() const;
 
     userdata::IRareItemsResourceProvider* rareItems_ = nullptr;
-    const config::GlobalConfigContainer* configs_ = nullptr;
+    const state::GlobalConfigContainer* configs_ = nullptr;
     userdata::ICrystalResourceProvider* crystals_ = nullptr;
-    userdata::GlobalUserDataContainer* globalUserData_ = nullptr;
+    state::GlobalUserDataContainer* globalUserData_ = nullptr;
 };
 
 }  // namespace tobrins::balance

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "balance/RareItemsInfoProvider.h"
-#include "config/GlobalConfigContainer.h"
 #include "config/ItemsAndMagicConfig.h"
 #include "config/RareItemConfig.h"
 #include "platform/log/Logger.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "userdata/RareItemResource.h"
 
 namespace tobrins::balance {
@@ -17,9 +17,9 @@ namespace tobrins::balance {
 using platform::numeric::BigInteger;
 
 ScrollsInfoProvider::ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas,
-                                         const config::GlobalConfigContainer& configs,
+                                         const state::GlobalConfigContainer& configs,
                                          const RareItemsInfoProvider& rareItems,
-                                         userdata::GlobalUserDataContainer& globalUserData,
+                                         state::GlobalUserDataContainer& globalUserData,
                                          common::WeightedBag<common::RareItemType>::UniformSource random)
     : formulas_(formulas),
       configs_(configs),

@@ -11,13 +11,14 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
+class GlobalUserDataContainer;
+}  // namespace tobrins::state
+
+namespace tobrins::config {
 struct RareItemConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-}
 
 namespace tobrins::balance {
 
@@ -33,8 +34,8 @@ public:
 
     // The random numbers default to a generator of the provider's own.
     ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas,
-                        const config::GlobalConfigContainer& configs, const RareItemsInfoProvider& rareItems,
-                        userdata::GlobalUserDataContainer& globalUserData,
+                        const state::GlobalConfigContainer& configs, const RareItemsInfoProvider& rareItems,
+                        state::GlobalUserDataContainer& globalUserData,
                         common::WeightedBag<common::RareItemType>::UniformSource random = {});
     ScrollsInfoProvider(const ScrollsInfoProvider&) = delete;
     ScrollsInfoProvider& operator=(const ScrollsInfoProvider&) = delete;
@@ -56,9 +57,9 @@ private:
     const IRandomScrollsFormulaInfo::ScrollsFunction& FormulaOf(const config::RareItemConfig& config);
 
     const IRandomScrollsFormulaInfo& formulas_;
-    const config::GlobalConfigContainer& configs_;
+    const state::GlobalConfigContainer& configs_;
     const RareItemsInfoProvider& rareItems_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    state::GlobalUserDataContainer& globalUserData_;
     common::WeightedBag<common::RareItemType> bag_;
     std::map<common::RareItemType, KeptFormula<IRandomScrollsFormulaInfo::ScrollsFunction>> keptFormulas_;
 };

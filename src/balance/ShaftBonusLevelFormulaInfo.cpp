@@ -5,17 +5,17 @@
 #include "balance/CardInfoProvider.h"
 #include "balance/FormulaEngine.h"
 #include "balance/IShaftAutomationNeeds.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 using platform::numeric::BigInteger;
 
 ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(FormulaEngine& engine,
-                                                       const config::SpecificConfigContainer& configs,
-                                                       userdata::UserDataContainer& userData,
+                                                       const state::SpecificConfigContainer& configs,
+                                                       state::UserDataContainer& userData,
                                                        const CardInfoProvider& cardInfo,
                                                        const IShaftAutomationNeeds& automationNeeds)
     : engine_(engine),

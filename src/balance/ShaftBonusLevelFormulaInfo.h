@@ -6,13 +6,10 @@
 
 #include "balance/IShaftBonusLevelFormulaInfo.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
-
-namespace tobrins::userdata {
 class UserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::balance {
 
@@ -27,8 +24,8 @@ class IShaftAutomationNeeds;
 // except the first level, which starts with the first formula of the list.
 class ShaftBonusLevelFormulaInfo final : public IShaftBonusLevelFormulaInfo {
 public:
-    ShaftBonusLevelFormulaInfo(FormulaEngine& engine, const config::SpecificConfigContainer& configs,
-                               userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo,
+    ShaftBonusLevelFormulaInfo(FormulaEngine& engine, const state::SpecificConfigContainer& configs,
+                               state::UserDataContainer& userData, const CardInfoProvider& cardInfo,
                                const IShaftAutomationNeeds& automationNeeds);
 
     void ChooseFormulaIndexOnNextLevel() override;
@@ -44,8 +41,8 @@ public:
 
 private:
     FormulaEngine& engine_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
     const CardInfoProvider& cardInfo_;
     const IShaftAutomationNeeds& automationNeeds_;
 };

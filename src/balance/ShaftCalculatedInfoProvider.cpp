@@ -14,10 +14,10 @@
 #include "common/ExceptionExtensions.h"
 #include "common/LegendaryItemType.h"
 #include "common/ShaftTypeReflection.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -44,8 +44,8 @@ std::string TypeName(common::ShaftType type) {
 
 ShaftCalculatedInfoProvider::ShaftCalculatedInfoProvider(
     const IShaftFormulaInfo& formulaInfo, const CardInfoProvider& cardInfoProvider,
-    config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
-    userdata::UserDataContainer& userData, const LegendaryItemsInfoProvider& legendaryItemsInfoProvider)
+    state::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
+    state::UserDataContainer& userData, const LegendaryItemsInfoProvider& legendaryItemsInfoProvider)
     : formulaInfo_(formulaInfo),
       cardInfoProvider_(cardInfoProvider),
       configs_(configs),

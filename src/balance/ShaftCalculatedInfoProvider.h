@@ -15,14 +15,15 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
+namespace tobrins::config {
 struct ShaftBonusLevelConfig;
 struct ShaftConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class UserDataContainer;
-}
 
 namespace tobrins::balance {
 
@@ -38,8 +39,8 @@ class ShaftCalculatedInfoProvider final : public IShaftInfoProvider {
 public:
     ShaftCalculatedInfoProvider(const IShaftFormulaInfo& formulaInfo,
                                 const CardInfoProvider& cardInfoProvider,
-                                config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
-                                userdata::UserDataContainer& userData,
+                                state::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
+                                state::UserDataContainer& userData,
                                 const LegendaryItemsInfoProvider& legendaryItemsInfoProvider);
     ShaftCalculatedInfoProvider(const ShaftCalculatedInfoProvider&) = delete;
     ShaftCalculatedInfoProvider& operator=(const ShaftCalculatedInfoProvider&) = delete;
@@ -73,9 +74,9 @@ private:
 
     const IShaftFormulaInfo& formulaInfo_;
     const CardInfoProvider& cardInfoProvider_;
-    config::SpecificConfigContainer& configs_;
+    state::SpecificConfigContainer& configs_;
     const IZonesFacts& zonesService_;
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     const LegendaryItemsInfoProvider& legendaryItemsInfoProvider_;
 
     std::map<RewardKey, BigInteger> rewardCache_;

@@ -10,7 +10,6 @@
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/IWorkerBarrelSpawner.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
 #include "config/UniversalRewardTypeExtensions.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -18,7 +17,8 @@
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
 #include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/WheelData.h"
 
 namespace tobrins::balance {
@@ -37,8 +37,8 @@ std::string TypeName(config::UniversalRewardType type) {
 
 }  // namespace
 
-WheelInfoService::WheelInfoService(userdata::UserDataContainer& userData,
-                                   const config::SpecificConfigContainer& configs,
+WheelInfoService::WheelInfoService(state::UserDataContainer& userData,
+                                   const state::SpecificConfigContainer& configs,
                                    startup::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
                                    IWorkerBarrelSpawner& barrelSpawner,

@@ -17,9 +17,11 @@
 #include "platform/reactive/Unit.h"
 #include "platform/time/TimeZone.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::meta::downtime {
 class TimeAccelerationService;
 }
@@ -30,7 +32,6 @@ namespace tobrins::startup {
 class SecondTickerService;
 }
 namespace tobrins::userdata {
-class UserDataContainer;
 class WheelData;
 }  // namespace tobrins::userdata
 
@@ -53,7 +54,7 @@ public:
 
     static constexpr std::string_view RewardSource = "wheel";
 
-    WheelInfoService(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
+    WheelInfoService(state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
                      startup::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
                      IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
@@ -104,8 +105,8 @@ private:
     void TakeReward(const config::WheelSlot& slot);
     platform::numeric::BigInteger ResourceValue(const std::string& formula);
 
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
     startup::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;
     IWorkerBarrelSpawner& barrelSpawner_;

@@ -11,9 +11,9 @@
 #include "balance/IWorkersOnFieldFacts.h"
 #include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -34,8 +34,8 @@ std::int32_t RoundUp(float value) {
 }  // namespace
 
 WorkerInfoProvider::WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
-                                       const config::SpecificConfigContainer& configs,
-                                       userdata::UserDataContainer& userData,
+                                       const state::SpecificConfigContainer& configs,
+                                       state::UserDataContainer& userData,
                                        const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards)
     : workersOnField_(workersOnField),
       zones_(zones),

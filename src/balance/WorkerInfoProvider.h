@@ -7,12 +7,10 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
 class UserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::balance {
 
@@ -27,7 +25,7 @@ class RareItemsInfoProvider;
 class WorkerInfoProvider {
 public:
     WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
-                       const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+                       const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
                        const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards);
     WorkerInfoProvider(const WorkerInfoProvider&) = delete;
     WorkerInfoProvider& operator=(const WorkerInfoProvider&) = delete;
@@ -73,8 +71,8 @@ private:
 
     const IWorkersOnFieldFacts& workersOnField_;
     const IZonesFacts& zones_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
     const RareItemsInfoProvider& rareItems_;
     const CardInfoProvider& cards_;
     mutable bool purchaseStepLogged_ = false;
