@@ -6,12 +6,12 @@
 
 #include "common/IEnumerableExtensions.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigContainer.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::ads {
 
@@ -19,8 +19,8 @@ namespace tobrins::ads {
 // record, matched against campaign names and campaign groups of the campaigns config.
 class CampaignsService {
 public:
-    CampaignsService(const config::GlobalConfigContainer& globalConfig,
-                     userdata::GlobalUserDataContainer& globalUser,
+    CampaignsService(const state::GlobalConfigContainer& globalConfig,
+                     state::GlobalUserDataContainer& globalUser,
                      config::FirebaseRemoteConfigContainer& remoteConfig)
         : globalConfig_(globalConfig), globalUser_(globalUser), remoteConfig_(remoteConfig) {}
     CampaignsService(const CampaignsService&) = delete;
@@ -70,8 +70,8 @@ public:
     }
 
 private:
-    const config::GlobalConfigContainer& globalConfig_;
-    userdata::GlobalUserDataContainer& globalUser_;
+    const state::GlobalConfigContainer& globalConfig_;
+    state::GlobalUserDataContainer& globalUser_;
     config::FirebaseRemoteConfigContainer& remoteConfig_;
     platform::reactive::Subject<platform::reactive::Unit> anyQuery_;
 };

@@ -6,7 +6,6 @@
 #include "balance/FormulaEngine.h"
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IZonesFacts.h"
-#include "config/EventConfigContainer.h"
 #include "config/EventRewardFromRockFillConfig.h"
 #include "field/Crown.h"
 #include "field/CrownInRock.h"
@@ -15,17 +14,18 @@
 #include "field/ResourceSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
+#include "state/EventConfigContainer.h"
 
 namespace tobrins::balance {
 
 EventRewardFromRockInfoProvider::EventRewardFromRockInfoProvider(
-    const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
-    const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
+    const state::SpecificConfigContainer& configs, const state::EventConfigContainer& eventConfigs,
+    const IEventRewardFromRockFormulaInfo& formulaInfo, state::UserDataContainer& userData,
     const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
     const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
     meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine)
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo, state::GlobalUserDataContainer& globalUserData,
+    FormulaEngine& formulaEngine)
     : RewardFromRockInfoProvider(configs, userData, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
                                  chestContents, historyWeightFormulaInfo, globalUserData),
       eventConfigs_(eventConfigs),

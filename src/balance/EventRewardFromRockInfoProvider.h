@@ -8,8 +8,11 @@
 #include "balance/IEventRewardFromRockFormulaInfo.h"
 #include "balance/RewardFromRockInfoProvider.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class EventConfigContainer;
+}
+
+namespace tobrins::config {
 struct EventRewardFromRockFillConfig;
 }  // namespace tobrins::config
 
@@ -22,13 +25,13 @@ class FormulaEngine;
 class EventRewardFromRockInfoProvider final : public RewardFromRockInfoProvider {
 public:
     EventRewardFromRockInfoProvider(
-        const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
-        const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
+        const state::SpecificConfigContainer& configs, const state::EventConfigContainer& eventConfigs,
+        const IEventRewardFromRockFormulaInfo& formulaInfo, state::UserDataContainer& userData,
         const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
         const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
         meta::chests::ChestContentInfoService& chestContents,
         const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-        userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine);
+        state::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine);
 
     // std::runtime_error "Unexpected resource in rock \"<type>\"" for a kind no mode has.
     std::shared_ptr<field::Resource> GetConcreteEntity(const field::ResourceInRock& resourceInRock) override;
@@ -44,7 +47,7 @@ private:
         const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
         const std::string& formula, bool concrete);
 
-    const config::EventConfigContainer& eventConfigs_;
+    const state::EventConfigContainer& eventConfigs_;
     const IEventRewardFromRockFormulaInfo& eventFormulaInfo_;
     FormulaEngine& formulaEngine_;
     KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> concreteCrownFormula_;

@@ -8,11 +8,11 @@
 #include "balance/EventsServiceReflection.h"
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IZonesFacts.h"
-#include "balance/SpecificConfigContainerReflection.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/BigIntExtensions.h"
 #include "platform/expr/ReferencedType.h"
 #include "platform/numeric/BigInteger.h"
+#include "state/SpecificConfigContainerReflection.h"
 
 namespace tobrins::balance {
 
@@ -71,11 +71,11 @@ platform::expr::ReferencedType BigIntExtensionsType() {
 
 }  // namespace
 
-FormulaEngine::FormulaEngine(userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
+FormulaEngine::FormulaEngine(state::UserDataContainer& userData,
+                             const state::SpecificConfigContainer& configs, const IZonesFacts& zones,
                              const events::EventsService& events, const WorkerInfoProvider& workerInfo,
-                             userdata::GlobalUserDataContainer& globalUserData,
-                             const config::GlobalConfigContainer& globalConfigs)
+                             state::GlobalUserDataContainer& globalUserData,
+                             const state::GlobalConfigContainer& globalConfigs)
     : userDataForFormula_(userData),
       specificConfigContainer_(configs),
       zonesService_(zones),

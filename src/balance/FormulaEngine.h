@@ -6,23 +6,20 @@
 #include "balance/FormulaEngineBase.h"
 #include "balance/FormulaZoneIndexProvider.h"
 #include "balance/FormulaZoneOverride.h"
-#include "balance/GlobalConfigsForFormula.h"
-#include "balance/GlobalUserDataForFormula.h"
-#include "balance/UserDataForFormula.h"
+#include "state/GlobalConfigsForFormula.h"
+#include "state/GlobalUserDataForFormula.h"
+#include "state/UserDataForFormula.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
+class GlobalUserDataContainer;
 class SpecificConfigContainer;
-}  // namespace tobrins::config
+class UserDataContainer;
+}  // namespace tobrins::state
 
 namespace tobrins::events {
 class EventsService;
 }
-
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -37,10 +34,10 @@ class WorkerInfoProvider;
 // objects of the scene, read at every call of a compiled formula.
 class FormulaEngine final : public FormulaEngineBase {
 public:
-    FormulaEngine(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
+    FormulaEngine(state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
                   const IZonesFacts& zones, const events::EventsService& events,
-                  const WorkerInfoProvider& workerInfo, userdata::GlobalUserDataContainer& globalUserData,
-                  const config::GlobalConfigContainer& globalConfigs);
+                  const WorkerInfoProvider& workerInfo, state::GlobalUserDataContainer& globalUserData,
+                  const state::GlobalConfigContainer& globalConfigs);
     ~FormulaEngine() override;
 
     // While the handle lives (until it is disposed or destroyed) formulas read `zoneIndex` as
@@ -56,15 +53,15 @@ public:
 private:
     void Setup();
 
-    UserDataForFormula userDataForFormula_;
-    const config::SpecificConfigContainer& specificConfigContainer_;
+    state::UserDataForFormula userDataForFormula_;
+    const state::SpecificConfigContainer& specificConfigContainer_;
     const IZonesFacts& zonesService_;
     // Never filled here: the shaft work service registers itself under "shaft" once it exists.
     const IShaftWorkFacts* shaftWorkService_ = nullptr;
     const events::EventsService& eventsService_;
     const WorkerInfoProvider& workerInfoProvider_;
-    GlobalUserDataForFormula globalUserDataForFormula_;
-    GlobalConfigsForFormula globalConfigsForFormula_;
+    state::GlobalUserDataForFormula globalUserDataForFormula_;
+    state::GlobalConfigsForFormula globalConfigsForFormula_;
     FormulaZoneIndexProvider formulaZoneIndexProvider_;
 };
 

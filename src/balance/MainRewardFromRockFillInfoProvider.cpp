@@ -5,12 +5,11 @@
 namespace tobrins::balance {
 
 MainRewardFromRockFillInfoProvider::MainRewardFromRockFillInfoProvider(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
     const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
     const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
     meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData)
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo, state::GlobalUserDataContainer& globalUserData)
     : RewardFromRockInfoProvider(configs, userData, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
                                  chestContents, historyWeightFormulaInfo, globalUserData) {}
 

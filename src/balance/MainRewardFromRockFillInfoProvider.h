@@ -12,15 +12,15 @@ namespace tobrins::balance {
 // that the main game's weights draw stays worth 0.
 class MainRewardFromRockFillInfoProvider final : public RewardFromRockInfoProvider {
 public:
-    MainRewardFromRockFillInfoProvider(const config::SpecificConfigContainer& configs,
-                                       userdata::UserDataContainer& userData,
+    MainRewardFromRockFillInfoProvider(const state::SpecificConfigContainer& configs,
+                                       state::UserDataContainer& userData,
                                        const IRewardFromRockFillFormulaInfo& formulaInfo,
                                        const ads::IAdsDoubleIncomeService& adsDoubleIncome,
                                        const IShaftWorkFacts& shaftWork, const IZonesFacts& zones,
                                        const RareItemsInfoProvider& rareItems,
                                        meta::chests::ChestContentInfoService& chestContents,
                                        const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-                                       userdata::GlobalUserDataContainer& globalUserData);
+                                       state::GlobalUserDataContainer& globalUserData);
 
     // std::runtime_error "Unexpected resource in rock type." for a kind the main game does not have.
     std::shared_ptr<field::Resource> GetConcreteEntity(const field::ResourceInRock& resourceInRock) override;

@@ -13,7 +13,6 @@
 #include "common/RareItemType.h"
 #include "common/Version.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Chest.h"
 #include "field/Coin.h"
 #include "field/Crown.h"
@@ -27,9 +26,10 @@
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/BalanceVersionDataExtensions.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -56,12 +56,11 @@ common::WeightedBag<RandomLevelRewardType>::UniformSource Uniform() {
 }  // namespace
 
 RewardFromRockInfoProvider::RewardFromRockInfoProvider(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
     const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
     const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
     meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData)
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo, state::GlobalUserDataContainer& globalUserData)
     : configs_(configs),
       userData_(userData),
       adsDoubleIncome_(adsDoubleIncome),

@@ -22,11 +22,14 @@
 #include "platform/numeric/BigInteger.h"
 #include "userdata/HistoryData.h"
 
+namespace tobrins::state {
+class GlobalUserDataContainer;
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::ads {
 class IAdsDoubleIncomeService;
-}
-namespace tobrins::config {
-class SpecificConfigContainer;
 }
 namespace tobrins::field {
 class Crown;
@@ -34,10 +37,6 @@ class Crown;
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
 }
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -78,15 +77,15 @@ public:
     static bool IsOldBalance(const std::string& balanceVersion);
 
 protected:
-    RewardFromRockInfoProvider(const config::SpecificConfigContainer& configs,
-                               userdata::UserDataContainer& userData,
+    RewardFromRockInfoProvider(const state::SpecificConfigContainer& configs,
+                               state::UserDataContainer& userData,
                                const IRewardFromRockFillFormulaInfo& formulaInfo,
                                const ads::IAdsDoubleIncomeService& adsDoubleIncome,
                                const IShaftWorkFacts& shaftWork, const IZonesFacts& zones,
                                const RareItemsInfoProvider& rareItems,
                                meta::chests::ChestContentInfoService& chestContents,
                                const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-                               userdata::GlobalUserDataContainer& globalUserData);
+                               state::GlobalUserDataContainer& globalUserData);
 
     const config::LevelRewardFromRockFill& CurrentLevelRewards();
     const config::ConcreteLevelRewardFromRockFill& ConcreteRewards();
@@ -104,8 +103,8 @@ protected:
 
     platform::numeric::BigInteger CalculateRandomCoinReward(const field::Rock& rock);
 
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
     const ads::IAdsDoubleIncomeService& adsDoubleIncome_;
     const IShaftWorkFacts& shaftWork_;
     const IZonesFacts& zones_;
@@ -123,7 +122,7 @@ private:
     const IRewardFromRockFillFormulaInfo& formulaInfo_;
     const RareItemsInfoProvider& rareItems_;
     meta::chests::ChestContentInfoService& chestContents_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    state::GlobalUserDataContainer& globalUserData_;
     HistoryFormulasCache historyFormulasCache_;
     // Each kept with its text: a balance-version reload brings new configs into the same scene.
     KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> concreteElixirFormula_;

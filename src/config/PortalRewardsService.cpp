@@ -1,9 +1,9 @@
 #include "config/PortalRewardsService.h"
 
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::config {
 namespace {
@@ -12,8 +12,8 @@ const platform::log::FeatureLog kLog{"PortalRewards"};
 
 }  // namespace
 
-PortalRewardsService::PortalRewardsService(const SpecificConfigContainer& specificConfigContainer,
-                                           userdata::UserDataContainer& userDataContainer)
+PortalRewardsService::PortalRewardsService(const state::SpecificConfigContainer& specificConfigContainer,
+                                           state::UserDataContainer& userDataContainer)
     : specificConfigContainer_(specificConfigContainer), userDataContainer_(userDataContainer) {}
 
 std::int32_t PortalRewardsService::GetCardUnlockLevel(const std::string& id) const {

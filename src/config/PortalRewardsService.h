@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::userdata {
 class ResourceBase;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
 namespace tobrins::config {
-
-class SpecificConfigContainer;
 
 // What finishing a level through its portal grants, from the current mode's portal reward config:
 // the chest, the cards the portals unlock, and, between levels, one mystery page once per level.
@@ -20,8 +22,8 @@ class SpecificConfigContainer;
 // at key i + 1.
 class PortalRewardsService {
 public:
-    PortalRewardsService(const SpecificConfigContainer& specificConfigContainer,
-                         userdata::UserDataContainer& userDataContainer);
+    PortalRewardsService(const state::SpecificConfigContainer& specificConfigContainer,
+                         state::UserDataContainer& userDataContainer);
     PortalRewardsService(const PortalRewardsService&) = delete;
     PortalRewardsService& operator=(const PortalRewardsService&) = delete;
 
@@ -47,8 +49,8 @@ public:
     std::string GetRewardChestId(std::int32_t levelIndex) const;
 
 private:
-    const SpecificConfigContainer& specificConfigContainer_;
-    userdata::UserDataContainer& userDataContainer_;
+    const state::SpecificConfigContainer& specificConfigContainer_;
+    state::UserDataContainer& userDataContainer_;
 };
 
 }  // namespace tobrins::config

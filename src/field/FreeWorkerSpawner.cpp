@@ -11,11 +11,11 @@
 #include "field/Worker.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
-#include "userdata/UserDataContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::field {
 
-FreeWorkerSpawner::FreeWorkerSpawner(userdata::UserDataContainer& userData,
+FreeWorkerSpawner::FreeWorkerSpawner(state::UserDataContainer& userData,
                                      platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                                      BarrelSpawner& barrelSpawner, meta::downtime::DowntimeService& downtime,
                                      meta::downtime::TimeAccelerationService& timeAcceleration,

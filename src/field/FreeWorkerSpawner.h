@@ -5,6 +5,10 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 
+namespace tobrins::state {
+class UserDataContainer;
+}
+
 namespace tobrins::balance {
 class CannonInfoProvider;
 class WorkerInfoProvider;
@@ -14,9 +18,6 @@ struct DowntimeEvent;
 class DowntimeService;
 class TimeAccelerationService;
 }  // namespace tobrins::meta::downtime
-namespace tobrins::userdata {
-class UserDataContainer;
-}
 
 namespace tobrins::field {
 
@@ -29,7 +30,7 @@ class BarrelSpawner;
 class FreeWorkerSpawner {
 public:
     // isLevelLoaded: the level manager's flag.
-    FreeWorkerSpawner(userdata::UserDataContainer& userData,
+    FreeWorkerSpawner(state::UserDataContainer& userData,
                       platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                       BarrelSpawner& barrelSpawner, meta::downtime::DowntimeService& downtime,
                       meta::downtime::TimeAccelerationService& timeAcceleration,
@@ -55,7 +56,7 @@ private:
     void SafeCatchUp(bool isDowntime);
     void StoreStamp(std::int64_t stamp);
 
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     BarrelSpawner& barrelSpawner_;
     meta::downtime::DowntimeService& downtime_;

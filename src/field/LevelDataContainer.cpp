@@ -8,15 +8,15 @@
 
 #include <fmt/format.h>
 
-#include "common/AddressablesService.h"
 #include "common/GlobalSerializerSettings.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/FullVersionConfigProvider.h"
+#include "config/IConfigGroupProvider.h"
 #include "events/EventsService.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/AddressablesService.h"
+#include "state/BalanceVersionService.h"
+#include "state/FullVersionConfigProvider.h"
+#include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -42,10 +42,10 @@ void ReadLevelDocument(const platform::assets::TextAsset& asset, const std::stri
 namespace assets = platform::assets;
 using platform::task::Task;
 
-LevelDataContainer::LevelDataContainer(common::AddressablesService& addressablesService,
-                                       userdata::GlobalUserDataContainer& globalUserDataContainer,
-                                       const config::BalanceVersionService& balanceVersionService,
-                                       const config::ConfigGroupProvider& configGroupProvider)
+LevelDataContainer::LevelDataContainer(state::AddressablesService& addressablesService,
+                                       state::GlobalUserDataContainer& globalUserDataContainer,
+                                       const state::BalanceVersionService& balanceVersionService,
+                                       const config::IConfigGroupProvider& configGroupProvider)
     : addressablesService_(addressablesService),
       globalUserDataContainer_(globalUserDataContainer),
       balanceVersionService_(balanceVersionService),
@@ -82,7 +82,7 @@ Task<> LevelDataContainer::Reload() {
 
 std::shared_ptr<const common::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
     std::string_view version) const {
-    const config::FullVersionConfigProvider* provider = nullptr;
+    const state::FullVersionConfigProvider* provider = nullptr;
     if (!addressablesService_.TryGetVersionConfigs(version, provider) || provider == nullptr ||
         !provider->LevelDataProvider) {
         log_.Error("Has no levels for {}", version);
@@ -93,7 +93,7 @@ std::shared_ptr<const common::LevelDataProvider> LevelDataContainer::GetMainLeve
 
 std::shared_ptr<const common::EventLevelDataProvider> LevelDataContainer::GetEventLevelDataProvider(
     std::string_view version) const {
-    const config::FullVersionConfigProvider* provider = nullptr;
+    const state::FullVersionConfigProvider* provider = nullptr;
     if (addressablesService_.TryGetVersionConfigs(version, provider) && provider != nullptr) {
         const auto found = provider->EventsLevels.find(addressablesService_.CurrentEventType());
         if (found != provider->EventsLevels.end() && found->second) {

@@ -18,16 +18,15 @@
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::common {
+namespace tobrins::state {
 class AddressablesService;
-}
-namespace tobrins::config {
 class BalanceVersionService;
-class ConfigGroupProvider;
-}  // namespace tobrins::config
-namespace tobrins::userdata {
 class GlobalUserDataContainer;
-}
+}  // namespace tobrins::state
+
+namespace tobrins::config {
+class IConfigGroupProvider;
+}  // namespace tobrins::config
 
 namespace tobrins::field {
 
@@ -44,10 +43,10 @@ class LevelDataContainer final : public common::IAsyncInitializable<common::Init
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
-    LevelDataContainer(common::AddressablesService& addressablesService,
-                       userdata::GlobalUserDataContainer& globalUserDataContainer,
-                       const config::BalanceVersionService& balanceVersionService,
-                       const config::ConfigGroupProvider& configGroupProvider);
+    LevelDataContainer(state::AddressablesService& addressablesService,
+                       state::GlobalUserDataContainer& globalUserDataContainer,
+                       const state::BalanceVersionService& balanceVersionService,
+                       const config::IConfigGroupProvider& configGroupProvider);
     LevelDataContainer(const LevelDataContainer&) = delete;
     LevelDataContainer& operator=(const LevelDataContainer&) = delete;
 
@@ -92,10 +91,10 @@ private:
     template <typename T>
     static platform::task::Task<T> LoadRecord(LevelReference reference);
 
-    common::AddressablesService& addressablesService_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
-    const config::BalanceVersionService& balanceVersionService_;
-    const config::ConfigGroupProvider& configGroupProvider_;
+    state::AddressablesService& addressablesService_;
+    state::GlobalUserDataContainer& globalUserDataContainer_;
+    const state::BalanceVersionService& balanceVersionService_;
+    const config::IConfigGroupProvider& configGroupProvider_;
 
     std::shared_ptr<const common::LevelDataProvider> levelDataProvider_;
     std::shared_ptr<const common::LevelDataProvider> levelDataProviderLastVersion_;

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "config/GlobalConfigContainer.h"
 #include "events/EventsService.h"
 #include "startup/IScheduler.h"
+#include "state/GlobalConfigContainer.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 
@@ -14,7 +14,7 @@ namespace tobrins::field {
 
 LevelEventsService::LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                                       const config::GlobalConfigContainer& globalConfigs,
+                                       const state::GlobalConfigContainer& globalConfigs,
                                        userdata::IRareItemsResourceProvider& rareItems,
                                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                                        startup::IScheduler& scheduler, Handlers handlers)

@@ -11,9 +11,10 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
 }
+
 namespace tobrins::startup {
 class IScheduler;
 }
@@ -68,7 +69,7 @@ public:
     // EntitiesUnloadedStream.
     LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                       const config::GlobalConfigContainer& globalConfigs,
+                       const state::GlobalConfigContainer& globalConfigs,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                        startup::IScheduler& scheduler, Handlers handlers);
@@ -93,7 +94,7 @@ private:
 
     platform::reactive::Observable<std::int32_t> entitiesLoaded_;
     platform::reactive::Observable<std::int32_t> entitiesUnloaded_;
-    const config::GlobalConfigContainer& globalConfigs_;
+    const state::GlobalConfigContainer& globalConfigs_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
     startup::IScheduler& scheduler_;

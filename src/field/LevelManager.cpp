@@ -22,8 +22,8 @@
 #include "meta/surprise/SurpriseService.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -52,8 +52,8 @@ std::string IndentedJson(const platform::json::OrderedMap<std::string, std::int3
 
 LevelManager::LevelManager(Field& field, EntityStateChanged& entityStateChanged,
                            LevelDataContainer& levelDataContainer,
-                           userdata::UserDataContainer& userDataContainer,
-                           userdata::GlobalUserDataContainer& globalUserDataContainer,
+                           state::UserDataContainer& userDataContainer,
+                           state::GlobalUserDataContainer& globalUserDataContainer,
                            LevelStateProvider& levelStateProvider, events::EventsService& eventsService,
                            VersionUpgradeReload versionUpgradeReload,
                            meta::surprise::SurpriseService& surpriseService)

@@ -18,16 +18,17 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 
+namespace tobrins::state {
+class GlobalUserDataContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::events {
 class EventsService;
 }
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::field {
 
@@ -50,8 +51,8 @@ public:
     static constexpr std::int32_t FirstEnterLevelToLoad = 0;
 
     LevelManager(Field& field, EntityStateChanged& entityStateChanged, LevelDataContainer& levelDataContainer,
-                 userdata::UserDataContainer& userDataContainer,
-                 userdata::GlobalUserDataContainer& globalUserDataContainer,
+                 state::UserDataContainer& userDataContainer,
+                 state::GlobalUserDataContainer& globalUserDataContainer,
                  LevelStateProvider& levelStateProvider, events::EventsService& eventsService,
                  VersionUpgradeReload versionUpgradeReload, meta::surprise::SurpriseService& surpriseService);
     LevelManager(const LevelManager&) = delete;
@@ -118,8 +119,8 @@ private:
     Field& field_;
     EntityStateChanged& entityStateChanged_;
     LevelDataContainer& levelDataContainer_;
-    userdata::UserDataContainer& userDataContainer_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
+    state::UserDataContainer& userDataContainer_;
+    state::GlobalUserDataContainer& globalUserDataContainer_;
     LevelStateProvider& levelStateProvider_;
     events::EventsService& eventsService_;
     VersionUpgradeReload versionUpgradeReload_;

@@ -1,18 +1,18 @@
 #include "field/MiningGameData.h"
 
 #include "common/CardType.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/reactive/Merge.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::field {
 
 namespace reactive = platform::reactive;
 
-MiningGameData::MiningGameData(const config::SpecificConfigContainer& configs,
-                               userdata::UserDataContainer& userData,
-                               userdata::GlobalUserDataContainer& globalUserData)
+MiningGameData::MiningGameData(const state::SpecificConfigContainer& configs,
+                               state::UserDataContainer& userData,
+                               state::GlobalUserDataContainer& globalUserData)
     : configs_(configs), userData_(userData), globalUserData_(globalUserData) {}
 
 float MiningGameData::WorkerDamageModifier() const {

@@ -6,13 +6,11 @@
 
 #include "field/IMiningGameData.h"
 
-namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
+namespace tobrins::state {
 class GlobalUserDataContainer;
-}  // namespace tobrins::userdata
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
 
 namespace tobrins::field {
 
@@ -20,8 +18,8 @@ namespace tobrins::field {
 // The containers are read at each call: a reload replaces what they hold.
 class MiningGameData final : public IMiningGameData {
 public:
-    MiningGameData(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                   userdata::GlobalUserDataContainer& globalUserData);
+    MiningGameData(const state::SpecificConfigContainer& configs, state::UserDataContainer& userData,
+                   state::GlobalUserDataContainer& globalUserData);
 
     float WorkerDamageModifier() const override;
     std::optional<std::string> WizardCardId() const override;
@@ -31,9 +29,9 @@ public:
     platform::reactive::Observable<platform::reactive::Unit> BonusLevelChangedStream() const override;
 
 private:
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    const state::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    state::GlobalUserDataContainer& globalUserData_;
 };
 
 }  // namespace tobrins::field

@@ -24,8 +24,8 @@
 #include "field/ZonesService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
+#include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -40,12 +40,14 @@ std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
 
 }  // namespace
 
-MysteryBarrelSpawner::MysteryBarrelSpawner(
-    userdata::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
-    const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
-    meta::downtime::DowntimeService& downtime, Field& field, const tutorial::TutorialService& tutorial,
-    const ZonesService& zones, const balance::RareItemsInfoProvider& rareItems,
-    const SpawnPositionProvider& spawnPositions)
+MysteryBarrelSpawner::MysteryBarrelSpawner(state::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
+                                           const balance::CannonInfoProvider& cannon,
+                                           balance::MysteryBarrelInfo& info,
+                                           meta::downtime::DowntimeService& downtime, Field& field,
+                                           const tutorial::TutorialService& tutorial,
+                                           const ZonesService& zones,
+                                           const balance::RareItemsInfoProvider& rareItems,
+                                           const SpawnPositionProvider& spawnPositions)
     : userData_(userData),
       barrelSpawner_(barrelSpawner),
       cannon_(cannon),

@@ -8,6 +8,10 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 
+namespace tobrins::state {
+class UserDataContainer;
+}
+
 namespace tobrins::balance {
 class CannonInfoProvider;
 class MysteryBarrelInfo;
@@ -19,9 +23,6 @@ class DowntimeService;
 }  // namespace tobrins::meta::downtime
 namespace tobrins::tutorial {
 class TutorialService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::field {
@@ -37,7 +38,7 @@ class ZonesService;
 // game was left.
 class MysteryBarrelSpawner {
 public:
-    MysteryBarrelSpawner(userdata::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
+    MysteryBarrelSpawner(state::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
                          const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
                          meta::downtime::DowntimeService& downtime, Field& field,
                          const tutorial::TutorialService& tutorial, const ZonesService& zones,
@@ -77,7 +78,7 @@ private:
     std::int64_t LastOpenUtc() const;
 
     platform::reactive::CompositeDisposable subscriptions_;
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     BarrelSpawner& barrelSpawner_;
     const balance::CannonInfoProvider& cannon_;
     balance::MysteryBarrelInfo& info_;

@@ -9,12 +9,12 @@
 #include "field/LevelStateProvider.h"
 #include "field/Worker.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::field {
 
 PaidWorkerSpawner::PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                                     LevelStateProvider& levelState, userdata::UserDataContainer& userData,
+                                     LevelStateProvider& levelState, state::UserDataContainer& userData,
                                      LevelStateChanged& levelStateChanged)
     : barrelSpawner_(barrelSpawner),
       workers_(workers),

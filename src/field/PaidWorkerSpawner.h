@@ -1,10 +1,11 @@
 #pragma once
 
+namespace tobrins::state {
+class UserDataContainer;
+}
+
 namespace tobrins::balance {
 class WorkerInfoProvider;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::field {
@@ -18,7 +19,7 @@ class LevelStateProvider;
 class PaidWorkerSpawner {
 public:
     PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                      LevelStateProvider& levelState, userdata::UserDataContainer& userData,
+                      LevelStateProvider& levelState, state::UserDataContainer& userData,
                       LevelStateChanged& levelStateChanged);
     PaidWorkerSpawner(const PaidWorkerSpawner&) = delete;
     PaidWorkerSpawner& operator=(const PaidWorkerSpawner&) = delete;
@@ -32,7 +33,7 @@ private:
     BarrelSpawner& barrelSpawner_;
     const balance::WorkerInfoProvider& workers_;
     LevelStateProvider& levelState_;
-    userdata::UserDataContainer& userData_;
+    state::UserDataContainer& userData_;
     LevelStateChanged& levelStateChanged_;
 };
 

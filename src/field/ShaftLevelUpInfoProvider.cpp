@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "balance/IShaftInfoProvider.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Shaft.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/ISoftResourceProvider.h"
 #include "userdata/SoftResource.h"
 
@@ -16,7 +16,7 @@ using platform::log::Logger;
 ShaftLevelUpInfoProvider::ShaftLevelUpInfoProvider(
     balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
     userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const config::SpecificConfigContainer& configs)
+    const state::SpecificConfigContainer& configs)
     : shaftInfo_(shaftInfo), coins_(coins), persistent_(persistent), configs_(configs) {}
 
 void ShaftLevelUpInfoProvider::RegisterShaft(const Shaft& shaft) {

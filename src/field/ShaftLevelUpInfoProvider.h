@@ -14,11 +14,12 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+}
+
 namespace tobrins::balance {
 class IShaftInfoProvider;
-}
-namespace tobrins::config {
-class SpecificConfigContainer;
 }
 namespace tobrins::userdata {
 class ISoftResourceProvider;
@@ -48,7 +49,7 @@ public:
     // persistent: the mode's record, for the player's level (the bonus levels are chosen by it).
     ShaftLevelUpInfoProvider(balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
                              userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                             const config::SpecificConfigContainer& configs);
+                             const state::SpecificConfigContainer& configs);
     ShaftLevelUpInfoProvider(const ShaftLevelUpInfoProvider&) = delete;
     ShaftLevelUpInfoProvider& operator=(const ShaftLevelUpInfoProvider&) = delete;
 
@@ -68,7 +69,7 @@ private:
     balance::IShaftInfoProvider& shaftInfo_;
     userdata::ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const config::SpecificConfigContainer& configs_;
+    const state::SpecificConfigContainer& configs_;
     std::unordered_map<const Shaft*, std::optional<ShaftLevelUpCache>> levelUpInfoCache_;
     std::set<std::pair<std::int32_t, common::ShaftType>> reportedMissingBonusLevels_;
     // A free level is asked about at every change of the coins; it is reported once.

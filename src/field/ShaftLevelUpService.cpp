@@ -7,13 +7,13 @@
 #include "balance/IShaftBonusLevelFormulaInfo.h"
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/ISoftResourceProvider.h"
 #include "userdata/SoftResource.h"
 
@@ -25,7 +25,7 @@ ShaftLevelUpService::ShaftLevelUpService(
     platform::reactive::Observable<ShaftUiViewPair> viewAdded,
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved, EntityStateChanged& entityStateChanged,
     userdata::ISoftResourceProvider& coins, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const config::SpecificConfigContainer& configs,
+    const state::SpecificConfigContainer& configs,
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula, balance::IShaftInfoProvider& shaftInfo,
     meta::rewards::ResourceGiver& resourceGiver, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
     platform::reactive::Observable<platform::reactive::Unit> adsBoostEnabled, Field& field)

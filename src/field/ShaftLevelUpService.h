@@ -15,6 +15,10 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+}
+
 namespace tobrins::ads {
 class IAdsDoubleIncomeService;
 }
@@ -22,9 +26,6 @@ namespace tobrins::balance {
 class IShaftBonusLevelFormulaInfo;
 class IShaftInfoProvider;
 }  // namespace tobrins::balance
-namespace tobrins::config {
-class SpecificConfigContainer;
-}
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
@@ -55,7 +56,7 @@ public:
                         platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
                         EntityStateChanged& entityStateChanged, userdata::ISoftResourceProvider& coins,
                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                        const config::SpecificConfigContainer& configs,
+                        const state::SpecificConfigContainer& configs,
                         const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula,
                         balance::IShaftInfoProvider& shaftInfo, meta::rewards::ResourceGiver& resourceGiver,
                         const ads::IAdsDoubleIncomeService& adsDoubleIncome,
@@ -92,7 +93,7 @@ private:
     EntityStateChanged& entityStateChanged_;
     userdata::ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const config::SpecificConfigContainer& configs_;
+    const state::SpecificConfigContainer& configs_;
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula_;
     balance::IShaftInfoProvider& shaftInfo_;
     meta::rewards::ResourceGiver& resourceGiver_;

@@ -3,17 +3,17 @@
 #include <memory>
 #include <utility>
 
-#include "config/SpecificConfigContainer.h"
 #include "field/Field.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Wizard.h"
-#include "userdata/UserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::field {
 
 WizardSpawner::WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                             userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs,
+                             state::UserDataContainer& userData,
+                             const state::SpecificConfigContainer& configs,
                              platform::reactive::Observable<std::int32_t> levelLoadStream)
     : field_(field),
       spawnPositions_(spawnPositions),

@@ -6,12 +6,10 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
 class UserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::field {
 
@@ -26,7 +24,7 @@ public:
 
     // levelLoadStream: the level manager's LevelLoadStream.
     WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                  userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
+                  state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
                   platform::reactive::Observable<std::int32_t> levelLoadStream);
     WizardSpawner(const WizardSpawner&) = delete;
     WizardSpawner& operator=(const WizardSpawner&) = delete;
@@ -42,8 +40,8 @@ private:
 
     Field& field_;
     const SpawnPositionProvider& spawnPositions_;
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    state::UserDataContainer& userData_;
+    const state::SpecificConfigContainer& configs_;
     platform::reactive::Observable<std::int32_t> levelLoadStream_;
     platform::reactive::CompositeDisposable subscriptions_;
 };

@@ -11,14 +11,14 @@
 #include "balance/CardInfoProvider.h"
 #include "common/CardType.h"
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/LevelData.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/PersistentData.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -51,8 +51,7 @@ T& Required(T* collaborator, const char* what) {
 
 ZonesService::ZonesService(Field& field, const balance::CardInfoProvider& cards,
                            EntityStateChanged& entityStateChanged,
-                           const config::SpecificConfigContainer& configs,
-                           userdata::UserDataContainer& userData)
+                           const state::SpecificConfigContainer& configs, state::UserDataContainer& userData)
     : field_(&field),
       cards_(&cards),
       entityStateChanged_(&entityStateChanged),
@@ -81,11 +80,11 @@ EntityStateChanged& ZonesService::StateChanged() const {
     return Required(entityStateChanged_, "the entity changes");
 }
 
-const config::SpecificConfigContainer& ZonesService::Configs() const {
+const state::SpecificConfigContainer& ZonesService::Configs() const {
     return Required(configs_, "the configs");
 }
 
-userdata::UserDataContainer& ZonesService::UserData() const {
+state::UserDataContainer& ZonesService::UserData() const {
     return Required(userData_, "the user data");
 }
 

@@ -19,14 +19,13 @@
 #include "platform/reactive/Unit.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::balance {
 class CardInfoProvider;
-}
-namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::field {
@@ -53,7 +52,7 @@ class ZonesService : public balance::IZonesFacts,
                      public platform::reactive::IDisposable {
 public:
     ZonesService(Field& field, const balance::CardInfoProvider& cards, EntityStateChanged& entityStateChanged,
-                 const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData);
+                 const state::SpecificConfigContainer& configs, state::UserDataContainer& userData);
     ~ZonesService() override;
     ZonesService(const ZonesService&) = delete;
     ZonesService& operator=(const ZonesService&) = delete;
@@ -130,8 +129,8 @@ private:
     Field& TheField() const;
     const balance::CardInfoProvider& Cards() const;
     EntityStateChanged& StateChanged() const;
-    const config::SpecificConfigContainer& Configs() const;
-    userdata::UserDataContainer& UserData() const;
+    const state::SpecificConfigContainer& Configs() const;
+    state::UserDataContainer& UserData() const;
     ZoneData FindTopmostZone() const;
     void RefreshTopmostZoneForced();
     void SetTopmostZone(ZoneData zone, bool forceNotify);
@@ -139,8 +138,8 @@ private:
     Field* field_ = nullptr;
     const balance::CardInfoProvider* cards_ = nullptr;
     EntityStateChanged* entityStateChanged_ = nullptr;
-    const config::SpecificConfigContainer* configs_ = nullptr;
-    userdata::UserDataContainer* userData_ = nullptr;
+    const state::SpecificConfigContainer* configs_ = nullptr;
+    state::UserDataContainer* userData_ = nullptr;
 
     std::vector<ZoneData> zones_;
     platform::reactive::ReactiveProperty<ZoneData> topmostZone_{ZoneData::Default()};

@@ -286,7 +286,7 @@ TEST_F(FormulaReadersTest, TheMysteryBarrelReaderKeepsTheLastTextOfEachKind) {
     EXPECT_NE(Keep(reader.ParseWorkerCountFormula("bi(levelOfPaidWorker)")).identity, workers.identity);
 }
 
-class AnnouncingConfigs final : public config::SpecificConfigContainer {
+class AnnouncingConfigs final : public state::SpecificConfigContainer {
 public:
     void AnnounceReload() { OnInitializedSubject.OnNext(); }
 };

@@ -44,17 +44,17 @@ void EngineFixture::SetBoughtWorkers(std::int32_t bought) {
     levelState_.SetLevelState(std::move(state));
 }
 
-userdata::UserDataContainer& EngineFixture::UserData() {
+state::UserDataContainer& EngineFixture::UserData() {
     if (userData_ == nullptr) {
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, GlobalUserData(), globalConfigs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, GlobalUserData(), globalConfigs_);
     }
     return *userData_;
 }
 
-userdata::GlobalUserDataContainer& EngineFixture::GlobalUserData() {
+state::GlobalUserDataContainer& EngineFixture::GlobalUserData() {
     if (globalUserData_ == nullptr) {
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
     }
     return *globalUserData_;
 }

@@ -15,11 +15,11 @@
 #include "common/ServerTime.h"
 #include "common/WeightedBag.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigSet.h"
 #include "config/MysteryBarrelCampaignConfigs.h"
 #include "events/EventsService.h"
 #include "field/Worker.h"
 #include "server/CampaignManager.h"
+#include "state/GlobalConfigSet.h"
 
 namespace tobrins::balance {
 namespace {
@@ -97,7 +97,7 @@ protected:
         auto overrides = std::make_shared<config::MysteryBarrelCampaignConfigs>();
         overrides->MinMainModeLevel = minMainModeLevel;
         overrides->OverrideConfigs.push_back(std::move(entry));
-        config::GlobalConfigSet set;
+        state::GlobalConfigSet set;
         set.MysteryBarrelFromCampaignOverrideConfigs = std::move(overrides);
         globalConfigs_.ReplaceConfigs(std::move(set));
     }

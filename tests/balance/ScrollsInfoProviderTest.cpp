@@ -60,7 +60,7 @@ protected:
         for (auto& [type, config] : *set) {
             config.RandomScrollFormula = formula;
         }
-        config::GlobalConfigSet configs;
+        state::GlobalConfigSet configs;
         configs.RareItemsConfig = set;
         configs.ItemsAndMagicConfig->MaxScrollsHistoryLength = historyBound;
         globalConfigs_.ReplaceConfigs(std::move(configs));

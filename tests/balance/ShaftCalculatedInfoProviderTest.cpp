@@ -43,7 +43,7 @@ public:
 };
 
 // A config container whose load can be announced, as a reload announces it.
-class ReloadingConfigs final : public config::SpecificConfigContainer {
+class ReloadingConfigs final : public state::SpecificConfigContainer {
 public:
     void AnnounceLoaded() { OnInitializedSubject.OnNext(); }
 };

@@ -13,8 +13,6 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "common/Int2.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Barrel.h"
 #include "field/BarrelSpawner.h"
 #include "field/Cannon.h"
@@ -31,9 +29,11 @@
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
 #include "startup/SecondTickerService.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 #include "userdata/WheelData.h"
 
 namespace tobrins::balance {
@@ -147,10 +147,10 @@ protected:
     platform::time::ManualWallClock clock_{platform::time::WallClock::FromUnixSeconds(Start)};
     platform::time::FixedOffsetTimeZone zone_{hours(2)};
     platform::device::RandomSource random_{12345};
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    userdata::GlobalUserDataContainer global_{saver_, "1.0.0"};
-    userdata::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    state::GlobalUserDataContainer global_{saver_, "1.0.0"};
+    state::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
     startup::SecondTickerService secondTicker_;
     meta::downtime::TimeAccelerationService timeAcceleration_;
     field::Field field_;

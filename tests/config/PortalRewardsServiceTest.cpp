@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "config/GlobalConfigContainer.h"
 #include "config/PortalRewardsService.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/json/Json.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::config {
 namespace {
@@ -38,10 +38,10 @@ protected:
 
     std::int32_t RememberedLevel() { return mode.Persistent().ReadOnly().LastLevelWithMisterypage(); }
 
-    SpecificConfigContainer configs;
-    GlobalConfigContainer globalConfigs;
-    userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
-    userdata::UserDataContainer mode{configs, saver_, global, globalConfigs};
+    state::SpecificConfigContainer configs;
+    state::GlobalConfigContainer globalConfigs;
+    state::GlobalUserDataContainer global{saver_, "1.0.0"};
+    state::UserDataContainer mode{configs, saver_, global, globalConfigs};
     PortalRewardsService portals{configs, mode};
 };
 

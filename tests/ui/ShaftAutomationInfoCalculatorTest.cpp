@@ -11,13 +11,13 @@
 #include "config/CardConfig.h"
 #include "config/CardsConfig.h"
 #include "config/ConfigEntryList.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Shaft.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::ui::window::gamehud {
 namespace {
@@ -67,9 +67,9 @@ protected:
         // An entry the smithy does not read: it is always judged against a common card at level 1.
         requirements.insert_or_assign(ShaftType::Smithy, Requirements{{RarityType::Epic, 9}});
 
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         cardInfo_ = std::make_unique<balance::CardInfoProvider>(userData_->Resource(), *globalUserData_,
                                                                 configs_.Cards, configs_.CardsUpgradeCosts,
                                                                 configs_.CardsUpgradeRewards);
@@ -113,10 +113,10 @@ protected:
         EXPECT_EQ(info.RequiredCardId, cardId);
     }
 
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<balance::CardInfoProvider> cardInfo_;
     std::unique_ptr<ShaftAutomationInfoCalculator> calculator_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/log/Logger.h"
+#include "state/UserDataContainer.h"
 #include "userdata/ResourceGiverData.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::meta::rewards {
 
@@ -12,7 +12,7 @@ namespace tobrins::meta::rewards {
 // come with the rewards.
 class ResourceGiver {
 public:
-    explicit ResourceGiver(userdata::UserDataContainer& userData) : userData_(&userData) {}
+    explicit ResourceGiver(state::UserDataContainer& userData) : userData_(&userData) {}
     virtual ~ResourceGiver() = default;
 
     // Adds the amount to the mode's elixirs with redraw (with the receive sound when IsWithSound)
@@ -40,7 +40,7 @@ protected:
     ResourceGiver& operator=(const ResourceGiver&) = default;
 
 private:
-    userdata::UserDataContainer* userData_ = nullptr;
+    state::UserDataContainer* userData_ = nullptr;
 };
 
 }  // namespace tobrins::meta::rewards

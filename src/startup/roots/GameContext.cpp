@@ -319,7 +319,7 @@ void GameContext::InitializeBindings() {
         std::make_unique<field::WizardSpawner>(Field(), SpawnPositionProvider(), UserDataContainer(),
                                                SpecificConfigContainer(), LevelManager().LevelLoadStream());
     eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
-    progressHistoryService_ = std::make_unique<userdata::ProgressHistoryService>(
+    progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     campaignManager_ = std::make_unique<server::CampaignManager>();
     entityDragService_ = std::make_unique<field::view::EntityDragService>();
@@ -399,9 +399,9 @@ void GameContext::InitializeBindings() {
         *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
         *miningGameData_, IAdsDoubleIncomeService(), IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
         ZonesService(), IRewardedAdService(), UpgradeCardService());
-    userdata::PruvoSaveUserDataService::Hooks saveHooks;
+    state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
-    saveUserDataService_ = std::make_unique<userdata::PruvoSaveUserDataService>(
+    saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
         UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
         SaveTriggers(), std::move(saveHooks));
     levelEventsService_ = std::make_unique<field::LevelEventsService>(
@@ -410,9 +410,9 @@ void GameContext::InitializeBindings() {
         LevelHandlers());
 }
 
-userdata::PruvoSaveUserDataService::Triggers GameContext::SaveTriggers() {
+state::PruvoSaveUserDataService::Triggers GameContext::SaveTriggers() {
     namespace reactive = platform::reactive;
-    userdata::PruvoSaveUserDataService::Triggers triggers;
+    state::PruvoSaveUserDataService::Triggers triggers;
     triggers.applicationFocus = &ApplicationEventsService().ApplicationFocus();
     triggers.zoneUnlocked =
         reactive::Merge(ZonesService().ZoneUnlocked().AsUnitObservable(), ZonesService().GateFilled());

@@ -98,13 +98,13 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
+#include "state/ProgressHistoryService.h"
+#include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
 #include "ui/window/gamehud/ShaftAutomationNeeds.h"
-#include "userdata/ProgressHistoryService.h"
-#include "userdata/PruvoSaveUserDataService.h"
 
 namespace tobrins::startup {
 
@@ -291,7 +291,7 @@ public:
     balance::FreeTimeAccelerationInfo& FreeTimeAccelerationInfo() const {
         return Scene(freeTimeAccelerationInfo_, "FreeTimeAccelerationInfo");
     }
-    userdata::ProgressHistoryService& ProgressHistoryService() const {
+    state::ProgressHistoryService& ProgressHistoryService() const {
         return Scene(progressHistoryService_, "ProgressHistoryService");
     }
     meta::chests::ChestContentInfoService& ChestContentInfoService() const {
@@ -350,7 +350,7 @@ public:
         return Scene(shaftAutomationCardUpgradeNotificationService_,
                      "ShaftAutomationCardUpgradeNotificationService");
     }
-    userdata::PruvoSaveUserDataService& PruvoSaveUserDataService() const {
+    state::PruvoSaveUserDataService& PruvoSaveUserDataService() const {
         return Scene(saveUserDataService_, "PruvoSaveUserDataService");
     }
     field::LevelEventsService& LevelEventsService() const {
@@ -362,7 +362,7 @@ public:
     }
 
     common::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
-    const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
+    const std::shared_ptr<state::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return Parent().GlobalAddressablesPack();
     }
     const startup::CodeVersionConfig& CodeVersionConfig() const { return Parent().CodeVersionConfig(); }
@@ -384,10 +384,10 @@ public:
     common::AddressablesManagementService& AddressablesManagementService() const {
         return Parent().AddressablesManagementService();
     }
-    common::AddressablesConfigsService& AddressablesConfigsService() const {
+    state::AddressablesConfigsService& AddressablesConfigsService() const {
         return Parent().AddressablesConfigsService();
     }
-    common::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    state::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Parent().AddressablesLocalizationService();
     }
@@ -407,7 +407,7 @@ public:
     field::view::IAudioDataLoader& IAudioDataLoader() const { return Parent().IAudioDataLoader(); }
     startup::SchedulerService& SchedulerService() const { return Parent().SchedulerService(); }
     startup::IScheduler& IScheduler() const { return Parent().IScheduler(); }
-    userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
+    state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Parent().GlobalUserDataContainer();
     }
     userdata::IAudioSettings& IAudioSettings() const { return Parent().IAudioSettings(); }
@@ -455,17 +455,17 @@ public:
     userdata::IStatisticsDataProvider& IStatisticsDataProvider() const {
         return Parent().IStatisticsDataProvider();
     }
-    config::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
+    state::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
         return Parent().GlobalAppConfigsContainer();
     }
     config::WorkersAbTestService& WorkersAbTestService() const { return Parent().WorkersAbTestService(); }
-    config::ConfigGroupProvider& ConfigGroupProvider() const { return Parent().ConfigGroupProvider(); }
-    config::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
+    state::ConfigGroupProvider& ConfigGroupProvider() const { return Parent().ConfigGroupProvider(); }
+    state::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
     ads::CampaignsService& CampaignsService() const { return Parent().CampaignsService(); }
-    config::SpecificConfigContainer& SpecificConfigContainer() const {
+    state::SpecificConfigContainer& SpecificConfigContainer() const {
         return Parent().SpecificConfigContainer();
     }
-    userdata::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
+    state::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
     userdata::ISoftResourceProvider& ISoftResourceProvider() const {
         return Parent().ISoftResourceProvider();
     }
@@ -481,10 +481,10 @@ public:
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {
         return Parent().IJettonsResourceProvider();
     }
-    config::EventConfigContainer& EventConfigContainer() const { return Parent().EventConfigContainer(); }
+    state::EventConfigContainer& EventConfigContainer() const { return Parent().EventConfigContainer(); }
     events::OldCoolnessService& OldCoolnessService() const { return Parent().OldCoolnessService(); }
-    config::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
-    config::RotationService& RotationService() const { return Parent().RotationService(); }
+    state::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
+    state::RotationService& RotationService() const { return Parent().RotationService(); }
     events::EventsService& EventsService() const { return Parent().EventsService(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
@@ -493,8 +493,8 @@ public:
         return Parent().TobrinsInitializeAnalyticsController();
     }
     startup::ApproveService& ApproveService() const { return Parent().ApproveService(); }
-    config::BalanceVersionService& BalanceVersionService() const { return Parent().BalanceVersionService(); }
-    config::AbTestService& AbTestService() const { return Parent().AbTestService(); }
+    state::BalanceVersionService& BalanceVersionService() const { return Parent().BalanceVersionService(); }
+    state::AbTestService& AbTestService() const { return Parent().AbTestService(); }
     field::LevelDataContainer& LevelDataContainer() const { return Parent().LevelDataContainer(); }
     startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
     startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
@@ -521,7 +521,7 @@ private:
     void Link();
     void ClearFirstEnterFlags();
     field::LevelEventsService::Handlers LevelHandlers();
-    userdata::PruvoSaveUserDataService::Triggers SaveTriggers();
+    state::PruvoSaveUserDataService::Triggers SaveTriggers();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -598,10 +598,10 @@ private:
     std::unique_ptr<balance::ILocaleInfo> localeInfo_;
     std::unique_ptr<balance::DailyJettonsInfoService> dailyJettonsInfoService_;
     std::unique_ptr<balance::FreeTimeAccelerationInfo> freeTimeAccelerationInfo_;
-    std::unique_ptr<userdata::ProgressHistoryService> progressHistoryService_;
+    std::unique_ptr<state::ProgressHistoryService> progressHistoryService_;
     std::unique_ptr<meta::chests::ChestContentInfoService> chestContentInfoService_;
     std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
-    std::unique_ptr<userdata::PruvoSaveUserDataService> saveUserDataService_;
+    std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
     std::unique_ptr<ui::window::gamehud::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;

@@ -4,12 +4,12 @@
 
 #include "balance/CardInfoProvider.h"
 #include "config/CardConfig.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Shaft.h"
 #include "platform/log/Logger.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/CardContainer.h"
 #include "userdata/IMechanicsDataProvider.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -28,8 +28,8 @@ constexpr std::int32_t kLockedCardLevel = -1;
 
 }  // namespace
 
-ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(const config::SpecificConfigContainer& configs,
-                                                             userdata::UserDataContainer& userData,
+ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(const state::SpecificConfigContainer& configs,
+                                                             state::UserDataContainer& userData,
                                                              const balance::CardInfoProvider& cardInfo,
                                                              userdata::IMechanicsDataProvider& mechanics)
     : configs_(&configs), userData_(&userData), cardInfo_(&cardInfo), mechanics_(&mechanics) {}

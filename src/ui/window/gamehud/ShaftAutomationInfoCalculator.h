@@ -10,18 +10,19 @@
 #include "config/ShaftAutomateRequirementConfig.h"
 #include "ui/window/gamehud/ShaftAutomationInfo.h"
 
+namespace tobrins::state {
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+
 namespace tobrins::balance {
 class CardInfoProvider;
-}
-namespace tobrins::config {
-class SpecificConfigContainer;
 }
 namespace tobrins::field {
 class Shaft;
 }
 namespace tobrins::userdata {
 class IMechanicsDataProvider;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
 namespace tobrins::ui::window::gamehud {
@@ -34,8 +35,8 @@ namespace tobrins::ui::window::gamehud {
 // with a calculator that answers set states.
 class ShaftAutomationInfoCalculator {
 public:
-    ShaftAutomationInfoCalculator(const config::SpecificConfigContainer& configs,
-                                  userdata::UserDataContainer& userData,
+    ShaftAutomationInfoCalculator(const state::SpecificConfigContainer& configs,
+                                  state::UserDataContainer& userData,
                                   const balance::CardInfoProvider& cardInfo,
                                   userdata::IMechanicsDataProvider& mechanics);
     virtual ~ShaftAutomationInfoCalculator() = default;
@@ -77,8 +78,8 @@ private:
     // The card's level in the player's record; a card missing there counts as locked (logged once).
     std::int32_t HeldCardLevel(const std::string& id) const;
 
-    const config::SpecificConfigContainer* configs_ = nullptr;
-    userdata::UserDataContainer* userData_ = nullptr;
+    const state::SpecificConfigContainer* configs_ = nullptr;
+    state::UserDataContainer* userData_ = nullptr;
     const balance::CardInfoProvider* cardInfo_ = nullptr;
     userdata::IMechanicsDataProvider* mechanics_ = nullptr;
 
