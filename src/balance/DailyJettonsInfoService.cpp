@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
@@ -27,7 +27,7 @@ const platform::log::FeatureLog& Log() {
 
 DailyJettonsInfoService::DailyJettonsInfoService(userdata::UserDataContainer& userData,
                                                  const config::SpecificConfigContainer& configs,
-                                                 startup::SecondTickerService& secondTicker)
+                                                 common::SecondTickerService& secondTicker)
     : userData_(userData), configs_(configs), secondTicker_(secondTicker) {}
 
 DailyJettonsInfoService::~DailyJettonsInfoService() = default;

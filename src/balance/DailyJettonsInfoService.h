@@ -16,7 +16,7 @@
 namespace tobrins::config {
 class SpecificConfigContainer;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 namespace tobrins::userdata {
@@ -36,7 +36,7 @@ class DailyJettonsInfoService final : public common::Subscriber {
 public:
     DailyJettonsInfoService(userdata::UserDataContainer& userData,
                             const config::SpecificConfigContainer& configs,
-                            startup::SecondTickerService& secondTicker);
+                            common::SecondTickerService& secondTicker);
     ~DailyJettonsInfoService() override;
 
     std::int32_t FreeCount() const;
@@ -81,7 +81,7 @@ protected:
 private:
     userdata::UserDataContainer& userData_;
     const config::SpecificConfigContainer& configs_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
 
     platform::reactive::Subject<DailyJettonsEvent> newJettons_;
     platform::reactive::Subject<platform::reactive::Unit> miniGameDataUpdated_;

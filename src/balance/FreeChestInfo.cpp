@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "balance/FormulaEngine.h"
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/log/Logger.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
@@ -42,8 +42,7 @@ bool SameState(const std::optional<config::ChestState>& left,
 
 }  // namespace
 
-FreeChestInfo::FreeChestInfo(userdata::UserDataContainer& userData,
-                             startup::SecondTickerService& secondTicker,
+FreeChestInfo::FreeChestInfo(userdata::UserDataContainer& userData, common::SecondTickerService& secondTicker,
                              const config::SpecificConfigContainer& configs,
                              meta::chests::ChestContentInfoService& chestContentInfo,
                              FormulaEngine& formulaEngine,

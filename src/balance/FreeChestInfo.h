@@ -19,7 +19,7 @@ class SpecificConfigContainer;
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 namespace tobrins::userdata {
@@ -42,7 +42,7 @@ class FreeChestInfo final : public platform::reactive::IDisposable {
 public:
     // isLevelLoaded is the level manager's IsLevelLoaded, isReloading the reload service's
     // IsReloading: the per-second refresh waits while no level is loaded and while a reload runs.
-    FreeChestInfo(userdata::UserDataContainer& userData, startup::SecondTickerService& secondTicker,
+    FreeChestInfo(userdata::UserDataContainer& userData, common::SecondTickerService& secondTicker,
                   const config::SpecificConfigContainer& configs,
                   meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
                   platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
@@ -108,7 +108,7 @@ private:
     void Publish(std::int64_t now, std::int32_t reserve);
 
     userdata::UserDataContainer& userData_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
     const config::SpecificConfigContainer& configs_;
     meta::chests::ChestContentInfoService& chestContentInfo_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;

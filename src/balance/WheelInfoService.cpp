@@ -9,6 +9,7 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/IWorkerBarrelSpawner.h"
+#include "common/SecondTickerService.h"
 #include "common/WeightedBag.h"
 #include "config/SpecificConfigContainer.h"
 #include "config/UniversalRewardTypeExtensions.h"
@@ -17,7 +18,6 @@
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/UserDataContainer.h"
 #include "userdata/WheelData.h"
 
@@ -39,7 +39,7 @@ std::string TypeName(config::UniversalRewardType type) {
 
 WheelInfoService::WheelInfoService(userdata::UserDataContainer& userData,
                                    const config::SpecificConfigContainer& configs,
-                                   startup::SecondTickerService& secondTicker,
+                                   common::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
                                    IWorkerBarrelSpawner& barrelSpawner,
                                    const IUniversalRewardFormulaInfo& rewardFormulas,

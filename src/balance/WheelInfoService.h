@@ -26,7 +26,7 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 namespace tobrins::userdata {
@@ -54,7 +54,7 @@ public:
     static constexpr std::string_view RewardSource = "wheel";
 
     WheelInfoService(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
-                     startup::SecondTickerService& secondTicker,
+                     common::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
                      IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
                      meta::rewards::ResourceGiver& resourceGiver);
@@ -106,7 +106,7 @@ private:
 
     userdata::UserDataContainer& userData_;
     const config::SpecificConfigContainer& configs_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;
     IWorkerBarrelSpawner& barrelSpawner_;
     const IUniversalRewardFormulaInfo& rewardFormulas_;

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "common/IScheduler.h"
 #include "config/GlobalConfigContainer.h"
 #include "events/EventsService.h"
-#include "startup/IScheduler.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 
@@ -17,7 +17,7 @@ LevelEventsService::LevelEventsService(platform::reactive::Observable<std::int32
                                        const config::GlobalConfigContainer& globalConfigs,
                                        userdata::IRareItemsResourceProvider& rareItems,
                                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                                       startup::IScheduler& scheduler, Handlers handlers)
+                                       common::IScheduler& scheduler, Handlers handlers)
     : entitiesLoaded_(std::move(entitiesLoaded)),
       entitiesUnloaded_(std::move(entitiesUnloaded)),
       globalConfigs_(globalConfigs),

@@ -14,7 +14,7 @@
 namespace tobrins::config {
 class GlobalConfigContainer;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class IScheduler;
 }
 namespace tobrins::userdata {
@@ -71,7 +71,7 @@ public:
                        const config::GlobalConfigContainer& globalConfigs,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                       startup::IScheduler& scheduler, Handlers handlers);
+                       common::IScheduler& scheduler, Handlers handlers);
     ~LevelEventsService() override;
     LevelEventsService(const LevelEventsService&) = delete;
     LevelEventsService& operator=(const LevelEventsService&) = delete;
@@ -96,7 +96,7 @@ private:
     const config::GlobalConfigContainer& globalConfigs_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
-    startup::IScheduler& scheduler_;
+    common::IScheduler& scheduler_;
     Handlers handlers_;
 
     platform::reactive::CompositeDisposable disposables_;

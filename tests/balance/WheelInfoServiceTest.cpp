@@ -13,6 +13,7 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "common/Int2.h"
+#include "common/SecondTickerService.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
 #include "field/Barrel.h"
@@ -30,7 +31,6 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
 #include "userdata/UserDataContainer.h"
@@ -150,7 +150,7 @@ protected:
     config::GlobalConfigContainer globalConfigs_;
     userdata::GlobalUserDataContainer global_{saver_, "1.0.0"};
     userdata::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
-    startup::SecondTickerService secondTicker_;
+    common::SecondTickerService secondTicker_;
     meta::downtime::TimeAccelerationService timeAcceleration_;
     field::Field field_;
     InstantArrivalView view_;

@@ -394,7 +394,7 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Parent().FirebaseRemoteConfigContainer();
     }
-    startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
+    common::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Parent().InstalledPackagesExtension();
     }
@@ -406,7 +406,7 @@ public:
     }
     field::view::IAudioDataLoader& IAudioDataLoader() const { return Parent().IAudioDataLoader(); }
     startup::SchedulerService& SchedulerService() const { return Parent().SchedulerService(); }
-    startup::IScheduler& IScheduler() const { return Parent().IScheduler(); }
+    common::IScheduler& IScheduler() const { return Parent().IScheduler(); }
     userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Parent().GlobalUserDataContainer();
     }

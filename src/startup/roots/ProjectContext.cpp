@@ -154,7 +154,7 @@ void ProjectContext::InitializeBindings() {
     globalAppConfigsContainer_ = std::make_unique<config::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
-    secondTickerService_ = std::make_unique<startup::SecondTickerService>();
+    secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
     installTimeService_ = std::make_unique<common::InstallTimeService>(UserDataSaver());

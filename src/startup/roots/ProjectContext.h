@@ -14,10 +14,12 @@
 #include "common/AddressablesManagementService.h"
 #include "common/AddressablesService.h"
 #include "common/GlobalAddressablesPack.h"
+#include "common/IScheduler.h"
 #include "common/InstallTimeService.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
+#include "common/SecondTickerService.h"
 #include "config/AbTestService.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
@@ -49,11 +51,9 @@
 #include "startup/CurrentDayService.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
-#include "startup/IScheduler.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
-#include "startup/SecondTickerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
@@ -170,7 +170,7 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
     }
-    startup::SecondTickerService& SecondTickerService() const {
+    common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
     }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
@@ -196,7 +196,7 @@ public:
     startup::SchedulerService& SchedulerService() const {
         return Required(schedulerService_, "SchedulerService");
     }
-    startup::IScheduler& IScheduler() const { return SchedulerService(); }
+    common::IScheduler& IScheduler() const { return SchedulerService(); }
 
     userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Required(globalUserDataContainer_, "GlobalUserDataContainer");
@@ -358,7 +358,7 @@ private:
     std::unique_ptr<config::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
-    std::unique_ptr<startup::SecondTickerService> secondTickerService_;
+    std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
     std::unique_ptr<common::InstallTimeService> installTimeService_;

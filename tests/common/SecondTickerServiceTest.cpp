@@ -1,4 +1,4 @@
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,7 +10,7 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/task/FrameLoopFixture.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 using platform::log::LogLevel;
@@ -104,4 +104,4 @@ TEST_F(SecondTickerTest, DisposeStopsTheTicks) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -1,4 +1,4 @@
-#include "startup/Signal.h"
+#include "common/Signal.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 // Every listener writes into one shared journal so tests can check the order of calls across objects.
@@ -252,4 +252,4 @@ TEST(SignalTest, FailingListenerStopsTheDispatchAndReachesTheCaller) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

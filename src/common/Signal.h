@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // A typed event that one service raises and others listen to. Listeners are bound to an object and
 // a method (or to a free function), so a service can build the same listener again in its Dispose
@@ -128,4 +128,4 @@ private:
     std::shared_ptr<const List> listeners_;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

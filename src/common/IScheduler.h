@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // Work that may wait a few frames, spread so that no frame spends long on it.
 class IScheduler {
@@ -14,4 +14,4 @@ public:
     virtual bool WorkComplete() const = 0;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

@@ -9,7 +9,7 @@
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // One value per second of game time, on which every second-based timer of the game hangs.
 //
@@ -43,4 +43,4 @@ private:
     platform::task::Task<> loop_;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

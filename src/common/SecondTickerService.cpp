@@ -1,4 +1,4 @@
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 
 #include <exception>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "platform/task/Waits.h"
 #include "platform/time/FrameClock.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 namespace reactive = platform::reactive;
@@ -70,4 +70,4 @@ platform::task::Task<> SecondTickerService::TickLoop(platform::task::Cancellatio
     }
 }
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common
