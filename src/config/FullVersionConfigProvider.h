@@ -7,9 +7,9 @@
 
 #include "common/EventLevelDataProvider.h"
 #include "common/EventType.h"
-#include "common/LevelDataProvider.h"
 #include "config/EventRotationProvider.h"
 #include "config/GlobalConfigProvider.h"
+#include "config/LevelDataProvider.h"
 #include "config/SpecificConfigProvider.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
@@ -29,7 +29,7 @@ public:
         EventsLevels;
     platform::assets::AssetDependency<SpecificConfigProvider> MainGameConfigs;
     platform::assets::AssetDependency<config::GlobalConfigProvider> GlobalConfigProvider;
-    platform::assets::AssetDependency<common::LevelDataProvider> LevelDataProvider;
+    platform::assets::AssetDependency<config::LevelDataProvider> LevelDataProvider;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<FullVersionConfigProvider>& type) {

@@ -157,7 +157,7 @@ void ProjectContext::InitializeBindings() {
     secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
-    installTimeService_ = std::make_unique<common::InstallTimeService>(UserDataSaver());
+    installTimeService_ = std::make_unique<userdata::InstallTimeService>(UserDataSaver());
     buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
     historicalProcessExitReasonsService_ = std::make_unique<startup::HistoricalProcessExitReasonsService>();
     workersAbTestService_ = std::make_unique<config::WorkersAbTestService>(InstalledPackagesExtension());

@@ -15,7 +15,6 @@
 #include "common/AddressablesService.h"
 #include "common/GlobalAddressablesPack.h"
 #include "common/IScheduler.h"
-#include "common/InstallTimeService.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
@@ -68,6 +67,7 @@
 #include "startup/roots/StartupSequence.h"
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/GlobalUserDataContainer.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataContainer.h"
@@ -177,7 +177,7 @@ public:
         return Required(installedPackagesExtension_, "InstalledPackagesExtension");
     }
     startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
-    common::InstallTimeService& InstallTimeService() const {
+    userdata::InstallTimeService& InstallTimeService() const {
         return Required(installTimeService_, "InstallTimeService");
     }
     startup::BuildConfigService& BuildConfigService() const {
@@ -361,7 +361,7 @@ private:
     std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
-    std::unique_ptr<common::InstallTimeService> installTimeService_;
+    std::unique_ptr<userdata::InstallTimeService> installTimeService_;
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;
     std::unique_ptr<startup::HistoricalProcessExitReasonsService> historicalProcessExitReasonsService_;
     std::unique_ptr<config::WorkersAbTestService> workersAbTestService_;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/AddressablesService.h"
-#include "common/InstallTimeService.h"
 #include "config/IModeConfigReloadable.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
@@ -13,6 +12,7 @@
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/StartupSequence.h"
 #include "userdata/GlobalUserDataContainer.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
@@ -26,7 +26,7 @@ ReloadService::ReloadService(
     common::IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
     common::IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
     const config::SpecificConfigContainer& specificConfigContainer,
-    userdata::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
+    userdata::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
     common::IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
     userdata::UserDataSaver& userDataSaver,
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader)

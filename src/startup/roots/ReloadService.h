@@ -18,8 +18,7 @@
 
 namespace tobrins::common {
 class AddressablesService;
-class InstallTimeService;
-}  // namespace tobrins::common
+}
 namespace tobrins::config {
 class IModeConfigReloadable;
 class SpecificConfigContainer;
@@ -29,6 +28,7 @@ class LevelManager;
 }
 namespace tobrins::userdata {
 class GlobalUserDataContainer;
+class InstallTimeService;
 class UserDataContainer;
 class UserDataSaver;
 }  // namespace tobrins::userdata
@@ -63,7 +63,7 @@ public:
                   config::IModeConfigReloadable& specificConfigReloads,
                   const config::SpecificConfigContainer& specificConfigContainer,
                   userdata::UserDataContainer& userDataContainer,
-                  common::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
+                  userdata::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
                   common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
     ReloadService(const ReloadService&) = delete;
@@ -143,7 +143,7 @@ private:
     config::IModeConfigReloadable& specificConfigReloads_;
     const config::SpecificConfigContainer& specificConfigContainer_;
     userdata::UserDataContainer& userDataContainer_;
-    common::InstallTimeService& installTimeService_;
+    userdata::InstallTimeService& installTimeService_;
     common::IReloadable& levelDataContainer_;
     config::IModeConfigReloadable& eventConfigContainer_;
     userdata::UserDataSaver& userDataSaver_;

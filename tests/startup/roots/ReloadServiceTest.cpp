@@ -11,7 +11,6 @@
 #include "ItemKindsTestSupport.h"
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
-#include "common/InstallTimeService.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
@@ -20,6 +19,7 @@
 #include "startup/ApproveService.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "userdata/ContainerTestSupport.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/StatisticsData.h"
 
 namespace tobrins::startup {
@@ -150,7 +150,7 @@ protected:
         return before_.size() + after_.size() + wholeGame_.size() + static_cast<std::size_t>(versionChanges_);
     }
 
-    common::InstallTimeService installTime_{saver_};
+    userdata::InstallTimeService installTime_{saver_};
     ApproveService approve_;
     common::AddressablesConfigsService addressableConfigs_;
     common::AddressablesService addressables_{nullptr, addressableConfigs_};

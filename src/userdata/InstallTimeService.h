@@ -7,10 +7,8 @@
 #include "platform/task/Task.h"
 
 namespace tobrins::userdata {
-class IUserDataSaver;
-}
 
-namespace tobrins::common {
+class IUserDataSaver;
 
 // When the game was first started on this device, kept in "installTime.json" in the global save
 // directory so that every mode shares it. Despite the name the file holds one line: the install
@@ -29,7 +27,7 @@ public:
         const InstallTimeService* service_;
     };
 
-    explicit InstallTimeService(userdata::IUserDataSaver& userDataSaver);
+    explicit InstallTimeService(IUserDataSaver& userDataSaver);
     InstallTimeService(const InstallTimeService&) = delete;
     InstallTimeService& operator=(const InstallTimeService&) = delete;
 
@@ -51,8 +49,8 @@ public:
 private:
     void Create();
 
-    userdata::IUserDataSaver& userDataSaver_;
+    IUserDataSaver& userDataSaver_;
     std::int64_t installTimeUtc_ = 0;
 };
 
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata

@@ -1,4 +1,4 @@
-#include "common/InstallTimeService.h"
+#include "userdata/InstallTimeService.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "platform/time/WallClock.h"
 #include "userdata/IUserDataSaver.h"
 
-namespace tobrins::common {
+namespace tobrins::userdata {
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +32,7 @@ using platform::time::WallClock;
 
 constexpr std::int64_t kGameNow = 1'700'000'000;
 
-class DirectorySaver final : public userdata::IUserDataSaver {
+class DirectorySaver final : public IUserDataSaver {
 public:
     explicit DirectorySaver(fs::path directory) : directory_(std::move(directory)) {}
     fs::path GlobalDirectory() const override { return directory_; }
@@ -47,12 +47,12 @@ protected:
     InstallTimeServiceTest() {
         fs::remove_all(directory);
         fs::create_directories(directory);
-        ServerTime::SetCurrentUtcSource([] { return kGameNow; });
+        common::ServerTime::SetCurrentUtcSource([] { return kGameNow; });
         WallClock::SetCurrent(&deviceClock);
     }
     ~InstallTimeServiceTest() override {
         WallClock::SetCurrent(nullptr);
-        ServerTime::SetCurrentUtcSource({});
+        common::ServerTime::SetCurrentUtcSource({});
         fs::remove_all(directory);
     }
 
@@ -82,7 +82,7 @@ TEST_F(InstallTimeServiceTest, FirstStartStampsTheGameClockAndLaterStartsReadItB
     EXPECT_EQ(service.InstallTimeFilePath(), FilePath());
     EXPECT_EQ(ReadFile(FilePath()), "1700000000\n");
 
-    ServerTime::SetCurrentUtcSource([] { return kGameNow + 5000; });
+    common::ServerTime::SetCurrentUtcSource([] { return kGameNow + 5000; });
     InstallTimeService later{saver};
     Load(later);
     EXPECT_EQ(later.InstallTimeUtc(), kGameNow);
@@ -167,4 +167,4 @@ TEST_F(InstallTimeServiceTest, AFailedWriteFailsTheLoadAndLeavesNoHalfFile) {
 }
 
 }  // namespace
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata

@@ -1,17 +1,17 @@
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 
 #include <cstddef>
 
 #include "balance/CardInfoProvider.h"
 #include "config/CardConfig.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ShaftAutomateRequirementsConfig.h"
 #include "field/Shaft.h"
 #include "platform/log/Logger.h"
 #include "userdata/CardContainer.h"
+#include "userdata/ICardsResourceProvider.h"
 #include "userdata/IMechanicsDataProvider.h"
-#include "userdata/UserDataContainer.h"
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
 
 namespace {
 
@@ -28,21 +28,25 @@ constexpr std::int32_t kLockedCardLevel = -1;
 
 }  // namespace
 
-ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(const config::SpecificConfigContainer& configs,
-                                                             userdata::UserDataContainer& userData,
-                                                             const balance::CardInfoProvider& cardInfo,
-                                                             userdata::IMechanicsDataProvider& mechanics)
-    : configs_(&configs), userData_(&userData), cardInfo_(&cardInfo), mechanics_(&mechanics) {}
+ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(
+    const config::ShaftAutomateRequirementsConfig& requirements,
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    const userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
+    userdata::IMechanicsDataProvider& mechanics)
+    : requirements_(&requirements),
+      persistent_(&persistent),
+      cards_(&cards),
+      cardInfo_(&cardInfo),
+      mechanics_(&mechanics) {}
 
-ShaftAutomationInfo ShaftAutomationInfoCalculator::CalculateShaftAutomationInfo(
-    const field::Shaft& shaft) const {
+ShaftAutomationInfo ShaftAutomationInfoCalculator::CalculateShaftAutomationInfo(const Shaft& shaft) const {
     if (!IsWired()) {
         return {};
     }
-    return CalculateShaftAutomationInfo(shaft, userData_->Persistent().ReadOnly().Level());
+    return CalculateShaftAutomationInfo(shaft, persistent_->ReadOnly().Level());
 }
 
-ShaftAutomationInfo ShaftAutomationInfoCalculator::CalculateShaftAutomationInfo(const field::Shaft& shaft,
+ShaftAutomationInfo ShaftAutomationInfoCalculator::CalculateShaftAutomationInfo(const Shaft& shaft,
                                                                                 std::int32_t level) const {
     ShaftAutomationInfo info;
     if (!IsWired()) {
@@ -108,7 +112,7 @@ bool ShaftAutomationInfoCalculator::TryGetRequiredCardId(tobrins::common::ShaftT
 
 const config::ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::FindRequirement(
     tobrins::common::ShaftType type, std::int32_t level) const {
-    const auto& requirements = configs_->ShaftAutomateRequirements;
+    const auto& requirements = *requirements_;
     const auto found = requirements.find(type);
     const bool hasType = found != requirements.end();
     if (hasType && level >= 0 && static_cast<std::size_t>(level) < found->second.size()) {
@@ -119,10 +123,10 @@ const config::ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::Fin
             Log().Error(
                 "No automation requirement for the shaft {} at the player level {} (the config has {}); "
                 "the shaft cannot be automated",
-                field::Shaft::TypeName(type), level, found->second.size());
+                Shaft::TypeName(type), level, found->second.size());
         } else {
             Log().Error("No automation requirements for the shaft {}; the shaft cannot be automated",
-                        field::Shaft::TypeName(type));
+                        Shaft::TypeName(type));
         }
     }
     return nullptr;
@@ -151,7 +155,7 @@ ShaftAutomationInfoCalculator::CheckResult ShaftAutomationInfoCalculator::CheckR
 }
 
 std::int32_t ShaftAutomationInfoCalculator::HeldCardLevel(const std::string& id) const {
-    const userdata::CardContainer& cards = userData_->CardReadOnly();
+    const userdata::CardContainer& cards = cards_->CardReadOnly();
     if (cards.ContainsKey(id)) {
         return cards[id].GetLevel();
     }
@@ -161,4 +165,4 @@ std::int32_t ShaftAutomationInfoCalculator::HeldCardLevel(const std::string& id)
     return kLockedCardLevel;
 }
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

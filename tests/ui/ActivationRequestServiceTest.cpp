@@ -1,4 +1,4 @@
-#include "field/ActivationRequestService.h"
+#include "ui/popup/ActivationRequestService.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,6 @@
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
 #include "field/Coin.h"
-#include "field/EventActivationRequestService.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/Portal.h"
@@ -27,6 +26,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
+#include "ui/popup/EventActivationRequestService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/activateshafts/IActivateShaftsPopupController.h"
@@ -44,6 +44,8 @@ namespace tobrins::field {
 namespace {
 
 using platform::task::Task;
+using ui::popup::ActivationRequestService;
+using ui::popup::EventActivationRequestService;
 using ui::popup::activateshafts::ActivateShaftsPopupProvider;
 
 // The topmost open zone as the test sets it.

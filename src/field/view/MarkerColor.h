@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field::view {
 
 enum class MarkerColor {
     Undefined = 0,
@@ -10,4 +10,4 @@ enum class MarkerColor {
     Blue = 4,
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field::view

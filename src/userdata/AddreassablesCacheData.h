@@ -9,11 +9,11 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedRecord.h"
 
-namespace tobrins::common {
+namespace tobrins::userdata {
 
 // Whether the content download cache is still to be emptied ("addressablesCache.json" in the save
 // directory).
-class AddreassablesCacheData final : public userdata::SavedRecord {
+class AddreassablesCacheData final : public SavedRecord {
 public:
     std::filesystem::path DirectoryPath() const override;
     std::string FileName() const override;
@@ -24,11 +24,11 @@ public:
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AddreassablesCacheData>& type) {
         type.Name("AddreassablesCacheData")
-            .Base<userdata::SavedRecord>()
+            .Base<SavedRecord>()
             .Field("ClearRequired", &AddreassablesCacheData::ClearRequired, "clearRequired");
     }
 };
 
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata
 
-TOBRINS_REFLECT_EXTERN(tobrins::common::AddreassablesCacheData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::AddreassablesCacheData)

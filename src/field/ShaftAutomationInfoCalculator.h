@@ -8,23 +8,24 @@
 #include "common/RarityType.h"
 #include "common/ShaftType.h"
 #include "config/ShaftAutomateRequirementConfig.h"
-#include "ui/window/gamehud/ShaftAutomationInfo.h"
+#include "field/ShaftAutomationInfo.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::balance {
 class CardInfoProvider;
 }
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::field {
-class Shaft;
+struct ShaftAutomateRequirementsConfig;
 }
 namespace tobrins::userdata {
+class ICardsResourceProvider;
 class IMechanicsDataProvider;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
+
+class Shaft;
 
 // Works out whether and how a shaft can be automated: the card requirement of its type at the
 // player's level, the card that would meet it, and whether that card is there or can be upgraded
@@ -34,8 +35,11 @@ namespace tobrins::ui::window::gamehud {
 // with a calculator that answers set states.
 class ShaftAutomationInfoCalculator {
 public:
-    ShaftAutomationInfoCalculator(const config::SpecificConfigContainer& configs,
-                                  userdata::UserDataContainer& userData,
+    // requirements: the mode's config, filled in place on a reload. persistent: the mode's record
+    // (the player's level).
+    ShaftAutomationInfoCalculator(const config::ShaftAutomateRequirementsConfig& requirements,
+                                  userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                  const userdata::ICardsResourceProvider& cards,
                                   const balance::CardInfoProvider& cardInfo,
                                   userdata::IMechanicsDataProvider& mechanics);
     virtual ~ShaftAutomationInfoCalculator() = default;
@@ -43,11 +47,11 @@ public:
     ShaftAutomationInfoCalculator& operator=(const ShaftAutomationInfoCalculator&) = delete;
 
     // At the player's current level.
-    virtual ShaftAutomationInfo CalculateShaftAutomationInfo(const field::Shaft& shaft) const;
+    virtual ShaftAutomationInfo CalculateShaftAutomationInfo(const Shaft& shaft) const;
     // At a given 0-based player level. A level or shaft type the requirements config has no entry
     // for is logged once and leaves the shaft CantBeAutomated without a requirement (Hidden while
     // the mechanic is locked, IsAutomated when it already is).
-    ShaftAutomationInfo CalculateShaftAutomationInfo(const field::Shaft& shaft, std::int32_t level) const;
+    ShaftAutomationInfo CalculateShaftAutomationInfo(const Shaft& shaft, std::int32_t level) const;
 
     // The first card of the shaft type, by rarity from Common up, whose rarity is the given one;
     // true when there is one with a non-empty id.
@@ -67,7 +71,7 @@ private:
         std::string CardId;
     };
 
-    bool IsWired() const { return configs_ != nullptr; }
+    bool IsWired() const { return requirements_ != nullptr; }
     // The requirement of a type other than the smithy at the level; none, logged once, when the
     // config lacks it.
     const config::ShaftAutomateRequirementConfig* FindRequirement(tobrins::common::ShaftType type,
@@ -77,8 +81,9 @@ private:
     // The card's level in the player's record; a card missing there counts as locked (logged once).
     std::int32_t HeldCardLevel(const std::string& id) const;
 
-    const config::SpecificConfigContainer* configs_ = nullptr;
-    userdata::UserDataContainer* userData_ = nullptr;
+    const config::ShaftAutomateRequirementsConfig* requirements_ = nullptr;
+    userdata::IUserDataProxy<userdata::PersistentData>* persistent_ = nullptr;
+    const userdata::ICardsResourceProvider* cards_ = nullptr;
     const balance::CardInfoProvider* cardInfo_ = nullptr;
     userdata::IMechanicsDataProvider* mechanics_ = nullptr;
 
@@ -87,4 +92,4 @@ private:
     mutable std::set<std::string> loggedMissingCards_;
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

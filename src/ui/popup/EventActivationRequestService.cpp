@@ -1,4 +1,4 @@
-#include "field/EventActivationRequestService.h"
+#include "ui/popup/EventActivationRequestService.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,7 +19,7 @@
 #include "ui/popup/events/FieldNotClearedPopupController.h"
 #include "userdata/IKeyResourceProvider.h"
 
-namespace tobrins::field {
+namespace tobrins::ui::popup {
 namespace {
 
 // A count beyond 32 bits is no count the level can require; it still means every key is in.
@@ -36,17 +36,17 @@ std::int32_t ToCount(const platform::numeric::BigInteger& keys) {
 }  // namespace
 
 EventActivationRequestService::EventActivationRequestService(
-    Field& field, view::EntityUiViewSpawner& entityUiViewSpawner, ZonesService& zones,
-    NextLevelIndexReader nextLevelIndex, ui::popup::PopupController& popups,
-    userdata::IKeyResourceProvider& keys, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const events::EventRewardConfigsProvider& eventRewards)
+    field::Field& field, field::view::EntityUiViewSpawner& entityUiViewSpawner, field::ZonesService& zones,
+    NextLevelIndexReader nextLevelIndex, PopupController& popups, userdata::IKeyResourceProvider& keys,
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    const tobrins::events::EventRewardConfigsProvider& eventRewards)
     : ActivationRequestService(field, entityUiViewSpawner, zones, std::move(nextLevelIndex), popups),
       keys_(keys),
       persistent_(persistent),
       eventRewards_(eventRewards) {}
 
-void EventActivationRequestService::ActivatePortal(const std::shared_ptr<Portal>& portal) {
-    if (events::EventsService::IsMainMode()) {
+void EventActivationRequestService::ActivatePortal(const std::shared_ptr<field::Portal>& portal) {
+    if (tobrins::events::EventsService::IsMainMode()) {
         ActivationRequestService::ActivatePortal(portal);
         return;
     }
@@ -62,22 +62,22 @@ void EventActivationRequestService::ActivatePortal(const std::shared_ptr<Portal>
         collectedEntry != collectedByLevel.end() ? ToCount(collectedEntry->second) : 0;
 
     if (collected < required) {
-        if (auto controller = Popups().CreateController<ui::popup::events::CollectAllKeyPopupController>()) {
+        if (auto controller = Popups().CreateController<events::CollectAllKeyPopupController>()) {
             controller->Show().Forget();
         }
         return;
     }
-    if (!ShaftsFieldExtensions::AreAllShaftsActive(TheField()) || IsFieldCleared()) {
+    if (!field::ShaftsFieldExtensions::AreAllShaftsActive(TheField()) || IsFieldCleared()) {
         // The main game's rule asks for the shafts first, or opens the portal.
         ActivationRequestService::ActivatePortal(portal);
         return;
     }
-    auto controller = Popups().CreateController<ui::popup::events::FieldNotClearedPopupController>();
+    auto controller = Popups().CreateController<events::FieldNotClearedPopupController>();
     if (controller == nullptr) {
         return;
     }
     // The popup may outlive this service or the portal; the rule runs only while both are there.
-    std::weak_ptr<Portal> weakPortal = portal;
+    std::weak_ptr<field::Portal> weakPortal = portal;
     std::weak_ptr<const int> alive = lifetime_;
     controller
         ->Show([this, weakPortal, alive] {
@@ -92,17 +92,18 @@ void EventActivationRequestService::ActivatePortal(const std::shared_ptr<Portal>
 }
 
 bool EventActivationRequestService::IsFieldCleared() const {
-    for (const std::shared_ptr<Entity>& entity : TheField().GetAll<Entity>()) {
-        if (dynamic_cast<const Resource*>(entity.get()) != nullptr ||
-            dynamic_cast<const Chest*>(entity.get()) != nullptr) {
+    for (const std::shared_ptr<field::Entity>& entity : TheField().GetAll<field::Entity>()) {
+        if (dynamic_cast<const field::Resource*>(entity.get()) != nullptr ||
+            dynamic_cast<const field::Chest*>(entity.get()) != nullptr) {
             return false;
         }
-        const auto* filled = dynamic_cast<const FilledEntity*>(entity.get());
-        if (filled != nullptr && dynamic_cast<const Shaft*>(filled) == nullptr && !filled->IsFilled()) {
+        const auto* filled = dynamic_cast<const field::FilledEntity*>(entity.get());
+        if (filled != nullptr && dynamic_cast<const field::Shaft*>(filled) == nullptr &&
+            !filled->IsFilled()) {
             return false;
         }
     }
     return true;
 }
 
-}  // namespace tobrins::field
+}  // namespace tobrins::ui::popup

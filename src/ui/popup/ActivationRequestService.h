@@ -8,33 +8,32 @@
 #include "field/ZoneData.h"
 #include "platform/reactive/CompositeDisposable.h"
 
-namespace tobrins::ui::popup {
-class PopupController;
-}
-
 namespace tobrins::field {
-
-namespace view {
-class EntityUiViewSpawner;
-}
-
 class Field;
 class Gate;
 class Portal;
 class Shaft;
 class ZonesService;
+}  // namespace tobrins::field
+namespace tobrins::field::view {
+class EntityUiViewSpawner;
+}
+
+namespace tobrins::ui::popup {
+
+class PopupController;
 
 // The main game's answers to activation requests: the shaft-activation popup for a shaft; for a
 // gate the zone-unlock popup, or a reminder to activate the open zone's shafts once the gate is
 // mined open; for the portal the portal popup once every shaft is active, else the reminder.
-class ActivationRequestService : public IActivationRequestService {
+class ActivationRequestService : public field::IActivationRequestService {
 public:
     // The level manager's NextLevelIndex, read when the portal reminder is shown.
     using NextLevelIndexReader = std::function<std::int32_t()>;
 
-    ActivationRequestService(Field& field, view::EntityUiViewSpawner& entityUiViewSpawner,
-                             ZonesService& zones, NextLevelIndexReader nextLevelIndex,
-                             ui::popup::PopupController& popups);
+    ActivationRequestService(field::Field& field, field::view::EntityUiViewSpawner& entityUiViewSpawner,
+                             field::ZonesService& zones, NextLevelIndexReader nextLevelIndex,
+                             PopupController& popups);
     ~ActivationRequestService() override;
     ActivationRequestService(const ActivationRequestService&) = delete;
     ActivationRequestService& operator=(const ActivationRequestService&) = delete;
@@ -43,26 +42,26 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    void OnActivateButtonClicked(const std::shared_ptr<Entity>& entity) override;
+    void OnActivateButtonClicked(const std::shared_ptr<field::Entity>& entity) override;
 
 protected:
-    virtual void ActivateShaft(const std::shared_ptr<Shaft>& shaft);
-    virtual void ActivateGate(const std::shared_ptr<Gate>& gate);
-    virtual void ActivatePortal(const std::shared_ptr<Portal>& portal);
+    virtual void ActivateShaft(const std::shared_ptr<field::Shaft>& shaft);
+    virtual void ActivateGate(const std::shared_ptr<field::Gate>& gate);
+    virtual void ActivatePortal(const std::shared_ptr<field::Portal>& portal);
 
-    Field& TheField() const { return field_; }
-    ui::popup::PopupController& Popups() const { return popups_; }
+    field::Field& TheField() const { return field_; }
+    PopupController& Popups() const { return popups_; }
 
 private:
-    void ShowZoneUnlock(const std::shared_ptr<Gate>& gate);
+    void ShowZoneUnlock(const std::shared_ptr<field::Gate>& gate);
 
-    Field& field_;
-    view::EntityUiViewSpawner& entityUiViewSpawner_;
-    ZonesService& zones_;
+    field::Field& field_;
+    field::view::EntityUiViewSpawner& entityUiViewSpawner_;
+    field::ZonesService& zones_;
     NextLevelIndexReader nextLevelIndex_;
-    ui::popup::PopupController& popups_;
-    ZoneData topmostZone_ = ZoneData::Default();
+    PopupController& popups_;
+    field::ZoneData topmostZone_ = field::ZoneData::Default();
     platform::reactive::CompositeDisposable disposables_;
 };
 
-}  // namespace tobrins::field
+}  // namespace tobrins::ui::popup

@@ -1,4 +1,4 @@
-#include "field/ActivationRequestService.h"
+#include "ui/popup/ActivationRequestService.h"
 
 #include <string>
 #include <utility>
@@ -20,11 +20,11 @@
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 #include "ui/popup/zoneunlock/IZoneUnlockPopupController.h"
 
-namespace tobrins::field {
+namespace tobrins::ui::popup {
 namespace {
 
-using ui::popup::activateshafts::ActivateShaftsPopupProvider;
-using ui::popup::activateshafts::IActivateShaftsPopupController;
+using activateshafts::ActivateShaftsPopupProvider;
+using activateshafts::IActivateShaftsPopupController;
 
 // Owns the controller while the popup opens, then gives the shown view its texts.
 platform::task::Task<> ShowActivateShafts(std::shared_ptr<IActivateShaftsPopupController> controller,
@@ -35,8 +35,7 @@ platform::task::Task<> ShowActivateShafts(std::shared_ptr<IActivateShaftsPopupCo
     }
 }
 
-void ShowActivateShaftsReminder(ui::popup::PopupController& popups,
-                                ActivateShaftsPopupProvider::ViewData texts) {
+void ShowActivateShaftsReminder(PopupController& popups, ActivateShaftsPopupProvider::ViewData texts) {
     auto controller = popups.CreateController<IActivateShaftsPopupController>();
     if (controller == nullptr) {
         return;
@@ -46,10 +45,11 @@ void ShowActivateShaftsReminder(ui::popup::PopupController& popups,
 
 }  // namespace
 
-ActivationRequestService::ActivationRequestService(Field& field,
-                                                   view::EntityUiViewSpawner& entityUiViewSpawner,
-                                                   ZonesService& zones, NextLevelIndexReader nextLevelIndex,
-                                                   ui::popup::PopupController& popups)
+ActivationRequestService::ActivationRequestService(field::Field& field,
+                                                   field::view::EntityUiViewSpawner& entityUiViewSpawner,
+                                                   field::ZonesService& zones,
+                                                   NextLevelIndexReader nextLevelIndex,
+                                                   PopupController& popups)
     : field_(field),
       entityUiViewSpawner_(entityUiViewSpawner),
       zones_(zones),
@@ -60,46 +60,47 @@ ActivationRequestService::~ActivationRequestService() = default;
 
 void ActivationRequestService::Initialize() {
     disposables_.Add(entityUiViewSpawner_.ViewAddStream().Subscribe(
-        [this](const view::EntityUiViewSpawner::ViewPair& added) {
-            const auto buttons = std::dynamic_pointer_cast<view::IActivateButtonProvider>(added.second);
+        [this](const field::view::EntityUiViewSpawner::ViewPair& added) {
+            const auto buttons =
+                std::dynamic_pointer_cast<field::view::IActivateButtonProvider>(added.second);
             if (buttons == nullptr) {
                 return;
             }
             // The click stream ends with the button; kept here as well, so a button that outlives the
             // service never calls into it.
-            std::weak_ptr<Entity> entity = added.first;
+            std::weak_ptr<field::Entity> entity = added.first;
             disposables_.Add(buttons->ActivateButtonClicks().Subscribe(
                 [this, entity](const platform::reactive::Unit&) { OnActivateButtonClicked(entity.lock()); }));
         }));
-    disposables_.Add(zones_.TopmostZone().Subscribe([this](const ZoneData& zone) { topmostZone_ = zone; }));
+    disposables_.Add(
+        zones_.TopmostZone().Subscribe([this](const field::ZoneData& zone) { topmostZone_ = zone; }));
 }
 
 void ActivationRequestService::Dispose() {
     disposables_.Clear();
 }
 
-void ActivationRequestService::OnActivateButtonClicked(const std::shared_ptr<Entity>& entity) {
+void ActivationRequestService::OnActivateButtonClicked(const std::shared_ptr<field::Entity>& entity) {
     if (entity == nullptr) {
         return;
     }
-    if (auto shaft = std::dynamic_pointer_cast<Shaft>(entity)) {
+    if (auto shaft = std::dynamic_pointer_cast<field::Shaft>(entity)) {
         ActivateShaft(shaft);
-    } else if (auto gate = std::dynamic_pointer_cast<Gate>(entity)) {
+    } else if (auto gate = std::dynamic_pointer_cast<field::Gate>(entity)) {
         ActivateGate(gate);
-    } else if (auto portal = std::dynamic_pointer_cast<Portal>(entity)) {
+    } else if (auto portal = std::dynamic_pointer_cast<field::Portal>(entity)) {
         ActivatePortal(portal);
     }
 }
 
-void ActivationRequestService::ActivateShaft(const std::shared_ptr<Shaft>& shaft) {
-    if (auto controller =
-            popups_.CreateController<ui::popup::shaftactivate::ShaftActivatePopupController>()) {
+void ActivationRequestService::ActivateShaft(const std::shared_ptr<field::Shaft>& shaft) {
+    if (auto controller = popups_.CreateController<shaftactivate::ShaftActivatePopupController>()) {
         controller->Show(shaft).Forget();
     }
 }
 
-void ActivationRequestService::ActivateGate(const std::shared_ptr<Gate>& gate) {
-    if (ShaftsFieldExtensions::AreAllShaftsActiveInZone(field_, topmostZone_) || !gate->IsFilled()) {
+void ActivationRequestService::ActivateGate(const std::shared_ptr<field::Gate>& gate) {
+    if (field::ShaftsFieldExtensions::AreAllShaftsActiveInZone(field_, topmostZone_) || !gate->IsFilled()) {
         // A gate still being mined shows what opening it will bring; the shafts are asked for only
         // once it could open.
         ShowZoneUnlock(gate);
@@ -110,23 +111,23 @@ void ActivationRequestService::ActivateGate(const std::shared_ptr<Gate>& gate) {
         {"GateUnlockPopup_ActivatePreviousShaftsHeader", {}, "GateUnlockPopup_ActivatePreviousShaftsBody"});
 }
 
-void ActivationRequestService::ActivatePortal(const std::shared_ptr<Portal>& portal) {
-    if (ShaftsFieldExtensions::AreAllShaftsActive(field_)) {
-        if (auto controller = popups_.CreateController<ui::popup::portal::PortalOpenPopupController>()) {
+void ActivationRequestService::ActivatePortal(const std::shared_ptr<field::Portal>& portal) {
+    if (field::ShaftsFieldExtensions::AreAllShaftsActive(field_)) {
+        if (auto controller = popups_.CreateController<portal::PortalOpenPopupController>()) {
             controller->Show(portal).Forget();
         }
         return;
     }
     const std::int32_t nextLevelIndex = nextLevelIndex_ ? nextLevelIndex_() : 0;
     ShowActivateShaftsReminder(popups_, {"PortalOpenPopup_Title",
-                                         {common::LocaleArgument(nextLevelIndex + 1)},
+                                         {tobrins::common::LocaleArgument(nextLevelIndex + 1)},
                                          "PortalOpenPopup_ActivateAllShafts"});
 }
 
-void ActivationRequestService::ShowZoneUnlock(const std::shared_ptr<Gate>& gate) {
-    if (auto controller = popups_.CreateController<ui::popup::zoneunlock::IZoneUnlockPopupController>()) {
+void ActivationRequestService::ShowZoneUnlock(const std::shared_ptr<field::Gate>& gate) {
+    if (auto controller = popups_.CreateController<zoneunlock::IZoneUnlockPopupController>()) {
         controller->Show(gate).Forget();
     }
 }
 
-}  // namespace tobrins::field
+}  // namespace tobrins::ui::popup

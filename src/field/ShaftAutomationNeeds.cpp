@@ -1,22 +1,22 @@
-#include "ui/window/gamehud/ShaftAutomationNeeds.h"
+#include "field/ShaftAutomationNeeds.h"
 
 #include <utility>
 
 #include "common/ShaftType.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
-#include "ui/window/gamehud/ShaftAutomationInfo.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationInfo.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
 
-ShaftAutomationNeeds::ShaftAutomationNeeds(const field::Field& field,
+ShaftAutomationNeeds::ShaftAutomationNeeds(const Field& field,
                                            const ShaftAutomationInfoCalculator& automationInfo)
     : field_(field), automationInfo_(automationInfo) {}
 
 std::vector<balance::ShaftAutomationNeed> ShaftAutomationNeeds::ShaftsOnField() const {
     std::vector<balance::ShaftAutomationNeed> needs;
-    for (const auto& shaft : field_.GetAll<field::Shaft>()) {
+    for (const auto& shaft : field_.GetAll<Shaft>()) {
         if (shaft == nullptr || shaft->Type() == common::ShaftType::Smithy) {
             continue;
         }
@@ -33,4 +33,4 @@ std::vector<balance::ShaftAutomationNeed> ShaftAutomationNeeds::ShaftsOnField() 
     return needs;
 }
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

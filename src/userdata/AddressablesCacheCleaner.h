@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "common/AddreassablesCacheData.h"
 #include "platform/assets/ContentDelivery.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
+#include "userdata/AddreassablesCacheData.h"
 
-namespace tobrins::common {
+namespace tobrins::userdata {
 
 // Empties the content download cache once, on the first run after its record was created, and
 // remembers that it did. A start-up step that no composition root places yet.
 //
-// Written over the record store's type, because the store is built on top of this library:
-// TSaver needs `Task<std::unique_ptr<R>> Load(const R&)` and `RequestSave(std::shared_ptr<R>)`, as
-// userdata::UserDataSaver has.
+// Written over the record store's type, so that it runs on any store: TSaver needs
+// `Task<std::unique_ptr<R>> Load(const R&)` and `RequestSave(std::shared_ptr<R>)`, as
+// UserDataSaver has.
 template <typename TSaver>
 class AddressablesCacheCleaner {
 public:
@@ -41,4 +41,4 @@ private:
     platform::assets::ContentDelivery& contentDelivery_;
 };
 
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata

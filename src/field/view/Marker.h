@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "field/view/MarkerColor.h"
+#include "field/view/MarkerIcon.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "ui/window/gamehud/MarkerColor.h"
-#include "ui/window/gamehud/MarkerIcon.h"
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field::view {
 
 // A badge on a button or an overlay.
 //
@@ -37,4 +37,4 @@ private:
     ViewData value_;
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field::view

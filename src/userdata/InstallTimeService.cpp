@@ -1,4 +1,4 @@
-#include "common/InstallTimeService.h"
+#include "userdata/InstallTimeService.h"
 
 #include <charconv>
 #include <optional>
@@ -17,7 +17,7 @@
 #include "platform/time/WallClock.h"
 #include "userdata/IUserDataSaver.h"
 
-namespace tobrins::common {
+namespace tobrins::userdata {
 namespace {
 
 using platform::device::FileSystem;
@@ -66,8 +66,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
 
 }  // namespace
 
-InstallTimeService::InstallTimeService(userdata::IUserDataSaver& userDataSaver)
-    : userDataSaver_(userDataSaver) {}
+InstallTimeService::InstallTimeService(IUserDataSaver& userDataSaver) : userDataSaver_(userDataSaver) {}
 
 platform::task::Task<> InstallTimeService::Initialize() {
     co_await Reload();
@@ -92,7 +91,7 @@ platform::task::Task<> InstallTimeService::Reload() {
     if (!aside) {
         // The broken file stays where it is for the next start to try again; this run still
         // needs an install time.
-        installTimeUtc_ = ServerTime::CurrentUtc();
+        installTimeUtc_ = common::ServerTime::CurrentUtc();
         Log().Error("{} holds no install time and could not be moved aside; using {} for this run",
                     path.string(), installTimeUtc_);
         co_return;
@@ -107,11 +106,11 @@ std::chrono::seconds InstallTimeService::TimeSinceInstall() const {
 }
 
 std::filesystem::path InstallTimeService::InstallTimeFilePath() const {
-    return userDataSaver_.GlobalDirectory() / Constants::Paths::Data::InstallTimeData;
+    return userDataSaver_.GlobalDirectory() / common::Constants::Paths::Data::InstallTimeData;
 }
 
 void InstallTimeService::Create() {
-    installTimeUtc_ = ServerTime::CurrentUtc();
+    installTimeUtc_ = common::ServerTime::CurrentUtc();
     const std::filesystem::path path = InstallTimeFilePath();
     // The real cause goes out (a read-only or full disk), not a stand-in.
     std::error_code error;
@@ -121,4 +120,4 @@ void InstallTimeService::Create() {
     }
 }
 
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field::view {
 
 enum class MarkerIcon {
     None = 0,
@@ -9,4 +9,4 @@ enum class MarkerIcon {
     Loading = 3,
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field::view

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "field/ActivationRequestService.h"
+#include "ui/popup/ActivationRequestService.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
@@ -13,7 +13,7 @@ namespace tobrins::userdata {
 class IKeyResourceProvider;
 }
 
-namespace tobrins::field {
+namespace tobrins::ui::popup {
 
 // The live event's answers: before the portal opens, every key of the level must be collected,
 // and the field cleared or the player must confirm leaving it as it is. Outside an event it
@@ -21,14 +21,14 @@ namespace tobrins::field {
 class EventActivationRequestService final : public ActivationRequestService {
 public:
     // persistent: the mode's persistent record (the player's level index).
-    EventActivationRequestService(Field& field, view::EntityUiViewSpawner& entityUiViewSpawner,
-                                  ZonesService& zones, NextLevelIndexReader nextLevelIndex,
-                                  ui::popup::PopupController& popups, userdata::IKeyResourceProvider& keys,
+    EventActivationRequestService(field::Field& field, field::view::EntityUiViewSpawner& entityUiViewSpawner,
+                                  field::ZonesService& zones, NextLevelIndexReader nextLevelIndex,
+                                  PopupController& popups, userdata::IKeyResourceProvider& keys,
                                   userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                                  const events::EventRewardConfigsProvider& eventRewards);
+                                  const tobrins::events::EventRewardConfigsProvider& eventRewards);
 
 protected:
-    void ActivatePortal(const std::shared_ptr<Portal>& portal) override;
+    void ActivatePortal(const std::shared_ptr<field::Portal>& portal) override;
 
 private:
     // No rock, gate or portal left to mine, no resource and no chest on the floor.
@@ -36,9 +36,9 @@ private:
 
     userdata::IKeyResourceProvider& keys_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const events::EventRewardConfigsProvider& eventRewards_;
+    const tobrins::events::EventRewardConfigsProvider& eventRewards_;
     // Expires with the service, for callbacks of popups that may outlive it.
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-}  // namespace tobrins::field
+}  // namespace tobrins::ui::popup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tobrins::platform::ui {
+namespace tobrins::platform::assets {
 
 // Widths of a sprite's unstretched edges in pixels, for nine-slicing.
 struct SpriteBorder {
@@ -29,4 +29,4 @@ struct Sprite {
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
-}  // namespace tobrins::platform::ui
+}  // namespace tobrins::platform::assets

@@ -1,4 +1,4 @@
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@
 #include "userdata/SaverTestSupport.h"
 #include "userdata/UserDataContainer.h"
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
 namespace {
 
 using platform::numeric::BigInteger;
@@ -71,8 +71,9 @@ protected:
         userData_ =
             std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         cardInfo_ = std::make_unique<balance::CardInfoProvider>(*userData_, *globalUserData_, configs_);
-        calculator_ = std::make_unique<ShaftAutomationInfoCalculator>(configs_, *userData_, *cardInfo_,
-                                                                      *globalUserData_);
+        calculator_ = std::make_unique<ShaftAutomationInfoCalculator>(configs_.ShaftAutomateRequirements,
+                                                                      userData_->Persistent(), *userData_,
+                                                                      *cardInfo_, *globalUserData_);
         SetMechanicUnlocked(true);
     }
     ~ShaftAutomationInfoCalculatorTest() override {
@@ -350,4 +351,4 @@ TEST_F(ShaftAutomationInfoCalculatorTest, TheRequiredCardIdIsTheFirstCardOfTheRa
 }
 
 }  // namespace
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

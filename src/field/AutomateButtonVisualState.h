@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
 
 // What a shaft's automate button shows.
 enum class AutomateButtonVisualState {
@@ -11,4 +11,4 @@ enum class AutomateButtonVisualState {
     IsAutomated = 4,
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "config/ShaftAutomateRequirementConfig.h"
-#include "ui/window/gamehud/AutomateButtonVisualState.h"
+#include "field/AutomateButtonVisualState.h"
 
-namespace tobrins::ui::window::gamehud {
+namespace tobrins::field {
 
 // Where a shaft stands towards automation: what its button shows, and the card it needs.
 struct ShaftAutomationInfo {
@@ -17,4 +17,4 @@ struct ShaftAutomationInfo {
     std::string RequiredCardId;
 };
 
-}  // namespace tobrins::ui::window::gamehud
+}  // namespace tobrins::field

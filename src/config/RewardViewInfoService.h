@@ -9,7 +9,7 @@
 #include "config/UniversalRewardType.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::common {
+namespace tobrins::config {
 
 // Turns one reward description into what a reward view shows: icon, label token, amount and, for
 // chests, the chest's look. Only its input is declared so far.
@@ -17,14 +17,14 @@ class RewardViewInfoService {
 public:
     // One reward to show; set once when it is made.
     struct Input {
-        config::UniversalRewardType Type = config::UniversalRewardType::Gem;
+        UniversalRewardType Type = UniversalRewardType::Gem;
         // The card id or chest id, for the kinds that have one.
         std::optional<std::string> Id;
         // A fixed amount; when absent the amount comes from ValueFormula.
         std::optional<platform::numeric::BigInteger> Value;
         std::optional<std::string> ValueFormula;
-        std::optional<RarityType> Rarity;
-        std::optional<RareItemType> ScrollType;
+        std::optional<common::RarityType> Rarity;
+        std::optional<common::RareItemType> ScrollType;
         // The shop slot of a time potion.
         std::optional<std::string> TimePotionSlotId;
         // A chest's look, when it is known without the chest's id.
@@ -34,4 +34,4 @@ public:
     };
 };
 
-}  // namespace tobrins::common
+}  // namespace tobrins::config
