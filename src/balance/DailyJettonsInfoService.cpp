@@ -7,7 +7,7 @@
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -26,7 +26,7 @@ const platform::log::FeatureLog& Log() {
 
 DailyJettonsInfoService::DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
                                                  const config::MiniGameConfig& config,
-                                                 startup::SecondTickerService& secondTicker)
+                                                 common::SecondTickerService& secondTicker)
     : miniGame_(miniGame), config_(config), secondTicker_(secondTicker) {}
 
 DailyJettonsInfoService::~DailyJettonsInfoService() = default;

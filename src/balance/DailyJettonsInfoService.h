@@ -16,7 +16,7 @@
 namespace tobrins::config {
 struct MiniGameConfig;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 namespace tobrins::balance {
@@ -33,7 +33,7 @@ public:
     // miniGame: the mode's mini-game record; config: the mode's mini-game config, which a reload
     // fills anew in place.
     DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
-                            const config::MiniGameConfig& config, startup::SecondTickerService& secondTicker);
+                            const config::MiniGameConfig& config, common::SecondTickerService& secondTicker);
     ~DailyJettonsInfoService() override;
 
     std::int32_t FreeCount() const;
@@ -78,7 +78,7 @@ protected:
 private:
     userdata::IUserDataProxy<userdata::MiniGameData>& miniGame_;
     const config::MiniGameConfig& config_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
 
     platform::reactive::Subject<DailyJettonsEvent> newJettons_;
     platform::reactive::Subject<platform::reactive::Unit> miniGameDataUpdated_;

@@ -10,7 +10,7 @@
 #include "events/EventsService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/log/Logger.h"
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -43,7 +43,7 @@ bool SameState(const std::optional<config::ChestState>& left,
 }  // namespace
 
 FreeChestInfo::FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
-                             startup::SecondTickerService& secondTicker,
+                             common::SecondTickerService& secondTicker,
                              const config::ParametersConfig& parameters, const config::ChestsConfig& chests,
                              const config::FreeChestConfig& freeChest,
                              userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,

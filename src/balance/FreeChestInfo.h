@@ -22,7 +22,7 @@ struct ParametersConfig;
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 namespace tobrins::balance {
@@ -44,7 +44,7 @@ public:
     // shop and chestHistory are the mode's records; parameters, chests and freeChest the mode's
     // configs, which a reload fills anew in place.
     FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
-                  startup::SecondTickerService& secondTicker, const config::ParametersConfig& parameters,
+                  common::SecondTickerService& secondTicker, const config::ParametersConfig& parameters,
                   const config::ChestsConfig& chests, const config::FreeChestConfig& freeChest,
                   userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
                   meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
@@ -111,7 +111,7 @@ private:
     void Publish(std::int64_t now, std::int32_t reserve);
 
     userdata::IUserDataProxy<userdata::ShopData>& shop_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
     const config::ParametersConfig& parameters_;
     const config::ChestsConfig& chests_;
     meta::chests::ChestContentInfoService& chestContentInfo_;

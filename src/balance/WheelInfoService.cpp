@@ -17,7 +17,7 @@
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 #include "userdata/WheelData.h"
 
 namespace tobrins::balance {
@@ -39,7 +39,7 @@ std::string TypeName(config::UniversalRewardType type) {
 WheelInfoService::WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                    userdata::IUserDataProxy<userdata::WheelData>& wheel,
                                    const config::WheelConfig& config,
-                                   startup::SecondTickerService& secondTicker,
+                                   common::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
                                    IWorkerBarrelSpawner& barrelSpawner,
                                    const IUniversalRewardFormulaInfo& rewardFormulas,

@@ -29,7 +29,7 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
 
@@ -56,7 +56,7 @@ public:
     // fills anew in place.
     WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                      userdata::IUserDataProxy<userdata::WheelData>& wheel, const config::WheelConfig& config,
-                     startup::SecondTickerService& secondTicker,
+                     common::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
                      IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
                      meta::rewards::ResourceGiver& resourceGiver);
@@ -109,7 +109,7 @@ private:
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     userdata::IUserDataProxy<userdata::WheelData>& wheel_;
     const config::WheelConfig& config_;
-    startup::SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;
     IWorkerBarrelSpawner& barrelSpawner_;
     const IUniversalRewardFormulaInfo& rewardFormulas_;

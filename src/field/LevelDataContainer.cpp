@@ -80,7 +80,7 @@ Task<> LevelDataContainer::Reload() {
     co_return;
 }
 
-std::shared_ptr<const common::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
+std::shared_ptr<const config::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
     std::string_view version) const {
     const state::FullVersionConfigProvider* provider = nullptr;
     if (!addressablesService_.TryGetVersionConfigs(version, provider) || provider == nullptr ||
@@ -105,7 +105,7 @@ std::shared_ptr<const common::EventLevelDataProvider> LevelDataContainer::GetEve
 }
 
 const common::AssetReferenceArray<assets::TextAsset>* LevelDataContainer::MainLevels(
-    const common::LevelDataProvider& provider) const {
+    const config::LevelDataProvider& provider) const {
     const config::AbTestGroup group = configGroupProvider_.GetAbTestGroupForConfig(LevelConfigNameInAbTests);
     if (const auto found = provider.Map.find(group); found != provider.Map.end()) {
         return &found->second;
@@ -179,7 +179,7 @@ Task<LevelData> LevelDataContainer::LoadLevelData(std::int32_t levelIndex, std::
 
 Task<adventure::AdventureLevelData> LevelDataContainer::LoadAdventureLevelData(bool loadOldMap) const {
     // The adventure map is shared by every mode, while the main set is only held in the main game.
-    std::shared_ptr<const common::LevelDataProvider> provider = levelDataProvider_;
+    std::shared_ptr<const config::LevelDataProvider> provider = levelDataProvider_;
     if (provider == nullptr) {
         provider = GetMainLevelDataProvider(globalUserDataContainer_.GetCurrentCoreBalanceVersion());
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "common/IScheduler.h"
 #include "events/EventsService.h"
-#include "startup/IScheduler.h"
 #include "state/GlobalConfigContainer.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
@@ -17,7 +17,7 @@ LevelEventsService::LevelEventsService(platform::reactive::Observable<std::int32
                                        const state::GlobalConfigContainer& globalConfigs,
                                        userdata::IRareItemsResourceProvider& rareItems,
                                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                                       startup::IScheduler& scheduler, Handlers handlers)
+                                       common::IScheduler& scheduler, Handlers handlers)
     : entitiesLoaded_(std::move(entitiesLoaded)),
       entitiesUnloaded_(std::move(entitiesUnloaded)),
       globalConfigs_(globalConfigs),

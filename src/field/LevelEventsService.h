@@ -15,7 +15,7 @@ namespace tobrins::state {
 class GlobalConfigContainer;
 }
 
-namespace tobrins::startup {
+namespace tobrins::common {
 class IScheduler;
 }
 namespace tobrins::userdata {
@@ -72,7 +72,7 @@ public:
                        const state::GlobalConfigContainer& globalConfigs,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                       startup::IScheduler& scheduler, Handlers handlers);
+                       common::IScheduler& scheduler, Handlers handlers);
     ~LevelEventsService() override;
     LevelEventsService(const LevelEventsService&) = delete;
     LevelEventsService& operator=(const LevelEventsService&) = delete;
@@ -97,7 +97,7 @@ private:
     const state::GlobalConfigContainer& globalConfigs_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
-    startup::IScheduler& scheduler_;
+    common::IScheduler& scheduler_;
     Handlers handlers_;
 
     platform::reactive::CompositeDisposable disposables_;

@@ -28,7 +28,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
+#include "common/SecondTickerService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -151,7 +151,7 @@ protected:
     state::GlobalConfigContainer globalConfigs_;
     state::GlobalUserDataContainer global_{saver_, "1.0.0"};
     state::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
-    startup::SecondTickerService secondTicker_;
+    common::SecondTickerService secondTicker_;
     meta::downtime::TimeAccelerationService timeAcceleration_;
     field::Field field_;
     InstantArrivalView view_;

@@ -185,7 +185,7 @@ TEST(ContentConfigTest, ALineIsReadWithItsKeysAndBecomesAViewInput) {
         R"json({"rewardType":"Coins","rewardAmount":"bi(100)","cardRarity":"Rare","scrollType":"WorkerLimit",)json"
         R"("rewardId":"card_a","timePotionSlotId":"4","icon":"coins_pile","extra":1})");
     ASSERT_TRUE(line.has_value());
-    const common::RewardViewInfoService::Input input = ContentConfigExtensions::ToRewardViewInput(*line);
+    const config::RewardViewInfoService::Input input = ContentConfigExtensions::ToRewardViewInput(*line);
     EXPECT_EQ(input.Type, UniversalRewardType::Coin);
     EXPECT_EQ(input.ValueFormula, "bi(100)");
     EXPECT_EQ(input.Rarity, common::RarityType::Rare);
@@ -199,7 +199,7 @@ TEST(ContentConfigTest, ALineIsReadWithItsKeysAndBecomesAViewInput) {
     // Missing keys: texts absent, kind, rarity and scroll at their zero members, which the view
     // input still carries.
     const auto bare = platform::json::FromJson<ContentConfig>("{}");
-    const common::RewardViewInfoService::Input zero = ContentConfigExtensions::ToRewardViewInput(*bare);
+    const config::RewardViewInfoService::Input zero = ContentConfigExtensions::ToRewardViewInput(*bare);
     EXPECT_EQ(zero.Type, UniversalRewardType::Gem);
     EXPECT_EQ(zero.Rarity, common::RarityType::Common);
     EXPECT_EQ(zero.ScrollType, common::RareItemType::Undefined);

@@ -16,6 +16,7 @@
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
@@ -24,20 +25,20 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::field {
 namespace {
 
 using common::ShaftType;
+using field::AutomateButtonVisualState;
+using field::ShaftAutomationInfo;
 using platform::numeric::BigInteger;
 using test_support::FakeShaftUiView;
-using ui::window::gamehud::AutomateButtonVisualState;
-using ui::window::gamehud::ShaftAutomationInfo;
 
 // Answers the state set per shaft; an automated shaft is IsAutomated, as the real calculator says.
-class FakeAutomationInfo final : public ui::window::gamehud::ShaftAutomationInfoCalculator {
+class FakeAutomationInfo final : public field::ShaftAutomationInfoCalculator {
 public:
     ShaftAutomationInfo CalculateShaftAutomationInfo(const Shaft& shaft) const override {
         ShaftAutomationInfo info;

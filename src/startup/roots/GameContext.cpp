@@ -15,8 +15,6 @@
 #include "balance/MainLocaleInfo.h"
 #include "balance/MainRewardFromRockFillInfoProvider.h"
 #include "events/EventsService.h"
-#include "field/ActivationRequestService.h"
-#include "field/EventActivationRequestService.h"
 #include "field/LevelState.h"
 #include "field/MysteryBarrel.h"
 #include "field/Worker.h"
@@ -26,6 +24,8 @@
 #include "platform/task/Waits.h"
 #include "platform/time/FrameClock.h"
 #include "startup/roots/TeardownSequence.h"
+#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/EventActivationRequestService.h"
 
 namespace tobrins::startup {
 
@@ -189,8 +189,9 @@ void GameContext::InitializeBindings() {
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
-    shaftAutomationInfoCalculator_ = std::make_unique<ui::window::gamehud::ShaftAutomationInfoCalculator>(
-        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
+    shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
+        SpecificConfigContainer().ShaftAutomateRequirements, UserDataContainer().Persistent(),
+        UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
         UserDataContainer().MiniGame(), SpecificConfigContainer().MiniGame, SecondTickerService());
     criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
@@ -242,7 +243,7 @@ void GameContext::InitializeBindings() {
         std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
             SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
     shaftAutomationNeeds_ =
-        std::make_unique<ui::window::gamehud::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
+        std::make_unique<field::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
         FormulaEngine(), SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
         SpecificConfigContainer().ShaftBonusLevels, UserDataContainer().Persistent(),
@@ -377,10 +378,10 @@ void GameContext::InitializeBindings() {
     eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
-        activationRequestService_ = std::make_unique<field::ActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController());
     } else {
-        activationRequestService_ = std::make_unique<field::EventActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::EventActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
             IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
     }

@@ -69,6 +69,8 @@
 #include "field/PathfindingUnlockService.h"
 #include "field/ShaftAutomateService.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationNeeds.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
@@ -103,8 +105,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
-#include "ui/window/gamehud/ShaftAutomationNeeds.h"
+
 
 namespace tobrins::startup {
 
@@ -299,7 +300,7 @@ public:
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
-    ui::window::gamehud::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
+    field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
     field::view::EntityUiViewSpawner& EntityUiViewSpawner() const {
@@ -394,19 +395,19 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Parent().FirebaseRemoteConfigContainer();
     }
-    startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
+    common::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Parent().InstalledPackagesExtension();
     }
     startup::LogHandler& LogHandler() const { return Parent().LogHandler(); }
-    common::InstallTimeService& InstallTimeService() const { return Parent().InstallTimeService(); }
+    userdata::InstallTimeService& InstallTimeService() const { return Parent().InstallTimeService(); }
     startup::BuildConfigService& BuildConfigService() const { return Parent().BuildConfigService(); }
     startup::HistoricalProcessExitReasonsService& HistoricalProcessExitReasonsService() const {
         return Parent().HistoricalProcessExitReasonsService();
     }
     field::view::IAudioDataLoader& IAudioDataLoader() const { return Parent().IAudioDataLoader(); }
     startup::SchedulerService& SchedulerService() const { return Parent().SchedulerService(); }
-    startup::IScheduler& IScheduler() const { return Parent().IScheduler(); }
+    common::IScheduler& IScheduler() const { return Parent().IScheduler(); }
     state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Parent().GlobalUserDataContainer();
     }
@@ -604,8 +605,8 @@ private:
     std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
-    std::unique_ptr<ui::window::gamehud::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
-    std::unique_ptr<ui::window::gamehud::ShaftAutomationNeeds> shaftAutomationNeeds_;
+    std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
+    std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;

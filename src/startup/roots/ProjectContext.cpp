@@ -154,10 +154,10 @@ void ProjectContext::InitializeBindings() {
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
-    secondTickerService_ = std::make_unique<startup::SecondTickerService>();
+    secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
-    installTimeService_ = std::make_unique<common::InstallTimeService>(UserDataSaver());
+    installTimeService_ = std::make_unique<userdata::InstallTimeService>(UserDataSaver());
     buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
     historicalProcessExitReasonsService_ = std::make_unique<startup::HistoricalProcessExitReasonsService>();
     workersAbTestService_ = std::make_unique<config::WorkersAbTestService>(InstalledPackagesExtension());

@@ -11,10 +11,11 @@
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
-#include "common/InstallTimeService.h"
+#include "common/IScheduler.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
+#include "common/SecondTickerService.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
@@ -37,11 +38,9 @@
 #include "startup/CurrentDayService.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
-#include "startup/IScheduler.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
-#include "startup/SecondTickerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
@@ -69,6 +68,7 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "userdata/AppMetricaSessionDataController.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataSaver.h"
@@ -170,14 +170,14 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
     }
-    startup::SecondTickerService& SecondTickerService() const {
+    common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
     }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Required(installedPackagesExtension_, "InstalledPackagesExtension");
     }
     startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
-    common::InstallTimeService& InstallTimeService() const {
+    userdata::InstallTimeService& InstallTimeService() const {
         return Required(installTimeService_, "InstallTimeService");
     }
     startup::BuildConfigService& BuildConfigService() const {
@@ -196,7 +196,7 @@ public:
     startup::SchedulerService& SchedulerService() const {
         return Required(schedulerService_, "SchedulerService");
     }
-    startup::IScheduler& IScheduler() const { return SchedulerService(); }
+    common::IScheduler& IScheduler() const { return SchedulerService(); }
 
     state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Required(globalUserDataContainer_, "GlobalUserDataContainer");
@@ -358,10 +358,10 @@ private:
     std::unique_ptr<state::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
-    std::unique_ptr<startup::SecondTickerService> secondTickerService_;
+    std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
-    std::unique_ptr<common::InstallTimeService> installTimeService_;
+    std::unique_ptr<userdata::InstallTimeService> installTimeService_;
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;
     std::unique_ptr<startup::HistoricalProcessExitReasonsService> historicalProcessExitReasonsService_;
     std::unique_ptr<config::WorkersAbTestService> workersAbTestService_;

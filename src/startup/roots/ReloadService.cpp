@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "common/InstallTimeService.h"
+
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
@@ -14,6 +14,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -26,7 +27,7 @@ ReloadService::ReloadService(
     common::IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
     common::IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
     const state::SpecificConfigContainer& specificConfigContainer,
-    state::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
+    state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
     common::IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
     userdata::UserDataSaver& userDataSaver,
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader)

@@ -22,10 +22,6 @@ class GlobalUserDataContainer;
 class SpecificConfigContainer;
 class UserDataContainer;
 }  // namespace tobrins::state
-
-namespace tobrins::common {
-class InstallTimeService;
-}  // namespace tobrins::common
 namespace tobrins::config {
 class IModeConfigReloadable;
 }  // namespace tobrins::config
@@ -33,6 +29,7 @@ namespace tobrins::field {
 class LevelManager;
 }
 namespace tobrins::userdata {
+class InstallTimeService;
 class UserDataSaver;
 }  // namespace tobrins::userdata
 
@@ -65,7 +62,7 @@ public:
                   GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
                   config::IModeConfigReloadable& specificConfigReloads,
                   const state::SpecificConfigContainer& specificConfigContainer,
-                  state::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
+                  state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
                   common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
                   common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
@@ -146,7 +143,7 @@ private:
     config::IModeConfigReloadable& specificConfigReloads_;
     const state::SpecificConfigContainer& specificConfigContainer_;
     state::UserDataContainer& userDataContainer_;
-    common::InstallTimeService& installTimeService_;
+    userdata::InstallTimeService& installTimeService_;
     common::IReloadable& levelDataContainer_;
     config::IModeConfigReloadable& eventConfigContainer_;
     userdata::UserDataSaver& userDataSaver_;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemKindsTestSupport.h"
-#include "common/InstallTimeService.h"
+
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "platform/log/LogLevel.h"
@@ -20,6 +20,7 @@
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "userdata/ContainerTestSupport.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/StatisticsData.h"
 
 namespace tobrins::startup {
@@ -150,7 +151,7 @@ protected:
         return before_.size() + after_.size() + wholeGame_.size() + static_cast<std::size_t>(versionChanges_);
     }
 
-    common::InstallTimeService installTime_{saver_};
+    userdata::InstallTimeService installTime_{saver_};
     ApproveService approve_;
     state::AddressablesConfigsService addressableConfigs_;
     state::AddressablesService addressables_{nullptr, addressableConfigs_};
