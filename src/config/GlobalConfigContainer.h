@@ -9,6 +9,8 @@
 #include "config/ConesPremiumConfig.h"
 #include "config/GlobalConfigProvider.h"
 #include "config/GlobalConfigSet.h"
+#include "config/ICampaignsConfigProvider.h"
+#include "config/IItemsUnlockConfigProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/ParametersConfig.h"
 #include "config/SequentialReloads.h"
@@ -38,7 +40,10 @@ class FullVersionConfigProvider;
 // A reload replaces the whole set at once, and only when every load succeeded; a failed reload
 // keeps the set before it. Reloads asked for while one runs wait for it. The getters read the
 // current set: hold the container, not the configs, and read again after an await.
-class GlobalConfigContainer : public common::IReloadable, public IServerRemoteConfigContainer {
+class GlobalConfigContainer : public common::IReloadable,
+                              public IServerRemoteConfigContainer,
+                              public IItemsUnlockConfigProvider,
+                              public ICampaignsConfigProvider {
 public:
     GlobalConfigContainer(common::AddressablesService& addressablesService,
                           userdata::GlobalUserDataContainer& globalUserData,
@@ -82,7 +87,9 @@ public:
         return *configs_->LegendaryItemsConfig;
     }
     const config::MagicLevelsConfig& MagicLevelsConfig() const { return *configs_->MagicLevelsConfig; }
-    const config::ItemsUnlockConfig& ItemsUnlockConfig() const { return *configs_->ItemsUnlockConfig; }
+    const config::ItemsUnlockConfig& ItemsUnlockConfig() const override {
+        return *configs_->ItemsUnlockConfig;
+    }
     const config::ItemsAndMagicConfig& ItemsAndMagicConfig() const { return *configs_->ItemsAndMagicConfig; }
     const config::EventRewardsSwapConfig& EventRewardsSwapConfig() const {
         return *configs_->EventRewardsSwapConfig;
@@ -99,7 +106,7 @@ public:
     }
     const config::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
     const config::BannerConfig& BannerConfig() const { return *configs_->BannerConfig; }
-    const config::CampaignsConfig& CampaignsConfig() const { return *configs_->CampaignsConfig; }
+    const config::CampaignsConfig& CampaignsConfig() const override { return *configs_->CampaignsConfig; }
     const PiggyBankABConfigsContainer& PiggyBankConfigs() const { return *configs_->PiggyBankConfigs; }
     const config::DailyTasksConfig& DailyTasksConfig() const { return *configs_->DailyTasksConfig; }
     const config::DailyTaskCollectionConfig& DailyTaskCollectionConfig() const {

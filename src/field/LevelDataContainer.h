@@ -17,19 +17,19 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
+#include "userdata/BalanceVersionData.h"
+#include "userdata/IUserDataProxy.h"
 
-namespace tobrins::common {
-class AddressablesService;
-}
 namespace tobrins::config {
-class BalanceVersionService;
 class ConfigGroupProvider;
-}  // namespace tobrins::config
+}
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
+class IRotationDataProvider;
 }
 
 namespace tobrins::field {
+
+class ILevelSetSource;
 
 // The authored levels of the current mode. They come in sets: per balance version, per AB group of
 // "mainLevels" for the main game, per event type, rotation and complexity for live events. Levels
@@ -44,9 +44,11 @@ class LevelDataContainer final : public common::IAsyncInitializable<common::Init
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
-    LevelDataContainer(common::AddressablesService& addressablesService,
-                       userdata::GlobalUserDataContainer& globalUserDataContainer,
-                       const config::BalanceVersionService& balanceVersionService,
+    // levelSets: the content's sets and the latest version. balanceVersions: the player's versions;
+    // rotations: the live events' rotations.
+    LevelDataContainer(const ILevelSetSource& levelSets,
+                       userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions,
+                       userdata::IRotationDataProvider& rotations,
                        const config::ConfigGroupProvider& configGroupProvider);
     LevelDataContainer(const LevelDataContainer&) = delete;
     LevelDataContainer& operator=(const LevelDataContainer&) = delete;
@@ -92,9 +94,13 @@ private:
     template <typename T>
     static platform::task::Task<T> LoadRecord(LevelReference reference);
 
-    common::AddressablesService& addressablesService_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
-    const config::BalanceVersionService& balanceVersionService_;
+    // The versions the player's main game and live events load.
+    const std::string& CoreBalanceVersion() const;
+    const std::string& EventBalanceVersion() const;
+
+    const ILevelSetSource& levelSets_;
+    userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions_;
+    userdata::IRotationDataProvider& rotations_;
     const config::ConfigGroupProvider& configGroupProvider_;
 
     std::shared_ptr<const common::LevelDataProvider> levelDataProvider_;

@@ -12,7 +12,7 @@
 #include "platform/reactive/Observable.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
+class IItemsUnlockConfigProvider;
 }
 namespace tobrins::startup {
 class IScheduler;
@@ -68,7 +68,7 @@ public:
     // EntitiesUnloadedStream.
     LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                       const config::GlobalConfigContainer& globalConfigs,
+                       const config::IItemsUnlockConfigProvider& itemsUnlock,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                        startup::IScheduler& scheduler, Handlers handlers);
@@ -93,7 +93,7 @@ private:
 
     platform::reactive::Observable<std::int32_t> entitiesLoaded_;
     platform::reactive::Observable<std::int32_t> entitiesUnloaded_;
-    const config::GlobalConfigContainer& globalConfigs_;
+    const config::IItemsUnlockConfigProvider& itemsUnlock_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
     startup::IScheduler& scheduler_;

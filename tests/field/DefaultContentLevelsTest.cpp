@@ -16,6 +16,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field {
@@ -37,7 +38,9 @@ protected:
         balanceVersions_ =
             std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
         groups_ = std::make_unique<config::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     ~DefaultContentLevelsTest() override {
         levels_.reset();
@@ -59,6 +62,7 @@ protected:
     config::GlobalAppConfigsContainer appConfigs_{addressables_};
     std::unique_ptr<config::BalanceVersionService> balanceVersions_;
     std::unique_ptr<config::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

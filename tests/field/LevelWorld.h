@@ -22,6 +22,7 @@
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/task/Task.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field::test_support {
@@ -172,10 +173,13 @@ protected:
         balanceVersions_ =
             std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
         groups_ = std::make_unique<config::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     void DropCatalogue() {
         levels_.reset();
+        levelSets_.reset();
         groups_.reset();
         balanceVersions_.reset();
     }
@@ -186,6 +190,7 @@ protected:
     config::GlobalAppConfigsContainer appConfigs_{addressables_};
     std::unique_ptr<config::BalanceVersionService> balanceVersions_;
     std::unique_ptr<config::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

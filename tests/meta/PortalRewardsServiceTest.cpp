@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "config/GlobalConfigContainer.h"
-#include "config/PortalRewardsService.h"
 #include "config/SpecificConfigContainer.h"
+#include "meta/rewards/PortalRewardsService.h"
 #include "platform/json/Json.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/SaverTestSupport.h"
 #include "userdata/UserDataContainer.h"
 
-namespace tobrins::config {
+namespace tobrins::meta::rewards {
 namespace {
+
+using config::GlobalConfigContainer;
+using config::PortalRewardConfig;
+using config::SpecificConfigContainer;
 
 using platform::log::LogLevel;
 using Cards = std::vector<std::string>;
@@ -42,7 +46,7 @@ protected:
     GlobalConfigContainer globalConfigs;
     userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
     userdata::UserDataContainer mode{configs, saver_, global, globalConfigs};
-    PortalRewardsService portals{configs, mode};
+    PortalRewardsService portals{configs.PortalReward, configs.Parameters, mode.Persistent(), mode};
 };
 
 TEST_F(PortalRewardsServiceTest, CardsAreUnlockedByThePortalsBeforeTheLevel) {
@@ -97,4 +101,4 @@ TEST_F(PortalRewardsServiceTest, AMysteryPageIsGivenOncePerLevelFromTheMinimumOn
 }
 
 }  // namespace
-}  // namespace tobrins::config
+}  // namespace tobrins::meta::rewards

@@ -1,0 +1,38 @@
+#include "startup/roots/ContentLevelSets.h"
+
+#include "common/AddressablesService.h"
+#include "common/EventLevelDataProvider.h"
+#include "common/LevelDataProvider.h"
+#include "config/BalanceVersionService.h"
+#include "config/FullVersionConfigProvider.h"
+
+namespace tobrins::startup {
+
+std::string ContentLevelSets::LatestVersion() const {
+    return balanceVersions_.LatestVersion();
+}
+
+std::shared_ptr<const common::LevelDataProvider> ContentLevelSets::MainLevelSet(
+    std::string_view version) const {
+    const config::FullVersionConfigProvider* provider = nullptr;
+    if (!content_.TryGetVersionConfigs(version, provider) || provider == nullptr) {
+        return nullptr;
+    }
+    return provider->LevelDataProvider.Get();
+}
+
+std::shared_ptr<const common::EventLevelDataProvider> ContentLevelSets::EventLevelSet(
+    std::string_view version) const {
+    const config::FullVersionConfigProvider* provider = nullptr;
+    if (!content_.TryGetVersionConfigs(version, provider) || provider == nullptr) {
+        return nullptr;
+    }
+    const auto found = provider->EventsLevels.find(content_.CurrentEventType());
+    return found == provider->EventsLevels.end() ? nullptr : found->second.Get();
+}
+
+common::EventType ContentLevelSets::CurrentEventType() const {
+    return content_.CurrentEventType();
+}
+
+}  // namespace tobrins::startup
