@@ -17,18 +17,19 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
-
-namespace tobrins::state {
-class AddressablesService;
-class BalanceVersionService;
-class GlobalUserDataContainer;
-}  // namespace tobrins::state
+#include "userdata/BalanceVersionData.h"
+#include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
 class IConfigGroupProvider;
-}  // namespace tobrins::config
+}
+namespace tobrins::userdata {
+class IRotationDataProvider;
+}
 
 namespace tobrins::field {
+
+class ILevelSetSource;
 
 // The authored levels of the current mode. They come in sets: per balance version, per AB group of
 // "mainLevels" for the main game, per event type, rotation and complexity for live events. Levels
@@ -43,9 +44,11 @@ class LevelDataContainer final : public common::IAsyncInitializable<common::Init
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
-    LevelDataContainer(state::AddressablesService& addressablesService,
-                       state::GlobalUserDataContainer& globalUserDataContainer,
-                       const state::BalanceVersionService& balanceVersionService,
+    // levelSets: the content's sets and the latest version. balanceVersions: the player's versions;
+    // rotations: the live events' rotations.
+    LevelDataContainer(const ILevelSetSource& levelSets,
+                       userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions,
+                       userdata::IRotationDataProvider& rotations,
                        const config::IConfigGroupProvider& configGroupProvider);
     LevelDataContainer(const LevelDataContainer&) = delete;
     LevelDataContainer& operator=(const LevelDataContainer&) = delete;
@@ -91,9 +94,13 @@ private:
     template <typename T>
     static platform::task::Task<T> LoadRecord(LevelReference reference);
 
-    state::AddressablesService& addressablesService_;
-    state::GlobalUserDataContainer& globalUserDataContainer_;
-    const state::BalanceVersionService& balanceVersionService_;
+    // The versions the player's main game and live events load.
+    const std::string& CoreBalanceVersion() const;
+    const std::string& EventBalanceVersion() const;
+
+    const ILevelSetSource& levelSets_;
+    userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions_;
+    userdata::IRotationDataProvider& rotations_;
     const config::IConfigGroupProvider& configGroupProvider_;
 
     std::shared_ptr<const config::LevelDataProvider> levelDataProvider_;

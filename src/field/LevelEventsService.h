@@ -11,10 +11,9 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 
-namespace tobrins::state {
-class GlobalConfigContainer;
+namespace tobrins::config {
+class IItemsUnlockConfigProvider;
 }
-
 namespace tobrins::common {
 class IScheduler;
 }
@@ -69,7 +68,7 @@ public:
     // EntitiesUnloadedStream.
     LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                       const state::GlobalConfigContainer& globalConfigs,
+                       const config::IItemsUnlockConfigProvider& itemsUnlock,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                        common::IScheduler& scheduler, Handlers handlers);
@@ -94,7 +93,7 @@ private:
 
     platform::reactive::Observable<std::int32_t> entitiesLoaded_;
     platform::reactive::Observable<std::int32_t> entitiesUnloaded_;
-    const state::GlobalConfigContainer& globalConfigs_;
+    const config::IItemsUnlockConfigProvider& itemsUnlock_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
     common::IScheduler& scheduler_;

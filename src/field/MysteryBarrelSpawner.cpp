@@ -24,7 +24,6 @@
 #include "field/ZonesService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
-#include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 
 namespace tobrins::field {
@@ -40,15 +39,13 @@ std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
 
 }  // namespace
 
-MysteryBarrelSpawner::MysteryBarrelSpawner(state::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
-                                           const balance::CannonInfoProvider& cannon,
-                                           balance::MysteryBarrelInfo& info,
-                                           meta::downtime::DowntimeService& downtime, Field& field,
-                                           const tutorial::TutorialService& tutorial,
-                                           const ZonesService& zones,
-                                           const balance::RareItemsInfoProvider& rareItems,
-                                           const SpawnPositionProvider& spawnPositions)
-    : userData_(userData),
+MysteryBarrelSpawner::MysteryBarrelSpawner(
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData, BarrelSpawner& barrelSpawner,
+    const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
+    meta::downtime::DowntimeService& downtime, Field& field, const tutorial::TutorialService& tutorial,
+    const ZonesService& zones, const balance::RareItemsInfoProvider& rareItems,
+    const SpawnPositionProvider& spawnPositions)
+    : barrelData_(barrelData),
       barrelSpawner_(barrelSpawner),
       cannon_(cannon),
       info_(info),
@@ -177,8 +174,8 @@ bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(const balance::MysteryBarrelRew
 }
 
 void MysteryBarrelSpawner::SaveLastMysteryBarrelOpenUtc(std::int64_t timeUtc) {
-    userData_.MysteryBarrelData().ReadWrite().LastMysteryBarrelOpenUtc = timeUtc;
-    userData_.MysteryBarrelData().RequestSave();
+    barrelData_.ReadWrite().LastMysteryBarrelOpenUtc = timeUtc;
+    barrelData_.RequestSave();
 }
 
 void MysteryBarrelSpawner::AfterDowntime(const meta::downtime::DowntimeEvent& event) {
@@ -203,7 +200,7 @@ std::int64_t MysteryBarrelSpawner::SpawnTimeSec() {
 }
 
 std::int64_t MysteryBarrelSpawner::LastOpenUtc() const {
-    return userData_.MysteryBarrelData().ReadOnly().LastMysteryBarrelOpenUtc();
+    return barrelData_.ReadOnly().LastMysteryBarrelOpenUtc();
 }
 
 }  // namespace tobrins::field

@@ -1,11 +1,10 @@
 #pragma once
 
-namespace tobrins::state {
-class UserDataContainer;
-}
-
 namespace tobrins::balance {
 class WorkerInfoProvider;
+}
+namespace tobrins::userdata {
+class ISoftResourceProvider;
 }
 
 namespace tobrins::field {
@@ -19,7 +18,7 @@ class LevelStateProvider;
 class PaidWorkerSpawner {
 public:
     PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                      LevelStateProvider& levelState, state::UserDataContainer& userData,
+                      LevelStateProvider& levelState, userdata::ISoftResourceProvider& coins,
                       LevelStateChanged& levelStateChanged);
     PaidWorkerSpawner(const PaidWorkerSpawner&) = delete;
     PaidWorkerSpawner& operator=(const PaidWorkerSpawner&) = delete;
@@ -33,7 +32,7 @@ private:
     BarrelSpawner& barrelSpawner_;
     const balance::WorkerInfoProvider& workers_;
     LevelStateProvider& levelState_;
-    state::UserDataContainer& userData_;
+    userdata::ISoftResourceProvider& coins_;
     LevelStateChanged& levelStateChanged_;
 };
 

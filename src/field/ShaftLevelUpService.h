@@ -15,10 +15,6 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
-namespace tobrins::state {
-class SpecificConfigContainer;
-}
-
 namespace tobrins::ads {
 class IAdsDoubleIncomeService;
 }
@@ -26,6 +22,9 @@ namespace tobrins::balance {
 class IShaftBonusLevelFormulaInfo;
 class IShaftInfoProvider;
 }  // namespace tobrins::balance
+namespace tobrins::config {
+struct ShaftBonusLevelsConfig;
+}
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
@@ -56,7 +55,7 @@ public:
                         platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
                         EntityStateChanged& entityStateChanged, userdata::ISoftResourceProvider& coins,
                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                        const state::SpecificConfigContainer& configs,
+                        const config::ShaftBonusLevelsConfig& bonusLevels,
                         const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula,
                         balance::IShaftInfoProvider& shaftInfo, meta::rewards::ResourceGiver& resourceGiver,
                         const ads::IAdsDoubleIncomeService& adsDoubleIncome,
@@ -93,7 +92,7 @@ private:
     EntityStateChanged& entityStateChanged_;
     userdata::ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const state::SpecificConfigContainer& configs_;
+    const config::ShaftBonusLevelsConfig& bonusLevels_;
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula_;
     balance::IShaftInfoProvider& shaftInfo_;
     meta::rewards::ResourceGiver& resourceGiver_;

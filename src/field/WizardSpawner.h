@@ -6,10 +6,12 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 
-namespace tobrins::state {
-class SpecificConfigContainer;
-class UserDataContainer;
-}  // namespace tobrins::state
+namespace tobrins::config {
+class CardsConfig;
+}
+namespace tobrins::userdata {
+class ICardsResourceProvider;
+}
 
 namespace tobrins::field {
 
@@ -24,7 +26,7 @@ public:
 
     // levelLoadStream: the level manager's LevelLoadStream.
     WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                  state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
+                  userdata::ICardsResourceProvider& playerCards, const config::CardsConfig& cardsConfig,
                   platform::reactive::Observable<std::int32_t> levelLoadStream);
     WizardSpawner(const WizardSpawner&) = delete;
     WizardSpawner& operator=(const WizardSpawner&) = delete;
@@ -40,8 +42,8 @@ private:
 
     Field& field_;
     const SpawnPositionProvider& spawnPositions_;
-    state::UserDataContainer& userData_;
-    const state::SpecificConfigContainer& configs_;
+    userdata::ICardsResourceProvider& playerCards_;
+    const config::CardsConfig& cardsConfig_;
     platform::reactive::Observable<std::int32_t> levelLoadStream_;
     platform::reactive::CompositeDisposable subscriptions_;
 };

@@ -7,7 +7,9 @@
 #include "common/IReloadable.h"
 #include "config/AbTestGroup.h"
 #include "config/ConesPremiumConfig.h"
+#include "config/ICampaignsConfigProvider.h"
 #include "config/IItemsAndMagicConfigs.h"
+#include "config/IItemsUnlockConfigProvider.h"
 #include "config/IMysteryBarrelCampaignConfigsProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/IShopPromotionsConfigProvider.h"
@@ -39,7 +41,9 @@ class GlobalConfigContainer : public common::IReloadable,
                               public config::IServerRemoteConfigContainer,
                               public config::IItemsAndMagicConfigs,
                               public config::IShopPromotionsConfigProvider,
-                              public config::IMysteryBarrelCampaignConfigsProvider {
+                              public config::IMysteryBarrelCampaignConfigsProvider,
+                              public config::IItemsUnlockConfigProvider,
+                              public config::ICampaignsConfigProvider {
 public:
     GlobalConfigContainer(state::AddressablesService& addressablesService,
                           state::GlobalUserDataContainer& globalUserData,
@@ -106,7 +110,7 @@ public:
     }
     const config::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
     const config::BannerConfig& BannerConfig() const { return *configs_->BannerConfig; }
-    const config::CampaignsConfig& CampaignsConfig() const { return *configs_->CampaignsConfig; }
+    const config::CampaignsConfig& CampaignsConfig() const override { return *configs_->CampaignsConfig; }
     const config::PiggyBankABConfigsContainer& PiggyBankConfigs() const {
         return *configs_->PiggyBankConfigs;
     }

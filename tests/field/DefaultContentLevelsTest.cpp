@@ -4,18 +4,19 @@
 #include <memory>
 #include <string>
 
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
 #include "common/EventType.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "field/LevelDataContainer.h"
 #include "field/MysteryBarrelSpawner.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
-#include "state/AddressablesConfigsService.h"
-#include "state/AddressablesService.h"
-#include "state/BalanceVersionService.h"
-#include "state/ConfigGroupProvider.h"
-#include "state/GlobalAddressablesPack.h"
-#include "state/GlobalAppConfigsContainer.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field {
@@ -37,7 +38,9 @@ protected:
         balanceVersions_ =
             std::make_unique<state::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
         groups_ = std::make_unique<state::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     ~DefaultContentLevelsTest() override {
         levels_.reset();
@@ -59,6 +62,7 @@ protected:
     state::GlobalAppConfigsContainer appConfigs_{addressables_};
     std::unique_ptr<state::BalanceVersionService> balanceVersions_;
     std::unique_ptr<state::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

@@ -6,22 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
 #include "common/EventType.h"
+#include "state/GlobalAddressablesPack.h"
 #include "common/GlobalSerializerSettings.h"
 #include "config/BalanceVersionConfig.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
 #include "config/ConfigTestSupport.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "events/EventsService.h"
 #include "field/LevelData.h"
 #include "field/LevelDataContainer.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/task/Task.h"
-#include "state/AddressablesConfigsService.h"
-#include "state/AddressablesService.h"
-#include "state/BalanceVersionService.h"
-#include "state/ConfigGroupProvider.h"
-#include "state/GlobalAddressablesPack.h"
-#include "state/GlobalAppConfigsContainer.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field::test_support {
@@ -172,10 +173,13 @@ protected:
         balanceVersions_ =
             std::make_unique<state::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
         groups_ = std::make_unique<state::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     void DropCatalogue() {
         levels_.reset();
+        levelSets_.reset();
         groups_.reset();
         balanceVersions_.reset();
     }
@@ -186,6 +190,7 @@ protected:
     state::GlobalAppConfigsContainer appConfigs_{addressables_};
     std::unique_ptr<state::BalanceVersionService> balanceVersions_;
     std::unique_ptr<state::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

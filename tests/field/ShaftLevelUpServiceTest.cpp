@@ -94,8 +94,8 @@ protected:
         userData_ =
             std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         service_ = std::make_unique<ShaftLevelUpService>(
-            viewAdded_, viewRemoved_, entityStateChanged_, *userData_, userData_->Persistent(), configs_,
-            bonusFormula_, shaftInfo_, giver_, ads_, adsBoost_, field_);
+            viewAdded_, viewRemoved_, entityStateChanged_, *userData_, userData_->Persistent(),
+            configs_.ShaftBonusLevels, bonusFormula_, shaftInfo_, giver_, ads_, adsBoost_, field_);
         service_->Initialize();
         changes_ = entityStateChanged_.EntityChangeStream().Subscribe(
             [this](const std::shared_ptr<Entity>& entity) { changed_.push_back(entity); });

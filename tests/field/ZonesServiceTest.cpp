@@ -86,7 +86,8 @@ protected:
         userData_ =
             std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         userData_->Persistent().ReadWrite().Level = LevelNumber - 1;
-        zones_ = std::make_unique<ZonesService>(field_, cards_, entityStateChanged_, configs_, *userData_);
+        zones_ = std::make_unique<ZonesService>(field_, cards_, entityStateChanged_, configs_.Zones,
+                                                userData_->Persistent(), userData_->Level());
         zones_->Initialize();
         subscriptions_.Add(
             zones_->TopmostZone().Subscribe([this](const ZoneData& zone) { topmost_.push_back(zone); }));

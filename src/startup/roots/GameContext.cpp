@@ -173,8 +173,9 @@ void GameContext::InitializeBindings() {
         return state->BoughtWorkersCount;
     };
     popupController_ = std::make_unique<ui::popup::PopupController>();
-    portalRewardsService_ =
-        std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
+    portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
+        SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
+        UserDataContainer().Persistent(), UserDataContainer());
     if (events::EventsService::IsMainMode()) {
         localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
     } else {
@@ -213,8 +214,9 @@ void GameContext::InitializeBindings() {
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
-    zonesService_ = std::make_unique<field::ZonesService>(Field(), CardInfoProvider(), EntityStateChanged(),
-                                                          SpecificConfigContainer(), UserDataContainer());
+    zonesService_ = std::make_unique<field::ZonesService>(
+        Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
+        UserDataContainer().Persistent(), UserDataContainer().Level());
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
             SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
@@ -284,16 +286,24 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
-    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer());
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
         UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
         SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
         ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    const field::LevelManager::Records levelRecords{UserDataContainer().Persistent(),
+                                                    UserDataContainer().FirstEnter(),
+                                                    UserDataContainer().Level(),
+                                                    UserDataContainer().TutorialData(),
+                                                    UserDataContainer(),
+                                                    UserDataContainer(),
+                                                    GlobalUserDataContainer().MiscData(),
+                                                    GlobalUserDataContainer().BalanceVersionData(),
+                                                    GlobalUserDataContainer()};
     levelManager_ = std::make_unique<field::LevelManager>(
-        Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        LevelStateProvider(), EventsService(), [this] { return ReloadService().VersionUpgradeReload(); },
-        SurpriseService());
+        Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
+        EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), std::move(facts));
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
@@ -314,11 +324,11 @@ void GameContext::InitializeBindings() {
         cannonViewAdded_, CannonInfoProvider(), WorkerInfoProvider(),
         SecondTickerService().SecondPassedStream(), LevelManager().LevelStartStream());
     freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
-        UserDataContainer(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
+        UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
         TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
-    wizardSpawner_ =
-        std::make_unique<field::WizardSpawner>(Field(), SpawnPositionProvider(), UserDataContainer(),
-                                               SpecificConfigContainer(), LevelManager().LevelLoadStream());
+    wizardSpawner_ = std::make_unique<field::WizardSpawner>(
+        Field(), SpawnPositionProvider(), UserDataContainer(), SpecificConfigContainer().Cards,
+        LevelManager().LevelLoadStream());
     eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
@@ -334,7 +344,7 @@ void GameContext::InitializeBindings() {
     shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
-        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer(),
+        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer().ShaftBonusLevels,
         ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
         adsBoostEnabledFromPopup_, Field());
     shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
@@ -373,8 +383,9 @@ void GameContext::InitializeBindings() {
         GlobalConfigContainer(), GlobalUserDataContainer().Statistics(), CampaignManager(),
         CampaignsService(), FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
-        UserDataContainer(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(), DowntimeService(),
-        Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(), SpawnPositionProvider());
+        UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(),
+        DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
+        SpawnPositionProvider());
     eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
@@ -393,8 +404,9 @@ void GameContext::InitializeBindings() {
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
     miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
-    miningGameData_ = std::make_unique<field::MiningGameData>(SpecificConfigContainer(), UserDataContainer(),
-                                                              GlobalUserDataContainer());
+    miningGameData_ = std::make_unique<field::MiningGameData>(
+        SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
+        UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());
     miningService_ = std::make_unique<field::MiningService>(
         Field(), LevelManager().IsLevelLoaded(), NeighbourInfoService(), EntityStateChanged(),
         *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),

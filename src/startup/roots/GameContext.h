@@ -43,7 +43,6 @@
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
-#include "config/PortalRewardsService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
 #include "field/BarrelSpawner.h"
@@ -86,6 +85,7 @@
 #include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
@@ -147,7 +147,7 @@ public:
     // The start still running or done; nullptr before the scene started.
     const StartupSequence* StartSteps() const { return startSequence_.get(); }
 
-    config::PortalRewardsService& PortalRewardsService() const {
+    meta::rewards::PortalRewardsService& PortalRewardsService() const {
         return Scene(portalRewardsService_, "PortalRewardsService");
     }
     balance::CardInfoProvider& CardInfoProvider() const {
@@ -537,7 +537,7 @@ private:
     bool isInitialized_ = false;
 
     // The scene services, in the order they are built.
-    std::unique_ptr<config::PortalRewardsService> portalRewardsService_;
+    std::unique_ptr<meta::rewards::PortalRewardsService> portalRewardsService_;
     std::unique_ptr<field::EntityStateChanged> entityStateChanged_;
     std::unique_ptr<balance::CardInfoProvider> cardInfoProvider_;
     std::unique_ptr<balance::EntityDamageBoosterInfoProvider> damageBoosterInfoProvider_;

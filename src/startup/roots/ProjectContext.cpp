@@ -207,8 +207,10 @@ void ProjectContext::InitializeBindings() {
                                                CampaignsService(), FirebaseRemoteConfigContainer());
     eventInfoProvider_ =
         std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
+    contentLevelSets_ = std::make_unique<ContentLevelSets>(AddressablesService(), BalanceVersionService());
     levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
-        AddressablesService(), GlobalUserDataContainer(), BalanceVersionService(), ConfigGroupProvider());
+        *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),
+        ConfigGroupProvider());
     gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
     reloadService_ = std::make_unique<startup::ReloadService>(
         AddressablesService(), ApproveService(), GlobalConfigContainer(), GlobalUserDataContainer(),

@@ -42,6 +42,7 @@
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
 #include "startup/roots/ApplicationLoader.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
@@ -388,6 +389,7 @@ private:
     std::unique_ptr<startup::GlobalUserDataSyncHelper> globalUserDataSyncHelper_;
     std::unique_ptr<state::AbTestService> abTestService_;
     std::unique_ptr<balance::EventInfoProvider> eventInfoProvider_;
+    std::unique_ptr<ContentLevelSets> contentLevelSets_;
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "config/PortalRewardsService.h"
-#include "platform/json/Json.h"
 #include "state/GlobalConfigContainer.h"
-#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
-#include "state/UserDataContainer.h"
+#include "meta/rewards/PortalRewardsService.h"
+#include "platform/json/Json.h"
+#include "userdata/GlobalUserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/SaverTestSupport.h"
+#include "userdata/UserDataContainer.h"
 
-namespace tobrins::config {
+namespace tobrins::meta::rewards {
 namespace {
+
+using state::GlobalConfigContainer;
+using config::PortalRewardConfig;
+using state::SpecificConfigContainer;
 
 using platform::log::LogLevel;
 using Cards = std::vector<std::string>;
@@ -38,11 +42,11 @@ protected:
 
     std::int32_t RememberedLevel() { return mode.Persistent().ReadOnly().LastLevelWithMisterypage(); }
 
-    state::SpecificConfigContainer configs;
-    state::GlobalConfigContainer globalConfigs;
-    state::GlobalUserDataContainer global{saver_, "1.0.0"};
-    state::UserDataContainer mode{configs, saver_, global, globalConfigs};
-    PortalRewardsService portals{configs, mode};
+    SpecificConfigContainer configs;
+    GlobalConfigContainer globalConfigs;
+    userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
+    userdata::UserDataContainer mode{configs, saver_, global, globalConfigs};
+    PortalRewardsService portals{configs.PortalReward, configs.Parameters, mode.Persistent(), mode};
 };
 
 TEST_F(PortalRewardsServiceTest, CardsAreUnlockedByThePortalsBeforeTheLevel) {
@@ -97,4 +101,4 @@ TEST_F(PortalRewardsServiceTest, AMysteryPageIsGivenOncePerLevelFromTheMinimumOn
 }
 
 }  // namespace
-}  // namespace tobrins::config
+}  // namespace tobrins::meta::rewards

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
-namespace tobrins::state {
-class SpecificConfigContainer;
-class UserDataContainer;
-}  // namespace tobrins::state
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
+namespace tobrins::config {
+struct ParametersConfig;
+struct PortalRewardConfig;
+}  // namespace tobrins::config
 namespace tobrins::userdata {
+class IUserDataSaving;
 class ResourceBase;
 }  // namespace tobrins::userdata
 
-namespace tobrins::config {
+namespace tobrins::meta::rewards {
 
 // What finishing a level through its portal grants, from the current mode's portal reward config:
 // the chest, the cards the portals unlock, and, between levels, one mystery page once per level.
@@ -22,8 +25,13 @@ namespace tobrins::config {
 // at key i + 1.
 class PortalRewardsService {
 public:
-    PortalRewardsService(const state::SpecificConfigContainer& specificConfigContainer,
-                         state::UserDataContainer& userDataContainer);
+    // portalRewards, parameters: the mode's configs, which a reload fills anew. persistent: the
+    // mode's record, which remembers the last level that gave a page; modeSaving: the save of the
+    // mode's records.
+    PortalRewardsService(const config::PortalRewardConfig& portalRewards,
+                         const config::ParametersConfig& parameters,
+                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                         userdata::IUserDataSaving& modeSaving);
     PortalRewardsService(const PortalRewardsService&) = delete;
     PortalRewardsService& operator=(const PortalRewardsService&) = delete;
 
@@ -49,8 +57,10 @@ public:
     std::string GetRewardChestId(std::int32_t levelIndex) const;
 
 private:
-    const state::SpecificConfigContainer& specificConfigContainer_;
-    state::UserDataContainer& userDataContainer_;
+    const config::PortalRewardConfig& portalRewards_;
+    const config::ParametersConfig& parameters_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::IUserDataSaving& modeSaving_;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta::rewards

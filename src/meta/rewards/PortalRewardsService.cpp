@@ -1,24 +1,33 @@
-#include "config/PortalRewardsService.h"
+#include "meta/rewards/PortalRewardsService.h"
 
+#include "config/ParametersConfig.h"
+#include "config/PortalRewardConfig.h"
 #include "platform/log/Logger.h"
-#include "state/SpecificConfigContainer.h"
-#include "state/UserDataContainer.h"
+#include "userdata/IUserDataSaving.h"
 #include "userdata/MysteryPageResource.h"
 
-namespace tobrins::config {
+namespace tobrins::meta::rewards {
+
+using config::PortalRewardConfig;
+
 namespace {
 
 const platform::log::FeatureLog kLog{"PortalRewards"};
 
 }  // namespace
 
-PortalRewardsService::PortalRewardsService(const state::SpecificConfigContainer& specificConfigContainer,
-                                           state::UserDataContainer& userDataContainer)
-    : specificConfigContainer_(specificConfigContainer), userDataContainer_(userDataContainer) {}
+PortalRewardsService::PortalRewardsService(const config::PortalRewardConfig& portalRewards,
+                                           const config::ParametersConfig& parameters,
+                                           userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                           userdata::IUserDataSaving& modeSaving)
+    : portalRewards_(portalRewards),
+      parameters_(parameters),
+      persistent_(persistent),
+      modeSaving_(modeSaving) {}
 
 std::int32_t PortalRewardsService::GetCardUnlockLevel(const std::string& id) const {
-    // Read at every call: a reload of the mode replaces the config.
-    for (const auto& [level, reward] : specificConfigContainer_.PortalReward) {
+    // Read at every call: a reload of the mode fills the config anew.
+    for (const auto& [level, reward] : portalRewards_) {
         for (const std::string& cardId : reward.CardIds) {
             if (cardId == id) {
                 return level;
@@ -30,13 +39,13 @@ std::int32_t PortalRewardsService::GetCardUnlockLevel(const std::string& id) con
 }
 
 std::vector<std::string> PortalRewardsService::GetUnlockCardsByLevel(std::int32_t levelIndex) const {
-    const PortalRewardConfig& config = specificConfigContainer_.PortalReward;
+    const PortalRewardConfig& config = portalRewards_;
     const auto found = config.find(levelIndex + 1);
     return found == config.end() ? std::vector<std::string>() : found->second.CardIds;
 }
 
 std::vector<std::string> PortalRewardsService::GetAllUnlockedCardsByLevel(std::int32_t levelIndex) const {
-    const PortalRewardConfig& config = specificConfigContainer_.PortalReward;
+    const PortalRewardConfig& config = portalRewards_;
     std::vector<std::string> cards;
     for (std::int32_t level = 0; level <= levelIndex; ++level) {
         const auto found = config.find(level);
@@ -49,15 +58,14 @@ std::vector<std::string> PortalRewardsService::GetAllUnlockedCardsByLevel(std::i
 
 std::vector<std::shared_ptr<userdata::ResourceBase>> PortalRewardsService::GetRegularRewards(
     std::int32_t currentLevel, bool isNeedRememberLevel) {
-    auto& persistent = userDataContainer_.Persistent();
-    if (persistent.ReadOnly().LastLevelWithMisterypage() >= currentLevel) {
+    if (persistent_.ReadOnly().LastLevelWithMisterypage() >= currentLevel) {
         return {};
     }
     if (isNeedRememberLevel) {
-        persistent.ReadWrite().LastLevelWithMisterypage = currentLevel;
-        userDataContainer_.ForceSave();
+        persistent_.ReadWrite().LastLevelWithMisterypage = currentLevel;
+        modeSaving_.ForceSave();
     }
-    if (currentLevel + 1 < specificConfigContainer_.Parameters.MinLevelForBookInRewardBetweenLevels) {
+    if (currentLevel + 1 < parameters_.MinLevelForBookInRewardBetweenLevels) {
         return {};
     }
     auto page = std::make_shared<userdata::MysteryPageResource>();
@@ -66,7 +74,7 @@ std::vector<std::shared_ptr<userdata::ResourceBase>> PortalRewardsService::GetRe
 }
 
 std::string PortalRewardsService::GetRewardChestId(std::int32_t levelIndex) const {
-    const PortalRewardConfig& config = specificConfigContainer_.PortalReward;
+    const PortalRewardConfig& config = portalRewards_;
     const auto found = config.find(levelIndex + 1);
     if (found == config.end() || found->second.ChestIds.empty()) {
         kLog.Error("The portal of level {} has no chest in the portal reward config", levelIndex + 1);
@@ -75,4 +83,4 @@ std::string PortalRewardsService::GetRewardChestId(std::int32_t levelIndex) cons
     return found->second.ChestIds.front();
 }
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta::rewards
