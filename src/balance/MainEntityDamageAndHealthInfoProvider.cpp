@@ -72,14 +72,14 @@ std::int32_t MainEntityDamageAndHealthInfoProvider::ConditionIndex() const {
     return index;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEntity* entity,
+bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const IFilledEntityFacts* entity,
                                                          float& health) const {
     const auto& conditions = configs_.DamageAndHealthModifier.Conditions;
     if (userData_ == nullptr || globalUserData_ == nullptr || conditions.empty()) {
-        return configs_.DamageAndHealth.TryGetHealth(entity, health);
+        return ConfigHealth(entity, health);
     }
     const std::int32_t index = ConditionIndex();
-    const bool found = configs_.DamageAndHealth.TryGetHealth(entity, health);
+    const bool found = ConfigHealth(entity, health);
     // The cache outlives a config reload only until the remote update; an index past a shorter
     // list is treated as no condition.
     const float modifier = index >= 0 && static_cast<std::size_t>(index) < conditions.size()
@@ -89,13 +89,19 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEnti
     return found;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEntity* entity,
-                                                         float& damage) const {
-    if (!configs_.DamageAndHealth.TryGetBaseDamage(entity, damage)) {
+bool MainEntityDamageAndHealthInfoProvider::ConfigHealth(const IFilledEntityFacts* entity,
+                                                         float& health) const {
+    health = 0.0f;
+    return entity != nullptr &&
+           configs_.DamageAndHealth.TryGetHealth(entity->FilledKind(), entity->FilledLevel(), health);
+}
+
+bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(common::EntityType kind, std::int32_t level,
+                                                         const IWorkerFacts* worker, float& damage) const {
+    if (!configs_.DamageAndHealth.TryGetBaseDamage(kind, level, damage)) {
         return false;
     }
-    // The damage config's entity types are complete here; a tobrin answers the wizard's facts.
-    if (const auto* worker = dynamic_cast<const IWorkerFacts*>(entity); worker != nullptr) {
+    if (worker != nullptr) {
         float boost = 1.0f;
         booster_.TryGetWizardBoosterMultiplier(*worker, boost);
         damage *= boost;
