@@ -26,16 +26,16 @@ EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(
                                             rareItems, nullptr, nullptr, campaigns, nullptr, booster),
       eventConfigs_(eventConfigs) {}
 
-bool EventEntityHealthInfoProvider::TryGetHealth(const field::FilledEntity* entity, float& health) const {
-    if (DamageAndHealth().TryGetHealth(entity, health)) {
+bool EventEntityHealthInfoProvider::TryGetHealth(const IFilledEntityFacts* entity, float& health) const {
+    if (ConfigHealth(entity, health)) {
         return true;
     }
     const auto& eventHealth = eventConfigs_.DamageAndHealth();
-    if (eventHealth == nullptr) {
+    if (entity == nullptr || eventHealth == nullptr) {
         health = 0.0f;
         return false;
     }
-    return eventHealth->TryGetHealth(entity, health);
+    return eventHealth->TryGetHealth(entity->FilledKind(), entity->FilledLevel(), health);
 }
 
 }  // namespace tobrins::balance

@@ -20,7 +20,7 @@ public:
                                   const RareItemsInfoProvider& rareItems, ads::CampaignsService& campaigns,
                                   const EntityDamageBoosterInfoProvider& booster);
 
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override;
+    bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const override;
 
 private:
     const config::IEventDamageAndHealthConfigProvider& eventConfigs_;

@@ -74,14 +74,14 @@ std::int32_t MainEntityDamageAndHealthInfoProvider::ConditionIndex() const {
     return index;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEntity* entity,
+bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const IFilledEntityFacts* entity,
                                                          float& health) const {
     const auto& conditions = damageAndHealthModifier_.Conditions;
     if (persistent_ == nullptr || statistics_ == nullptr || conditions.empty()) {
-        return damageAndHealth_.TryGetHealth(entity, health);
+        return ConfigHealth(entity, health);
     }
     const std::int32_t index = ConditionIndex();
-    const bool found = damageAndHealth_.TryGetHealth(entity, health);
+    const bool found = ConfigHealth(entity, health);
     // The cache outlives a config reload only until the remote update; an index past a shorter
     // list is treated as no condition.
     const float modifier = index >= 0 && static_cast<std::size_t>(index) < conditions.size()
@@ -91,13 +91,19 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEnti
     return found;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEntity* entity,
-                                                         float& damage) const {
-    if (!damageAndHealth_.TryGetBaseDamage(entity, damage)) {
+bool MainEntityDamageAndHealthInfoProvider::ConfigHealth(const IFilledEntityFacts* entity,
+                                                         float& health) const {
+    health = 0.0f;
+    return entity != nullptr &&
+           damageAndHealth_.TryGetHealth(entity->FilledKind(), entity->FilledLevel(), health);
+}
+
+bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(common::EntityType kind, std::int32_t level,
+                                                         const IWorkerFacts* worker, float& damage) const {
+    if (!damageAndHealth_.TryGetBaseDamage(kind, level, damage)) {
         return false;
     }
-    // The damage config's entity types are complete here; a tobrin answers the wizard's facts.
-    if (const auto* worker = dynamic_cast<const IWorkerFacts*>(entity); worker != nullptr) {
+    if (worker != nullptr) {
         float boost = 1.0f;
         booster_.TryGetWizardBoosterMultiplier(*worker, boost);
         damage *= boost;

@@ -57,11 +57,14 @@ public:
     void Initialize();
     void Dispose();
 
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override;
-    bool TryGetDamage(const field::ILevelEntity* entity, float& damage) const override;
+    bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const override;
+    bool TryGetDamage(common::EntityType kind, std::int32_t level, const IWorkerFacts* worker,
+                      float& damage) const override;
 
 protected:
     const config::DamageAndHealthConfig& DamageAndHealth() const { return damageAndHealth_; }
+    // The mode's list for the entity, without any modifier.
+    bool ConfigHealth(const IFilledEntityFacts* entity, float& health) const;
 
 private:
     // The index of the condition for the player's campaign and level, -1 for none.

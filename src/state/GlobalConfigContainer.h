@@ -104,7 +104,7 @@ public:
     const config::EventJettonsConfig& EventJettonsConfig() const { return *configs_->EventJettonsConfig; }
     const config::OldCoolnessConfig& OldCoolnessConfig() const { return *configs_->OldCoolnessConfig; }
     const config::CoolnessConfig& CoolnessConfig() const { return *configs_->CoolnessConfig; }
-    const balance::CardDropChances& EventCardDropChances() const { return *configs_->EventCardDropChances; }
+    const config::CardDropChances& EventCardDropChances() const { return *configs_->EventCardDropChances; }
     const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const override {
         return *configs_->ShopPromotionsConfig;
     }

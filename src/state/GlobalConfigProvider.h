@@ -14,7 +14,7 @@
 #include "adventure/AdventureRewardsConfigNew.h"
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
-#include "balance/CardDropChances.h"
+#include "config/CardDropChances.h"
 #include "common/EventType.h"
 #include "common/MappedAssetObject.h"
 #include "config/AbTestGroup.h"
@@ -117,7 +117,7 @@ public:
         Map.clear();
         Map.emplace(typeid(config::RareItemsConfig), RareItemsConfigTextAsset);
         Map.emplace(typeid(config::ParametersConfigMerge), ParametersConfigTextAssets);
-        Map.emplace(typeid(balance::CardDropChances), EventCardDropChances);
+        Map.emplace(typeid(config::CardDropChances), EventCardDropChances);
         Map.emplace(typeid(config::MysteryBarrelCampaignConfigs), MysteryBarrelFromCampaignOverrideConfigs);
         Map.emplace(typeid(config::LegendaryItemsConfig), LegendaryItemsConfig);
         Map.emplace(typeid(config::ItemsUnlockConfig), ItemsUnlockConfig);

@@ -9,7 +9,7 @@
 #include "adventure/AdventureRewardsConfigNew.h"
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
-#include "balance/CardDropChances.h"
+#include "config/CardDropChances.h"
 #include "config/AbTestConfigsContainer.h"
 #include "config/BannerConfig.h"
 #include "config/CampaignsConfig.h"
@@ -53,8 +53,8 @@ struct GlobalConfigSet {
         std::make_shared<config::ItemsAndMagicConfig>();
     std::shared_ptr<config::EventRewardsSwapConfig> EventRewardsSwapConfig =
         std::make_shared<config::EventRewardsSwapConfig>();
-    std::shared_ptr<balance::CardDropChances> EventCardDropChances =
-        std::make_shared<balance::CardDropChances>();
+    std::shared_ptr<config::CardDropChances> EventCardDropChances =
+        std::make_shared<config::CardDropChances>();
     // By group, in the order the variants were loaded.
     config::AbTestConfigsContainer<config::ConesConfig> ConesConfigs;
     std::shared_ptr<config::MysteryBarrelCampaignConfigs> MysteryBarrelFromCampaignOverrideConfigs =

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "balance/CardDropChances.h"
+#include "config/CardDropChances.h"
 #include "common/EventType.h"
 #include "config/AbstractServerRemoteConfigContainer.h"
 #include "config/BuyWorkerConfig.h"
@@ -200,7 +200,7 @@ public:
     // The complexity names the zone, shaft-bonus and shaft-automation configs are chosen by; set
     // before a reload by whoever switches the mode.
     config::ComplexitySpecificConfig Variants = config::ComplexitySpecificConfig::Default();
-    balance::CardDropChances MiniGameCardDropChances;
+    config::CardDropChances MiniGameCardDropChances;
     config::NotificationsConfig Notifications;
     config::JettonsShopConfig JettonsShopConfig;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "balance/CardDropChances.h"
+#include "config/CardDropChances.h"
 #include "common/AssetReferenceDictionary.h"
 #include "common/MappedNestedAssetObject.h"
 #include "common/MultiAssetReferenceDictionary.h"
@@ -173,7 +173,7 @@ public:
                                                         "promotionsSegmentation");
         Index<config::SurpriseConfig>(SurpriseConfig, "surprise");
         Index<config::GiftConfigs>(GiftsConfig, "gift");
-        Index<balance::CardDropChances>(MiniGameCardDropChances, "miniGameCardDropChances");
+        Index<config::CardDropChances>(MiniGameCardDropChances, "miniGameCardDropChances");
         Index<config::NotificationsConfig>(NotificationsConfigTextAssets, "notifications");
         Index<config::JettonsShopConfig>(JettonsShopConfigTextAsset, "jettonsShop");
         // Known by name to the AB tests, but never loaded from the mode's assets.

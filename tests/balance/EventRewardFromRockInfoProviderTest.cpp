@@ -41,7 +41,10 @@ protected:
         EventConfigs().SetRewardFromRockFill(config);
         zones_.index = 2;
     }
-    ~EventRewardFromRockInfoProviderTest() override { provider_.reset(); }
+    ~EventRewardFromRockInfoProviderTest() override {
+        filler_.reset();
+        provider_.reset();
+    }
 
     state::EventConfigContainer& EventConfigs() {
         if (eventConfigs_ == nullptr) {
@@ -55,14 +58,15 @@ protected:
         return *eventConfigs_;
     }
 
-    RewardFromRockInfoProvider& Event() {
+    // The event's rewards as the field takes them.
+    field::RewardFromRockFiller& Event() {
         if (provider_ == nullptr) {
             eventFormulas_ = std::make_unique<EventRewardFromRockFormulaInfo>(Engine(), RockFormulas());
             provider_ = std::make_unique<EventRewardFromRockInfoProvider>(
-                configs_, EventConfigs(), *eventFormulas_, UserData(), ads_, shafts_, zones_, rareItems_,
-                chests_, HistoryFormulas(), GlobalUserData(), Engine());
+                RockConfigs(), EventConfigs().RewardFromRockFill(), *eventFormulas_, RockRecords(), ads_,
+                shafts_, zones_, rareItems_, HistoryFormulas(), Engine());
         }
-        return *provider_;
+        return Filler();
     }
 
     state::AddressablesConfigsService versions_;

@@ -9,6 +9,7 @@
 #include "FormulaTestSupport.h"
 #include "ads/CampaignsService.h"
 #include "balance/EntityDamageBoosterInfoProvider.h"
+#include "balance/IWorkerFacts.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "field/Dynamite.h"
@@ -53,7 +54,9 @@ protected:
     template <typename T>
     float Damage(T& entity, bool* found = nullptr) const {
         float damage = -1;
-        const bool result = provider_.TryGetDamage(&entity, damage);
+        // What the field passes: the entity's kind and level, and a tobrin's facts.
+        const bool result = provider_.TryGetDamage(entity.EntityType(), entity.Level(),
+                                                   dynamic_cast<const IWorkerFacts*>(&entity), damage);
         if (found != nullptr) {
             *found = result;
         }

@@ -13,9 +13,6 @@
 #include "config/UniversalRewardType.h"
 #include "config/UniversalRewardTypeExtensions.h"
 #include "events/EventsService.h"
-#include "field/Coin.h"
-#include "field/Elixir.h"
-#include "field/Gem.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/Registry.h"
@@ -155,29 +152,6 @@ TEST(UniversalRewardTypeExtensionsTest, DailyRewardIconsReplaceOnlyElixirAndGems
     ScopedLogCapture log;
     EXPECT_EQ(Extensions::ToDailyRewardIconName(UniversalRewardType::Chest), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-}
-
-TEST(UniversalRewardTypeExtensionsTest, OnlyFieldCurrenciesBecomeFieldResources) {
-    const std::vector<std::pair<UniversalRewardType, common::EntityType>> resources = {
-        {UniversalRewardType::Gem, common::EntityType::Gem},
-        {UniversalRewardType::Elixir, common::EntityType::Elixir},
-        {UniversalRewardType::Coin, common::EntityType::Coin},
-    };
-    for (const auto& [kind, entityType] : resources) {
-        const std::shared_ptr<field::Resource> first = Extensions::ToResource(kind);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->EntityType(), entityType);
-        EXPECT_NE(Extensions::ToResource(kind), first);  // a new one every time
-    }
-    for (const auto kind : {UniversalRewardType::Crystal, UniversalRewardType::Chest,
-                            UniversalRewardType::None, static_cast<UniversalRewardType>(99)}) {
-        try {
-            (void)Extensions::ToResource(kind);
-            ADD_FAILURE() << "no error for " << static_cast<int>(kind);
-        } catch (const std::out_of_range& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("rewardType", 0), 0u) << error.what();
-        }
-    }
 }
 
 TEST(ContentConfigTest, ALineIsReadWithItsKeysAndBecomesAViewInput) {

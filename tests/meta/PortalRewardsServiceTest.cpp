@@ -8,10 +8,10 @@
 #include "state/SpecificConfigContainer.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "platform/json/Json.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::meta::rewards {
 namespace {
@@ -44,8 +44,8 @@ protected:
 
     SpecificConfigContainer configs;
     GlobalConfigContainer globalConfigs;
-    userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
-    userdata::UserDataContainer mode{configs, saver_, global, globalConfigs};
+    state::GlobalUserDataContainer global{saver_, "1.0.0"};
+    state::UserDataContainer mode{configs, saver_, global, globalConfigs};
     PortalRewardsService portals{configs.PortalReward, configs.Parameters, mode.Persistent(), mode};
 };
 

@@ -136,7 +136,7 @@ TEST_F(SpecificConfigContainerTest, TheLoadsStartInTheirFixedOrderAndFallBackToG
         typeid(FreeChestConfig),
         typeid(StorageMiniGameConfig),
         typeid(UIUnlockConfigs),
-        typeid(balance::CardDropChances),
+        typeid(config::CardDropChances),
         typeid(NotificationsConfig),
         typeid(RateUsAndIdfaWeightConfig),
         typeid(ShaftBonusLevelMagicDustFormulasConfig),

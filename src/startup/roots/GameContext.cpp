@@ -360,21 +360,27 @@ void GameContext::InitializeBindings() {
         SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
         UserDataContainer().ChestHistory(), ChestContentInfoService(), FormulaEngine(),
         LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+    const balance::RewardFromRockInfoProvider::Configs rockConfigs{
+        SpecificConfigContainer().RewardFromRockFill, SpecificConfigContainer().CoinRewardsFromRockFill,
+        SpecificConfigContainer().Parameters};
+    const balance::RewardFromRockInfoProvider::Records rockRecords{
+        UserDataContainer().Persistent(), UserDataContainer().GenericHistoryData(),
+        GlobalUserDataContainer().BalanceVersionData()};
     if (events::EventsService::IsMainMode()) {
         rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
-            SpecificConfigContainer(), UserDataContainer(), RewardFromRockFillFormulaInfo(),
-            IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(), RareItemsInfoProvider(),
-            ChestContentInfoService(), HistoryWeightFormulaInfo(), GlobalUserDataContainer());
+            rockConfigs, rockRecords, RewardFromRockFillFormulaInfo(), IAdsDoubleIncomeService(),
+            ShaftWorkService(), ZonesService(), RareItemsInfoProvider(), HistoryWeightFormulaInfo());
     } else {
         rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
-            SpecificConfigContainer(), EventConfigContainer(), *EventRewardFromRockFormulaInfo(),
-            UserDataContainer(), IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
-            RareItemsInfoProvider(), ChestContentInfoService(), HistoryWeightFormulaInfo(),
-            GlobalUserDataContainer(), FormulaEngine());
+            rockConfigs, EventConfigContainer().RewardFromRockFill(), *EventRewardFromRockFormulaInfo(),
+            rockRecords, IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
+            RareItemsInfoProvider(), HistoryWeightFormulaInfo(), FormulaEngine());
     }
+    rewardFromRockFiller_ = std::make_unique<field::RewardFromRockFiller>(RewardFromRockInfoProvider(),
+                                                                          ChestContentInfoService());
     zoneIndexOverrider_ = std::make_unique<field::FormulaEngineZoneIndexOverrider>(FormulaEngine());
     entityFilled_ = std::make_unique<field::EntityFilled>(
-        Field(), EntityStateChanged(), RewardFromRockInfoProvider(), RewardFromRockInfoProvider(),
+        Field(), EntityStateChanged(), *rewardFromRockFiller_, *rewardFromRockFiller_,
         ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
         SpecificConfigContainer().MysteryBarrel, UserDataContainer().Persistent(),

@@ -52,6 +52,7 @@
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/FormulaEngineZoneIndexOverrider.h"
+#include "field/RewardFromRockFiller.h"
 #include "field/FreeWorkerSpawner.h"
 #include "field/IActivationRequestService.h"
 #include "field/ICannonUiView.h"
@@ -627,6 +628,7 @@ private:
     std::unique_ptr<ads::OfflineIncomePopups> offlineIncomePopups_;
     std::unique_ptr<field::ShaftWorkService> shaftWorkService_;
     std::unique_ptr<balance::RewardFromRockInfoProvider> rewardFromRockInfoProvider_;
+    std::unique_ptr<field::RewardFromRockFiller> rewardFromRockFiller_;
     std::unique_ptr<field::FormulaEngineZoneIndexOverrider> zoneIndexOverrider_;
     std::unique_ptr<field::EntityFilled> entityFilled_;
     std::unique_ptr<events::EventRewardConfigsProvider> eventRewardConfigsProvider_;
