@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/CampaignsConfig.h"
+#include "ads/ICampaignsConfigProvider.h"
 #include "common/IEnumerableExtensions.h"
-#include "config/CampaignsConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/ICampaignsConfigProvider.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -20,7 +20,7 @@ namespace tobrins::ads {
 // record, matched against campaign names and campaign groups of the campaigns config.
 class CampaignsService {
 public:
-    CampaignsService(const config::ICampaignsConfigProvider& campaigns,
+    CampaignsService(const ads::ICampaignsConfigProvider& campaigns,
                      userdata::IStatisticsDataProvider& statistics,
                      config::FirebaseRemoteConfigContainer& remoteConfig)
         : campaigns_(campaigns), statistics_(statistics), remoteConfig_(remoteConfig) {}
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    const config::ICampaignsConfigProvider& campaigns_;
+    const ads::ICampaignsConfigProvider& campaigns_;
     userdata::IStatisticsDataProvider& statistics_;
     config::FirebaseRemoteConfigContainer& remoteConfig_;
     platform::reactive::Subject<platform::reactive::Unit> anyQuery_;

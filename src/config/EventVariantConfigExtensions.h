@@ -8,14 +8,14 @@
 
 namespace tobrins::field {
 class LevelData;
+struct ShaftAutomateRequirementsConfig;
+struct ZonesConfig;
 }  // namespace tobrins::field
 
 namespace tobrins::config {
 
 struct EventRatingConfig;
-struct ShaftAutomateRequirementsConfig;
 struct ShaftBonusLevelsConfig;
-struct ZonesConfig;
 
 struct EventVariantConfigExtensions {
     static constexpr const char* DefaultName = "default";
@@ -29,13 +29,13 @@ struct EventVariantConfigExtensions {
             return DefaultName;
         }
         const std::optional<std::string>* name = nullptr;
-        if constexpr (std::is_same_v<T, ShaftAutomateRequirementsConfig>) {
+        if constexpr (std::is_same_v<T, field::ShaftAutomateRequirementsConfig>) {
             name = &variantConfig->ShaftAutomateConfigName;
         } else if constexpr (std::is_same_v<T, field::LevelData>) {
             name = &variantConfig->LevelConfigName;
         } else if constexpr (std::is_same_v<T, EventRatingConfig>) {
             name = &variantConfig->EventRatingConfigName;
-        } else if constexpr (std::is_same_v<T, ZonesConfig>) {
+        } else if constexpr (std::is_same_v<T, field::ZonesConfig>) {
             name = &variantConfig->GatesOnLevelsConfigName;
         } else if constexpr (std::is_same_v<T, ShaftBonusLevelsConfig>) {
             name = &variantConfig->ShaftBonusLevelsConfigName;

@@ -8,10 +8,11 @@
 
 namespace tobrins::common {
 class EventLevelDataProvider;
-class LevelDataProvider;
 }  // namespace tobrins::common
 
 namespace tobrins::field {
+
+class LevelDataProvider;
 
 // What the level catalogue reads of the content: the authored level sets each balance version
 // ships, and the version every player moves to.
@@ -22,7 +23,7 @@ public:
     // The version every player moves to.
     virtual std::string LatestVersion() const = 0;
     // The main game's set of the version; null when the content has none for it.
-    virtual std::shared_ptr<const config::LevelDataProvider> MainLevelSet(std::string_view version) const = 0;
+    virtual std::shared_ptr<const field::LevelDataProvider> MainLevelSet(std::string_view version) const = 0;
     // The set of the event type the content is switched to, in the version; null when there is none.
     virtual std::shared_ptr<const common::EventLevelDataProvider> EventLevelSet(
         std::string_view version) const = 0;

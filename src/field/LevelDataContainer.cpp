@@ -85,9 +85,9 @@ Task<> LevelDataContainer::Reload() {
     co_return;
 }
 
-std::shared_ptr<const config::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
+std::shared_ptr<const field::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
     std::string_view version) const {
-    std::shared_ptr<const config::LevelDataProvider> provider = levelSets_.MainLevelSet(version);
+    std::shared_ptr<const field::LevelDataProvider> provider = levelSets_.MainLevelSet(version);
     if (provider == nullptr) {
         log_.Error("Has no levels for {}", version);
     }
@@ -104,7 +104,7 @@ std::shared_ptr<const common::EventLevelDataProvider> LevelDataContainer::GetEve
 }
 
 const common::AssetReferenceArray<assets::TextAsset>* LevelDataContainer::MainLevels(
-    const config::LevelDataProvider& provider) const {
+    const field::LevelDataProvider& provider) const {
     const config::AbTestGroup group = configGroupProvider_.GetAbTestGroupForConfig(LevelConfigNameInAbTests);
     if (const auto found = provider.Map.find(group); found != provider.Map.end()) {
         return &found->second;
@@ -177,7 +177,7 @@ Task<LevelData> LevelDataContainer::LoadLevelData(std::int32_t levelIndex, std::
 
 Task<adventure::AdventureLevelData> LevelDataContainer::LoadAdventureLevelData(bool loadOldMap) const {
     // The adventure map is shared by every mode, while the main set is only held in the main game.
-    std::shared_ptr<const config::LevelDataProvider> provider = levelDataProvider_;
+    std::shared_ptr<const field::LevelDataProvider> provider = levelDataProvider_;
     if (provider == nullptr) {
         provider = GetMainLevelDataProvider(CoreBalanceVersion());
     }

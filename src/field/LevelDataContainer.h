@@ -11,8 +11,8 @@
 #include "common/IAsyncInitializable.h"
 #include "common/IReloadable.h"
 #include "common/InitialArguments.h"
-#include "config/LevelDataProvider.h"
 #include "field/LevelData.h"
+#include "field/LevelDataProvider.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Logger.h"
@@ -78,7 +78,7 @@ public:
 
     // The sets of a balance version; none (logged) when the version has no set. The event set is the
     // one of the current event type.
-    std::shared_ptr<const config::LevelDataProvider> GetMainLevelDataProvider(std::string_view version) const;
+    std::shared_ptr<const field::LevelDataProvider> GetMainLevelDataProvider(std::string_view version) const;
     std::shared_ptr<const common::EventLevelDataProvider> GetEventLevelDataProvider(
         std::string_view version) const;
 
@@ -87,7 +87,7 @@ private:
 
     // The player's group's list, or group A's when the set has none for it; null when neither is.
     const common::AssetReferenceArray<platform::assets::TextAsset>* MainLevels(
-        const config::LevelDataProvider& provider) const;
+        const field::LevelDataProvider& provider) const;
     std::string CurrentRotation(bool logMissing) const;
 
     // Loads and parses the text, releasing the asset whatever the outcome.
@@ -103,8 +103,8 @@ private:
     userdata::IRotationDataProvider& rotations_;
     const config::IConfigGroupProvider& configGroupProvider_;
 
-    std::shared_ptr<const config::LevelDataProvider> levelDataProvider_;
-    std::shared_ptr<const config::LevelDataProvider> levelDataProviderLastVersion_;
+    std::shared_ptr<const field::LevelDataProvider> levelDataProvider_;
+    std::shared_ptr<const field::LevelDataProvider> levelDataProviderLastVersion_;
     std::shared_ptr<const common::EventLevelDataProvider> eventLevelDataProvider_;
     std::shared_ptr<const common::EventLevelDataProvider> eventLevelDataProviderLastVersion_;
 

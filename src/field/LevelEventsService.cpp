@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "config/IItemsUnlockConfigProvider.h"
+#include "common/IScheduler.h"
 #include "config/ItemsUnlockConfig.h"
 #include "events/EventsService.h"
-#include "common/IScheduler.h"
+#include "field/IItemsUnlockConfigProvider.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 
@@ -15,7 +15,7 @@ namespace tobrins::field {
 
 LevelEventsService::LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                                       const config::IItemsUnlockConfigProvider& itemsUnlock,
+                                       const field::IItemsUnlockConfigProvider& itemsUnlock,
                                        userdata::IRareItemsResourceProvider& rareItems,
                                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                                        common::IScheduler& scheduler, Handlers handlers)

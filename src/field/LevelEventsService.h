@@ -11,9 +11,6 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 
-namespace tobrins::config {
-class IItemsUnlockConfigProvider;
-}
 namespace tobrins::common {
 class IScheduler;
 }
@@ -23,6 +20,8 @@ class IRareItemsResourceProvider;
 }  // namespace tobrins::userdata
 
 namespace tobrins::field {
+
+class IItemsUnlockConfigProvider;
 
 // Hands the moments when a level's entities are on the field, and when they are about to be taken
 // off, to the services that start from a complete field, in a fixed order. The level's items are
@@ -68,7 +67,7 @@ public:
     // EntitiesUnloadedStream.
     LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                       const config::IItemsUnlockConfigProvider& itemsUnlock,
+                       const field::IItemsUnlockConfigProvider& itemsUnlock,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
                        common::IScheduler& scheduler, Handlers handlers);
@@ -93,7 +92,7 @@ private:
 
     platform::reactive::Observable<std::int32_t> entitiesLoaded_;
     platform::reactive::Observable<std::int32_t> entitiesUnloaded_;
-    const config::IItemsUnlockConfigProvider& itemsUnlock_;
+    const field::IItemsUnlockConfigProvider& itemsUnlock_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
     common::IScheduler& scheduler_;

@@ -4,8 +4,8 @@
 
 #include "balance/CardInfoProvider.h"
 #include "config/CardConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "field/Shaft.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
 #include "platform/log/Logger.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ICardsResourceProvider.h"
@@ -29,7 +29,7 @@ constexpr std::int32_t kLockedCardLevel = -1;
 }  // namespace
 
 ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(
-    const config::ShaftAutomateRequirementsConfig& requirements,
+    const field::ShaftAutomateRequirementsConfig& requirements,
     userdata::IUserDataProxy<userdata::PersistentData>& persistent,
     const userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
     userdata::IMechanicsDataProvider& mechanics)

@@ -15,15 +15,14 @@
 namespace tobrins::balance {
 class CardInfoProvider;
 }
-namespace tobrins::config {
-struct ShaftAutomateRequirementsConfig;
-}
 namespace tobrins::userdata {
 class ICardsResourceProvider;
 class IMechanicsDataProvider;
 }  // namespace tobrins::userdata
 
 namespace tobrins::field {
+
+struct ShaftAutomateRequirementsConfig;
 
 class Shaft;
 
@@ -37,7 +36,7 @@ class ShaftAutomationInfoCalculator {
 public:
     // requirements: the mode's config, filled in place on a reload. persistent: the mode's record
     // (the player's level).
-    ShaftAutomationInfoCalculator(const config::ShaftAutomateRequirementsConfig& requirements,
+    ShaftAutomationInfoCalculator(const field::ShaftAutomateRequirementsConfig& requirements,
                                   userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                   const userdata::ICardsResourceProvider& cards,
                                   const balance::CardInfoProvider& cardInfo,
@@ -81,7 +80,7 @@ private:
     // The card's level in the player's record; a card missing there counts as locked (logged once).
     std::int32_t HeldCardLevel(const std::string& id) const;
 
-    const config::ShaftAutomateRequirementsConfig* requirements_ = nullptr;
+    const field::ShaftAutomateRequirementsConfig* requirements_ = nullptr;
     userdata::IUserDataProxy<userdata::PersistentData>* persistent_ = nullptr;
     const userdata::ICardsResourceProvider* cards_ = nullptr;
     const balance::CardInfoProvider* cardInfo_ = nullptr;

@@ -11,11 +11,11 @@
 #include "balance/CardInfoProvider.h"
 #include "common/CardType.h"
 #include "common/ServerTime.h"
-#include "config/ZonesConfig.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/LevelData.h"
+#include "field/ZonesConfig.h"
 #include "platform/log/Logger.h"
 #include "userdata/PersistentData.h"
 
@@ -49,7 +49,7 @@ T& Required(T* collaborator, const char* what) {
 }  // namespace
 
 ZonesService::ZonesService(Field& field, const balance::CardInfoProvider& cards,
-                           EntityStateChanged& entityStateChanged, const config::ZonesConfig& zonesConfig,
+                           EntityStateChanged& entityStateChanged, const field::ZonesConfig& zonesConfig,
                            userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                            userdata::IUserDataProxy<LevelData>& level)
     : field_(&field),
@@ -81,7 +81,7 @@ EntityStateChanged& ZonesService::StateChanged() const {
     return Required(entityStateChanged_, "the entity changes");
 }
 
-const config::ZonesConfig& ZonesService::ZonesConfig() const {
+const field::ZonesConfig& ZonesService::ZonesConfig() const {
     return Required(zonesConfig_, "the configs");
 }
 

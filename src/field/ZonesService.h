@@ -25,11 +25,9 @@
 namespace tobrins::balance {
 class CardInfoProvider;
 }
-namespace tobrins::config {
-struct ZonesConfig;
-}
-
 namespace tobrins::field {
+
+struct ZonesConfig;
 
 class Entity;
 class EntityStateChanged;
@@ -55,7 +53,7 @@ public:
     // zonesConfig: the mode's zones per level. persistent, level: the mode's records (the player's
     // level; the gate rows the level started with).
     ZonesService(Field& field, const balance::CardInfoProvider& cards, EntityStateChanged& entityStateChanged,
-                 const config::ZonesConfig& zonesConfig,
+                 const field::ZonesConfig& zonesConfig,
                  userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                  userdata::IUserDataProxy<LevelData>& level);
     ~ZonesService() override;
@@ -134,7 +132,7 @@ private:
     Field& TheField() const;
     const balance::CardInfoProvider& Cards() const;
     EntityStateChanged& StateChanged() const;
-    const config::ZonesConfig& ZonesConfig() const;
+    const field::ZonesConfig& ZonesConfig() const;
     userdata::IUserDataProxy<userdata::PersistentData>& Persistent() const;
     userdata::IUserDataProxy<LevelData>& Level() const;
     ZoneData FindTopmostZone() const;
@@ -144,7 +142,7 @@ private:
     Field* field_ = nullptr;
     const balance::CardInfoProvider* cards_ = nullptr;
     EntityStateChanged* entityStateChanged_ = nullptr;
-    const config::ZonesConfig* zonesConfig_ = nullptr;
+    const field::ZonesConfig* zonesConfig_ = nullptr;
     userdata::IUserDataProxy<userdata::PersistentData>* persistent_ = nullptr;
     userdata::IUserDataProxy<LevelData>* level_ = nullptr;
 

@@ -7,7 +7,7 @@
 
 #include "common/EventLevelDataProvider.h"
 #include "common/EventType.h"
-#include "config/LevelDataProvider.h"
+#include "field/LevelDataProvider.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -29,7 +29,7 @@ public:
         EventsLevels;
     platform::assets::AssetDependency<SpecificConfigProvider> MainGameConfigs;
     platform::assets::AssetDependency<state::GlobalConfigProvider> GlobalConfigProvider;
-    platform::assets::AssetDependency<config::LevelDataProvider> LevelDataProvider;
+    platform::assets::AssetDependency<field::LevelDataProvider> LevelDataProvider;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<FullVersionConfigProvider>& type) {

@@ -4,17 +4,17 @@
 #include <string>
 #include <typeinfo>
 
+#include "ads/ICampaignsConfigProvider.h"
 #include "common/IReloadable.h"
 #include "config/AbTestGroup.h"
 #include "config/ConesPremiumConfig.h"
-#include "config/ICampaignsConfigProvider.h"
 #include "config/IItemsAndMagicConfigs.h"
-#include "config/IItemsUnlockConfigProvider.h"
 #include "config/IMysteryBarrelCampaignConfigsProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/IShopPromotionsConfigProvider.h"
 #include "config/ParametersConfig.h"
 #include "config/SequentialReloads.h"
+#include "field/IItemsUnlockConfigProvider.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -42,8 +42,8 @@ class GlobalConfigContainer : public common::IReloadable,
                               public config::IItemsAndMagicConfigs,
                               public config::IShopPromotionsConfigProvider,
                               public config::IMysteryBarrelCampaignConfigsProvider,
-                              public config::IItemsUnlockConfigProvider,
-                              public config::ICampaignsConfigProvider {
+                              public field::IItemsUnlockConfigProvider,
+                              public ads::ICampaignsConfigProvider {
 public:
     GlobalConfigContainer(state::AddressablesService& addressablesService,
                           state::GlobalUserDataContainer& globalUserData,
@@ -110,7 +110,7 @@ public:
     }
     const config::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
     const config::BannerConfig& BannerConfig() const { return *configs_->BannerConfig; }
-    const config::CampaignsConfig& CampaignsConfig() const override { return *configs_->CampaignsConfig; }
+    const ads::CampaignsConfig& CampaignsConfig() const override { return *configs_->CampaignsConfig; }
     const config::PiggyBankABConfigsContainer& PiggyBankConfigs() const {
         return *configs_->PiggyBankConfigs;
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "ads/CampaignsConfig.h"
 #include "adventure/AdventureBonusRewardsConfig.h"
 #include "adventure/AdventurePremiumPassesConfig.h"
 #include "adventure/AdventurePremiumPassesConfigNew.h"
@@ -14,12 +15,11 @@
 #include "adventure/AdventureRewardsConfigNew.h"
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
-#include "config/CardDropChances.h"
 #include "common/EventType.h"
 #include "common/MappedAssetObject.h"
 #include "config/AbTestGroup.h"
 #include "config/BannerConfig.h"
-#include "config/CampaignsConfig.h"
+#include "config/CardDropChances.h"
 #include "config/ConesConfig.h"
 #include "config/CoolnessConfig.h"
 #include "config/DailyTaskCollectionConfig.h"
@@ -130,7 +130,7 @@ public:
         Map.emplace(typeid(config::EventRatingScoresConfig), EventRatingScoresConfig);
         Map.emplace(typeid(config::OfferwallConfig), OfferwallConfig);
         Map.emplace(typeid(config::BannerConfig), BannerConfig);
-        Map.emplace(typeid(config::CampaignsConfig), CampaignsConfig);
+        Map.emplace(typeid(ads::CampaignsConfig), CampaignsConfig);
         Map.emplace(typeid(config::VudovoravConfig), VudovoravConfig);
         Map.emplace(typeid(adventure::AdventureRewardsConfig), AdventureRewardsConfig);
         Map.emplace(typeid(adventure::AdventureRewardsConfigNew), AdventureRewardsConfigNew);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/CampaignsConfig.h"
 #include "adventure/AdventureBonusRewardsConfig.h"
 #include "adventure/AdventurePremiumPassesConfig.h"
 #include "adventure/AdventurePremiumPassesConfigNew.h"
@@ -9,10 +10,9 @@
 #include "adventure/AdventureRewardsConfigNew.h"
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
-#include "config/CardDropChances.h"
 #include "config/AbTestConfigsContainer.h"
 #include "config/BannerConfig.h"
-#include "config/CampaignsConfig.h"
+#include "config/CardDropChances.h"
 #include "config/ConesConfig.h"
 #include "config/CoolnessConfig.h"
 #include "config/DailyTaskCollectionConfig.h"
@@ -61,7 +61,7 @@ struct GlobalConfigSet {
         std::make_shared<config::MysteryBarrelCampaignConfigs>();
     std::shared_ptr<config::PiggyBankABConfigsContainer> PiggyBankConfigs =
         std::make_shared<config::PiggyBankABConfigsContainer>();
-    std::shared_ptr<config::CampaignsConfig> CampaignsConfig = std::make_shared<config::CampaignsConfig>();
+    std::shared_ptr<ads::CampaignsConfig> CampaignsConfig = std::make_shared<ads::CampaignsConfig>();
     std::shared_ptr<config::VudovoravConfig> VudovoravConfig = std::make_shared<config::VudovoravConfig>();
     std::shared_ptr<config::DailyTaskCollectionConfig> DailyTaskCollectionConfig =
         std::make_shared<config::DailyTaskCollectionConfig>();

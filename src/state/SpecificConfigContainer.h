@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "config/CardDropChances.h"
 #include "common/EventType.h"
 #include "config/AbstractServerRemoteConfigContainer.h"
 #include "config/BuyWorkerConfig.h"
+#include "config/CardDropChances.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
@@ -26,13 +26,11 @@
 #include "config/MysteryBarrelConfigs.h"
 #include "config/NotificationsConfig.h"
 #include "config/ParametersConfig.h"
-#include "config/PortalRewardConfig.h"
 #include "config/RateUsAndIdfaWeightConfig.h"
 #include "config/RateUsConfig.h"
 #include "config/RewardFromRockFillConfig.h"
 #include "config/SequentialReloads.h"
 #include "config/ShaftActivationChestRewardsConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
@@ -41,7 +39,9 @@
 #include "config/SurpriseConfig.h"
 #include "config/UIUnlockConfigs.h"
 #include "config/WheelConfig.h"
-#include "config/ZonesConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ZonesConfig.h"
+#include "meta/PortalRewardConfig.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "promotions/IPromotionParametersConfigProvider.h"
@@ -160,16 +160,16 @@ public:
     config::CardsUpgradeRewardsConfig CardsUpgradeRewards;
     config::ShopConfig Shop;
     config::ChestsConfig Chests;
-    config::ZonesConfig Zones;
+    field::ZonesConfig Zones;
     // Never loaded: it keeps what it holds.
     config::WheelConfig Wheel;
     config::MiniGameConfig MiniGame;
     config::ShaftsConfig Shafts;
     config::ShaftBonusLevelsConfig ShaftBonusLevels;
-    config::ShaftAutomateRequirementsConfig ShaftAutomateRequirements;
+    field::ShaftAutomateRequirementsConfig ShaftAutomateRequirements;
     config::MysteryBarrelConfigs MysteryBarrel;
     config::ShaftActivationChestRewardsConfig ShaftActivationChestRewards;
-    config::PortalRewardConfig PortalReward;
+    meta::PortalRewardConfig PortalReward;
     config::RewardFromRockFillConfig RewardFromRockFill;
     config::CoinRewardsFromRockFillConfig CoinRewardsFromRockFill;
     // The global parameters with the mode's overrides merged over them.

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "config/CardDropChances.h"
 #include "common/AssetReferenceDictionary.h"
 #include "common/MappedNestedAssetObject.h"
 #include "common/MultiAssetReferenceDictionary.h"
 #include "config/AbTestGroup.h"
 #include "config/BuyWorkerConfig.h"
+#include "config/CardDropChances.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
@@ -27,12 +27,10 @@
 #include "config/MysteryBarrelConfigs.h"
 #include "config/NotificationsConfig.h"
 #include "config/ParametersConfigMerge.h"
-#include "config/PortalRewardConfig.h"
 #include "config/RateUsAndIdfaWeightConfig.h"
 #include "config/RateUsConfig.h"
 #include "config/RewardFromRockFillConfig.h"
 #include "config/ShaftActivationChestRewardsConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
@@ -41,7 +39,9 @@
 #include "config/SurpriseConfig.h"
 #include "config/UIUnlockConfigs.h"
 #include "config/WheelConfig.h"
-#include "config/ZonesConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ZonesConfig.h"
+#include "meta/PortalRewardConfig.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/MegaPromotionsBonusRewardsConfig.h"
@@ -128,16 +128,16 @@ public:
         Index<config::CardsUpgradeRewardsConfig>(CardsUpgradeRewardsConfigTextAssets, "cardsUpgradeRewards");
         Index<config::ShopConfig>(ShopConfigTextAssets, "shop");
         Index<config::ChestsConfig>(ChestsConfigTextAssets, "chests");
-        Index<config::ZonesConfig>(ZoneConfigTextAssets, "gatesOnLevels");
+        Index<field::ZonesConfig>(ZoneConfigTextAssets, "gatesOnLevels");
         Index<config::MiniGameConfig>(MiniGameConfigTextAssets, "miniGame");
         Index<config::ShaftsConfig>(ShaftsConfigTextAssets, "shafts");
         Index<config::ShaftBonusLevelsConfig>(ShaftBonusLevelsConfigTextAssets, "shaftBonusLevels");
-        Index<config::ShaftAutomateRequirementsConfig>(ShaftAutomateRequirementsConfigTextAssets,
-                                                       "shaftAutomateRequirements");
+        Index<field::ShaftAutomateRequirementsConfig>(ShaftAutomateRequirementsConfigTextAssets,
+                                                      "shaftAutomateRequirements");
         Index<config::MysteryBarrelConfigs>(MysteryBarrelConfigTextAssets, "mysteryBarrel");
         Index<config::ShaftActivationChestRewardsConfig>(ShaftActivationChestRewardsTextAssets,
                                                          "shaftActivationChestRewards");
-        Index<config::PortalRewardConfig>(PortalRewardTextAssets, "portalReward");
+        Index<meta::PortalRewardConfig>(PortalRewardTextAssets, "portalReward");
         Index<config::RewardFromRockFillConfig>(RewardFromObstacleFillConfigTextAssets,
                                                 "rewardFromObstacleFill");
         Index<config::CoinRewardsFromRockFillConfig>(CoinRewardsFromRockConfigTextAssets,

@@ -12,7 +12,7 @@
 #include "common/MultiAssetReferenceDictionary.h"
 #include "common/MultiAssetReferenceDictionaryValueList.h"
 #include "config/AbTestGroup.h"
-#include "config/LevelDataProvider.h"
+#include "field/LevelDataProvider.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/assets/TextAsset.h"
@@ -23,7 +23,7 @@ namespace tobrins::common {
 namespace {
 
 using config::AbTestGroup;
-using config::LevelDataProvider;
+using field::LevelDataProvider;
 using platform::assets::AssetLoader;
 using platform::assets::AssetReference;
 using platform::assets::TextAsset;

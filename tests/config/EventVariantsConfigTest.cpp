@@ -9,15 +9,18 @@
 #include "config/EventVariantConfig.h"
 #include "config/EventVariantConfigExtensions.h"
 #include "config/EventVariantsConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
-#include "config/ZonesConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ZonesConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config::eventvariantsconfigtest {
+
+using field::ShaftAutomateRequirementsConfig;
+using field::ZonesConfig;
 
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;

@@ -19,11 +19,14 @@
 #include "config/EventVariantsConfig.h"
 #include "config/EventsConfig.h"
 #include "config/OldCoolnessConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
-#include "config/ZonesConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ZonesConfig.h"
 
 namespace tobrins::config::liveeventconfigdocumentstest {
+
+using field::ShaftAutomateRequirementsConfig;
+using field::ZonesConfig;
 
 using common::EventType;
 using test_support::DocumentIds;

@@ -6,12 +6,14 @@
 
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config::shaftconfigstest {
+
+using field::ShaftAutomateRequirementsConfig;
 
 using common::ShaftType;
 using platform::log::LogLevel;

@@ -5,15 +5,19 @@
 
 #include "ConfigDocumentKeys.h"
 #include "config/BuyWorkerConfig.h"
-#include "config/PortalRewardConfig.h"
 #include "config/ShaftActivationChestRewardsConfig.h"
-#include "config/ShaftAutomateRequirementsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
-#include "config/ZonesConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ZonesConfig.h"
+#include "meta/PortalRewardConfig.h"
 
 namespace tobrins::config::shaftzoneconfigdocumentstest {
+
+using field::ShaftAutomateRequirementsConfig;
+using field::ZonesConfig;
+using meta::PortalRewardConfig;
 
 using common::ShaftType;
 using test_support::DocumentIds;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "PackDocumentSupport.h"
+#include "ads/CampaignsConfig.h"
 #include "config/BannerConfig.h"
 #include "config/BannerRemoteConfig.h"
-#include "config/CampaignsConfig.h"
 #include "config/DailyRewardsConfig.h"
 #include "config/GiftConfig.h"
 #include "config/OfferwallConfig.h"
@@ -19,6 +19,8 @@
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config {
+
+using ads::CampaignsConfig;
 namespace {
 
 namespace json = platform::json;

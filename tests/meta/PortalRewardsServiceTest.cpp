@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "state/GlobalConfigContainer.h"
-#include "state/SpecificConfigContainer.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "platform/json/Json.h"
+#include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/SaverTestSupport.h"
-#include "state/UserDataContainer.h"
 
 namespace tobrins::meta::rewards {
 namespace {
 
+using meta::PortalRewardConfig;
 using state::GlobalConfigContainer;
-using config::PortalRewardConfig;
 using state::SpecificConfigContainer;
 
 using platform::log::LogLevel;

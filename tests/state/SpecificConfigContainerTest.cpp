@@ -14,6 +14,11 @@
 #include "state/SpecificConfigContainer.h"
 
 namespace tobrins::config {
+
+using field::ShaftAutomateRequirementsConfig;
+using field::ZonesConfig;
+using meta::PortalRewardConfig;
+
 namespace {
 
 using common::EventType;

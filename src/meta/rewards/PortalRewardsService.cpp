@@ -1,14 +1,14 @@
 #include "meta/rewards/PortalRewardsService.h"
 
 #include "config/ParametersConfig.h"
-#include "config/PortalRewardConfig.h"
+#include "meta/PortalRewardConfig.h"
 #include "platform/log/Logger.h"
 #include "userdata/IUserDataSaving.h"
 #include "userdata/MysteryPageResource.h"
 
 namespace tobrins::meta::rewards {
 
-using config::PortalRewardConfig;
+using meta::PortalRewardConfig;
 
 namespace {
 
@@ -16,7 +16,7 @@ const platform::log::FeatureLog kLog{"PortalRewards"};
 
 }  // namespace
 
-PortalRewardsService::PortalRewardsService(const config::PortalRewardConfig& portalRewards,
+PortalRewardsService::PortalRewardsService(const meta::PortalRewardConfig& portalRewards,
                                            const config::ParametersConfig& parameters,
                                            userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                            userdata::IUserDataSaving& modeSaving)

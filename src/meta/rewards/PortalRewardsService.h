@@ -10,8 +10,10 @@
 
 namespace tobrins::config {
 struct ParametersConfig;
-struct PortalRewardConfig;
 }  // namespace tobrins::config
+namespace tobrins::meta {
+struct PortalRewardConfig;
+}  // namespace tobrins::meta
 namespace tobrins::userdata {
 class IUserDataSaving;
 class ResourceBase;
@@ -28,7 +30,7 @@ public:
     // portalRewards, parameters: the mode's configs, which a reload fills anew. persistent: the
     // mode's record, which remembers the last level that gave a page; modeSaving: the save of the
     // mode's records.
-    PortalRewardsService(const config::PortalRewardConfig& portalRewards,
+    PortalRewardsService(const meta::PortalRewardConfig& portalRewards,
                          const config::ParametersConfig& parameters,
                          userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                          userdata::IUserDataSaving& modeSaving);
@@ -57,7 +59,7 @@ public:
     std::string GetRewardChestId(std::int32_t levelIndex) const;
 
 private:
-    const config::PortalRewardConfig& portalRewards_;
+    const meta::PortalRewardConfig& portalRewards_;
     const config::ParametersConfig& parameters_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     userdata::IUserDataSaving& modeSaving_;

@@ -1,8 +1,8 @@
 #include "startup/roots/ContentLevelSets.h"
 
-#include "state/AddressablesService.h"
 #include "common/EventLevelDataProvider.h"
-#include "config/LevelDataProvider.h"
+#include "field/LevelDataProvider.h"
+#include "state/AddressablesService.h"
 #include "state/BalanceVersionService.h"
 #include "state/FullVersionConfigProvider.h"
 
@@ -12,7 +12,7 @@ std::string ContentLevelSets::LatestVersion() const {
     return balanceVersions_.LatestVersion();
 }
 
-std::shared_ptr<const config::LevelDataProvider> ContentLevelSets::MainLevelSet(
+std::shared_ptr<const field::LevelDataProvider> ContentLevelSets::MainLevelSet(
     std::string_view version) const {
     const state::FullVersionConfigProvider* provider = nullptr;
     if (!content_.TryGetVersionConfigs(version, provider) || provider == nullptr) {

@@ -2,12 +2,10 @@
 
 #include "field/ILevelSetSource.h"
 
-namespace tobrins::common {
+namespace tobrins::state {
 class AddressablesService;
-}
-namespace tobrins::config {
 class BalanceVersionService;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::startup {
 
@@ -20,7 +18,7 @@ public:
         : content_(content), balanceVersions_(balanceVersions) {}
 
     std::string LatestVersion() const override;
-    std::shared_ptr<const config::LevelDataProvider> MainLevelSet(std::string_view version) const override;
+    std::shared_ptr<const field::LevelDataProvider> MainLevelSet(std::string_view version) const override;
     std::shared_ptr<const common::EventLevelDataProvider> EventLevelSet(
         std::string_view version) const override;
     common::EventType CurrentEventType() const override;

@@ -6,13 +6,14 @@
 #include "config/ShaftAutomateRequirementConfig.h"
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::config {
+namespace tobrins::field {
 
 // The cards each shaft type needs before it can be automated. Requirements that cannot be read
 // are left out.
 struct ShaftAutomateRequirementsConfig
-    : platform::json::OrderedMap<common::ShaftType, ConfigEntryList<ShaftAutomateRequirementConfig>> {
+    : platform::json::OrderedMap<common::ShaftType,
+                                 config::ConfigEntryList<config::ShaftAutomateRequirementConfig>> {
     using OrderedMap::OrderedMap;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field

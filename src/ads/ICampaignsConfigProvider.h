@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::config {
+namespace tobrins::ads {
 
 class CampaignsConfig;
 
@@ -10,7 +10,7 @@ class ICampaignsConfigProvider {
 public:
     virtual ~ICampaignsConfigProvider() = default;
 
-    virtual const config::CampaignsConfig& CampaignsConfig() const = 0;
+    virtual const ads::CampaignsConfig& CampaignsConfig() const = 0;
 
 protected:
     ICampaignsConfigProvider() = default;
@@ -18,4 +18,4 @@ protected:
     ICampaignsConfigProvider& operator=(const ICampaignsConfigProvider&) = default;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::ads

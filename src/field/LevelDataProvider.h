@@ -12,7 +12,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::field {
 
 // The authored main-game levels of one balance version: per AB-test group the level files in
 // level order, and the adventure level.
@@ -20,7 +20,7 @@ class LevelDataProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "LevelDataProvider";
 
-    std::map<AbTestGroup, common::AssetReferenceArray<platform::assets::TextAsset>> Map;
+    std::map<config::AbTestGroup, common::AssetReferenceArray<platform::assets::TextAsset>> Map;
     platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevel;
     platform::assets::AssetReference<platform::assets::TextAsset> AdventureLevelNew;
 
@@ -34,6 +34,6 @@ public:
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::LevelDataProvider)
+TOBRINS_REFLECT_EXTERN(tobrins::field::LevelDataProvider)

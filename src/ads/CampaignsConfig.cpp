@@ -1,6 +1,6 @@
-#include "config/CampaignsConfig.h"
+#include "ads/CampaignsConfig.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::CampaignsConfig)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::ads::CampaignsConfig)

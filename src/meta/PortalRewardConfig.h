@@ -5,11 +5,11 @@
 #include "config/PortalReward.h"
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The portal rewards by player level (counted from 1).
-struct PortalRewardConfig : platform::json::OrderedMap<std::int32_t, PortalReward> {
+struct PortalRewardConfig : platform::json::OrderedMap<std::int32_t, config::PortalReward> {
     using OrderedMap::OrderedMap;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta

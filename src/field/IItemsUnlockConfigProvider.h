@@ -1,8 +1,10 @@
 #pragma once
 
 namespace tobrins::config {
-
 class ItemsUnlockConfig;
+}  // namespace tobrins::config
+
+namespace tobrins::field {
 
 // The items each level unlocks, for services that need only them. The global configs answer from
 // their current set, which a reload replaces: ask again instead of keeping the config.
@@ -18,4 +20,4 @@ protected:
     IItemsUnlockConfigProvider& operator=(const IItemsUnlockConfigProvider&) = default;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field

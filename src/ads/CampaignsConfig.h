@@ -10,11 +10,11 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::ads {
 
 // The install campaigns by campaign group. A local config that the remote configuration may
 // replace; the flags say whether and why it did not.
-class CampaignsConfig : public IRemoteConfig, public IOverridingLocalConfig {
+class CampaignsConfig : public config::IRemoteConfig, public config::IOverridingLocalConfig {
 public:
     static constexpr const char* Name = "campaigns_config";
 
@@ -41,6 +41,6 @@ private:
     bool isCorrect_ = true;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::ads
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::CampaignsConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::ads::CampaignsConfig)
