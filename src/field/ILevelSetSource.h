@@ -8,8 +8,10 @@
 
 namespace tobrins::common {
 class EventLevelDataProvider;
+}
+namespace tobrins::config {
 class LevelDataProvider;
-}  // namespace tobrins::common
+}
 
 namespace tobrins::field {
 

@@ -2,12 +2,10 @@
 
 #include "field/ILevelSetSource.h"
 
-namespace tobrins::common {
+namespace tobrins::state {
 class AddressablesService;
-}
-namespace tobrins::config {
 class BalanceVersionService;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::startup {
 
