@@ -117,6 +117,19 @@ std::error_code PosixFile::Sync() {
     return ::fsync(fd_) == 0 ? std::error_code{} : LastError();
 }
 
+std::error_code PosixFile::SyncFileSystem() {
+    return ::syncfs(fd_) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFile::Device(std::uint64_t& device) const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        return LastError();
+    }
+    device = static_cast<std::uint64_t>(status.st_dev);
+    return {};
+}
+
 std::error_code PosixFile::Close() {
     const int fd = std::exchange(fd_, -1);
     // After a failed close the descriptor is gone on Linux; retrying on EINTR could close another one.

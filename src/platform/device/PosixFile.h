@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,6 +36,11 @@ public:
     std::error_code WriteAll(std::string_view data, const ChunkCheck& check = {});
     std::error_code ReadAll(std::string& out);
     std::error_code Sync();
+    // Flushes every file of the file system this descriptor lies on; reports the write-back
+    // errors that struck it since this descriptor was opened.
+    std::error_code SyncFileSystem();
+    // The device number of the file system the descriptor lies on.
+    std::error_code Device(std::uint64_t& device) const;
     // Closing can report a delayed write error, so it is checked rather than left to the destructor.
     std::error_code Close();
 
