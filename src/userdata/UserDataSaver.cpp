@@ -52,6 +52,13 @@ bool IsPlainFileName(std::string_view name) {
            name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+// What follows the last separator: the file name of a path that ends in a plain file name.
+std::string_view LastComponent(const std::filesystem::path& path) {
+    const std::string_view text = path.native();
+    const auto separator = text.rfind('/');
+    return separator == std::string_view::npos ? text : text.substr(separator + 1);
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.starts_with(UserDataSaverUtil::ByteOrderMark)) {
         text.remove_prefix(UserDataSaverUtil::ByteOrderMark.size());
@@ -163,9 +170,13 @@ void UserDataSaver::AddToBuffer(std::shared_ptr<ISavable> record, const void* ob
     }
     record->SetIsDirty(false);
     BufferEntry entry{std::move(path), std::move(record), object, &type};
+    // A path comparison walks every component; the file names, plain by now, tell most records
+    // apart at the cost of a string comparison, and a forced save asks for all of them at once.
+    const std::string_view fileName = LastComponent(entry.path);
     const auto existing =
-        std::find_if(saveBuffer_.begin(), saveBuffer_.end(),
-                     [&entry](const BufferEntry& buffered) { return buffered.path == entry.path; });
+        std::find_if(saveBuffer_.begin(), saveBuffer_.end(), [&](const BufferEntry& buffered) {
+            return LastComponent(buffered.path) == fileName && buffered.path == entry.path;
+        });
     if (existing != saveBuffer_.end()) {
         *existing = std::move(entry);
     } else {
