@@ -117,6 +117,8 @@ ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
 
 platform::task::Task<> ProgressRestoreService::Initialize() {
     RecoverInterruptedRestore();
+    // The journal belongs to the progress now in place, so it is replayed only after the rollback.
+    saver_.RecoverJournal();
     restoreData_ = std::make_shared<ProgressRestoreData>();
     historyReadable_ = true;
     const fs::path file = restoreData_->DirectoryPath() / restoreData_->FileName();

@@ -3,6 +3,7 @@
 #include "userdata/CredentialJson.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/PrivateFiles.h"
+#include "userdata/SaveJournal.h"
 
 #include <cxxabi.h>
 
@@ -141,10 +142,34 @@ UserDataSaver::UserDataSaver(analytics::AnrManager& anrManager) : anrManager_(an
 
 UserDataSaver::~UserDataSaver() {
     disposables_.Dispose();
+    if (journal_ != nullptr) {
+        journal_->Checkpoint();
+    }
 }
 
 void UserDataSaver::Initialize() {
     disposables_.Add(timer_.Subscribe([this](std::int64_t) { SaveBuffer(); }));
+}
+
+void UserDataSaver::RecoverJournal() {
+    Journal().Open();
+}
+
+void UserDataSaver::Checkpoint() {
+    if (journal_ != nullptr) {
+        journal_->Checkpoint();
+    }
+}
+
+SaveJournal& UserDataSaver::Journal() {
+    const std::filesystem::path directory = GlobalDirectoryPath();
+    if (journal_ == nullptr || journal_->Directory() != directory) {
+        if (journal_ != nullptr) {
+            journal_->Checkpoint();
+        }
+        journal_ = std::make_unique<SaveJournal>(directory);
+    }
+    return *journal_;
 }
 
 void UserDataSaver::Dispose() {
@@ -385,7 +410,7 @@ void UserDataSaver::WriteFiles(std::vector<platform::device::AtomicFile::BatchEn
             levelSaveTrigger_.OnNext(std::string());
         }
     }
-    if (AtomicFile::WriteBatch(writes)) {
+    if (Journal().Write(writes)) {
         return;
     }
     // A temporary file can vanish under us (a cleaner of the data directory); those once more.
@@ -399,7 +424,7 @@ void UserDataSaver::WriteFiles(std::vector<platform::device::AtomicFile::BatchEn
         return;
     }
     std::this_thread::sleep_for(VanishedFileRetryDelay);
-    AtomicFile::WriteBatch(vanished);
+    Journal().Write(vanished);
     for (platform::device::AtomicFile::BatchEntry& write : writes) {
         for (const platform::device::AtomicFile::BatchEntry& again : vanished) {
             if (again.path == write.path) {
@@ -419,6 +444,9 @@ void UserDataSaver::UnLockSaveFunctional() {
 
 void UserDataSaver::CleanBuffer() {
     saveBuffer_.clear();
+    if (journal_ != nullptr) {
+        journal_->Discard();
+    }
 }
 
 std::vector<std::filesystem::path> UserDataSaver::BufferedPaths() const {
@@ -571,6 +599,10 @@ void UserDataSaver::SealPlainCredentials(const LoadRequest& request, const std::
     }
     std::error_code code;
     if (AtomicFile::WriteOwnerOnly(path, sealed, &code)) {
+        // Durable already: no replay may put back what the journal held for it.
+        if (journal_ != nullptr) {
+            journal_->Forget(path);
+        }
         NoteKnown(path, std::move(sealed));
         Logger::Log("UserDataSaver> the plain credentials an older build left in {} are sealed",
                     path.string());
@@ -618,6 +650,9 @@ void UserDataSaver::DeleteDirectory(std::string_view eventId) {
     }
     std::erase_if(knownContents_,
                   [&directory](const auto& known) { return known.first.parent_path() == *directory; });
+    if (journal_ != nullptr) {
+        journal_->ForgetUnder(*directory);
+    }
 }
 
 bool UserDataSaver::IsCommonDirectory(std::string_view name) {

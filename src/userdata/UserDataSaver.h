@@ -35,13 +35,16 @@ class AnrManager;
 
 namespace tobrins::userdata {
 
+class SaveJournal;
+
 // The one writer and reader of the player's record files: one compact UTF-8 JSON file per record.
 //
 // Writing is buffered: RequestSave only notes a dirty record under its file path (one entry per
 // file, a later request replaces it) and clears its dirty mark; the buffer is written every 5
-// seconds, or at once by ForceSave. A write serialises the whole batch first, then replaces each
-// file atomically (a temporary file flushed to the device and renamed over the target), so a
-// crash or a failed write leaves the old file or the new one, never a half-written one. A file
+// seconds, or at once by ForceSave. A write serialises the whole batch first, then writes it
+// through the save journal of the data directory (SaveJournal: one flushed journal file per
+// batch, then the files rewritten in place), so that a failed write leaves the old file and a
+// crash leaves, once the next start has replayed the journal, the old file or the new one. A file
 // whose bytes would not change is not written. Errors never leave the saver: a record that cannot
 // be written stays buffered and is tried again at the next tick, without holding back the others
 // of its batch, and each failing file is reported once, not at every attempt. The buffer holds
@@ -58,6 +61,14 @@ public:
 
     // Writes the buffer at every timer tick from now on.
     void Initialize();
+
+    // Writes again what a run that did not end cleanly left in the save journal; before any
+    // record loads (and after an interrupted restore is rolled back, whose backup holds the
+    // journal of the progress it put aside). The first save does it too.
+    void RecoverJournal();
+    // Makes every file written so far durable and empties the journal; the end of a run does it,
+    // and so does the saver's destruction.
+    void Checkpoint();
     void Dispose();
 
     template <std::derived_from<ISavable> T>
@@ -89,7 +100,8 @@ public:
     void UnLockSaveFunctional();
     bool IsSaveFunctionalActive() const { return !isSaveFunctionalLocked_; }
 
-    // Drops everything buffered (the records stay clean).
+    // Drops everything buffered (the records stay clean), and empties the journal once what it
+    // holds is durable, so that no replay writes it over the files that replace the progress.
     void CleanBuffer();
 
     // A new record of the given record's type, read from the given record's file (its directory,
@@ -247,6 +259,8 @@ private:
     // The records of the batch that could not be written, each with its error.
     std::vector<Failure> Save(const std::vector<BufferEntry>& records);
     void WriteFiles(std::vector<platform::device::AtomicFile::BatchEntry>& writes);
+    // The journal of the current data directory (which tests change).
+    SaveJournal& Journal();
     void ReportFailures(const std::vector<BufferEntry>& batch, const std::vector<Failure>& failures);
     // True when the file holds exactly these bytes, as far as this saver wrote or read it.
     bool IsUnchanged(const std::filesystem::path& path, std::string_view contents) const;
@@ -262,6 +276,7 @@ private:
     platform::reactive::CompositeDisposable disposables_;
     UserDataSaverUtil serializer_;
     UserDataSaverTimer timer_;
+    std::unique_ptr<SaveJournal> journal_;
     std::vector<BufferEntry> saveBuffer_;
     // What each file holds, as this saver last wrote or read it, and the file's time then.
     struct KnownFile {

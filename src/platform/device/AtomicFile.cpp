@@ -226,6 +226,10 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
     return std::all_of(entries.begin(), entries.end(), [](const BatchEntry& entry) { return !entry.error; });
 }
 
+std::error_code AtomicFile::InjectedFault(Step step, std::size_t bytesWritten) {
+    return Injected(step, bytesWritten);
+}
+
 AtomicFile::FaultInjector AtomicFile::SetFaultInjector(FaultInjector injector) {
     return std::exchange(Injector(), std::move(injector));
 }

@@ -51,6 +51,10 @@ public:
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 
+    // The fault the injector gives for a step; other writers of the player's files ask it too, so
+    // that one hook fails every way a file is written.
+    static std::error_code InjectedFault(Step step, std::size_t bytesWritten);
+
     // Test hook; an empty injector turns injection off. Returns the previous one.
     static FaultInjector SetFaultInjector(FaultInjector injector);
 

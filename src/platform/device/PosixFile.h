@@ -25,6 +25,11 @@ public:
     // Creates or truncates the file for writing, with exactly the given permission bits.
     static PosixFile OpenForWriting(const std::filesystem::path& path, std::error_code& error,
                                     unsigned int mode = 0644);
+    // Opens the file for writing without cutting it, creating it (with the given bits) when it is
+    // missing; `created` tells which. Rewriting a file in place this way keeps its blocks, where
+    // truncating it to nothing makes some file systems allocate the new ones at once.
+    static PosixFile OpenForUpdate(const std::filesystem::path& path, std::error_code& error,
+                                   unsigned int mode = 0644, bool* created = nullptr);
     static PosixFile OpenForReading(const std::filesystem::path& path, std::error_code& error);
     static PosixFile OpenDirectory(const std::filesystem::path& path, std::error_code& error);
 
@@ -36,6 +41,9 @@ public:
     std::error_code WriteAll(std::string_view data, const ChunkCheck& check = {});
     std::error_code ReadAll(std::string& out);
     std::error_code Sync();
+    // Flushes the data and only the metadata needed to read it back (the size), not the times.
+    std::error_code DataSync();
+    std::error_code Truncate(std::uint64_t size);
     // Flushes every file of the file system this descriptor lies on; reports the write-back
     // errors that struck it since this descriptor was opened.
     std::error_code SyncFileSystem();
