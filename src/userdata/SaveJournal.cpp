@@ -358,7 +358,7 @@ std::error_code SaveJournal::WriteJournal(const std::map<std::string, Pending>& 
         });
     }
     if (!code) {
-        code = file.Truncate(data.size());
+        code = file.TruncateIfLonger(data.size());
     }
     if (!code) {
         code = AtomicFile::InjectedFault(AtomicFile::Step::Sync, data.size());
@@ -461,7 +461,7 @@ bool SaveJournal::Write(std::span<AtomicFile::BatchEntry> entries) {
             });
         }
         if (!code) {
-            code = file.Truncate(size);
+            code = file.TruncateIfLonger(size);
         }
         if (!code) {
             code = AtomicFile::InjectedFault(AtomicFile::Step::Close, size);

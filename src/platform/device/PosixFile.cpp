@@ -148,6 +148,14 @@ std::error_code PosixFile::Truncate(std::uint64_t size) {
     return result == 0 ? std::error_code{} : LastError();
 }
 
+std::error_code PosixFile::TruncateIfLonger(std::uint64_t size) {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        return LastError();
+    }
+    return static_cast<std::uint64_t>(status.st_size) > size ? Truncate(size) : std::error_code{};
+}
+
 std::error_code PosixFile::SyncFileSystem() {
     return ::syncfs(fd_) == 0 ? std::error_code{} : LastError();
 }

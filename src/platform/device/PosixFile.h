@@ -44,6 +44,9 @@ public:
     // Flushes the data and only the metadata needed to read it back (the size), not the times.
     std::error_code DataSync();
     std::error_code Truncate(std::uint64_t size);
+    // Cuts the file to the size when it is longer; a truncation to the size it has still costs a
+    // transaction of the file system.
+    std::error_code TruncateIfLonger(std::uint64_t size);
     // Flushes every file of the file system this descriptor lies on; reports the write-back
     // errors that struck it since this descriptor was opened.
     std::error_code SyncFileSystem();
