@@ -14,6 +14,7 @@
 #include "balance/ChestFormulaInfo.h"
 #include "balance/FormulaEngine.h"
 #include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
 #include "balance/ShaftFormulaInfo.h"
@@ -24,7 +25,7 @@
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelStateProvider.h"
-#include "field/ZonesService.h"
+#include "field/WorkersOnFieldFacts.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataContainer.h"
@@ -35,7 +36,7 @@ namespace {
 
 using platform::numeric::BigInteger;
 
-class Zones final : public field::ZonesService {
+class Zones final : public balance::IZonesFacts {
 public:
     std::int32_t Index() const override { return 1; }
     float ShaftBonus() const override { return 0.25f; }
@@ -47,7 +48,7 @@ public:
     float ShaftSpeedBonus() const override { return 0; }
     float CriticalHitChanceBonus() const override { return 0; }
     float CriticalHitDamageBonus() const override { return 0; }
-    std::int32_t GetEntityZoneIndex(const field::Entity&) const override { return 1; }
+    std::int32_t ZoneIndexAtRow(std::int32_t) const override { return 1; }
 };
 
 class Cards final : public balance::CardInfoProvider {
@@ -74,9 +75,10 @@ struct Scene {
     Zones zones;
     field::LevelStateProvider levelState;
     field::Field field;
+    field::WorkersOnFieldFacts workersOnField{field, levelState};
     Cards cards;
     RareItems rareItems;
-    balance::WorkerInfoProvider workers{levelState, field, zones, configs, userData, rareItems, cards};
+    balance::WorkerInfoProvider workers{workersOnField, zones, configs, userData, rareItems, cards};
     events::EventsService events;
     balance::FormulaEngine engine{userData, configs, zones, events, workers, globalUserData, globalConfigs};
     balance::ShaftFormulaInfo shafts{engine};

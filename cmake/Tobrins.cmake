@@ -1,17 +1,22 @@
 # Shared build settings and helpers for every target of the project.
 
-add_library(tobrins_options INTERFACE)
-target_compile_options(tobrins_options INTERFACE -Wall -Wextra -Wpedantic)
+set(TOBRINS_WARNING_OPTIONS -Wall -Wextra -Wpedantic)
 # GCC 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(tobrins_options INTERFACE -Wno-restrict)
+  list(APPEND TOBRINS_WARNING_OPTIONS -Wno-restrict)
 endif()
 if(TOBRINS_WERROR)
-  target_compile_options(tobrins_options INTERFACE -Werror)
+  list(APPEND TOBRINS_WARNING_OPTIONS -Werror)
 endif()
+
+add_library(tobrins_options INTERFACE)
+target_compile_options(tobrins_options INTERFACE ${TOBRINS_WARNING_OPTIONS})
 if(TOBRINS_SANITIZE)
+  # The sanitized build keeps line tables and function names (all that the sanitizers' reports
+  # need) without the full debug information, which costs about a third of its compile time and most
+  # of its size on disk; the debug configuration keeps full debug information for the debugger.
   target_compile_options(tobrins_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
+                                                   -fno-sanitize-recover=undefined -g1)
   target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -22,13 +27,17 @@ if(TOBRINS_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_
   target_link_options(tobrins_options INTERFACE -fuse-ld=mold)
 endif()
 
-# tobrins_library(<name> SOURCES ... [DEPS ...])
+# tobrins_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # One static library per source directory; include paths are rooted at src/,
 # so headers are included as "platform/log/Logger.h".
+# DEPS are linked PRIVATE: a target names every library its own sources use, and relies on none it
+# reaches only through another (a static library still passes its link dependencies on).
+# PUBLIC_DEPS are the few whose usage requirements (compile definitions) the target's own headers
+# carry to every includer, such as a third-party library those headers include.
 function(tobrins_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
 endfunction()
 
 # The one test unit whose command line names the source tree; see tests/support/TestSourceDir.h.
@@ -50,13 +59,14 @@ function(tobrins_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# tobrins_subsystem(<name> [WITH_SUBDIRECTORIES] [DEPS ...])
+# tobrins_subsystem(<name> [WITH_SUBDIRECTORIES] [DEPS ...] [PUBLIC_DEPS ...])
 # A game subsystem directory: every .cpp beside its CMakeLists.txt goes into one library, and with
 # WITH_SUBDIRECTORIES also every .cpp below it (for a subsystem whose features sit in folders of
-# their own rather than in libraries of their own).
-# Header-only directories still get a library so dependants can link them by name.
+# their own rather than in libraries of their own). DEPS and PUBLIC_DEPS as for tobrins_library.
+# Header-only directories still get a library so dependants can link them by name; it passes every
+# dependency on, having no unit of its own to keep them in.
 function(tobrins_subsystem name)
-  cmake_parse_arguments(ARG "WITH_SUBDIRECTORIES" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITH_SUBDIRECTORIES" "" "DEPS;PUBLIC_DEPS" ${ARGN})
   if(ARG_WITH_SUBDIRECTORIES)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -64,10 +74,10 @@ function(tobrins_subsystem name)
   endif()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC tobrins_options ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE tobrins_options ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE tobrins_options ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   endif()
 endfunction()
 

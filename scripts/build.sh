@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration.
-#   scripts/build.sh [debug|release|sanitize]   (default: release)
+#   scripts/build.sh [debug|release|sanitize] [TARGET...]   (default: release, every target of ALL)
 # The build directory is build/<configuration>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 config="${1:-release}"
+targets=("${@:2}")
 case "$config" in
   debug)    flags=(-DCMAKE_BUILD_TYPE=Debug) ;;
   release)  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
@@ -34,4 +35,4 @@ if [[ -z "$jobs" ]]; then
     (( by_memory < jobs )) && jobs="$by_memory"
   fi
 fi
-cmake --build "$builddir" -j "$jobs"
+cmake --build "$builddir" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <filesystem>
 #include <string>
 
@@ -31,3 +33,5 @@ public:
 };
 
 }  // namespace tobrins::adventure
+
+TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureLevelData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string_view>
 
 #include "platform/assets/DataAsset.h"
@@ -20,3 +22,5 @@ public:
 };
 
 }  // namespace tobrins::adventure
+
+TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureResourceProvider)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "adventure/AdventureRewardsConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -16,3 +18,5 @@ public:
 };
 
 }  // namespace tobrins::adventure
+
+TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureRewardsConfigNew)

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/IZonesFacts.h"
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ParametersConfig.h"
 #include "events/EventsService.h"
-#include "field/ZonesService.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -23,20 +22,25 @@ std::int64_t RoundUp(float value) {
 
 }  // namespace
 
-CannonInfoProvider::CannonInfoProvider(const config::SpecificConfigContainer& configs,
-                                       userdata::UserDataContainer& userData, const CardInfoProvider& cards,
-                                       const field::ZonesService& zones)
-    : configs_(configs), userData_(userData), cards_(cards), zones_(zones) {}
+CannonInfoProvider::CannonInfoProvider(const config::ParametersConfig& parameters,
+                                       userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                       userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrel,
+                                       const CardInfoProvider& cards, const IZonesFacts& zones)
+    : parameters_(parameters),
+      persistent_(persistent),
+      mysteryBarrel_(mysteryBarrel),
+      cards_(cards),
+      zones_(zones) {}
 
 bool CannonInfoProvider::IsFreeWorkerAvailable() const {
-    if (userData_.Persistent().ReadOnly().Level() >= configs_.Parameters.FreeWorkerStartLevel) {
+    if (persistent_.ReadOnly().Level() >= parameters_.FreeWorkerStartLevel) {
         return true;
     }
     return !events::EventsService::IsMainMode();
 }
 
 std::int64_t CannonInfoProvider::FreeWorkerSpawnTimeSec() const {
-    const std::int64_t rawBase = configs_.Parameters.BaseWorkerSpawnTime;
+    const std::int64_t rawBase = parameters_.BaseWorkerSpawnTime;
     const std::int64_t base = rawBase < 1 ? DefaultBaseSpawnTimeSec : rawBase;
     const std::int64_t cardBonus = RoundUp(cards_.CalculateParameter(common::CardType::WorkerSpawnTime));
     const std::int64_t gateBonus = RoundUp(cards_.CalculateParameter(common::CardType::WorkerGateSpawnTime));
@@ -57,12 +61,12 @@ std::int64_t CannonInfoProvider::FreeWorkerSpawnTimeSec() const {
 }
 
 std::int64_t CannonInfoProvider::TimeSinceLastFreeWorkerSpawn() const {
-    return common::ServerTime::CurrentUtc() - userData_.Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
+    return common::ServerTime::CurrentUtc() - persistent_.ReadOnly().LastFreeWorkerSpawnUtc();
 }
 
 std::int64_t CannonInfoProvider::TimeSinceLastMysteryBarrelOpen() const {
     return common::ServerTime::CurrentUtc() -
-           userData_.MysteryBarrelData().ReadOnly().LastMysteryBarrelOpenUtc();
+           mysteryBarrel_.ReadOnly().LastMysteryBarrelOpenUtc();
 }
 
 }  // namespace tobrins::balance

@@ -2,26 +2,29 @@
 
 #include <cstdint>
 
+#include "userdata/IUserDataProxy.h"
+#include "userdata/MysteryBarrelData.h"
+#include "userdata/PersistentData.h"
+
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::field {
-class ZonesService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
+struct ParametersConfig;
 }
 
 namespace tobrins::balance {
 
 class CardInfoProvider;
+class IZonesFacts;
 
 // When the cannon shoots its free tobrin: from which player level, how often, and how long ago it
 // last did (and how long ago a mystery barrel was last opened, which the barrel's chances read).
 class CannonInfoProvider {
 public:
-    CannonInfoProvider(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                       const CardInfoProvider& cards, const field::ZonesService& zones);
+    // parameters: the mode's parameters config, which a reload fills anew in place; persistent and
+    // mysteryBarrel: the mode's records of the player's progress and of the mystery barrel.
+    CannonInfoProvider(const config::ParametersConfig& parameters,
+                       userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                       userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrel,
+                       const CardInfoProvider& cards, const IZonesFacts& zones);
     CannonInfoProvider(const CannonInfoProvider&) = delete;
     CannonInfoProvider& operator=(const CannonInfoProvider&) = delete;
 
@@ -37,10 +40,11 @@ public:
     static constexpr std::int64_t FallbackSpawnTimeSec = 30;
 
 private:
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const config::ParametersConfig& parameters_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrel_;
     const CardInfoProvider& cards_;
-    const field::ZonesService& zones_;
+    const IZonesFacts& zones_;
     mutable bool balanceErrorLogged_ = false;
 };
 

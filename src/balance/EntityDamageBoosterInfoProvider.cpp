@@ -1,20 +1,19 @@
 #include "balance/EntityDamageBoosterInfoProvider.h"
 
 #include "balance/CardInfoProvider.h"
-#include "config/SpecificConfigContainer.h"
-#include "field/Worker.h"
-#include "userdata/UserDataContainer.h"
+#include "balance/IWorkerFacts.h"
+#include "config/CardsConfig.h"
 
 namespace tobrins::balance {
 
 EntityDamageBoosterInfoProvider::EntityDamageBoosterInfoProvider(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    const config::CardsConfig& cardConfigs, userdata::IUserDataProxy<userdata::ResourceData>& resource,
     const CardInfoProvider& cards)
-    : configs_(configs), userData_(userData), cards_(cards) {}
+    : cardConfigs_(cardConfigs), resource_(resource), cards_(cards) {}
 
 const std::string* EntityDamageBoosterInfoProvider::WizardCardId() const {
     if (!wizardCardId_.has_value()) {
-        const auto& wizards = configs_.Cards.GetCardsByType(common::CardType::Wizard);
+        const auto& wizards = cardConfigs_.GetCardsByType(common::CardType::Wizard);
         if (wizards.empty()) {
             return nullptr;
         }
@@ -23,15 +22,15 @@ const std::string* EntityDamageBoosterInfoProvider::WizardCardId() const {
     return &*wizardCardId_;
 }
 
-bool EntityDamageBoosterInfoProvider::IsWizardBoosted(const field::Worker& worker) const {
+bool EntityDamageBoosterInfoProvider::IsWizardBoosted(const IWorkerFacts& worker) const {
     if (!worker.IsBoostedByWizard()) {
         return false;
     }
     const std::string* id = WizardCardId();
-    return id != nullptr && userData_.Resource().ReadOnly().Cards.ContainsKey(*id);
+    return id != nullptr && resource_.ReadOnly().Cards.ContainsKey(*id);
 }
 
-bool EntityDamageBoosterInfoProvider::TryGetWizardBoosterMultiplier(const field::Worker& worker,
+bool EntityDamageBoosterInfoProvider::TryGetWizardBoosterMultiplier(const IWorkerFacts& worker,
                                                                     float& multiplier) const {
     if (!IsWizardBoosted(worker)) {
         multiplier = 1.0f;

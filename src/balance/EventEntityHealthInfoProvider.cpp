@@ -7,7 +7,7 @@ namespace tobrins::balance {
 
 EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
                                                              const config::EventConfigContainer& eventConfigs,
-                                                             const field::ZonesService& zones,
+                                                             const IZonesFacts& zones,
                                                              const LegendaryItemsInfoProvider& legendaryItems,
                                                              const RareItemsInfoProvider& rareItems,
                                                              ads::CampaignsService& campaigns,

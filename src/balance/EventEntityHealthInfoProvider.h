@@ -13,8 +13,7 @@ namespace tobrins::balance {
 class EventEntityHealthInfoProvider final : public MainEntityDamageAndHealthInfoProvider {
 public:
     EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
-                                  const config::EventConfigContainer& eventConfigs,
-                                  const field::ZonesService& zones,
+                                  const config::EventConfigContainer& eventConfigs, const IZonesFacts& zones,
                                   const LegendaryItemsInfoProvider& legendaryItems,
                                   const RareItemsInfoProvider& rareItems, ads::CampaignsService& campaigns,
                                   const EntityDamageBoosterInfoProvider& booster);

@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "balance/FormulaEngine.h"
+#include "balance/IShaftWorkFacts.h"
+#include "balance/IZonesFacts.h"
 #include "config/EventConfigContainer.h"
 #include "config/EventRewardFromRockFillConfig.h"
 #include "field/Crown.h"
@@ -11,8 +13,6 @@
 #include "field/Key.h"
 #include "field/KeyInRock.h"
 #include "field/ResourceSource.h"
-#include "field/ShaftWorkService.h"
-#include "field/ZonesService.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
 
@@ -21,8 +21,8 @@ namespace tobrins::balance {
 EventRewardFromRockInfoProvider::EventRewardFromRockInfoProvider(
     const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
     const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
-    const ads::IAdsDoubleIncomeService& adsDoubleIncome, const field::ShaftWorkService& shaftWork,
-    const field::ZonesService& zones, const RareItemsInfoProvider& rareItems,
+    const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
+    const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
     meta::chests::ChestContentInfoService& chestContents,
     const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
     userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine)
@@ -91,7 +91,7 @@ platform::numeric::BigInteger EventRewardFromRockInfoProvider::CalculateCrownRew
     const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
     const std::string& formula, bool concrete) {
     // The handle releases the zone on every way out, errors included.
-    const auto zone = formulaEngine_.OverrideZoneIndex(zones_.GetEntityZoneIndex(entity));
+    const auto zone = formulaEngine_.OverrideZoneIndex(zones_.ZoneIndexAtRow(entity.GridPosition().y));
     platform::numeric::BigInteger result = function();
     platform::log::Logger::Log(
         "PRUVO2-3976 {}result: {} entity.ZoneIndex: {} user.Persistent.Level:{} "

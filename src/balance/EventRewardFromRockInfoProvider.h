@@ -24,8 +24,8 @@ public:
     EventRewardFromRockInfoProvider(
         const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
         const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
-        const ads::IAdsDoubleIncomeService& adsDoubleIncome, const field::ShaftWorkService& shaftWork,
-        const field::ZonesService& zones, const RareItemsInfoProvider& rareItems,
+        const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
+        const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
         meta::chests::ChestContentInfoService& chestContents,
         const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
         userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine);

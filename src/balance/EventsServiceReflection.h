@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "events/EventsService.h"
@@ -19,3 +21,5 @@ inline void Describe(platform::reflect::TypeBuilder<EventsService>& type) {
 }
 
 }  // namespace tobrins::events
+
+TOBRINS_REFLECT_EXTERN(tobrins::events::EventsService)

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "balance/EventsServiceReflection.h"
+#include "balance/IShaftWorkFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/SpecificConfigContainerReflection.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/BigIntExtensions.h"
-#include "field/ShaftWorkService.h"
-#include "field/ZonesService.h"
 #include "platform/expr/ReferencedType.h"
 #include "platform/numeric/BigInteger.h"
 
@@ -72,7 +72,7 @@ platform::expr::ReferencedType BigIntExtensionsType() {
 }  // namespace
 
 FormulaEngine::FormulaEngine(userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs, const field::ZonesService& zones,
+                             const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
                              const events::EventsService& events, const WorkerInfoProvider& workerInfo,
                              userdata::GlobalUserDataContainer& globalUserData,
                              const config::GlobalConfigContainer& globalConfigs)

@@ -19,11 +19,6 @@ namespace tobrins::events {
 class EventsService;
 }
 
-namespace tobrins::field {
-class ShaftWorkService;
-class ZonesService;
-}  // namespace tobrins::field
-
 namespace tobrins::userdata {
 class GlobalUserDataContainer;
 class UserDataContainer;
@@ -31,6 +26,8 @@ class UserDataContainer;
 
 namespace tobrins::balance {
 
+class IShaftWorkFacts;
+class IZonesFacts;
 class WorkerInfoProvider;
 
 // The game scene's formula engine. Formulas may name, besides their parameters, the variables
@@ -41,7 +38,7 @@ class WorkerInfoProvider;
 class FormulaEngine final : public FormulaEngineBase {
 public:
     FormulaEngine(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
-                  const field::ZonesService& zones, const events::EventsService& events,
+                  const IZonesFacts& zones, const events::EventsService& events,
                   const WorkerInfoProvider& workerInfo, userdata::GlobalUserDataContainer& globalUserData,
                   const config::GlobalConfigContainer& globalConfigs);
     ~FormulaEngine() override;
@@ -61,9 +58,9 @@ private:
 
     UserDataForFormula userDataForFormula_;
     const config::SpecificConfigContainer& specificConfigContainer_;
-    const field::ZonesService& zonesService_;
+    const IZonesFacts& zonesService_;
     // Never filled here: the shaft work service registers itself under "shaft" once it exists.
-    const field::ShaftWorkService* shaftWorkService_ = nullptr;
+    const IShaftWorkFacts* shaftWorkService_ = nullptr;
     const events::EventsService& eventsService_;
     const WorkerInfoProvider& workerInfoProvider_;
     GlobalUserDataForFormula globalUserDataForFormula_;

@@ -1,5 +1,7 @@
 #include "balance/FormulaZoneIndexProvider.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 
 #include "platform/log/Logger.h"
@@ -30,3 +32,6 @@ void FormulaZoneIndexProvider::Remove(const IZoneIndexProvider& provider) {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::FormulaZoneIndexProvider)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -40,3 +42,5 @@ private:
 };
 
 }  // namespace tobrins::balance
+
+TOBRINS_REFLECT_EXTERN(tobrins::balance::FormulaZoneIndexProvider)

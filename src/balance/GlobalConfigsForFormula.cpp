@@ -1,5 +1,7 @@
 #include "balance/GlobalConfigsForFormula.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/GlobalConfigContainer.h"
 #include "userdata/GlobalUserDataContainer.h"
 
@@ -11,3 +13,6 @@ const config::MagicLevelConfig& GlobalConfigsForFormula::Magic() const {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::GlobalConfigsForFormula)

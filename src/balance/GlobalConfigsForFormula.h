@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/MagicLevelConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -41,3 +43,5 @@ private:
 };
 
 }  // namespace tobrins::balance
+
+TOBRINS_REFLECT_EXTERN(tobrins::balance::GlobalConfigsForFormula)

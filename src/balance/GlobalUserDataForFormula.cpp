@@ -1,5 +1,7 @@
 #include "balance/GlobalUserDataForFormula.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "userdata/GlobalUserDataContainer.h"
 
 namespace tobrins::balance {
@@ -9,3 +11,6 @@ const userdata::StatisticsData& GlobalUserDataForFormula::Statistics() const {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::GlobalUserDataForFormula)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/StatisticsData.h"
 
@@ -30,3 +32,5 @@ private:
 };
 
 }  // namespace tobrins::balance
+
+TOBRINS_REFLECT_EXTERN(tobrins::balance::GlobalUserDataForFormula)

@@ -6,13 +6,13 @@
 
 #include "ads/CampaignsService.h"
 #include "balance/EntityDamageBoosterInfoProvider.h"
+#include "balance/IWorkerFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/RareItemsInfoProvider.h"
+#include "config/DamageAndHealthConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
-#include "field/FilledEntity.h"
-#include "field/Worker.h"
-#include "field/ZonesService.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -21,7 +21,7 @@
 namespace tobrins::balance {
 
 MainEntityDamageAndHealthInfoProvider::MainEntityDamageAndHealthInfoProvider(
-    const config::SpecificConfigContainer& configs, const field::ZonesService& zones,
+    const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
     userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
     ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
@@ -94,7 +94,8 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEnti
     if (!configs_.DamageAndHealth.TryGetBaseDamage(entity, damage)) {
         return false;
     }
-    if (const auto* worker = dynamic_cast<const field::Worker*>(entity); worker != nullptr) {
+    // The damage config's entity types are complete here; a tobrin answers the wizard's facts.
+    if (const auto* worker = dynamic_cast<const IWorkerFacts*>(entity); worker != nullptr) {
         float boost = 1.0f;
         booster_.TryGetWizardBoosterMultiplier(*worker, boost);
         damage *= boost;

@@ -15,9 +15,6 @@ namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
 class SpecificConfigContainer;
 }  // namespace tobrins::config
-namespace tobrins::field {
-class ZonesService;
-}
 namespace tobrins::userdata {
 class GlobalUserDataContainer;
 class UserDataContainer;
@@ -26,6 +23,7 @@ class UserDataContainer;
 namespace tobrins::balance {
 
 class EntityDamageBoosterInfoProvider;
+class IZonesFacts;
 class LegendaryItemsInfoProvider;
 class RareItemsInfoProvider;
 
@@ -41,7 +39,7 @@ class MainEntityDamageAndHealthInfoProvider : public IEntityHealthInfoProvider,
                                               public IEntityDamageInfoProvider {
 public:
     MainEntityDamageAndHealthInfoProvider(
-        const config::SpecificConfigContainer& configs, const field::ZonesService& zones,
+        const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
         const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
         userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
         ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
@@ -65,7 +63,7 @@ private:
     std::int32_t ConditionIndex() const;
 
     const config::SpecificConfigContainer& configs_;
-    const field::ZonesService& zones_;
+    const IZonesFacts& zones_;
     const LegendaryItemsInfoProvider& legendaryItems_;
     const RareItemsInfoProvider& rareItems_;
     userdata::UserDataContainer* userData_;

@@ -7,8 +7,8 @@ namespace tobrins::balance {
 MainRewardFromRockFillInfoProvider::MainRewardFromRockFillInfoProvider(
     const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
     const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
-    const field::ShaftWorkService& shaftWork, const field::ZonesService& zones,
-    const RareItemsInfoProvider& rareItems, meta::chests::ChestContentInfoService& chestContents,
+    const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
+    meta::chests::ChestContentInfoService& chestContents,
     const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
     userdata::GlobalUserDataContainer& globalUserData)
     : RewardFromRockInfoProvider(configs, userData, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,

@@ -9,7 +9,9 @@
 
 #include "ads/CampaignsService.h"
 #include "balance/IMysteryBarrelFormulaInfo.h"
+#include "balance/IShaftWorkFacts.h"
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "balance/IWorkersOnFieldFacts.h"
 #include "balance/WildcardPattern.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/BigIntExtensions.h"
@@ -19,11 +21,6 @@
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
-#include "field/Barrel.h"
-#include "field/Field.h"
-#include "field/FieldExtensions.h"
-#include "field/MysteryBarrel.h"
-#include "field/Worker.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "server/CampaignManager.h"
@@ -35,7 +32,6 @@ namespace tobrins::balance {
 namespace {
 
 using config::UniversalRewardType;
-using field::MysteryBarrelType;
 using platform::numeric::BigInteger;
 
 const platform::log::FeatureLog& Log() {
@@ -50,16 +46,22 @@ std::string ReplaceAll(std::string text, std::string_view from, const std::strin
     return text;
 }
 
+// The lowest level of the tobrins standing on the field; 0 for none.
+std::int32_t MinWorkerLevel(const IWorkersOnFieldFacts& workersOnField) {
+    const std::vector<std::int32_t> levels = workersOnField.WorkerLevels();
+    return levels.empty() ? 0 : *std::min_element(levels.begin(), levels.end());
+}
+
 }  // namespace
 
 struct MysteryBarrelInfo::Services {
     const config::SpecificConfigContainer& configs;
     userdata::UserDataContainer& userData;
-    const field::Field& field;
+    const IWorkersOnFieldFacts& workersOnField;
     const WorkerInfoProvider& workerInfo;
     IMysteryBarrelFormulaInfo& formulaInfo;
     const IUniversalRewardFormulaInfo& rewardFormulaInfo;
-    const field::ShaftWorkService& shaftWork;
+    const IShaftWorkFacts& shaftWork;
     const WorkerInfoProvider& workersCount;
     const config::GlobalConfigContainer& globalConfigs;
     userdata::GlobalUserDataContainer& globalUserData;
@@ -72,13 +74,14 @@ MysteryBarrelInfo::MysteryBarrelInfo() = default;
 
 MysteryBarrelInfo::MysteryBarrelInfo(
     const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-    const field::Field& field, const WorkerInfoProvider& workerInfo, IMysteryBarrelFormulaInfo& formulaInfo,
-    const IUniversalRewardFormulaInfo& rewardFormulaInfo, const field::ShaftWorkService& shaftWork,
-    const WorkerInfoProvider& workersCount, const config::GlobalConfigContainer& globalConfigs,
-    userdata::GlobalUserDataContainer& globalUserData, server::CampaignManager& campaignManager,
-    ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer& remoteConfig)
+    const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
+    IMysteryBarrelFormulaInfo& formulaInfo, const IUniversalRewardFormulaInfo& rewardFormulaInfo,
+    const IShaftWorkFacts& shaftWork, const WorkerInfoProvider& workersCount,
+    const config::GlobalConfigContainer& globalConfigs, userdata::GlobalUserDataContainer& globalUserData,
+    server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
+    config::FirebaseRemoteConfigContainer& remoteConfig)
     : services_(std::make_unique<const Services>(
-          Services{configs, userData, field, workerInfo, formulaInfo, rewardFormulaInfo, shaftWork,
+          Services{configs, userData, workersOnField, workerInfo, formulaInfo, rewardFormulaInfo, shaftWork,
                    workersCount, globalConfigs, globalUserData, campaignManager, campaigns, remoteConfig})) {}
 
 MysteryBarrelInfo::~MysteryBarrelInfo() = default;
@@ -129,15 +132,14 @@ std::int32_t MysteryBarrelInfo::WorkerLevelDelta() const {
     if (services_ == nullptr) {
         return 0;
     }
-    return services_->workerInfo.LevelOfPaidWorker() -
-           field::FieldExtensions::GetMinWorkerLevel(services_->field);
+    return services_->workerInfo.LevelOfPaidWorker() - MinWorkerLevel(services_->workersOnField);
 }
 
 std::int32_t MysteryBarrelInfo::MysteryBarrelsCount() const {
     if (services_ == nullptr) {
         return 0;
     }
-    return static_cast<std::int32_t>(services_->field.GetAll<field::MysteryBarrel>().size());
+    return static_cast<std::int32_t>(services_->workersOnField.MysteryBarrelsCount());
 }
 
 std::vector<UniversalRewardType> MysteryBarrelInfo::AdHistory() const {
@@ -313,19 +315,12 @@ std::int32_t MysteryBarrelInfo::GetMinNonMergeableWorkerLevel() const {
         return 0;
     }
     std::map<std::int32_t, int> counts;
-    const auto countHeld = [&counts](const std::shared_ptr<field::Entity>& held) {
-        if (const auto* worker = dynamic_cast<const field::Worker*>(held.get())) {
-            ++counts[worker->Level()];
+    const IWorkersOnFieldFacts& workersOnField = services_->workersOnField;
+    for (const auto& levels : {workersOnField.WorkerLevels(), workersOnField.BarrelWorkerLevels(),
+                               workersOnField.MysteryBarrelWorkerLevels()}) {
+        for (const std::int32_t level : levels) {
+            ++counts[level];
         }
-    };
-    for (const auto& worker : services_->field.GetAll<field::Worker>()) {
-        ++counts[worker->Level()];
-    }
-    for (const auto& barrel : services_->field.GetAll<field::Barrel>()) {
-        countHeld(barrel->Entity());
-    }
-    for (const auto& barrel : services_->field.GetAll<field::MysteryBarrel>()) {
-        countHeld(barrel->Entity());
     }
     for (const auto& [level, count] : counts) {
         if (count == 1) {
@@ -339,16 +334,16 @@ std::int32_t MysteryBarrelInfo::GetMinNonMergeableWorkerLevelSafe() const {
     return std::max(GetMinNonMergeableWorkerLevel(), 1);
 }
 
-std::optional<field::MysteryBarrelRewardData> MysteryBarrelInfo::GetReward() {
+std::optional<balance::MysteryBarrelRewardData> MysteryBarrelInfo::GetReward() {
     return GetReward(random_);
 }
 
-std::optional<field::MysteryBarrelRewardData> MysteryBarrelInfo::GetReward(
+std::optional<balance::MysteryBarrelRewardData> MysteryBarrelInfo::GetReward(
     platform::device::RandomSource& random) {
     if (services_ == nullptr) {
         return std::nullopt;
     }
-    field::MysteryBarrelRewardData reward;
+    balance::MysteryBarrelRewardData reward;
     switch (cachedBarrelType_) {
         case MysteryBarrelType::Undefined:
             return std::nullopt;
@@ -374,7 +369,7 @@ std::optional<field::MysteryBarrelRewardData> MysteryBarrelInfo::GetReward(
     return reward;
 }
 
-field::MysteryBarrelRewardData MysteryBarrelInfo::GetRandomReward(
+balance::MysteryBarrelRewardData MysteryBarrelInfo::GetRandomReward(
     const std::vector<UniversalRewardType>& history,
     const std::vector<config::MysteryBarrelRewardConfig>& rewards, bool isAd,
     platform::device::RandomSource& random) {
@@ -399,7 +394,7 @@ field::MysteryBarrelRewardData MysteryBarrelInfo::GetRandomReward(
             common::IEnumerableExtensions::JoinWithComma(
                 rewards, [](const config::MysteryBarrelRewardConfig& reward) { return reward.ToString(); }));
     }
-    field::MysteryBarrelRewardData result;
+    balance::MysteryBarrelRewardData result;
     result.WrappedEntityType = rewards[drawn].Type;
     result.Value = GetValue(rewards[drawn], isAd);
     return result;
@@ -426,7 +421,7 @@ BigInteger MysteryBarrelInfo::GetValue(const config::MysteryBarrelRewardConfig& 
     }
     if (reward.Type == UniversalRewardType::Worker) {
         const BigInteger level = services_->formulaInfo.ParseWorkerCountFormula(formula)(
-            static_cast<float>(field::FieldExtensions::GetMinWorkerLevel(services_->field)),
+            static_cast<float>(MinWorkerLevel(services_->workersOnField)),
             static_cast<float>(workers.LevelOfPaidWorker()));
         return level < 1 ? BigInteger(1) : level;
     }

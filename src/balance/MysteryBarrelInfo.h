@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/MysteryBarrelRewardData.h"
+#include "balance/MysteryBarrelType.h"
 #include "config/MysteryBarrelCampaignOverridedConfig.h"
 #include "config/MysteryBarrelFromCampaignOverrideConfig.h"
 #include "config/MysteryBarrelLevelConfig.h"
 #include "config/MysteryBarrelRewardConfig.h"
 #include "config/UniversalRewardType.h"
-#include "field/MysteryBarrelRewardData.h"
-#include "field/MysteryBarrelType.h"
 #include "platform/device/RandomSource.h"
 #include "platform/reactive/CompositeDisposable.h"
 
@@ -26,10 +26,6 @@ class FirebaseRemoteConfigContainer;
 class GlobalConfigContainer;
 class SpecificConfigContainer;
 }  // namespace tobrins::config
-namespace tobrins::field {
-class Field;
-class ShaftWorkService;
-}  // namespace tobrins::field
 namespace tobrins::server {
 class CampaignManager;
 }
@@ -41,7 +37,9 @@ class UserDataContainer;
 namespace tobrins::balance {
 
 class IMysteryBarrelFormulaInfo;
+class IShaftWorkFacts;
 class IUniversalRewardFormulaInfo;
+class IWorkersOnFieldFacts;
 class WorkerInfoProvider;
 
 // The mystery barrel's balance: how long the next barrel takes, which kind it is and what it holds.
@@ -64,10 +62,10 @@ public:
     MysteryBarrelInfo();
     // workerInfo and workersCount are the same provider: the second answers the tobrin counts.
     MysteryBarrelInfo(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                      const field::Field& field, const WorkerInfoProvider& workerInfo,
+                      const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
                       IMysteryBarrelFormulaInfo& formulaInfo,
-                      const IUniversalRewardFormulaInfo& rewardFormulaInfo,
-                      const field::ShaftWorkService& shaftWork, const WorkerInfoProvider& workersCount,
+                      const IUniversalRewardFormulaInfo& rewardFormulaInfo, const IShaftWorkFacts& shaftWork,
+                      const WorkerInfoProvider& workersCount,
                       const config::GlobalConfigContainer& globalConfigs,
                       userdata::GlobalUserDataContainer& globalUserData,
                       server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
@@ -87,8 +85,8 @@ public:
 
     // The reward of the barrel kind last rolled, with that kind set on it; none for Undefined.
     // Throws for a broken configuration (a reward list whose weights are all 0).
-    virtual std::optional<field::MysteryBarrelRewardData> GetReward();
-    std::optional<field::MysteryBarrelRewardData> GetReward(platform::device::RandomSource& random);
+    virtual std::optional<balance::MysteryBarrelRewardData> GetReward();
+    std::optional<balance::MysteryBarrelRewardData> GetReward(platform::device::RandomSource& random);
 
     // The generation time (seconds) of the cached level config.
     virtual std::int64_t MysteryBarrelSpawnTimeSec() const;
@@ -105,12 +103,12 @@ public:
     void UpdateConfigs();
     void UpdateConfigs(platform::device::RandomSource& random);
 
-    field::MysteryBarrelType CachedBarrelType() const { return cachedBarrelType_; }
+    balance::MysteryBarrelType CachedBarrelType() const { return cachedBarrelType_; }
     const config::MysteryBarrelLevelConfig& CachedLevelConfig() const { return cachedLevelConfig_; }
     bool IsOverridden() const { return isOverridden_; }
 
-    field::MysteryBarrelType GetMysteryBarrelType(const config::MysteryBarrelLevelConfig& config,
-                                                  platform::device::RandomSource& random);
+    balance::MysteryBarrelType GetMysteryBarrelType(const config::MysteryBarrelLevelConfig& config,
+                                                    platform::device::RandomSource& random);
     // The lowest tobrin level that occurs once only, counting tobrins in barrels too; 0 for none.
     std::int32_t GetMinNonMergeableWorkerLevel() const;
     std::int32_t GetMinNonMergeableWorkerLevelSafe() const;
@@ -125,7 +123,7 @@ private:
     void TryOverrideConfigByCampaign();
     static void ApplyOverride(config::MysteryBarrelLevelConfig& config,
                               const config::MysteryBarrelCampaignOverridedConfig& block);
-    field::MysteryBarrelRewardData GetRandomReward(
+    balance::MysteryBarrelRewardData GetRandomReward(
         const std::vector<config::UniversalRewardType>& history,
         const std::vector<config::MysteryBarrelRewardConfig>& rewards, bool isAd,
         platform::device::RandomSource& random);
@@ -137,7 +135,7 @@ private:
     std::optional<config::MysteryBarrelFromCampaignOverrideConfig> currentOverride_;
     std::int32_t cachedConfigLevel_ = -1;
     config::MysteryBarrelLevelConfig cachedLevelConfig_;
-    field::MysteryBarrelType cachedBarrelType_ = field::MysteryBarrelType::Undefined;
+    balance::MysteryBarrelType cachedBarrelType_ = balance::MysteryBarrelType::Undefined;
     float timePassed_ = 0.0f;
     // The last config update's failure, logged once until an update succeeds or fails otherwise.
     std::string lastUpdateError_;

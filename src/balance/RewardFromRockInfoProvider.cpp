@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ads/IAdsDoubleIncomeService.h"
+#include "balance/IShaftWorkFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "common/ListExtensions.h"
 #include "common/RareItemType.h"
@@ -20,8 +22,6 @@
 #include "field/ElixirInRock.h"
 #include "field/Gem.h"
 #include "field/GemInRock.h"
-#include "field/ShaftWorkService.h"
-#include "field/ZonesService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "meta/chests/ChestSource.h"
 #include "platform/device/RandomSource.h"
@@ -58,8 +58,8 @@ common::WeightedBag<RandomLevelRewardType>::UniformSource Uniform() {
 RewardFromRockInfoProvider::RewardFromRockInfoProvider(
     const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
     const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
-    const field::ShaftWorkService& shaftWork, const field::ZonesService& zones,
-    const RareItemsInfoProvider& rareItems, meta::chests::ChestContentInfoService& chestContents,
+    const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
+    meta::chests::ChestContentInfoService& chestContents,
     const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
     userdata::GlobalUserDataContainer& globalUserData)
     : configs_(configs),

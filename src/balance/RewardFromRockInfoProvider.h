@@ -30,8 +30,6 @@ class SpecificConfigContainer;
 }
 namespace tobrins::field {
 class Crown;
-class ShaftWorkService;
-class ZonesService;
 }  // namespace tobrins::field
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
@@ -43,6 +41,8 @@ class UserDataContainer;
 
 namespace tobrins::balance {
 
+class IShaftWorkFacts;
+class IZonesFacts;
 class RareItemsInfoProvider;
 
 // What filled rock turns into, for one mode: the fixed resource of an in-rock item, the chest of a
@@ -82,7 +82,7 @@ protected:
                                userdata::UserDataContainer& userData,
                                const IRewardFromRockFillFormulaInfo& formulaInfo,
                                const ads::IAdsDoubleIncomeService& adsDoubleIncome,
-                               const field::ShaftWorkService& shaftWork, const field::ZonesService& zones,
+                               const IShaftWorkFacts& shaftWork, const IZonesFacts& zones,
                                const RareItemsInfoProvider& rareItems,
                                meta::chests::ChestContentInfoService& chestContents,
                                const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
@@ -107,8 +107,8 @@ protected:
     const config::SpecificConfigContainer& configs_;
     userdata::UserDataContainer& userData_;
     const ads::IAdsDoubleIncomeService& adsDoubleIncome_;
-    const field::ShaftWorkService& shaftWork_;
-    const field::ZonesService& zones_;
+    const IShaftWorkFacts& shaftWork_;
+    const IZonesFacts& zones_;
 
 private:
     std::shared_ptr<field::Entity> DrawWithHistory(const field::Rock& rock, std::int64_t fillTime,

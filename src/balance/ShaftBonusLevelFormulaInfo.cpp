@@ -4,42 +4,35 @@
 
 #include "balance/CardInfoProvider.h"
 #include "balance/FormulaEngine.h"
+#include "balance/IShaftAutomationNeeds.h"
 #include "config/SpecificConfigContainer.h"
-#include "field/Field.h"
-#include "field/Shaft.h"
 #include "platform/log/Logger.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 using platform::numeric::BigInteger;
 
-ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(
-    FormulaEngine& engine, const config::SpecificConfigContainer& configs,
-    userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo, const field::Field& field,
-    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo)
+ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(FormulaEngine& engine,
+                                                       const config::SpecificConfigContainer& configs,
+                                                       userdata::UserDataContainer& userData,
+                                                       const CardInfoProvider& cardInfo,
+                                                       const IShaftAutomationNeeds& automationNeeds)
     : engine_(engine),
       configs_(configs),
       userData_(userData),
       cardInfo_(cardInfo),
-      field_(field),
-      automationInfo_(automationInfo) {}
+      automationNeeds_(automationNeeds) {}
 
 void ShaftBonusLevelFormulaInfo::ChooseFormulaIndexOnNextLevel() {
     std::int32_t shafts = 0;
     std::int32_t shortOfElixir = 0;
-    for (const auto& shaft : field_.GetAll<field::Shaft>()) {
-        if (shaft == nullptr || shaft->Type() == common::ShaftType::Smithy) {
-            continue;
-        }
+    for (const ShaftAutomationNeed& need : automationNeeds_.ShaftsOnField()) {
         ++shafts;
-        if (shaft->IsAutomated()) {
+        if (need.IsAutomated) {
             continue;
         }
-        const ui::window::gamehud::ShaftAutomationInfo info =
-            automationInfo_.CalculateShaftAutomationInfo(*shaft);
-        if (!cardInfo_.HasEnoughElixirsToUpgrade(info.RequiredCardId, info.Requirement.Level)) {
+        if (!cardInfo_.HasEnoughElixirsToUpgrade(need.RequiredCardId, need.RequiredCardLevel)) {
             ++shortOfElixir;
         }
     }

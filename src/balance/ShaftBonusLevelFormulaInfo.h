@@ -10,14 +10,6 @@ namespace tobrins::config {
 class SpecificConfigContainer;
 }
 
-namespace tobrins::field {
-class Field;
-}
-
-namespace tobrins::ui::window::gamehud {
-class ShaftAutomationInfoCalculator;
-}
-
 namespace tobrins::userdata {
 class UserDataContainer;
 }
@@ -26,6 +18,7 @@ namespace tobrins::balance {
 
 class CardInfoProvider;
 class FormulaEngine;
+class IShaftAutomationNeeds;
 
 // Each shaft type has a list of elixir formulas for its bonus levels. Which one a level uses is
 // chosen when the level before it is left: the comparison formula weighs the share of shafts whose
@@ -36,8 +29,7 @@ class ShaftBonusLevelFormulaInfo final : public IShaftBonusLevelFormulaInfo {
 public:
     ShaftBonusLevelFormulaInfo(FormulaEngine& engine, const config::SpecificConfigContainer& configs,
                                userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo,
-                               const field::Field& field,
-                               const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo);
+                               const IShaftAutomationNeeds& automationNeeds);
 
     void ChooseFormulaIndexOnNextLevel() override;
     platform::numeric::BigInteger ElixirRewardFormulaResult(common::ShaftType shaftType,
@@ -55,8 +47,7 @@ private:
     const config::SpecificConfigContainer& configs_;
     userdata::UserDataContainer& userData_;
     const CardInfoProvider& cardInfo_;
-    const field::Field& field_;
-    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo_;
+    const IShaftAutomationNeeds& automationNeeds_;
 };
 
 }  // namespace tobrins::balance

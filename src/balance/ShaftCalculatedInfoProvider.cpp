@@ -7,14 +7,16 @@
 #include <fmt/format.h>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/IShaftFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "common/CardType.h"
 #include "common/ExceptionExtensions.h"
 #include "common/LegendaryItemType.h"
+#include "common/ShaftTypeReflection.h"
 #include "config/SpecificConfigContainer.h"
-#include "field/Shaft.h"
-#include "field/ZonesService.h"
 #include "platform/log/Logger.h"
+#include "platform/reflect/Registry.h"
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
@@ -31,11 +33,18 @@ std::string Text(double value) {
     return fmt::format("{}", value);
 }
 
+// As the level files spell the kind; empty for a number no kind has.
+std::string TypeName(common::ShaftType type) {
+    const std::string* name =
+        platform::reflect::Registry::GetEnum<common::ShaftType>().NameOf(static_cast<std::int64_t>(type));
+    return name != nullptr ? *name : std::string();
+}
+
 }  // namespace
 
 ShaftCalculatedInfoProvider::ShaftCalculatedInfoProvider(
     const IShaftFormulaInfo& formulaInfo, const CardInfoProvider& cardInfoProvider,
-    config::SpecificConfigContainer& configs, const field::ZonesService& zonesService,
+    config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
     userdata::UserDataContainer& userData, const LegendaryItemsInfoProvider& legendaryItemsInfoProvider)
     : formulaInfo_(formulaInfo),
       cardInfoProvider_(cardInfoProvider),
@@ -75,7 +84,7 @@ const config::ShaftConfig* ShaftCalculatedInfoProvider::FindConfig(common::Shaft
         Logger::Error(
             "Shafts> No shaft config for the shaft type {}; it pays nothing, fills never and costs "
             "nothing",
-            field::Shaft::TypeName(type));
+            TypeName(type));
     }
     return nullptr;
 }
@@ -92,7 +101,7 @@ const std::vector<config::ShaftBonusLevelConfig>* ShaftCalculatedInfoProvider::F
         Logger::Warning(
             "Shafts> No shaft bonus levels for the player level {} and the shaft type {}; its fills "
             "pay nothing",
-            levelNumber, field::Shaft::TypeName(type));
+            levelNumber, TypeName(type));
     }
     return nullptr;
 }
@@ -106,7 +115,7 @@ const IShaftFormulaInfo::RewardFunction& ShaftCalculatedInfoProvider::RewardForm
     return rewardFormulas_.emplace(text, formulaInfo_.ParseShaftRewardFormula(text)).first->second;
 }
 
-IShaftInfoProvider::BigInteger ShaftCalculatedInfoProvider::GetRewardFromShaft(const field::Shaft& shaft) {
+IShaftInfoProvider::BigInteger ShaftCalculatedInfoProvider::GetRewardFromShaft(const IShaftFacts& shaft) {
     const common::ShaftType type = shaft.Type();
     const std::int32_t playerLevel = PlayerLevel();
     const std::int32_t shaftLevel = shaft.Level();
@@ -169,7 +178,7 @@ IShaftInfoProvider::BigInteger ShaftCalculatedInfoProvider::GetRewardFromShaft(c
     }
 }
 
-float ShaftCalculatedInfoProvider::GetFillPerSecondForShaft(const field::Shaft& shaft) {
+float ShaftCalculatedInfoProvider::GetFillPerSecondForShaft(const IShaftFacts& shaft) {
     const common::ShaftType type = shaft.Type();
     const float legendarySpeed =
         legendaryItemsInfoProvider_.GetBonus(common::LegendaryItemType::GeneratorSpeed);
@@ -181,8 +190,8 @@ float ShaftCalculatedInfoProvider::GetFillPerSecondForShaft(const field::Shaft& 
     const config::ShaftConfig* config = FindConfig(type);
     if (config == nullptr || !(config->FillTime > 0.0)) {
         if (config != nullptr) {
-            Logger::Error("Shafts> The shaft type {} has the fill time {}; it never fills",
-                          field::Shaft::TypeName(type), config->FillTime);
+            Logger::Error("Shafts> The shaft type {} has the fill time {}; it never fills", TypeName(type),
+                          config->FillTime);
         }
         return fillPerSecondCache_.insert_or_assign(key, 0.0F).first->second;
     }
@@ -193,12 +202,12 @@ float ShaftCalculatedInfoProvider::GetFillPerSecondForShaft(const field::Shaft& 
     return fillPerSecondCache_.insert_or_assign(key, rate).first->second;
 }
 
-float ShaftCalculatedInfoProvider::GetFillTime(const field::Shaft& shaft) {
+float ShaftCalculatedInfoProvider::GetFillTime(const IShaftFacts& shaft) {
     const float rate = GetFillPerSecondForShaft(shaft);
     return rate > 0.0F ? 1.0F / rate : std::numeric_limits<float>::infinity();
 }
 
-IShaftInfoProvider::BigInteger ShaftCalculatedInfoProvider::GetUpgradePriceForLevel(const field::Shaft& shaft,
+IShaftInfoProvider::BigInteger ShaftCalculatedInfoProvider::GetUpgradePriceForLevel(const IShaftFacts& shaft,
                                                                                     std::int32_t level) {
     const PriceKey key{shaft.Type(), level};
     if (const auto cached = upgradePriceCache_.find(key); cached != upgradePriceCache_.end()) {

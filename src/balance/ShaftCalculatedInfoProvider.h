@@ -20,9 +20,6 @@ class SpecificConfigContainer;
 struct ShaftBonusLevelConfig;
 struct ShaftConfig;
 }  // namespace tobrins::config
-namespace tobrins::field {
-class ZonesService;
-}
 namespace tobrins::userdata {
 class UserDataContainer;
 }
@@ -30,6 +27,7 @@ class UserDataContainer;
 namespace tobrins::balance {
 
 class CardInfoProvider;
+class IZonesFacts;
 class LegendaryItemsInfoProvider;
 
 // The coins of a fill, the fill rate and the level prices of shafts, from the shaft configs, the
@@ -40,8 +38,7 @@ class ShaftCalculatedInfoProvider final : public IShaftInfoProvider {
 public:
     ShaftCalculatedInfoProvider(const IShaftFormulaInfo& formulaInfo,
                                 const CardInfoProvider& cardInfoProvider,
-                                config::SpecificConfigContainer& configs,
-                                const field::ZonesService& zonesService,
+                                config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
                                 userdata::UserDataContainer& userData,
                                 const LegendaryItemsInfoProvider& legendaryItemsInfoProvider);
     ShaftCalculatedInfoProvider(const ShaftCalculatedInfoProvider&) = delete;
@@ -50,13 +47,13 @@ public:
 
     // The coins of one fill at the shaft's current level; 0 when the player's next level lists no
     // bonus levels for the shaft type or the configs lack the type.
-    BigInteger GetRewardFromShaft(const field::Shaft& shaft) override;
+    BigInteger GetRewardFromShaft(const IShaftFacts& shaft) override;
     // Seconds per fill: 1 divided by the fill rate.
-    float GetFillTime(const field::Shaft& shaft) override;
+    float GetFillTime(const IShaftFacts& shaft) override;
     // Fills per second; 0 for a shaft type the configs lack.
-    float GetFillPerSecondForShaft(const field::Shaft& shaft) override;
+    float GetFillPerSecondForShaft(const IShaftFacts& shaft) override;
     // The price of the shaft's level `level`; for level 1 it is the config's "upgradePrice".
-    BigInteger GetUpgradePriceForLevel(const field::Shaft& shaft, std::int32_t level) override;
+    BigInteger GetUpgradePriceForLevel(const IShaftFacts& shaft, std::int32_t level) override;
 
     // Forgets every cached answer and compiled formula; done on each config load.
     void ClearCaches();
@@ -77,7 +74,7 @@ private:
     const IShaftFormulaInfo& formulaInfo_;
     const CardInfoProvider& cardInfoProvider_;
     config::SpecificConfigContainer& configs_;
-    const field::ZonesService& zonesService_;
+    const IZonesFacts& zonesService_;
     userdata::UserDataContainer& userData_;
     const LegendaryItemsInfoProvider& legendaryItemsInfoProvider_;
 

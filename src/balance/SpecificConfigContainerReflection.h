@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/SpecificConfigContainer.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -29,3 +31,5 @@ inline void Describe(platform::reflect::TypeBuilder<SpecificConfigContainer>& ty
 }
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SpecificConfigContainer)

@@ -1,5 +1,7 @@
 #include "balance/UserDataForFormula.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
@@ -14,3 +16,6 @@ bool UserDataForFormula::HasConesPremium() const {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::UserDataForFormula)

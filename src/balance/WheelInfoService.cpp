@@ -8,11 +8,10 @@
 #include <fmt/format.h>
 
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "balance/IWorkerBarrelSpawner.h"
 #include "common/WeightedBag.h"
 #include "config/SpecificConfigContainer.h"
 #include "config/UniversalRewardTypeExtensions.h"
-#include "field/BarrelSpawner.h"
-#include "field/Worker.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/device/RandomSource.h"
@@ -42,7 +41,7 @@ WheelInfoService::WheelInfoService(userdata::UserDataContainer& userData,
                                    const config::SpecificConfigContainer& configs,
                                    startup::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
-                                   field::BarrelSpawner& barrelSpawner,
+                                   IWorkerBarrelSpawner& barrelSpawner,
                                    const IUniversalRewardFormulaInfo& rewardFormulas,
                                    meta::rewards::ResourceGiver& resourceGiver)
     : userData_(userData),
@@ -233,12 +232,11 @@ void WheelInfoService::TakeReward(const config::WheelSlot& slot) {
                         workerLevels_.emplace(slot.Value, rewardFormulas_.ParseWorkerLevelFormula(slot.Value))
                             .first;
                 }
-                auto worker = std::make_shared<field::Worker>();
-                worker->SetLevel(found->second());
-                if (!barrelSpawner_.TrySpawnNewBarrel(worker, false)) {
+                const std::int32_t level = found->second();
+                if (!barrelSpawner_.TrySpawnWorkerBarrel(level)) {
                     Logger::Warning(
                         "Wheel> no free cell for the barrel of the tobrin of level {}; it is not placed",
-                        worker->Level());
+                        level);
                 }
                 break;
             }

@@ -20,9 +20,6 @@
 namespace tobrins::config {
 class SpecificConfigContainer;
 }
-namespace tobrins::field {
-class BarrelSpawner;
-}
 namespace tobrins::meta::downtime {
 class TimeAccelerationService;
 }
@@ -40,6 +37,7 @@ class WheelData;
 namespace tobrins::balance {
 
 class IUniversalRewardFormulaInfo;
+class IWorkerBarrelSpawner;
 
 // The fortune wheel's spins and its draw. One free spin a day, refilled at the configured time of
 // day of the device's local clock, and a stock of ad spins that grows by one per refill interval up
@@ -58,7 +56,7 @@ public:
     WheelInfoService(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
                      startup::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
-                     field::BarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
+                     IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
                      meta::rewards::ResourceGiver& resourceGiver);
     ~WheelInfoService() override;
 
@@ -110,7 +108,7 @@ private:
     const config::SpecificConfigContainer& configs_;
     startup::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;
-    field::BarrelSpawner& barrelSpawner_;
+    IWorkerBarrelSpawner& barrelSpawner_;
     const IUniversalRewardFormulaInfo& rewardFormulas_;
     meta::rewards::ResourceGiver& resourceGiver_;
 

@@ -1,18 +1,17 @@
 #include "balance/WorkerInfoProvider.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <vector>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/IWorkersOnFieldFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "config/SpecificConfigContainer.h"
-#include "field/Barrel.h"
-#include "field/Field.h"
-#include "field/LevelStateProvider.h"
-#include "field/Worker.h"
-#include "field/ZonesService.h"
 #include "platform/log/Logger.h"
 #include "userdata/UserDataContainer.h"
 
@@ -34,13 +33,11 @@ std::int32_t RoundUp(float value) {
 
 }  // namespace
 
-WorkerInfoProvider::WorkerInfoProvider(const field::LevelStateProvider& levelState, const field::Field& field,
-                                       const field::ZonesService& zones,
+WorkerInfoProvider::WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
                                        const config::SpecificConfigContainer& configs,
                                        userdata::UserDataContainer& userData,
                                        const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards)
-    : levelState_(levelState),
-      field_(field),
+    : workersOnField_(workersOnField),
       zones_(zones),
       configs_(configs),
       userData_(userData),
@@ -48,8 +45,7 @@ WorkerInfoProvider::WorkerInfoProvider(const field::LevelStateProvider& levelSta
       cards_(cards) {}
 
 std::int32_t WorkerInfoProvider::BoughtWorkersCount() const {
-    const auto& state = levelState_.LevelState();
-    return state != nullptr ? state->BoughtWorkersCount : 0;
+    return workersOnField_.BoughtWorkersCount();
 }
 
 std::int32_t WorkerInfoProvider::PurchaseStep() const {
@@ -98,27 +94,13 @@ BigInteger WorkerInfoProvider::WorkerPrice() const {
 }
 
 std::int32_t WorkerInfoProvider::WorkerCount() const {
-    std::int32_t count = static_cast<std::int32_t>(field_.GetAll<field::Worker>().size());
-    for (const auto& barrel : field_.GetAll<field::Barrel>()) {
-        if (barrel != nullptr && std::dynamic_pointer_cast<field::Worker>(barrel->Entity()) != nullptr) {
-            ++count;
-        }
-    }
-    return count;
+    return static_cast<std::int32_t>(workersOnField_.WorkerLevels().size() +
+                                     workersOnField_.BarrelWorkerLevels().size());
 }
 
 std::int32_t WorkerInfoProvider::MaxWorkerLevelOnField() const {
-    const auto& workers = field_.GetAll<field::Worker>();
-    bool any = false;
-    std::int32_t highest = 0;
-    for (const auto& worker : workers) {
-        if (worker == nullptr) {
-            continue;
-        }
-        highest = any ? std::max(highest, worker->Level()) : worker->Level();
-        any = true;
-    }
-    return any ? highest : LevelOfFreeWorker();
+    const std::vector<std::int32_t> levels = workersOnField_.WorkerLevels();
+    return levels.empty() ? LevelOfFreeWorker() : *std::max_element(levels.begin(), levels.end());
 }
 
 std::int32_t WorkerInfoProvider::LevelOfFreeWorker() const {
@@ -157,3 +139,6 @@ float WorkerInfoProvider::WorkerLevelProgress() const {
 }
 
 }  // namespace tobrins::balance
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::WorkerInfoProvider)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/numeric/BigInteger.h"
@@ -8,11 +10,6 @@
 namespace tobrins::config {
 class SpecificConfigContainer;
 }
-namespace tobrins::field {
-class Field;
-class LevelStateProvider;
-class ZonesService;
-}  // namespace tobrins::field
 namespace tobrins::userdata {
 class UserDataContainer;
 }
@@ -20,6 +17,8 @@ class UserDataContainer;
 namespace tobrins::balance {
 
 class CardInfoProvider;
+class IWorkersOnFieldFacts;
+class IZonesFacts;
 class RareItemsInfoProvider;
 
 // The tobrin numbers of the loaded level: price and level of the next bought tobrin, the count on
@@ -27,10 +26,9 @@ class RareItemsInfoProvider;
 // computed afresh from the level, the configs, the cards, the items and the zones at every read.
 class WorkerInfoProvider {
 public:
-    WorkerInfoProvider(const field::LevelStateProvider& levelState, const field::Field& field,
-                       const field::ZonesService& zones, const config::SpecificConfigContainer& configs,
-                       userdata::UserDataContainer& userData, const RareItemsInfoProvider& rareItems,
-                       const CardInfoProvider& cards);
+    WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
+                       const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+                       const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards);
     WorkerInfoProvider(const WorkerInfoProvider&) = delete;
     WorkerInfoProvider& operator=(const WorkerInfoProvider&) = delete;
 
@@ -73,9 +71,8 @@ private:
     std::int32_t PurchaseStep() const;
     std::int32_t PurchasedLevelBonus() const;
 
-    const field::LevelStateProvider& levelState_;
-    const field::Field& field_;
-    const field::ZonesService& zones_;
+    const IWorkersOnFieldFacts& workersOnField_;
+    const IZonesFacts& zones_;
     const config::SpecificConfigContainer& configs_;
     userdata::UserDataContainer& userData_;
     const RareItemsInfoProvider& rareItems_;
@@ -85,3 +82,5 @@ private:
 };
 
 }  // namespace tobrins::balance
+
+TOBRINS_REFLECT_EXTERN(tobrins::balance::WorkerInfoProvider)

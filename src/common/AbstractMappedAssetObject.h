@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -28,3 +30,5 @@ protected:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::AbstractMappedAssetObject)

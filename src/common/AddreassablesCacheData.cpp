@@ -1,5 +1,7 @@
 #include "common/AddreassablesCacheData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "platform/device/DataDirectory.h"
 
@@ -19,3 +21,6 @@ const platform::json::JsonSettings& AddreassablesCacheData::SerializerSettings()
 }
 
 }  // namespace tobrins::common
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::AddreassablesCacheData)

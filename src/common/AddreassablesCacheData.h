@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <filesystem>
 #include <string>
 
@@ -28,3 +30,5 @@ public:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::AddreassablesCacheData)

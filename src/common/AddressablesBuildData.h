@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::common {
@@ -18,3 +20,5 @@ struct AddressablesBuildData {
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::AddressablesBuildData)

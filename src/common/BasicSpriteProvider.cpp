@@ -1,5 +1,7 @@
 #include "common/BasicSpriteProvider.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/assets/AssetTraits.h"
 
 namespace tobrins::common {
@@ -22,3 +24,6 @@ std::shared_ptr<BasicSpriteProvider> BasicSpriteProvider::ReadAsset(
 }
 
 }  // namespace tobrins::common
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::BasicSpriteProvider)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,3 +43,5 @@ private:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::BasicSpriteProvider)

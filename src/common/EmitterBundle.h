@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string_view>
 
 #include "common/GameModeBundle.h"
@@ -20,3 +22,5 @@ public:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::EmitterBundle)

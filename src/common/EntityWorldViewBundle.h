@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string_view>
 
 #include "common/SpecificModeAssetBundle.h"
@@ -21,3 +23,5 @@ public:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::EntityWorldViewBundle)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <string_view>
 
@@ -33,3 +35,5 @@ public:
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::LevelDataProvider)

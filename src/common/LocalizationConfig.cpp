@@ -1,5 +1,7 @@
 #include "common/LocalizationConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/CompositeFormat.h"
 #include "platform/log/Logger.h"
 
@@ -17,3 +19,7 @@ std::string LocalizationLanguage::GetIconName() const {
 }
 
 }  // namespace tobrins::common
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::LocalizationLanguage)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::LocalizationConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,3 +45,6 @@ struct LocalizationConfig {
 };
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::LocalizationLanguage)
+TOBRINS_REFLECT_EXTERN(tobrins::common::LocalizationConfig)

@@ -1,5 +1,7 @@
 #include "common/SpriteProvider.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/AtlasSpriteProvider.h"
 #include "common/BasicSpriteProvider.h"
 #include "platform/assets/AssetLoadError.h"
@@ -21,3 +23,6 @@ std::shared_ptr<SpriteProvider> SpriteProvider::ReadAsset(const platform::assets
 }
 
 }  // namespace tobrins::common
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::SpriteProvider)

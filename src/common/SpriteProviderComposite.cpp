@@ -1,5 +1,7 @@
 #include "common/SpriteProviderComposite.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/log/Logger.h"
 
 namespace tobrins::common {
@@ -27,3 +29,6 @@ std::optional<platform::ui::Sprite> SpriteProviderComposite::GetSpriteByKey(std:
 }
 
 }  // namespace tobrins::common
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::SpriteProviderComposite)

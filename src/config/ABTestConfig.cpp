@@ -1,5 +1,7 @@
 #include "config/ABTestConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -153,3 +155,6 @@ void ABTestConfig::Describe(platform::reflect::TypeBuilder<ABTestConfig>& type) 
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ABTestConfig)

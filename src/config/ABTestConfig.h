@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -73,3 +75,5 @@ public:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ABTestConfig)

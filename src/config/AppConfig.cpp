@@ -1,5 +1,7 @@
 #include "config/AppConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -95,3 +97,6 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::AppConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -26,3 +28,5 @@ public:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::BalanceVersionConfig)

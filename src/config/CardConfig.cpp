@@ -1,5 +1,7 @@
 #include "config/CardConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/RarityTypeExtensions.h"
 
 namespace tobrins::config {
@@ -13,3 +15,6 @@ std::string CardConfig::GetCardPopupRarityTitleBackground() const {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::CardConfig)

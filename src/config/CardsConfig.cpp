@@ -1,5 +1,7 @@
 #include "config/CardsConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
@@ -103,3 +105,6 @@ void CardsConfig::Read(const platform::json::Value& json, CardsConfig& config) {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::CardsConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -19,3 +21,5 @@ struct CardsUpgradeRewardConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::CardsUpgradeRewardConfig)

@@ -1,5 +1,7 @@
 #include "config/ChestCardsRewardInfo.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <fmt/format.h>
 
 namespace tobrins::config {
@@ -14,3 +16,6 @@ std::string ChestCardsRewardInfo::MembersText() const {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ChestCardsRewardInfo)

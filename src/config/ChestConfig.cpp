@@ -1,5 +1,7 @@
 #include "config/ChestConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/ChestExtensions.h"
 
 namespace tobrins::config {
@@ -16,3 +18,6 @@ const balance::CardDropChances& ChestConfig::CardDropChances() const {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ChestConfig)

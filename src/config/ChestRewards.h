@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 
 #include "config/ChestRewardsBase.h"
@@ -24,3 +26,5 @@ struct ChestRewards : ChestRewardsBase {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ChestRewards)

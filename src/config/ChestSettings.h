@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
 #include "platform/json/OrderedMap.h"
@@ -18,3 +20,5 @@ struct ChestSettings {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ChestSettings)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <vector>
 
 #include "config/ChestCardsRewardInfo.h"
@@ -39,3 +41,5 @@ struct ChestState {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ChestState)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,3 +24,5 @@ struct CoinRewardsFromRockFillConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::CoinRewardsFromRockFillConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,3 +39,5 @@ struct ConesRewardConfig : ContentConfig {
 using ConesRewardsConfig = ConfigEntryMap<std::int32_t, ConesRewardConfig>;
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ConesRewardConfig)

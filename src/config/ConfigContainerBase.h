@@ -39,22 +39,33 @@ public:
     // for the group alone is logged and group A's is taken. The task fails when the load does.
     template <typename T>
     platform::task::Task<std::shared_ptr<T>> CreateConfigOfType(const std::string& configId = {}) const {
-        ConfigUtility::TextReference reference = ChooseReference<T>(configId);
-        return ConfigUtility::CreateConfigOfType<T>([reference] { return reference; }, false);
+        return ConfigUtility::Typed<T>(CreateConfig(ConfigType::Of<T>(), configId));
     }
 
     // The same choice, but never fails: any failure gives a default T (and an error log).
     template <typename T>
     platform::task::Task<std::shared_ptr<T>> CreateConfigOfTypeAndHandleException(
         const std::string& configId = {}) const {
+        return ConfigUtility::Typed<T>(CreateConfigOrDefault(ConfigType::Of<T>(), configId));
+    }
+
+    // The type-erased forms of the two above; the config is a T of `type`.
+    platform::task::Task<std::shared_ptr<void>> CreateConfig(const ConfigType& type,
+                                                             const std::string& configId = {}) const {
+        ConfigUtility::TextReference reference = ChooseReference(*type.id, configId);
+        return ConfigUtility::CreateConfig([reference] { return reference; }, type, false);
+    }
+
+    platform::task::Task<std::shared_ptr<void>> CreateConfigOrDefault(const ConfigType& type,
+                                                                      const std::string& configId = {}) const {
         try {
-            ConfigUtility::TextReference reference = ChooseReference<T>(configId);
-            return ConfigUtility::CreateConfigOfType<T>([reference] { return reference; }, true);
+            ConfigUtility::TextReference reference = ChooseReference(*type.id, configId);
+            return ConfigUtility::CreateConfig([reference] { return reference; }, type, true);
         } catch (const std::exception& error) {
             platform::log::Logger::Error("Configs> {} cannot be chosen; its defaults are used instead: {}",
-                                         common::TypeNames::ShortName(typeid(T)), error.what());
+                                         common::TypeNames::ShortName(*type.id), error.what());
         }
-        return platform::task::Task<std::shared_ptr<T>>::FromResult(std::make_shared<T>());
+        return platform::task::Task<std::shared_ptr<void>>::FromResult(type.makeDefault());
     }
 
 protected:
@@ -67,19 +78,18 @@ protected:
     const ConfigGroupProvider& GroupProvider() const { return *configGroupProvider_; }
 
 private:
-    template <typename T>
-    ConfigUtility::TextReference ChooseReference(const std::string& configId) const {
-        const std::string typeName = common::TypeNames::ShortName(typeid(T));
+    ConfigUtility::TextReference ChooseReference(const std::type_info& type, const std::string& configId) const {
+        const std::string typeName = common::TypeNames::ShortName(type);
         if (configProvider_ == nullptr || configGroupProvider_ == nullptr) {
             throw std::out_of_range("Has no config provider to choose config with type: " + typeName);
         }
         const TProvider& provider = *configProvider_;
         const std::string& providerName = provider.Name;
-        const auto name = provider.NameMapping.find(std::type_index(typeid(T)));
+        const auto name = provider.NameMapping.find(std::type_index(type));
         if (name == provider.NameMapping.end()) {
             throw std::out_of_range("Has no name for config with type: " + typeName + " in " + providerName);
         }
-        const auto entry = provider.Map.find(std::type_index(typeid(T)));
+        const auto entry = provider.Map.find(std::type_index(type));
         if (entry == provider.Map.end() || entry->second == nullptr) {
             throw std::out_of_range("Has no configs with type: " + typeName + " in " + providerName);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/ConfigType.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
@@ -20,6 +22,10 @@
 #include "platform/reflect/ValueType.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Task.h"
+
+namespace tobrins::platform::log {
+class WarningCounter;
+}  // namespace tobrins::platform::log
 
 namespace tobrins::config {
 
@@ -39,33 +45,21 @@ public:
     // A reference without a key stands for "no reference".
     using ReferenceFunction = std::function<TextReference()>;
 
+    // The type-erased loads every typed one below goes through; the config is a T of `type`.
+    static platform::task::Task<std::shared_ptr<void>> CreateConfig(TextReference reference, ConfigType type,
+                                                                    bool noException);
+    static platform::task::Task<std::shared_ptr<void>> CreateConfig(const ReferenceFunction& getReference,
+                                                                    ConfigType type, bool noException);
+
     template <typename T>
     static platform::task::Task<std::shared_ptr<T>> CreateConfigOfType(TextReference reference) {
-        const std::string typeName = FullTypeName<T>();
-        try {
-            platform::task::Task<std::shared_ptr<T>> load = LoadAndParse<T>(std::move(reference), typeName);
-            co_return co_await std::move(load);
-        } catch (const platform::task::OperationCanceledException&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw std::runtime_error(LoadingErrorText(typeName, error.what()));
-        }
+        return Typed<T>(CreateConfig(std::move(reference), ConfigType::Of<T>(), false));
     }
 
     template <typename T>
     static platform::task::Task<std::shared_ptr<T>> CreateConfigOfTypeNoException(TextReference reference) {
         static_assert(std::is_default_constructible_v<T>, "the fallback config is made by T's constructor");
-        const std::string typeName = FullTypeName<T>();
-        const std::string key = reference.RuntimeKey();
-        try {
-            platform::task::Task<std::shared_ptr<T>> load = LoadAndParse<T>(std::move(reference), typeName);
-            co_return co_await std::move(load);
-        } catch (const platform::task::OperationCanceledException&) {
-            throw;
-        } catch (const std::exception& error) {
-            LogDefaultUsed(typeName, key, error.what());
-        }
-        co_return std::make_shared<T>();
+        return Typed<T>(CreateConfig(std::move(reference), ConfigType::Of<T>(), true));
     }
 
     // Nothing is loaded, and no config results, when the function gives no reference or one whose
@@ -73,25 +67,13 @@ public:
     template <typename T>
     static platform::task::Task<std::shared_ptr<T>> CreateConfigOfType(const ReferenceFunction& getReference,
                                                                        bool noException) {
-        TextReference reference;
-        try {
-            if (getReference) {
-                reference = getReference();
-            }
-        } catch (...) {
-            return platform::task::Task<std::shared_ptr<T>>::FromException(std::current_exception());
-        }
-        if (!reference.HasKey()) {
-            return platform::task::Task<std::shared_ptr<T>>::FromResult(nullptr);
-        }
-        if (!reference.RuntimeKeyIsValid()) {
-            // A provider that names a document the pack lacks is a broken pack, not an absent
-            // config: its users would run on an empty config without anyone knowing why.
-            LogMissingDocument(FullTypeName<T>(), reference.RuntimeKey());
-            return platform::task::Task<std::shared_ptr<T>>::FromResult(nullptr);
-        }
-        return noException ? CreateConfigOfTypeNoException<T>(std::move(reference))
-                           : CreateConfigOfType<T>(std::move(reference));
+        return Typed<T>(CreateConfig(getReference, ConfigType::Of<T>(), noException));
+    }
+
+    // The typed view of an erased load.
+    template <typename T>
+    static platform::task::Task<std::shared_ptr<T>> Typed(platform::task::Task<std::shared_ptr<void>> load) {
+        co_return std::static_pointer_cast<T>(co_await std::move(load));
     }
 
     // One config per AB-test group. `getMap` gives a pointer to a map from group to reference
@@ -128,28 +110,27 @@ public:
 
     // The config read from a document by the config reading rules; nullptr for an empty document
     // (blank text or null). Malformed text throws platform::json::JsonError.
+    // A member that nothing reads is warned about: in a config it is most often a misspelt or stale key.
+    static std::shared_ptr<void> Parse(std::string_view text, const ConfigType& type);
     template <typename T>
     static std::shared_ptr<T> Parse(std::string_view text) {
-        std::optional<platform::json::Value> document = platform::json::JsonParser::ParseDocument(text);
-        if (!document || document->IsNull()) {
-            return nullptr;
-        }
-        auto config = std::make_shared<T>();
-        platform::json::PopulateObject(*document, *config);
-        return config;
+        return std::static_pointer_cast<T>(Parse(text, ConfigType::Of<T>()));
     }
 
     // The same for a document of the content pack: every message of the read names the file, the
-    // place in it and the asset key, and an empty document is logged as one.
+    // place in it and the asset key, and an empty document is logged as one. The warnings of the
+    // read are counted: a read with any ends with one line saying how many, and WarningCount(key)
+    // tells them to the caller.
+    static std::shared_ptr<void> Parse(std::string_view text, std::string_view file, std::string_view key,
+                                       const ConfigType& type);
     template <typename T>
     static std::shared_ptr<T> Parse(std::string_view text, std::string_view file, std::string_view key) {
-        const platform::json::DocumentScope scope(file, text, key);
-        std::shared_ptr<T> config = Parse<T>(text);
-        if (config == nullptr) {
-            LogEmptyDocument(FullTypeName<T>());
-        }
-        return config;
+        return std::static_pointer_cast<T>(Parse(text, file, key, ConfigType::Of<T>()));
     }
+
+    // How many warnings (and worse) the latest read of the content document with this asset key
+    // raised, whether it succeeded or not; 0 for a document never read.
+    static std::size_t WarningCount(std::string_view key);
 
     // The namespace path and the class name joined by points, as messages name a config type:
     // "tobrins.config.ABTestConfigs".
@@ -157,6 +138,7 @@ public:
     static std::string FullTypeName() {
         return FullTypeName(typeid(T), platform::reflect::ValueTypeOf<T>());
     }
+    static std::string FullTypeName(const ConfigType& type) { return FullTypeName(*type.id, *type.valueType); }
     static std::string FullTypeName(const std::type_info& type,
                                     const platform::reflect::ValueType& valueType);
 
@@ -166,42 +148,20 @@ public:
 
 private:
     // Loads the text asset, parses it and releases it again, whatever the outcome.
-    template <typename T>
-    static platform::task::Task<std::shared_ptr<T>> LoadAndParse(TextReference reference,
-                                                                 std::string typeName) {
-        auto handle = reference.LoadAssetAsync();
-        std::shared_ptr<platform::assets::TextAsset> asset;
-        try {
-            asset = co_await handle.Completion();
-        } catch (...) {
-            handle.Release();
-            throw;
-        }
-        if (asset == nullptr) {
-            handle.Release();
-            throw platform::assets::AssetLoadError("The text asset \"" + reference.RuntimeKey() +
-                                                   "\" gave no text");
-        }
-        std::shared_ptr<T> config;
-        std::string parseError;
-        bool parsed = false;
-        try {
-            config = Parse<T>(asset->Text, asset->File, reference.RuntimeKey());
-            parsed = true;
-        } catch (const std::exception& error) {
-            parseError = error.what();
-        }
-        handle.Release();
-        if (!parsed) {
-            throw std::runtime_error(DeserializingErrorText(asset->Name, typeName, parseError));
-        }
-        co_return config;
-    }
+    static platform::task::Task<std::shared_ptr<void>> LoadAndParse(TextReference reference, ConfigType type,
+                                                                    std::string typeName);
+    static platform::task::Task<std::shared_ptr<void>> CreateConfigOrFail(TextReference reference,
+                                                                          ConfigType type);
+    static platform::task::Task<std::shared_ptr<void>> CreateConfigOrDefault(TextReference reference,
+                                                                             ConfigType type);
 
     static void LogDefaultUsed(std::string_view typeName, std::string_view key, std::string_view error);
     static void LogMissingDocument(std::string_view typeName, std::string_view key);
     // Inside the document's scope, so that the line names it.
     static void LogEmptyDocument(std::string_view typeName);
+    // Keeps the count for WarningCount and logs it when there were any; inside the document's scope.
+    static void NoteWarnings(std::string_view key, std::string_view typeName,
+                             const platform::log::WarningCounter& warnings);
 };
 
 }  // namespace tobrins::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,3 +66,5 @@ public:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ConfigsVersionsPack)

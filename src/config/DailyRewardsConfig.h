@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,3 +37,5 @@ struct DailyRewardsConfig {
 using DailyRewardsCollectionConfig = platform::json::OrderedMap<std::string, DailyRewardsConfig>;
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::DailyRewardsConfig)

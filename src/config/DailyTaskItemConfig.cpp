@@ -1,5 +1,7 @@
 #include "config/DailyTaskItemConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/ConfigEntryCheck.h"
 
 namespace tobrins::config {
@@ -20,3 +22,6 @@ std::string DailyTaskItemConfig::EntryProblem(const platform::json::Value& entry
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::DailyTaskItemConfig)

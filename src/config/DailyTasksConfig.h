@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/HammerRewardsConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -17,3 +19,5 @@ struct DailyTasksConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::DailyTasksConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,3 +52,6 @@ struct DamageAndHealthModifierConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions)
+TOBRINS_REFLECT_EXTERN(tobrins::config::DamageAndHealthModifierConfig)

@@ -1,5 +1,7 @@
 #include "config/DateTimeConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -132,3 +134,6 @@ const json::JsonConverter& DateTimeConfig::Converter() {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::DateTimeConfig)

@@ -1,5 +1,7 @@
 #include "config/ElixirRewardInfo.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <fmt/format.h>
 
 namespace tobrins::config {
@@ -11,3 +13,6 @@ std::string ElixirRewardInfo::ToString() const {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ElixirRewardInfo)

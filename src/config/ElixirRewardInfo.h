@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <utility>
 
@@ -46,3 +48,5 @@ struct ElixirRewardInfo {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ElixirRewardInfo)

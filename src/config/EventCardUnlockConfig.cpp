@@ -1,5 +1,7 @@
 #include "config/EventCardUnlockConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -57,3 +59,6 @@ bool EventCardUnlockConfig::TryGetAllUnlockedCards(std::span<const common::Shaft
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::EventCardUnlockConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -20,3 +22,5 @@ struct EventChestConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventChestConfig)

@@ -1,5 +1,7 @@
 #include "config/EventGlobalConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -167,3 +169,7 @@ bool EventGlobalConfig::TryGetAllTextAssets(AbTestGroup group, std::vector<TextA
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::EventGlobalConfig::EventDificultyConfigs)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::EventGlobalConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -167,3 +169,6 @@ private:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventGlobalConfig::EventDificultyConfigs)
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventGlobalConfig)

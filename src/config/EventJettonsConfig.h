@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/JettonsEntityType.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
@@ -20,3 +22,5 @@ struct EventJettonsConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventJettonsConfig)

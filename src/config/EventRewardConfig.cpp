@@ -1,5 +1,7 @@
 #include "config/EventRewardConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <optional>
 
 #include "config/ConfigEntryCheck.h"
@@ -21,3 +23,6 @@ std::string EventRewardConfig::EntryProblem(const platform::json::Value& entry) 
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::EventRewardConfig)

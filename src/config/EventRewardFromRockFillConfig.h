@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,3 +31,5 @@ struct EventRewardFromRockFillConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventRewardFromRockFillConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/ConfigEntryMap.h"
 #include "config/EventRewardType.h"
 #include "config/RewardSwapConfig.h"
@@ -29,3 +31,5 @@ struct EventRewardsSwapConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::EventRewardsSwapConfig)

@@ -1,5 +1,7 @@
 #include "config/EventVariantsConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/log/Logger.h"
 
 namespace tobrins::config {
@@ -30,3 +32,6 @@ std::optional<EventVariantConfig> EventVariantsConfig::GetVariant(
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::EventVariantsConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
 #include "platform/json/OrderedMap.h"
@@ -29,3 +31,5 @@ struct GetAbsentResourceConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::GetAbsentResourceConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,3 +51,5 @@ struct GiftConfig {
 using GiftConfigs = platform::json::OrderedMap<std::string, GiftConfig>;
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::GiftConfig)

@@ -9,6 +9,7 @@
 #include "common/AddressablesService.h"
 #include "common/TypeNames.h"
 #include "config/ConfigGroupProvider.h"
+#include "config/ConfigType.h"
 #include "config/ConfigTypeMap.h"
 #include "config/ConfigUtility.h"
 #include "config/FullVersionConfigProvider.h"
@@ -37,22 +38,42 @@ Task<> StoreInto(Task<std::shared_ptr<T>> load, std::shared_ptr<T>& target) {
     target = config != nullptr ? std::move(config) : std::make_shared<T>();
 }
 
-// A load whose result may stay empty (the adventure variants), as it came.
-template <typename T>
-Task<> StoreAsLoaded(Task<std::shared_ptr<T>> load, std::shared_ptr<T>& target) {
-    target = co_await std::move(load);
-}
+// The loads of single configs are type-erased: one routine serves the thirty of a reload.
+using AssignConfig = void (*)(void* target, std::shared_ptr<void> config);
 
 template <typename T>
-Task<std::shared_ptr<T>> LoadConfig(const GlobalConfigProvider& provider) {
-    return ConfigUtility::CreateConfigOfType<T>(
-        ConfigTypeMap::GetValueOrDefaultWithLog(&provider.Map, typeid(T)));
+void AssignTo(void* target, std::shared_ptr<void> config) {
+    *static_cast<std::shared_ptr<T>*>(target) = std::static_pointer_cast<T>(std::move(config));
 }
 
+// `orDefaults`: an empty document gives the config's defaults, else the place stays empty.
+Task<> Store(Task<std::shared_ptr<void>> load, ConfigType type, void* target, AssignConfig assign,
+             bool orDefaults) {
+    std::shared_ptr<void> config = co_await std::move(load);
+    if (config == nullptr && orDefaults) {
+        config = type.makeDefault();
+    }
+    assign(target, std::move(config));
+}
+
+Task<std::shared_ptr<void>> Load(const GlobalConfigProvider& provider, const ConfigType& type, bool noException) {
+    return ConfigUtility::CreateConfig(ConfigTypeMap::GetValueOrDefaultWithLog(&provider.Map, *type.id), type,
+                                       noException);
+}
+
+// A config that must load; an empty document gives its defaults.
 template <typename T>
-Task<std::shared_ptr<T>> LoadConfigOrDefault(const GlobalConfigProvider& provider) {
-    return ConfigUtility::CreateConfigOfTypeNoException<T>(
-        ConfigTypeMap::GetValueOrDefaultWithLog(&provider.Map, typeid(T)));
+Task<> LoadInto(const GlobalConfigProvider& provider, std::shared_ptr<T>& target) {
+    const ConfigType type = ConfigType::Of<T>();
+    return Store(Load(provider, type, false), type, &target, &AssignTo<T>, true);
+}
+
+// A config whose result may stay empty (the adventure variants), as it came; `noException` gives
+// the defaults for a config that cannot be loaded.
+template <typename T>
+Task<> LoadAsLoaded(const GlobalConfigProvider& provider, std::shared_ptr<T>& target, bool noException) {
+    const ConfigType type = ConfigType::Of<T>();
+    return Store(Load(provider, type, noException), type, &target, &AssignTo<T>, false);
 }
 
 template <typename TContainer>
@@ -146,47 +167,42 @@ Task<> GlobalConfigContainer::ReloadNow() {
     const GlobalConfigProvider& later = *upgradeProvider;
     std::vector<Task<>> loads;
     loads.reserve(30);
-    loads.push_back(StoreInto(LoadConfig<ParametersConfigMerge>(now), set.Parameters));
-    loads.push_back(StoreInto(LoadConfig<config::RareItemsConfig>(now), set.RareItemsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::LegendaryItemsConfig>(now), set.LegendaryItemsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::MagicLevelsConfig>(now), set.MagicLevelsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::ItemsUnlockConfig>(now), set.ItemsUnlockConfig));
-    loads.push_back(StoreInto(LoadConfig<config::ItemsAndMagicConfig>(now), set.ItemsAndMagicConfig));
-    loads.push_back(StoreInto(LoadConfig<config::EventRewardsSwapConfig>(now), set.EventRewardsSwapConfig));
-    loads.push_back(StoreInto(LoadConfig<balance::CardDropChances>(now), set.EventCardDropChances));
+    loads.push_back(LoadInto(now, set.Parameters));
+    loads.push_back(LoadInto(now, set.RareItemsConfig));
+    loads.push_back(LoadInto(now, set.LegendaryItemsConfig));
+    loads.push_back(LoadInto(now, set.MagicLevelsConfig));
+    loads.push_back(LoadInto(now, set.ItemsUnlockConfig));
+    loads.push_back(LoadInto(now, set.ItemsAndMagicConfig));
+    loads.push_back(LoadInto(now, set.EventRewardsSwapConfig));
+    loads.push_back(LoadInto(now, set.EventCardDropChances));
     loads.push_back(
         StoreCones(LoadPerGroup<AbTestConfigsContainer<config::ConesConfig>>(now), set.ConesConfigs));
-    loads.push_back(StoreInto(LoadConfig<MysteryBarrelCampaignConfigs>(now),
-                              set.MysteryBarrelFromCampaignOverrideConfigs));
+    loads.push_back(LoadInto(now, set.MysteryBarrelFromCampaignOverrideConfigs));
     loads.push_back(StoreInto(LoadPerGroup<PiggyBankABConfigsContainer>(now), set.PiggyBankConfigs));
-    loads.push_back(StoreInto(LoadConfig<config::CampaignsConfig>(now), set.CampaignsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::VudovoravConfig>(now), set.VudovoravConfig));
+    loads.push_back(LoadInto(now, set.CampaignsConfig));
+    loads.push_back(LoadInto(now, set.VudovoravConfig));
     loads.push_back(
-        StoreInto(LoadConfig<config::DailyTaskCollectionConfig>(now), set.DailyTaskCollectionConfig));
-    loads.push_back(StoreInto(LoadConfig<config::IconsConfig>(now), set.IconsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::EventJettonsConfig>(now), set.EventJettonsConfig));
+        LoadInto(now, set.DailyTaskCollectionConfig));
+    loads.push_back(LoadInto(now, set.IconsConfig));
+    loads.push_back(LoadInto(now, set.EventJettonsConfig));
     loads.push_back(
-        StoreAsLoaded(LoadConfig<adventure::AdventureRewardsConfig>(now), set.AdventureRewardsConfigOld));
-    loads.push_back(StoreAsLoaded(LoadConfigOrDefault<adventure::AdventureRewardsConfigNew>(now),
-                                  set.AdventureRewardsConfigNew));
-    loads.push_back(StoreAsLoaded(LoadConfig<adventure::AdventurePremiumPassesConfig>(now),
-                                  set.AdventurePremiumPassesConfigOld));
-    loads.push_back(StoreAsLoaded(LoadConfigOrDefault<adventure::AdventurePremiumPassesConfigNew>(now),
-                                  set.AdventurePremiumPassesConfigNew));
+        LoadAsLoaded(now, set.AdventureRewardsConfigOld, false));
+    loads.push_back(LoadAsLoaded(now, set.AdventureRewardsConfigNew, true));
+    loads.push_back(LoadAsLoaded(now, set.AdventurePremiumPassesConfigOld, false));
+    loads.push_back(LoadAsLoaded(now, set.AdventurePremiumPassesConfigNew, true));
     loads.push_back(
-        StoreAsLoaded(LoadConfig<adventure::AdventureZoneConfigs>(now), set.AdventureZoneConfigsOld));
-    loads.push_back(StoreAsLoaded(LoadConfigOrDefault<adventure::AdventureZoneConfigsNew>(now),
-                                  set.AdventureZoneConfigsNew));
+        LoadAsLoaded(now, set.AdventureZoneConfigsOld, false));
+    loads.push_back(LoadAsLoaded(now, set.AdventureZoneConfigsNew, true));
     loads.push_back(
-        StoreInto(LoadConfig<adventure::AdventureBonusRewardsConfig>(now), set.AdventureBonusRewardsConfig));
-    loads.push_back(StoreInto(LoadConfig<promotions::ShopPromotionsConfig>(later), set.ShopPromotionsConfig));
-    loads.push_back(StoreInto(LoadConfig<config::OldCoolnessConfig>(later), set.OldCoolnessConfig));
-    loads.push_back(StoreInto(LoadConfig<config::CoolnessConfig>(later), set.CoolnessConfig));
+        LoadInto(now, set.AdventureBonusRewardsConfig));
+    loads.push_back(LoadInto(later, set.ShopPromotionsConfig));
+    loads.push_back(LoadInto(later, set.OldCoolnessConfig));
+    loads.push_back(LoadInto(later, set.CoolnessConfig));
     loads.push_back(
-        StoreInto(LoadConfig<config::EventRatingScoresConfig>(later), set.EventRatingScoresConfig));
-    loads.push_back(StoreInto(LoadConfig<config::OfferwallConfig>(later), set.OfferwallConfig));
-    loads.push_back(StoreInto(LoadConfig<config::BannerConfig>(later), set.BannerConfig));
-    loads.push_back(StoreInto(LoadConfig<config::DailyTasksConfig>(later), set.DailyTasksConfig));
+        LoadInto(later, set.EventRatingScoresConfig));
+    loads.push_back(LoadInto(later, set.OfferwallConfig));
+    loads.push_back(LoadInto(later, set.BannerConfig));
+    loads.push_back(LoadInto(later, set.DailyTasksConfig));
 
     try {
         Task<> all = platform::task::WhenAll(std::move(loads));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -193,3 +195,5 @@ private:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::GlobalConfigProvider)

@@ -1,5 +1,7 @@
 #include "config/GuaranteedCardsRewardInfo.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/EnumName.h"
 
 namespace tobrins::config {
@@ -10,3 +12,6 @@ std::string GuaranteedCardsRewardInfo::ToString() const {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::GuaranteedCardsRewardInfo)

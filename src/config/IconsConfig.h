@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/SidebarButtonConfigs.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -16,3 +18,5 @@ struct IconsConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::IconsConfig)

@@ -1,5 +1,7 @@
 #include "config/ItemsUnlockConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/json/Json.h"
 
 namespace tobrins::config {
@@ -57,3 +59,6 @@ void ItemsUnlockConfig::Describe(platform::reflect::TypeBuilder<ItemsUnlockConfi
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ItemsUnlockConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "config/ContentConfig.h"
@@ -23,3 +25,5 @@ struct JettonsShopExtraReward {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::JettonsShopExtraReward)

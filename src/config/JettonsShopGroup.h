@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "config/ShopColor.h"
@@ -24,3 +26,5 @@ struct JettonsShopGroup {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::JettonsShopGroup)

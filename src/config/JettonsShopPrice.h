@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 #include <string>
 
@@ -28,3 +30,5 @@ struct JettonsShopPrice {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::JettonsShopPrice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -32,3 +34,5 @@ struct LegendaryItemLevelConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::LegendaryItemLevelConfig)

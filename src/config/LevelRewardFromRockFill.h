@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 
 #include "config/ConcreteLevelRewardFromRockFill.h"
@@ -25,3 +27,5 @@ struct LevelRewardFromRockFill {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::LevelRewardFromRockFill)

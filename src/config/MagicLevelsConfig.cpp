@@ -1,5 +1,7 @@
 #include "config/MagicLevelsConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 
 #include "common/ArrayExtensions.h"
@@ -51,3 +53,6 @@ void MagicLevelsConfig::Describe(platform::reflect::TypeBuilder<MagicLevelsConfi
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::MagicLevelsConfig)

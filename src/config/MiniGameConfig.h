@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -28,3 +30,5 @@ struct MiniGameConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::MiniGameConfig)

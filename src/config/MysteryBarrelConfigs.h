@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "config/MysteryBarrelLevelConfig.h"
@@ -21,3 +23,5 @@ struct MysteryBarrelConfigs {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::MysteryBarrelConfigs)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <set>
 #include <string>
 
@@ -27,3 +29,5 @@ struct MysteryBarrelFromCampaignOverrideConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::MysteryBarrelFromCampaignOverrideConfig)

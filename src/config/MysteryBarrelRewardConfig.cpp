@@ -1,5 +1,7 @@
 #include "config/MysteryBarrelRewardConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <cstdint>
 
 #include "config/ConfigEntryCheck.h"
@@ -21,3 +23,6 @@ std::string MysteryBarrelRewardConfig::EntryProblem(const platform::json::Value&
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::MysteryBarrelRewardConfig)

@@ -1,5 +1,7 @@
 #include "config/OldCoolnessConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <exception>
 
 #include "common/JsonTextExtensions.h"
@@ -38,3 +40,6 @@ OldCoolnessConfig::RotationWeights OldCoolnessConfig::GetWeights(std::int32_t co
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::OldCoolnessConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -170,3 +172,5 @@ struct ParametersConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ParametersConfig)

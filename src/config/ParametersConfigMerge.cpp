@@ -1,5 +1,7 @@
 #include "config/ParametersConfigMerge.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
@@ -101,3 +103,6 @@ const json::JsonConverter& ParametersConfigMerge::Converter() {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ParametersConfigMerge)

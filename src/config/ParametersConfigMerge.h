@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -55,3 +57,5 @@ private:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ParametersConfigMerge)

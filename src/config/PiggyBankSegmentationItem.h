@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "config/PiggyBankContent.h"
@@ -26,3 +28,5 @@ struct PiggyBankSegmentationItem {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::PiggyBankSegmentationItem)

@@ -1,5 +1,7 @@
 #include "config/RandomLevelRewardFromRockFillOld.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "field/Chest.h"
 #include "field/Coin.h"
 #include "field/Elixir.h"
@@ -51,3 +53,6 @@ common::WeightedBag<std::string> RandomLevelRewardFromRockFillOld::GetBagForRand
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::RandomLevelRewardFromRockFillOld)

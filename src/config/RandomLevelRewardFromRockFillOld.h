@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <memory>
 #include <string>
 
@@ -45,3 +47,5 @@ struct RandomLevelRewardFromRockFillOld {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RandomLevelRewardFromRockFillOld)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "config/RandomLevelRewardType.h"
@@ -30,3 +32,5 @@ struct RandomLevelRewardWithHistory {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RandomLevelRewardWithHistory)

@@ -1,5 +1,7 @@
 #include "config/Range.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -120,3 +122,6 @@ Range Range::FromJson(const platform::json::Value& json) {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::Range)

@@ -1,5 +1,7 @@
 #include "config/RareItemConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/EnumName.h"
 #include "config/ItemConfigText.h"
 
@@ -30,3 +32,6 @@ const RareItemLevelConfig& RareItemConfig::GetLevelSafe(std::int32_t level) cons
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::RareItemConfig)

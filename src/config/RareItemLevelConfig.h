@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -34,3 +36,5 @@ struct RareItemLevelConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RareItemLevelConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::config {
@@ -18,3 +20,5 @@ struct RateUsAndIdfaWeightConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RateUsAndIdfaWeightConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,3 +31,5 @@ struct RewardFromRockFillConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RewardFromRockFillConfig)

@@ -1,5 +1,7 @@
 #include "config/RewardSwapConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/EventRewardConfig.h"
 
 namespace tobrins::config {
@@ -11,3 +13,6 @@ std::string RewardSwapConfig::EntryProblem(const platform::json::Value& entry) {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::RewardSwapConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/EventConfigProvider.h"
 #include "config/SpecificConfigProvider.h"
 #include "platform/assets/AssetDependency.h"
@@ -22,3 +24,5 @@ struct RotationConfigs {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::RotationConfigs)

@@ -1,5 +1,7 @@
 #include "config/ShaftAutomateRequirementConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "config/ConfigEntryCheck.h"
 
 namespace tobrins::config {
@@ -11,3 +13,6 @@ std::string ShaftAutomateRequirementConfig::EntryProblem(const platform::json::V
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ShaftAutomateRequirementConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -23,3 +25,5 @@ struct ShaftBonusLevelConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ShaftBonusLevelConfig)

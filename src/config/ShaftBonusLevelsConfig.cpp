@@ -1,5 +1,7 @@
 #include "config/ShaftBonusLevelsConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <fmt/format.h>
 
 #include "common/ErrorData.h"
@@ -50,3 +52,6 @@ bool ShaftBonusLevelsConfig::TryGetShaftBonusLevelConfigs(std::int32_t gameLevel
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ShaftBonusLevelsConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/numeric/BigInteger.h"
@@ -31,3 +33,5 @@ struct ShaftConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ShaftConfig)

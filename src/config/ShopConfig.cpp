@@ -1,5 +1,7 @@
 #include "config/ShopConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::config {
 
 std::string ShopConfig::SlotNameToken(std::string_view slotId) {
@@ -15,3 +17,6 @@ std::string ShopConfig::SlotIconName(std::string_view slotId) {
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ShopConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/ShopResourceConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -16,3 +18,5 @@ struct ShopElixirConfig : ShopResourceConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::ShopElixirConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/SidebarButtonConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -41,3 +43,5 @@ struct SidebarButtonConfigs {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SidebarButtonConfigs)

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/AddressablesService.h"
+#include "config/ConfigType.h"
 #include "config/EnumName.h"
 #include "config/FullVersionConfigProvider.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/ParametersConfigMerge.h"
 #include "config/VersionConfigsResolver.h"
 #include "platform/log/Logger.h"
+#include "platform/reflect/ValueType.h"
 #include "platform/task/WhenAll.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/IRotationDataProvider.h"
@@ -25,22 +27,25 @@ using platform::log::Logger;
 using platform::task::Task;
 
 // The configs of one reload, held until every load is in; only then do they replace the
-// container's members, all at once.
+// container's members, all at once. The loads are type-erased, so that staging forty configs
+// compiles one routine rather than forty.
 class ModeConfigSet {
 public:
-    template <typename T>
-    void Stage(Task<std::shared_ptr<T>> load, std::function<void(T&&)> commit) {
-        auto slot = std::make_shared<std::shared_ptr<T>>();
+    // `commit` gets the loaded config (a value of `type`, to move from).
+    void Stage(Task<std::shared_ptr<void>> load, const ConfigType& type, std::function<void(void*)> commit) {
+        auto slot = std::make_shared<std::shared_ptr<void>>();
         loads_.push_back(Store(std::move(load), slot));
-        commits_.push_back([slot, commit = std::move(commit)] {
+        commits_.push_back([slot, type, commit = std::move(commit)] {
             // An empty document holds the config's defaults.
-            commit(*slot != nullptr ? std::move(**slot) : T{});
+            const std::shared_ptr<void> config = *slot != nullptr ? *slot : type.makeDefault();
+            commit(config.get());
         });
     }
 
-    template <typename T>
-    void Stage(Task<std::shared_ptr<T>> load, T& target) {
-        Stage<T>(std::move(load), [&target](T&& config) { target = std::move(config); });
+    // The loaded config replaces `target`, a member of `type`.
+    void Stage(Task<std::shared_ptr<void>> load, const ConfigType& type, void* target) {
+        Stage(std::move(load), type,
+              [target, valueType = type.valueType](void* config) { valueType->MoveAssign(target, config); });
     }
 
     Task<> AllLoaded() { return platform::task::WhenAll(std::move(loads_)); }
@@ -52,8 +57,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static Task<> Store(Task<std::shared_ptr<T>> load, std::shared_ptr<std::shared_ptr<T>> slot) {
+    static Task<> Store(Task<std::shared_ptr<void>> load, std::shared_ptr<std::shared_ptr<void>> slot) {
         *slot = co_await std::move(load);
     }
 
@@ -64,6 +68,14 @@ private:
 namespace {
 
 const platform::log::FeatureLog kLog{"SpecificConfigContainer"};
+
+// The load of T (the variant for `configId`) into the member `target`.
+template <typename T>
+void StageInto(ModeConfigSet& set, const SpecificConfigContainer& container, T& target,
+               const std::string& configId = {}) {
+    const ConfigType type = ConfigType::Of<T>();
+    set.Stage(container.CreateConfig(type, configId), type, &target);
+}
 
 }  // namespace
 
@@ -163,69 +175,59 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
 void SpecificConfigContainer::StartLoads(ModeConfigSet& set, EventType eventType) {
     // The order the loads start in is part of the contract: a choice that fails stops the ones after it.
     SpecificConfigContainer& self = *this;
-    set.Stage<promotions::PromotionsParametersConfig>(
-        CreateConfigOfType<promotions::PromotionsParametersConfig>(),
-        [this](promotions::PromotionsParametersConfig&& config) {
-            SetAllPromotionsParameters(std::move(config));
-            DistributePromotionsParameters();
-        });
-    set.Stage(CreateConfigOfType<promotions::PromotionsContentConfig>(), self.PromotionContent);
-    set.Stage(CreateConfigOfType<promotions::PromotionChainContentConfig>(),
-              self.PromotionChainContentConfig);
-    set.Stage(CreateConfigOfType<promotions::PromotionDelayedRewardsContentConfig>(),
-              self.PromotionDelayedRewardsContentConfig);
-    set.Stage(CreateConfigOfType<promotions::RubyPromotionContentConfig>(), self.RubyPromotionContentConfig);
-    set.Stage(CreateConfigOfType<promotions::RubyPromotionRewardValuesConfig>(),
-              self.RubyPromotionRewardValuesConfig);
-    set.Stage(CreateConfigOfType<config::DailyRewardsCollectionConfig>(), self.DailyRewardsCollection);
-    set.Stage(CreateConfigOfType<promotions::PromotionsMultyContentConfig>(), self.PromotionsMultyContent);
-    set.Stage(CreateConfigOfType<config::CardsConfig>(), self.Cards);
-    set.Stage(CreateConfigOfType<config::CardsUpgradeCostsConfig>(), self.CardsUpgradeCosts);
-    set.Stage(CreateConfigOfType<config::CardsUpgradeRewardsConfig>(), self.CardsUpgradeRewards);
-    set.Stage(CreateConfigOfType<config::ShopConfig>(), self.Shop);
-    set.Stage(CreateConfigOfType<config::ChestsConfig>(), self.Chests);
-    set.Stage(CreateConfigOfType<config::ZonesConfig>(Variants.GatesOnLevelsConfigName), self.Zones);
-    set.Stage(CreateConfigOfType<config::MiniGameConfig>(), self.MiniGame);
-    set.Stage(CreateConfigOfType<config::DamageAndHealthConfig>(), self.DamageAndHealth);
-    set.Stage(CreateConfigOfType<config::ShaftsConfig>(), self.Shafts);
-    set.Stage(CreateConfigOfType<config::ShaftBonusLevelsConfig>(Variants.ShaftBonusLevelsConfigName),
-              self.ShaftBonusLevels);
-    set.Stage(CreateConfigOfType<config::ShaftAutomateRequirementsConfig>(Variants.ShaftAutomateConfigName),
-              self.ShaftAutomateRequirements);
-    set.Stage(CreateConfigOfType<config::MysteryBarrelConfigs>(), self.MysteryBarrel);
-    set.Stage(CreateConfigOfType<config::ShaftActivationChestRewardsConfig>(),
-              self.ShaftActivationChestRewards);
-    set.Stage(CreateConfigOfType<config::PortalRewardConfig>(), self.PortalReward);
-    set.Stage(CreateConfigOfType<config::RewardFromRockFillConfig>(), self.RewardFromRockFill);
-    set.Stage(CreateConfigOfType<config::CoinRewardsFromRockFillConfig>(), self.CoinRewardsFromRockFill);
-    set.Stage(CreateConfigOfType<config::BuyWorkerConfig>(), self.BuyWorker);
-    set.Stage(CreateConfigOfType<config::GetAbsentResourceConfig>(), self.GetAbsentResource);
-    set.Stage(CreateConfigOfType<config::RateUsConfig>(), self.RateUs);
-    set.Stage(CreateConfigOfType<config::FreeChestConfig>(), self.FreeChest);
-    set.Stage(CreateConfigOfType<config::StorageMiniGameConfig>(), self.StorageMiniGame);
-    set.Stage(CreateConfigOfType<config::UIUnlockConfigs>(), self.UIUnlock);
-    set.Stage(CreateConfigOfType<balance::CardDropChances>(), self.MiniGameCardDropChances);
-    set.Stage(CreateConfigOfType<config::NotificationsConfig>(), self.Notifications);
-    set.Stage(CreateConfigOfType<config::RateUsAndIdfaWeightConfig>(), self.RateUsAndIdfaWeight);
-    set.Stage(CreateConfigOfType<config::ShaftBonusLevelMagicDustFormulasConfig>(),
-              self.ShaftBonusLevelMagicDustFormulas);
-    set.Stage(CreateConfigOfType<promotions::PromotionsSegmentationConfig>(),
-              self.PromotionsSegmentationConfig);
-    set.Stage(CreateConfigOfType<promotions::MegaPromotionsConfig>(), self.MegaPromotions);
-    set.Stage(CreateConfigOfType<promotions::MegaPromotionsBonusRewardsConfig>(),
-              self.MegaPromotionBonusRewards);
-    set.Stage(CreateConfigOfType<config::SurpriseConfig>(), self.Surprise);
-    set.Stage(CreateConfigOfType<config::GiftConfigs>(), self.GiftConfig);
-    set.Stage(CreateConfigOfType<config::JettonsShopConfig>(), self.JettonsShopConfig);
+    const ConfigType promotionsParameters = ConfigType::Of<promotions::PromotionsParametersConfig>();
+    set.Stage(CreateConfig(promotionsParameters), promotionsParameters, [this](void* config) {
+        SetAllPromotionsParameters(std::move(*static_cast<promotions::PromotionsParametersConfig*>(config)));
+        DistributePromotionsParameters();
+    });
+    StageInto(set, self, self.PromotionContent);
+    StageInto(set, self, self.PromotionChainContentConfig);
+    StageInto(set, self, self.PromotionDelayedRewardsContentConfig);
+    StageInto(set, self, self.RubyPromotionContentConfig);
+    StageInto(set, self, self.RubyPromotionRewardValuesConfig);
+    StageInto(set, self, self.DailyRewardsCollection);
+    StageInto(set, self, self.PromotionsMultyContent);
+    StageInto(set, self, self.Cards);
+    StageInto(set, self, self.CardsUpgradeCosts);
+    StageInto(set, self, self.CardsUpgradeRewards);
+    StageInto(set, self, self.Shop);
+    StageInto(set, self, self.Chests);
+    StageInto(set, self, self.Zones, Variants.GatesOnLevelsConfigName);
+    StageInto(set, self, self.MiniGame);
+    StageInto(set, self, self.DamageAndHealth);
+    StageInto(set, self, self.Shafts);
+    StageInto(set, self, self.ShaftBonusLevels, Variants.ShaftBonusLevelsConfigName);
+    StageInto(set, self, self.ShaftAutomateRequirements, Variants.ShaftAutomateConfigName);
+    StageInto(set, self, self.MysteryBarrel);
+    StageInto(set, self, self.ShaftActivationChestRewards);
+    StageInto(set, self, self.PortalReward);
+    StageInto(set, self, self.RewardFromRockFill);
+    StageInto(set, self, self.CoinRewardsFromRockFill);
+    StageInto(set, self, self.BuyWorker);
+    StageInto(set, self, self.GetAbsentResource);
+    StageInto(set, self, self.RateUs);
+    StageInto(set, self, self.FreeChest);
+    StageInto(set, self, self.StorageMiniGame);
+    StageInto(set, self, self.UIUnlock);
+    StageInto(set, self, self.MiniGameCardDropChances);
+    StageInto(set, self, self.Notifications);
+    StageInto(set, self, self.RateUsAndIdfaWeight);
+    StageInto(set, self, self.ShaftBonusLevelMagicDustFormulas);
+    StageInto(set, self, self.PromotionsSegmentationConfig);
+    StageInto(set, self, self.MegaPromotions);
+    StageInto(set, self, self.MegaPromotionBonusRewards);
+    StageInto(set, self, self.Surprise);
+    StageInto(set, self, self.GiftConfig);
+    StageInto(set, self, self.JettonsShopConfig);
     if (eventType == EventType::Main) {
-        set.Stage(CreateConfigOfType<config::DamageAndHealthModifierConfig>(), self.DamageAndHealthModifier);
+        StageInto(set, self, self.DamageAndHealthModifier);
     }
     // A mode without parameter overrides plays on the global parameters.
-    set.Stage<ParametersConfigMerge>(CreateConfigOfTypeAndHandleException<ParametersConfigMerge>(),
-                                     [&self](ParametersConfigMerge&& overrides) {
-                                         self.Parameters =
-                                             *self.globalConfig_->GenerateParametersConfig(overrides);
-                                     });
+    const ConfigType parameterOverrides = ConfigType::Of<ParametersConfigMerge>();
+    set.Stage(CreateConfigOrDefault(parameterOverrides), parameterOverrides, [&self](void* overrides) {
+        self.Parameters =
+            *self.globalConfig_->GenerateParametersConfig(*static_cast<ParametersConfigMerge*>(overrides));
+    });
 }
 
 }  // namespace tobrins::config

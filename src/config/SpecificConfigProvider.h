@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <string_view>
 
@@ -236,3 +238,5 @@ private:
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SpecificConfigProvider)

@@ -1,5 +1,7 @@
 #include "config/StorageMiniGameRewardConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <optional>
 
 #include "config/ConfigEntryCheck.h"
@@ -29,3 +31,6 @@ std::string StorageMiniGameRewardConfig::EntryProblem(const platform::json::Valu
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::StorageMiniGameRewardConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,3 +47,5 @@ struct StorageMiniGameRewardConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::StorageMiniGameRewardConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/SurpriseOpeningType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -23,3 +25,5 @@ struct SurpriseOpeningData {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SurpriseOpeningData)

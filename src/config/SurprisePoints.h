@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <vector>
 
 #include "config/SurprisePointsData.h"
@@ -25,3 +27,5 @@ struct SurprisePoints {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SurprisePoints)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <string_view>
 
@@ -42,3 +44,5 @@ struct SurpriseRewardData {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::SurpriseRewardData)

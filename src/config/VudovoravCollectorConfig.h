@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "config/VudovoravEmptyConfig.h"
@@ -20,3 +22,5 @@ struct VudovoravCollectorConfig : VudovoravEmptyConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::VudovoravCollectorConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -20,3 +22,5 @@ struct VudovoravEmptyConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::VudovoravEmptyConfig)

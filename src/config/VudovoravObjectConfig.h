@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 
 #include "config/VudovoravCollectorConfig.h"
@@ -31,3 +33,5 @@ struct VudovoravObjectConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::VudovoravObjectConfig)

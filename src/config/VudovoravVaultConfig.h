@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/VudovoravHeapConfig.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -14,3 +16,5 @@ struct VudovoravVaultConfig : VudovoravHeapConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::VudovoravVaultConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "config/ConfigEntryList.h"
@@ -31,3 +33,5 @@ struct WheelConfig {
 };
 
 }  // namespace tobrins::config
+
+TOBRINS_REFLECT_EXTERN(tobrins::config::WheelConfig)

@@ -1,5 +1,7 @@
 #include "config/WheelSlot.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <string_view>
 
 #include "common/Locale.h"
@@ -58,3 +60,6 @@ std::string WheelSlot::Description(const common::LocaleArguments& arguments) con
 }
 
 }  // namespace tobrins::config
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::config::WheelSlot)

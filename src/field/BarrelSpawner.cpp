@@ -7,6 +7,7 @@
 #include "field/Field.h"
 #include "field/IBarrelArrivalView.h"
 #include "field/SpawnPositionProvider.h"
+#include "field/Worker.h"
 #include "field/view/AudioSystem.h"
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
@@ -27,6 +28,12 @@ std::shared_ptr<Barrel> BarrelSpawner::CreateBarrel(std::shared_ptr<Entity> cont
     barrel->SetGridPosition(position);
     barrel->SetCells({position});
     return barrel;
+}
+
+bool BarrelSpawner::TrySpawnWorkerBarrel(std::int32_t level) {
+    auto worker = std::make_shared<Worker>();
+    worker->SetLevel(level);
+    return TrySpawnNewBarrel(std::move(worker), false);
 }
 
 bool BarrelSpawner::TrySpawnNewBarrel(std::shared_ptr<Entity> content, bool withAnimation) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "balance/IWorkerBarrelSpawner.h"
 #include "common/Int2.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -21,13 +22,13 @@ class SpawnPositionProvider;
 // The one way tobrins and dynamite arrive from outside: a barrel holding them lands on the spawn
 // cell. Barrels that arrive with animation wait hidden in a queue; each frame at most one leaves it,
 // once the airship has finished turning to the previous one, so only the turns are serialised and
-// several barrels may be in flight at once.
-class BarrelSpawner {
+// several barrels may be in flight at once. The tobrins the balance hands out come this way too.
+class BarrelSpawner : public balance::IWorkerBarrelSpawner {
 public:
     // isReloading: true while a reload of the game runs (no arrival starts then).
     BarrelSpawner(Field& field, IBarrelArrivalView& view, const SpawnPositionProvider& spawnPositions,
                   std::function<bool()> isReloading);
-    ~BarrelSpawner();
+    ~BarrelSpawner() override;
     BarrelSpawner(const BarrelSpawner&) = delete;
     BarrelSpawner& operator=(const BarrelSpawner&) = delete;
 
@@ -36,6 +37,8 @@ public:
     // Puts a barrel holding content on the spawn cell; false, with nothing added, when there is no
     // cell. The caller made the content and drops it on failure.
     bool TrySpawnNewBarrel(std::shared_ptr<Entity> content, bool withAnimation);
+    // A new tobrin of that level, arriving without animation.
+    bool TrySpawnWorkerBarrel(std::int32_t level) override;
     // Hides the entity's world view and queues it for an arrival.
     void AddToAnimationQueue(std::shared_ptr<Entity> entity);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "field/FilledEntity.h"
 #include "meta/chests/ChestVisualType.h"
 
@@ -18,3 +20,5 @@ protected:
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::ChestInRock)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "field/Resource.h"
 
 namespace tobrins::field {
@@ -18,3 +20,5 @@ public:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Coin)

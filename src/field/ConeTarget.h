@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "common/Int2.h"
@@ -23,3 +25,5 @@ struct ConeTarget {
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::ConeTarget)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "field/IDraggableEntity.h"
 #include "field/IMergeableEntity.h"
 #include "field/LevelEntity.h"
@@ -31,3 +33,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Dynamite)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 // The closed list of the classes that stand on the field. Every concrete entity header includes
 // this one at its end, so wherever an entity class is known, all of them are, and the saved-level
 // reader can be told which classes a document may name.
@@ -101,3 +103,10 @@ inline void Resource::Describe(platform::reflect::TypeBuilder<Resource>& type) {
 }
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Entity)
+TOBRINS_REFLECT_EXTERN(tobrins::field::LevelEntity)
+TOBRINS_REFLECT_EXTERN(tobrins::field::FilledEntity)
+TOBRINS_REFLECT_EXTERN(tobrins::field::ResourceInRock)
+TOBRINS_REFLECT_EXTERN(tobrins::field::ChestInRock)
+TOBRINS_REFLECT_EXTERN(tobrins::field::Resource)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "field/FilledEntity.h"
 #include "field/IActivatedEntity.h"
 #include "field/IClickableEntity.h"
@@ -36,3 +38,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Gate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "field/Entity.h"
@@ -30,3 +32,5 @@ private:
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::LevelEntity)

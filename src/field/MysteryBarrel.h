@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <memory>
 #include <utility>
 
+#include "balance/MysteryBarrelType.h"
 #include "config/UniversalRewardType.h"
 #include "field/Entity.h"
 #include "field/IClickableEntity.h"
-#include "field/MysteryBarrelType.h"
 
 namespace tobrins::field {
 
@@ -18,8 +20,8 @@ public:
     // The reward released when it is opened.
     const std::shared_ptr<field::Entity>& Entity() const { return entity_; }
     void SetEntity(std::shared_ptr<field::Entity> entity) { entity_ = std::move(entity); }
-    MysteryBarrelType Type() const { return type_; }
-    void SetType(MysteryBarrelType type) { type_ = type; }
+    balance::MysteryBarrelType Type() const { return type_; }
+    void SetType(balance::MysteryBarrelType type) { type_ = type; }
     config::UniversalRewardType RewardType() const { return rewardType_; }
     void SetRewardType(config::UniversalRewardType rewardType) { rewardType_ = rewardType; }
 
@@ -35,10 +37,12 @@ public:
 
 private:
     std::shared_ptr<field::Entity> entity_;
-    MysteryBarrelType type_ = MysteryBarrelType::Undefined;
+    balance::MysteryBarrelType type_ = balance::MysteryBarrelType::Undefined;
     config::UniversalRewardType rewardType_ = config::UniversalRewardType::Gem;
 };
 
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::MysteryBarrel)

@@ -84,7 +84,7 @@ void MysteryBarrelSpawner::Tick() {
 
 bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(bool withAnimation) {
     try {
-        const std::optional<MysteryBarrelRewardData> data = info_.GetReward();
+        const std::optional<balance::MysteryBarrelRewardData> data = info_.GetReward();
         if (!data.has_value()) {
             return false;
         }
@@ -109,7 +109,8 @@ bool MysteryBarrelSpawner::CanPlace(config::UniversalRewardType type) {
     }
 }
 
-std::shared_ptr<Entity> MysteryBarrelSpawner::CreateReward(const MysteryBarrelRewardData& data) const {
+std::shared_ptr<Entity> MysteryBarrelSpawner::CreateReward(
+    const balance::MysteryBarrelRewardData& data) const {
     using config::UniversalRewardType;
     std::shared_ptr<Resource> resource;
     switch (data.WrappedEntityType) {
@@ -151,7 +152,7 @@ std::shared_ptr<Entity> MysteryBarrelSpawner::CreateReward(const MysteryBarrelRe
     return resource;
 }
 
-bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(const MysteryBarrelRewardData& barrelRewardData,
+bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(const balance::MysteryBarrelRewardData& barrelRewardData,
                                                  bool withAnimation, std::shared_ptr<Entity> reward) {
     common::Int2 cell;
     if (!spawnPositions_.TryGetGridPosition(cell)) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "field/MysteryBarrelRewardData.h"
+#include "balance/MysteryBarrelRewardData.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -54,7 +54,7 @@ public:
     // A barrel with a reward drawn now; false (a broken draw logged) when nothing is placed.
     bool TrySpawnMysteryBarrel(bool withAnimation);
     // A barrel for a reward made already (the tutorial's scripted barrels).
-    bool TrySpawnMysteryBarrel(const MysteryBarrelRewardData& barrelRewardData, bool withAnimation,
+    bool TrySpawnMysteryBarrel(const balance::MysteryBarrelRewardData& barrelRewardData, bool withAnimation,
                                std::shared_ptr<Entity> reward);
     void SaveLastMysteryBarrelOpenUtc(std::int64_t timeUtc);
 
@@ -73,7 +73,7 @@ private:
     void AfterDowntime(const meta::downtime::DowntimeEvent& event);
     // The generation time, never below 0: a negative one is logged (once) and counts as 0.
     std::int64_t SpawnTimeSec();
-    std::shared_ptr<Entity> CreateReward(const MysteryBarrelRewardData& data) const;
+    std::shared_ptr<Entity> CreateReward(const balance::MysteryBarrelRewardData& data) const;
     std::int64_t LastOpenUtc() const;
 
     platform::reactive::CompositeDisposable subscriptions_;

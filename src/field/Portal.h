@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "field/FilledEntity.h"
 #include "field/IClickableEntity.h"
 
@@ -19,3 +21,5 @@ public:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Portal)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <utility>
 
 #include "field/FilledEntity.h"
@@ -25,3 +27,5 @@ private:
 };
 
 }  // namespace tobrins::field
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::ResourceInRock)

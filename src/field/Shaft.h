@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "balance/IShaftFacts.h"
 #include "common/ShaftType.h"
 #include "field/FilledEntity.h"
 #include "field/IActivatedEntity.h"
@@ -15,8 +18,13 @@
 
 namespace tobrins::field {
 
-// A shaft: filled like rock, activated by the player, then it produces income by itself.
-class Shaft : public FilledEntity, public IActivatedEntity, public IAutomatedEntity, public IClickableEntity {
+// A shaft: filled like rock, activated by the player, then it produces income by itself. Its kind
+// and level are what the balance prices it by.
+class Shaft : public FilledEntity,
+              public IActivatedEntity,
+              public IAutomatedEntity,
+              public IClickableEntity,
+              public balance::IShaftFacts {
 public:
     field::EntityType EntityType() const override { return field::EntityType::Shaft; }
 
@@ -38,7 +46,8 @@ public:
         isAutomated_ = isAutomated;
         isAutomatedChanged_.Invoke(*this);
     }
-    common::ShaftType Type() const { return type_; }
+    common::ShaftType Type() const override { return type_; }
+    std::int32_t Level() const override { return FilledEntity::Level(); }
     void SetType(common::ShaftType type) { type_ = type; }
     // The views draw the shaft mirrored.
     bool IsMirrored() const { return isMirrored_; }
@@ -106,3 +115,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Shaft)

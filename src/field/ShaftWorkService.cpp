@@ -10,7 +10,7 @@
 #include "balance/FormulaEngine.h"
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ParametersConfig.h"
 #include "events/EventServiceHelper.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -21,12 +21,11 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/log/Logger.h"
 #include "tutorial/TutorialService.h"
-#include "userdata/GlobalUserDataContainer.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
+#include "userdata/IReadOnlyResourceWithLevel.h"
 #include "userdata/LegendaryItemsContainer.h"
 #include "userdata/RareItemsContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -62,9 +61,8 @@ std::int64_t WholeFills(std::int64_t seconds, float fillTime) {
 }  // namespace
 
 struct ShaftWorkService::Services {
-    userdata::UserDataContainer& userData;
-    userdata::GlobalUserDataContainer& globalUserData;
-    config::SpecificConfigContainer& configs;
+    userdata::IUserDataProxy<userdata::ResourceData>& resource;
+    const config::ParametersConfig& parameters;
     meta::downtime::DowntimeService& downtimeService;
     meta::downtime::TimeAccelerationService& timeAccelerationService;
     Field& field;
@@ -90,8 +88,8 @@ struct ShaftWorkService::WorkingShaft {
 ShaftWorkService::ShaftWorkService() = default;
 
 ShaftWorkService::ShaftWorkService(
-    userdata::UserDataContainer& userData, userdata::GlobalUserDataContainer& globalUserData,
-    config::SpecificConfigContainer& configs, meta::downtime::DowntimeService& downtimeService,
+    userdata::IUserDataProxy<userdata::ResourceData>& resource, const config::ParametersConfig& parameters,
+    meta::downtime::DowntimeService& downtimeService,
     meta::downtime::TimeAccelerationService& timeAccelerationService, Field& field, IShaftWorkViews& views,
     EntityStateChanged& entityStateChanged, balance::IShaftInfoProvider& shaftInfoProvider,
     balance::FormulaEngine& formulaEngine, ZonesService& zonesService,
@@ -100,10 +98,10 @@ ShaftWorkService::ShaftWorkService(
     userdata::ILegendaryItemsResourceProvider& legendaryItems,
     userdata::IRareItemsResourceProvider& rareItems)
     : services_(std::make_unique<Services>(
-          Services{userData, globalUserData, configs, downtimeService, timeAccelerationService, field, views,
+          Services{resource, parameters, downtimeService, timeAccelerationService, field, views,
                    entityStateChanged, shaftInfoProvider, formulaEngine, zonesService, adsDoubleIncomeService,
                    popups, eventServiceHelper, tutorialService, legendaryItems, rareItems})) {
-    formulaEngine.SetVariable<ShaftWorkService>("shaft", this);
+    formulaEngine.SetVariable<balance::IShaftWorkFacts>("shaft", this);
 }
 
 ShaftWorkService::~ShaftWorkService() {
@@ -153,7 +151,7 @@ void ShaftWorkService::Initialize() {
 
 void ShaftWorkService::SubscribeToBonusStreams() {
     Services& s = *services_;
-    for (const userdata::IReadOnlyResourceWithLevel* card : s.userData.CardReadOnly().Values()) {
+    for (const userdata::IReadOnlyResourceWithLevel* card : s.resource.ReadOnly().Cards.Values()) {
         disposables_.Add(card->RedrawStream().Subscribe([this] { OnBonusChanged(); }));
     }
     for (const auto& [type, item] : s.rareItems.RareItemsContainer().Items()) {
@@ -165,7 +163,7 @@ void ShaftWorkService::SubscribeToBonusStreams() {
 }
 
 void ShaftWorkService::PayQueuedOfflineRewards() {
-    auto& resource = services_->userData.Resource();
+    auto& resource = services_->resource;
     if (resource.ReadOnly().OfflineRewardQueue.empty()) {
         return;
     }
@@ -363,7 +361,7 @@ BigInteger ShaftWorkService::CollectShaftReward(Shaft& shaft, bool withSound) {
 }
 
 void ShaftWorkService::AddCoins(const BigInteger& amount, bool withSound) {
-    services_->userData.SoftResource().IncrementWithRedraw(amount, withSound);
+    services_->resource.ReadWrite().Soft.IncrementWithRedraw(amount, withSound);
 }
 
 bool ShaftWorkService::TryAddShaftToWork(const std::shared_ptr<Shaft>& shaft) {
@@ -479,14 +477,14 @@ platform::task::Task<> ShaftWorkService::OnQuickenedSecondsPassed(std::int64_t s
         offlineIncomePopupShowed_.OnNext(false);
         co_return;
     }
-    if (!isDowntime || seconds < s.configs.Parameters.OfflineIncomeMinSeconds ||
+    if (!isDowntime || seconds < s.parameters.OfflineIncomeMinSeconds ||
         s.tutorialService.IsNonHintActive()) {
         AddCoins(reward, false);
         offlineIncomePopupShowed_.OnNext(false);
         co_return;
     }
 
-    auto& resource = s.userData.Resource();
+    auto& resource = s.resource;
     if (!resource.ReadOnly().OfflineRewardQueue.empty()) {
         // An earlier offer still waits for its claim: the open popup shows the sum of both.
         auto& queue = resource.ReadWrite().OfflineRewardQueue;
@@ -531,7 +529,7 @@ void ShaftWorkService::OnOfflineRewardClaimed(bool isDoubled) {
     if (isDisposed_) {
         return;
     }
-    auto& resource = services_->userData.Resource();
+    auto& resource = services_->resource;
     if (resource.ReadOnly().OfflineRewardQueue.empty()) {
         Logger::Warning("OFFLINE INCOME > A claim without a pending offer pays nothing");
         claimSubscription_.Set({});

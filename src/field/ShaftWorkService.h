@@ -4,14 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "balance/IShaftWorkFacts.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/SerialDisposable.h"
 #include "platform/reactive/Subject.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ResourceData.h"
 
 namespace tobrins::ads {
 class IAdsDoubleIncomeService;
@@ -23,7 +25,7 @@ class FormulaEngine;
 class IShaftInfoProvider;
 }  // namespace tobrins::balance
 namespace tobrins::config {
-class SpecificConfigContainer;
+struct ParametersConfig;
 }
 namespace tobrins::events {
 class EventServiceHelper;
@@ -36,10 +38,8 @@ namespace tobrins::tutorial {
 class TutorialService;
 }
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
 class ILegendaryItemsResourceProvider;
 class IRareItemsResourceProvider;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
 namespace tobrins::field {
@@ -56,16 +56,18 @@ class ZonesService;
 // into fill and coins, offering an absence's income in the offline-income popup (kept in the
 // resource record's offline reward queue until it is claimed).
 //
-// Once built it registers itself with the formula engine as the variable "shaft"; formulas that
-// read it are compiled only after that. The counts and sums are virtual so that other features'
-// tests can stand in their own numbers (through the protected default constructor, which makes a
-// service without a field: no shafts, no income, lifecycle calls do nothing).
-class ShaftWorkService {
+// Once built it registers itself, as the balance's shaft facts, with the formula engine as the
+// variable "shaft"; formulas that read it are compiled only after that. The counts and sums are virtual so
+// that other features' tests can stand in their own numbers (through the protected default constructor, which
+// makes a service without a field: no shafts, no income, lifecycle calls do nothing).
+class ShaftWorkService : public balance::IShaftWorkFacts {
 public:
     using BigInteger = platform::numeric::BigInteger;
 
-    ShaftWorkService(userdata::UserDataContainer& userData, userdata::GlobalUserDataContainer& globalUserData,
-                     config::SpecificConfigContainer& configs,
+    // resource: the mode's resource record (coins, cards, the offline reward queue); parameters: the
+    // mode's parameters config, which a reload fills anew in place.
+    ShaftWorkService(userdata::IUserDataProxy<userdata::ResourceData>& resource,
+                     const config::ParametersConfig& parameters,
                      meta::downtime::DowntimeService& downtimeService,
                      meta::downtime::TimeAccelerationService& timeAccelerationService, Field& field,
                      IShaftWorkViews& views, EntityStateChanged& entityStateChanged,
@@ -75,7 +77,7 @@ public:
                      tutorial::TutorialService& tutorialService,
                      userdata::ILegendaryItemsResourceProvider& legendaryItems,
                      userdata::IRareItemsResourceProvider& rareItems);
-    virtual ~ShaftWorkService();
+    ~ShaftWorkService() override;
     ShaftWorkService(const ShaftWorkService&) = delete;
     ShaftWorkService& operator=(const ShaftWorkService&) = delete;
 
@@ -89,12 +91,10 @@ public:
 
     // Every shaft on the field, activated or not (a new list).
     virtual std::vector<std::shared_ptr<Shaft>> AllShafts() const;
-    virtual std::int32_t AllShaftsCount() const;
-    virtual std::int32_t AutomatedShaftsCount() const;
-    // Activated shafts, the smithy not counted.
-    virtual std::int32_t ActivatedShaftsCount() const;
-    // The coins of one fill of every automated shaft, summed; not doubled.
-    virtual BigInteger CalculateIncomeSumFromAutomatedShafts() const;
+    std::int32_t AllShaftsCount() const override;
+    std::int32_t AutomatedShaftsCount() const override;
+    std::int32_t ActivatedShaftsCount() const override;
+    BigInteger CalculateIncomeSumFromAutomatedShafts() const override;
     // The automated shafts' income over `seconds`, partial fills counted; not doubled.
     virtual BigInteger CalculateAutomatedIncomeForSeconds(std::int64_t seconds) const;
     // The automated shafts' income over `seconds`, whole fills only; not doubled.
@@ -119,18 +119,6 @@ public:
 
     // Empties the shaft, pays one fill (doubled while doubled income is active) and returns it.
     BigInteger CollectShaftReward(Shaft& shaft, bool withSound);
-
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<ShaftWorkService>& type) {
-        type.Name("ShaftWorkService")
-            .AllFormulaReadable()
-            .Property("AllShaftsCount",
-                      [](const ShaftWorkService& shafts) { return shafts.AllShaftsCount(); })
-            .Property("AutomatedShaftsCount",
-                      [](const ShaftWorkService& shafts) { return shafts.AutomatedShaftsCount(); })
-            .Property("ActivatedShaftsCount",
-                      [](const ShaftWorkService& shafts) { return shafts.ActivatedShaftsCount(); });
-    }
 
 protected:
     ShaftWorkService();

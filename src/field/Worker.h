@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
+#include "balance/IWorkerFacts.h"
 #include "common/Direction.h"
 #include "field/IDraggableEntity.h"
 #include "field/IMergeableEntity.h"
@@ -12,7 +15,11 @@
 namespace tobrins::field {
 
 // The tobrin: the worker the player drags, merges and sets to mine.
-class Worker : public LevelEntity, public IDraggableEntity, public IMiningEntity, public IMergeableEntity {
+class Worker : public LevelEntity,
+               public IDraggableEntity,
+               public IMiningEntity,
+               public IMergeableEntity,
+               public balance::IWorkerFacts {
 public:
     field::EntityType EntityType() const override { return field::EntityType::Worker; }
 
@@ -30,7 +37,7 @@ public:
         isMiningChanged_.Invoke(*this);
     }
     // Inside the wizard's boost area.
-    bool IsBoostedByWizard() const { return isBoostedByWizard_; }
+    bool IsBoostedByWizard() const override { return isBoostedByWizard_; }
     void SetIsBoostedByWizard(bool isBoostedByWizard) {
         if (isBoostedByWizard_ == isBoostedByWizard) {
             return;
@@ -78,3 +85,5 @@ private:
 }  // namespace tobrins::field
 
 #include "field/EntityClasses.h"
+
+TOBRINS_REFLECT_EXTERN(tobrins::field::Worker)

@@ -305,11 +305,14 @@ float ZonesService::CriticalHitDamageBonus() const {
 }
 
 std::int32_t ZonesService::GetEntityZoneIndex(const Entity& entity) const {
+    return ZoneIndexAtRow(entity.GridPosition().y);
+}
+
+std::int32_t ZonesService::ZoneIndexAtRow(std::int32_t row) const {
     const auto& gates = UserData().Level().ReadOnly().OriginalGatesPositions();
     if (gates.empty()) {
         return Index();
     }
-    const std::int32_t row = entity.GridPosition().y;
     const auto firstAtOrAbove =
         std::find_if(gates.begin(), gates.end(), [row](const common::Int2& gate) { return gate.y >= row; });
     return static_cast<std::int32_t>(firstAtOrAbove - gates.begin());

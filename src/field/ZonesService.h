@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "balance/IZoneIndexProvider.h"
+#include "balance/IZonesFacts.h"
 #include "common/Int2.h"
 #include "config/ZoneInfo.h"
 #include "field/ZoneData.h"
@@ -16,7 +16,6 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "startup/IInitializable.h"
 
 namespace tobrins::balance {
@@ -38,7 +37,8 @@ class Gate;
 
 // The zones of the loaded level between its gates, and the level-wide bonuses of the topmost open
 // zone. Its Index (the topmost open zone's number) is what formulas read as "entity.ZoneIndex"
-// while no entity's zone overrides it; the service itself is the formula variable "zone".
+// while no entity's zone overrides it; the service itself, as the balance's zone facts, is the
+// formula variable "zone".
 //
 // Zones are never saved: each level load rebuilds them from the gates still on the field, since an
 // opened gate leaves the field and no longer divides the level. Until the first build, and again
@@ -47,7 +47,7 @@ class Gate;
 // The level-wide values are virtual so that a feature's tests can stand in their own numbers; such
 // a stand-in is made with the protected constructor and has no collaborators, so it must not be
 // asked for anything that needs them (that throws std::logic_error).
-class ZonesService : public balance::IZoneIndexProvider,
+class ZonesService : public balance::IZonesFacts,
                      public startup::IInitializable<>,
                      public platform::reactive::IDisposable {
 public:
@@ -94,20 +94,18 @@ public:
     platform::numeric::BigInteger GetZoneWorkerDiscount(const std::optional<ZoneData>& zone) const;
 
     std::int32_t Index() const override;
-    // The topmost open zone's shaft bonus, raised by the shaft-gate card per zone number.
-    virtual float ShaftBonus() const;
-    // The rounded-up tobrin price divisor of the topmost open zone, at least 1.
-    virtual platform::numeric::BigInteger BuyWorkerDiscount() const;
-    virtual std::int32_t FreeWorkerTimeBonus() const;
-    virtual std::int32_t WorkerLimitBonus() const;
-    virtual float MysteryBarrelGoldBonus() const;
-    virtual float RockGoldBonus() const;
-    virtual float ShaftSpeedBonus() const;
-    virtual float CriticalHitChanceBonus() const;
-    virtual float CriticalHitDamageBonus() const;
+    float ShaftBonus() const override;
+    platform::numeric::BigInteger BuyWorkerDiscount() const override;
+    std::int32_t FreeWorkerTimeBonus() const override;
+    std::int32_t WorkerLimitBonus() const override;
+    float MysteryBarrelGoldBonus() const override;
+    float RockGoldBonus() const override;
+    float ShaftSpeedBonus() const override;
+    float CriticalHitChanceBonus() const override;
+    float CriticalHitDamageBonus() const override;
 
-    // The number of authored gates on rows below the entity's anchor row; Index when the level
-    // records no authored gates.
+    std::int32_t ZoneIndexAtRow(std::int32_t row) const override;
+    // The zone of the entity's anchor row.
     virtual std::int32_t GetEntityZoneIndex(const Entity& entity) const;
 
     // The topmost open zone: its current value at subscription, then each change. A rebuild always
@@ -121,27 +119,6 @@ public:
     // The zones of a level have been built.
     platform::reactive::Observable<platform::reactive::Unit> ZoneDataFilledStream() const {
         return zoneDataFilled_;
-    }
-
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<ZonesService>& type) {
-        type.Name("ZonesService")
-            .AllFormulaReadable()
-            .Property("Index", [](const ZonesService& zones) { return zones.Index(); })
-            .Property("ShaftBonus", [](const ZonesService& zones) { return zones.ShaftBonus(); })
-            .Property("BuyWorkerDiscount",
-                      [](const ZonesService& zones) { return zones.BuyWorkerDiscount(); })
-            .Property("FreeWorkerTimeBonus",
-                      [](const ZonesService& zones) { return zones.FreeWorkerTimeBonus(); })
-            .Property("WorkerLimitBonus", [](const ZonesService& zones) { return zones.WorkerLimitBonus(); })
-            .Property("MysteryBarrelGoldBonus",
-                      [](const ZonesService& zones) { return zones.MysteryBarrelGoldBonus(); })
-            .Property("RockGoldBonus", [](const ZonesService& zones) { return zones.RockGoldBonus(); })
-            .Property("ShaftSpeedBonus", [](const ZonesService& zones) { return zones.ShaftSpeedBonus(); })
-            .Property("CriticalHitChanceBonus",
-                      [](const ZonesService& zones) { return zones.CriticalHitChanceBonus(); })
-            .Property("CriticalHitDamageBonus",
-                      [](const ZonesService& zones) { return zones.CriticalHitDamageBonus(); });
     }
 
 protected:

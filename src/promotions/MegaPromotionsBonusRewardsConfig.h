@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::promotions {
@@ -15,3 +17,5 @@ public:
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::MegaPromotionsBonusRewardsConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/PromotionType.h"
 
@@ -21,3 +23,5 @@ struct PromotionParametersConfig {
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::PromotionParametersConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,3 +30,5 @@ struct ShopGemWithPromotionConfig : config::ShopGemConfig {
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::ShopGemWithPromotionConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <vector>
 
@@ -27,3 +29,5 @@ struct ShopPromotionSegmentConfig {
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::ShopPromotionSegmentConfig)

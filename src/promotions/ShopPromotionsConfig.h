@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <vector>
 
@@ -45,3 +47,5 @@ public:
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::ShopPromotionsConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/BaseShopPromotionConfig.h"
 
@@ -17,3 +19,5 @@ struct WelcomeBonusRubyConfig : BaseShopPromotionConfig {
 };
 
 }  // namespace tobrins::promotions
+
+TOBRINS_REFLECT_EXTERN(tobrins::promotions::WelcomeBonusRubyConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -27,3 +29,5 @@ struct GameSaveAnalyticsData {
 };
 
 }  // namespace tobrins::server
+
+TOBRINS_REFLECT_EXTERN(tobrins::server::GameSaveAnalyticsData)

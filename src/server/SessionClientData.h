@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -36,3 +38,5 @@ struct SessionClientData {
 };
 
 }  // namespace tobrins::server
+
+TOBRINS_REFLECT_EXTERN(tobrins::server::SessionClientData)

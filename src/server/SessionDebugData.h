@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -63,3 +65,5 @@ struct SessionDebugData {
 };
 
 }  // namespace tobrins::server
+
+TOBRINS_REFLECT_EXTERN(tobrins::server::SessionDebugData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,3 +47,5 @@ struct SessionHistoryClientData {
 };
 
 }  // namespace tobrins::server
+
+TOBRINS_REFLECT_EXTERN(tobrins::server::SessionHistoryClientData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -21,3 +23,5 @@ struct SessionHistoryRecord {
 };
 
 }  // namespace tobrins::server
+
+TOBRINS_REFLECT_EXTERN(tobrins::server::SessionHistoryRecord)

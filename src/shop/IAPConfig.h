@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/json/OrderedMap.h"
@@ -20,3 +22,5 @@ public:
 };
 
 }  // namespace tobrins::shop
+
+TOBRINS_REFLECT_EXTERN(tobrins::shop::IAPConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,3 +25,5 @@ struct IAPProduct {
 };
 
 }  // namespace tobrins::shop
+
+TOBRINS_REFLECT_EXTERN(tobrins::shop::IAPProduct)

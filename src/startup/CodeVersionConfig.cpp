@@ -1,5 +1,7 @@
 #include "startup/CodeVersionConfig.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <optional>
 
 #include "platform/device/FileSystem.h"
@@ -29,3 +31,6 @@ CodeVersionConfig CodeVersionConfig::Load(const std::filesystem::path& contentDi
 }
 
 }  // namespace tobrins::startup
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::startup::CodeVersionConfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <filesystem>
 #include <string>
 
@@ -24,3 +26,5 @@ struct CodeVersionConfig {
 };
 
 }  // namespace tobrins::startup
+
+TOBRINS_REFLECT_EXTERN(tobrins::startup::CodeVersionConfig)

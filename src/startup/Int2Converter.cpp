@@ -1,5 +1,7 @@
 #include "startup/Int2Converter.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -66,3 +68,6 @@ const platform::json::JsonConverter& Int2Converter::Converter() {
 }
 
 }  // namespace tobrins::startup
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::common::Int2)

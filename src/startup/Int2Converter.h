@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "common/Int2.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/json/Value.h"
@@ -32,3 +34,5 @@ inline void Describe(platform::reflect::TypeBuilder<Int2>& type) {
 }
 
 }  // namespace tobrins::common
+
+TOBRINS_REFLECT_EXTERN(tobrins::common::Int2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,3 +53,6 @@ struct ProcessExitReasonsData {
 };
 
 }  // namespace tobrins::startup
+
+TOBRINS_REFLECT_EXTERN(tobrins::startup::ProcessExitReason)
+TOBRINS_REFLECT_EXTERN(tobrins::startup::ProcessExitReasonsData)

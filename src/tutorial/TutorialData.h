@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -49,3 +51,5 @@ public:
 };
 
 }  // namespace tobrins::tutorial
+
+TOBRINS_REFLECT_EXTERN(tobrins::tutorial::TutorialData)

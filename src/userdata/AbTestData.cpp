@@ -1,5 +1,9 @@
 #include "userdata/AbTestData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <cctype>
 #include <utility>
 
@@ -111,3 +115,9 @@ platform::json::OrderedMap<std::string, std::string> AbTestData::ReadOnly::GetAb
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AbTestData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::AbTestData>;

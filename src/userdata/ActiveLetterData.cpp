@@ -1,5 +1,7 @@
 #include "userdata/ActiveLetterData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/ServerTime.h"
 #include "userdata/SaturatingAdd.h"
 
@@ -19,3 +21,6 @@ bool ActiveLetterData::IsForShow(std::int64_t currentSession, std::int64_t lifet
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ActiveLetterData)

@@ -1,5 +1,7 @@
 #include "userdata/AnalyticsSessionData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -19,3 +21,6 @@ const platform::json::JsonSettings& AnalyticsSessionData::SerializerSettings() c
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AnalyticsSessionData)

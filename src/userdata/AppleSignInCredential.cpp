@@ -1,5 +1,7 @@
 #include "userdata/AppleSignInCredential.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <utility>
 
 #include "userdata/CredentialJson.h"
@@ -35,3 +37,6 @@ void AppleSignInCredential::Describe(platform::reflect::TypeBuilder<AppleSignInC
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AppleSignInCredential)

@@ -1,5 +1,9 @@
 #include "userdata/AppleSingInData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <initializer_list>
 
 #include "common/Constants.h"
@@ -89,3 +93,9 @@ std::string AppleSingInData::ReadOnly::ToString() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AppleSingInData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::AppleSingInData>;

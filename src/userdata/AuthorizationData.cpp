@@ -1,5 +1,9 @@
 #include "userdata/AuthorizationData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "platform/json/Json.h"
 #include "startup/GlobalSerializerSettings.h"
@@ -55,3 +59,9 @@ std::string AuthorizationData::ReadOnly::ToString() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AuthorizationData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::AuthorizationData>;

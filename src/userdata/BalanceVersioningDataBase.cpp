@@ -1,5 +1,7 @@
 #include "userdata/BalanceVersioningDataBase.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <optional>
 
 #include "platform/log/Logger.h"
@@ -68,3 +70,6 @@ common::Version BalanceVersioningDataBase::CurrentVersionObject() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::BalanceVersioningDataBase)

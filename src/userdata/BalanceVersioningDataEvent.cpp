@@ -1,5 +1,7 @@
 #include "userdata/BalanceVersioningDataEvent.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "events/EventsService.h"
 
 namespace tobrins::userdata {
@@ -11,3 +13,6 @@ bool BalanceVersioningDataEvent::SetNewTriggerAndCheckIsReloadNeeded(const std::
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::BalanceVersioningDataEvent)

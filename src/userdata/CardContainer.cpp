@@ -1,5 +1,7 @@
 #include "userdata/CardContainer.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -228,3 +230,6 @@ void CardContainer::Describe(platform::reflect::TypeBuilder<CardContainer>& type
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::CardContainer)

@@ -1,5 +1,9 @@
 #include "userdata/ChestHistoryData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -39,3 +43,9 @@ void ChestHistoryData::Describe(platform::reflect::TypeBuilder<ChestHistoryData>
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ChestHistoryData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::ChestHistoryData>;

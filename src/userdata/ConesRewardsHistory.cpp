@@ -1,5 +1,7 @@
 #include "userdata/ConesRewardsHistory.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 
 const ConesRewardsHistoryElement* ConesRewardsHistory::GetLast(const Elements& history) {
@@ -13,3 +15,6 @@ const ConesRewardsHistoryElement* ConesRewardsHistory::GetLast(const Elements& h
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ConesRewardsHistoryElement)

@@ -1,5 +1,9 @@
 #include "userdata/ConesUserData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/ServerTime.h"
 
 namespace tobrins::userdata {
@@ -29,3 +33,9 @@ std::int64_t ConesUserData::TimestampBeforeOneHourUntilEnd() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ConesUserData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;

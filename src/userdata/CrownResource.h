@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,3 +44,5 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::CrownResource)

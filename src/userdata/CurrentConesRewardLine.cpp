@@ -1,5 +1,7 @@
 #include "userdata/CurrentConesRewardLine.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/ServerTime.h"
 
 namespace tobrins::userdata {
@@ -10,3 +12,6 @@ std::int64_t CurrentConesRewardLine::TimeLeft() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::CurrentConesRewardLine)

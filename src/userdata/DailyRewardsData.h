@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -92,3 +94,6 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::DailyRewardsData::RewardsData)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::DailyRewardsData)

@@ -1,5 +1,7 @@
 #include "userdata/DailyTaskItemData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 
 void DailyTaskItemData::UpdateCurrentValue(std::int32_t value) {
@@ -13,3 +15,6 @@ void DailyTaskItemData::UpdateCurrentValue(std::int32_t value) {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::DailyTaskItemData)

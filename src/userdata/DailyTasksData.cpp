@@ -1,5 +1,9 @@
 #include "userdata/DailyTasksData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 
 void DailyTasksData::UpdateCurrentValue(DailyTaskType taskType, std::int32_t value) {
@@ -10,3 +14,9 @@ void DailyTasksData::UpdateCurrentValue(DailyTaskType taskType, std::int32_t val
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::DailyTasksData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyTasksData>;

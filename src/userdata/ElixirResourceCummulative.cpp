@@ -1,5 +1,7 @@
 #include "userdata/ElixirResourceCummulative.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <array>
 #include <utility>
 
@@ -30,3 +32,6 @@ void ElixirResourceCummulative::SetBySource(const meta::rewards::ResourceGiverDa
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ElixirResourceCummulative)

@@ -1,5 +1,7 @@
 #include "userdata/EventData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <utility>
 
 #include "common/Constants.h"
@@ -76,3 +78,7 @@ void EventData::Describe(platform::reflect::TypeBuilder<EventData>& type) {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::EventRatingHistoryEntry)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::EventData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -92,3 +94,6 @@ private:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventRatingHistoryEntry)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventData)

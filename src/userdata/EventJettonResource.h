@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,3 +35,5 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventJettonResource)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "platform/engine/Vector3.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -47,3 +49,6 @@ struct EventJettonsData {
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventJettonsData::SavedPosition)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::EventJettonsData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <filesystem>
 #include <string>
 
@@ -50,3 +52,5 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::GdprData)

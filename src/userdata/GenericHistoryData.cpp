@@ -1,5 +1,9 @@
 #include "userdata/GenericHistoryData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -33,3 +37,9 @@ void GenericHistoryData::Describe(platform::reflect::TypeBuilder<GenericHistoryD
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::GenericHistoryData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::GenericHistoryData>;

@@ -1,5 +1,7 @@
 #include "userdata/GiftData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -48,3 +50,6 @@ const std::string& GiftData::IdOrEmpty() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::GiftData)

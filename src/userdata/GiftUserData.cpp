@@ -1,5 +1,9 @@
 #include "userdata/GiftUserData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -56,3 +60,9 @@ std::int64_t GiftUserData::ReadOnly::GetEndTimestampOrDefault(const config::Gift
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::GiftUserData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string_view>
 
 #include "field/view/SoundType.h"
@@ -27,3 +29,5 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::JettonResource)

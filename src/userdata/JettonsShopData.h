@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,3 +29,5 @@ struct JettonsShopData {
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::JettonsShopData)

@@ -1,5 +1,9 @@
 #include "userdata/KeyResource.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -56,3 +60,9 @@ bool KeyResource::Migrate() {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::KeyResource)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::KeyResource>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "common/LegendaryItemType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ItemsContainerBase.h"
@@ -22,3 +24,5 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::LegendaryItemsContainer)

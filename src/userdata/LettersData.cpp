@@ -1,5 +1,9 @@
 #include "userdata/LettersData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <utility>
 
 #include "common/Constants.h"
@@ -26,3 +30,9 @@ void LettersData::AddToActive(const std::string& key, std::optional<ActiveLetter
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::LettersData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::LettersData>;

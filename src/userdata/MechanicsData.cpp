@@ -1,5 +1,9 @@
 #include "userdata/MechanicsData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 namespace {
 
@@ -37,3 +41,9 @@ void MechanicsData::Describe(platform::reflect::TypeBuilder<MechanicsData>& type
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MechanicsData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::MechanicsData>;

@@ -1,5 +1,9 @@
 #include "userdata/MiscData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 
 namespace tobrins::userdata {
@@ -15,3 +19,9 @@ std::int32_t MiscData::ReadOnly::LastAddedOfferwallPointsValue() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MiscData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiscData>;

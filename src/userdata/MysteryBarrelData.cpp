@@ -1,5 +1,9 @@
 #include "userdata/MysteryBarrelData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -69,3 +73,9 @@ int MysteryBarrelData::ReadOnly::GetOpenedRegularMysteryBarrelCountFor(double pa
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MysteryBarrelData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::MysteryBarrelData>;

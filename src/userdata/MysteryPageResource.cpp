@@ -1,5 +1,7 @@
 #include "userdata/MysteryPageResource.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <utility>
 
 namespace tobrins::userdata {
@@ -33,3 +35,6 @@ void MysteryPageResource::Describe(platform::reflect::TypeBuilder<MysteryPageRes
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MysteryPageResource)

@@ -1,5 +1,9 @@
 #include "userdata/NoAdsData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/ServerTime.h"
 
 namespace tobrins::userdata {
@@ -17,3 +21,9 @@ bool NoAdsData::AreAdsDisabledPermanent() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::NoAdsData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::NoAdsData>;

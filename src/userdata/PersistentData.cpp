@@ -1,5 +1,9 @@
 #include "userdata/PersistentData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 
 #include "common/Constants.h"
@@ -65,3 +69,10 @@ void PersistentData::Describe(platform::reflect::TypeBuilder<PersistentData>& ty
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::CashedOfflineEvents)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::PersistentData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -91,3 +93,6 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::CashedOfflineEvents)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::PersistentData)

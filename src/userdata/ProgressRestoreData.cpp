@@ -1,5 +1,7 @@
 #include "userdata/ProgressRestoreData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -23,3 +25,6 @@ void ProgressRestoreData::Describe(platform::reflect::TypeBuilder<ProgressRestor
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ProgressRestoreData)

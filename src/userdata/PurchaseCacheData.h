@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,3 +53,5 @@ struct PurchaseCacheData {
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::PurchaseCacheData)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string_view>
 
 #include "field/view/SoundType.h"
@@ -39,3 +41,5 @@ protected:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::RareItemResource)

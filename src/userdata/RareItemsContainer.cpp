@@ -1,5 +1,7 @@
 #include "userdata/RareItemsContainer.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 
 void RareItemsContainer::AddScrolls(common::RareItemType type, const platform::numeric::BigInteger& amount,
@@ -13,3 +15,6 @@ void RareItemsContainer::AddScrolls(common::RareItemType type, const platform::n
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::RareItemsContainer)

@@ -1,5 +1,9 @@
 #include "userdata/RemoteActionsControlData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
@@ -19,3 +23,9 @@ const platform::json::JsonSettings& RemoteActionsControlData::SerializerSettings
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::RemoteActionsControlData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::RemoteActionsControlData>;

@@ -1,5 +1,7 @@
 #include "userdata/RemoveProgressData.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include "common/Constants.h"
 #include "platform/json/Json.h"
 #include "startup/GlobalSerializerSettings.h"
@@ -37,3 +39,6 @@ std::string RemoveProgressData::ReadOnly::ToString() const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::RemoveProgressData)

@@ -1,5 +1,9 @@
 #include "userdata/RotationData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::userdata {
 
 RotationData::RotationData() {
@@ -32,3 +36,9 @@ std::string RotationData::ReadOnly::GetComplexityIdOnLastRotationSet(events::Eve
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::RotationData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::RotationData>;

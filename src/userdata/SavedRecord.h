@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include "config/DataWithDirtyFlag.h"
 #include "userdata/ISavable.h"
 
@@ -36,3 +38,5 @@ protected:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::SavedRecord)

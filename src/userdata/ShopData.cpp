@@ -1,5 +1,9 @@
 #include "userdata/ShopData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <stdexcept>
 
 namespace tobrins::userdata {
@@ -37,3 +41,9 @@ bool ShopData::ReadOnly::IsRewardsUpdateRequired(std::int64_t currentUtc) const 
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ShopData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::ShopData>;

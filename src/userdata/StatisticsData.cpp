@@ -1,5 +1,9 @@
 #include "userdata/StatisticsData.h"
 
+#include "userdata/UserDataProxy.h"
+
+#include "platform/reflect/InstantiateType.h"
+
 #include <chrono>
 #include <cmath>
 
@@ -120,3 +124,9 @@ void StatisticsData::Describe(platform::reflect::TypeBuilder<StatisticsData>& ty
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::StatisticsData)
+
+// Its proxy, once for the program (the containers declare it extern).
+template class tobrins::userdata::UserDataProxy<tobrins::userdata::StatisticsData>;

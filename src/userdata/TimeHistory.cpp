@@ -1,5 +1,7 @@
 #include "userdata/TimeHistory.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 #include <algorithm>
 
 #include "common/ServerTime.h"
@@ -32,3 +34,6 @@ int TimeHistory::CountInLastDays(int days) const {
 }
 
 }  // namespace tobrins::userdata
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::TimeHistory)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -41,3 +43,5 @@ private:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::TimeHistory)

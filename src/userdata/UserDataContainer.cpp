@@ -8,6 +8,30 @@
 #include "events/EventsService.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/GlobalUserDataContainer.h"
+#include "userdata/UserDataProxy.h"
+
+// The proxies of the records are compiled with their records, once each.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::tutorial::TutorialData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ResourceData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::ChainPromotionData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::DelayedRewardsPromotionData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::MultiContentPromotionData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ShopData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::WheelData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiniGameData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionsData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MysteryBarrelData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ChestHistoryData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::field::LevelData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionSegmentationData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GenericHistoryData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConeResource>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::RubyPromotionData>;
+
 
 namespace tobrins::userdata {
 namespace {

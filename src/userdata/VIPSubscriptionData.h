@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -99,3 +101,6 @@ public:
 };
 
 }  // namespace tobrins::userdata
+
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::VIPSubscriptionData::SubscriptionInfo)
+TOBRINS_REFLECT_EXTERN(tobrins::userdata::VIPSubscriptionData)

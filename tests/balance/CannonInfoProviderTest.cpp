@@ -17,7 +17,8 @@ protected:
         events::EventsService::SetCurrentEventId("Main");
     }
 
-    CannonInfoProvider cannon_{configs_, UserData(), cards_, zones_};
+    CannonInfoProvider cannon_{configs_.Parameters, UserData().Persistent(), UserData().MysteryBarrelData(),
+                               cards_, zones_};
 };
 
 TEST_F(CannonInfoProviderTest, TheSpawnTimeTakesTheCardAndZoneBonusesOffTheBase) {

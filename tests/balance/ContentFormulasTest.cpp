@@ -293,7 +293,7 @@ protected:
 
 TEST_F(ContentFormulasTest, EveryFormulaOfThePackCompilesWithItsReadersParameters) {
     test_support::FakeShafts shafts;
-    Engine().SetVariable<field::ShaftWorkService>("shaft", &shafts);
+    Engine().SetVariable<IShaftWorkFacts>("shaft", &shafts);
     readers_ = std::make_unique<Readers>(Engine());
 
     const std::filesystem::path root = std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "configs";

@@ -31,7 +31,7 @@ protected:
     }
 
     field::Worker worker_;
-    EntityDamageBoosterInfoProvider booster_{configs_, UserData(), cards_};
+    EntityDamageBoosterInfoProvider booster_{configs_.Cards, UserData().Resource(), cards_};
 };
 
 TEST_F(EntityDamageBoosterInfoProviderTest, TheBoostNeedsTheFlagTheCardConfigAndTheCard) {

@@ -95,7 +95,8 @@ TEST_F(FormulaEngineTest, NonFiniteValuesMakeBiAndFracBigPowFailWhenTheyRun) {
 // A power too large to compute in good time fails the formula, so that its user falls back to its
 // default: while compiling when its arguments are constants, else when it runs.
 TEST_F(FormulaEngineTest, FracBigPowRefusesPowersTooLargeToCompute) {
-    for (const char* text : {"FracBigPow(3.0, 1000000000, 1)", "BigIntExtensions.FracBigPow(1.0, 1000000000, 1000)"}) {
+    for (const char* text :
+         {"FracBigPow(3.0, 1000000000, 1)", "BigIntExtensions.FracBigPow(1.0, 1000000000, 1000)"}) {
         EXPECT_THROW(Engine().ParseAsDelegate<BigInteger()>(text, {}), FormulaException) << text;
     }
     const auto power =
@@ -154,7 +155,7 @@ TEST_F(FormulaEngineTest, ErrorsOfACompiledFunctionReachItsCallerUnwrapped) {
 TEST_F(FormulaEngineTest, AFormulaKeepsTheVariablesRegisteredWhenItWasCompiled) {
     const auto before = Engine().ParseAsDelegate<std::int32_t()>("shaft.ActivatedShaftsCount", {});
     FakeShafts shafts;
-    Engine().SetVariable<field::ShaftWorkService>("shaft", &shafts);
+    Engine().SetVariable<IShaftWorkFacts>("shaft", &shafts);
     const auto after =
         Engine().ParseAsDelegate<std::int32_t()>("shaft.ActivatedShaftsCount + shaft.AllShaftsCount", {});
     EXPECT_EQ(after(), 7);

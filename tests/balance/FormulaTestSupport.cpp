@@ -29,7 +29,7 @@ std::unique_ptr<FormulaEngine> EngineFixture::MakeEngine() {
 
 WorkerInfoProvider& EngineFixture::Workers() {
     if (workers_ == nullptr) {
-        workers_ = std::make_unique<WorkerInfoProvider>(levelState_, field_, zones_, configs_, UserData(),
+        workers_ = std::make_unique<WorkerInfoProvider>(workersOnField_, zones_, configs_, UserData(),
                                                         rareItems_, cards_);
     }
     return *workers_;

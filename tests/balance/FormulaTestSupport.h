@@ -11,6 +11,8 @@
 #include "analytics/AnrManager.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/FormulaEngine.h"
+#include "balance/IShaftWorkFacts.h"
+#include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/GlobalConfigContainer.h"
@@ -18,8 +20,7 @@
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelStateProvider.h"
-#include "field/ShaftWorkService.h"
-#include "field/ZonesService.h"
+#include "field/WorkersOnFieldFacts.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
@@ -31,7 +32,7 @@ namespace tobrins::balance::test_support {
 
 using platform::numeric::BigInteger;
 
-class FakeZones final : public field::ZonesService {
+class FakeZones final : public IZonesFacts {
 public:
     std::int32_t Index() const override { return index; }
     float ShaftBonus() const override { return shaftBonus; }
@@ -43,7 +44,7 @@ public:
     float ShaftSpeedBonus() const override { return 0; }
     float CriticalHitChanceBonus() const override { return criticalHitChanceBonus; }
     float CriticalHitDamageBonus() const override { return criticalHitDamageBonus; }
-    std::int32_t GetEntityZoneIndex(const field::Entity&) const override { return index; }
+    std::int32_t ZoneIndexAtRow(std::int32_t) const override { return index; }
 
     std::int32_t index = 0;
     float shaftBonus = 0;
@@ -77,11 +78,12 @@ public:
     std::map<common::RareItemType, float> bonuses;
 };
 
-class FakeShafts final : public field::ShaftWorkService {
+class FakeShafts final : public IShaftWorkFacts {
 public:
     std::int32_t AllShaftsCount() const override { return all; }
     std::int32_t AutomatedShaftsCount() const override { return automated; }
     std::int32_t ActivatedShaftsCount() const override { return activated; }
+    BigInteger CalculateIncomeSumFromAutomatedShafts() const override { return BigInteger(0); }
 
     std::int32_t all = 4;
     std::int32_t automated = 1;
@@ -120,6 +122,7 @@ protected:
     FakeZones zones_;
     field::LevelStateProvider levelState_;
     field::Field field_;
+    field::WorkersOnFieldFacts workersOnField_{field_, levelState_};
     FakeCardParameters cards_;
     FakeRareItems rareItems_;
     events::EventsService events_;

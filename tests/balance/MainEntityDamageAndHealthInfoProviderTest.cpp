@@ -63,7 +63,7 @@ protected:
     config::FirebaseRemoteConfigContainer remote_;
     ads::CampaignsService campaigns_{globalConfigs_, GlobalUserData(), remote_};
     FakeLegendaryItems legendary_;
-    EntityDamageBoosterInfoProvider booster_{configs_, UserData(), cards_};
+    EntityDamageBoosterInfoProvider booster_{configs_.Cards, UserData().Resource(), cards_};
     MainEntityDamageAndHealthInfoProvider provider_{configs_,   zones_,      legendary_,
                                                     rareItems_, &UserData(), &GlobalUserData(),
                                                     campaigns_, &remote_,    booster_};

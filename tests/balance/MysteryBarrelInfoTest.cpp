@@ -24,7 +24,6 @@ namespace tobrins::balance {
 namespace {
 
 using config::UniversalRewardType;
-using field::MysteryBarrelType;
 using platform::numeric::BigInteger;
 
 class TestCampaignManager final : public server::CampaignManager {
@@ -73,8 +72,8 @@ protected:
             campaigns_ =
                 std::make_unique<ads::CampaignsService>(globalConfigs_, GlobalUserData(), remoteConfig_);
             info_ = std::make_unique<MysteryBarrelInfo>(
-                configs_, UserData(), field_, Workers(), *formulas_, *rewardFormulas_, shafts_, Workers(),
-                globalConfigs_, GlobalUserData(), campaignManager_, *campaigns_, remoteConfig_);
+                configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_,
+                Workers(), globalConfigs_, GlobalUserData(), campaignManager_, *campaigns_, remoteConfig_);
         }
         return *info_;
     }
@@ -183,9 +182,9 @@ TEST_F(MysteryBarrelInfoTest, TheCampaignOverrideChangesACopyOfTheLevelConfigOnl
     EXPECT_EQ(Level(1).GenerationTime, 100);
 
     // A second scene's service over the same configs starts from the shared values.
-    MysteryBarrelInfo other(configs_, UserData(), field_, Workers(), *formulas_, *rewardFormulas_, shafts_,
-                            Workers(), globalConfigs_, GlobalUserData(), campaignManager_, *campaigns_,
-                            remoteConfig_);
+    MysteryBarrelInfo other(configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_,
+                            shafts_, Workers(), globalConfigs_, GlobalUserData(), campaignManager_,
+                            *campaigns_, remoteConfig_);
     SetCampaign("");
     SetOverride({}, {});
     other.Initialize();

@@ -33,7 +33,7 @@ public:
     std::int64_t doubledFrom = 1'000'000;
 };
 
-class ShaftsWithIncome final : public field::ShaftWorkService {
+class ShaftsWithIncome final : public IShaftWorkFacts {
 public:
     std::int32_t AllShaftsCount() const override { return 5; }
     std::int32_t AutomatedShaftsCount() const override { return 2; }

@@ -16,6 +16,7 @@
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "ui/window/gamehud/ShaftAutomationNeeds.h"
 
 namespace tobrins::balance {
 namespace {
@@ -59,8 +60,8 @@ protected:
 
     ShaftBonusLevelFormulaInfo& Reader() {
         if (reader_ == nullptr) {
-            reader_ = std::make_unique<ShaftBonusLevelFormulaInfo>(Engine(), configs_, UserData(), cards_,
-                                                                   field_, automation_);
+            reader_ =
+                std::make_unique<ShaftBonusLevelFormulaInfo>(Engine(), configs_, UserData(), cards_, needs_);
         }
         return *reader_;
     }
@@ -88,6 +89,7 @@ protected:
     field::Field field_;
     FakeCards cards_;
     FakeAutomationInfo automation_;
+    ui::window::gamehud::ShaftAutomationNeeds needs_{field_, automation_};
     std::unique_ptr<ShaftBonusLevelFormulaInfo> reader_;
 };
 

@@ -11,6 +11,7 @@
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/ShaftFormulaInfo.h"
 #include "field/Shaft.h"
+#include "field/ZonesService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(ShaftCalculatedInfoProviderTest, AShaftTypeWithoutConfigIsLoggedAndWorthN
 TEST_F(ShaftCalculatedInfoProviderTest, AFormulaFailingWhileRunningPaysTheBaseIncomeWithoutKeepingIt) {
     test_support::FakeShafts shafts;
     shafts.automated = 0;
-    Engine().SetVariable<field::ShaftWorkService>("shaft", &shafts);
+    Engine().SetVariable<IShaftWorkFacts>("shaft", &shafts);
     shaftConfigs_.Shafts.insert_or_assign(
         ShaftType::First, ShaftConfigOf(10, 10, "baseIncome / bi(shaft.AutomatedShaftsCount)"));
     const auto shaft = ShaftOf(ShaftType::First, 1);

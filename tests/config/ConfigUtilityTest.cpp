@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,8 @@ protected:
             .Add("bad_value.json", "TextAsset", "{\n  \"title\": \"x\",\n  \"price\": [1]\n}", {},
                  "configs/shop/BadValue.json")
             .Add("blank.json", "TextAsset", "\n", {}, "configs/shop/Blank.json")
+            .Add("typo.json", "TextAsset", "{\n  \"price\": 5,\n  \"titel\": \"x\",\n  \"prcie\": 6\n}", {},
+                 "configs/shop/Typo.json")
             .Add("cut.json", "TextAsset", "{\n  \"price\": 1,\n  \"title\": }", {}, "configs/shop/Cut.json");
         loader = &pack.Loader();
     }
@@ -193,6 +196,38 @@ TEST_F(ConfigUtilityTest, MessagesAboutADocumentNameItsFileThePlaceAndTheKey) {
     const std::string failure = FailureOf(cut);
     EXPECT_NE(failure.find("\nconfigs/shop/Cut.json:3:"), std::string::npos) << failure;
     EXPECT_NE(failure.find(" $.title (cut.json): malformed JSON: "), std::string::npos) << failure;
+}
+
+// A member nothing reads is a warning of its own, and each read tells how many warnings it had.
+TEST_F(ConfigUtilityTest, AConfigWithUnreadMembersLoadsAndItsWarningsAreCounted) {
+    EXPECT_EQ(ConfigUtility::WarningCount("typo.json"), 0u) << "never read";
+    ScopedLogCapture log;
+    auto typo = ConfigUtility::CreateConfigOfType<ShopSampleConfig>(TextReference("typo.json"));
+    const std::shared_ptr<ShopSampleConfig> config = Await(typo);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->Price, 5);
+    EXPECT_EQ(config->Title, "default");
+    EXPECT_TRUE(
+        log.Contains("Json> configs/shop/Typo.json:3:12 $.titel (typo.json): no member of "
+                     "ShopSampleConfig reads this; the value is ignored",
+                     LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Json> configs/shop/Typo.json:4:12 $.prcie (typo.json): ", LogLevel::Warning));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_EQ(ConfigUtility::WarningCount("typo.json"), 2u);
+    EXPECT_TRUE(log.Contains("Configs> configs/shop/Typo.json (typo.json): " + std::string(ShopTypeName) +
+                             " read with 2 warnings"));
+
+    struct Case {
+        const char* key;
+        std::size_t warnings;
+    };
+    for (const Case& c : {Case{"shop_a.json", 0}, Case{"bad_value.json", 1}, Case{"blank.json", 1}}) {
+        SCOPED_TRACE(c.key);
+        auto task = ConfigUtility::CreateConfigOfTypeNoException<ShopSampleConfig>(TextReference(c.key));
+        Await(task);
+        EXPECT_EQ(ConfigUtility::WarningCount(c.key), c.warnings);
+    }
+    EXPECT_EQ(ConfigUtility::WarningCount("typo.json"), 2u) << "each document keeps its own count";
 }
 
 TEST_F(ConfigUtilityTest, AReferenceFunctionLoadsUnderThePolicyItNames) {

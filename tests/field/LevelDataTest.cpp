@@ -140,7 +140,7 @@ LevelData RichLevel() {
     auto coin = std::make_shared<Coin>();
     coin->SetValue(platform::numeric::BigInteger(250));
     mystery->SetEntity(coin);
-    mystery->SetType(MysteryBarrelType::Ads);
+    mystery->SetType(balance::MysteryBarrelType::Ads);
     mystery->SetRewardType(config::UniversalRewardType::Coin);
     level.MysteryBarrels.push_back(mystery);
 

@@ -11,6 +11,7 @@
 #include "FakeShaftUiView.h"
 #include "ads/IAdsDoubleIncomeService.h"
 #include "balance/IShaftBonusLevelFormulaInfo.h"
+#include "balance/IShaftFacts.h"
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
 #include "common/ServerTime.h"
@@ -37,10 +38,10 @@ using test_support::FakeShaftUiView;
 // Level n costs 10 * n coins.
 class FakeShaftInfo final : public balance::IShaftInfoProvider {
 public:
-    BigInteger GetRewardFromShaft(const Shaft&) override { return income; }
-    float GetFillTime(const Shaft&) override { return 1; }
-    float GetFillPerSecondForShaft(const Shaft&) override { return 1; }
-    BigInteger GetUpgradePriceForLevel(const Shaft&, std::int32_t level) override {
+    BigInteger GetRewardFromShaft(const balance::IShaftFacts&) override { return income; }
+    float GetFillTime(const balance::IShaftFacts&) override { return 1; }
+    float GetFillPerSecondForShaft(const balance::IShaftFacts&) override { return 1; }
+    BigInteger GetUpgradePriceForLevel(const balance::IShaftFacts&, std::int32_t level) override {
         ++priceCalls;
         return price ? price(level) : BigInteger(10) * BigInteger(level);
     }

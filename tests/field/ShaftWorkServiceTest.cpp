@@ -13,6 +13,7 @@
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/IOfflineIncomePopupController.h"
 #include "balance/FormulaEngine.h"
+#include "balance/IShaftFacts.h"
 #include "balance/IShaftInfoProvider.h"
 #include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
@@ -35,13 +36,19 @@ constexpr std::int64_t kHour = 3600;
 // Coins of a fill and fills per second by shaft type.
 class FakeShaftInfo final : public balance::IShaftInfoProvider {
 public:
-    BigInteger GetRewardFromShaft(const Shaft& shaft) override { return BigInteger(reward[shaft.Type()]); }
-    float GetFillTime(const Shaft& shaft) override { return 1.0f / GetFillPerSecondForShaft(shaft); }
-    float GetFillPerSecondForShaft(const Shaft& shaft) override {
+    BigInteger GetRewardFromShaft(const balance::IShaftFacts& shaft) override {
+        return BigInteger(reward[shaft.Type()]);
+    }
+    float GetFillTime(const balance::IShaftFacts& shaft) override {
+        return 1.0f / GetFillPerSecondForShaft(shaft);
+    }
+    float GetFillPerSecondForShaft(const balance::IShaftFacts& shaft) override {
         const auto found = rate.find(shaft.Type());
         return found != rate.end() ? found->second : 0.01f;
     }
-    BigInteger GetUpgradePriceForLevel(const Shaft&, std::int32_t) override { return BigInteger(0); }
+    BigInteger GetUpgradePriceForLevel(const balance::IShaftFacts&, std::int32_t) override {
+        return BigInteger(0);
+    }
 
     std::map<common::ShaftType, std::int64_t> reward;
     std::map<common::ShaftType, float> rate;
@@ -177,7 +184,7 @@ protected:
     ShaftWorkService& Service() {
         if (service_ == nullptr) {
             service_ = std::make_unique<ShaftWorkService>(
-                *userData_, *globalUserData_, configs_, downtime_, acceleration_, field_, views_,
+                userData_->Resource(), configs_.Parameters, downtime_, acceleration_, field_, views_,
                 entityStateChanged_, info_, *engine_, zones_, ads_, popups_, eventHelper_, tutorial_,
                 *globalUserData_, *globalUserData_);
             service_->Initialize();

@@ -28,6 +28,7 @@
 #include "field/LevelStateProvider.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Worker.h"
+#include "field/WorkersOnFieldFacts.h"
 #include "field/ZonesService.h"
 #include "platform/task/CancellationRegistration.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -116,11 +117,11 @@ private:
 
 class FakeMysteryBarrelInfo final : public balance::MysteryBarrelInfo {
 public:
-    std::optional<MysteryBarrelRewardData> GetReward() override { return reward; }
+    std::optional<balance::MysteryBarrelRewardData> GetReward() override { return reward; }
     std::int64_t MysteryBarrelSpawnTimeSec() const override { return spawnTimeSec; }
     void Tick() override { ++ticks; }
 
-    std::optional<MysteryBarrelRewardData> reward;
+    std::optional<balance::MysteryBarrelRewardData> reward;
     std::int64_t spawnTimeSec = 600;
     int ticks = 0;
 };
@@ -143,9 +144,10 @@ protected:
         globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
             std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        workers_ = std::make_unique<balance::WorkerInfoProvider>(levelState_, field_, zones_, configs_,
+        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_,
                                                                  *userData_, rareItems_, cards_);
-        cannonInfo_ = std::make_unique<balance::CannonInfoProvider>(configs_, *userData_, cards_, zones_);
+        cannonInfo_ = std::make_unique<balance::CannonInfoProvider>(
+            configs_.Parameters, userData_->Persistent(), userData_->MysteryBarrelData(), cards_, zones_);
         cannon_ = Place<Cannon>({5, 0});
     }
     ~SpawnWorld() override {
@@ -205,6 +207,7 @@ protected:
     SpawnRareItems rareItems_;
     LevelStateProvider levelState_;
     Field field_;
+    WorkersOnFieldFacts workersOnField_{field_, levelState_};
     std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
     std::unique_ptr<userdata::UserDataContainer> userData_;
     std::unique_ptr<balance::WorkerInfoProvider> workers_;

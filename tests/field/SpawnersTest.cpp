@@ -148,8 +148,8 @@ TEST_F(FreeWorkerSpawnerTest, TheLimitTimeCountsTheMissingTobrinsFromTheStamp) {
 class MysteryBarrelSpawnerTest : public SpawnWorld {
 protected:
     MysteryBarrelSpawnerTest() {
-        info_.reward =
-            MysteryBarrelRewardData{config::UniversalRewardType::Coin, 100, MysteryBarrelType::Regular};
+        info_.reward = balance::MysteryBarrelRewardData{config::UniversalRewardType::Coin, 100,
+                                                        balance::MysteryBarrelType::Regular};
         spawner_.Initialize();
     }
     ~MysteryBarrelSpawnerTest() override { spawner_.Dispose(); }
@@ -178,7 +178,7 @@ TEST_F(MysteryBarrelSpawnerTest, ABarrelComesOnceTheGenerationTimeIsExceeded) {
     ASSERT_EQ(field_.GetAll<MysteryBarrel>().size(), 1u);
     const auto barrel = field_.GetAll<MysteryBarrel>().front();
     EXPECT_EQ(barrel->GridPosition(), (common::Int2{2, 2}));
-    EXPECT_EQ(barrel->Type(), MysteryBarrelType::Regular);
+    EXPECT_EQ(barrel->Type(), balance::MysteryBarrelType::Regular);
     EXPECT_EQ(barrel->RewardType(), config::UniversalRewardType::Coin);
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned.front(), barrel->Entity());
@@ -272,7 +272,7 @@ TEST_F(MysteryBarrelSpawnerTest, TheRewardIsMadeFromItsKindAndValue) {
         }
         zones_.mysteryBarrelGoldBonus = row.zoneBonus;
         rareItems_.bonuses[common::RareItemType::MysteryBarrelGoldBonus] = row.itemBonus;
-        info_.reward = MysteryBarrelRewardData{row.kind, row.value, MysteryBarrelType::Ads};
+        info_.reward = balance::MysteryBarrelRewardData{row.kind, row.value, balance::MysteryBarrelType::Ads};
         ASSERT_TRUE(spawner_.TrySpawnMysteryBarrel(false));
         const auto& reward = field_.GetAll<MysteryBarrel>().front()->Entity();
         if (const auto* resource = dynamic_cast<const Resource*>(reward.get())) {
@@ -291,7 +291,8 @@ TEST_F(MysteryBarrelSpawnerTest, TheRewardIsMadeFromItsKindAndValue) {
 }
 
 TEST_F(MysteryBarrelSpawnerTest, AnUnsupportedRewardIsLoggedAndNothingIsPlaced) {
-    info_.reward = MysteryBarrelRewardData{config::UniversalRewardType::Chest, 1, MysteryBarrelType::Regular};
+    info_.reward = balance::MysteryBarrelRewardData{config::UniversalRewardType::Chest, 1,
+                                                    balance::MysteryBarrelType::Regular};
     EXPECT_FALSE(spawner_.TrySpawnMysteryBarrel(true));
     info_.reward.reset();
     EXPECT_FALSE(spawner_.TrySpawnMysteryBarrel(true));

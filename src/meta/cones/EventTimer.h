@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,3 +30,5 @@ struct EventTimer {
 };
 
 }  // namespace tobrins::meta::cones
+
+TOBRINS_REFLECT_EXTERN(tobrins::meta::cones::EventTimer)

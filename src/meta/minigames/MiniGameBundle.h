@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <memory>
 #include <string_view>
 
@@ -34,3 +36,5 @@ public:
 };
 
 }  // namespace tobrins::meta::minigames
+
+TOBRINS_REFLECT_EXTERN(tobrins::meta::minigames::MiniGameBundle)

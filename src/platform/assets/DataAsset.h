@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 
 #include "platform/reflect/TypeBuilder.h"
@@ -28,3 +30,5 @@ protected:
 };
 
 }  // namespace tobrins::platform::assets
+
+TOBRINS_REFLECT_EXTERN(tobrins::platform::assets::DataAsset)

@@ -1,5 +1,7 @@
 #include "platform/assets/SpriteAtlas.h"
 
+#include "platform/reflect/InstantiateType.h"
+
 namespace tobrins::platform::assets {
 
 std::optional<ui::Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
@@ -11,3 +13,6 @@ std::optional<ui::Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
 }
 
 }  // namespace tobrins::platform::assets
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::platform::assets::SpriteAtlas)

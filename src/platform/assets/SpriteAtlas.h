@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -31,3 +33,5 @@ public:
 };
 
 }  // namespace tobrins::platform::assets
+
+TOBRINS_REFLECT_EXTERN(tobrins::platform::assets::SpriteAtlas)

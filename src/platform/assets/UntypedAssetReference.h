@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/ExternType.h"
+
 #include <string>
 #include <utility>
 
@@ -47,3 +49,5 @@ private:
 };
 
 }  // namespace tobrins::platform::assets
+
+TOBRINS_REFLECT_EXTERN(tobrins::platform::assets::UntypedAssetReference)

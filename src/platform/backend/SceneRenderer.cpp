@@ -37,12 +37,12 @@ SDL_Color ToSdl(ui::Color color) {
 }
 
 // From the model's screen rectangles (origin lower-left) to SDL's (origin upper-left).
-SDL_Rect ClipRect(const ui::Rect& rect, int screenHeight) {
+SpriteTextureCache::PixelRect ClipRect(const ui::Rect& rect, int screenHeight) {
     const int left = static_cast<int>(std::floor(rect.XMin()));
     const int right = static_cast<int>(std::ceil(rect.XMax()));
     const int top = static_cast<int>(std::floor(static_cast<float>(screenHeight) - rect.YMax()));
     const int bottom = static_cast<int>(std::ceil(static_cast<float>(screenHeight) - rect.YMin()));
-    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 struct TextureSize {
@@ -50,17 +50,13 @@ struct TextureSize {
     float height = 0.0f;
 };
 
-TextureSize SizeOf(SDL_Texture* texture) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(font)) {
+    : renderer_(renderer),
+      textures_(renderer),
+      copier_(renderer, textures_),
+      texts_(renderer, std::move(font)) {
     ui::Text::SetMeasure([this](const ui::Text& text) {
         const auto measured = texts_.Measure(text);
         return measured ? *measured : ui::Text::EstimateSize(text);
@@ -73,7 +69,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    copier_.BeginFrame(screenWidth_, screenHeight_);
     const SDL_Color clear = ToSdl(background_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
@@ -84,13 +80,13 @@ void SceneRenderer::Draw(const DrawList& list) {
             if (item.camera != camera_) {
                 UseCamera(*item.camera);
             }
-            const SDL_Rect view = ClipRect(item.camera->PixelRect(), screenHeight_);
-            SDL_RenderSetClipRect(renderer_, &view);
+            const auto view = ClipRect(item.camera->PixelRect(), screenHeight_);
+            copier_.SetClip(&view);
         } else if (item.clip) {
-            const SDL_Rect clip = ClipRect(*item.clip, screenHeight_);
-            SDL_RenderSetClipRect(renderer_, &clip);
+            const auto clip = ClipRect(*item.clip, screenHeight_);
+            copier_.SetClip(&clip);
         } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            copier_.SetClip(nullptr);
         }
         switch (item.kind) {
             case DrawKind::Sprite:
@@ -107,7 +103,7 @@ void SceneRenderer::Draw(const DrawList& list) {
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    copier_.SetClip(nullptr);
     textures_.ReleaseUnused();
     texts_.EndFrame();
 }
@@ -138,10 +134,11 @@ void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height,
 void SceneRenderer::DrawSprite(const DrawItem& item) {
     const world::SpriteRenderer& renderer = *item.sprite;
     const ui::Sprite& sprite = renderer.Sprite();
-    SDL_Texture* texture = textures_.Find(sprite.key);
+    const SpriteTextureCache::Picture* picture = textures_.Find(sprite.key);
+    SDL_Texture* texture = picture != nullptr ? picture->texture : nullptr;
     TextureSize size{sprite.width, sprite.height};
-    if (texture != nullptr && (size.width <= 0.0f || size.height <= 0.0f)) {
-        size = SizeOf(texture);
+    if (picture != nullptr && (size.width <= 0.0f || size.height <= 0.0f)) {
+        size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
     }
     const float ppu = sprite.pixelsPerUnit;
     if (!(ppu > 0.0f) || !std::isfinite(ppu) || size.width <= 0.0f || size.height <= 0.0f) {
@@ -182,11 +179,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item) {
         const bool flipH = (b.x - a.x) * (vertices[1].tex_coord.x - vertices[0].tex_coord.x) < 0.0f;
         const bool flipV = (d.y - a.y) * (vertices[3].tex_coord.y - vertices[0].tex_coord.y) < 0.0f;
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        const SDL_Color tint = vertices[0].color;
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        copier_.Copy(*picture, nullptr, target, flip, vertices[0].color);
         return;
     }
     if (texture != nullptr) {
@@ -233,18 +226,17 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
     }
     const float height = static_cast<float>(screenHeight_);
     const auto& sprite = image.GetSprite();
+    const SpriteTextureCache::Picture* picture = nullptr;
     SDL_Texture* texture = nullptr;
     TextureSize textureSize;
     if (sprite && !sprite->key.empty()) {
-        texture = textures_.Find(sprite->key);
-        if (texture == nullptr) {
+        picture = textures_.Find(sprite->key);
+        if (picture == nullptr) {
             DrawPlaceholder(rect.x, height - rect.YMax(), rect.width, rect.height, color.a);
             return;
         }
-        textureSize = SizeOf(texture);
-        const SDL_Color tint = ToSdl(color);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
+        texture = picture->texture;
+        textureSize = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
     }
     if (image.Type() == ui::ImageType::Filled) {
         const auto triangles = ImageGeometry::Filled(rect, image.GetFillMethod(), image.FillOrigin(),
@@ -287,15 +279,16 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
     } else {
         quads.push_back(ImageGeometry::Simple(rect, {spriteWidth, spriteHeight}, image.PreserveAspect()));
     }
+    const SDL_Color tint = ToSdl(color);
     for (const TexturedQuad& quad : quads) {
-        const SDL_Rect source{
+        const SpriteTextureCache::PixelRect source{
             static_cast<int>(std::lround(quad.source.x * toTextureX)),
             static_cast<int>(std::lround(textureSize.height - quad.source.YMax() * toTextureY)),
             static_cast<int>(std::lround(quad.source.width * toTextureX)),
             static_cast<int>(std::lround(quad.source.height * toTextureY))};
         const SDL_FRect target{quad.destination.x, height - quad.destination.YMax(), quad.destination.width,
                                quad.destination.height};
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
+        copier_.Copy(*picture, &source, target, 0, tint);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/backend/SpriteCopier.h"
 #include "platform/backend/SpriteTextureCache.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/engine/Vector3.h"
@@ -45,6 +46,7 @@ private:
 
     SDL_Renderer* renderer_;
     SpriteTextureCache textures_;
+    SpriteCopier copier_;
     TextRenderer texts_;
     ui::Color background_{0.09f, 0.08f, 0.11f, 1.0f};
     const world::Camera* camera_ = nullptr;

@@ -4,9 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,17 @@ struct TextRenderer::Impl {
     bool fontFailed = false;
     std::map<int, TTF_Font*> fonts;
     std::map<std::pair<int, std::string>, Rendered> rendered;
+    // Text, rich text, pixel size, wrapping width and the colour's channels as bits (exact, and
+    // ordered even for a NaN).
+    using LayoutKey =
+        std::tuple<std::string, bool, int, int, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
+    struct Layout {
+        std::vector<Line> lines;
+        bool used = false;
+    };
+    // Laying a label out measures every word with the font: done once while the label is drawn
+    // unchanged every frame.
+    std::map<LayoutKey, Layout> layouts;
 
     ~Impl() {
         for (auto& [key, piece] : rendered) {
@@ -165,6 +179,25 @@ struct TextRenderer::Impl {
         return lines;
     }
 
+    const std::vector<Line>& LaidOut(TTF_Font* font, const ui::Text& text, ui::Color color, int pixelSize,
+                                     int maxWidth) {
+        LayoutKey key{text.GetText(),
+                      text.RichText(),
+                      pixelSize,
+                      maxWidth,
+                      std::bit_cast<std::uint32_t>(color.r),
+                      std::bit_cast<std::uint32_t>(color.g),
+                      std::bit_cast<std::uint32_t>(color.b),
+                      std::bit_cast<std::uint32_t>(color.a)};
+        auto found = layouts.find(key);
+        if (found == layouts.end()) {
+            const auto runs = RichTextRuns::Parse(Source(text), color, text.RichText());
+            found = layouts.emplace(std::move(key), Layout{Lay(font, runs, maxWidth), false}).first;
+        }
+        found->second.used = true;
+        return found->second.lines;
+    }
+
     Rendered* Render(TTF_Font* font, int pixelSize, const std::string& text) {
         const auto key = std::make_pair(pixelSize, text);
         if (const auto found = rendered.find(key); found != rendered.end()) {
@@ -222,10 +255,9 @@ void TextRenderer::Draw(const ui::Text& text, const ui::Rect& screenRect, float 
         return;
     }
     const ui::Color base = text.GetColor();
-    const auto runs =
-        RichTextRuns::Parse(Impl::Source(text), base.WithAlpha(base.a * alpha), text.RichText());
     const int maxWidth = std::max(1, static_cast<int>(std::ceil(screenRect.width)));
-    const std::vector<Line> lines = Impl::Lay(font, runs, maxWidth);
+    const std::vector<Line>& lines =
+        impl_->LaidOut(font, text, base.WithAlpha(base.a * alpha), pixelSize, maxWidth);
     const int lineSkip = TTF_FontLineSkip(font);
     const int total = lineSkip * static_cast<int>(lines.size());
     const int column = static_cast<int>(text.Alignment()) % 3;
@@ -265,6 +297,14 @@ void TextRenderer::Draw(const ui::Text& text, const ui::Rect& screenRect, float 
 }
 
 void TextRenderer::EndFrame() {
+    for (auto layout = impl_->layouts.begin(); layout != impl_->layouts.end();) {
+        if (!layout->second.used) {
+            layout = impl_->layouts.erase(layout);
+            continue;
+        }
+        layout->second.used = false;
+        ++layout;
+    }
     for (auto entry = impl_->rendered.begin(); entry != impl_->rendered.end();) {
         if (!entry->second.used) {
             SDL_DestroyTexture(entry->second.texture);

@@ -1,6 +1,7 @@
 #include "platform/device/RandomSource.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tobrins::platform::device {
 namespace {
@@ -11,7 +12,7 @@ RandomSource* currentSource = nullptr;
 
 }  // namespace
 
-RandomSource::RandomSource() : RandomSource(SeedFromOperatingSystem()) {}
+RandomSource::RandomSource() : RandomSource(DefaultSeed()) {}
 
 RandomSource::RandomSource(std::uint32_t seed) : engine_(seed) {}
 
@@ -64,6 +65,18 @@ RandomSource& RandomSource::Current() {
     }
     static RandomSource defaultSource;
     return defaultSource;
+}
+
+std::uint32_t RandomSource::DefaultSeed() {
+    // A run that must be repeated exactly (comparing the records two builds write) names its seed.
+    if (const char* text = std::getenv("TOBRINS_RANDOM_SEED"); text != nullptr && *text != '\0') {
+        char* end = nullptr;
+        const unsigned long seed = std::strtoul(text, &end, 10);
+        if (end != nullptr && *end == '\0') {
+            return static_cast<std::uint32_t>(seed);
+        }
+    }
+    return SeedFromOperatingSystem();
 }
 
 void RandomSource::SetCurrent(RandomSource* source) {

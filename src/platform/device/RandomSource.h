@@ -10,7 +10,8 @@ namespace tobrins::platform::device {
 // mapping to ranges is our own arithmetic rather than the library's distributions.
 class RandomSource {
 public:
-    // Seeded from the operating system.
+    // Seeded from TOBRINS_RANDOM_SEED when it holds a number (a run that must be repeated
+    // exactly), else from the operating system.
     RandomSource();
     explicit RandomSource(std::uint32_t seed);
 
@@ -26,12 +27,13 @@ public:
     bool NextBool(double probability);
     std::uint32_t NextUInt32();
 
-    // The process-wide source, seeded from the operating system at first use.
+    // The process-wide source, made at first use.
     // SetCurrent swaps it (tests); nullptr restores the default.
     static RandomSource& Current();
     static void SetCurrent(RandomSource* source);
 
     static std::uint32_t SeedFromOperatingSystem();
+    static std::uint32_t DefaultSeed();
 
 private:
     std::mt19937 engine_;

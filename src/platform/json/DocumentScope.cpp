@@ -134,8 +134,12 @@ public:
         return false;
     }
 
-    // Moves to the element `index` of the array at the position.
+    // Moves to the element `index` of the array at the position, or of the "$values" of a
+    // type-tagged list there.
     bool EnterElement(std::size_t index) {
+        if (Peek('{') && !EnterMember("$values")) {
+            return false;
+        }
         if (!Take('[')) {
             return false;
         }

@@ -10,6 +10,8 @@
 
 #include "platform/json/DocumentScope.h"
 #include "platform/json/JsonError.h"
+#include "platform/json/KeptMembers.h"
+#include "platform/json/UnreadMemberWarnings.h"
 #include "platform/json/detail/MapKeys.h"
 #include "platform/log/Logger.h"
 #include "platform/numeric/BigInteger.h"
@@ -183,6 +185,26 @@ const Value* FindIgnoringCase(const Value& object, std::string_view key) {
     return nullptr;
 }
 
+// Whether the type, or one of its bases, keeps the key on purpose.
+bool KeepsUnread(const reflect::TypeInfo& info, std::string_view key) {
+    if (const KeptMembers* kept = info.Attributes().Find<KeptMembers>()) {
+        if (kept->anyKey) {
+            return true;
+        }
+        for (const std::string& keptKey : kept->keys) {
+            if (keptKey == key || reflect::EqualsIgnoreCase(keptKey, key)) {
+                return true;
+            }
+        }
+    }
+    for (const reflect::BaseType& base : info.Bases()) {
+        if (base.info != nullptr && KeepsUnread(*base.info, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FillsInPlace(TypeKind kind) {
     return kind == TypeKind::Object || kind == TypeKind::List || kind == TypeKind::Set ||
            kind == TypeKind::Map;
@@ -316,7 +338,14 @@ bool ObjectReader::ReadObject(const Value& json, void* target, const reflect::Ty
             continue;
         }
         const reflect::MemberInfo* member = info.FindMemberByKey(key);
-        if (member == nullptr || member->Attributes().Has<Ignore>()) {
+        if (member == nullptr) {
+            if (UnreadMemberWarnings::Active() && !KeepsUnread(info, key)) {
+                JsonPathScope scope(path_, key);
+                Warn("no member of " + info.Name() + " reads this; the value is ignored");
+            }
+            continue;
+        }
+        if (member->Attributes().Has<Ignore>()) {
             continue;
         }
         JsonPathScope scope(path_, key);

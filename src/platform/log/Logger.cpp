@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/log/WarningCounter.h"
+
 namespace tobrins::platform::log {
 namespace {
 
@@ -37,11 +39,18 @@ void WriteToStderr(const LogMessage& message) {
 
 }  // namespace
 
-void Logger::SetFilter(LogLevel minimum) { State().filter = minimum; }
+void Logger::SetFilter(LogLevel minimum) {
+    State().filter = minimum;
+}
 
-LogLevel Logger::Filter() { return State().filter; }
+LogLevel Logger::Filter() {
+    return State().filter;
+}
 
-bool Logger::IsEnabled(LogLevel level) { return level >= State().filter; }
+// A message is worth making when the filter lets it through or a counter of this thread counts it.
+bool Logger::IsEnabled(LogLevel level) {
+    return level >= State().filter || WarningCounter::Counts(level);
+}
 
 Logger::HandlerId Logger::AddHandler(Handler handler) {
     auto& state = State();
@@ -72,6 +81,11 @@ void Logger::Write(LogLevel level, std::string text, std::string details) {
         return;
     }
     const LogMessage message{level, std::move(text), std::move(details)};
+    // Counted before the filter: a step's caller decides on what happened, not on what is shown.
+    WarningCounter::Add(message);
+    if (level < state.filter) {
+        return;
+    }
     if (state.sink) {
         state.sink(message);
     } else {
@@ -126,7 +140,8 @@ void Logger::Exception(const std::exception& exception, std::string_view context
     if (!IsEnabled(LogLevel::Exception)) {
         return;
     }
-    Write(LogLevel::Exception, std::string(context), fmt::format("{}: {}", typeid(exception).name(), exception.what()));
+    Write(LogLevel::Exception, std::string(context),
+          fmt::format("{}: {}", typeid(exception).name(), exception.what()));
 }
 
 void Logger::Exception(std::exception_ptr exception, std::string_view context) {

@@ -187,7 +187,7 @@ void GameContext::InitializeBindings() {
         UserDataContainer(), IMechanicsDataProvider(), SpecificConfigContainer());
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
-        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider());
+        SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<ui::window::gamehud::ShaftAutomationInfoCalculator>(
         SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
@@ -207,6 +207,7 @@ void GameContext::InitializeBindings() {
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
+    workersOnFieldFacts_ = std::make_unique<field::WorkersOnFieldFacts>(Field(), LevelStateProvider());
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
@@ -224,7 +225,7 @@ void GameContext::InitializeBindings() {
     }
     entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
-        LevelStateProvider(), Field(), ZonesService(), SpecificConfigContainer(), UserDataContainer(),
+        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer(), UserDataContainer(),
         RareItemsInfoProvider(), CardInfoProvider());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
         UserDataContainer(), SpecificConfigContainer(), ZonesService(), EventsService(), WorkerInfoProvider(),
@@ -235,9 +236,11 @@ void GameContext::InitializeBindings() {
         FormulaEngine(),
         std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
             SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
+    shaftAutomationNeeds_ =
+        std::make_unique<ui::window::gamehud::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
-        FormulaEngine(), SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), Field(),
-        ShaftAutomationInfoCalculator());
+        FormulaEngine(), SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(),
+        *shaftAutomationNeeds_);
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -259,7 +262,8 @@ void GameContext::InitializeBindings() {
         std::make_unique<balance::ScrollsInfoProvider>(RandomScrollsFormulaInfo(), GlobalConfigContainer(),
                                                        RareItemsInfoProvider(), GlobalUserDataContainer());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
-        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), ZonesService());
+        SpecificConfigContainer().Parameters, UserDataContainer().Persistent(),
+        UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
     freeTimeAccelerationInfo_ =
         std::make_unique<balance::FreeTimeAccelerationInfo>(UserDataContainer(), SpecificConfigContainer());
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
@@ -327,7 +331,7 @@ void GameContext::InitializeBindings() {
     shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
     offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
-        UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), DowntimeService(),
+        UserDataContainer().Resource(), SpecificConfigContainer().Parameters, DowntimeService(),
         TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(), IShaftInfoProvider(),
         FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_,
         EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
@@ -352,7 +356,7 @@ void GameContext::InitializeBindings() {
         Field(), EntityStateChanged(), RewardFromRockInfoProvider(), RewardFromRockInfoProvider(),
         ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
-        SpecificConfigContainer(), UserDataContainer(), Field(), WorkerInfoProvider(),
+        SpecificConfigContainer(), UserDataContainer(), *workersOnFieldFacts_, WorkerInfoProvider(),
         MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
         GlobalConfigContainer(), GlobalUserDataContainer(), CampaignManager(), CampaignsService(),
         FirebaseRemoteConfigContainer());

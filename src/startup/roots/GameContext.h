@@ -73,6 +73,7 @@
 #include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/WizardSpawner.h"
+#include "field/WorkersOnFieldFacts.h"
 #include "field/ZonesService.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -101,6 +102,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "ui/window/gamehud/ShaftAutomationNeeds.h"
 #include "userdata/ProgressHistoryService.h"
 #include "userdata/PruvoSaveUserDataService.h"
 
@@ -543,6 +545,7 @@ private:
     std::unique_ptr<balance::LegendaryItemsInfoProvider> legendaryItemsInfoProvider_;
     std::unique_ptr<field::LevelStateProvider> levelStateProvider_;
     std::unique_ptr<field::Field> field_;
+    std::unique_ptr<field::WorkersOnFieldFacts> workersOnFieldFacts_;
     std::unique_ptr<field::NeighbourInfoService> neighbourInfoService_;
     std::unique_ptr<field::PathfindingInfoService> pathfindingInfoService_;
     std::unique_ptr<field::ZonesService> zonesService_;
@@ -602,6 +605,7 @@ private:
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
     std::unique_ptr<ui::window::gamehud::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
+    std::unique_ptr<ui::window::gamehud::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;

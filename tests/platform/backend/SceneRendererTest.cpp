@@ -111,6 +111,33 @@ TEST_F(SceneRendererTest, AWorldSpriteLandsWhereTheCameraShowsItFlippedAndTinted
     EXPECT_EQ(PixelAt(90, 50), 0x000000u);  // blue times red is black
 }
 
+TEST_F(SceneRendererTest, AMovedOrScaledParentMovesAndResizesItsSpriteTheNextFrame) {
+    ASSERT_NE(offscreen, nullptr);
+    renderer->SetEnabled(false);
+    engine::GameObject& parent = driver.ActiveScene().CreateGameObject("Parent");
+    parent.CreateChild("Child").AddComponent<world::SpriteRenderer>(renderer->Sprite());
+    const auto isBackground = [this](int x, int y) {
+        const Uint32 pixel = PixelAt(x, y);
+        return pixel != 0xff0000u && pixel != 0x0000ffu;
+    };
+
+    // Half a unit wide: the middle half of the screen's width.
+    parent.GetTransform().localScale = {0.5f, 0.5f, 1.0f};
+    EXPECT_TRUE(isBackground(10, 50));
+    EXPECT_EQ(PixelAt(30, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(70, 50), 0x0000ffu);
+
+    parent.GetTransform().localPosition = {0.25f, 0.0f, 0.0f};
+    EXPECT_TRUE(isBackground(30, 50));
+    EXPECT_EQ(PixelAt(55, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(95, 50), 0x0000ffu);
+
+    parent.GetTransform().localPosition = {0.0f, 0.0f, 0.0f};
+    parent.GetTransform().localScale = {1.0f, 1.0f, 1.0f};
+    EXPECT_EQ(PixelAt(10, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(90, 50), 0x0000ffu);
+}
+
 TEST_F(SceneRendererTest, AMissingSpriteIsAVisiblePlaceholder) {
     ASSERT_NE(offscreen, nullptr);
     ui::Sprite missing = renderer->Sprite();

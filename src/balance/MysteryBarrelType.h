@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::field {
+namespace tobrins::balance {
 
 // Why a mystery barrel came and how its reward is drawn. Saved by number: never renumber.
 enum class MysteryBarrelType : std::int32_t {
@@ -24,4 +24,4 @@ inline void Describe(platform::reflect::EnumBuilder<MysteryBarrelType>& type) {
         .Value("Trash", MysteryBarrelType::Trash);
 }
 
-}  // namespace tobrins::field
+}  // namespace tobrins::balance

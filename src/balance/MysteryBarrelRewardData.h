@@ -1,10 +1,10 @@
 #pragma once
 
+#include "balance/MysteryBarrelType.h"
 #include "config/UniversalRewardType.h"
-#include "field/MysteryBarrelType.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::field {
+namespace tobrins::balance {
 
 // What a mystery barrel brings: the reward kind, its amount (or the level of a tobrin or dynamite)
 // and the kind of barrel it came from.
@@ -14,4 +14,4 @@ struct MysteryBarrelRewardData {
     MysteryBarrelType Type = MysteryBarrelType::Undefined;
 };
 
-}  // namespace tobrins::field
+}  // namespace tobrins::balance

@@ -1,0 +1,9 @@
+#include "field/ResourceInRock.h"
+
+// Its description is defined with the list of entity classes.
+#include "field/EntityClasses.h"
+
+#include "platform/reflect/InstantiateType.h"
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::field::ResourceInRock)
