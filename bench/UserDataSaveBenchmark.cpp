@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "analytics/AnrManager.h"
+#include "common/GlobalSerializerSettings.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
@@ -68,7 +68,7 @@ public:
     }
     std::string FileName() const override { return fileName; }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     static void Describe(platform::reflect::TypeBuilder<CommonRecord>& type) {
@@ -92,7 +92,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
     std::string FileName() const override { return "level.json"; }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::WithType();
+        return common::GlobalSerializerSettings::WithType();
     }
 
     static void Describe(platform::reflect::TypeBuilder<LevelRecord>& type) {

@@ -27,6 +27,11 @@ if(TOBRINS_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_
   target_link_options(tobrins_options INTERFACE -fuse-ld=mold)
 endif()
 
+# Static libraries are thin archives: they name their object files instead of holding copies, which
+# keeps a sanitized build directory about 2 GB smaller. Only the build links against them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # tobrins_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # One static library per source directory; include paths are rooted at src/,
 # so headers are included as "platform/log/Logger.h".

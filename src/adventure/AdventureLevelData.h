@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataSaver.h"
 
@@ -23,7 +23,7 @@ public:
     }
     std::string FileName() const override { return std::string(common::Constants::Adventure::LevelFileName); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::WithType();
+        return common::GlobalSerializerSettings::WithType();
     }
 
     template <int = 0>

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "common/EventType.h"
 #include "config/EnumName.h"
-#include "events/EventType.h"
 
 namespace tobrins::balance {
 
 // One live event of the calendar as the game uses it: the config's event with this device's end.
 struct EventInfo {
     std::string Id;
-    events::EventType ResourceId = events::EventType::Main;
+    common::EventType ResourceId = common::EventType::Main;
     // The player level from which the event is open.
     std::int32_t AvailabilityLevel = 0;
     // Unix seconds.

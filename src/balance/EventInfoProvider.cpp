@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/IEnumerableExtensions.h"
 #include "config/AbTestGroup.h"
 #include "config/GlobalAppConfigsContainer.h"
 #include "platform/codec/StringHash32.h"
 #include "platform/log/Logger.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 #include "userdata/IAbTestsDataProvider.h"
 
 namespace tobrins::balance {
@@ -36,7 +36,7 @@ std::int32_t EventInfoProvider::EndOffsetSecondsFor(const std::string& deviceId)
 
 void EventInfoProvider::Initialize() {
     EventEndOffsetSeconds =
-        EndOffsetSecondsFor(startup::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier());
+        EndOffsetSecondsFor(common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier());
     if (const auto& events = appConfigs_.Events()) {
         for (const auto& [key, config] : *events) {
             byKey_.insert_or_assign(

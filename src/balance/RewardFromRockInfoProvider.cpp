@@ -8,6 +8,7 @@
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
+#include "common/ChestSource.h"
 #include "common/ListExtensions.h"
 #include "common/RareItemType.h"
 #include "common/Version.h"
@@ -23,7 +24,6 @@
 #include "field/Gem.h"
 #include "field/GemInRock.h"
 #include "meta/chests/ChestContentInfoService.h"
-#include "meta/chests/ChestSource.h"
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
@@ -141,7 +141,7 @@ std::shared_ptr<field::Resource> RewardFromRockInfoProvider::CreateCommonConcret
 }
 
 std::string RewardFromRockInfoProvider::GetCommonChestId(const field::ChestInRock& chestInRock) {
-    using meta::chests::ChestVisualType;
+    using common::ChestVisualType;
     const ChestVisualType visualType = chestInRock.VisualType();
     const std::vector<std::string>* ids = nullptr;
     switch (visualType) {
@@ -303,7 +303,7 @@ std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawOld(const field::
 void RewardFromRockInfoProvider::FillChest(field::Entity& entity, const std::string& chestId) {
     auto& chest = static_cast<field::Chest&>(entity);
     chest.SetChestId(chestId);
-    chest.SetSource(meta::chests::ChestSource::Rock);
+    chest.SetSource(common::ChestSource::Rock);
     chest.SetRewards(chestContents_.GetRewards(chestId));
 }
 

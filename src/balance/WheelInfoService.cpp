@@ -213,7 +213,7 @@ void WheelInfoService::TakeReward(const config::WheelSlot& slot) {
     try {
         switch (slot.Type) {
             case config::UniversalRewardType::Gem: {
-                meta::rewards::ResourceGiverData data;
+                userdata::ResourceGiverData data;
                 data.Amount = ResourceValue(slot.Value);
                 data.Source = std::string(RewardSource);
                 data.IsWithSound = true;

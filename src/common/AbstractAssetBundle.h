@@ -3,9 +3,9 @@
 #include <exception>
 #include <memory>
 
+#include "common/EventType.h"
 #include "common/IAssetBundle.h"
 #include "common/TypeNames.h"
-#include "events/EventType.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/log/Logger.h"
@@ -22,13 +22,13 @@ public:
     // The variant loaded for the current mode; empty before the first load.
     const std::shared_ptr<T>& Bundle() const { return bundle_; }
     // The mode of the loaded variant; None while nothing is loaded.
-    events::EventType EventType() const { return eventType_; }
+    common::EventType EventType() const { return eventType_; }
 
     // Nothing happens when the variant of the mode is loaded already. A mode without a variant is
     // logged and the loaded variant stays. Otherwise the loaded variant is released and the mode's
     // one loaded; when that fails, the bundle holds nothing (so the next call tries again) and the
     // failure goes to the caller.
-    platform::task::Task<> LoadBundle(events::EventType eventType) override {
+    platform::task::Task<> LoadBundle(common::EventType eventType) override {
         if (eventType == eventType_) {
             co_return;
         }
@@ -65,12 +65,12 @@ protected:
     AbstractAssetBundle() = default;
 
     // The reference of the mode's variant; false when the bundle has none for the mode.
-    virtual bool TryGetBundleToLoad(events::EventType eventType,
+    virtual bool TryGetBundleToLoad(common::EventType eventType,
                                     platform::assets::AssetReference<T>& reference) const = 0;
 
-    static std::string NameOf(events::EventType eventType) {
+    static std::string NameOf(common::EventType eventType) {
         const std::string* name =
-            platform::reflect::EnumInfoOf<events::EventType>().NameOf(static_cast<std::int64_t>(eventType));
+            platform::reflect::EnumInfoOf<common::EventType>().NameOf(static_cast<std::int64_t>(eventType));
         return name != nullptr ? *name : std::to_string(static_cast<int>(eventType));
     }
 
@@ -79,14 +79,14 @@ private:
         if (!loaded_.HasKey()) {
             return;
         }
-        eventType_ = events::EventType::None;
+        eventType_ = common::EventType::None;
         bundle_.reset();
         auto loaded = std::exchange(loaded_, platform::assets::AssetReference<T>{});
         loaded.ReleaseAsset();
     }
 
     std::shared_ptr<T> bundle_;
-    events::EventType eventType_ = events::EventType::None;
+    common::EventType eventType_ = common::EventType::None;
     platform::assets::AssetReference<T> loaded_;
 };
 

@@ -38,7 +38,7 @@ std::string LocationsAsJson(const std::vector<platform::assets::CatalogueLocatio
 }  // namespace
 
 AddressablesManagementService::AddressablesManagementService(
-    server::ConnectionChecker& connectionChecker, platform::assets::ContentDelivery& contentDelivery,
+    IInternetReachability& connectionChecker, platform::assets::ContentDelivery& contentDelivery,
     const std::filesystem::path& builtInResources)
     : connectionChecker_(connectionChecker),
       contentDelivery_(contentDelivery),

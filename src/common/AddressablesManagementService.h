@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "common/EndLoadRecord.h"
+#include "common/IInternetReachability.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ContentDelivery.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "server/ConnectionChecker.h"
 
 namespace tobrins::common {
 
@@ -22,7 +22,7 @@ class AddressablesManagementService {
 public:
     // `builtInResources`: the directory of the resources the application carries, where
     // "addressablesRuntimeInfo.json" tells whether the build has remote content.
-    AddressablesManagementService(server::ConnectionChecker& connectionChecker,
+    AddressablesManagementService(IInternetReachability& connectionChecker,
                                   platform::assets::ContentDelivery& contentDelivery,
                                   const std::filesystem::path& builtInResources);
     AddressablesManagementService(const AddressablesManagementService&) = delete;
@@ -50,7 +50,7 @@ private:
     bool RemoteUpdateEnabledByBuild(const std::filesystem::path& builtInResources) const;
     platform::task::Task<EndLoadRecord> LoadRemotes();
 
-    server::ConnectionChecker& connectionChecker_;
+    IInternetReachability& connectionChecker_;
     platform::assets::ContentDelivery& contentDelivery_;
     bool isRemoteUpdateEnabledByBuild_;
     platform::reactive::Subject<platform::reactive::Unit> onStartLoad_;

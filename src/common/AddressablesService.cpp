@@ -14,8 +14,8 @@ AddressablesService*& CurrentInstance() {
     return instance;
 }
 
-std::string NameOf(events::EventType eventType) {
-    const std::string* name = platform::reflect::Registry::GetEnum<events::EventType>().NameOf(
+std::string NameOf(common::EventType eventType) {
+    const std::string* name = platform::reflect::Registry::GetEnum<common::EventType>().NameOf(
         static_cast<std::int64_t>(eventType));
     return name != nullptr ? *name : std::to_string(static_cast<int>(eventType));
 }
@@ -79,7 +79,7 @@ platform::task::Task<> AddressablesService::Initialize() {
     audioSettings_ = std::make_unique<LoadingBundle<field::view::AudioSettings>>(pack_->AudioSettings);
     globalAppConfigs_ =
         std::make_unique<LoadingBundle<config::GlobalAppConfigsProvider>>(pack_->GlobalAppConfigsProvider);
-    currentEventType_ = events::EventType::Main;
+    currentEventType_ = common::EventType::Main;
     initialized_ = true;
 
     backgroundLoad_ = RunLoadBundlesInBackground();
@@ -131,7 +131,7 @@ platform::task::Task<> AddressablesService::LoadBundles() {
     }
 }
 
-platform::task::Task<std::exception_ptr> AddressablesService::SwitchBundles(events::EventType eventType) {
+platform::task::Task<std::exception_ptr> AddressablesService::SwitchBundles(common::EventType eventType) {
     std::exception_ptr failure;
     const auto reportPack = [&failure](const auto& loading) {
         if (loading->Failed()) {
@@ -252,15 +252,15 @@ const config::GlobalConfigProvider* AddressablesService::GlobalConfigsOf(std::st
 }
 
 bool AddressablesService::IsEventGlobalConfigInVersion(std::string_view version,
-                                                       events::EventType eventType) const {
+                                                       common::EventType eventType) const {
     const config::GlobalConfigProvider* globalConfigs = GlobalConfigsOf(version);
     return globalConfigs != nullptr && globalConfigs->HasEventGlobalConfig(eventType);
 }
 
-platform::task::Task<> AddressablesService::LoadConfigsForEvent(events::EventType eventType,
+platform::task::Task<> AddressablesService::LoadConfigsForEvent(common::EventType eventType,
                                                                 std::string mainGameBalanceVersion,
                                                                 std::string eventBalanceVersion) {
-    using events::EventType;
+    using common::EventType;
     if (mainEventGlobalConfig_ == nullptr) {
         const config::GlobalConfigProvider* mainConfigs = GlobalConfigsOf(mainGameBalanceVersion);
         if (mainConfigs != nullptr && mainConfigs->HasEventGlobalConfig(EventType::Main)) {

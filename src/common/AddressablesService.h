@@ -13,6 +13,7 @@
 
 #include "adventure/AdventureResourceProvider.h"
 #include "common/AddressablesConfigsService.h"
+#include "common/EventType.h"
 #include "common/GlobalAddressablesPack.h"
 #include "common/IAssetBundle.h"
 #include "common/ISpriteProvider.h"
@@ -20,7 +21,6 @@
 #include "config/EventGlobalConfig.h"
 #include "config/FullVersionConfigProvider.h"
 #include "config/GlobalAppConfigsProvider.h"
-#include "events/EventType.h"
 #include "field/view/AudioSettings.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityWorldViewProvider.h"
@@ -137,8 +137,8 @@ public:
     platform::task::Task<> LoadBundles();
     bool IsLoadingBundles() const { return isLoadingBundles_; }
 
-    void SetCurrentEventType(events::EventType eventType) { currentEventType_ = eventType; }
-    events::EventType CurrentEventType() const { return currentEventType_; }
+    void SetCurrentEventType(common::EventType eventType) { currentEventType_ = eventType; }
+    common::EventType CurrentEventType() const { return currentEventType_; }
 
     // Lets go of the variants of the mode bundles; the pack assets stay.
     void Dispose();
@@ -167,10 +167,10 @@ public:
     // Loads the main game's event-wide config once, and the event's when the event type or its
     // balance version changed; a missing reference leaves the held config as it is. A failed load
     // fails the task and leaves nothing held in its place.
-    platform::task::Task<> LoadConfigsForEvent(events::EventType eventType,
+    platform::task::Task<> LoadConfigsForEvent(common::EventType eventType,
                                                std::string mainGameBalanceVersion,
                                                std::string eventBalanceVersion);
-    bool IsEventGlobalConfigInVersion(std::string_view version, events::EventType eventType) const;
+    bool IsEventGlobalConfigInVersion(std::string_view version, common::EventType eventType) const;
     const std::shared_ptr<config::EventGlobalConfig>& EventGlobalConfig() const { return eventGlobalConfig_; }
     const std::shared_ptr<config::EventGlobalConfig>& MainEventGlobalConfig() const {
         return mainEventGlobalConfig_;
@@ -194,12 +194,12 @@ private:
 
     bool ModeBundlesDone() const;
     platform::task::Task<> RunLoadBundlesInBackground();
-    platform::task::Task<std::exception_ptr> SwitchBundles(events::EventType eventType);
+    platform::task::Task<std::exception_ptr> SwitchBundles(common::EventType eventType);
     const config::GlobalConfigProvider* GlobalConfigsOf(std::string_view version) const;
 
     std::shared_ptr<GlobalAddressablesPack> pack_;
     AddressablesConfigsService& configs_;
-    events::EventType currentEventType_ = events::EventType::Main;
+    common::EventType currentEventType_ = common::EventType::Main;
     bool initialized_ = false;
 
     std::unique_ptr<LoadingBundle<PopupsBundle>> popupsBundle_;
@@ -224,7 +224,7 @@ private:
     std::shared_ptr<config::EventGlobalConfig> mainEventGlobalConfig_;
     std::shared_ptr<config::EventGlobalConfig> eventGlobalConfig_;
     platform::assets::AssetReference<config::EventGlobalConfig> eventGlobalConfigReference_;
-    events::EventType eventGlobalConfigType_ = events::EventType::None;
+    common::EventType eventGlobalConfigType_ = common::EventType::None;
     std::string eventGlobalConfigVersion_;
 };
 

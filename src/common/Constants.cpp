@@ -5,8 +5,8 @@
 namespace tobrins::common {
 namespace {
 
-std::string ChestLookName(meta::chests::ChestVisualType id) {
-    using meta::chests::ChestVisualType;
+std::string ChestLookName(common::ChestVisualType id) {
+    using common::ChestVisualType;
     switch (id) {
         case ChestVisualType::Wooden:
             return "Wooden";
@@ -31,11 +31,11 @@ std::string ChestLookName(meta::chests::ChestVisualType id) {
 
 }  // namespace
 
-std::string Constants::IconNames::Chest(meta::chests::ChestVisualType id) {
+std::string Constants::IconNames::Chest(common::ChestVisualType id) {
     return fmt::format("chest.img.{}", ChestLookName(id));
 }
 
-std::string Constants::IconNames::SmallChestIconKey(meta::chests::ChestVisualType id) {
+std::string Constants::IconNames::SmallChestIconKey(common::ChestVisualType id) {
     return fmt::format("chest.small.{}", ChestLookName(id));
 }
 

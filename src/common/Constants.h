@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ChestVisualType.h"
 #include "common/Float2.h"
 #include "common/Int2.h"
-#include "meta/chests/ChestVisualType.h"
+#include "common/PromotionTriggerType.h"
 #include "platform/engine/Vector3.h"
-#include "promotions/PromotionTriggerType.h"
 
 namespace tobrins::common {
 
@@ -49,8 +49,8 @@ struct Constants {
 
         // "chest.img.<look>" and "chest.small.<look>", the look written by its member name
         // ("chest.img.Golden"); a value outside the enumeration is written as its number.
-        static std::string Chest(meta::chests::ChestVisualType id);
-        static std::string SmallChestIconKey(meta::chests::ChestVisualType id);
+        static std::string Chest(common::ChestVisualType id);
+        static std::string SmallChestIconKey(common::ChestVisualType id);
     };
 
     // Sprite keys of the chest-opening popup.
@@ -333,8 +333,8 @@ struct Constants {
     };
 
     struct PromoTriggers {
-        static constexpr std::array<promotions::PromotionTriggerType, 1> AutoPromotionTriggers = {
-            promotions::PromotionTriggerType::ShaftAutomateInability,
+        static constexpr std::array<common::PromotionTriggerType, 1> AutoPromotionTriggers = {
+            common::PromotionTriggerType::ShaftAutomateInability,
         };
         static constexpr std::int32_t MaxAutoPromoOnLevel = 1;
         static constexpr std::int32_t MaxAutoPromoOnZone = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AbstractAssetBundle.h"
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -21,9 +21,9 @@ public:
     }
 
 protected:
-    bool TryGetBundleToLoad(events::EventType eventType,
+    bool TryGetBundleToLoad(common::EventType eventType,
                             platform::assets::AssetReference<T>& reference) const override {
-        reference = eventType == events::EventType::Main ? mainProvider : eventProvider;
+        reference = eventType == common::EventType::Main ? mainProvider : eventProvider;
         return true;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/task/Task.h"
 
 namespace tobrins::common {
@@ -11,7 +11,7 @@ public:
     virtual ~IAssetBundle() = default;
 
     // Switches to the variant of the mode; fails when that variant cannot be loaded.
-    virtual platform::task::Task<> LoadBundle(events::EventType eventType) = 0;
+    virtual platform::task::Task<> LoadBundle(common::EventType eventType) = 0;
     // Lets go of the variant held.
     virtual void UnloadBundle() = 0;
 

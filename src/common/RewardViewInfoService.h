@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "common/ChestVisualType.h"
 #include "common/RareItemType.h"
 #include "common/RarityType.h"
 #include "config/UniversalRewardType.h"
-#include "meta/chests/ChestVisualType.h"
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::common {
@@ -28,7 +28,7 @@ public:
         // The shop slot of a time potion.
         std::optional<std::string> TimePotionSlotId;
         // A chest's look, when it is known without the chest's id.
-        std::optional<meta::chests::ChestVisualType> ChestType;
+        std::optional<common::ChestVisualType> ChestType;
         // Replaces the kind's own icon.
         std::optional<std::string> IconSpriteName;
     };

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/AbstractAssetBundle.h"
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    bool TryGetBundleToLoad(events::EventType eventType,
+    bool TryGetBundleToLoad(common::EventType eventType,
                             platform::assets::AssetReference<T>& reference) const override {
         reference = {};
         const auto found = bundles.find(eventType);
@@ -34,7 +34,7 @@ protected:
     }
 
 private:
-    std::map<events::EventType, platform::assets::AssetReference<T>> bundles;
+    std::map<common::EventType, platform::assets::AssetReference<T>> bundles;
 };
 
 }  // namespace tobrins::common

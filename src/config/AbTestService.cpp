@@ -62,7 +62,7 @@ AbTestService::AbTestService(const GlobalAppConfigsContainer& appConfig,
 AbTestService::~AbTestService() = default;
 
 platform::task::Task<> AbTestService::Initialize(
-    std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     UpdateTestsGroup();
     disposable_.Clear();
     disposable_.Add(firebaseRemoteConfig_.OnConfigsUpdated().Subscribe(

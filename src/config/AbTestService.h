@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "common/IAsyncInitializable.h"
+#include "common/IReloadable.h"
+#include "common/InitialArguments.h"
 #include "config/ABTestConfig.h"
 #include "config/AbTestGroup.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/IDisposable.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/IReloadable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::ads {
 class CampaignsService;
@@ -29,8 +29,8 @@ class GlobalAppConfigsContainer;
 // player's AB record: drawn from the player's AB id and the group weights (the same group on every
 // run), or taken from the player's install campaign for tests bound to campaigns. Runs after the
 // global configs and before the mode configs, so every config load sees the groups.
-class AbTestService : public startup::IAsyncInitializable<startup::InitialArguments>,
-                      public startup::IReloadable,
+class AbTestService : public common::IAsyncInitializable<common::InitialArguments>,
+                      public common::IReloadable,
                       public platform::reactive::IDisposable {
 public:
     AbTestService(const GlobalAppConfigsContainer& appConfig,
@@ -41,7 +41,7 @@ public:
     AbTestService& operator=(const AbTestService&) = delete;
 
     // Assigns the groups, then follows the remote configuration's updates for campaign tests.
-    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
     // Assigns the groups again.
     platform::task::Task<> Reload() override;
     void Dispose() override;

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "common/AddressablesConfigsService.h"
+#include "common/CurrentEvent.h"
 #include "config/BalanceVersionConfig.h"
 #include "config/FullVersionConfigProvider.h"
 #include "config/GlobalAppConfigsContainer.h"
-#include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "userdata/EventData.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -34,7 +34,7 @@ BalanceVersionService::BalanceVersionService(common::AddressablesConfigsService&
       appConfig_(appConfig) {}
 
 platform::task::Task<> BalanceVersionService::Initialize(
-    std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     return Check();
 }
 
@@ -138,7 +138,7 @@ platform::task::Task<> BalanceVersionService::Check() {
     if (eventUnknown) {
         event.UpgradeVersion(KnownOrLatest(config->MinimalAvailableVersion, "minimal available version"));
     }
-    if (event.TriggerValue.empty() || event.TriggerValue == events::EventsService::MainEventId) {
+    if (event.TriggerValue.empty() || event.TriggerValue == common::CurrentEvent::MainEventId) {
         event.UpgradeVersionToCurrent();
     }
     if (config->ForceUpdate) {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "common/IAsyncInitializable.h"
+#include "common/IReloadable.h"
+#include "common/InitialArguments.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/IReloadable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::common {
 class AddressablesConfigsService;
@@ -25,15 +25,15 @@ class GlobalAppConfigsContainer;
 // them towards the version the application config names: the move waits for a safe moment (a new
 // level, a new event) unless the config forces it. Runs before the global configs load, so every
 // container loads with the versions fixed here.
-class BalanceVersionService : public startup::IAsyncInitializable<startup::InitialArguments>,
-                              public startup::IReloadable {
+class BalanceVersionService : public common::IAsyncInitializable<common::InitialArguments>,
+                              public common::IReloadable {
 public:
     BalanceVersionService(common::AddressablesConfigsService& addressablesConfigsService,
                           userdata::GlobalUserDataContainer& globalUserData,
                           userdata::UserDataSaver& userDataSaver, const GlobalAppConfigsContainer& appConfig);
 
     // The check; the arguments are not read.
-    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
     platform::task::Task<> Reload() override;
 
     // The version every player moves to: the application config's, or the pack's newest when the

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "balance/CardDropChances.h"
+#include "common/ChestVisualType.h"
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
-#include "meta/chests/ChestVisualType.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -20,7 +20,7 @@ namespace tobrins::config {
 // the history length of the drop ("giveCount", "historyLength") and answer a chance in percent.
 struct ChestConfig {
     std::string Id;
-    meta::chests::ChestVisualType Type = meta::chests::ChestVisualType::Wooden;
+    common::ChestVisualType Type = common::ChestVisualType::Wooden;
     // Count formulas of the cards of a rarity that are always in the chest.
     platform::json::OrderedMap<common::RarityType, std::string> GuaranteedCards;
     // Drop-chance formulas of the random cards by rarity.

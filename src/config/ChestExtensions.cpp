@@ -13,7 +13,7 @@ namespace tobrins::config {
 namespace {
 
 using balance::IChestFormulaInfo;
-using meta::chests::ChestVisualType;
+using common::ChestVisualType;
 using platform::numeric::BigInteger;
 
 const platform::log::FeatureLog& Log() {

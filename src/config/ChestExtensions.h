@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "balance/IChestFormulaInfo.h"
+#include "common/ChestVisualType.h"
 #include "config/ChestCardsRewardInfo.h"
 #include "config/ChestConfig.h"
 #include "config/GuaranteedCardsRewardInfo.h"
-#include "meta/chests/ChestVisualType.h"
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
@@ -18,9 +18,9 @@ namespace tobrins::config {
 // counts as 0; a formula that does not compile is the formula service's failure.
 struct ChestExtensions {
     // "ChestName" with the look's member name: ChestNameWooden.
-    static std::string GetNameToken(meta::chests::ChestVisualType type);
+    static std::string GetNameToken(common::ChestVisualType type);
     // The look's id in analytics; -1 (logged) for a value that is no look.
-    static std::int32_t ChestVisualTypeToAnalytics(meta::chests::ChestVisualType type);
+    static std::int32_t ChestVisualTypeToAnalytics(common::ChestVisualType type);
 
     // The random cards: the formula's count plus the magic-level bonus, ceiling(count x bonus).
     // Counts beyond the 32-bit range saturate.

@@ -5,7 +5,7 @@
 
 namespace tobrins::config {
 
-using meta::chests::ChestSource;
+using common::ChestSource;
 
 ChestSource ChestSourceExtensions::GetSource(std::string_view value) {
     if (value == "cones") {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "events/EventsService.h"
+#include "common/CurrentEvent.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::config {
@@ -41,7 +41,7 @@ AbTestGroup ConfigGroupProvider::GetAbTestGroupForConfig(std::string_view config
         return AbTestGroup::A;
     }
     if (eventGlobalConfigsNameList_.contains(configName) || !found->IsOnlyForMainGame ||
-        events::EventsService::IsMainMode()) {
+        common::CurrentEvent::IsMainMode()) {
         const auto& groups = abTestsDataProvider_.AbTestData().ReadOnly().Tests();
         const auto group = groups.find(found->Id);
         if (group != groups.end()) {

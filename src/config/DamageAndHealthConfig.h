@@ -7,7 +7,7 @@
 
 #include "balance/IEntityHealthInfoProvider.h"
 #include "common/ArrayExtensions.h"
-#include "field/EntityType.h"
+#include "common/EntityType.h"
 #include "field/FilledEntity.h"
 #include "field/IEntity.h"
 #include "field/ILevelEntity.h"
@@ -48,9 +48,9 @@ public:
             return false;
         }
         switch (kind->EntityType()) {
-            case field::EntityType::Worker:
+            case common::EntityType::Worker:
                 return TryGetAtLevel(WorkerDamage, entity->Level(), damage);
-            case field::EntityType::Dynamite:
+            case common::EntityType::Dynamite:
                 return TryGetAtLevel(DynamiteDamage, entity->Level(), damage);
             default:
                 return false;
@@ -78,32 +78,32 @@ public:
     }
 
 private:
-    const std::vector<float>& HealthOf(field::EntityType kind) const {
+    const std::vector<float>& HealthOf(common::EntityType kind) const {
         static const std::vector<float> none;
         switch (kind) {
-            case field::EntityType::Rock:
+            case common::EntityType::Rock:
                 return RockHealth;
-            case field::EntityType::Shaft:
+            case common::EntityType::Shaft:
                 return ShaftHealth;
-            case field::EntityType::Gate:
+            case common::EntityType::Gate:
                 return GateHealth;
-            case field::EntityType::Portal:
+            case common::EntityType::Portal:
                 return PortalHealth;
-            case field::EntityType::GemInRock:
+            case common::EntityType::GemInRock:
                 return GemInRockHealth;
-            case field::EntityType::ElixirInRock:
+            case common::EntityType::ElixirInRock:
                 return ElixirInRockHealth;
-            case field::EntityType::WoodenChestInRock:
+            case common::EntityType::WoodenChestInRock:
                 return WoodenChestInRockHealth;
-            case field::EntityType::ForgedChestInRock:
+            case common::EntityType::ForgedChestInRock:
                 return ForgedChestInRockHealth;
-            case field::EntityType::IronChestInRock:
+            case common::EntityType::IronChestInRock:
                 return IronChestInRockHealth;
-            case field::EntityType::SilverChestInRock:
+            case common::EntityType::SilverChestInRock:
                 return SilverChestInRockHealth;
-            case field::EntityType::GoldChestInRock:
+            case common::EntityType::GoldChestInRock:
                 return GoldChestInRockHealth;
-            case field::EntityType::CrystalInRock:
+            case common::EntityType::CrystalInRock:
                 return CrystalInRockHealth;
             default:
                 return none;

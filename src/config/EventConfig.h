@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -15,7 +15,7 @@ namespace tobrins::config {
 struct EventConfig {
     std::string Id;
     // The theme whose assets the event uses.
-    events::EventType ResourceId = events::EventType::Main;
+    common::EventType ResourceId = common::EventType::Main;
     // The player level from which the event is offered.
     std::int32_t AvailabilityLevel = 0;
     // Unix seconds.

@@ -16,7 +16,7 @@
 namespace tobrins::config {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::log::Logger;
 using platform::task::Task;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/EventType.h"
 #include "config/AbstractServerRemoteConfigContainer.h"
 #include "config/EventCardUnlockConfig.h"
 #include "config/EventChestsConfig.h"
@@ -13,7 +14,6 @@
 #include "config/EventVariantsConfig.h"
 #include "config/IModeConfigReloadable.h"
 #include "config/SequentialReloads.h"
-#include "events/EventType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
 
@@ -53,7 +53,7 @@ public:
     // logged and gets none of them; the stream still emits for an event, so those waiting for the
     // configs go on. Fails, keeping the configs before, when one of the five cannot be chosen or
     // loaded.
-    platform::task::Task<> Reload(events::EventType eventType) override;
+    platform::task::Task<> Reload(common::EventType eventType) override;
 
     // The difficulty variant of the loaded event for the player's magic points; none, logged,
     // without loaded variants.
@@ -80,16 +80,16 @@ public:
     }
 
 private:
-    platform::task::Task<> ReloadNow(events::EventType eventType);
-    platform::task::Task<> LoadEvent(events::EventType eventType);
+    platform::task::Task<> ReloadNow(common::EventType eventType);
+    platform::task::Task<> LoadEvent(common::EventType eventType);
     // The provider of the event's recorded rotation; nothing (logged) when there is none to use.
-    std::shared_ptr<EventConfigProvider> GetConfigProvider(events::EventType eventType) const;
+    std::shared_ptr<EventConfigProvider> GetConfigProvider(common::EventType eventType) const;
     void Clear();
 
     common::AddressablesService& addressablesService_;
     userdata::IRotationDataProvider& rotationData_;
     userdata::GlobalUserDataContainer& globalUserData_;
-    events::EventType eventType_ = events::EventType::Main;
+    common::EventType eventType_ = common::EventType::Main;
     std::shared_ptr<EventDamageAndHealthConfig> damageAndHealth_;
     std::shared_ptr<EventRewardFromRockFillConfig> rewardFromRockFill_;
     std::shared_ptr<EventChestsConfig> chests_;

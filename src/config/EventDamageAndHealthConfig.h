@@ -7,7 +7,7 @@
 
 #include "balance/IEntityHealthInfoProvider.h"
 #include "common/ArrayExtensions.h"
-#include "field/EntityType.h"
+#include "common/EntityType.h"
 #include "field/FilledEntity.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -29,10 +29,10 @@ public:
         }
         const std::vector<float>* values = nullptr;
         switch (entity->EntityType()) {
-            case field::EntityType::KeyInRock:
+            case common::EntityType::KeyInRock:
                 values = &KeyInRockHealth;
                 break;
-            case field::EntityType::CrownInRock:
+            case common::EntityType::CrownInRock:
                 values = &CrownInRockHealth;
                 break;
             default:

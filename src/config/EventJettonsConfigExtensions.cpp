@@ -7,13 +7,13 @@ namespace tobrins::config {
 
 namespace {
 
-JettonsEntityType ToJettonsEntityType(field::EntityType entityType) {
+JettonsEntityType ToJettonsEntityType(common::EntityType entityType) {
     switch (entityType) {
-        case field::EntityType::Portal:
+        case common::EntityType::Portal:
             return JettonsEntityType::Portal;
-        case field::EntityType::Shaft:
+        case common::EntityType::Shaft:
             return JettonsEntityType::Shaft;
-        case field::EntityType::Gate:
+        case common::EntityType::Gate:
             return JettonsEntityType::Gate;
         default:
             return JettonsEntityType::Default;
@@ -23,7 +23,7 @@ JettonsEntityType ToJettonsEntityType(field::EntityType entityType) {
 }  // namespace
 
 platform::numeric::BigInteger EventJettonsConfigExtensions::GetIncome(const EventJettonsConfig& config,
-                                                                      field::EntityType entityType) {
+                                                                      common::EntityType entityType) {
     const JettonsEntityType mapped = ToJettonsEntityType(entityType);
     if (const auto found = config.Income.find(mapped); found != config.Income.end()) {
         return found->second;

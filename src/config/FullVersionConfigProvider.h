@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "common/EventLevelDataProvider.h"
+#include "common/EventType.h"
 #include "common/LevelDataProvider.h"
 #include "config/EventRotationProvider.h"
 #include "config/GlobalConfigProvider.h"
 #include "config/SpecificConfigProvider.h"
-#include "events/EventType.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -24,8 +24,8 @@ class FullVersionConfigProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "FullVersionConfigProvider";
 
-    std::map<events::EventType, platform::assets::AssetDependency<EventRotationProvider>> EventsConfigs;
-    std::map<events::EventType, platform::assets::AssetDependency<common::EventLevelDataProvider>>
+    std::map<common::EventType, platform::assets::AssetDependency<EventRotationProvider>> EventsConfigs;
+    std::map<common::EventType, platform::assets::AssetDependency<common::EventLevelDataProvider>>
         EventsLevels;
     platform::assets::AssetDependency<SpecificConfigProvider> MainGameConfigs;
     platform::assets::AssetDependency<config::GlobalConfigProvider> GlobalConfigProvider;

@@ -28,7 +28,7 @@ GlobalAppConfigsContainer::GlobalAppConfigsContainer(common::AddressablesService
 
 GlobalAppConfigsContainer::~GlobalAppConfigsContainer() = default;
 
-Task<> GlobalAppConfigsContainer::Initialize(std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+Task<> GlobalAppConfigsContainer::Initialize(std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     return reloads_.Run([this] { return Load(); });
 }
 

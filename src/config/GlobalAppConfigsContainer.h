@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "common/IAsyncInitializable.h"
+#include "common/IReloadable.h"
+#include "common/InitialArguments.h"
 #include "config/ABTestConfigs.h"
 #include "config/AppConfig.h"
 #include "config/BalanceVersionConfig.h"
@@ -15,9 +18,6 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "shop/IAPConfig.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/IReloadable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::common {
 class AddressablesService;
@@ -30,8 +30,8 @@ namespace tobrins::config {
 // empty until the first load. A load replaces all six at once, and only when all six loaded; a
 // failed load keeps the ones before. Loads asked for while one runs wait for it. Readers wait for
 // Initialize (or OnInitialized) before reading.
-class GlobalAppConfigsContainer : public startup::IAsyncInitializable<startup::InitialArguments>,
-                                  public startup::IReloadable,
+class GlobalAppConfigsContainer : public common::IAsyncInitializable<common::InitialArguments>,
+                                  public common::IReloadable,
                                   public IServerRemoteConfigContainer {
 public:
     explicit GlobalAppConfigsContainer(common::AddressablesService& addressables);
@@ -40,7 +40,7 @@ public:
     GlobalAppConfigsContainer& operator=(const GlobalAppConfigsContainer&) = delete;
 
     // Loads the six configs; the arguments are not read. Fails when one of them cannot be loaded.
-    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
     platform::task::Task<> Reload() override;
 
     // Emits once after each complete load.

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "common/IReloadable.h"
 #include "config/AbTestGroup.h"
 #include "config/ConesPremiumConfig.h"
 #include "config/GlobalConfigProvider.h"
@@ -16,7 +17,6 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "startup/IReloadable.h"
 
 namespace tobrins::common {
 class AddressablesService;
@@ -38,7 +38,7 @@ class FullVersionConfigProvider;
 // A reload replaces the whole set at once, and only when every load succeeded; a failed reload
 // keeps the set before it. Reloads asked for while one runs wait for it. The getters read the
 // current set: hold the container, not the configs, and read again after an await.
-class GlobalConfigContainer : public startup::IReloadable, public IServerRemoteConfigContainer {
+class GlobalConfigContainer : public common::IReloadable, public IServerRemoteConfigContainer {
 public:
     GlobalConfigContainer(common::AddressablesService& addressablesService,
                           userdata::GlobalUserDataContainer& globalUserData,

@@ -15,6 +15,7 @@
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
 #include "balance/CardDropChances.h"
+#include "common/EventType.h"
 #include "common/MappedAssetObject.h"
 #include "config/AbTestGroup.h"
 #include "config/BannerConfig.h"
@@ -39,7 +40,6 @@
 #include "config/PiggyBankConfig.h"
 #include "config/RareItemsConfig.h"
 #include "config/VudovoravConfig.h"
-#include "events/EventType.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -49,7 +49,7 @@ namespace tobrins::config {
 
 // Per event type, the event-wide config asset of one balance version.
 using EventGlobalConfigsDictionary =
-    std::map<events::EventType, platform::assets::AssetReference<EventGlobalConfig>>;
+    std::map<common::EventType, platform::assets::AssetReference<EventGlobalConfig>>;
 
 // The text assets of one config by AB-test group, for a config that ships in group variants.
 using AbTestTextAssetMap =
@@ -108,7 +108,7 @@ public:
     }
 
     // The event type has a reference with a key.
-    bool HasEventGlobalConfig(events::EventType eventType) const {
+    bool HasEventGlobalConfig(common::EventType eventType) const {
         const auto found = EventGlobalConfigAssets.find(eventType);
         return found != EventGlobalConfigAssets.end() && found->second.HasKey();
     }

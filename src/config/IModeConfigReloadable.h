@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/task/Task.h"
 
 namespace tobrins::config {
@@ -12,7 +12,7 @@ public:
     virtual ~IModeConfigReloadable() = default;
 
     virtual platform::task::Task<> Reload() = 0;
-    virtual platform::task::Task<> Reload(events::EventType eventType) = 0;
+    virtual platform::task::Task<> Reload(common::EventType eventType) = 0;
 };
 
 }  // namespace tobrins::config

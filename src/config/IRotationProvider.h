@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 
 namespace tobrins::config {
 
@@ -11,7 +11,7 @@ class IRotationProvider {
 public:
     virtual ~IRotationProvider() = default;
 
-    virtual std::string GetRotation(events::EventType eventType) = 0;
+    virtual std::string GetRotation(common::EventType eventType) = 0;
 };
 
 }  // namespace tobrins::config

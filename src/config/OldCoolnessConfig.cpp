@@ -20,7 +20,7 @@ const platform::log::FeatureLog& Log() {
 }  // namespace
 
 OldCoolnessConfig::RotationWeights OldCoolnessConfig::GetWeights(std::int32_t coolness,
-                                                                 events::EventType eventType) const {
+                                                                 common::EventType eventType) const {
     std::string problem;
     if (const auto byCoolness = Weights.find(coolness); byCoolness == Weights.end()) {
         problem = "Unexpected coolness provided " + std::to_string(coolness);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -21,12 +21,12 @@ struct OldCoolnessConfig {
     platform::json::OrderedMap<std::int32_t, platform::json::OrderedMap<std::int32_t, std::int32_t>>
         AdCoolness;
     std::int32_t NoAdCoolness = 0;
-    platform::json::OrderedMap<std::int32_t, platform::json::OrderedMap<events::EventType, RotationWeights>>
+    platform::json::OrderedMap<std::int32_t, platform::json::OrderedMap<common::EventType, RotationWeights>>
         Weights;
 
     // The weights of the rotation ids for a coolness and an event type. A coolness or an event type
     // the table does not list is logged with the whole table and gives no weights.
-    RotationWeights GetWeights(std::int32_t coolness, events::EventType eventType) const;
+    RotationWeights GetWeights(std::int32_t coolness, common::EventType eventType) const;
 
     friend bool operator==(const OldCoolnessConfig&, const OldCoolnessConfig&) = default;
 

@@ -12,7 +12,7 @@ OldRotationService::OldRotationService(const GlobalConfigContainer& config,
                                        const events::OldCoolnessService& oldCoolness)
     : config_(config), globalUserData_(globalUserData), oldCoolness_(oldCoolness) {}
 
-void OldRotationService::SetRotation(events::EventType eventType) {
+void OldRotationService::SetRotation(common::EventType eventType) {
     const std::int32_t coolness = oldCoolness_.Coolness();
     const OldCoolnessConfig::RotationWeights weights =
         config_.OldCoolnessConfig().GetWeights(coolness, eventType);
@@ -28,7 +28,7 @@ void OldRotationService::SetRotation(events::EventType eventType) {
     onRotationChangesSubject_.OnNext();
 }
 
-bool OldRotationService::TryGetRotation(events::EventType eventType, std::string& rotationId) const {
+bool OldRotationService::TryGetRotation(common::EventType eventType, std::string& rotationId) const {
     return globalUserData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -32,9 +32,9 @@ public:
     // Draws, stores and announces a rotation. Weights that cannot be drawn from give their first
     // id; no weights at all (a coolness the config does not list) store the empty id, which
     // TryGetRotation then does not report.
-    void SetRotation(events::EventType eventType);
+    void SetRotation(common::EventType eventType);
 
-    bool TryGetRotation(events::EventType eventType, std::string& rotationId) const;
+    bool TryGetRotation(common::EventType eventType, std::string& rotationId) const;
 
     platform::reactive::Observable<platform::reactive::Unit> OnRotationSet() const {
         return onRotationChangesSubject_.AsObservable();

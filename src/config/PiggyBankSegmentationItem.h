@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "config/PaymentCriteria.h"
 #include "config/PiggyBankContent.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "promotions/PaymentCriteria.h"
 
 namespace tobrins::config {
 
 // One payment segment of the piggy bank and the jar its players get.
 struct PiggyBankSegmentationItem {
     std::string Id;
-    promotions::PaymentCriteria Criteria;
+    config::PaymentCriteria Criteria;
     PiggyBankContent Content;
 
     friend bool operator==(const PiggyBankSegmentationItem&, const PiggyBankSegmentationItem&) = default;

@@ -4,7 +4,7 @@
 
 namespace tobrins::config {
 
-QueueRotationProvider::QueueRotationProvider(std::vector<std::pair<events::EventType, Queue>> rotations) {
+QueueRotationProvider::QueueRotationProvider(std::vector<std::pair<common::EventType, Queue>> rotations) {
     for (auto& [eventType, queue] : rotations) {
         if (!rotationByEvent_.emplace(eventType, std::move(queue)).second) {
             throw std::invalid_argument("QueueRotationProvider> The event type " +
@@ -13,7 +13,7 @@ QueueRotationProvider::QueueRotationProvider(std::vector<std::pair<events::Event
     }
 }
 
-std::string QueueRotationProvider::GetRotation(events::EventType eventType) {
+std::string QueueRotationProvider::GetRotation(common::EventType eventType) {
     const auto found = rotationByEvent_.find(eventType);
     if (found == rotationByEvent_.end() || found->second.empty()) {
         return {};

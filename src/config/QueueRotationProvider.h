@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/EventType.h"
 #include "config/IRotationProvider.h"
-#include "events/EventType.h"
 
 namespace tobrins::config {
 
@@ -17,13 +17,13 @@ public:
     using Queue = std::deque<std::string>;
 
     // Throws std::invalid_argument when an event type is listed twice.
-    explicit QueueRotationProvider(std::vector<std::pair<events::EventType, Queue>> rotations);
+    explicit QueueRotationProvider(std::vector<std::pair<common::EventType, Queue>> rotations);
 
     // The next rotation of the event type, taken off its queue; empty when none is left.
-    std::string GetRotation(events::EventType eventType) override;
+    std::string GetRotation(common::EventType eventType) override;
 
 private:
-    std::map<events::EventType, Queue> rotationByEvent_;
+    std::map<common::EventType, Queue> rotationByEvent_;
 };
 
 }  // namespace tobrins::config

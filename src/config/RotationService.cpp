@@ -14,7 +14,7 @@ RotationService::RotationService(const GlobalConfigContainer& config,
                                  userdata::GlobalUserDataContainer& globalUserData)
     : config_(config), globalUserData_(globalUserData) {}
 
-void RotationService::SetRotation(events::EventType eventType, const std::string& complexityId,
+void RotationService::SetRotation(common::EventType eventType, const std::string& complexityId,
                                   std::int32_t coolness) {
     const std::string eventName = EnumName::Of(eventType);
     const RotationConfig& table = config_.CoolnessConfig().Rotation;
@@ -80,7 +80,7 @@ void RotationService::SetRotation(events::EventType eventType, const std::string
     onRotationChangesSubject_.OnNext();
 }
 
-bool RotationService::TryGetRotation(events::EventType eventType, std::string& rotationId) const {
+bool RotationService::TryGetRotation(common::EventType eventType, std::string& rotationId) const {
     return globalUserData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -29,10 +29,10 @@ public:
     // Draws, stores and announces a rotation. Without a table for the event type (or without a
     // band to draw from) nothing is stored and the rotation before stays; a complexity, coolness
     // or weights that do not fit take the table's first entry. Each is logged.
-    void SetRotation(events::EventType eventType, const std::string& complexityId, std::int32_t coolness);
+    void SetRotation(common::EventType eventType, const std::string& complexityId, std::int32_t coolness);
 
     // The rotation last stored for the type; false when none is, or it is empty.
-    bool TryGetRotation(events::EventType eventType, std::string& rotationId) const;
+    bool TryGetRotation(common::EventType eventType, std::string& rotationId) const;
 
     // After every stored draw.
     platform::reactive::Observable<platform::reactive::Unit> OnRotationSet() const {

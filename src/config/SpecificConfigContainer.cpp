@@ -22,7 +22,7 @@
 
 namespace tobrins::config {
 
-using events::EventType;
+using common::EventType;
 using platform::log::Logger;
 using platform::task::Task;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "balance/CardDropChances.h"
+#include "common/EventType.h"
 #include "config/AbstractServerRemoteConfigContainer.h"
 #include "config/BuyWorkerConfig.h"
 #include "config/CardsConfig.h"
@@ -42,7 +43,6 @@
 #include "config/UIUnlockConfigs.h"
 #include "config/WheelConfig.h"
 #include "config/ZonesConfig.h"
-#include "events/EventType.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "promotions/IPromotionParametersConfigProvider.h"
@@ -101,13 +101,13 @@ public:
     // Loads the configs of the mode (42 loads for the main game, 41 for an event), then emits
     // OnInitialized once. Fails, keeping the configs before, when a config cannot be chosen or
     // loaded, or when the pack offers no provider at all.
-    platform::task::Task<> Reload(events::EventType eventType) override;
+    platform::task::Task<> Reload(common::EventType eventType) override;
 
     // The provider of the mode for the player's balance version: the main game's, or that of the
     // event's recorded rotation. A version the pack does not know falls back to the latest one; an
     // event without a usable rotation gets the main game's provider, with a warning. Nothing only
     // when the pack has no provider to give.
-    std::shared_ptr<SpecificConfigProvider> GetConfigProvider(events::EventType eventType) const;
+    std::shared_ptr<SpecificConfigProvider> GetConfigProvider(common::EventType eventType) const;
 
     // Splits AllPromotionsParameters into the standard and the special promotions; of two entries
     // with one key, the first stays.
@@ -207,14 +207,14 @@ public:
     config::JettonsShopConfig JettonsShopConfig;
 
 private:
-    platform::task::Task<> ReloadNow(events::EventType eventType);
-    void StartLoads(ModeConfigSet& set, events::EventType eventType);
+    platform::task::Task<> ReloadNow(common::EventType eventType);
+    void StartLoads(ModeConfigSet& set, common::EventType eventType);
 
     common::AddressablesService* addressablesService_ = nullptr;
     userdata::IRotationDataProvider* rotationData_ = nullptr;
     userdata::GlobalUserDataContainer* globalUserData_ = nullptr;
     const GlobalConfigContainer* globalConfig_ = nullptr;
-    events::EventType eventType_ = events::EventType::Main;
+    common::EventType eventType_ = common::EventType::Main;
     promotions::PromotionsParametersConfig allPromotionsParameters_;
     promotions::PromotionsParametersConfig promotionParameters_;
     promotions::PromotionsParametersConfig specialPromotionParameters_;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "common/CurrentEvent.h"
 #include "config/EnumName.h"
-#include "events/EventsService.h"
 #include "field/Coin.h"
 #include "field/Elixir.h"
 #include "field/Gem.h"
@@ -112,7 +112,7 @@ std::string UniversalRewardTypeExtensions::ToFormatToken(UniversalRewardType typ
     if (row == nullptr) {
         return kSimple;
     }
-    return events::EventsService::IsMainMode() ? row->formatToken : row->eventFormatToken;
+    return common::CurrentEvent::IsMainMode() ? row->formatToken : row->eventFormatToken;
 }
 
 std::optional<std::string> UniversalRewardTypeExtensions::ToDailyRewardIconName(UniversalRewardType type) {

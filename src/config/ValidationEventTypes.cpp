@@ -2,15 +2,15 @@
 
 namespace tobrins::config {
 
-const std::vector<events::EventType>& ValidationEventTypes::All() {
-    static const std::vector<events::EventType> all{events::EventType::Main,   events::EventType::Candy,
-                                                    events::EventType::Desert, events::EventType::Zombie,
-                                                    events::EventType::Space,  events::EventType::Submarine};
+const std::vector<common::EventType>& ValidationEventTypes::All() {
+    static const std::vector<common::EventType> all{common::EventType::Main,   common::EventType::Candy,
+                                                    common::EventType::Desert, common::EventType::Zombie,
+                                                    common::EventType::Space,  common::EventType::Submarine};
     return all;
 }
 
-const std::vector<events::EventType>& ValidationEventTypes::Events() {
-    static const std::vector<events::EventType> events(All().begin() + 1, All().end());
+const std::vector<common::EventType>& ValidationEventTypes::Events() {
+    static const std::vector<common::EventType> events(All().begin() + 1, All().end());
     return events;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 
 namespace tobrins::config {
 
@@ -10,10 +10,10 @@ namespace tobrins::config {
 class ValidationEventTypes {
 public:
     // Main, Candy, Desert, Zombie, Space, Submarine, in this order.
-    static const std::vector<events::EventType>& All();
+    static const std::vector<common::EventType>& All();
     // All without Main.
-    static const std::vector<events::EventType>& Events();
-    static constexpr events::EventType Main = events::EventType::Main;
+    static const std::vector<common::EventType>& Events();
+    static constexpr common::EventType Main = common::EventType::Main;
 };
 
 }  // namespace tobrins::config

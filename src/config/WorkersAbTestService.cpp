@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "common/InstalledPackagesExtension.h"
 #include "platform/log/Logger.h"
-#include "startup/InstalledPackagesExtension.h"
 
 namespace tobrins::config {
 

@@ -2,7 +2,7 @@
 
 #include "config/WorkerModelType.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 class InstalledPackagesExtension;
 }
 
@@ -11,14 +11,14 @@ namespace tobrins::config {
 // Picks the worker model the field views and the worker reward show.
 class WorkersAbTestService {
 public:
-    explicit WorkersAbTestService(startup::InstalledPackagesExtension& installedPackagesExtension)
+    explicit WorkersAbTestService(common::InstalledPackagesExtension& installedPackagesExtension)
         : installedPackagesExtension_(installedPackagesExtension) {}
 
     // Variant4 for players who also have the partner game installed, Variant1 for everyone else.
     WorkerModelType GetWorkerType() const;
 
 private:
-    startup::InstalledPackagesExtension& installedPackagesExtension_;
+    common::InstalledPackagesExtension& installedPackagesExtension_;
 };
 
 }  // namespace tobrins::config

@@ -5,23 +5,23 @@
 #include <string_view>
 #include <utility>
 
+#include "common/CurrentEvent.h"
 #include "config/EventVariantConfig.h"
 #include "userdata/EventData.h"
 
 namespace tobrins::events {
 
-// The live-event state as far as the player's records need it: which mode runs now. A mode
-// record's directory is named after the current event id, so the id is read every time a path is
-// built, never kept.
+// The live-event state as far as the player's records need it: which mode runs now (kept by
+// common::CurrentEvent, which the records read) and the record of the running event.
 class EventsService {
 public:
-    static constexpr std::string_view MainEventId = "Main";
+    static constexpr std::string_view MainEventId = common::CurrentEvent::MainEventId;
 
-    static const std::string& CurrentEventId() { return CurrentEventIdStorage(); }
-    static bool IsMainMode() { return CurrentEventId() == MainEventId; }
+    static const std::string& CurrentEventId() { return common::CurrentEvent::Id(); }
+    static bool IsMainMode() { return common::CurrentEvent::IsMainMode(); }
 
     // Switched by the reload around a change of mode, while saving is locked.
-    static void SetCurrentEventId(std::string eventId) { CurrentEventIdStorage() = std::move(eventId); }
+    static void SetCurrentEventId(std::string eventId) { common::CurrentEvent::SetId(std::move(eventId)); }
 
     // The record of the running or last live event ("event.json"). This service owns the one object;
     // the events feature loads it at its start and saves it through the saver.
@@ -33,11 +33,6 @@ public:
     const std::optional<config::EventVariantConfig>& Variant() const { return eventData_.Variant; }
 
 private:
-    static std::string& CurrentEventIdStorage() {
-        static std::string eventId(MainEventId);
-        return eventId;
-    }
-
     userdata::EventData eventData_;
 };
 

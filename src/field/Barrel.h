@@ -14,7 +14,7 @@ namespace tobrins::field {
 // The barrel owns its content until then.
 class Barrel : public field::Entity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Barrel; }
+    common::EntityType EntityType() const override { return common::EntityType::Barrel; }
 
     const std::shared_ptr<field::Entity>& Entity() const { return entity_; }
     void SetEntity(std::shared_ptr<field::Entity> entity) { entity_ = std::move(entity); }

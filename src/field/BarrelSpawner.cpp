@@ -96,7 +96,7 @@ platform::task::Task<> BarrelSpawner::Arrive(std::shared_ptr<Entity> barrel) {
     }
     if (view_.IsOnlyNotClosableWindowsOpened()) {
         if (auto* audio = view::AudioSystem::Instance()) {
-            audio->Sound().Play(view::SoundType::BarrelSpawn);
+            audio->Sound().Play(common::SoundType::BarrelSpawn);
         }
     }
     view_.ShootBarrel(*cannon, *barrel);

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // The level's cannon: barrels are shot onto the floor in front of it.
 class Cannon : public Entity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Cannon; }
+    common::EntityType EntityType() const override { return common::EntityType::Cannon; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Cannon>& type) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "common/ChestSource.h"
 #include "config/ChestRewards.h"
 #include "field/Entity.h"
 #include "field/IClickableEntity.h"
-#include "meta/chests/ChestSource.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::field {
@@ -18,13 +18,13 @@ namespace tobrins::field {
 // A chest on the floor until the player opens it.
 class Chest : public Entity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Chest; }
+    common::EntityType EntityType() const override { return common::EntityType::Chest; }
 
     // The chest's id in the chest configuration, saved as "Id" (the entity's own number is "id").
     const std::string& ChestId() const { return chestId_; }
     void SetChestId(std::string chestId) { chestId_ = std::move(chestId); }
-    meta::chests::ChestSource Source() const { return source_; }
-    void SetSource(meta::chests::ChestSource source) { source_ = source; }
+    common::ChestSource Source() const { return source_; }
+    void SetSource(common::ChestSource source) { source_ = source; }
     // The rolled contents, when they were rolled before the chest came onto the field.
     const std::optional<config::ChestRewards>& Rewards() const { return rewards_; }
     void SetRewards(std::optional<config::ChestRewards> rewards) { rewards_ = std::move(rewards); }
@@ -40,18 +40,18 @@ public:
                 "Source", [](const Chest& chest) { return static_cast<std::int32_t>(chest.source_); },
                 [](Chest& chest, std::int32_t number) {
                     if (number < 0 ||
-                        number > static_cast<std::int32_t>(meta::chests::ChestSource::RubyPromotion)) {
+                        number > static_cast<std::int32_t>(common::ChestSource::RubyPromotion)) {
                         platform::log::Logger::Warning(
                             "Field> {} is no chest source; the chest keeps its own", number);
                         return;
                     }
-                    chest.source_ = static_cast<meta::chests::ChestSource>(number);
+                    chest.source_ = static_cast<common::ChestSource>(number);
                 });
     }
 
 private:
     std::string chestId_;
-    meta::chests::ChestSource source_ = meta::chests::ChestSource::Unknown;
+    common::ChestSource source_ = common::ChestSource::Unknown;
     std::optional<config::ChestRewards> rewards_;
 };
 

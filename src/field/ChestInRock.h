@@ -2,15 +2,15 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include "common/ChestVisualType.h"
 #include "field/FilledEntity.h"
-#include "meta/chests/ChestVisualType.h"
 
 namespace tobrins::field {
 
 // Rock that hides a chest; the kind of chest decides its look.
 class ChestInRock : public FilledEntity {
 public:
-    virtual meta::chests::ChestVisualType VisualType() const = 0;
+    virtual common::ChestVisualType VisualType() const = 0;
 
     // Defined with the list of entity classes (field/EntityClasses.h).
     static inline void Describe(platform::reflect::TypeBuilder<ChestInRock>& type);

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Coins on the floor.
 class Coin : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Coin; }
+    common::EntityType EntityType() const override { return common::EntityType::Coin; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Coin>& type) {

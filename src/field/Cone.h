@@ -9,7 +9,7 @@ namespace tobrins::field {
 // A cone on the floor.
 class Cone : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Cone; }
+    common::EntityType EntityType() const override { return common::EntityType::Cone; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Cone>& type) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "common/Int2.h"
+#include "common/Int2Converter.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/Int2Converter.h"
 
 namespace tobrins::field {
 

@@ -10,7 +10,7 @@ namespace tobrins::field {
 // Crowns on the floor, with where they came from.
 class Crown : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Crown; }
+    common::EntityType EntityType() const override { return common::EntityType::Crown; }
 
     ResourceSource Source() const { return source_; }
     void SetSource(ResourceSource source) { source_ = source; }

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Rock that hides crowns.
 class CrownInRock : public ResourceInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::CrownInRock; }
+    common::EntityType EntityType() const override { return common::EntityType::CrownInRock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CrownInRock>& type) {

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Crystals on the floor.
 class Crystal : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Crystal; }
+    common::EntityType EntityType() const override { return common::EntityType::Crystal; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Crystal>& type) {

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Rock that hides crystals.
 class CrystalInRock : public ResourceInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::CrystalInRock; }
+    common::EntityType EntityType() const override { return common::EntityType::CrystalInRock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CrystalInRock>& type) {

@@ -10,7 +10,7 @@ namespace tobrins::field {
 // Scenery; it blocks the cells it stands on, and may stand on the wall ring.
 class Decoration : public Entity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Decoration; }
+    common::EntityType EntityType() const override { return common::EntityType::Decoration; }
 
     DecorationType Type() const { return type_; }
     void SetType(DecorationType type) { type_ = type; }

@@ -11,7 +11,7 @@ namespace tobrins::field {
 // Dropped on rock to fill it at once by a share; two of one level merge into the next.
 class Dynamite : public LevelEntity, public IDraggableEntity, public IMergeableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Dynamite; }
+    common::EntityType EntityType() const override { return common::EntityType::Dynamite; }
 
     bool IsDeletedAfterMerge() const override { return isDeletedAfterMerge_; }
     void SetIsDeletedAfterMerge(bool isDeletedAfterMerge) override {

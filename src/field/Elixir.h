@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Elixir on the floor.
 class Elixir : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Elixir; }
+    common::EntityType EntityType() const override { return common::EntityType::Elixir; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Elixir>& type) {

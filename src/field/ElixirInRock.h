@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Rock that hides elixir.
 class ElixirInRock : public ResourceInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::ElixirInRock; }
+    common::EntityType EntityType() const override { return common::EntityType::ElixirInRock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ElixirInRock>& type) {

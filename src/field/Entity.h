@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/EntityType.h"
 #include "common/Int2.h"
-#include "field/EntityType.h"
+#include "common/Int2Converter.h"
 #include "field/IEntity.h"
 #include "platform/device/RandomSource.h"
 #include "platform/engine/Vector3.h"
 #include "platform/reactive/Event.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/Int2Converter.h"
 
 namespace tobrins::field {
 
@@ -44,7 +44,7 @@ public:
 
     // The abstract bases have no kind. Not pure, so that a class derived from a base elsewhere (a test
     // double) stays constructible; the field and the level file never take such a class.
-    field::EntityType EntityType() const override {
+    common::EntityType EntityType() const override {
         throw std::logic_error("an abstract entity class has no entity type");
     }
 

@@ -3,11 +3,11 @@
 #include <exception>
 #include <typeinfo>
 
+#include "common/ChestSource.h"
 #include "common/ServerTime.h"
 #include "field/Chest.h"
 #include "field/FilledEntity.h"
 #include "meta/chests/ChestContentInfoService.h"
-#include "meta/chests/ChestSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
 
@@ -128,7 +128,7 @@ std::shared_ptr<Entity> EntityFilled::OnChestInRockFilled(const ChestInRock& che
     chest->SetGridPosition(chestInRock.GridPosition());
     chest->SetCells(chestInRock.Cells());
     chest->SetChestId(concreteRewardProvider_.GetChestId(chestInRock));
-    chest->SetSource(meta::chests::ChestSource::ChestInRock);
+    chest->SetSource(common::ChestSource::ChestInRock);
     chest->SetRewards(chestContentInfoService_.GetRewards(chest->ChestId()));
     return chest;
 }

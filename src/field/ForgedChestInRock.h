@@ -8,10 +8,8 @@ namespace tobrins::field {
 
 class ForgedChestInRock : public ChestInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::ForgedChestInRock; }
-    meta::chests::ChestVisualType VisualType() const override {
-        return meta::chests::ChestVisualType::Forged;
-    }
+    common::EntityType EntityType() const override { return common::EntityType::ForgedChestInRock; }
+    common::ChestVisualType VisualType() const override { return common::ChestVisualType::Forged; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ForgedChestInRock>& type) {

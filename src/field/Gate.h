@@ -11,7 +11,7 @@ namespace tobrins::field {
 // Closes the zone that begins at its row until the player opens it.
 class Gate : public FilledEntity, public IActivatedEntity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Gate; }
+    common::EntityType EntityType() const override { return common::EntityType::Gate; }
 
     platform::reactive::Event<IActivatedEntity&>& IsActivatedChanged() override {
         return isActivatedChanged_;

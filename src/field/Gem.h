@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Gems on the floor.
 class Gem : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Gem; }
+    common::EntityType EntityType() const override { return common::EntityType::Gem; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Gem>& type) {

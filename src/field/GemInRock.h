@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Rock that hides gems.
 class GemInRock : public ResourceInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::GemInRock; }
+    common::EntityType EntityType() const override { return common::EntityType::GemInRock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GemInRock>& type) {

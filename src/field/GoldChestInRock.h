@@ -8,10 +8,8 @@ namespace tobrins::field {
 
 class GoldChestInRock : public ChestInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::GoldChestInRock; }
-    meta::chests::ChestVisualType VisualType() const override {
-        return meta::chests::ChestVisualType::Golden;
-    }
+    common::EntityType EntityType() const override { return common::EntityType::GoldChestInRock; }
+    common::ChestVisualType VisualType() const override { return common::ChestVisualType::Golden; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<GoldChestInRock>& type) {

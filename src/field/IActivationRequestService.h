@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/IInitializable.h"
 #include "platform/reactive/IDisposable.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::field {
 
@@ -11,7 +11,7 @@ class Entity;
 
 // Turns the player's requests to activate a shaft, a gate or the portal into the popup that
 // answers them.
-class IActivationRequestService : public startup::IInitializable<>, public platform::reactive::IDisposable {
+class IActivationRequestService : public common::IInitializable<>, public platform::reactive::IDisposable {
 public:
     // A shaft, a gate or the portal; nothing for any other entity or none.
     virtual void OnActivateButtonClicked(const std::shared_ptr<Entity>& entity) = 0;

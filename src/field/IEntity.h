@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/EntityType.h"
 #include "common/Int2.h"
-#include "field/EntityType.h"
 #include "platform/engine/Vector3.h"
 #include "platform/reactive/Event.h"
 
@@ -20,7 +20,7 @@ public:
     virtual platform::reactive::Event<IEntity&>& WorldPositionChanged() = 0;
     virtual const platform::engine::Vector3& WorldPosition() const = 0;
     virtual void SetWorldPosition(const platform::engine::Vector3& position) = 0;
-    virtual field::EntityType EntityType() const = 0;
+    virtual common::EntityType EntityType() const = 0;
     virtual common::Int2 GridPosition() const = 0;
     virtual const std::vector<common::Int2>& Cells() const = 0;
     virtual bool IsBarrelSource() const = 0;

@@ -8,8 +8,8 @@ namespace tobrins::field {
 
 class IronChestInRock : public ChestInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::IronChestInRock; }
-    meta::chests::ChestVisualType VisualType() const override { return meta::chests::ChestVisualType::Iron; }
+    common::EntityType EntityType() const override { return common::EntityType::IronChestInRock; }
+    common::ChestVisualType VisualType() const override { return common::ChestVisualType::Iron; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<IronChestInRock>& type) {

@@ -9,7 +9,7 @@ namespace tobrins::field {
 // A key of a live event on the floor.
 class Key : public Resource {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Key; }
+    common::EntityType EntityType() const override { return common::EntityType::Key; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Key>& type) {

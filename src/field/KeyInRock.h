@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Rock that hides a key of a live event.
 class KeyInRock : public ResourceInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::KeyInRock; }
+    common::EntityType EntityType() const override { return common::EntityType::KeyInRock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<KeyInRock>& type) {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/Int2.h"
 #include "common/ShaftType.h"
 #include "field/EntityClasses.h"
 #include "field/LevelState.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -37,7 +37,7 @@ public:
     }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::LevelData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::WithType();
+        return common::GlobalSerializerSettings::WithType();
     }
     std::int32_t Version() const override { return 0; }
 
@@ -77,7 +77,7 @@ public:
 
     // The 29 lists themselves (not copies) by kind, in the order above, which is also the order in
     // which a level's entities are placed on the field. Built anew on each call.
-    std::vector<std::pair<EntityType, EntityList>> All();
+    std::vector<std::pair<common::EntityType, EntityList>> All();
 
     static void Describe(platform::reflect::TypeBuilder<LevelData>& type);
 };
@@ -125,37 +125,37 @@ private:
     const Operations* operations_;
 };
 
-inline std::vector<std::pair<EntityType, LevelData::EntityList>> LevelData::All() {
+inline std::vector<std::pair<common::EntityType, LevelData::EntityList>> LevelData::All() {
     return {
-        {EntityType::Decoration, EntityList(Decorations)},
-        {EntityType::Worker, EntityList(Workers)},
-        {EntityType::Coin, EntityList(Coins)},
-        {EntityType::Gem, EntityList(Gems)},
-        {EntityType::Key, EntityList(Keys)},
-        {EntityType::Crown, EntityList(Crowns)},
-        {EntityType::Elixir, EntityList(Elixirs)},
-        {EntityType::Rock, EntityList(Rocks)},
-        {EntityType::Shaft, EntityList(Shafts)},
-        {EntityType::Gate, EntityList(Gates)},
-        {EntityType::Portal, EntityList(Portals)},
-        {EntityType::Cannon, EntityList(Cannons)},
-        {EntityType::Barrel, EntityList(Barrels)},
-        {EntityType::Dynamite, EntityList(Dynamites)},
-        {EntityType::Chest, EntityList(Chests)},
-        {EntityType::GemInRock, EntityList(GemsInRocks)},
-        {EntityType::ElixirInRock, EntityList(ElixirsInRocks)},
-        {EntityType::KeyInRock, EntityList(KeysInRocks)},
-        {EntityType::CrownInRock, EntityList(CrownsInRocks)},
-        {EntityType::WoodenChestInRock, EntityList(WoodenChestsInRocks)},
-        {EntityType::IronChestInRock, EntityList(IronChestsInRocks)},
-        {EntityType::ForgedChestInRock, EntityList(ForgedChestsInRocks)},
-        {EntityType::SilverChestInRock, EntityList(SilverChestsInRocks)},
-        {EntityType::GoldChestInRock, EntityList(GoldChestsInRocks)},
-        {EntityType::MysteryBarrel, EntityList(MysteryBarrels)},
-        {EntityType::Cone, EntityList(Cones)},
-        {EntityType::CrystalInRock, EntityList(CrystalInRocks)},
-        {EntityType::Crystal, EntityList(Crystal)},
-        {EntityType::Wizard, EntityList(Wizard)},
+        {common::EntityType::Decoration, EntityList(Decorations)},
+        {common::EntityType::Worker, EntityList(Workers)},
+        {common::EntityType::Coin, EntityList(Coins)},
+        {common::EntityType::Gem, EntityList(Gems)},
+        {common::EntityType::Key, EntityList(Keys)},
+        {common::EntityType::Crown, EntityList(Crowns)},
+        {common::EntityType::Elixir, EntityList(Elixirs)},
+        {common::EntityType::Rock, EntityList(Rocks)},
+        {common::EntityType::Shaft, EntityList(Shafts)},
+        {common::EntityType::Gate, EntityList(Gates)},
+        {common::EntityType::Portal, EntityList(Portals)},
+        {common::EntityType::Cannon, EntityList(Cannons)},
+        {common::EntityType::Barrel, EntityList(Barrels)},
+        {common::EntityType::Dynamite, EntityList(Dynamites)},
+        {common::EntityType::Chest, EntityList(Chests)},
+        {common::EntityType::GemInRock, EntityList(GemsInRocks)},
+        {common::EntityType::ElixirInRock, EntityList(ElixirsInRocks)},
+        {common::EntityType::KeyInRock, EntityList(KeysInRocks)},
+        {common::EntityType::CrownInRock, EntityList(CrownsInRocks)},
+        {common::EntityType::WoodenChestInRock, EntityList(WoodenChestsInRocks)},
+        {common::EntityType::IronChestInRock, EntityList(IronChestsInRocks)},
+        {common::EntityType::ForgedChestInRock, EntityList(ForgedChestsInRocks)},
+        {common::EntityType::SilverChestInRock, EntityList(SilverChestsInRocks)},
+        {common::EntityType::GoldChestInRock, EntityList(GoldChestsInRocks)},
+        {common::EntityType::MysteryBarrel, EntityList(MysteryBarrels)},
+        {common::EntityType::Cone, EntityList(Cones)},
+        {common::EntityType::CrystalInRock, EntityList(CrystalInRocks)},
+        {common::EntityType::Crystal, EntityList(Crystal)},
+        {common::EntityType::Wizard, EntityList(Wizard)},
     };
 }
 

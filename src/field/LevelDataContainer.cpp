@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "common/AddressablesService.h"
+#include "common/GlobalSerializerSettings.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
 #include "config/FullVersionConfigProvider.h"
 #include "events/EventsService.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/GlobalUserDataContainer.h"
 
 namespace tobrins::field {
@@ -34,7 +34,7 @@ void ReadLevelDocument(const platform::assets::TextAsset& asset, const std::stri
                     platform::json::DocumentScope::CurrentDocument());
         return;
     }
-    platform::json::PopulateObject(*document, record, startup::GlobalSerializerSettings::WithType());
+    platform::json::PopulateObject(*document, record, common::GlobalSerializerSettings::WithType());
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ LevelDataContainer::LevelDataContainer(common::AddressablesService& addressables
       balanceVersionService_(balanceVersionService),
       configGroupProvider_(configGroupProvider) {}
 
-Task<> LevelDataContainer::Initialize(std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+Task<> LevelDataContainer::Initialize(std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     co_await Reload();
 }
 

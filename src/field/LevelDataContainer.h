@@ -8,15 +8,15 @@
 #include "adventure/AdventureLevelData.h"
 #include "common/AssetReferenceArray.h"
 #include "common/EventLevelDataProvider.h"
+#include "common/IAsyncInitializable.h"
+#include "common/IReloadable.h"
+#include "common/InitialArguments.h"
 #include "common/LevelDataProvider.h"
 #include "field/LevelData.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/IReloadable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::common {
 class AddressablesService;
@@ -39,8 +39,8 @@ namespace tobrins::field {
 // A global service, reloaded after a change of mode, a whole-game reload and a balance-version
 // upgrade. Only the main pair or the event pair of sets is held at a time, by the mode at the last
 // reload.
-class LevelDataContainer final : public startup::IAsyncInitializable<startup::InitialArguments>,
-                                 public startup::IReloadable {
+class LevelDataContainer final : public common::IAsyncInitializable<common::InitialArguments>,
+                                 public common::IReloadable {
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
@@ -52,7 +52,7 @@ public:
     LevelDataContainer& operator=(const LevelDataContainer&) = delete;
 
     // Reload; the arguments are not read.
-    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
     // Picks the sets of the current mode for the player's and the latest balance version. A version
     // without a set is logged ("Has no levels for <version>"); in the main game that fails the reload,
     // in an event the set stays empty and the next count or load fails instead.

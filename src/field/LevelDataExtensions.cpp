@@ -10,7 +10,7 @@ LevelData& LevelDataExtensions::WriteEntities(LevelData& levelData,
                                               const std::vector<std::shared_ptr<Entity>>& entities) {
     auto lists = levelData.All();
     for (const std::shared_ptr<Entity>& entity : entities) {
-        const EntityType kind = entity->EntityType();
+        const common::EntityType kind = entity->EntityType();
         const auto found = std::find_if(lists.begin(), lists.end(),
                                         [kind](const auto& entry) { return entry.first == kind; });
         if (found == lists.end()) {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/IInitializable.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::config {
 class GlobalConfigContainer;
@@ -32,7 +32,7 @@ namespace tobrins::field {
 //
 // Each handler is the call into one service; one that is not in the game yet stays empty and is
 // skipped.
-class LevelEventsService final : public startup::IInitializable<> {
+class LevelEventsService final : public common::IInitializable<> {
 public:
     struct Handlers {
         // Level loaded (see LevelLoadedOrder for the order they run in).

@@ -10,6 +10,7 @@
 
 #include "common/Constants.h"
 #include "common/ExceptionExtensions.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/ServerTime.h"
 #include "common/TypeNames.h"
 #include "events/EventsService.h"
@@ -21,7 +22,6 @@
 #include "meta/surprise/SurpriseService.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataContainer.h"
 
@@ -93,7 +93,7 @@ std::string LevelManager::ProgressReport() const {
         IndentedJson(globalUserDataContainer_.MiscData().ReadOnly().LevelCompletionCounters()));
 }
 
-Task<> LevelManager::Initialize(std::shared_ptr<const startup::InitialArguments> /*arguments*/) {
+Task<> LevelManager::Initialize(std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     // Read before the first wait: the scene root clears the flag as soon as this call returns.
     if (userDataContainer_.FirstEnter().ReadOnly().IsFirstEnter()) {
         LevelData level = co_await LoadLevelData(FirstEnterLevelToLoad);
@@ -212,7 +212,7 @@ Task<> LevelManager::LoadLevel() {
     if (level.LevelState == nullptr) {
         std::string levelText;
         try {
-            levelText = platform::json::ToJson(level, startup::GlobalSerializerSettings::WithType());
+            levelText = platform::json::ToJson(level, common::GlobalSerializerSettings::WithType());
         } catch (const std::exception&) {
             levelText.clear();
         }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "common/IAsyncInitializable.h"
+#include "common/InitialArguments.h"
 #include "field/LevelData.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -15,8 +17,6 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::events {
 class EventsService;
@@ -41,7 +41,7 @@ class LevelStateProvider;
 // the first entry into a mode and after a repair. It writes the field back into the level record when
 // the game saves, and publishes every step of a level's life; each stream carries the level index of
 // the moment. Replaying streams hand every past value to a new subscriber first.
-class LevelManager final : public startup::IAsyncInitializable<startup::InitialArguments> {
+class LevelManager final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
     // Rereads the configs and the level catalogue for a new balance version (the reload service's).
     using VersionUpgradeReload = std::function<platform::task::Task<>()>;
@@ -61,7 +61,7 @@ public:
     // repair or an interrupted portal sequence, else the saved one). The first-enter flag is read
     // before the first wait, so the caller may clear it as soon as this returns. The arguments are
     // not read.
-    platform::task::Task<> Initialize(std::shared_ptr<const startup::InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
     // Starts the level at NextLevelIndex.
     platform::task::Task<> StartNextLevel();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/Int2.h"
+#include "common/Int2Converter.h"
 #include "field/ConeTarget.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/Int2Converter.h"
 
 namespace tobrins::field {
 

@@ -15,7 +15,7 @@ namespace tobrins::field {
 // A barrel whose reward is drawn when it arrives and shown only when it is opened.
 class MysteryBarrel : public field::Entity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::MysteryBarrel; }
+    common::EntityType EntityType() const override { return common::EntityType::MysteryBarrel; }
 
     // The reward released when it is opened.
     const std::shared_ptr<field::Entity>& Entity() const { return entity_; }

@@ -44,23 +44,23 @@ PathfindingInfoService::PathfindingInfoService(const Field& field, const Neighbo
 
 PathfindingInfoService::~PathfindingInfoService() = default;
 
-const std::vector<EntityType>& PathfindingInfoService::BlockingTypes() {
-    static const std::vector<EntityType> types{
-        EntityType::Rock,
-        EntityType::Shaft,
-        EntityType::Decoration,
-        EntityType::Gate,
-        EntityType::Portal,
-        EntityType::GemInRock,
-        EntityType::KeyInRock,
-        EntityType::CrownInRock,
-        EntityType::WoodenChestInRock,
-        EntityType::IronChestInRock,
-        EntityType::ForgedChestInRock,
-        EntityType::SilverChestInRock,
-        EntityType::GoldChestInRock,
-        EntityType::ElixirInRock,
-        EntityType::CrystalInRock,
+const std::vector<common::EntityType>& PathfindingInfoService::BlockingTypes() {
+    static const std::vector<common::EntityType> types{
+        common::EntityType::Rock,
+        common::EntityType::Shaft,
+        common::EntityType::Decoration,
+        common::EntityType::Gate,
+        common::EntityType::Portal,
+        common::EntityType::GemInRock,
+        common::EntityType::KeyInRock,
+        common::EntityType::CrownInRock,
+        common::EntityType::WoodenChestInRock,
+        common::EntityType::IronChestInRock,
+        common::EntityType::ForgedChestInRock,
+        common::EntityType::SilverChestInRock,
+        common::EntityType::GoldChestInRock,
+        common::EntityType::ElixirInRock,
+        common::EntityType::CrystalInRock,
     };
     return types;
 }

@@ -6,9 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "common/EntityType.h"
 #include "common/Float2.h"
+#include "common/IInitializable.h"
 #include "common/Int2.h"
-#include "field/EntityType.h"
 #include "field/Field.h"
 #include "field/FieldGraph.h"
 #include "field/NeighbourInfoService.h"
@@ -17,7 +18,6 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::field {
 
@@ -26,7 +26,7 @@ class Worker;
 // Which cells a tobrin can walk to: the connected regions of the cells that no obstacle blocks.
 // Nothing walks a path; two cells are reachable from each other when they lie in one region. The
 // graph is rebuilt when a level has loaded and whenever an obstacle leaves the field or moves.
-class PathfindingInfoService : public startup::IInitializable<>, public platform::reactive::IDisposable {
+class PathfindingInfoService : public common::IInitializable<>, public platform::reactive::IDisposable {
 public:
     // Judges the first entity of a cell (null for an empty cell): does it leave the cell empty?
     using EmptyCellRule = std::function<bool(const Entity* firstEntity)>;
@@ -37,7 +37,7 @@ public:
     PathfindingInfoService& operator=(const PathfindingInfoService&) = delete;
 
     // Every kind of filled entity, and decorations.
-    static const std::vector<EntityType>& BlockingTypes();
+    static const std::vector<common::EntityType>& BlockingTypes();
     // An obstacle: a kind of BlockingTypes, except the smithy, which never blocks.
     static bool IsBlockingEntity(const Entity* entity);
     static bool IsBlockingEntity(const std::vector<std::shared_ptr<Entity>>& entities);

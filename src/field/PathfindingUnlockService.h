@@ -4,18 +4,18 @@
 #include <memory>
 #include <vector>
 
+#include "common/IInitializable.h"
 #include "field/Field.h"
 #include "field/PathfindingInfoService.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/IDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::field {
 
 // Tells which gates and portals a rebuild of the reachability graph has made reachable.
-class PathfindingUnlockService : public startup::IInitializable<>, public platform::reactive::IDisposable {
+class PathfindingUnlockService : public common::IInitializable<>, public platform::reactive::IDisposable {
 public:
     // The level manager's level-load and before-level-unload streams: the service watches rebuilds
     // only while a level is loaded.

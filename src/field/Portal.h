@@ -10,7 +10,7 @@ namespace tobrins::field {
 // The way to the next level: filled like rock, then opened through its activate button.
 class Portal : public FilledEntity, public IClickableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Portal; }
+    common::EntityType EntityType() const override { return common::EntityType::Portal; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Portal>& type) {

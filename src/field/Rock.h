@@ -9,7 +9,7 @@ namespace tobrins::field {
 // Plain rock: mined until filled, then replaced by a reward.
 class Rock : public FilledEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Rock; }
+    common::EntityType EntityType() const override { return common::EntityType::Rock; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<Rock>& type) {

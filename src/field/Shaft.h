@@ -26,7 +26,7 @@ class Shaft : public FilledEntity,
               public IClickableEntity,
               public balance::IShaftFacts {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Shaft; }
+    common::EntityType EntityType() const override { return common::EntityType::Shaft; }
 
     platform::reactive::Event<IActivatedEntity&>& IsActivatedChanged() override {
         return isActivatedChanged_;

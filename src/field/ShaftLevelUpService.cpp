@@ -192,7 +192,7 @@ void ShaftLevelUpService::LevelUp(const std::shared_ptr<Shaft>& shaft) {
     if (info.NextBonusLevel == shaft->Level()) {
         const BigInteger elixirs =
             bonusLevelFormula_.ElixirRewardFormulaResult(shaft->Type(), shaft->Level());
-        meta::rewards::ResourceGiverData data;
+        userdata::ResourceGiverData data;
         data.Amount = elixirs;
         data.Source = "bonus_level";
         resourceGiver_.GiveElixir(data);

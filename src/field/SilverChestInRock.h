@@ -8,10 +8,8 @@ namespace tobrins::field {
 
 class SilverChestInRock : public ChestInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::SilverChestInRock; }
-    meta::chests::ChestVisualType VisualType() const override {
-        return meta::chests::ChestVisualType::Silver;
-    }
+    common::EntityType EntityType() const override { return common::EntityType::SilverChestInRock; }
+    common::ChestVisualType VisualType() const override { return common::ChestVisualType::Silver; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SilverChestInRock>& type) {

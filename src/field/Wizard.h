@@ -18,7 +18,7 @@ class Worker;
 // Boosts the tobrins around it.
 class Wizard : public LevelEntity, public IDraggableEntity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Wizard; }
+    common::EntityType EntityType() const override { return common::EntityType::Wizard; }
 
     // Called after every assignment of the boosted tobrins.
     platform::reactive::Event<Wizard&>& BoostedWorkersChanged() { return boostedWorkersChanged_; }

@@ -8,10 +8,8 @@ namespace tobrins::field {
 
 class WoodenChestInRock : public ChestInRock {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::WoodenChestInRock; }
-    meta::chests::ChestVisualType VisualType() const override {
-        return meta::chests::ChestVisualType::Wooden;
-    }
+    common::EntityType EntityType() const override { return common::EntityType::WoodenChestInRock; }
+    common::ChestVisualType VisualType() const override { return common::ChestVisualType::Wooden; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WoodenChestInRock>& type) {

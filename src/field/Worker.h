@@ -21,7 +21,7 @@ class Worker : public LevelEntity,
                public IMergeableEntity,
                public balance::IWorkerFacts {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::Worker; }
+    common::EntityType EntityType() const override { return common::EntityType::Worker; }
 
     // Both raised only when the value changes.
     platform::reactive::Event<Worker&>& IsMiningChanged() { return isMiningChanged_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/IZonesFacts.h"
+#include "common/IInitializable.h"
 #include "common/Int2.h"
 #include "config/ZoneInfo.h"
 #include "field/ZoneData.h"
@@ -16,7 +17,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "startup/IInitializable.h"
+#include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::balance {
 class CardInfoProvider;
@@ -48,7 +49,7 @@ class Gate;
 // a stand-in is made with the protected constructor and has no collaborators, so it must not be
 // asked for anything that needs them (that throws std::logic_error).
 class ZonesService : public balance::IZonesFacts,
-                     public startup::IInitializable<>,
+                     public common::IInitializable<>,
                      public platform::reactive::IDisposable {
 public:
     ZonesService(Field& field, const balance::CardInfoProvider& cards, EntityStateChanged& entityStateChanged,

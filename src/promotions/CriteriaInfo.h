@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "promotions/PaymentCriteria.h"
+#include "config/PaymentCriteria.h"
 
 namespace tobrins::promotions {
 
@@ -19,7 +19,9 @@ public:
     CriteriaInfo& operator=(const CriteriaInfo&) = delete;
 
     // True when every criterion of the list holds for the player (an empty list always holds).
-    virtual bool AllCriteriaOk(const std::vector<PaymentCriteria>& /*criteria*/) const { return true; }
+    virtual bool AllCriteriaOk(const std::vector<config::PaymentCriteria>& /*criteria*/) const {
+        return true;
+    }
 };
 
 }  // namespace tobrins::promotions

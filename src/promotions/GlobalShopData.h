@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/ShopPromotionData.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
@@ -35,7 +35,7 @@ public:
     }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::ShopData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     template <int = 0>

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataSaver.h"
 
@@ -24,7 +24,7 @@ public:
         return std::string(common::Constants::Paths::Data::RubyPromotionData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     template <int = 0>

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "config/PaymentCriteria.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "promotions/PaymentCriteria.h"
 
 namespace tobrins::promotions {
 
 // One variant of a gem promotion: the players it is for (every criterion must hold) and the gem
 // and crystal slots it puts on sale, in shop order.
 struct ShopPromotionSegmentConfig {
-    std::vector<PaymentCriteria> Criteria;
+    std::vector<config::PaymentCriteria> Criteria;
     std::vector<std::string> Slots;
     std::vector<std::string> CrystalSlots;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IInternetReachability.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/CancellationTokenSource.h"
@@ -10,14 +11,14 @@
 namespace tobrins::server {
 
 // Whether the game can reach the internet: the result of the latest ping, and its changes.
-class ConnectionChecker {
+class ConnectionChecker : public common::IInternetReachability {
 public:
     ConnectionChecker() = default;
-    virtual ~ConnectionChecker() { pings_.Cancel(); }
+    ~ConnectionChecker() override { pings_.Cancel(); }
     ConnectionChecker(const ConnectionChecker&) = delete;
     ConnectionChecker& operator=(const ConnectionChecker&) = delete;
 
-    bool IsInternetReachable() const { return reachable_; }
+    bool IsInternetReachable() const override { return reachable_; }
     platform::reactive::Observable<bool> ConnectionStatusChanged() const { return statusChanged_; }
 
     // Answers whether the internet answered within the time-out, and keeps that as the current state.

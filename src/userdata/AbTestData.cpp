@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "common/Constants.h"
+#include "common/DeviceUniqueIdentifierManager.h"
+#include "common/GlobalSerializerSettings.h"
 #include "config/EnumName.h"
 #include "platform/codec/Guid.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -44,7 +44,7 @@ const std::string& FallbackAbTestId() {
 }  // namespace
 
 AbTestData::AbTestData()
-    : AbTestId(AbTestIdFromDeviceId(startup::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier())) {
+    : AbTestId(AbTestIdFromDeviceId(common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier())) {
     if (AbTestId.empty()) {
         AbTestId = FallbackAbTestId();
     }
@@ -59,7 +59,7 @@ std::string AbTestData::FileName() const {
 }
 
 const platform::json::JsonSettings& AbTestData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 std::string AbTestData::AbTestIdFromDeviceId(std::string_view deviceId) {

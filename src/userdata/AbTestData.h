@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/IAnalyticsUserProfileSource.h"
 #include "config/AbTestGroup.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "userdata/IAnalyticsUserProfileSource.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -57,7 +57,7 @@ private:
 };
 
 class AbTestData::ReadOnly : public UserDataReadOnly<AbTestData>,
-                             public analytics::IAnalyticsUserProfileSource {
+                             public userdata::IAnalyticsUserProfileSource {
 public:
     using UserDataReadOnly::UserDataReadOnly;
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -40,7 +40,7 @@ std::string AppleSingInData::FileName() const {
 }
 
 const platform::json::JsonSettings& AppleSingInData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void AppleSingInData::TrySetAppleUserId(const std::string& appleUserId) {

@@ -5,7 +5,7 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -19,7 +19,7 @@ std::string AudioVibroData::FileName() const {
 }
 
 const platform::json::JsonSettings& AudioVibroData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 }  // namespace tobrins::userdata

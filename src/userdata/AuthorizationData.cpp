@@ -5,8 +5,8 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/CredentialJson.h"
 #include "userdata/CredentialSealer.h"
 #include "userdata/UserDataSaver.h"
@@ -30,7 +30,7 @@ std::string AuthorizationData::FileName() const {
 }
 
 const platform::json::JsonSettings& AuthorizationData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void AuthorizationData::Describe(platform::reflect::TypeBuilder<AuthorizationData>& type) {

@@ -1,13 +1,13 @@
 #include "userdata/BalanceVersionDataExtensions.h"
 
-#include "events/EventsService.h"
+#include "common/CurrentEvent.h"
 
 namespace tobrins::userdata {
 
 BalanceVersioningDataBase::ReadOnly BalanceVersionDataExtensions::GetCurrentBalance(
     const BalanceVersionData::ReadOnly& view) {
-    return events::EventsService::IsMainMode() ? view.CurrentMainBalanceVersion
-                                               : view.CurrentEventBalanceVersion;
+    return common::CurrentEvent::IsMainMode() ? view.CurrentMainBalanceVersion
+                                              : view.CurrentEventBalanceVersion;
 }
 
 }  // namespace tobrins::userdata

@@ -2,13 +2,13 @@
 
 #include "platform/reflect/InstantiateType.h"
 
-#include "events/EventsService.h"
+#include "common/CurrentEvent.h"
 
 namespace tobrins::userdata {
 
 bool BalanceVersioningDataEvent::SetNewTriggerAndCheckIsReloadNeeded(const std::string& newTriggerValue) {
     const bool isReloadNeeded =
-        IsUpgradeDue(newTriggerValue) && TriggerValue != events::EventsService::MainEventId;
+        IsUpgradeDue(newTriggerValue) && TriggerValue != common::CurrentEvent::MainEventId;
     return ApplyTrigger(newTriggerValue, isReloadNeeded);
 }
 

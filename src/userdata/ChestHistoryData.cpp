@@ -5,7 +5,7 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -19,7 +19,7 @@ std::string ChestHistoryData::FileName() const {
 }
 
 const platform::json::JsonSettings& ChestHistoryData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void ChestHistoryData::Describe(platform::reflect::TypeBuilder<ChestHistoryData>& type) {

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "common/Constants.h"
-#include "field/view/SoundType.h"
+#include "common/GlobalSerializerSettings.h"
+#include "common/SoundType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedResource.h"
 #include "userdata/UserDataSaver.h"
 
@@ -44,14 +44,14 @@ public:
         return std::string(common::Constants::Paths::Data::ConeResource);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     std::string_view LocaleToken() const override { return "ConeReward"; }
     std::string_view IconName() const override { return "game.header-panel.icon.gem"; }
     std::string_view FormatToken() const override { return "ConeFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::None; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ConeResource>& type) {

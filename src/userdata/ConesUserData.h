@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/ConesRewardsHistory.h"
 #include "userdata/CurrentConesRewardLine.h"
 #include "userdata/SavedRecord.h"
@@ -37,7 +37,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::ConesData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     const CurrentConesRewardLine& Line() const { return CurrentLine; }

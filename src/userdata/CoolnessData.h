@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/CoolnessEventData.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -37,7 +37,7 @@ public:
         return std::string(common::Constants::Paths::Data::CoolnessData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     friend bool operator==(const CoolnessData& left, const CoolnessData& right) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ResourceBase.h"
 
@@ -19,8 +19,8 @@ public:
     std::string_view LocaleToken() const override { return "CrystalReward"; }
     std::string_view IconName() const override { return "core_icon_resource_crystall"; }
     std::string_view FormatToken() const override { return "CrystalFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::None; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<CrystalResource>& type) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "meta/cones/EventTimer.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "userdata/EventTimer.h"
 
 namespace tobrins::userdata {
 
@@ -22,7 +22,7 @@ struct CurrentConesRewardLine {
     std::vector<std::int32_t> ClaimedPremium;
     // The live event after whose end the line started.
     std::string StartFromEventEndId;
-    meta::cones::EventTimer Timer;
+    userdata::EventTimer Timer;
     // The bought premium track; empty while none is bought.
     std::string Premium;
 

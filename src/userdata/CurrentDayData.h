@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataSaver.h"
@@ -28,7 +28,7 @@ public:
         return std::string(common::Constants::Paths::Data::CurrentDayData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/DailyTaskItemData.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -46,7 +46,7 @@ public:
         return std::string(common::Constants::Paths::Data::DailyTasksData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     // Passes the progress to today's task of that type, if there is one.

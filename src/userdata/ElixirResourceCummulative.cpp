@@ -5,11 +5,11 @@
 #include <array>
 #include <utility>
 
-#include "meta/rewards/ResourceGiverData.h"
+#include "userdata/ResourceGiverData.h"
 
 namespace tobrins::userdata {
 
-void ElixirResourceCummulative::SetBySource(const meta::rewards::ResourceGiverData& data) {
+void ElixirResourceCummulative::SetBySource(const userdata::ResourceGiverData& data) {
     if (data.ChestSource.has_value()) {
         FromChest += data.Amount;
         return;

@@ -4,16 +4,14 @@
 
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ResourceBase.h"
 
-namespace tobrins::meta::rewards {
-struct ResourceGiverData;
-}
-
 namespace tobrins::userdata {
+
+struct ResourceGiverData;
 
 // All elixir a mode ever received, with the totals per source. Its value gets the start amount
 // and afterwards is only incremented, beside the spendable ElixirResource.
@@ -33,15 +31,13 @@ public:
 
     // Books the payout's amount under its source: chests first, whatever the source text says,
     // then the source by its exact text; a source without a total of its own is not booked.
-    void SetBySource(const meta::rewards::ResourceGiverData& data);
+    void SetBySource(const userdata::ResourceGiverData& data);
 
     std::string_view LocaleToken() const override { return "MagicDust"; }
     std::string_view IconName() const override { return "game.header-panel.icon.potion 1"; }
     std::string_view FormatToken() const override { return "ElixirFormat"; }
-    field::view::SoundType ReceivedSound() const override {
-        return field::view::SoundType::MagicDustReceived;
-    }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::MagicDustReceived; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ElixirResourceCummulative>& type) {

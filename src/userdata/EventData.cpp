@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "common/Constants.h"
-#include "events/EventsService.h"
+#include "common/CurrentEvent.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/JsonAttributes.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -29,7 +29,7 @@ std::string EventData::FileName() const {
 }
 
 const platform::json::JsonSettings& EventData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 bool EventData::IsSameRotationAndEventForVariant(std::string_view availableEventID,
@@ -44,7 +44,7 @@ void EventData::MemoriseCurrentRotationAndEventForVariant(std::string availableE
 }
 
 config::ComplexitySpecificConfig EventData::GetComplexitySpecificConfig() const {
-    if (events::EventsService::IsMainMode() || !Variant.has_value()) {
+    if (common::CurrentEvent::IsMainMode() || !Variant.has_value()) {
         return config::ComplexitySpecificConfig::Default();
     }
     return config::ComplexitySpecificConfig{

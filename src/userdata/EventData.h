@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/EventType.h"
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
 #include "config/ComplexitySpecificConfig.h"
 #include "config/EventVariantConfig.h"
 #include "config/EventsConfig.h"
-#include "events/EventType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/HistoryData.h"
 #include "userdata/IMigratable.h"
@@ -66,7 +66,7 @@ public:
     config::EventsConfig CurrentEventConfigBackup;
     // Set when the event was entered while the adventure mode was locked.
     bool SwapCompassRewards = false;
-    events::EventType LoadedEventType = events::EventType::None;
+    common::EventType LoadedEventType = common::EventType::None;
 
     std::filesystem::path DirectoryPath() const override;
     std::string FileName() const override;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ResourceBase.h"
 
@@ -25,8 +25,8 @@ public:
     std::string_view LocaleToken() const override { return "EventJettons"; }
     std::string_view IconName() const override { return "jettons-icon"; }
     std::string_view FormatToken() const override { return "JettonsFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::JettonsReceived; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::JettonsSpent; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::JettonsReceived; }
+    common::SoundType SpentSound() const override { return common::SoundType::JettonsSpent; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<EventJettonResource>& type) {

@@ -5,7 +5,7 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -17,7 +17,7 @@ std::string FirstEnterData::FileName() const {
 }
 
 const platform::json::JsonSettings& FirstEnterData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void FirstEnterData::SetAsGlobal() {

@@ -36,8 +36,8 @@ std::int64_t GiftData::EndPromotionTimestampCalculated(const config::GiftConfig&
     return std::chrono::floor<std::chrono::seconds>(end.time_since_epoch()).count();
 }
 
-ui::window::gamehud::OfferHudEntityData GiftData::ToHudEntity(const config::GiftConfig& config) const {
-    ui::window::gamehud::OfferHudEntityData entity;
+GiftOfferData GiftData::ToHudEntity(const config::GiftConfig& config) const {
+    GiftOfferData entity;
     entity.Id = IdOrEmpty();
     entity.EndPromotionTimestamp =
         State == GiftState::ReadyForIssue ? 0 : EndPromotionTimestampCalculated(config);

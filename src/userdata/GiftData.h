@@ -9,7 +9,7 @@
 #include "config/GiftConfig.h"
 #include "platform/reflect/EnumBuilder.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "ui/window/gamehud/OfferHudEntityData.h"
+#include "userdata/GiftOfferData.h"
 
 namespace tobrins::userdata {
 
@@ -52,7 +52,7 @@ public:
     std::int64_t EndPromotionTimestampCalculated(const config::GiftConfig& config) const;
 
     // The gift as a HUD offer; a gift ready for issue is shown without an end (0).
-    ui::window::gamehud::OfferHudEntityData ToHudEntity(const config::GiftConfig& config) const;
+    GiftOfferData ToHudEntity(const config::GiftConfig& config) const;
 
     const std::string& IdOrEmpty() const;
 

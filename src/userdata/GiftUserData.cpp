@@ -5,7 +5,7 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -19,7 +19,7 @@ std::string GiftUserData::FileName() const {
 }
 
 const platform::json::JsonSettings& GiftUserData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 GiftState GiftUserData::ReadOnly::GetState(const std::string& giftId) const {
@@ -45,9 +45,9 @@ std::vector<GiftUserData::ReadOnly::Entry> GiftUserData::ReadOnly::EnumerateGift
     return entries;
 }
 
-platform::json::OrderedMap<std::string, ui::window::gamehud::OfferHudEntityData>
-GiftUserData::ReadOnly::GetGiftsDataAsHudEntities(const config::GiftConfigs& configs) const {
-    platform::json::OrderedMap<std::string, ui::window::gamehud::OfferHudEntityData> entities;
+platform::json::OrderedMap<std::string, GiftOfferData> GiftUserData::ReadOnly::GetGiftsDataAsHudEntities(
+    const config::GiftConfigs& configs) const {
+    platform::json::OrderedMap<std::string, GiftOfferData> entities;
     for (const Entry& entry : EnumerateGifts(configs)) {
         entities.insert_or_assign(entry.Id, entry.Gift.ToHudEntity(entry.Config));
     }

@@ -10,8 +10,8 @@
 #include "config/GiftConfig.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "ui/window/gamehud/OfferHudEntityData.h"
 #include "userdata/GiftData.h"
+#include "userdata/GiftOfferData.h"
 #include "userdata/GiftsData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
@@ -65,8 +65,8 @@ public:
     std::vector<Entry> EnumerateGifts(const config::GiftConfigs& configs) const;
 
     // The same gifts as HUD offers, by key.
-    platform::json::OrderedMap<std::string, ui::window::gamehud::OfferHudEntityData>
-    GetGiftsDataAsHudEntities(const config::GiftConfigs& configs) const;
+    platform::json::OrderedMap<std::string, GiftOfferData> GetGiftsDataAsHudEntities(
+        const config::GiftConfigs& configs) const;
 
     // The end of the gift of that config; 0 when there is no such gift.
     std::int64_t GetEndTimestampOrDefault(const config::GiftConfig& config) const;

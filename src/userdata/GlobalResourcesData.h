@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/RareItemType.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/CrystalResource.h"
 #include "userdata/EventJettonResource.h"
 #include "userdata/HiddenMagicPointsResource.h"
@@ -56,7 +56,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::Resources); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "adventure/AdventureProgressData.h"
+#include "adventure/IAdventureProgressProvider.h"
+#include "common/IReloadable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "promotions/GlobalShopData.h"
-#include "startup/IReloadable.h"
 #include "userdata/AbTestData.h"
 #include "userdata/AppleSingInData.h"
 #include "userdata/ApproveServiceData.h"
@@ -29,7 +30,6 @@
 #include "userdata/HardResource.h"
 #include "userdata/IAPData.h"
 #include "userdata/IAbTestsDataProvider.h"
-#include "userdata/IAdventureProgressProvider.h"
 #include "userdata/IAppleSingInDataProvider.h"
 #include "userdata/IAudioSettings.h"
 #include "userdata/ICompassResourceProvider.h"
@@ -71,7 +71,7 @@ namespace tobrins::userdata {
 
 // The records that belong to the player as a whole, across every mode, in the global directory.
 class GlobalUserDataContainer final : public UserDataContainerBase,
-                                      public startup::IReloadable,
+                                      public common::IReloadable,
                                       public IHardResourceProvider,
                                       public IKeyResourceProvider,
                                       public ICrownResourceProvider,
@@ -88,7 +88,7 @@ class GlobalUserDataContainer final : public UserDataContainerBase,
                                       public ICoolnessDataProvider,
                                       public IAppleSingInDataProvider,
                                       public IMiscDataProvider,
-                                      public IAdventureProgressProvider,
+                                      public adventure::IAdventureProgressProvider,
                                       public ICrystalResourceProvider,
                                       public IMysteryPageResourceProvider,
                                       public IMagicLevelResourceProvider,

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "common/Constants.h"
-#include "field/view/SoundType.h"
+#include "common/GlobalSerializerSettings.h"
+#include "common/SoundType.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedResource.h"
 #include "userdata/UserDataSaver.h"
 
@@ -28,14 +28,14 @@ public:
         return std::string(common::Constants::Paths::Data::HardResource);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     std::string_view LocaleToken() const override { return "GemReward"; }
     std::string_view IconName() const override { return "game.header-panel.icon.gem"; }
     std::string_view FormatToken() const override { return "RubyFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GemsReceived; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::GemsSpent; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::GemsReceived; }
+    common::SoundType SpentSound() const override { return common::SoundType::GemsSpent; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<HardResource>& type) {

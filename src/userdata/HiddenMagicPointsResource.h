@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ResourceBase.h"
 
@@ -20,8 +20,8 @@ public:
     std::string_view LocaleToken() const override { return "GemReward"; }
     std::string_view IconName() const override { return "game.header-panel.icon.gem"; }
     std::string_view FormatToken() const override { return "RubyFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::GemsReceived; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::GemsSpent; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::GemsReceived; }
+    common::SoundType SpentSound() const override { return common::SoundType::GemsSpent; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<HiddenMagicPointsResource>& type) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "common/GameMode.h"
 #include "config/ButtonsContainerType.h"
 #include "config/SidebarButtonConfig.h"
-#include "events/GameMode.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::userdata {
@@ -14,7 +14,7 @@ namespace tobrins::userdata {
 // A side button placed on the HUD: which, in which mode, and in which corner.
 struct HudButtonData {
     std::string Id;
-    events::GameMode GameMode = events::GameMode::Undefined;
+    common::GameMode GameMode = common::GameMode::Undefined;
     std::string Group;
     config::SidebarButtonConfig Config;
     config::ButtonsContainerType Container = config::ButtonsContainerType::None;

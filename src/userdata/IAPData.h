@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/Constants.h"
-#include "events/EventType.h"
+#include "common/EventType.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/PurchaseCacheData.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/SuccessTransactionDetails.h"
@@ -31,7 +31,7 @@ public:
     // and mode.
     using PurchaseCacheMap =
         platform::json::OrderedMap<std::string,
-                                   platform::json::OrderedMap<events::EventType, PurchaseCacheData>>;
+                                   platform::json::OrderedMap<common::EventType, PurchaseCacheData>>;
 
     TransactionMap SuccessTransactions;
     DetailsMap SuccessTransactionsDetails;
@@ -42,7 +42,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::IapData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     friend bool operator==(const IAPData& left, const IAPData& right) {

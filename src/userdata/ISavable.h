@@ -18,7 +18,7 @@ public:
     virtual std::filesystem::path DirectoryPath() const = 0;
     // A plain file name ("persistent.json"), never a path.
     virtual std::string FileName() const = 0;
-    // The settings the record is written and read with (startup::GlobalSerializerSettings).
+    // The settings the record is written and read with (common::GlobalSerializerSettings).
     virtual const platform::json::JsonSettings& SerializerSettings() const = 0;
 
     // True when the record has changed since it last entered the save buffer.

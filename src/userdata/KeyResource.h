@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "common/Constants.h"
-#include "field/view/SoundType.h"
+#include "common/GlobalSerializerSettings.h"
+#include "common/SoundType.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedResource.h"
 #include "userdata/UserDataSaver.h"
 
@@ -46,14 +46,14 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::KeyResource); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     std::string_view LocaleToken() const override { return "Keys"; }
     std::string_view IconName() const override { return "game.header-panel.icon.key"; }
     std::string_view FormatToken() const override { return "KeyFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::KeysReceived; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::KeysReceived; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<KeyResource>& type) {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "common/Constants.h"
-#include "startup/GlobalSerializerSettings.h"
+#include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -21,7 +21,7 @@ std::string LettersData::FileName() const {
 }
 
 const platform::json::JsonSettings& LettersData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void LettersData::AddToActive(const std::string& key, std::optional<ActiveLetterData> data) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
@@ -35,7 +35,7 @@ public:
         return std::string(common::Constants::Paths::Data::MechanicsData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     // A lock is written as {"Value": flag, "HasValue": true}; only "Value" is read back.

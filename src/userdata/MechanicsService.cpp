@@ -1,7 +1,7 @@
 #include "userdata/MechanicsService.h"
 
+#include "common/CurrentEvent.h"
 #include "config/GlobalConfigContainer.h"
-#include "events/EventsService.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::userdata {
@@ -29,7 +29,7 @@ void MechanicsService::OnLevelLoaded() {
 }
 
 void MechanicsService::UnlockMagicLevelIfRequired() {
-    if (!events::EventsService::IsMainMode() ||
+    if (!common::CurrentEvent::IsMainMode() ||
         !mechanics_.MechanicsData().ReadOnly().IsMagicLevelLocked().Value()) {
         return;
     }
@@ -41,7 +41,7 @@ void MechanicsService::UnlockMagicLevelIfRequired() {
 }
 
 void MechanicsService::UnlockOfferwallIfRequired() {
-    if (!events::EventsService::IsMainMode() ||
+    if (!common::CurrentEvent::IsMainMode() ||
         !mechanics_.MechanicsData().ReadOnly().IsOfferwallLocked().Value()) {
         return;
     }

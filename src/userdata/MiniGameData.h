@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "meta/minigames/MiniGameType.h"
+#include "common/MiniGameType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
@@ -29,7 +29,7 @@ public:
     std::int32_t FreeCount = 1;
     std::int32_t AdsCount = 0;
     // The kind of game whose state JsonData holds.
-    meta::minigames::MiniGameType MiniGameType = meta::minigames::MiniGameType::Storage;
+    common::MiniGameType MiniGameType = common::MiniGameType::Storage;
     // The running game's state as the game writes it; null or empty when none was saved, and a new
     // game starts.
     std::optional<std::string> JsonData;
@@ -67,7 +67,7 @@ public:
     std::int64_t LastAdsRefillUtc() const { return Data().LastAdsRefillUtc; }
     std::int32_t FreeCount() const { return Data().FreeCount; }
     std::int32_t AdsCount() const { return Data().AdsCount; }
-    meta::minigames::MiniGameType MiniGameType() const { return Data().MiniGameType; }
+    common::MiniGameType MiniGameType() const { return Data().MiniGameType; }
     const std::optional<std::string>& JsonData() const { return Data().JsonData; }
 };
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/EventJettonsData.h"
 #include "userdata/HistoryData.h"
 #include "userdata/HudButtonData.h"
@@ -48,7 +48,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::MiscData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     friend bool operator==(const MiscData& left, const MiscData& right) {

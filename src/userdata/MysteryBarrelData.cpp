@@ -8,8 +8,8 @@
 #include <cstddef>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/ServerTime.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -41,7 +41,7 @@ std::string MysteryBarrelData::FileName() const {
 }
 
 const platform::json::JsonSettings& MysteryBarrelData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void MysteryBarrelData::AddToAdMysteryBarrelHistory(std::int64_t time, config::UniversalRewardType type) {

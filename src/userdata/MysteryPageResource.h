@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -33,8 +33,8 @@ public:
     std::string_view LocaleToken() const override { return "MysteryPageReward"; }
     std::string_view IconName() const override { return "resource_tome"; }
     std::string_view FormatToken() const override { return "MysteryPageFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::None; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     // The file holds the total twice: "lifetimeValue" as stored and "LifetimeValue" through its
     // setter, with the state of the stream between them, which is written and never read.

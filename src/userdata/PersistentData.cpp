@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "common/Constants.h"
+#include "common/DeviceUniqueIdentifierManager.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/ServerTime.h"
 #include "common/VisitClock.h"
 #include "platform/time/WallClock.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -31,7 +31,7 @@ std::int64_t VisitTimeOfNewRecord() {
 }  // namespace
 
 PersistentData::PersistentData()
-    : ID(startup::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier()),
+    : ID(common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier()),
       LastVisitTimeUtc(VisitTimeOfNewRecord()) {}
 
 std::filesystem::path PersistentData::DirectoryPath() const {
@@ -43,7 +43,7 @@ std::string PersistentData::FileName() const {
 }
 
 const platform::json::JsonSettings& PersistentData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void PersistentData::Describe(platform::reflect::TypeBuilder<PersistentData>& type) {

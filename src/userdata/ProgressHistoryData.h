@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -36,7 +36,7 @@ public:
         return std::string(common::Constants::Paths::Data::ProgressHistoryData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/CurrentEvent.h"
 #include "common/ServerTime.h"
-#include "events/EventsService.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/GlobalUserDataContainer.h"
@@ -71,7 +71,7 @@ void ProgressHistoryService::MysteryPagesHistoryRecord() {
 }
 
 void ProgressHistoryService::MainLevelHistoryRecord(std::int32_t levelIndex) {
-    if (!events::EventsService::IsMainMode()) {
+    if (!common::CurrentEvent::IsMainMode()) {
         changed_.OnNext(platform::reactive::Unit{});
         return;
     }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "common/IInitializable.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "startup/IInitializable.h"
 
 namespace tobrins::userdata {
 
@@ -16,7 +16,7 @@ class GlobalUserDataContainer;
 // Fills the progress history from the game: a first completion of each main-game level and every
 // change of the mystery pages. ChangeStream tells the profile upload that there is something new.
 // A service of the game scene, made anew with every scene.
-class ProgressHistoryService final : public startup::IInitializable<> {
+class ProgressHistoryService final : public common::IInitializable<> {
 public:
     // levelCompletionStream: the level manager's LevelCompletionStream (the index of the level left).
     ProgressHistoryService(GlobalUserDataContainer& globalUserData,

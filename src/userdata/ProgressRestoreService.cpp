@@ -9,8 +9,10 @@
 #include "analytics/AnalyticsEventInfo.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "common/Constants.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
+#include "common/RoutineRunner.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
@@ -18,8 +20,6 @@
 #include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
-#include "startup/RoutineRunner.h"
 #include "userdata/UserDataSaver.h"
 #include "userdata/ZipExtractor.h"
 
@@ -105,7 +105,7 @@ private:
 
 ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
                                                const config::FirebaseRemoteConfigContainer& remoteConfig,
-                                               startup::RoutineRunner& routineRunner,
+                                               common::RoutineRunner& routineRunner,
                                                analytics::TobrinsInitializeAnalyticsController& analytics,
                                                std::filesystem::path packagedFilesDirectory)
     : saver_(saver),
@@ -131,7 +131,7 @@ platform::task::Task<> ProgressRestoreService::Initialize() {
 }
 
 platform::task::Task<bool> ProgressRestoreService::CheckToRestore() {
-    const std::string deviceId = startup::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
+    const std::string deviceId = common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
     const config::FirebaseRemoteConfigContainer::RestoreProgressTable table =
         remoteConfig_.RestoreProgressConfig();
 

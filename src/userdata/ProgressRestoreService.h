@@ -14,7 +14,7 @@ class TobrinsInitializeAnalyticsController;
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class RoutineRunner;
 }
 
@@ -41,7 +41,7 @@ public:
 
     // `packagedFilesDirectory` holds the archives shipped with the game.
     ProgressRestoreService(UserDataSaver& saver, const config::FirebaseRemoteConfigContainer& remoteConfig,
-                           startup::RoutineRunner& routineRunner,
+                           common::RoutineRunner& routineRunner,
                            analytics::TobrinsInitializeAnalyticsController& analytics,
                            std::filesystem::path packagedFilesDirectory);
 
@@ -86,7 +86,7 @@ private:
 
     UserDataSaver& saver_;
     const config::FirebaseRemoteConfigContainer& remoteConfig_;
-    startup::RoutineRunner& routineRunner_;
+    common::RoutineRunner& routineRunner_;
     analytics::TobrinsInitializeAnalyticsController& analytics_;
     std::filesystem::path packagedFilesDirectory_;
     std::shared_ptr<ProgressRestoreData> restoreData_;

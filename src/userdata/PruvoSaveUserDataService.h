@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/IInitializable.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Event.h"
@@ -12,7 +13,6 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
-#include "startup/IInitializable.h"
 #include "userdata/SessionPlayTimeMarks.h"
 
 namespace tobrins::config {
@@ -31,7 +31,7 @@ class UserDataContainer;
 // dropped while a whole-game reload is being prepared.
 //
 // A service of the game scene, made anew with every scene.
-class PruvoSaveUserDataService final : public startup::IInitializable<> {
+class PruvoSaveUserDataService final : public common::IInitializable<> {
 public:
     using Unit = platform::reactive::Unit;
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
+#include "common/ProductType.h"
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "shop/ProductType.h"
 
 namespace tobrins::userdata {
 
@@ -21,9 +21,9 @@ struct PurchaseCacheData {
     // The offer inside the promotion or shop config.
     std::optional<std::string> ContentId;
     std::optional<std::string> DefinitionId;
-    events::EventType EventType = events::EventType::Main;
+    common::EventType EventType = common::EventType::Main;
     std::optional<std::string> EventId;
-    shop::ProductType ProductType = shop::ProductType::Gem;
+    common::ProductType ProductType = common::ProductType::Gem;
     // The purchase processor that pays the product out.
     std::optional<std::string> Processor;
     // The store awaits someone's approval of the purchase.

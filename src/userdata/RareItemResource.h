@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/ResourceWithLevelBase.h"
@@ -25,8 +25,8 @@ public:
     std::string_view LocaleToken() const override { return {}; }
     std::string_view IconName() const override { return {}; }
     std::string_view FormatToken() const override { return "RareItemFormat"; }
-    field::view::SoundType ReceivedSound() const override { return field::view::SoundType::None; }
-    field::view::SoundType SpentSound() const override { return field::view::SoundType::None; }
+    common::SoundType ReceivedSound() const override { return common::SoundType::None; }
+    common::SoundType SpentSound() const override { return common::SoundType::None; }
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<RareItemResource>& type) {

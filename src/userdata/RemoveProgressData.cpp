@@ -3,8 +3,8 @@
 #include "platform/reflect/InstantiateType.h"
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/CredentialJson.h"
 #include "userdata/CredentialSealer.h"
 #include "userdata/UserDataSaver.h"
@@ -20,7 +20,7 @@ std::string RemoveProgressData::FileName() const {
 }
 
 const platform::json::JsonSettings& RemoveProgressData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void RemoveProgressData::Describe(platform::reflect::TypeBuilder<RemoveProgressData>& type) {

@@ -13,7 +13,6 @@
 #include "common/BigIntExtensions.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
-#include "field/view/AudioSystem.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::userdata {
@@ -57,6 +56,12 @@ void Report(common::ErrorData& error) {
         platform::log::Logger::Error("{}: {}", error.Group, error.Reason);
         platform::log::Logger::Exception(failure, "Resource> The error report failed");
     }
+}
+
+// One stream for every resource, so the audio side subscribes once however many resources there are.
+platform::reactive::Subject<common::SoundType>& Sounds() {
+    static platform::reactive::Subject<common::SoundType> sounds;
+    return sounds;
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ void ResourceBase::DecrementWithoutRedraw(const BigInteger& amount) {
 
 void ResourceBase::ResetWithRedraw(const BigInteger& value) {
     SetValue(value);
-    Redraw(field::view::SoundType::None, false);
+    Redraw(common::SoundType::None, false);
 }
 
 std::string ResourceBase::ToString() const {
@@ -138,14 +143,16 @@ void ResourceBase::CheckResult() {
     SetValue(BigInteger(0));
 }
 
-void ResourceBase::Redraw(field::view::SoundType sound, bool withSound) const {
+platform::reactive::Observable<common::SoundType> ResourceBase::SoundStream() {
+    return Sounds().AsObservable();
+}
+
+void ResourceBase::Redraw(common::SoundType sound, bool withSound) const {
     if (lockCount_ != 0) {
         return;
     }
-    if (withSound && sound != field::view::SoundType::None) {
-        if (field::view::AudioSystem* audio = field::view::AudioSystem::Instance()) {
-            audio->Sound().Play(sound);
-        }
+    if (withSound && sound != common::SoundType::None) {
+        Sounds().OnNext(sound);
     }
     redraw_->OnNext();
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Parameter.h"
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -45,6 +45,10 @@ public:
         return redraw_->AsObservable();
     }
 
+    // The sound of every resource's redraw that comes with one (received or spent), published
+    // just before that redraw; the audio side subscribes and plays it.
+    static platform::reactive::Observable<common::SoundType> SoundStream();
+
     // Locks nest; the last Unlock redraws once (also an Unlock without a Lock, which leaves the
     // count at 0).
     void Lock() const override;
@@ -66,8 +70,8 @@ public:
     virtual std::string_view LocaleToken() const = 0;
     virtual std::string_view IconName() const = 0;
     virtual std::string_view FormatToken() const = 0;
-    virtual field::view::SoundType ReceivedSound() const = 0;
-    virtual field::view::SoundType SpentSound() const = 0;
+    virtual common::SoundType ReceivedSound() const = 0;
+    virtual common::SoundType SpentSound() const = 0;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ResourceBase>& type) {
@@ -99,7 +103,7 @@ protected:
 private:
     void Add(const BigInteger& amount, bool increment);
     void CheckResult();
-    void Redraw(field::view::SoundType sound, bool withSound) const;
+    void Redraw(common::SoundType sound, bool withSound) const;
 
     std::unique_ptr<platform::reactive::Subject<platform::reactive::Unit>> redraw_ =
         std::make_unique<platform::reactive::Subject<platform::reactive::Unit>>();

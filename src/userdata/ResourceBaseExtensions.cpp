@@ -10,8 +10,8 @@
 #include <typeinfo>
 
 #include "common/BigIntExtensions.h"
+#include "common/CurrentEvent.h"
 #include "common/ExceptionExtensions.h"
-#include "events/EventsService.h"
 #include "userdata/CardResource.h"
 #include "userdata/CrystalResource.h"
 #include "userdata/ElixirResource.h"
@@ -78,7 +78,7 @@ std::string ResourceBaseExtensions::GetSprite(const ResourceBase* resource) {
     const std::type_index kind(typeid(*resource));
     for (const Sprite& sprite : Sprites) {
         if (kind == std::type_index(sprite.kind)) {
-            return events::EventsService::IsMainMode() ? sprite.mainGame : sprite.liveEvent;
+            return common::CurrentEvent::IsMainMode() ? sprite.mainGame : sprite.liveEvent;
         }
     }
     return {};

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/HistoryData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/ResourceContainer.h"
@@ -48,7 +48,7 @@ public:
         return std::string(common::Constants::Paths::Data::ResourceData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 

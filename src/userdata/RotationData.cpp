@@ -7,16 +7,16 @@
 namespace tobrins::userdata {
 
 RotationData::RotationData() {
-    for (std::int32_t value = static_cast<std::int32_t>(events::EventType::Candy);
-         value <= static_cast<std::int32_t>(events::EventType::Dinoage); ++value) {
-        const auto eventType = static_cast<events::EventType>(value);
+    for (std::int32_t value = static_cast<std::int32_t>(common::EventType::Candy);
+         value <= static_cast<std::int32_t>(common::EventType::Dinoage); ++value) {
+        const auto eventType = static_cast<common::EventType>(value);
         LastIssuedVariants.emplace(eventType, std::string());
         CoolnessOnLastIssuedVariant.emplace(eventType, 0);
         ComplexityIdOnLastIssuedVariant.emplace(eventType, std::string());
     }
 }
 
-bool RotationData::ReadOnly::TryGetRotation(events::EventType eventType, std::string& rotationId) const {
+bool RotationData::ReadOnly::TryGetRotation(common::EventType eventType, std::string& rotationId) const {
     const auto found = Data().LastIssuedVariants.find(eventType);
     if (found == Data().LastIssuedVariants.end() || found->second.empty()) {
         return false;
@@ -25,12 +25,12 @@ bool RotationData::ReadOnly::TryGetRotation(events::EventType eventType, std::st
     return true;
 }
 
-std::int32_t RotationData::ReadOnly::GetCoolnessOnLastRotationSet(events::EventType eventType) const {
+std::int32_t RotationData::ReadOnly::GetCoolnessOnLastRotationSet(common::EventType eventType) const {
     const auto found = Data().CoolnessOnLastIssuedVariant.find(eventType);
     return found == Data().CoolnessOnLastIssuedVariant.end() ? 0 : found->second;
 }
 
-std::string RotationData::ReadOnly::GetComplexityIdOnLastRotationSet(events::EventType eventType) const {
+std::string RotationData::ReadOnly::GetComplexityIdOnLastRotationSet(common::EventType eventType) const {
     const auto found = Data().ComplexityIdOnLastIssuedVariant.find(eventType);
     return found == Data().ComplexityIdOnLastIssuedVariant.end() ? std::string() : found->second;
 }

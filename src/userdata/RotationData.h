@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/Constants.h"
-#include "events/EventType.h"
+#include "common/EventType.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -29,16 +29,16 @@ public:
     // the defaults of the others.
     RotationData();
 
-    std::map<events::EventType, std::string> LastIssuedVariants;
-    std::map<events::EventType, std::int32_t> CoolnessOnLastIssuedVariant;
-    std::map<events::EventType, std::string> ComplexityIdOnLastIssuedVariant;
+    std::map<common::EventType, std::string> LastIssuedVariants;
+    std::map<common::EventType, std::int32_t> CoolnessOnLastIssuedVariant;
+    std::map<common::EventType, std::string> ComplexityIdOnLastIssuedVariant;
 
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override {
         return std::string(common::Constants::Paths::Data::RotationData);
     }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 
@@ -63,11 +63,11 @@ public:
     using UserDataReadOnly::UserDataReadOnly;
 
     // True when a rotation was issued for the type: its entry exists and is not empty.
-    bool TryGetRotation(events::EventType eventType, std::string& rotationId) const;
+    bool TryGetRotation(common::EventType eventType, std::string& rotationId) const;
     // 0 for a type without an entry.
-    std::int32_t GetCoolnessOnLastRotationSet(events::EventType eventType) const;
+    std::int32_t GetCoolnessOnLastRotationSet(common::EventType eventType) const;
     // Empty for a type without an entry.
-    std::string GetComplexityIdOnLastRotationSet(events::EventType eventType) const;
+    std::string GetComplexityIdOnLastRotationSet(common::EventType eventType) const;
 };
 
 }  // namespace tobrins::userdata

@@ -15,7 +15,7 @@ namespace tobrins::userdata {
 //         std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath();
 //         } std::string FileName() const override { return "persistent.json"; } const
 //         platform::json::JsonSettings& SerializerSettings() const override {
-//             return startup::GlobalSerializerSettings::Default();
+//             return common::GlobalSerializerSettings::Default();
 //         }
 //         std::int32_t Version() const override { return 0; }
 //         ...

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/FreeChestData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/JettonsShopData.h"
@@ -38,7 +38,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::ShopData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "common/Constants.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -45,11 +45,11 @@ std::string StatisticsData::FileName() const {
 }
 
 const platform::json::JsonSettings& StatisticsData::SerializerSettings() const {
-    return startup::GlobalSerializerSettings::Default();
+    return common::GlobalSerializerSettings::Default();
 }
 
 void StatisticsData::MigratePreviousLoadedAnalytics() {
-    using analytics::AnalyticsName;
+    using common::AnalyticsName;
     for (const AnalyticsName name : {AnalyticsName::AppsFlyer, AnalyticsName::Facebook,
                                      AnalyticsName::Firebase, AnalyticsName::AppMetrica}) {
         PreviousLoadedAnalytics.push_back(name);

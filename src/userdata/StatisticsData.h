@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/AnalyticsName.h"
+#include "common/AnalyticsName.h"
 #include "common/Version.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "server/GameSaveAnalyticsData.h"
-#include "server/SessionDebugData.h"
-#include "server/SessionHistoryRecord.h"
+#include "userdata/GameSaveAnalyticsData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/SessionDebugData.h"
+#include "userdata/SessionHistoryRecord.h"
 #include "userdata/TimeHistory.h"
 
 namespace tobrins::userdata {
@@ -62,16 +62,16 @@ public:
     // -1 not evaluated yet, 1 a non-paying player, 0 otherwise.
     std::int32_t IsNonpayingUser = -1;
     bool AlreadyRegisteredMoreThanTargetDay = false;
-    std::vector<analytics::AnalyticsName> PreviousLoadedAnalytics;
+    std::vector<common::AnalyticsName> PreviousLoadedAnalytics;
     bool IsUserFromDeepLink = false;
     std::vector<std::string> SentAnalyticsEvents;
     // The application version of the first start.
     std::string AppInstallVersion{NoVersion};
     // Newest first.
-    std::vector<server::SessionHistoryRecord> SessionHistory;
-    server::SessionDebugData SessionDebugData;
+    std::vector<userdata::SessionHistoryRecord> SessionHistory;
+    userdata::SessionDebugData SessionDebugData;
     bool IsGameSaveAnalyticsSent = false;
-    std::optional<server::GameSaveAnalyticsData> GameSaveAnalyticsData;
+    std::optional<userdata::GameSaveAnalyticsData> GameSaveAnalyticsData;
     std::string SourceCampaign;
     bool LevelsChecked = false;
     std::vector<std::string> SentMarketingPricesTiers;

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/CurrentEvent.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
-#include "events/EventsService.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataProxy.h"
@@ -31,7 +31,6 @@ extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConeRe
 extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;
 extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;
 extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::RubyPromotionData>;
-
 
 namespace tobrins::userdata {
 namespace {
@@ -102,7 +101,7 @@ platform::task::Task<> UserDataContainer::Reload() {
     KeepFirstEnterOfPlayedProgress(firstEnter_);
 
     RepairTutorial();
-    if (events::EventsService::IsMainMode()) {
+    if (common::CurrentEvent::IsMainMode()) {
         RepairDoubledIncome();
     }
     RepairConesLine();
@@ -169,7 +168,7 @@ void UserDataContainer::FollowMainModeJettons() {
 }
 
 void UserDataContainer::MirrorMainModeJettons() {
-    if (!events::EventsService::IsMainMode()) {
+    if (!common::CurrentEvent::IsMainMode()) {
         return;
     }
     const BigInteger& jettons = resource_.ReadOnly().Jettons.Value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IReloadable.h"
 #include "field/LevelData.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
@@ -9,7 +10,6 @@
 #include "promotions/PromotionSegmentationData.h"
 #include "promotions/PromotionsData.h"
 #include "promotions/RubyPromotionData.h"
-#include "startup/IReloadable.h"
 #include "tutorial/TutorialData.h"
 #include "userdata/ChestHistoryData.h"
 #include "userdata/ConeResource.h"
@@ -44,7 +44,7 @@ class GlobalUserDataContainer;
 // The records of one game mode, the main game or one live event, in the mode's directory (named
 // after the current event id). A change of mode reloads them from the new mode's directory.
 class UserDataContainer final : public UserDataContainerBase,
-                                public startup::IReloadable,
+                                public common::IReloadable,
                                 public ISoftResourceProvider,
                                 public IElixirResourceProvider,
                                 public ICardsResourceProvider,

@@ -20,13 +20,13 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AnrManager.h"
+#include "common/CurrentEvent.h"
+#include "common/DirectoryConstants.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
 #include "common/ExceptionData.h"
 #include "common/ExceptionExtensions.h"
 #include "common/SaveDirectoryName.h"
-#include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/PosixFile.h"
@@ -34,7 +34,7 @@
 #include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "startup/DirectoryConstants.h"
+#include "userdata/IAnrSupervisor.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::userdata {
@@ -138,7 +138,7 @@ bool IsNoSpace(std::exception_ptr exception) {
 
 }  // namespace
 
-UserDataSaver::UserDataSaver(analytics::AnrManager& anrManager) : anrManager_(anrManager) {}
+UserDataSaver::UserDataSaver(IAnrSupervisor& anrManager) : anrManager_(anrManager) {}
 
 UserDataSaver::~UserDataSaver() {
     disposables_.Dispose();
@@ -642,7 +642,7 @@ void UserDataSaver::DeleteDirectory(std::string_view eventId) {
     if (!FileSystem::DirectoryExists(*directory)) {
         return;
     }
-    if (eventId == events::EventsService::MainEventId) {
+    if (eventId == common::CurrentEvent::MainEventId) {
         throw std::logic_error("Attempt to delete main event.");
     }
     if (!FileSystem::DeleteDirectory(*directory)) {
@@ -657,7 +657,7 @@ void UserDataSaver::DeleteDirectory(std::string_view eventId) {
 
 bool UserDataSaver::IsCommonDirectory(std::string_view name) {
     return common::SaveDirectoryName::IsValid(name) &&
-           (name == events::EventsService::MainEventId || name.starts_with("Event"));
+           (name == common::CurrentEvent::MainEventId || name.starts_with("Event"));
 }
 
 std::int64_t UserDataSaver::LoadLastVisitTimeUtc() {

@@ -14,27 +14,24 @@
 #include <utility>
 #include <vector>
 
+#include "common/CurrentEvent.h"
+#include "common/DirectoryConstants.h"
 #include "common/SaveDirectoryName.h"
-#include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
-#include "startup/DirectoryConstants.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/ISavable.h"
 #include "userdata/IUserDataSaver.h"
 #include "userdata/UserDataSaverTimer.h"
 #include "userdata/UserDataSaverUtil.h"
 
-namespace tobrins::analytics {
-class AnrManager;
-}
-
 namespace tobrins::userdata {
 
+class IAnrSupervisor;
 class SaveJournal;
 
 // The one writer and reader of the player's record files: one compact UTF-8 JSON file per record.
@@ -54,7 +51,7 @@ class SaveJournal;
 // Everything runs on the main thread.
 class UserDataSaver final : public IUserDataSaver {
 public:
-    explicit UserDataSaver(analytics::AnrManager& anrManager);
+    explicit UserDataSaver(IAnrSupervisor& anrManager);
     ~UserDataSaver() override;
     UserDataSaver(const UserDataSaver&) = delete;
     UserDataSaver& operator=(const UserDataSaver&) = delete;
@@ -146,19 +143,19 @@ public:
     // The directories are defined here, so that code which only makes records (and its tests)
     // needs no saver.
 
-    // The persistent data directory (startup::DirectoryConstants::SaveDirectory).
+    // The persistent data directory (common::DirectoryConstants::SaveDirectory).
     static std::filesystem::path GlobalDirectoryPath() {
         if (const std::optional<std::filesystem::path>& directory = SaveDirectoryOverride();
             directory.has_value()) {
             return *directory;
         }
-        return startup::DirectoryConstants::SaveDirectory();
+        return common::DirectoryConstants::SaveDirectory();
     }
 
     // The directory of the current mode: the global directory joined with the current event id.
     // Throws std::invalid_argument when the id is no valid directory name.
     static std::filesystem::path EventDirectoryPath() {
-        const std::string& eventId = events::EventsService::CurrentEventId();
+        const std::string& eventId = common::CurrentEvent::Id();
         if (!common::SaveDirectoryName::IsValid(eventId)) {
             throw std::invalid_argument("The current event id is no valid directory name: " + eventId);
         }
@@ -167,7 +164,7 @@ public:
 
     // The global directory joined with "cacheData".
     static std::filesystem::path ServerCacheDirectoryPath() {
-        return GlobalDirectoryPath() / startup::DirectoryConstants::CacheDirectory;
+        return GlobalDirectoryPath() / common::DirectoryConstants::CacheDirectory;
     }
 
     // Test hook: the directory GlobalDirectoryPath gives; empty goes back to the real one.
@@ -272,7 +269,7 @@ private:
     platform::json::Value ReadEventDocument(std::string_view eventId, const std::string& fileName) const;
     static std::string TypeName(const std::type_info& type);
 
-    analytics::AnrManager& anrManager_;
+    IAnrSupervisor& anrManager_;
     platform::reactive::CompositeDisposable disposables_;
     UserDataSaverUtil serializer_;
     UserDataSaverTimer timer_;

@@ -6,6 +6,7 @@
 
 #include "FormulaTestSupport.h"
 #include "common/ServerTime.h"
+#include "events/EventsService.h"
 
 namespace tobrins::balance {
 namespace {

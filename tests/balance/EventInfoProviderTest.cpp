@@ -12,27 +12,27 @@
 #include "balance/MainLocaleInfo.h"
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/GlobalAddressablesPack.h"
 #include "config/GlobalAppConfigsContainer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/LogLevel.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 
 namespace tobrins::balance {
 namespace {
 
-using events::EventType;
+using common::EventType;
 
 class EventInfoProviderTest : public test_support::EngineFixture {
 protected:
     EventInfoProviderTest() {
         device_.SetDeviceUniqueIdentifier(DeviceId);
         platform::device::DeviceInfo::SetCurrent(&device_);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         appConfigs_.SetEvents(std::make_shared<config::EventsConfig>());
     }
     ~EventInfoProviderTest() override {
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
     }
 

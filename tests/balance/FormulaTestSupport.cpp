@@ -1,5 +1,7 @@
 #include "FormulaTestSupport.h"
 
+#include "events/EventsService.h"
+
 namespace tobrins::balance::test_support {
 
 EngineFixture::EngineFixture() {

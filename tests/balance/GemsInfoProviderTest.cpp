@@ -28,8 +28,8 @@
 namespace tobrins::balance {
 namespace {
 
+using config::PaymentCriteria;
 using platform::log::LogLevel;
-using promotions::PaymentCriteria;
 
 // Segments whose first criterion has a Count listed here fail.
 class FakeCriteria final : public promotions::CriteriaInfo {
@@ -328,7 +328,7 @@ TEST_F(GemsInfoProviderTest, PurchasesWithoutAPromotionAreNotCounted) {
 
 TEST_F(GemsInfoProviderTest, TheFirstSegmentWhoseCriteriaHoldIsChosen) {
     promotions::ShopPromotionSegmentConfig rich;
-    rich.Criteria = {PaymentCriteria{promotions::Criteria::MaxReceiptByDays, 7, "[10,100]"}};
+    rich.Criteria = {PaymentCriteria{config::Criteria::MaxReceiptByDays, 7, "[10,100]"}};
     rich.Slots = {"p3"};
     promotionsConfig_.Segments.insert_or_assign("rich", rich);
     promotionsConfig_.Promotions = {Timed("sale", Now - 10, Now + 100, {"rich", "timed"})};

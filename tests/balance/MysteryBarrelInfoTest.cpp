@@ -17,6 +17,7 @@
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/GlobalConfigSet.h"
 #include "config/MysteryBarrelCampaignConfigs.h"
+#include "events/EventsService.h"
 #include "field/Worker.h"
 #include "server/CampaignManager.h"
 

@@ -126,7 +126,7 @@ TEST_F(RewardFromRockInfoProviderTest, EachDrawnKindGetsItsValue) {
         } else {
             const auto& chest = dynamic_cast<const field::Chest&>(*entity);
             EXPECT_EQ(chest.ChestId(), c.chestId);
-            EXPECT_EQ(chest.Source(), meta::chests::ChestSource::Rock);
+            EXPECT_EQ(chest.Source(), common::ChestSource::Rock);
             EXPECT_TRUE(chest.Rewards().has_value());
             EXPECT_EQ(chests_.asked.back(), c.chestId);
         }
@@ -205,7 +205,7 @@ TEST_F(RewardFromRockInfoProviderTest, TheOlderPathValuesItsDrawsAndDrawsChestId
     const auto chest = std::dynamic_pointer_cast<field::Chest>(Main().GetRandomEntity(rock_, 0));
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->ChestId(), "i1");
-    EXPECT_EQ(chest->Source(), meta::chests::ChestSource::Rock);
+    EXPECT_EQ(chest->Source(), common::ChestSource::Rock);
 
     old.RandomIronChestDrop.ChestIds.clear();
     EXPECT_EQ(Main().GetRandomEntity(rock_, 0), nullptr);

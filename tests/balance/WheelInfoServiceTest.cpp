@@ -60,9 +60,9 @@ public:
 
 class RecordingGiver final : public meta::rewards::ResourceGiver {
 public:
-    void GiveElixir(const meta::rewards::ResourceGiverData&) override {}
-    void GiveHard(const meta::rewards::ResourceGiverData& data) override { gems.push_back(data); }
-    std::vector<meta::rewards::ResourceGiverData> gems;
+    void GiveElixir(const userdata::ResourceGiverData&) override {}
+    void GiveHard(const userdata::ResourceGiverData& data) override { gems.push_back(data); }
+    std::vector<userdata::ResourceGiverData> gems;
 };
 
 class InstantArrivalView final : public field::IBarrelArrivalView {

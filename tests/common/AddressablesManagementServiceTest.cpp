@@ -28,12 +28,10 @@ using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 using platform::task::Task;
 
-class FakeConnection final : public server::ConnectionChecker {
+class FakeConnection final : public IInternetReachability {
 public:
-    explicit FakeConnection(bool online) : online_(online) { (void)Ping(0); }
-
-protected:
-    Task<bool> SendPing(int) override { return Task<bool>::FromResult(online_); }
+    explicit FakeConnection(bool online) : online_(online) {}
+    bool IsInternetReachable() const override { return online_; }
 
 private:
     bool online_;

@@ -150,7 +150,7 @@ TEST_F(AddressablesRootAssetsTest, TheDefaultContentPackLoadsCompletely) {
     Finish(loadTable);
     auto bundles = addressables.LoadBundles();
     Finish(bundles);
-    auto eventConfigs = addressables.LoadConfigsForEvent(events::EventType::Desert, "1.0", "1.0");
+    auto eventConfigs = addressables.LoadConfigsForEvent(common::EventType::Desert, "1.0", "1.0");
     Finish(eventConfigs);
 
     EXPECT_NE(addressables.PopupProvider(), nullptr);
@@ -178,7 +178,7 @@ TEST_F(AddressablesRootAssetsTest, TheDefaultContentPackLoadsCompletely) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 
     // Every asset of the catalogue loads as the type it is listed with.
-    addressables.SetCurrentEventType(events::EventType::Desert);
+    addressables.SetCurrentEventType(common::EventType::Desert);
     auto desert = addressables.LoadBundles();
     Finish(desert);
     EXPECT_EQ(addressables.SpriteProvider()->GetSpriteByKey("resource_coin")->key, "resource_coin_event.png");

@@ -15,7 +15,7 @@
 namespace tobrins::common {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::assets::AssetLoader;
 using platform::assets::test_support::TestContentPack;
 using platform::log::LogLevel;

@@ -10,7 +10,7 @@
 namespace tobrins::common {
 namespace {
 
-using meta::chests::ChestVisualType;
+using common::ChestVisualType;
 
 TEST(ConstantsTest, UserDataFileNamesAreEveryRecordFileInDeclarationOrder) {
     std::vector<std::string> names = Constants::GetUserDataFilesName();

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ChestVisualType.h"
 #include "common/Constants.h"
 #include "common/SpriteProvider.h"
 #include "common/SpriteProviderComposite.h"
 #include "field/DecorationType.h"
-#include "meta/chests/ChestVisualType.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/json/Json.h"
@@ -225,8 +225,8 @@ TEST_F(ContentPackSpritesTest, TheGamesOwnNamesAndEveryFieldPictureAreDrawnInEve
         }
     }
     using platform::reflect::Registry;
-    for (const auto& look : Registry::GetEnum<meta::chests::ChestVisualType>().Entries()) {
-        const auto value = static_cast<meta::chests::ChestVisualType>(look.value);
+    for (const auto& look : Registry::GetEnum<common::ChestVisualType>().Entries()) {
+        const auto value = static_cast<common::ChestVisualType>(look.value);
         names.insert(Icons::Chest(value));
         names.insert(Icons::SmallChestIconKey(value));
         names.insert("field.rock_with.chest." + look.name);

@@ -12,6 +12,7 @@
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
 #include "common/GlobalAddressablesPack.h"
+#include "common/InstalledPackagesExtension.h"
 #include "config/ABTestConfigs.h"
 #include "config/AbTestService.h"
 #include "config/FirebaseRemoteConfigContainer.h"
@@ -19,7 +20,6 @@
 #include "config/GlobalConfigContainer.h"
 #include "config/WorkersAbTestService.h"
 #include "platform/log/LogLevel.h"
-#include "startup/InstalledPackagesExtension.h"
 
 namespace tobrins::config {
 namespace {
@@ -330,13 +330,13 @@ TEST_F(AbTestServiceTest, WithoutTheAbTestConfigTheGroupsStayAsTheyAre) {
 TEST(WorkersAbTestServiceTest, ThePartnerGameGivesTheFourthModel) {
     struct Case {
         const char* name;
-        startup::InstalledPackagesExtension::PackageQuery query;
+        common::InstalledPackagesExtension::PackageQuery query;
         WorkerModelType type;
     };
     const Case cases[] = {
         {"partner game",
          [] {
-             return std::vector<std::string>{"x", startup::InstalledPackagesExtension::kPartnerGamePackageId};
+             return std::vector<std::string>{"x", common::InstalledPackagesExtension::kPartnerGamePackageId};
          },
          WorkerModelType::Variant4},
         {"none", [] { return std::vector<std::string>{"x"}; }, WorkerModelType::Variant1},
@@ -346,7 +346,7 @@ TEST(WorkersAbTestServiceTest, ThePartnerGameGivesTheFourthModel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const platform::log::ScopedLogCapture log;
-        startup::InstalledPackagesExtension packages(c.query);
+        common::InstalledPackagesExtension packages(c.query);
         EXPECT_EQ(WorkersAbTestService(packages).GetWorkerType(), c.type);
     }
 }

@@ -23,10 +23,10 @@
 namespace tobrins::config {
 namespace {
 
+using common::ChestSource;
+using common::ChestVisualType;
 using common::RareItemType;
 using common::RarityType;
-using meta::chests::ChestSource;
-using meta::chests::ChestVisualType;
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 using platform::numeric::BigInteger;

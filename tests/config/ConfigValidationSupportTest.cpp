@@ -20,7 +20,7 @@
 namespace tobrins::config {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::assets::test_support::TestContentPack;
 
 TEST(ConfigValidationSupportTest, EventTypesAndRotationQueues) {

@@ -85,7 +85,7 @@ TEST(ConfigsVersionsPackTest, ThePackKnowsItsLatestVersionOnceLoadedAndReadsTheW
     ASSERT_TRUE(newest);
     ASSERT_TRUE(newest->MainGameConfigs);
     EXPECT_EQ(newest->MainGameConfigs->Name, "Specific.Main");
-    const auto& desert = newest->EventsConfigs.at(events::EventType::Desert);
+    const auto& desert = newest->EventsConfigs.at(common::EventType::Desert);
     ASSERT_TRUE(desert);
     std::vector<std::string> rotations;
     for (const auto& [id, rotation] : desert->RotationConfigs) {

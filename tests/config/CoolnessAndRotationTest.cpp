@@ -14,7 +14,7 @@
 
 namespace tobrins::config::coolnessandrotationtest {
 
-using events::EventType;
+using common::EventType;
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 

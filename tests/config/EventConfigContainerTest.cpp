@@ -8,7 +8,7 @@
 namespace tobrins::config {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::log::LogLevel;
 using test_support::ProviderDocuments;
 

@@ -9,7 +9,7 @@
 
 namespace tobrins::config::eventjettonsconfigtest {
 
-using field::EntityType;
+using common::EntityType;
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ServerTime.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/task/Task.h"
@@ -17,7 +18,6 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
 
@@ -46,13 +46,13 @@ protected:
         platform::time::TimeZone::SetCurrent(&zone_);
         device_.SetDeviceUniqueIdentifier("device-1");
         platform::device::DeviceInfo::SetCurrent(&device_);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         global_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.2.3");
         global_->Initialize().GetResult();
     }
     ~GlobalRecordsFixture() override {
         global_.reset();
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
         platform::time::TimeZone::SetCurrent(nullptr);
         platform::time::WallClock::SetCurrent(nullptr);

@@ -25,7 +25,7 @@
 
 namespace tobrins::config::liveeventconfigdocumentstest {
 
-using events::EventType;
+using common::EventType;
 using test_support::DocumentIds;
 using test_support::ReadCheckedDocument;
 

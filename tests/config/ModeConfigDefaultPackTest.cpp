@@ -25,7 +25,7 @@
 namespace tobrins::config {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::log::LogLevel;
 
 // The mode and event containers on the game's own content pack, for a player on its newest

@@ -12,11 +12,11 @@
 #include "ConfigTestSupport.h"
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
+#include "common/EventType.h"
 #include "common/GlobalAddressablesPack.h"
 #include "config/EventConfigContainer.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
-#include "events/EventType.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -193,7 +193,7 @@ protected:
         record.CurrentEventBalanceVersion.CurrentVersion = event;
     }
 
-    void SetRotation(events::EventType eventType, const std::string& rotationId) {
+    void SetRotation(common::EventType eventType, const std::string& rotationId) {
         global.RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(eventType, rotationId);
     }
 
@@ -211,11 +211,11 @@ protected:
         }
     }
 
-    bool Reload(events::EventType eventType) {
+    bool Reload(common::EventType eventType) {
         auto reload = specificContainer->Reload(eventType);
         return Finish(reload);
     }
-    bool ReloadEvent(events::EventType eventType) {
+    bool ReloadEvent(common::EventType eventType) {
         auto reload = eventContainer->Reload(eventType);
         return Finish(reload);
     }

@@ -62,7 +62,7 @@ TEST(RewardContentDocumentsTest, EachModesCardsAndChestsFitTogether) {
                 EXPECT_TRUE(rarities.contains(rarity)) << mode << id;
             }
         }
-        EXPECT_EQ(chests.at("golden_chest").Type, meta::chests::ChestVisualType::Golden) << mode;
+        EXPECT_EQ(chests.at("golden_chest").Type, common::ChestVisualType::Golden) << mode;
     }
 }
 

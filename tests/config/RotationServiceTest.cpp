@@ -19,7 +19,7 @@
 namespace tobrins::config {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::log::LogLevel;
 
 // The rotation table of the Desert: complexity "0" with two coolness bands, complexity "1" with

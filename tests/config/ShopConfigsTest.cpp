@@ -137,7 +137,7 @@ TEST(PiggyBankConfigTest, SegmentsReadTheirCriterionAndJar) {
     ASSERT_EQ(piggyBank.SegmentedContent.size(), 1u);
     const PiggyBankSegmentationItem& segment = piggyBank.SegmentedContent.front();
     EXPECT_EQ(segment.Id, "payers");
-    EXPECT_EQ(segment.Criteria.Type, promotions::Criteria::PaymentsCountByDays);
+    EXPECT_EQ(segment.Criteria.Type, config::Criteria::PaymentsCountByDays);
     EXPECT_EQ(segment.Criteria.Count, 30);
     EXPECT_EQ(segment.Criteria.RangeString, "[1+");
     EXPECT_EQ(segment.Content.StartGemsCount, 50);

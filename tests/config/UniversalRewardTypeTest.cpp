@@ -158,10 +158,10 @@ TEST(UniversalRewardTypeExtensionsTest, DailyRewardIconsReplaceOnlyElixirAndGems
 }
 
 TEST(UniversalRewardTypeExtensionsTest, OnlyFieldCurrenciesBecomeFieldResources) {
-    const std::vector<std::pair<UniversalRewardType, field::EntityType>> resources = {
-        {UniversalRewardType::Gem, field::EntityType::Gem},
-        {UniversalRewardType::Elixir, field::EntityType::Elixir},
-        {UniversalRewardType::Coin, field::EntityType::Coin},
+    const std::vector<std::pair<UniversalRewardType, common::EntityType>> resources = {
+        {UniversalRewardType::Gem, common::EntityType::Gem},
+        {UniversalRewardType::Elixir, common::EntityType::Elixir},
+        {UniversalRewardType::Coin, common::EntityType::Coin},
     };
     for (const auto& [kind, entityType] : resources) {
         const std::shared_ptr<field::Resource> first = Extensions::ToResource(kind);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GlobalSerializerSettings.h"
 #include "field/Field.h"
 #include "field/FieldExtensions.h"
 #include "field/LevelData.h"
@@ -14,7 +15,6 @@
 #include "field/PathfindingInfoService.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/GlobalSerializerSettings.h"
 
 namespace tobrins::field {
 namespace {
@@ -37,9 +37,9 @@ TEST_P(AuthoredLevelTest, ReadsWithoutComplaintAndWritesBackTheSameText) {
     ASSERT_FALSE(text.empty());
     platform::log::ScopedLogCapture log;
     LevelData level;
-    platform::json::PopulateObject(text, level, startup::GlobalSerializerSettings::WithType());
+    platform::json::PopulateObject(text, level, common::GlobalSerializerSettings::WithType());
     EXPECT_EQ(log.Count(platform::log::LogLevel::Warning), 0u);
-    EXPECT_EQ(platform::json::ToJson(level, startup::GlobalSerializerSettings::WithType()), text);
+    EXPECT_EQ(platform::json::ToJson(level, common::GlobalSerializerSettings::WithType()), text);
 }
 
 // What the game needs of any level: its entities fit the field one to a cell, the tobrins have work at
@@ -47,7 +47,7 @@ TEST_P(AuthoredLevelTest, ReadsWithoutComplaintAndWritesBackTheSameText) {
 TEST_P(AuthoredLevelTest, IsPlayableFromTheStart) {
     LevelData level;
     platform::json::PopulateObject(ReadLevelFile(GetParam()), level,
-                                   startup::GlobalSerializerSettings::WithType());
+                                   common::GlobalSerializerSettings::WithType());
     EXPECT_EQ(level.FieldSize, (common::Int2{0, 0}));
     EXPECT_EQ(level.Portals.size(), 1u);
     EXPECT_EQ(level.Cannons.size(), 1u);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(ContentLevels, AuthoredLevelTest,
 TEST(AuthoredLevelTest, TheFirstLevelLeadsFromRockToShaftToGateToPortal) {
     LevelData level;
     platform::json::PopulateObject(ReadLevelFile("level_1.json"), level,
-                                   startup::GlobalSerializerSettings::WithType());
+                                   common::GlobalSerializerSettings::WithType());
     Field field;
     for (const auto& entity : LevelDataExtensions::ReadEntities(level)) {
         field.AddToField(entity);

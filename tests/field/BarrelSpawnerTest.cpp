@@ -152,8 +152,8 @@ TEST_F(BarrelSpawnerTest, ABarrelGoneBeforeItsTurnIsSkipped) {
 
 class CountingSound final : public view::SoundController {
 public:
-    void Play(view::SoundType sound) override { played.push_back(sound); }
-    std::vector<view::SoundType> played;
+    void Play(common::SoundType sound) override { played.push_back(sound); }
+    std::vector<common::SoundType> played;
 };
 
 TEST_F(BarrelSpawnerTest, TheShotSoundsWhenTheTurnEnds) {
@@ -164,7 +164,7 @@ TEST_F(BarrelSpawnerTest, TheShotSoundsWhenTheTurnEnds) {
     barrels_.Tick();
     EXPECT_TRUE(sound.played.empty());
     view_.FinishTurn();
-    EXPECT_EQ(sound.played, (std::vector<view::SoundType>{view::SoundType::BarrelSpawn}));
+    EXPECT_EQ(sound.played, (std::vector<common::SoundType>{common::SoundType::BarrelSpawn}));
     view::AudioSystem::SetInstance(nullptr);
 }
 

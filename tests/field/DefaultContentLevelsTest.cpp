@@ -6,11 +6,11 @@
 
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
+#include "common/EventType.h"
 #include "common/GlobalAddressablesPack.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
 #include "config/GlobalAppConfigsContainer.h"
-#include "events/EventType.h"
 #include "field/LevelDataContainer.h"
 #include "field/MysteryBarrelSpawner.h"
 #include "platform/assets/AssetLoader.h"
@@ -32,7 +32,7 @@ protected:
         auto& versions = global_->BalanceVersionData().ReadWrite();
         versions.CurrentMainBalanceVersion.CurrentVersion = "1.0";
         versions.CurrentEventBalanceVersion.CurrentVersion = "1.0";
-        global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(events::EventType::Desert,
+        global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(common::EventType::Desert,
                                                                                 "desert_1");
         balanceVersions_ =
             std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
@@ -71,7 +71,7 @@ TEST_F(DefaultContentLevelsTest, EveryMainAndDesertLevelLoads) {
         EXPECT_EQ(level.Portals.size(), 1u);
     }
 
-    addressables_.SetCurrentEventType(events::EventType::Desert);
+    addressables_.SetCurrentEventType(common::EventType::Desert);
     SwitchMode("desert_event");
     Finish(levels_->Reload());
     ASSERT_GE(levels_->GetEventLevelsCount("default"), 1);

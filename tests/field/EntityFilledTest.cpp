@@ -76,7 +76,7 @@ public:
         return gem;
     }
     std::string GetChestId(const ChestInRock& chestInRock) override {
-        return chestInRock.VisualType() == meta::chests::ChestVisualType::Wooden ? "wooden_1" : "other";
+        return chestInRock.VisualType() == common::ChestVisualType::Wooden ? "wooden_1" : "other";
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(EntityFilledTest, ChestInRockBecomesAChestWithRolledContents) {
     std::shared_ptr<Chest> chest;
     ASSERT_TRUE(field_.TryGet<Chest>(chest));
     EXPECT_EQ(chest->ChestId(), "wooden_1");
-    EXPECT_EQ(chest->Source(), meta::chests::ChestSource::ChestInRock);
+    EXPECT_EQ(chest->Source(), common::ChestSource::ChestInRock);
     ASSERT_TRUE(chest->Rewards().has_value());
     EXPECT_EQ(chest->Rewards()->Elixirs, platform::numeric::BigInteger(3));
     EXPECT_EQ(chests_.Asked, std::vector<std::string>{"wooden_1"});

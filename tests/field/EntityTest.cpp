@@ -19,48 +19,48 @@ namespace tobrins::field {
 namespace {
 
 template <typename T>
-void ExpectKind(EntityType kind) {
+void ExpectKind(common::EntityType kind) {
     const T entity;
     EXPECT_EQ(entity.EntityType(), kind) << typeid(T).name();
 }
 
 TEST(EntityTest, EveryClassAnswersItsKind) {
-    ExpectKind<Worker>(EntityType::Worker);
-    ExpectKind<Dynamite>(EntityType::Dynamite);
-    ExpectKind<Barrel>(EntityType::Barrel);
-    ExpectKind<MysteryBarrel>(EntityType::MysteryBarrel);
-    ExpectKind<Rock>(EntityType::Rock);
-    ExpectKind<Portal>(EntityType::Portal);
-    ExpectKind<Shaft>(EntityType::Shaft);
-    ExpectKind<Gate>(EntityType::Gate);
-    ExpectKind<ElixirInRock>(EntityType::ElixirInRock);
-    ExpectKind<GemInRock>(EntityType::GemInRock);
-    ExpectKind<KeyInRock>(EntityType::KeyInRock);
-    ExpectKind<CrownInRock>(EntityType::CrownInRock);
-    ExpectKind<WoodenChestInRock>(EntityType::WoodenChestInRock);
-    ExpectKind<IronChestInRock>(EntityType::IronChestInRock);
-    ExpectKind<ForgedChestInRock>(EntityType::ForgedChestInRock);
-    ExpectKind<SilverChestInRock>(EntityType::SilverChestInRock);
-    ExpectKind<GoldChestInRock>(EntityType::GoldChestInRock);
-    ExpectKind<Coin>(EntityType::Coin);
-    ExpectKind<Elixir>(EntityType::Elixir);
-    ExpectKind<Gem>(EntityType::Gem);
-    ExpectKind<Key>(EntityType::Key);
-    ExpectKind<Crown>(EntityType::Crown);
-    ExpectKind<Chest>(EntityType::Chest);
-    ExpectKind<Cannon>(EntityType::Cannon);
-    ExpectKind<Decoration>(EntityType::Decoration);
-    ExpectKind<Cone>(EntityType::Cone);
-    ExpectKind<CrystalInRock>(EntityType::CrystalInRock);
-    ExpectKind<Crystal>(EntityType::Crystal);
-    ExpectKind<Wizard>(EntityType::Wizard);
-    EXPECT_EQ(static_cast<int>(EntityType::AdventureTimePotionTwelveHour), 50);
+    ExpectKind<Worker>(common::EntityType::Worker);
+    ExpectKind<Dynamite>(common::EntityType::Dynamite);
+    ExpectKind<Barrel>(common::EntityType::Barrel);
+    ExpectKind<MysteryBarrel>(common::EntityType::MysteryBarrel);
+    ExpectKind<Rock>(common::EntityType::Rock);
+    ExpectKind<Portal>(common::EntityType::Portal);
+    ExpectKind<Shaft>(common::EntityType::Shaft);
+    ExpectKind<Gate>(common::EntityType::Gate);
+    ExpectKind<ElixirInRock>(common::EntityType::ElixirInRock);
+    ExpectKind<GemInRock>(common::EntityType::GemInRock);
+    ExpectKind<KeyInRock>(common::EntityType::KeyInRock);
+    ExpectKind<CrownInRock>(common::EntityType::CrownInRock);
+    ExpectKind<WoodenChestInRock>(common::EntityType::WoodenChestInRock);
+    ExpectKind<IronChestInRock>(common::EntityType::IronChestInRock);
+    ExpectKind<ForgedChestInRock>(common::EntityType::ForgedChestInRock);
+    ExpectKind<SilverChestInRock>(common::EntityType::SilverChestInRock);
+    ExpectKind<GoldChestInRock>(common::EntityType::GoldChestInRock);
+    ExpectKind<Coin>(common::EntityType::Coin);
+    ExpectKind<Elixir>(common::EntityType::Elixir);
+    ExpectKind<Gem>(common::EntityType::Gem);
+    ExpectKind<Key>(common::EntityType::Key);
+    ExpectKind<Crown>(common::EntityType::Crown);
+    ExpectKind<Chest>(common::EntityType::Chest);
+    ExpectKind<Cannon>(common::EntityType::Cannon);
+    ExpectKind<Decoration>(common::EntityType::Decoration);
+    ExpectKind<Cone>(common::EntityType::Cone);
+    ExpectKind<CrystalInRock>(common::EntityType::CrystalInRock);
+    ExpectKind<Crystal>(common::EntityType::Crystal);
+    ExpectKind<Wizard>(common::EntityType::Wizard);
+    EXPECT_EQ(static_cast<int>(common::EntityType::AdventureTimePotionTwelveHour), 50);
 
-    EXPECT_EQ(WoodenChestInRock().VisualType(), meta::chests::ChestVisualType::Wooden);
-    EXPECT_EQ(IronChestInRock().VisualType(), meta::chests::ChestVisualType::Iron);
-    EXPECT_EQ(ForgedChestInRock().VisualType(), meta::chests::ChestVisualType::Forged);
-    EXPECT_EQ(SilverChestInRock().VisualType(), meta::chests::ChestVisualType::Silver);
-    EXPECT_EQ(GoldChestInRock().VisualType(), meta::chests::ChestVisualType::Golden);
+    EXPECT_EQ(WoodenChestInRock().VisualType(), common::ChestVisualType::Wooden);
+    EXPECT_EQ(IronChestInRock().VisualType(), common::ChestVisualType::Iron);
+    EXPECT_EQ(ForgedChestInRock().VisualType(), common::ChestVisualType::Forged);
+    EXPECT_EQ(SilverChestInRock().VisualType(), common::ChestVisualType::Silver);
+    EXPECT_EQ(GoldChestInRock().VisualType(), common::ChestVisualType::Golden);
 }
 
 TEST(EntityTest, ANewEntityStartsEmpty) {

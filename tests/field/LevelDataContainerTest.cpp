@@ -134,7 +134,7 @@ TEST_F(LevelDataContainerTest, AVersionWithoutLevelsFailsTheMainGameButOnlyTheLo
     EXPECT_THROW(Await(levels_->LoadLevelData(0)), std::exception);
 
     // Candy has no levels in any version.
-    addressables_.SetCurrentEventType(events::EventType::Candy);
+    addressables_.SetCurrentEventType(common::EventType::Candy);
     SwitchMode("candy_event");
     log_.Clear();
     EXPECT_NO_THROW(Await(levels_->Reload()));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/GlobalSerializerSettings.h"
 #include "field/LevelData.h"
 #include "field/LevelDataExtensions.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/GlobalSerializerSettings.h"
 
 namespace tobrins::field {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using platform::json::Value;
 
 const platform::json::JsonSettings& Tagged() {
-    return startup::GlobalSerializerSettings::WithType();
+    return common::GlobalSerializerSettings::WithType();
 }
 
 std::string Write(const LevelData& level) {
@@ -129,7 +129,7 @@ LevelData RichLevel() {
 
     auto chest = Placed<Chest>({5, 3});
     chest->SetChestId("wooden_chest");
-    chest->SetSource(meta::chests::ChestSource::Gate);
+    chest->SetSource(common::ChestSource::Gate);
     config::ChestRewards rewards;
     rewards.Crowns = platform::numeric::BigInteger(5);
     rewards.Cards.insert_or_assign("card_7", platform::numeric::BigInteger(2));
@@ -189,7 +189,7 @@ TEST(LevelDataTest, EntitiesComeBackWithTheirClassesAndMembers) {
     EXPECT_EQ(read.MysteryBarrels[0]->RewardType(), config::UniversalRewardType::Coin);
     EXPECT_EQ(read.Chests[0]->ChestId(), "wooden_chest");
     EXPECT_EQ(read.Chests[0]->Id(), original.Chests[0]->Id());
-    EXPECT_EQ(read.Chests[0]->Source(), meta::chests::ChestSource::Gate);
+    EXPECT_EQ(read.Chests[0]->Source(), common::ChestSource::Gate);
     ASSERT_TRUE(read.Chests[0]->Rewards().has_value());
     EXPECT_EQ(read.Chests[0]->Rewards()->Crowns, platform::numeric::BigInteger(5));
     EXPECT_EQ(read.Crowns[0]->Source(), ResourceSource::Rock);
@@ -262,9 +262,7 @@ TEST(LevelDataTest, UnknownKindsDirectionsAndSourcesAreRefusedOneByOne) {
                     common::Direction::Up;
          }},
         {"a negative chest source", "Chests", false, "Source", Value(-1),
-         [](const LevelData& level) {
-             return level.Chests[0]->Source() == meta::chests::ChestSource::Unknown;
-         }},
+         [](const LevelData& level) { return level.Chests[0]->Source() == common::ChestSource::Unknown; }},
     };
     for (const Case& test : cases) {
         Value document = platform::json::Parse(Write(RichLevel()));
@@ -303,15 +301,15 @@ TEST(LevelDataTest, ReadEntitiesFollowsTheListOrderNotTheWritingOrder) {
 
     const auto all = level.All();
     ASSERT_EQ(all.size(), 29u);
-    EXPECT_EQ(all.front().first, EntityType::Decoration);
-    EXPECT_EQ(all.back().first, EntityType::Wizard);
+    EXPECT_EQ(all.front().first, common::EntityType::Decoration);
+    EXPECT_EQ(all.back().first, common::EntityType::Wizard);
     EXPECT_EQ(all[1].second.At(0), tobrin);  // the list itself, not a copy
 }
 
 // Stands for a kind that never belongs to a level.
 class Composite : public Entity {
 public:
-    field::EntityType EntityType() const override { return field::EntityType::CompositeEntity; }
+    common::EntityType EntityType() const override { return common::EntityType::CompositeEntity; }
 };
 
 TEST(LevelDataTest, WritingAKindWithoutAListFails) {

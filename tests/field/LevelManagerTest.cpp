@@ -12,6 +12,7 @@
 #include "LevelWorld.h"
 #include "common/TypeNames.h"
 #include "config/EventVariantConfig.h"
+#include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/LevelManager.h"
@@ -155,7 +156,7 @@ TEST_F(LevelManagerTest, TheFirstEntryWritesTheFirstAuthoredLevelToTheRecordAndP
     EXPECT_EQ(MarkerOf(LevelRecord()), 100);
     EXPECT_EQ(levelState_->LevelState(), LevelRecord().LevelState) << "the provider holds the record's state";
     const auto saved = platform::json::FromJson<LevelData>(Read(MainFile("level.json")).value_or(""),
-                                                           startup::GlobalSerializerSettings::WithType());
+                                                           common::GlobalSerializerSettings::WithType());
     ASSERT_TRUE(saved.has_value()) << "the first level is written to the player's files at once";
     EXPECT_EQ(MarkerOf(*saved), 100);
     EXPECT_TRUE(Read(MainFile("tutorial.json")).has_value());
@@ -322,7 +323,7 @@ TEST_F(LevelManagerTest, StartingTheNextLevelLeavesTheOldOneAndPutsTheNextAuthor
     EXPECT_TRUE(LevelRecord().LevelState->WasSurpriseActivedOnLevelStart);
     EXPECT_EQ(levelState_->LevelState(), LevelRecord().LevelState);
     const auto saved = platform::json::FromJson<LevelData>(Read(MainFile("level.json")).value_or(""),
-                                                           startup::GlobalSerializerSettings::WithType());
+                                                           common::GlobalSerializerSettings::WithType());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(MarkerOf(*saved), 101);
 
@@ -404,7 +405,7 @@ TEST_F(LevelManagerTest, AStartAfterARepairOrAnInterruptedPortalGoesOnToTheNextL
         EXPECT_EQ(mode_->Persistent().ReadOnly().Level(), test.level);
         // What the start settled is on disk already.
         const auto saved = platform::json::FromJson<userdata::PersistentData>(
-            Read(MainFile("persistent.json")).value_or(""), startup::GlobalSerializerSettings::Default());
+            Read(MainFile("persistent.json")).value_or(""), common::GlobalSerializerSettings::Default());
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->IsNextLevelLoadedAfterDamagedBySpaceEvent, test.damaged);
         EXPECT_FALSE(saved->ForceNextLevelLoading);
@@ -433,7 +434,7 @@ TEST_F(LevelManagerTest, AnEventPlaysTheLevelListOfItsVariant) {
 }
 
 TEST_F(LevelManagerTest, TheOneEventThatRestartsItsLevelsKeepsTheSavedField) {
-    addressables_.SetCurrentEventType(events::EventType::Desert);
+    addressables_.SetCurrentEventType(common::EventType::Desert);
     SetRotation("desert_1");
     SwitchMode("Event110");
     Await(levels_->Reload());

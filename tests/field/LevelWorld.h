@@ -8,20 +8,20 @@
 
 #include "common/AddressablesConfigsService.h"
 #include "common/AddressablesService.h"
+#include "common/EventType.h"
 #include "common/GlobalAddressablesPack.h"
+#include "common/GlobalSerializerSettings.h"
 #include "config/BalanceVersionConfig.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
 #include "config/ConfigTestSupport.h"
 #include "config/GlobalAppConfigsContainer.h"
-#include "events/EventType.h"
 #include "events/EventsService.h"
 #include "field/LevelData.h"
 #include "field/LevelDataContainer.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/task/Task.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field::test_support {
@@ -45,7 +45,7 @@ inline std::string LevelText(std::int32_t marker, const std::vector<common::Int2
         gate->SetCells({anchor, anchor + common::Int2{1, 0}});
         level.Gates.push_back(gate);
     }
-    return platform::json::ToJson(level, startup::GlobalSerializerSettings::WithType());
+    return platform::json::ToJson(level, common::GlobalSerializerSettings::WithType());
 }
 
 // Which authored level a record was made from; -1 for none.
@@ -158,12 +158,12 @@ protected:
         global_->AbTestData().ReadWrite().Tests.insert_or_assign("levels_test", group);
     }
     void SetRotation(const std::string& rotation) {
-        global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(events::EventType::Desert,
+        global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(common::EventType::Desert,
                                                                                 rotation);
     }
     // Enters the desert event: its mode records, and the catalogue of the event.
     void EnterDesert(const std::string& rotation = "desert_1") {
-        addressables_.SetCurrentEventType(events::EventType::Desert);
+        addressables_.SetCurrentEventType(common::EventType::Desert);
         SetRotation(rotation);
         SwitchMode("desert_event");
     }

@@ -62,8 +62,8 @@ public:
 
 class FakeResourceGiver final : public meta::rewards::ResourceGiver {
 public:
-    void GiveElixir(const meta::rewards::ResourceGiverData& data) override { given.push_back(data); }
-    std::vector<meta::rewards::ResourceGiverData> given;
+    void GiveElixir(const userdata::ResourceGiverData& data) override { given.push_back(data); }
+    std::vector<userdata::ResourceGiverData> given;
 };
 
 class FakeAdsDoubleIncome final : public ads::IAdsDoubleIncomeService {

@@ -282,11 +282,11 @@ TEST_F(MysteryBarrelSpawnerTest, TheRewardIsMadeFromItsKindAndValue) {
             ASSERT_NE(level, nullptr);
             EXPECT_EQ(level->Level(), row.expectedValue);
         }
-        EXPECT_EQ(reward->EntityType(), row.kind == Kind::Coin     ? EntityType::Coin
-                                        : row.kind == Kind::Gem    ? EntityType::Gem
-                                        : row.kind == Kind::Elixir ? EntityType::Elixir
-                                        : row.kind == Kind::Worker ? EntityType::Worker
-                                                                   : EntityType::Dynamite);
+        EXPECT_EQ(reward->EntityType(), row.kind == Kind::Coin     ? common::EntityType::Coin
+                                        : row.kind == Kind::Gem    ? common::EntityType::Gem
+                                        : row.kind == Kind::Elixir ? common::EntityType::Elixir
+                                        : row.kind == Kind::Worker ? common::EntityType::Worker
+                                                                   : common::EntityType::Dynamite);
     }
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/AppleCredential.h"
+#include "common/GlobalSerializerSettings.h"
 #include "events/EventsService.h"
 #include "platform/codec/Base64.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/AppleSingInData.h"
 #include "userdata/AuthorizationData.h"
 #include "userdata/CredentialSealer.h"
@@ -40,13 +40,13 @@ protected:
 
     template <typename T>
     static std::string Write(const T& record) {
-        return platform::json::ToJson(record, startup::GlobalSerializerSettings::Default());
+        return platform::json::ToJson(record, common::GlobalSerializerSettings::Default());
     }
 
     template <typename T>
     static T Read(const std::string& text) {
         T record;
-        platform::json::PopulateObject(text, record, startup::GlobalSerializerSettings::Default());
+        platform::json::PopulateObject(text, record, common::GlobalSerializerSettings::Default());
         return record;
     }
 

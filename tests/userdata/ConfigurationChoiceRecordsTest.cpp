@@ -6,11 +6,11 @@
 
 #include "RecordJsonTestSupport.h"
 #include "SaverTestSupport.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "config/AbTestGroup.h"
 #include "events/EventsService.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 #include "userdata/AbTestData.h"
 #include "userdata/ApproveServiceData.h"
 #include "userdata/BalanceVersionData.h"
@@ -33,14 +33,14 @@ protected:
         UseDeviceId("00ab12");
     }
     ~ConfigurationChoiceRecordsTest() override {
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
         events::EventsService::SetCurrentEventId("Main");
     }
 
     void UseDeviceId(const std::string& id) {
         device_.SetDeviceUniqueIdentifier(id);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
     }
 
     static bool IsDigits(const std::string& text) {
@@ -163,7 +163,7 @@ TEST_F(ConfigurationChoiceRecordsTest, TheViewListsTheTestsAsGroupNamesInTheirOr
     proxy.LoadAsync().GetResult();
 
     const AbTestData::ReadOnly& view = proxy.ReadOnly();
-    const analytics::IAnalyticsUserProfileSource& profile = view;
+    const userdata::IAnalyticsUserProfileSource& profile = view;
     const auto groups = profile.GetAbTestData();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups.begin()->first, "second");

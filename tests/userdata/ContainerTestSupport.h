@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "SaverTestSupport.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ServerTime.h"
 #include "config/GlobalConfigContainer.h"
 #include "config/SpecificConfigContainer.h"
@@ -18,7 +19,6 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 #include "userdata/GlobalUserDataContainer.h"
 #include "userdata/UserDataContainer.h"
 
@@ -39,7 +39,7 @@ protected:
         platform::time::TimeZone::SetCurrent(&zone_);
         device_.SetDeviceUniqueIdentifier(DeviceId);
         platform::device::DeviceInfo::SetCurrent(&device_);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
 
         configs_.Parameters.InitialCoinCount = 100;
         configs_.Parameters.InitialElixirAmount = 20;
@@ -56,7 +56,7 @@ protected:
     ~ContainerFixture() override {
         mode_.reset();
         global_.reset();
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
         platform::time::TimeZone::SetCurrent(nullptr);
         platform::time::WallClock::SetCurrent(nullptr);

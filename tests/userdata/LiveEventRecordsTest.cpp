@@ -13,7 +13,7 @@
 namespace tobrins::userdata {
 namespace {
 
-using events::EventType;
+using common::EventType;
 
 class LiveEventRecordsTest : public test_support::RecordFixture {};
 

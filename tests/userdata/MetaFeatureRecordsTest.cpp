@@ -121,7 +121,7 @@ TEST_F(MetaFeatureRecordsTest, ViewsShowTheLoadedRecords) {
 
     EXPECT_EQ(miniGame.ReadOnly().FreeCount(), 0);
     EXPECT_EQ(miniGame.ReadOnly().AdsCount(), 0);
-    EXPECT_EQ(miniGame.ReadOnly().MiniGameType(), meta::minigames::MiniGameType::Storage);
+    EXPECT_EQ(miniGame.ReadOnly().MiniGameType(), common::MiniGameType::Storage);
     EXPECT_EQ(miniGame.ReadOnly().JsonData(), std::optional<std::string>("{}"));
     EXPECT_EQ(piggyBank.ReadOnly().State(), PiggyBankState::Filled);
     EXPECT_EQ(piggyBank.ReadOnly().CurrentValue(), 500);

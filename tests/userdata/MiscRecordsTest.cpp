@@ -69,7 +69,7 @@ TEST_F(MiscRecordsTest, ButtonsAndJettonsAreWrittenWithTheirNamesAndPositions) {
     record.LevelCompletionCounters.insert_or_assign("3", 2);
     record.AdventureIntroCompassesClaimed = true;
     record.HudButtons.push_back(
-        HudButtonData{"wheel", events::GameMode::Main, "left",
+        HudButtonData{"wheel", common::GameMode::Main, "left",
                       config::SidebarButtonConfig{
                           4, {config::ButtonsContainerType::TopLeft, config::ButtonsContainerType::DownLeft}},
                       config::ButtonsContainerType::TopLeft});

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "ContainerTestSupport.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata {
@@ -29,7 +29,7 @@ constexpr const char* NewRecordText =
 class PersistentDataTest : public test_support::ContainerFixture {
 protected:
     static std::string ToJson(const PersistentData& record) {
-        return platform::json::ToJson(record, startup::GlobalSerializerSettings::Default());
+        return platform::json::ToJson(record, common::GlobalSerializerSettings::Default());
     }
 };
 

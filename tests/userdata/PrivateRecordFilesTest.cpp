@@ -22,7 +22,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return "credential.json"; }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     static void Describe(platform::reflect::TypeBuilder<CredentialSample>& type) {

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "ContainerTestSupport.h"
+#include "common/GlobalSerializerSettings.h"
 #include "events/EventsService.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/Subject.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/ProgressHistoryData.h"
 
 namespace tobrins::userdata {
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(ProgressHistoryServiceTest, AFreshRecordHoldsTwoEmptyHistories) {
-    EXPECT_EQ(platform::json::ToJson(ProgressHistoryData{}, startup::GlobalSerializerSettings::Default()),
+    EXPECT_EQ(platform::json::ToJson(ProgressHistoryData{}, common::GlobalSerializerSettings::Default()),
               R"({"MainLevelProgressHistory":{},"MysteryPagesAmountHistory":{},"Version":0})");
     EXPECT_EQ(ProgressHistoryData{}.FileName(), "progressHistory.json");
     EXPECT_EQ(ProgressHistoryData{}.DirectoryPath(), Root());

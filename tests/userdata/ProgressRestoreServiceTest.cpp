@@ -10,7 +10,9 @@
 
 #include "SaverTestSupport.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ErrorReporter.h"
+#include "common/RoutineRunner.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/FileSystem.h"
@@ -18,8 +20,6 @@
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
-#include "startup/RoutineRunner.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/UserDataSaver.h"
 #include "userdata/ZipExtractor.h"
@@ -77,17 +77,17 @@ protected:
         UserDataSaver::SetSaveDirectoryForTests(save_.Path());
         device_.SetDeviceUniqueIdentifier("device-1");
         platform::device::DeviceInfo::SetCurrent(&device_);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         common::ErrorReporter::SetCurrent(&reporter_);
         scenes->RegisterScene("Root", [](platform::engine::Scene&) {});
         scenes->LoadScene("Root");
         RunFrames(1);
         root_ = &scenes->ActiveScene()->CreateGameObject("ProjectContext");
-        runner_ = &root_->AddComponent<startup::RoutineRunner>();
+        runner_ = &root_->AddComponent<common::RoutineRunner>();
     }
     ~ProgressRestoreServiceTest() override {
         common::ErrorReporter::SetCurrent(nullptr);
-        startup::DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
         UserDataSaver::SetSaveDirectoryForTests({});
     }
@@ -164,7 +164,7 @@ protected:
     config::FirebaseRemoteConfigContainer remoteConfig_;
     RecordingAnalytics analytics_;
     platform::engine::GameObject* root_ = nullptr;
-    startup::RoutineRunner* runner_ = nullptr;
+    common::RoutineRunner* runner_ = nullptr;
 };
 
 TEST_F(ProgressRestoreServiceTest, AListedDeviceGetsThePreparedProgressOncePerPhase) {

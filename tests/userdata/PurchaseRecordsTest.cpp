@@ -12,7 +12,7 @@
 namespace tobrins::userdata {
 namespace {
 
-using events::EventType;
+using common::EventType;
 
 class PurchaseRecordsTest : public test_support::RecordFixture {};
 
@@ -54,7 +54,7 @@ TEST_F(PurchaseRecordsTest, TheLedgerKeepsEveryTransactionAndPurchaseInProgress)
     started.DefinitionId = "def_1";
     started.EventType = EventType::Candy;
     started.EventId = "Event55";
-    started.ProductType = shop::ProductType::ChainPromotion;
+    started.ProductType = common::ProductType::ChainPromotion;
     started.Processor = "PromotionsPurchaseProcessor";
     started.IsDeferred = true;
     started.CreationTime = 1'700'000'100;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "SaverTestSupport.h"
+#include "common/GlobalSerializerSettings.h"
 #include "common/ServerTime.h"
 #include "platform/json/Json.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata::test_support {
@@ -25,14 +25,14 @@ protected:
     // The record's text as the saver writes it.
     template <typename T>
     static std::string Text(const T& record) {
-        return platform::json::ToJson(record, startup::GlobalSerializerSettings::Default());
+        return platform::json::ToJson(record, common::GlobalSerializerSettings::Default());
     }
 
     // A new record filled from the text, as a load fills the record it made.
     template <typename T>
     static T FromText(const std::string& text) {
         T record;
-        platform::json::PopulateObject(text, record, startup::GlobalSerializerSettings::Default());
+        platform::json::PopulateObject(text, record, common::GlobalSerializerSettings::Default());
         return record;
     }
 

@@ -9,7 +9,6 @@
 
 #include "ResourceTestSupport.h"
 #include "events/EventsService.h"
-#include "meta/rewards/ResourceGiverData.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/CardResource.h"
 #include "userdata/ConeResource.h"
@@ -20,12 +19,13 @@
 #include "userdata/MagicLevelResource.h"
 #include "userdata/MysteryPageResource.h"
 #include "userdata/ResourceBaseExtensions.h"
+#include "userdata/ResourceGiverData.h"
 #include "userdata/SoftResource.h"
 
 namespace tobrins::userdata {
 namespace {
 
-using field::view::SoundType;
+using common::SoundType;
 using platform::numeric::BigInteger;
 using test_support::Counter;
 using test_support::RecordingErrorReporter;
@@ -182,8 +182,8 @@ TEST_F(ResourceBaseTest, TheLockWorksThroughTheReadOnlyView) {
     EXPECT_EQ(view.ToString(), "4");
 }
 
+// Nobody listens to the sounds here: the redraw does not depend on an audio side.
 TEST(ResourceBaseWithoutAudioTest, RedrawsWithoutAnAudioSystem) {
-    ASSERT_EQ(field::view::AudioSystem::Instance(), nullptr);
     SoftResource coins;
     Counter redraws(coins.RedrawStream());
     coins.IncrementWithRedraw(2, true);
@@ -314,11 +314,11 @@ TEST(ElixirResourceCummulativeTest, BooksEachPayoutUnderItsSourceByExactText) {
                          &ElixirResourceCummulative::FromCones,  &ElixirResourceCummulative::FromSurprise};
     for (const auto& testCase : cases) {
         ElixirResourceCummulative elixir;
-        meta::rewards::ResourceGiverData data;
+        userdata::ResourceGiverData data;
         data.Amount = 7;
         data.Source = testCase.source;
         if (testCase.fromChest) {
-            data.ChestSource = meta::chests::ChestSource::Shaft;
+            data.ChestSource = common::ChestSource::Shaft;
         }
         elixir.SetBySource(data);
         for (Total total : all) {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
+#include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/CardResource.h"
 #include "userdata/CompassResource.h"
 #include "userdata/ConeResource.h"
@@ -32,7 +32,7 @@ using platform::numeric::BigInteger;
 
 template <typename T>
 std::function<std::string()> Fresh() {
-    return [] { return json::ToJson(T{}, startup::GlobalSerializerSettings::Default()); };
+    return [] { return json::ToJson(T{}, common::GlobalSerializerSettings::Default()); };
 }
 
 // Every kind's saved form, in the exact key order the saved games have.

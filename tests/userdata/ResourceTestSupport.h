@@ -5,12 +5,11 @@
 
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
-#include "field/view/AudioSystem.h"
-#include "field/view/SoundController.h"
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
+#include "userdata/ResourceBase.h"
 
 namespace tobrins::userdata::test_support {
 
@@ -25,18 +24,18 @@ public:
     std::vector<common::ErrorData> reports;
 };
 
-// Keeps the sounds played while it lives, installed as the audio system.
-class RecordingSounds final : public field::view::SoundController {
+// Keeps the sounds the resources publish while it lives.
+class RecordingSounds final {
 public:
-    RecordingSounds() { field::view::AudioSystem::SetInstance(&audio_); }
-    ~RecordingSounds() override { field::view::AudioSystem::SetInstance(nullptr); }
+    RecordingSounds() {
+        subscriptions_.Add(ResourceBase::SoundStream().Subscribe(
+            [this](common::SoundType sound) { played.push_back(sound); }));
+    }
 
-    void Play(field::view::SoundType sound) override { played.push_back(sound); }
-
-    std::vector<field::view::SoundType> played;
+    std::vector<common::SoundType> played;
 
 private:
-    field::view::AudioSystem audio_{*this};
+    platform::reactive::CompositeDisposable subscriptions_;
 };
 
 // Counts the events of a stream while it lives.

@@ -11,6 +11,7 @@
 #include "analytics/AnrManager.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
+#include "common/GlobalSerializerSettings.h"
 #include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
@@ -18,7 +19,6 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/task/FrameLoopFixture.h"
-#include "startup/GlobalSerializerSettings.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
@@ -39,7 +39,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
     std::string FileName() const override { return "sample.json"; }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
     std::int32_t Version() const override { return 0; }
 
@@ -70,7 +70,7 @@ public:
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return fileName; }
     const platform::json::JsonSettings& SerializerSettings() const override {
-        return startup::GlobalSerializerSettings::Default();
+        return common::GlobalSerializerSettings::Default();
     }
 
     template <int = 0>

@@ -52,10 +52,10 @@ TEST_F(StatisticsDataTest, EveryMemberSurvivesAWriteAndARead) {
     record.AdWatchRewardHistory.Data = {now_ - 5};
     record.TotalMysteryBookCount = platform::numeric::BigInteger::Parse("123456789012345678901234567890");
     record.IsNonpayingUser = 1;
-    record.PreviousLoadedAnalytics = {analytics::AnalyticsName::Ostrel, analytics::AnalyticsName::Firebase};
+    record.PreviousLoadedAnalytics = {common::AnalyticsName::Ostrel, common::AnalyticsName::Firebase};
     record.SentAnalyticsEvents = {"level_5"};
     record.AppInstallVersion = "2.13.0";
-    server::SessionHistoryRecord session;
+    userdata::SessionHistoryRecord session;
     session.TimeUtc = now_ - 60;
     session.SessionHistory.Level = 7;
     session.SessionHistory.Hard = 250;
@@ -64,7 +64,7 @@ TEST_F(StatisticsDataTest, EveryMemberSurvivesAWriteAndARead) {
     record.SessionHistory = {session};
     record.SessionDebugData.SuccessfulUploadTotal = 2;
     record.GameSaveAnalyticsData =
-        server::GameSaveAnalyticsData{"DE", "ref", {"media", "camp", "", "", ""}, true};
+        userdata::GameSaveAnalyticsData{"DE", "ref", {"media", "camp", "", "", ""}, true};
     record.SourceCampaign = "camp";
     record.SentMarketingPricesTiers = {"purchase_tier_1"};
     record.VersionHistory.insert_or_assign("2.13.0", true);
@@ -237,7 +237,7 @@ TEST_F(StatisticsDataTest, UploadOutcomesKeepTheirFirstTimeAndMoveTheirLastTime)
     platform::time::ManualWallClock wallClock;
     wallClock.Set(platform::time::WallClock::FromUnixSeconds(1'709'622'489));
     platform::time::WallClock::SetCurrent(&wallClock);
-    server::SessionDebugData debug;
+    userdata::SessionDebugData debug;
 
     debug.RegisterSessionUploadCompletion(true);
     wallClock.Set(platform::time::WallClock::FromUnixSeconds(1'709'622'489 + Day + 1));

@@ -10,6 +10,7 @@
 
 #include "SaverTestSupport.h"
 #include "common/ExceptionData.h"
+#include "events/EventsService.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 

@@ -17,7 +17,7 @@ public:
     // nullptr until an audio system is installed.
     static AudioSystem* Instance() { return Current(); }
     // nullptr uninstalls; the caller keeps the system alive while it is installed.
-    static void SetInstance(AudioSystem* system) { Current() = system; }
+    static void SetInstance(AudioSystem* system);
 
 private:
     static AudioSystem*& Current() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/view/SoundType.h"
+#include "common/SoundType.h"
 
 namespace tobrins::field::view {
 
@@ -10,7 +10,7 @@ public:
     virtual ~SoundController() = default;
 
     // SoundType::None plays nothing.
-    virtual void Play(SoundType sound) = 0;
+    virtual void Play(common::SoundType sound) = 0;
 
 protected:
     SoundController() = default;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "meta/minigames/MiniGameAddressablePack.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
@@ -22,8 +22,8 @@ public:
     platform::assets::AssetDependency<MiniGameAddressablePack> Event;
 
     // The main pack for the main game, the event pack for any other mode.
-    const std::shared_ptr<MiniGameAddressablePack>& operator[](events::EventType eventType) const {
-        return eventType == events::EventType::Main ? Main.Get() : Event.Get();
+    const std::shared_ptr<MiniGameAddressablePack>& operator[](common::EventType eventType) const {
+        return eventType == common::EventType::Main ? Main.Get() : Event.Get();
     }
 
     template <int = 0>

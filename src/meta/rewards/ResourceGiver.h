@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/rewards/ResourceGiverData.h"
 #include "platform/log/Logger.h"
+#include "userdata/ResourceGiverData.h"
 #include "userdata/UserDataContainer.h"
 
 namespace tobrins::meta::rewards {
@@ -17,7 +17,7 @@ public:
 
     // Adds the amount to the mode's elixirs with redraw (with the receive sound when IsWithSound)
     // and to the cumulative elixirs without redraw.
-    virtual void GiveElixir(const ResourceGiverData& data) {
+    virtual void GiveElixir(const userdata::ResourceGiverData& data) {
         if (userData_ == nullptr) {
             platform::log::Logger::Error(
                 "Rewards> no elixir payout is wired; {} elixirs from \"{}\" are not given",
@@ -29,7 +29,7 @@ public:
     }
     // Adds the amount to the player's gems and reports it to analytics under its Source. Until the
     // rewards implement it, a payout is logged as an error so the missing wiring shows.
-    virtual void GiveHard(const ResourceGiverData& data) {
+    virtual void GiveHard(const userdata::ResourceGiverData& data) {
         platform::log::Logger::Error("Rewards> no gem payout is wired; {} gems from \"{}\" are not given",
                                      data.Amount.ToString(), data.Source);
     }

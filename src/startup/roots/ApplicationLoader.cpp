@@ -13,7 +13,8 @@ namespace tobrins::startup {
 ApplicationLoader::ApplicationLoader(const config::GlobalAppConfigsContainer& appConfig)
     : appConfig_(appConfig) {}
 
-platform::task::Task<> ApplicationLoader::Initialize(std::shared_ptr<const InitialArguments> /*arguments*/) {
+platform::task::Task<> ApplicationLoader::Initialize(
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     const std::shared_ptr<config::AppConfig>& app = appConfig_.App();
     if (app == nullptr) {
         return platform::task::Task<>::FromException(

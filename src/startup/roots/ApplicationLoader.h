@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/IAsyncInitializable.h"
+#include "common/InitialArguments.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::config {
 class GlobalAppConfigsContainer;
@@ -14,12 +14,12 @@ namespace tobrins::startup {
 
 // Applies the application-wide settings of the application config: the frame rate a real-time
 // frame loop aims for, and one finger at a time (the field's drags and merges follow one pointer).
-class ApplicationLoader final : public IAsyncInitializable<InitialArguments> {
+class ApplicationLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
     explicit ApplicationLoader(const config::GlobalAppConfigsContainer& appConfig);
 
     // Completes at once; needs the application configs loaded.
-    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
 private:
     const config::GlobalAppConfigsContainer& appConfig_;

@@ -361,7 +361,7 @@ public:
         return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
     }
 
-    startup::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
+    common::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return Parent().GlobalAddressablesPack();
     }
@@ -377,7 +377,7 @@ public:
     server::ConnectionChecker& ConnectionChecker() const { return Parent().ConnectionChecker(); }
     server::TobrinsServer& TobrinsServer() const { return Parent().TobrinsServer(); }
     server::TransactionSender& TransactionSender() const { return Parent().TransactionSender(); }
-    common::ServerTime& ServerTime() const { return Parent().ServerTime(); }
+    server::ServerTimeSynchronizer& ServerTime() const { return Parent().ServerTime(); }
     startup::ApplicationEventsService& ApplicationEventsService() const {
         return Parent().ApplicationEventsService();
     }
@@ -395,7 +395,7 @@ public:
         return Parent().FirebaseRemoteConfigContainer();
     }
     startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
-    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+    common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Parent().InstalledPackagesExtension();
     }
     startup::LogHandler& LogHandler() const { return Parent().LogHandler(); }
@@ -433,7 +433,7 @@ public:
     }
     userdata::IGdprDataProvider& IGdprDataProvider() const { return Parent().IGdprDataProvider(); }
     userdata::INoAdsDataProvider& INoAdsDataProvider() const { return Parent().INoAdsDataProvider(); }
-    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const {
         return Parent().IAdventureProgressProvider();
     }
     userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {

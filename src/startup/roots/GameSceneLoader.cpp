@@ -6,7 +6,8 @@
 
 namespace tobrins::startup {
 
-platform::task::Task<> GameSceneLoader::Initialize(std::shared_ptr<const InitialArguments> /*arguments*/) {
+platform::task::Task<> GameSceneLoader::Initialize(
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     return scenes_.LoadSceneAsync(std::string(common::Constants::SceneId::GameName));
 }
 

@@ -14,7 +14,7 @@ HardResourceValueLoader::HardResourceValueLoader(
     : globalUserDataContainer_(globalUserDataContainer), specificConfigContainer_(specificConfigContainer) {}
 
 platform::task::Task<> HardResourceValueLoader::Initialize(
-    std::shared_ptr<const InitialArguments> /*arguments*/) {
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     try {
         auto& hard = globalUserDataContainer_.HardResource();
         if (globalUserDataContainer_.FirstEnterData().ReadOnly().IsFirstEnter()) {

@@ -1,6 +1,6 @@
 #include "startup/roots/KeysMigrate.h"
 
-#include "events/EventType.h"
+#include "common/EventType.h"
 #include "events/EventsService.h"
 #include "userdata/IKeyResourceProvider.h"
 #include "userdata/KeyResource.h"
@@ -25,7 +25,7 @@ void KeysMigrate::Migrate() {
         }
         userdata::KeyResource& keys = proxy.ReadWrite();
         if (!keys.Migrate() && events::EventsService::CurrentEventId() == CandyEventWithLostKeys &&
-            event.LoadedEventType == events::EventType::Candy) {
+            event.LoadedEventType == common::EventType::Candy) {
             const auto first = keys.KeysByLevel.find(userdata::KeyResource::FirstLevelNumber);
             if (first != keys.KeysByLevel.end()) {
                 first->second = keys.Value();

@@ -8,7 +8,8 @@ namespace tobrins::startup {
 LogHandlerLoader::LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler)
     : configs_(configs), logHandler_(logHandler) {}
 
-platform::task::Task<> LogHandlerLoader::Initialize(std::shared_ptr<const InitialArguments> /*arguments*/) {
+platform::task::Task<> LogHandlerLoader::Initialize(
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     logHandler_.SetBufferSize(configs_.Parameters.LogHandlerBufferSize);
     return platform::task::Task<>::FromResult();
 }

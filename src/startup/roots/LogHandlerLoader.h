@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/IAsyncInitializable.h"
+#include "common/InitialArguments.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/InitialArguments.h"
 
 namespace tobrins::config {
 class SpecificConfigContainer;
@@ -16,12 +16,12 @@ class LogHandler;
 
 // Sizes the buffer of recent errors that the feedback form attaches, from the mode's parameters:
 // until it runs the buffer keeps nothing.
-class LogHandlerLoader final : public IAsyncInitializable<InitialArguments> {
+class LogHandlerLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
     LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler);
 
     // Completes at once; needs the main mode's configs loaded.
-    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
 private:
     const config::SpecificConfigContainer& configs_;

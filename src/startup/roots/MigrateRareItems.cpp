@@ -30,7 +30,8 @@ std::int32_t LevelsToAdd(std::int32_t level) {
 MigrateRareItems::MigrateRareItems(userdata::GlobalUserDataContainer& globalUserData)
     : globalUserData_(globalUserData) {}
 
-platform::task::Task<> MigrateRareItems::Initialize(std::shared_ptr<const InitialArguments> /*arguments*/) {
+platform::task::Task<> MigrateRareItems::Initialize(
+    std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     try {
         disposable_.Add(
             globalUserData_.BalanceVersionData()

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "common/IAsyncInitializable.h"
+#include "common/InitialArguments.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/IDisposable.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/InitialArguments.h"
 #include "userdata/BalanceVersioningDataBase.h"
 
 namespace tobrins::userdata {
@@ -18,7 +18,7 @@ namespace tobrins::startup {
 
 // The balance of version 2.11.0 renumbered the rare items' levels from 4 on. When the main game's
 // balance moves up to that version, the levels a player had found are lifted to the new numbering.
-class MigrateRareItems final : public IAsyncInitializable<InitialArguments>,
+class MigrateRareItems final : public common::IAsyncInitializable<common::InitialArguments>,
                                public platform::reactive::IDisposable {
 public:
     static constexpr std::string_view RenumberedVersion = "2.11.0";
@@ -29,7 +29,7 @@ public:
     MigrateRareItems& operator=(const MigrateRareItems&) = delete;
 
     // Listens to the main game's balance-version upgrades for the rest of the run. Completes at once.
-    platform::task::Task<> Initialize(std::shared_ptr<const InitialArguments> arguments) override;
+    platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
     // Acts only on a real upgrade (both versions known and different) to exactly 2.11.0: a found
     // item of level 4, 5, 6 or 9 goes up by one, of level 7 or 8 by two; then the records are saved.

@@ -5,6 +5,7 @@
 
 #include "common/Locale.h"
 #include "common/PlatformExtension.h"
+#include "events/EventsService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -131,7 +132,7 @@ void ProjectContext::InitializeBindings() {
     bindingsBuilt_ = true;
     const std::filesystem::path& content = template_.ContentDirectory;
 
-    routineRunner_ = &Owner().AddComponent<startup::RoutineRunner>();
+    routineRunner_ = &Owner().AddComponent<common::RoutineRunner>();
     anrManager_ = std::make_unique<analytics::AnrManager>();
     userDataSaver_ = std::make_unique<userdata::UserDataSaver>(AnrManager());
     playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();
@@ -140,8 +141,8 @@ void ProjectContext::InitializeBindings() {
     connectionChecker_ = std::make_unique<server::ConnectionChecker>();
     tobrinsServer_ = std::make_unique<server::TobrinsServer>();
     transactionSender_ = std::make_unique<server::TransactionSender>();
-    serverTime_ = std::make_unique<common::ServerTime>(ConnectionChecker(), UserDataSaver(), TobrinsServer(),
-                                                       TransactionSender());
+    serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
+                                                                   TobrinsServer(), TransactionSender());
     applicationEventsService_ = std::make_unique<startup::ApplicationEventsService>();
     contentDelivery_ =
         std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());
@@ -154,7 +155,7 @@ void ProjectContext::InitializeBindings() {
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
     secondTickerService_ = std::make_unique<startup::SecondTickerService>();
-    installedPackagesExtension_ = std::make_unique<startup::InstalledPackagesExtension>();
+    installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
     installTimeService_ = std::make_unique<common::InstallTimeService>(UserDataSaver());
     buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
@@ -281,7 +282,7 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
-                  [this] { return SpecificConfigContainer().Reload(events::EventType::Main); })
+                  [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })
         .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })
         .Progress("UserDataContainer.Initialize", [this] { return UserDataContainer().Initialize(); })
         .Progress("HardResourceValueLoader.Initialize",
@@ -292,7 +293,7 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
-                  [this] { return EventConfigContainer().Reload(events::EventType::Main); })
+                  [this] { return EventConfigContainer().Reload(common::EventType::Main); })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
 }
 

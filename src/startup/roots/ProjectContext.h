@@ -15,8 +15,9 @@
 #include "common/AddressablesService.h"
 #include "common/GlobalAddressablesPack.h"
 #include "common/InstallTimeService.h"
+#include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
-#include "common/ServerTime.h"
+#include "common/RoutineRunner.h"
 #include "config/AbTestService.h"
 #include "config/BalanceVersionService.h"
 #include "config/ConfigGroupProvider.h"
@@ -37,6 +38,7 @@
 #include "platform/task/TaskCompletionSource.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
+#include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
 #include "startup/ApplicationEventsService.h"
@@ -48,10 +50,8 @@
 #include "startup/FirstLoadInfo.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
 #include "startup/IScheduler.h"
-#include "startup/InstalledPackagesExtension.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
-#include "startup/RoutineRunner.h"
 #include "startup/SchedulerService.h"
 #include "startup/SecondTickerService.h"
 #include "startup/roots/ApplicationLoader.h"
@@ -128,7 +128,7 @@ public:
     const StartupSequence* StartupSteps() const { return startupSequence_.get(); }
     const StartupSequence* RemoteServicesSteps() const { return remoteServicesSequence_.get(); }
 
-    startup::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
+    common::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
     const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return template_.GlobalAddressables;
     }
@@ -148,7 +148,7 @@ public:
     server::TransactionSender& TransactionSender() const {
         return Required(transactionSender_, "TransactionSender");
     }
-    common::ServerTime& ServerTime() const { return Required(serverTime_, "ServerTime"); }
+    server::ServerTimeSynchronizer& ServerTime() const { return Required(serverTime_, "ServerTime"); }
     startup::ApplicationEventsService& ApplicationEventsService() const {
         return Required(applicationEventsService_, "ApplicationEventsService");
     }
@@ -173,7 +173,7 @@ public:
     startup::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
     }
-    startup::InstalledPackagesExtension& InstalledPackagesExtension() const {
+    common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Required(installedPackagesExtension_, "InstalledPackagesExtension");
     }
     startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
@@ -214,7 +214,7 @@ public:
     userdata::ICrownResourceProvider& ICrownResourceProvider() const { return GlobalUserDataContainer(); }
     userdata::IGdprDataProvider& IGdprDataProvider() const { return GlobalUserDataContainer(); }
     userdata::INoAdsDataProvider& INoAdsDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IAdventureProgressProvider& IAdventureProgressProvider() const {
+    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const {
         return GlobalUserDataContainer();
     }
     userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
@@ -341,7 +341,7 @@ private:
     StartupProgress progress_;
 
     // The services, in the order they are built; they go in the reverse order.
-    startup::RoutineRunner* routineRunner_ = nullptr;
+    common::RoutineRunner* routineRunner_ = nullptr;
     std::unique_ptr<analytics::AnrManager> anrManager_;
     std::unique_ptr<userdata::UserDataSaver> userDataSaver_;
     std::unique_ptr<startup::PlayerProgressIssueDebuggingService> playerProgressIssueDebuggingService_;
@@ -349,7 +349,7 @@ private:
     std::unique_ptr<server::ConnectionChecker> connectionChecker_;
     std::unique_ptr<server::TobrinsServer> tobrinsServer_;
     std::unique_ptr<server::TransactionSender> transactionSender_;
-    std::unique_ptr<common::ServerTime> serverTime_;
+    std::unique_ptr<server::ServerTimeSynchronizer> serverTime_;
     std::unique_ptr<startup::ApplicationEventsService> applicationEventsService_;
     std::unique_ptr<platform::assets::LocalContentDelivery> contentDelivery_;
     std::unique_ptr<common::AddressablesManagementService> addressablesManagementService_;
@@ -359,7 +359,7 @@ private:
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
     std::unique_ptr<startup::SecondTickerService> secondTickerService_;
-    std::unique_ptr<startup::InstalledPackagesExtension> installedPackagesExtension_;
+    std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
     std::unique_ptr<common::InstallTimeService> installTimeService_;
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;

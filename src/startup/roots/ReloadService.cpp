@@ -22,13 +22,14 @@ namespace task = platform::task;
 
 ReloadService::ReloadService(
     common::AddressablesService& addressablesService, ApproveService& approveService,
-    IReloadable& globalConfigContainer, userdata::GlobalUserDataContainer& globalUserDataContainer,
-    IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
-    IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
+    common::IReloadable& globalConfigContainer, userdata::GlobalUserDataContainer& globalUserDataContainer,
+    common::IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
+    common::IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
     const config::SpecificConfigContainer& specificConfigContainer,
     userdata::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
-    IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
-    userdata::UserDataSaver& userDataSaver, IAsyncInitializable<InitialArguments>& gameSceneLoader)
+    common::IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
+    userdata::UserDataSaver& userDataSaver,
+    common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader)
     : addressablesService_(addressablesService),
       approveService_(approveService),
       globalConfigContainer_(globalConfigContainer),
@@ -55,7 +56,7 @@ bool ReloadService::TryBegin(std::string_view kind) {
     return true;
 }
 
-task::Task<> ReloadService::ReloadWithEventId(std::string eventId, events::EventType eventType,
+task::Task<> ReloadService::ReloadWithEventId(std::string eventId, common::EventType eventType,
                                               ReloadEnded reloadEnded) {
     if (!TryBegin("switch of mode")) {
         return task::Task<>::FromResult();
@@ -84,7 +85,7 @@ task::Task<> ReloadService::VersionUpgradeReload() {
     return VersionReload();
 }
 
-task::Task<> ReloadService::EventReload(std::string eventId, events::EventType eventType,
+task::Task<> ReloadService::EventReload(std::string eventId, common::EventType eventType,
                                         ReloadEnded reloadEnded) {
     std::shared_ptr<const EventReloadData> data;
     try {

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "events/EventType.h"
+#include "common/EventType.h"
+#include "common/IAsyncInitializable.h"
+#include "common/IReloadable.h"
+#include "common/InitialArguments.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "startup/IAsyncInitializable.h"
-#include "startup/IReloadable.h"
-#include "startup/InitialArguments.h"
 #include "startup/roots/EventReloadData.h"
 
 namespace tobrins::common {
@@ -56,15 +56,16 @@ public:
     // comes twice: its reloads, and its configs, which the balance-version reload checks the
     // player's cards against; in the game both are the one container.
     ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
-                  IReloadable& globalConfigContainer,
+                  common::IReloadable& globalConfigContainer,
                   userdata::GlobalUserDataContainer& globalUserDataContainer,
-                  IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
-                  IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
+                  common::IReloadable& balanceVersionService,
+                  GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
+                  config::IModeConfigReloadable& specificConfigReloads,
                   const config::SpecificConfigContainer& specificConfigContainer,
                   userdata::UserDataContainer& userDataContainer,
-                  common::InstallTimeService& installTimeService, IReloadable& levelDataContainer,
+                  common::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
-                  IAsyncInitializable<InitialArguments>& gameSceneLoader);
+                  common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
     ReloadService(const ReloadService&) = delete;
     ReloadService& operator=(const ReloadService&) = delete;
 
@@ -89,7 +90,7 @@ public:
 
     // Enters the mode (a live event, or "Main" with EventType::Main to leave one). reloadEnded, when
     // given, runs and is awaited just before the game scene is loaded.
-    platform::task::Task<> ReloadWithEventId(std::string eventId, events::EventType eventType,
+    platform::task::Task<> ReloadWithEventId(std::string eventId, common::EventType eventType,
                                              ReloadEnded reloadEnded = {});
     // Replaces the whole game with the progress now on disk, after a sign-in or a choice of progress.
     platform::task::Task<> ReloadWholeGame();
@@ -114,7 +115,7 @@ public:
 
 private:
     bool TryBegin(std::string_view kind);
-    platform::task::Task<> EventReload(std::string eventId, events::EventType eventType,
+    platform::task::Task<> EventReload(std::string eventId, common::EventType eventType,
                                        ReloadEnded reloadEnded);
     platform::task::Task<> WholeGameReload();
     platform::task::Task<> StartUpReload();
@@ -134,19 +135,19 @@ private:
 
     common::AddressablesService& addressablesService_;
     ApproveService& approveService_;
-    IReloadable& globalConfigContainer_;
+    common::IReloadable& globalConfigContainer_;
     userdata::GlobalUserDataContainer& globalUserDataContainer_;
-    IReloadable& balanceVersionService_;
+    common::IReloadable& balanceVersionService_;
     GlobalUserDataSyncHelper& globalUserDataSyncHelper_;
-    IReloadable& abTestService_;
+    common::IReloadable& abTestService_;
     config::IModeConfigReloadable& specificConfigReloads_;
     const config::SpecificConfigContainer& specificConfigContainer_;
     userdata::UserDataContainer& userDataContainer_;
     common::InstallTimeService& installTimeService_;
-    IReloadable& levelDataContainer_;
+    common::IReloadable& levelDataContainer_;
     config::IModeConfigReloadable& eventConfigContainer_;
     userdata::UserDataSaver& userDataSaver_;
-    IAsyncInitializable<InitialArguments>& gameSceneLoader_;
+    common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader_;
 
     field::LevelManager* levelManager_ = nullptr;
 

@@ -42,7 +42,7 @@ TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
     bool bundlesWereSwitching = false;
     scenes->RegisterScene("1.Game", [&](platform::engine::Scene& scene) {
         // Another mode's bundles take a few frames to load.
-        root_->AddressablesService().SetCurrentEventType(events::EventType::Desert);
+        root_->AddressablesService().SetCurrentEventType(common::EventType::Desert);
         auto& game = scene.CreateGameObject("GameContext").AddComponent<GameContext>();
         Record(scene.CreateGameObject("Unloader"), "unloader")
             .On(platform::engine::BehaviourCallback::Start, [&](auto&) {
@@ -65,7 +65,7 @@ TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
 
     // The bundle switch the start had asked for went on to its end: the next scene gets its own.
     EXPECT_FALSE(root_->AddressablesService().IsLoadingBundles());
-    root_->AddressablesService().SetCurrentEventType(events::EventType::Main);
+    root_->AddressablesService().SetCurrentEventType(common::EventType::Main);
     scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
         scene.CreateGameObject("GameContext").AddComponent<GameContext>();
     });
@@ -85,7 +85,7 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     ASSERT_GT(rocks, 0u);
     field.RemoveFromField(field.GetAll<field::Rock>().front(), 0);
 
-    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
     EXPECT_TRUE(root_->ReloadService().IsReloading());
     ASSERT_TRUE(RunUntil([&] { return first.expired() && GameReady(); }));
 

@@ -107,14 +107,14 @@ protected:
         disk.Fill();
         Mode().SoftResource().SetValue(BigInteger(NewCoins));
         platform::task::Task<> first =
-            root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+            root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
         if (!RunUntil([&] { return SwitchDone(first); }, 2000)) {
             fail(11);
         }
         disk.Free();
 
         platform::task::Task<> second =
-            root_->ReloadService().ReloadWithEventId("Main", events::EventType::Main);
+            root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
         const char begun = 'k';
         if (::write(signal, &begun, 1) != 1) {
             fail(12);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "events/EventsService.h"
 #include "field/Rock.h"
 #include "platform/engine/Application.h"
 #include "platform/input/PointerDevice.h"

@@ -25,16 +25,16 @@
 namespace tobrins::startup {
 namespace {
 
-using events::EventType;
+using common::EventType;
 using platform::log::LogLevel;
 using platform::task::Task;
 using platform::task::TaskCompletionSource;
 using platform::task::TaskStatus;
 
 // Stands for the load of the game scene: each load waits until the test lets it finish (or fail).
-class FakeSceneLoader final : public IAsyncInitializable<InitialArguments> {
+class FakeSceneLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
-    Task<> Initialize(std::shared_ptr<const InitialArguments>) override {
+    Task<> Initialize(std::shared_ptr<const common::InitialArguments>) override {
         ++loads;
         if (journal != nullptr) {
             journal->push_back("scene load");
@@ -53,7 +53,7 @@ public:
 
 // Stands for a config container or another reloadable service: each reload is noted in the journal
 // under the service's name (with the mode it was asked for), and succeeds unless told to fail.
-class FakeReloadable final : public IReloadable, public config::IModeConfigReloadable {
+class FakeReloadable final : public common::IReloadable, public config::IModeConfigReloadable {
 public:
     FakeReloadable(std::string name, std::vector<std::string>& journal)
         : name_(std::move(name)), journal_(journal) {}

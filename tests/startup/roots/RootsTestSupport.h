@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/Locale.h"
 #include "common/ServerTime.h"
 #include "events/EventsService.h"
@@ -20,7 +21,6 @@
 #include "platform/input/PointerDevice.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "startup/DeviceUniqueIdentifierManager.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
@@ -40,7 +40,7 @@ protected:
         platform::device::Preferences::SetCurrent(&preferences_);
         device_.SetDeviceUniqueIdentifier("device-1");
         platform::device::DeviceInfo::SetCurrent(&device_);
-        DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::assets::AssetLoader::SetCurrent(&loader_);
         common::Locale::ClearInstance();
         common::ServerTime::ResetGameStartupUtc();
@@ -53,7 +53,7 @@ protected:
         common::ServerTime::ResetGameStartupUtc();
         common::Locale::ClearInstance();
         platform::assets::AssetLoader::SetCurrent(nullptr);
-        DeviceUniqueIdentifierManager::ResetForTests();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
         platform::device::DeviceInfo::SetCurrent(nullptr);
         platform::device::Preferences::SetCurrent(nullptr);
         events::EventsService::SetCurrentEventId("Main");

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ItemKindsTestSupport.h"
+#include "common/EventType.h"
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
 #include "config/GlobalConfigContainer.h"
-#include "events/EventType.h"
 #include "events/EventsService.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
@@ -140,7 +140,7 @@ struct KeysCase {
     bool alreadyMigrated;
     // No event id: the live event's record has not been loaded.
     std::optional<std::string> eventId;
-    events::EventType loadedType;
+    common::EventType loadedType;
     std::int64_t keys;
     std::optional<std::int64_t> firstLevelBefore;
     std::optional<std::int64_t> firstLevelAfter;
@@ -187,12 +187,12 @@ TEST_P(KeysMigrateTest, MovesTheOldKeyTotalIntoTheFirstLevelOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeysMigrateTest,
     ::testing::Values(
-        KeysCase{"AlreadyDone", true, "Main", events::EventType::None, 5, 0, 0, true},
-        KeysCase{"EventRecordNotLoaded", false, std::nullopt, events::EventType::None, 5, 0, 0, false},
-        KeysCase{"TotalMovesIntoAnEmptyFirstLevel", false, "Main", events::EventType::None, 5, 0, 5, true},
-        KeysCase{"FirstLevelHeldKeysAlready", false, "Event12", events::EventType::Candy, 5, 2, 2, true},
-        KeysCase{"TheCandyEventTakesTheTotal", false, "Event55", events::EventType::Candy, 5, 2, 5, true},
-        KeysCase{"NoKeysYet", false, "Event55", events::EventType::Candy, 0, std::nullopt, 0, true}),
+        KeysCase{"AlreadyDone", true, "Main", common::EventType::None, 5, 0, 0, true},
+        KeysCase{"EventRecordNotLoaded", false, std::nullopt, common::EventType::None, 5, 0, 0, false},
+        KeysCase{"TotalMovesIntoAnEmptyFirstLevel", false, "Main", common::EventType::None, 5, 0, 5, true},
+        KeysCase{"FirstLevelHeldKeysAlready", false, "Event12", common::EventType::Candy, 5, 2, 2, true},
+        KeysCase{"TheCandyEventTakesTheTotal", false, "Event55", common::EventType::Candy, 5, 2, 5, true},
+        KeysCase{"NoKeysYet", false, "Event55", common::EventType::Candy, 0, std::nullopt, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

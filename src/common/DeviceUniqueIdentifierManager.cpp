@@ -1,0 +1,32 @@
+#include "common/DeviceUniqueIdentifierManager.h"
+
+#include "platform/device/DeviceInfo.h"
+
+namespace tobrins::common {
+
+namespace {
+
+std::string& CachedId() {
+    static std::string id;
+    return id;
+}
+
+}  // namespace
+
+std::string DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier() {
+    std::string& cached = CachedId();
+    if (cached.empty()) {
+        cached = CreateDeviceUniqueIdentifier();
+    }
+    return cached;
+}
+
+std::string DeviceUniqueIdentifierManager::CreateDeviceUniqueIdentifier() {
+    return platform::device::DeviceInfo::Current().DeviceUniqueIdentifier();
+}
+
+void DeviceUniqueIdentifierManager::ResetForTests() {
+    CachedId().clear();
+}
+
+}  // namespace tobrins::common
