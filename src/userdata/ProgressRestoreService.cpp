@@ -228,6 +228,13 @@ bool ProgressRestoreService::SwapProgress(const std::filesystem::path& progress)
     const fs::path backup = global / std::string(BackupFolderName);
     std::error_code code;
 
+    // What is buffered goes into the progress that is put aside, and the saver gives that up, so
+    // that neither a later save nor a replay of its journal writes it over the new one.
+    saver_.ForceSave();
+    if (!saver_.ReleaseFiles(ProgressEntries(global))) {
+        Fail("the saver cannot give up the old progress; no prepared progress is restored");
+        return false;
+    }
     if (!RecoverInterruptedRestore()) {
         Fail("an interrupted restore could not be rolled back; no prepared progress is restored");
         return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -303,8 +304,6 @@ void SaveJournal::Open() {
         return;
     }
     opened_ = true;
-    std::error_code ignored;
-    directoryHandle_ = PosixFile::OpenDirectory(directory_, ignored);
     Recover(directory_);
     // Slots that could not be emptied still count: a new journal must be newer than both.
     for (std::size_t slot = 0; slot < 2; ++slot) {
@@ -338,12 +337,6 @@ std::error_code SaveJournal::WriteJournal(const std::map<std::string, Pending>& 
     if (code) {
         return code;
     }
-    if (!directoryHandle_.IsOpen()) {
-        directoryHandle_ = PosixFile::OpenDirectory(directory_, code);
-        if (code) {
-            return code;
-        }
-    }
     const fs::path path = SlotPath(directory_, nextSlot_);
     bool created = false;
     code = AtomicFile::InjectedFault(AtomicFile::Step::Open, data.size());
@@ -368,7 +361,10 @@ std::error_code SaveJournal::WriteJournal(const std::map<std::string, Pending>& 
     }
     if (!code && created) {
         // A new slot must survive a crash as surely as its contents.
-        code = directoryHandle_.Sync();
+        PosixFile directory = PosixFile::OpenDirectory(directory_, code);
+        if (!code) {
+            code = directory.Sync();
+        }
     }
     if (file.IsOpen()) {
         const std::error_code closed = file.Close();
@@ -500,12 +496,45 @@ std::error_code SaveJournal::EmptySlots() {
     return {};
 }
 
-std::error_code SaveJournal::FlushFileSystem() {
-    std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::SyncFileSystem, 0);
-    if (!code && !directoryHandle_.IsOpen()) {
-        directoryHandle_ = PosixFile::OpenDirectory(directory_, code);
+std::error_code SaveJournal::FlushRewrittenFiles() {
+    // Each file on its own, then each of their directories once: a flush of the whole file system
+    // would wait for every other writer of a shared disk as well.
+    std::set<fs::path> directories;
+    std::error_code first;
+    for (auto& [name, entry] : pending_) {
+        if (!entry.inPlace || entry.durable) {
+            continue;
+        }
+        const fs::path path = directory_ / name;
+        std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::Sync, entry.contents.size());
+        if (!code) {
+            PosixFile file = PosixFile::OpenForReading(path, code);
+            if (!code) {
+                code = file.DataSync();
+            } else if (code == std::errc::no_such_file_or_directory) {
+                // Removed by other code since: no longer the journal's to write.
+                entry.durable = true;
+                continue;
+            }
+        }
+        if (code) {
+            first = first ? first : code;
+            continue;
+        }
+        entry.durable = true;
+        directories.insert(path.parent_path());
     }
-    return code ? code : directoryHandle_.SyncFileSystem();
+    for (const fs::path& directory : directories) {
+        std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::SyncDirectory, 0);
+        if (!code) {
+            PosixFile handle = PosixFile::OpenDirectory(directory, code);
+            if (!code) {
+                code = handle.Sync();
+            }
+        }
+        first = first ? first : code;
+    }
+    return first;
 }
 
 bool SaveJournal::Checkpoint() {
@@ -525,10 +554,12 @@ bool SaveJournal::Checkpoint() {
     bool settled = AtomicFile::WriteBatch(retries);
     for (const AtomicFile::BatchEntry& retry : retries) {
         if (!retry.error) {
-            pending_.at(*NameInJournal(retry.path)).inPlace = true;
+            Pending& entry = pending_.at(*NameInJournal(retry.path));
+            entry.inPlace = true;
+            entry.durable = true;
         }
     }
-    std::error_code code = FlushFileSystem();
+    std::error_code code = FlushRewrittenFiles();
     if (code) {
         Logger::Warning(
             "SaveJournal> cannot make the files in {} durable: {}; the journal stays for the next "
@@ -562,7 +593,7 @@ void SaveJournal::Discard() {
         return;
     }
     if (batches_ > 0 || !pending_.empty()) {
-        std::error_code code = FlushFileSystem();
+        std::error_code code = FlushRewrittenFiles();
         if (code) {
             Logger::Warning("SaveJournal> cannot make the files in {} durable: {}", directory_.string(),
                             code.message());
@@ -575,6 +606,39 @@ void SaveJournal::Discard() {
     pending_.clear();
     pendingBytes_ = 0;
     batches_ = 0;
+}
+
+bool SaveJournal::Release(std::span<const std::filesystem::path> roots) {
+    Open();
+    if (crashed_) {
+        return false;
+    }
+    // Released or not, what was rewritten in place is made durable first: a file that is put
+    // aside rather than deleted (the old progress of a restore) must be whole should it return.
+    if (const std::error_code code = FlushRewrittenFiles()) {
+        Logger::Error("SaveJournal> cannot make the files in {} durable: {}; none is given up",
+                      directory_.string(), code.message());
+        return false;
+    }
+    std::erase_if(pending_, [this, roots](const auto& entry) {
+        const fs::path path = directory_ / entry.first;
+        return std::any_of(roots.begin(), roots.end(),
+                           [&path](const fs::path& root) { return IsAtOrBelow(path, root); });
+    });
+    // Slots that an earlier start could not empty are emptied here too.
+    if (Checkpoint() && !EmptySlots()) {
+        return true;
+    }
+    if (crashed_) {
+        return false;
+    }
+    // A file that still cannot be written keeps the journal, without the released ones.
+    if (const std::error_code code = WriteJournal(pending_)) {
+        Logger::Error("SaveJournal> cannot write the journal in {} without the files given up: {}",
+                      directory_.string(), code.message());
+        return false;
+    }
+    return true;
 }
 
 void SaveJournal::Forget(const std::filesystem::path& path) {
@@ -592,6 +656,15 @@ void SaveJournal::ForgetUnder(const std::filesystem::path& directory) {
         return entry.first.size() > prefix->size() && entry.first.starts_with(*prefix) &&
                entry.first[prefix->size()] == '/';
     });
+}
+
+bool SaveJournal::IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path& root) {
+    const std::string full = path.lexically_normal().native();
+    std::string base = root.lexically_normal().native();
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    return full.starts_with(base) && (full.size() == base.size() || full[base.size()] == '/' || base == "/");
 }
 
 SaveJournal::CrashHook SaveJournal::SetCrashHookForTests(CrashHook hook) {

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "platform/device/AtomicFile.h"
-#include "platform/device/PosixFile.h"
 
 namespace tobrins::userdata {
 
@@ -68,6 +67,18 @@ public:
     // emptied, so that no replay writes the older contents over the new files.
     void Discard();
 
+    // For code about to remove, move or replace the files under `roots` itself (a path names a
+    // file, or a directory and all below it): every file written so far is made durable, and the
+    // journal gives up those under `roots`, durably, so that neither a later batch nor a replay
+    // after a crash writes their old contents back. The journal is emptied, or, while another of
+    // its files still cannot be written, a newer journal without the released ones supersedes
+    // it. False when that could not be done; the files under `roots` must then stay as they are.
+    bool Release(std::span<const std::filesystem::path> roots);
+
+    // Whether `path` is `root` or lies below it, compared as written once the dots are resolved
+    // (callers build both from one directory).
+    static bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path& root);
+
     // A file removed by other code (or replaced atomically) is no longer the journal's to write.
     void Forget(const std::filesystem::path& path);
     void ForgetUnder(const std::filesystem::path& directory);
@@ -91,14 +102,16 @@ private:
     struct Pending {
         std::string contents;
         unsigned int mode = 0644;
-        // The file holds these contents (not yet durably); false after its rewrite failed.
+        // The file holds these contents; false after its rewrite failed.
         bool inPlace = false;
+        // And they are on the device, so the journal need not hold them any more.
+        bool durable = false;
     };
 
     bool Crashes(CrashPoint point);
     std::error_code WriteJournal(const std::map<std::string, Pending>& pending);
     std::error_code EmptySlots();
-    std::error_code FlushFileSystem();
+    std::error_code FlushRewrittenFiles();
 
     std::filesystem::path directory_;
     std::map<std::string, Pending> pending_;
@@ -108,9 +121,6 @@ private:
     int batches_ = 0;
     bool opened_ = false;
     bool crashed_ = false;
-    // Open from the first batch on: a flush of the file system through it reports the write-back
-    // errors of every rewrite since.
-    platform::device::PosixFile directoryHandle_;
 };
 
 }  // namespace tobrins::userdata

@@ -449,6 +449,19 @@ void UserDataSaver::CleanBuffer() {
     }
 }
 
+bool UserDataSaver::ReleaseFiles(const std::vector<std::filesystem::path>& roots) {
+    const auto released = [&roots](const std::filesystem::path& path) {
+        return std::any_of(roots.begin(), roots.end(), [&path](const std::filesystem::path& root) {
+            return SaveJournal::IsAtOrBelow(path, root);
+        });
+    };
+    std::erase_if(saveBuffer_, [&released](const BufferEntry& entry) { return released(entry.path); });
+    std::erase_if(knownContents_, [&released](const auto& known) { return released(known.first); });
+    std::erase_if(failures_, [&released](const auto& failure) { return released(failure.first); });
+    std::erase_if(unreadPaths_, [&released](const auto& unread) { return released(unread.first); });
+    return Journal().Release(roots);
+}
+
 std::vector<std::filesystem::path> UserDataSaver::BufferedPaths() const {
     std::vector<std::filesystem::path> paths;
     paths.reserve(saveBuffer_.size());

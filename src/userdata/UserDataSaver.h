@@ -91,8 +91,9 @@ public:
     // buffered and goes out with the first save after the lock is lifted (the next tick or forced
     // save), into the files it was requested for; a load of one of those files reads the buffered
     // record, which is newer than the file. Code that replaces record files itself (a restored
-    // progress, a profile from the server) must call CleanBuffer, or the buffered records are
-    // written over its files once the lock is lifted.
+    // progress, a profile from the server, a clear of the player's data) must call ReleaseFiles
+    // before it touches them, or the buffered records and the journal write the old contents
+    // over its files.
     void LockSaveFunctional();
     void UnLockSaveFunctional();
     bool IsSaveFunctionalActive() const { return !isSaveFunctionalLocked_; }
@@ -100,6 +101,13 @@ public:
     // Drops everything buffered (the records stay clean), and empties the journal once what it
     // holds is durable, so that no replay writes it over the files that replace the progress.
     void CleanBuffer();
+
+    // Before other code removes or replaces the player's files under `roots` (a path names a
+    // file, or a directory and all below it): nothing buffered for them is written any more, and
+    // the journal gives them up durably, so that neither the next batch nor a replay after a
+    // crash puts their old contents back. False when the journal could not give them up (a
+    // failing disk); the caller must then leave the files as they are.
+    [[nodiscard]] bool ReleaseFiles(const std::vector<std::filesystem::path>& roots);
 
     // A new record of the given record's type, read from the given record's file (its directory,
     // file name and settings). Loading writes no record: a missing file gives a new record's

@@ -214,6 +214,78 @@ TEST_F(SaveJournalTest, FileThatCannotBeRewrittenKeepsTheJournalUntilItIsWritten
     EXPECT_EQ(SlotSize(0) + SlotSize(1), 0u);
 }
 
+// A checkpoint flushes each file rewritten since the last one and each of their directories, and
+// nothing else of the disk; a flush that fails keeps the journal for the next start.
+TEST_F(SaveJournalTest, CheckpointFlushesEachRewrittenFileAndDirectoryOnce) {
+    struct Case {
+        const char* name;
+        bool failOneFile;
+    };
+    for (const Case& flush : {Case{"every flush works", false}, Case{"one file's flush fails", true}}) {
+        SCOPED_TRACE(flush.name);
+        SaveJournal journal(directory_.Path());
+        ASSERT_TRUE(Batch(journal, {{"a.json", "A1"}, {"Main/b.json", "B1"}}));
+        ASSERT_TRUE(Batch(journal, {{"a.json", "A2"}, {"c.json", "C1"}}));
+        int fileFlushes = 0;
+        int directoryFlushes = 0;
+        AtomicFile::SetFaultInjector([&](AtomicFile::Step step, std::size_t) {
+            if (step == AtomicFile::Step::Sync) {
+                if (++fileFlushes == 1 && flush.failOneFile) {
+                    return std::make_error_code(std::errc::io_error);
+                }
+            }
+            directoryFlushes += step == AtomicFile::Step::SyncDirectory ? 1 : 0;
+            return std::error_code{};
+        });
+        EXPECT_EQ(journal.Checkpoint(), !flush.failOneFile);
+        // a.json once for both batches, b.json, c.json; the root and Main once each (Main/b.json,
+        // flushed first, is the one that fails).
+        EXPECT_EQ(fileFlushes, 3);
+        EXPECT_EQ(directoryFlushes, flush.failOneFile ? 1 : 2);
+        EXPECT_EQ(SlotSize(0) + SlotSize(1) > 0, flush.failOneFile);
+        AtomicFile::SetFaultInjector({});
+        if (flush.failOneFile) {
+            // Only the file that failed is flushed again.
+            fileFlushes = 0;
+            AtomicFile::SetFaultInjector([&](AtomicFile::Step step, std::size_t) {
+                fileFlushes += step == AtomicFile::Step::Sync ? 1 : 0;
+                return std::error_code{};
+            });
+            EXPECT_TRUE(journal.Checkpoint());
+            EXPECT_EQ(fileFlushes, 1);
+            AtomicFile::SetFaultInjector({});
+        }
+        EXPECT_EQ(SlotSize(0) + SlotSize(1), 0u);
+    }
+}
+
+// Files given up for other code to remove are never written by the journal again, even while
+// another file keeps the journal alive; that one is still replayed.
+TEST_F(SaveJournalTest, ReleasedFilesAreNotReplayedWhileTheJournalStaysForAnother) {
+    {
+        SaveJournal journal(directory_.Path());
+        ASSERT_TRUE(Batch(journal, {{"a.json", "A1"}, {"Main/b.json", "B1"}, {"c.json", "C1"}}));
+        AtomicFile::SetFaultInjector([](AtomicFile::Step step, std::size_t) {
+            return step == AtomicFile::Step::Rename ? std::make_error_code(std::errc::permission_denied)
+                                                    : std::error_code{};
+        });
+        EXPECT_FALSE(Batch(journal, {{"c.json", "C2"}}));
+
+        const std::vector<fs::path> roots{directory_ / "Main"};
+        EXPECT_TRUE(journal.Release(roots));
+        EXPECT_GT(SlotSize(0) + SlotSize(1), 0u);
+        fs::remove_all(directory_ / "Main");
+        AtomicFile::SetFaultInjector({});
+    }
+    // A new Main/ before the crash; only what was not given up comes back.
+    fs::create_directories(directory_ / "Main");
+    Tear("a.json");
+    EXPECT_EQ(SaveJournal::Recover(directory_.Path()), 2u);
+    EXPECT_EQ(Read("a.json"), "A1");
+    EXPECT_EQ(Read("c.json"), "C2");
+    EXPECT_FALSE(fs::exists(directory_ / "Main/b.json"));
+}
+
 // A journal as a crafted or damaged file could hold it, with a valid checksum.
 std::string Journal(std::uint64_t sequence, const std::vector<std::pair<std::string, std::string>>& entries) {
     const auto integer = [](std::string& out, std::uint64_t value, int bytes) {

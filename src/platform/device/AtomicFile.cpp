@@ -1,10 +1,8 @@
 #include "platform/device/AtomicFile.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,23 +44,18 @@ std::string_view StepName(AtomicFile::Step step) {
             return "rename";
         case AtomicFile::Step::SyncDirectory:
             return "flush the directory of";
-        case AtomicFile::Step::SyncFileSystem:
-            return "flush the file system of";
     }
     return "write";
 }
 
-// A directory of a batch. It is opened before the first temporary file is written, since a
-// flush of its file system reports only the write-back errors that struck after the opening.
+// A directory of a batch, flushed once after every file renamed into it.
 struct BatchDirectory {
     PosixFile handle;
     std::error_code openError;
-    std::optional<std::uint64_t> device;
     bool renamedInto = false;
 };
 
-// A temporary file of a batch, kept open until it is durable so that a flush of its own can
-// stand in when the file system cannot be flushed as a whole.
+// A temporary file of a batch, kept open until it is flushed.
 struct PendingFile {
     PosixFile file;
     AtomicFile::Step failed = AtomicFile::Step::Open;
@@ -89,10 +82,9 @@ std::error_code WriteTemporary(const fs::path& temporary, std::string_view conte
         contents, [](std::size_t written) { return Injected(AtomicFile::Step::Write, written); });
 }
 
-// Makes every written temporary file durable: one flush per file system, or, where that flush
-// fails or is not there, one per file.
+// Makes every written temporary file durable, each with a flush of its own: a flush of the
+// whole file system would wait for every other writer of a shared disk as well.
 void FlushTemporaries(std::span<AtomicFile::BatchEntry> entries, std::span<PendingFile> pending) {
-    std::map<std::uint64_t, std::error_code> flushed;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         AtomicFile::BatchEntry& entry = entries[index];
         PendingFile& file = pending[index];
@@ -101,23 +93,9 @@ void FlushTemporaries(std::span<AtomicFile::BatchEntry> entries, std::span<Pendi
         }
         file.failed = AtomicFile::Step::Sync;
         entry.error = Injected(file.failed, entry.contents.size());
-        if (entry.error) {
-            continue;
+        if (!entry.error) {
+            entry.error = file.file.DataSync();
         }
-        BatchDirectory& directory = *file.directory;
-        if (directory.device) {
-            auto [found, first] = flushed.try_emplace(*directory.device);
-            if (first) {
-                found->second = Injected(AtomicFile::Step::SyncFileSystem, 0);
-                if (!found->second) {
-                    found->second = directory.handle.SyncFileSystem();
-                }
-            }
-            if (!found->second) {
-                continue;
-            }
-        }
-        entry.error = file.file.Sync();
     }
 }
 
@@ -158,10 +136,6 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
         BatchDirectory& directory = found->second;
         if (first) {
             directory.handle = PosixFile::OpenDirectory(found->first, directory.openError);
-            std::uint64_t device = 0;
-            if (!directory.openError && !directory.handle.Device(device)) {
-                directory.device = device;
-            }
         }
         pending[index].directory = &directory;
     }

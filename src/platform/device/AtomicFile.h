@@ -14,10 +14,8 @@ namespace tobrins::platform::device {
 // the device, and is renamed over the target; then the directory is flushed so the rename lasts.
 class AtomicFile {
 public:
-    // The steps of a write, as seen by a fault injector. Sync is asked once per file;
-    // SyncFileSystem once per file system of a batch, and when it fails each file is flushed on
-    // its own.
-    enum class Step { Open, Write, Sync, Close, Rename, SyncDirectory, SyncFileSystem };
+    // The steps of a write, as seen by a fault injector.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncDirectory };
 
     // Returns the error to fail a step with, or an empty code to let it run. For Step::Write it is
     // asked before every chunk with the number of bytes already written, so a test can fail a
@@ -43,10 +41,9 @@ public:
     };
 
     // Replaces many files with the promise of Write for each of them, at the cost of one flush per
-    // file system and one per directory: every temporary file is written, then the file systems
-    // they lie on are flushed (each file on its own where that fails), then all are renamed, then
-    // each directory is flushed once. A file that fails keeps its old contents and does not stop
-    // the others. True when every file holds its new contents.
+    // file and one per directory: every temporary file is written and flushed, then all are
+    // renamed, then each directory is flushed once. A file that fails keeps its old contents and does not
+    // stop the others. True when every file holds its new contents.
     static bool WriteBatch(std::span<BatchEntry> entries);
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);

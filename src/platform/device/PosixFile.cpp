@@ -156,19 +156,6 @@ std::error_code PosixFile::TruncateIfLonger(std::uint64_t size) {
     return static_cast<std::uint64_t>(status.st_size) > size ? Truncate(size) : std::error_code{};
 }
 
-std::error_code PosixFile::SyncFileSystem() {
-    return ::syncfs(fd_) == 0 ? std::error_code{} : LastError();
-}
-
-std::error_code PosixFile::Device(std::uint64_t& device) const {
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) {
-        return LastError();
-    }
-    device = static_cast<std::uint64_t>(status.st_dev);
-    return {};
-}
-
 std::error_code PosixFile::Close() {
     const int fd = std::exchange(fd_, -1);
     // After a failed close the descriptor is gone on Linux; retrying on EINTR could close another one.

@@ -47,11 +47,6 @@ public:
     // Cuts the file to the size when it is longer; a truncation to the size it has still costs a
     // transaction of the file system.
     std::error_code TruncateIfLonger(std::uint64_t size);
-    // Flushes every file of the file system this descriptor lies on; reports the write-back
-    // errors that struck it since this descriptor was opened.
-    std::error_code SyncFileSystem();
-    // The device number of the file system the descriptor lies on.
-    std::error_code Device(std::uint64_t& device) const;
     // Closing can report a delayed write error, so it is checked rather than left to the destructor.
     std::error_code Close();
 

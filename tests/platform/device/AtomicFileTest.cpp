@@ -140,16 +140,16 @@ protected:
     std::vector<AtomicFile::BatchEntry> entries_;
 };
 
-TEST_F(AtomicFileBatchTest, EveryTemporaryFileIsWholeAndFlushedOnceBeforeTheFirstTargetChanges) {
-    int fileSystemFlushes = 0;
+TEST_F(AtomicFileBatchTest, EveryTemporaryFileIsWholeAndFlushedBeforeTheFirstTargetChanges) {
+    int fileFlushes = 0;
     int renames = 0;
     bool wholeAtFirstRename = false;
     AtomicFile::SetFaultInjector([&](Step step, std::size_t) -> std::error_code {
-        if (step == Step::SyncFileSystem) {
-            ++fileSystemFlushes;
+        if (step == Step::Sync) {
+            ++fileFlushes;
         }
         if (step == Step::Rename && renames++ == 0) {
-            wholeAtFirstRename = fileSystemFlushes == 1;
+            wholeAtFirstRename = fileFlushes == static_cast<int>(entries_.size());
             for (const auto& entry : entries_) {
                 wholeAtFirstRename =
                     wholeAtFirstRename &&
@@ -161,7 +161,7 @@ TEST_F(AtomicFileBatchTest, EveryTemporaryFileIsWholeAndFlushedOnceBeforeTheFirs
     });
     ASSERT_TRUE(AtomicFile::WriteBatch(entries_));
     EXPECT_TRUE(wholeAtFirstRename);
-    EXPECT_EQ(fileSystemFlushes, 1);
+    EXPECT_EQ(fileFlushes, static_cast<int>(entries_.size()));
     for (const auto& entry : entries_) {
         EXPECT_EQ(FileSystem::ReadAllText(entry.path), entry.contents);
     }
@@ -179,8 +179,7 @@ struct BatchFailure {
 class AtomicFileBatchFailureTest : public AtomicFileBatchTest,
                                    public ::testing::WithParamInterface<BatchFailure> {};
 
-// A file that fails keeps its old contents and stops no other; a file system that cannot be
-// flushed as a whole has each file flushed on its own instead.
+// A file that fails keeps its old contents and stops no other.
 TEST_P(AtomicFileBatchFailureTest, OnlyTheFailingFileKeepsItsOldContents) {
     const BatchFailure failure = GetParam();
     int asked = 0;
@@ -188,8 +187,7 @@ TEST_P(AtomicFileBatchFailureTest, OnlyTheFailingFileKeepsItsOldContents) {
         if (step != failure.step || (failure.onlyTheThirdFile && ++asked != 3)) {
             return {};
         }
-        return std::make_error_code(failure.step == Step::SyncFileSystem ? std::errc::function_not_supported
-                                                                         : std::errc::io_error);
+        return std::make_error_code(std::errc::io_error);
     });
     log::ScopedLogCapture capture;
     EXPECT_EQ(AtomicFile::WriteBatch(entries_), failure.allWritten);
@@ -203,8 +201,7 @@ TEST_P(AtomicFileBatchFailureTest, OnlyTheFailingFileKeepsItsOldContents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, AtomicFileBatchFailureTest,
-                         ::testing::Values(BatchFailure{"FileSystemFlush", Step::SyncFileSystem, false, true},
-                                           BatchFailure{"OneFilesWrite", Step::Write, true, false},
+                         ::testing::Values(BatchFailure{"OneFilesWrite", Step::Write, true, false},
                                            BatchFailure{"OneFilesFlush", Step::Sync, true, false},
                                            BatchFailure{"OneFilesClose", Step::Close, true, false},
                                            BatchFailure{"OneFilesRename", Step::Rename, true, false}),
