@@ -20,15 +20,16 @@
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/BigIntExtensions.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelStateProvider.h"
 #include "field/WorkersOnFieldFacts.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/FormulaStateViews.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::bench {
@@ -68,19 +69,21 @@ struct Scene {
 
     analytics::AnrManager anr;
     userdata::UserDataSaver saver{anr};
-    config::SpecificConfigContainer configs;
-    config::GlobalConfigContainer globalConfigs;
-    userdata::GlobalUserDataContainer globalUserData{saver, "1.0.0"};
-    userdata::UserDataContainer userData{configs, saver, globalUserData, globalConfigs};
+    state::SpecificConfigContainer configs;
+    state::GlobalConfigContainer globalConfigs;
+    state::GlobalUserDataContainer globalUserData{saver, "1.0.0"};
+    state::UserDataContainer userData{configs, saver, globalUserData, globalConfigs};
     Zones zones;
     field::LevelStateProvider levelState;
     field::Field field;
     field::WorkersOnFieldFacts workersOnField{field, levelState};
     Cards cards;
     RareItems rareItems;
-    balance::WorkerInfoProvider workers{workersOnField, zones, configs, userData, rareItems, cards};
+    balance::WorkerInfoProvider workers{
+        workersOnField, zones, configs.BuyWorker, configs.Parameters, userData.Resource(), rareItems, cards};
     events::EventsService events;
-    balance::FormulaEngine engine{userData, configs, zones, events, workers, globalUserData, globalConfigs};
+    state::FormulaStateViews views{userData, configs, globalUserData, globalConfigs};
+    balance::FormulaEngine engine{views.Variables(), userData.Persistent(), zones, events, workers};
     balance::ShaftFormulaInfo shafts{engine};
     balance::RewardFromRockFillFormulaInfo rock{engine};
     balance::ChestFormulaInfo chests{engine};
@@ -192,7 +195,7 @@ void BM_RunElixir(benchmark::State& state) {
 BENCHMARK(BM_RunElixir);
 
 void BM_LambdaElixir(benchmark::State& state) {
-    userdata::UserDataContainer& userData = TheScene().userData;
+    state::UserDataContainer& userData = TheScene().userData;
     const auto elixir = [&userData] { return BigInteger(30 + 8 * userData.Persistent().ReadOnly().Level()); };
     for (auto _ : state) {
         benchmark::DoNotOptimize(elixir());

@@ -44,8 +44,8 @@ std::vector<std::string> SpriteKeys() {
     return keys;
 }
 
-ui::Sprite SpriteOf(const std::string& key, float size, ui::SpriteBorder border = {}) {
-    ui::Sprite sprite;
+assets::Sprite SpriteOf(const std::string& key, float size, assets::SpriteBorder border = {}) {
+    assets::Sprite sprite;
     sprite.key = key;
     sprite.width = size;
     sprite.height = size;
@@ -94,7 +94,7 @@ void BuildHud(engine::Scene& scene, const std::vector<std::string>& keys) {
         ui::RectTransform& panel = Place(hud, "Panel", {x, y}, {130.0f, 50.0f});
         auto& image = panel.Owner().AddComponent<ui::Image>();
         image.SetSprite(SpriteOf(keys[static_cast<std::size_t>(i) % keys.size()], 100.0f,
-                                 ui::SpriteBorder{20.0f, 20.0f, 20.0f, 20.0f}));
+                                 assets::SpriteBorder{20.0f, 20.0f, 20.0f, 20.0f}));
         image.SetType(ui::ImageType::Sliced);
         ui::RectTransform& icon = Place(panel.Owner(), "Icon", {0.15f, 0.5f}, {40.0f, 40.0f});
         icon.Owner().AddComponent<ui::Image>().SetSprite(

@@ -17,7 +17,9 @@ if(TOBRINS_SANITIZE)
   # of its size on disk; the debug configuration keeps full debug information for the debugger.
   target_compile_options(tobrins_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined -g1)
-  target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined)
+  # Linked without position independence: a position-independent sanitized program carries about
+  # 300 MB of load-time relocations for the sanitizers' metadata, a third of its size on disk.
+  target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # The default linker needs up to 3 GiB and tens of seconds for one sanitized test program; mold

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "common/IEnumerableExtensions.h"
+#include "config/CampaignsConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigContainer.h"
+#include "config/ICampaignsConfigProvider.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/IStatisticsDataProvider.h"
 
 namespace tobrins::ads {
 
@@ -19,10 +20,10 @@ namespace tobrins::ads {
 // record, matched against campaign names and campaign groups of the campaigns config.
 class CampaignsService {
 public:
-    CampaignsService(const config::GlobalConfigContainer& globalConfig,
-                     userdata::GlobalUserDataContainer& globalUser,
+    CampaignsService(const config::ICampaignsConfigProvider& campaigns,
+                     userdata::IStatisticsDataProvider& statistics,
                      config::FirebaseRemoteConfigContainer& remoteConfig)
-        : globalConfig_(globalConfig), globalUser_(globalUser), remoteConfig_(remoteConfig) {}
+        : campaigns_(campaigns), statistics_(statistics), remoteConfig_(remoteConfig) {}
     CampaignsService(const CampaignsService&) = delete;
     CampaignsService& operator=(const CampaignsService&) = delete;
 
@@ -39,11 +40,11 @@ public:
         matchGroupOrCampaign.clear();
         anyQuery_.OnNext();
         try {
-            const std::string& campaign = globalUser_.Statistics().ReadOnly().SourceCampaign;
+            const std::string& campaign = statistics_.Statistics().ReadOnly().SourceCampaign;
             if (campaign.empty()) {
                 return false;
             }
-            const auto& groups = globalConfig_.CampaignsConfig().Groups;
+            const auto& groups = campaigns_.CampaignsConfig().Groups;
             for (const std::string& name : campaignsAndCampaignGroups) {
                 bool matches = name == campaign;
                 if (const auto group = groups.find(name); !matches && group != groups.end()) {
@@ -70,8 +71,8 @@ public:
     }
 
 private:
-    const config::GlobalConfigContainer& globalConfig_;
-    userdata::GlobalUserDataContainer& globalUser_;
+    const config::ICampaignsConfigProvider& campaigns_;
+    userdata::IStatisticsDataProvider& statistics_;
     config::FirebaseRemoteConfigContainer& remoteConfig_;
     platform::reactive::Subject<platform::reactive::Unit> anyQuery_;
 };

@@ -6,11 +6,12 @@
 #include "common/ArrayExtensions.h"
 #include "common/CardTypeExtensions.h"
 #include "common/RarityTypeExtensions.h"
+#include "config/CardsConfig.h"
+#include "config/CardsUpgradeCostsConfig.h"
+#include "config/CardsUpgradeRewardsConfig.h"
 #include "config/EnumName.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/Logger.h"
 #include "userdata/IMechanicsDataProvider.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -34,22 +35,28 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-CardInfoProvider::CardInfoProvider(userdata::UserDataContainer& userData,
+CardInfoProvider::CardInfoProvider(userdata::IUserDataProxy<userdata::ResourceData>& resources,
                                    userdata::IMechanicsDataProvider& mechanics,
-                                   const config::SpecificConfigContainer& configs)
-    : userData_(&userData), mechanics_(&mechanics), configs_(&configs) {}
+                                   const config::CardsConfig& cards,
+                                   const config::CardsUpgradeCostsConfig& upgradeCosts,
+                                   const config::CardsUpgradeRewardsConfig& upgradeRewards)
+    : resources_(&resources),
+      mechanics_(&mechanics),
+      cards_(&cards),
+      upgradeCosts_(&upgradeCosts),
+      upgradeRewards_(&upgradeRewards) {}
 
 const config::CardsConfig& CardInfoProvider::CardsConfig() const {
-    return configs_->Cards;
+    return *cards_;
 }
 
 const userdata::CardResource* CardInfoProvider::FindCard(const std::string& id) const {
-    const auto& cards = userData_->Resource().ReadOnly().Cards;
+    const auto& cards = resources_->ReadOnly().Cards;
     return cards.ContainsKey(id) ? &cards[id] : nullptr;
 }
 
 BigInteger CardInfoProvider::ElixirsHeld() const {
-    return userData_->Resource().ReadOnly().Elixirs.Value();
+    return resources_->ReadOnly().Elixirs.Value();
 }
 
 float CardInfoProvider::CalculateParameter(const std::vector<config::CardConfig>& cards) const {
@@ -57,7 +64,7 @@ float CardInfoProvider::CalculateParameter(const std::vector<config::CardConfig>
     for (const config::CardConfig& card : cards) {
         const userdata::CardResource* held = FindCard(card.Id);
         if (held == nullptr) {
-            const auto ids = userData_->Resource().ReadOnly().Cards.Keys();
+            const auto ids = resources_->ReadOnly().Cards.Keys();
             std::string joined;
             for (const std::string& id : ids) {
                 joined += (joined.empty() ? "" : ", ") + id;
@@ -131,11 +138,11 @@ CardInfoProvider::UpgradeInfo CardInfoProvider::GetCardUpgradeInfoForLevel(const
         return info;
     }
     const config::CardConfig* card = CardsConfig().GetCard(id);
-    if (card == nullptr || level >= configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+    if (card == nullptr || level >= upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
         return info;
     }
     info.CurrentCards = ToInt32(held->Value());
-    if (const auto cost = configs_->CardsUpgradeCosts.GetUpgradeCost(card->Rarity, level)) {
+    if (const auto cost = upgradeCosts_->GetUpgradeCost(card->Rarity, level)) {
         info.TargetCards = cost->Cards;
         info.UpgradePrice = cost->Elixir;
     }
@@ -172,7 +179,7 @@ bool CardInfoProvider::CanBeUpgradedToLevel(const std::string& id, std::int32_t 
 
 bool CardInfoProvider::HasEnoughCardToUpgrade(const std::string& id, std::int32_t targetLevel) const {
     const config::CardConfig* card = CardsConfig().GetCard(id);
-    if (card == nullptr || targetLevel > configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+    if (card == nullptr || targetLevel > upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
         return false;
     }
     const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
@@ -181,7 +188,7 @@ bool CardInfoProvider::HasEnoughCardToUpgrade(const std::string& id, std::int32_
 
 bool CardInfoProvider::HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const {
     const config::CardConfig* card = CardsConfig().GetCard(id);
-    if (card == nullptr || targetLevel > configs_->CardsUpgradeCosts.GetCardUpgradeMaxLevel(card->Rarity)) {
+    if (card == nullptr || targetLevel > upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
         return false;
     }
     const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
@@ -205,7 +212,7 @@ CardInfoProvider::Resources CardInfoProvider::GetResourcesToUpgrade(common::Rari
     }
     Resources total{BigInteger(0), BigInteger(0)};
     for (std::int32_t level = std::max(fromLevel, 1); level < toLevel; ++level) {
-        if (const auto cost = configs_->CardsUpgradeCosts.GetUpgradeCost(rarity, level)) {
+        if (const auto cost = upgradeCosts_->GetUpgradeCost(rarity, level)) {
             total.Cards += BigInteger(cost->Cards);
             total.Elixir += BigInteger(cost->Elixir);
         }
@@ -238,7 +245,7 @@ BigInteger CardInfoProvider::GetCardUpgradeCrystalReward(const std::string& id,
         const userdata::CardResource* held = FindCard(id);
         cardLevel = held != nullptr ? held->GetLevel() : 0;
     }
-    return configs_->CardsUpgradeRewards.GetUpgradeRewardCrystals(card->Rarity, *cardLevel);
+    return upgradeRewards_->GetUpgradeRewardCrystals(card->Rarity, *cardLevel);
 }
 
 std::map<common::CardType, BigInteger> CardInfoProvider::GetCumulativeCardsValueByRarity(

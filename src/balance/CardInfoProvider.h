@@ -11,15 +11,17 @@
 #include "common/ShaftType.h"
 #include "config/CardConfig.h"
 #include "platform/numeric/BigInteger.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ResourceData.h"
 
 namespace tobrins::config {
 class CardsConfig;
-class SpecificConfigContainer;
+class CardsUpgradeCostsConfig;
+class CardsUpgradeRewardsConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
 class CardResource;
 class IMechanicsDataProvider;
-class UserDataContainer;
 }  // namespace tobrins::userdata
 
 namespace tobrins::balance {
@@ -48,8 +50,12 @@ public:
         friend bool operator==(const Resources&, const Resources&) = default;
     };
 
-    CardInfoProvider(userdata::UserDataContainer& userData, userdata::IMechanicsDataProvider& mechanics,
-                     const config::SpecificConfigContainer& configs);
+    // resources: the mode's resource record (the cards and the elixir held); the three configs are
+    // the mode's, which a reload fills anew in place.
+    CardInfoProvider(userdata::IUserDataProxy<userdata::ResourceData>& resources,
+                     userdata::IMechanicsDataProvider& mechanics, const config::CardsConfig& cards,
+                     const config::CardsUpgradeCostsConfig& upgradeCosts,
+                     const config::CardsUpgradeRewardsConfig& upgradeRewards);
     virtual ~CardInfoProvider() = default;
     CardInfoProvider(const CardInfoProvider&) = delete;
     CardInfoProvider& operator=(const CardInfoProvider&) = delete;
@@ -119,9 +125,11 @@ private:
     Resources WalkUpgrade(const std::string& id, std::int32_t fromLevel, std::int32_t targetLevel,
                           Resources start, bool needToCheckNotFound) const;
 
-    userdata::UserDataContainer* userData_ = nullptr;
+    userdata::IUserDataProxy<userdata::ResourceData>* resources_ = nullptr;
     userdata::IMechanicsDataProvider* mechanics_ = nullptr;
-    const config::SpecificConfigContainer* configs_ = nullptr;
+    const config::CardsConfig* cards_ = nullptr;
+    const config::CardsUpgradeCostsConfig* upgradeCosts_ = nullptr;
+    const config::CardsUpgradeRewardsConfig* upgradeRewards_ = nullptr;
 };
 
 }  // namespace tobrins::balance

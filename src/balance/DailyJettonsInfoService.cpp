@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/MiniGameConfig.h"
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -25,16 +24,16 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-DailyJettonsInfoService::DailyJettonsInfoService(userdata::UserDataContainer& userData,
-                                                 const config::SpecificConfigContainer& configs,
-                                                 startup::SecondTickerService& secondTicker)
-    : userData_(userData), configs_(configs), secondTicker_(secondTicker) {}
+DailyJettonsInfoService::DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
+                                                 const config::MiniGameConfig& config,
+                                                 common::SecondTickerService& secondTicker)
+    : miniGame_(miniGame), config_(config), secondTicker_(secondTicker) {}
 
 DailyJettonsInfoService::~DailyJettonsInfoService() = default;
 
 void DailyJettonsInfoService::Subscribe(platform::reactive::CompositeDisposable& disposable) {
-    record_ = &userData_.MiniGame();
-    const config::MiniGameConfig& config = configs_.MiniGame;
+    record_ = &miniGame_;
+    const config::MiniGameConfig& config = config_;
 
     std::int64_t resetTime = config.FreeJettonsResetDayTime;
     if (resetTime < 0 || resetTime >= SecondsPerDay) {
@@ -62,7 +61,7 @@ std::int32_t DailyJettonsInfoService::AdsCount() const {
 }
 
 BigInteger DailyJettonsInfoService::NextJettonReward() const {
-    const config::MiniGameConfig& config = configs_.MiniGame;
+    const config::MiniGameConfig& config = config_;
     return BigInteger(FreeCount() >= 1 ? config.FreeJettonsReward : config.AdsJettonsReward);
 }
 
@@ -100,7 +99,7 @@ bool DailyJettonsInfoService::ConsumeFreeJettons(BigInteger& reward, DailyJetton
     userdata::MiniGameData& data = record_->ReadWrite();
     data.FreeCount = std::max(data.FreeCount - 1, 0);
     data.LastFreeRefillLocal = common::ServerTime::CurrentUtc();
-    reward = BigInteger(configs_.MiniGame.FreeJettonsReward);
+    reward = BigInteger(config_.FreeJettonsReward);
     newJettons_.OnNext(DailyJettonsEvent{reward, feature});
     return true;
 }
@@ -116,7 +115,7 @@ bool DailyJettonsInfoService::ConsumeAdsJettons(BigInteger& reward, DailyJettons
         data.LastAdsRefillUtc = common::ServerTime::CurrentUtc();
     }
     data.AdsCount = std::max(data.AdsCount - 1, 0);
-    reward = BigInteger(configs_.MiniGame.AdsJettonsReward);
+    reward = BigInteger(config_.AdsJettonsReward);
     newJettons_.OnNext(DailyJettonsEvent{reward, feature});
     return true;
 }

@@ -14,15 +14,11 @@
 #include "userdata/MiniGameData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
+struct MiniGameConfig;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
-namespace tobrins::userdata {
-class UserDataContainer;
-}
-
 namespace tobrins::balance {
 
 // The mode's daily jettons: one free reward refilled every day at the configured local time of
@@ -34,9 +30,10 @@ namespace tobrins::balance {
 // the local time zone.
 class DailyJettonsInfoService final : public common::Subscriber {
 public:
-    DailyJettonsInfoService(userdata::UserDataContainer& userData,
-                            const config::SpecificConfigContainer& configs,
-                            startup::SecondTickerService& secondTicker);
+    // miniGame: the mode's mini-game record; config: the mode's mini-game config, which a reload
+    // fills anew in place.
+    DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
+                            const config::MiniGameConfig& config, common::SecondTickerService& secondTicker);
     ~DailyJettonsInfoService() override;
 
     std::int32_t FreeCount() const;
@@ -79,9 +76,9 @@ protected:
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
 
 private:
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
-    startup::SecondTickerService& secondTicker_;
+    userdata::IUserDataProxy<userdata::MiniGameData>& miniGame_;
+    const config::MiniGameConfig& config_;
+    common::SecondTickerService& secondTicker_;
 
     platform::reactive::Subject<DailyJettonsEvent> newJettons_;
     platform::reactive::Subject<platform::reactive::Unit> miniGameDataUpdated_;

@@ -1,31 +1,41 @@
 #include "balance/EventEntityHealthInfoProvider.h"
 
-#include "config/EventConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/DamageAndHealthConfig.h"
+#include "config/DamageAndHealthModifierConfig.h"
+#include "config/EventDamageAndHealthConfig.h"
+#include "config/IEventDamageAndHealthConfigProvider.h"
 
 namespace tobrins::balance {
 
-EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
-                                                             const config::EventConfigContainer& eventConfigs,
-                                                             const IZonesFacts& zones,
-                                                             const LegendaryItemsInfoProvider& legendaryItems,
-                                                             const RareItemsInfoProvider& rareItems,
-                                                             ads::CampaignsService& campaigns,
-                                                             const EntityDamageBoosterInfoProvider& booster)
-    : MainEntityDamageAndHealthInfoProvider(configs, zones, legendaryItems, rareItems, nullptr, nullptr,
-                                            campaigns, nullptr, booster),
+namespace {
+
+// Campaign modifiers scale the main game's health only.
+const config::DamageAndHealthModifierConfig& NoModifiers() {
+    static const config::DamageAndHealthModifierConfig none{};
+    return none;
+}
+
+}  // namespace
+
+EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(
+    const config::DamageAndHealthConfig& damageAndHealth, const config::ParametersConfig& parameters,
+    const config::IEventDamageAndHealthConfigProvider& eventConfigs, const IZonesFacts& zones,
+    const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
+    ads::CampaignsService& campaigns, const EntityDamageBoosterInfoProvider& booster)
+    : MainEntityDamageAndHealthInfoProvider(damageAndHealth, NoModifiers(), parameters, zones, legendaryItems,
+                                            rareItems, nullptr, nullptr, campaigns, nullptr, booster),
       eventConfigs_(eventConfigs) {}
 
-bool EventEntityHealthInfoProvider::TryGetHealth(const field::FilledEntity* entity, float& health) const {
-    if (Configs().DamageAndHealth.TryGetHealth(entity, health)) {
+bool EventEntityHealthInfoProvider::TryGetHealth(const IFilledEntityFacts* entity, float& health) const {
+    if (ConfigHealth(entity, health)) {
         return true;
     }
     const auto& eventHealth = eventConfigs_.DamageAndHealth();
-    if (eventHealth == nullptr) {
+    if (entity == nullptr || eventHealth == nullptr) {
         health = 0.0f;
         return false;
     }
-    return eventHealth->TryGetHealth(entity, health);
+    return eventHealth->TryGetHealth(entity->FilledKind(), entity->FilledLevel(), health);
 }
 
 }  // namespace tobrins::balance

@@ -3,7 +3,7 @@
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 
 namespace tobrins::config {
-class EventConfigContainer;
+class IEventDamageAndHealthConfigProvider;
 }
 
 namespace tobrins::balance {
@@ -12,16 +12,18 @@ namespace tobrins::balance {
 // for (keys and crowns in rock) the event's own. Campaign modifiers never apply here.
 class EventEntityHealthInfoProvider final : public MainEntityDamageAndHealthInfoProvider {
 public:
-    EventEntityHealthInfoProvider(const config::SpecificConfigContainer& configs,
-                                  const config::EventConfigContainer& eventConfigs, const IZonesFacts& zones,
-                                  const LegendaryItemsInfoProvider& legendaryItems,
+    // damageAndHealth and parameters: the mode's configs, which a reload fills anew in place.
+    EventEntityHealthInfoProvider(const config::DamageAndHealthConfig& damageAndHealth,
+                                  const config::ParametersConfig& parameters,
+                                  const config::IEventDamageAndHealthConfigProvider& eventConfigs,
+                                  const IZonesFacts& zones, const LegendaryItemsInfoProvider& legendaryItems,
                                   const RareItemsInfoProvider& rareItems, ads::CampaignsService& campaigns,
                                   const EntityDamageBoosterInfoProvider& booster);
 
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override;
+    bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const override;
 
 private:
-    const config::EventConfigContainer& eventConfigs_;
+    const config::IEventDamageAndHealthConfigProvider& eventConfigs_;
 };
 
 }  // namespace tobrins::balance

@@ -8,7 +8,7 @@
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/IEnumerableExtensions.h"
 #include "config/AbTestGroup.h"
-#include "config/GlobalAppConfigsContainer.h"
+#include "config/IEventsConfigProvider.h"
 #include "platform/codec/StringHash32.h"
 #include "platform/log/Logger.h"
 #include "userdata/IAbTestsDataProvider.h"
@@ -23,7 +23,7 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-EventInfoProvider::EventInfoProvider(const config::GlobalAppConfigsContainer& appConfigs,
+EventInfoProvider::EventInfoProvider(const config::IEventsConfigProvider& appConfigs,
                                      userdata::IAbTestsDataProvider& abTests)
     : appConfigs_(appConfigs), abTests_(abTests) {}
 

@@ -9,7 +9,7 @@
 #include "platform/json/OrderedMap.h"
 
 namespace tobrins::config {
-class GlobalAppConfigsContainer;
+class IEventsConfigProvider;
 }
 namespace tobrins::userdata {
 class IAbTestsDataProvider;
@@ -26,8 +26,9 @@ public:
     // The AB test whose groups B and C open every event at a fixed level.
     static constexpr const char* UnlockLevelsAbTest = "different_unlock_levels";
 
-    // The global user data serves as the AB-test provider.
-    EventInfoProvider(const config::GlobalAppConfigsContainer& appConfigs,
+    // The application configs serve as the events provider, the global user data as the AB-test
+    // provider.
+    EventInfoProvider(const config::IEventsConfigProvider& appConfigs,
                       userdata::IAbTestsDataProvider& abTests);
     EventInfoProvider(const EventInfoProvider&) = delete;
     EventInfoProvider& operator=(const EventInfoProvider&) = delete;
@@ -57,7 +58,7 @@ public:
 private:
     void RebuildEvents();
 
-    const config::GlobalAppConfigsContainer& appConfigs_;
+    const config::IEventsConfigProvider& appConfigs_;
     userdata::IAbTestsDataProvider& abTests_;
     platform::json::OrderedMap<std::string, EventInfo> byKey_;
     std::vector<EventInfo> events_;

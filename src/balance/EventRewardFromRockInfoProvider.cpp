@@ -1,97 +1,87 @@
 #include "balance/EventRewardFromRockInfoProvider.h"
 
 #include <stdexcept>
-#include <typeinfo>
 
 #include "balance/FormulaEngine.h"
+#include "balance/IRockRewardEntities.h"
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IZonesFacts.h"
-#include "config/EventConfigContainer.h"
+#include "config/EnumName.h"
 #include "config/EventRewardFromRockFillConfig.h"
-#include "field/Crown.h"
-#include "field/CrownInRock.h"
-#include "field/Key.h"
-#include "field/KeyInRock.h"
-#include "field/ResourceSource.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::balance {
 
 EventRewardFromRockInfoProvider::EventRewardFromRockInfoProvider(
-    const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
-    const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
+    const Configs& configs, const std::shared_ptr<config::EventRewardFromRockFillConfig>& eventRewards,
+    const IEventRewardFromRockFormulaInfo& formulaInfo, const Records& records,
     const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
     const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
-    meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine)
-    : RewardFromRockInfoProvider(configs, userData, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
-                                 chestContents, historyWeightFormulaInfo, globalUserData),
-      eventConfigs_(eventConfigs),
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo, FormulaEngine& formulaEngine)
+    : RewardFromRockInfoProvider(configs, records, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
+                                 historyWeightFormulaInfo),
+      eventRewards_(eventRewards),
       eventFormulaInfo_(formulaInfo),
       formulaEngine_(formulaEngine) {}
 
 const config::EventRewardFromRockFillConfig& EventRewardFromRockInfoProvider::EventRewards() const {
-    const auto& config = eventConfigs_.RewardFromRockFill();
+    const auto& config = eventRewards_;
     if (config == nullptr) {
         throw std::runtime_error("RewardFromRockFill> the live event has no rock reward config");
     }
     return *config;
 }
 
-std::shared_ptr<field::Resource> EventRewardFromRockInfoProvider::GetConcreteEntity(
-    const field::ResourceInRock& resourceInRock) {
-    if (std::shared_ptr<field::Resource> resource = CreateCommonConcreteEntity(resourceInRock)) {
-        return resource;
+RockReward EventRewardFromRockInfoProvider::GetConcreteReward(common::EntityType inRockKind, std::int32_t row,
+                                                              IRockRewardEntities& entities) {
+    if (std::optional<RockReward> reward = CommonConcreteReward(inRockKind, entities)) {
+        return *std::move(reward);
     }
-    if (dynamic_cast<const field::KeyInRock*>(&resourceInRock) != nullptr) {
-        auto key = std::make_shared<field::Key>();
-        key->SetValue(platform::numeric::BigInteger(EventRewards().KeyInRock));
-        return key;
+    if (inRockKind == common::EntityType::KeyInRock) {
+        entities.Make(common::EntityType::Key);
+        return RockReward{
+            common::EntityType::Key, platform::numeric::BigInteger(EventRewards().KeyInRock), {}};
     }
-    if (dynamic_cast<const field::CrownInRock*>(&resourceInRock) != nullptr) {
+    if (inRockKind == common::EntityType::CrownInRock) {
         const std::string& formula = EventRewards().CrownInRockFormula;
         const auto& function = concreteCrownFormula_.Get(
             formula, [&] { return eventFormulaInfo_.ParseCrownInRockFormula(formula); });
-        auto crown = std::make_shared<field::Crown>();
-        crown->SetValue(CalculateCrownReward(resourceInRock, function, formula, true));
-        crown->SetSource(field::ResourceSource::ResourceInRock);
-        return crown;
+        entities.Make(common::EntityType::Crown);
+        return RockReward{common::EntityType::Crown, CalculateCrownReward(row, function, formula, true), {}};
     }
-    throw std::runtime_error("Unexpected resource in rock \"" +
-                             platform::engine::TypeNameOf(typeid(resourceInRock)) + "\"");
+    throw std::runtime_error("Unexpected resource in rock \"" + config::EnumName::Of(inRockKind) + "\"");
 }
 
-std::string EventRewardFromRockInfoProvider::GetChestId(const field::ChestInRock& chestInRock) {
-    return GetCommonChestId(chestInRock);
+std::string EventRewardFromRockInfoProvider::GetChestId(common::ChestVisualType visualType) {
+    return GetCommonChestId(visualType);
 }
 
-std::shared_ptr<field::Entity> EventRewardFromRockInfoProvider::GetRandomEntity(const field::Rock& filledRock,
-                                                                                std::int64_t fillTime) {
+std::optional<RockReward> EventRewardFromRockInfoProvider::GetRandomReward(const RockFacts& rock,
+                                                                           std::int64_t fillTime,
+                                                                           IRockRewardEntities& entities) {
     std::optional<float> crownWeight;
-    if (const auto& config = eventConfigs_.RewardFromRockFill(); config != nullptr) {
+    if (const auto& config = eventRewards_; config != nullptr) {
         crownWeight = config->RandomCrownDropChance;
     } else {
         platform::log::Logger::Error(
             "RewardFromRockFill> the live event has no rock reward config; no crown drops");
     }
-    return DrawRandomEntity(filledRock, fillTime, crownWeight);
+    return DrawRandomReward(rock, fillTime, crownWeight, entities);
 }
 
-void EventRewardFromRockInfoProvider::FillRandomCrown(field::Crown& crown, const field::Rock& rock) {
+std::optional<platform::numeric::BigInteger> EventRewardFromRockInfoProvider::RandomCrownValue(
+    const RockFacts& rock) {
     const std::string& formula = EventRewards().RandomDropCrownFormula;
     const auto& function = randomCrownFormula_.Get(
         formula, [&] { return eventFormulaInfo_.ParseRandomDropCrownFormula(formula); });
-    crown.SetValue(CalculateCrownReward(rock, function, formula, false));
-    crown.SetSource(field::ResourceSource::Rock);
+    return CalculateCrownReward(rock.Row, function, formula, false);
 }
 
 platform::numeric::BigInteger EventRewardFromRockInfoProvider::CalculateCrownReward(
-    const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
+    std::int32_t row, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
     const std::string& formula, bool concrete) {
     // The handle releases the zone on every way out, errors included.
-    const auto zone = formulaEngine_.OverrideZoneIndex(zones_.ZoneIndexAtRow(entity.GridPosition().y));
+    const auto zone = formulaEngine_.OverrideZoneIndex(zones_.ZoneIndexAtRow(row));
     platform::numeric::BigInteger result = function();
     platform::log::Logger::Log(
         "PRUVO2-3976 {}result: {} entity.ZoneIndex: {} user.Persistent.Level:{} "

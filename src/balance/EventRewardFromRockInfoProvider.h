@@ -9,9 +9,8 @@
 #include "balance/RewardFromRockInfoProvider.h"
 
 namespace tobrins::config {
-class EventConfigContainer;
 struct EventRewardFromRockFillConfig;
-}  // namespace tobrins::config
+}
 
 namespace tobrins::balance {
 
@@ -21,30 +20,31 @@ class FormulaEngine;
 // drops. Dropped crowns never enter the reward history.
 class EventRewardFromRockInfoProvider final : public RewardFromRockInfoProvider {
 public:
+    // eventRewards: the event config container's slot of the event's rock rewards, which a reload
+    // fills with a new config (none when the event has none).
     EventRewardFromRockInfoProvider(
-        const config::SpecificConfigContainer& configs, const config::EventConfigContainer& eventConfigs,
-        const IEventRewardFromRockFormulaInfo& formulaInfo, userdata::UserDataContainer& userData,
+        const Configs& configs, const std::shared_ptr<config::EventRewardFromRockFillConfig>& eventRewards,
+        const IEventRewardFromRockFormulaInfo& formulaInfo, const Records& records,
         const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
         const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
-        meta::chests::ChestContentInfoService& chestContents,
-        const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-        userdata::GlobalUserDataContainer& globalUserData, FormulaEngine& formulaEngine);
+        const IHistoryWeightFormulaInfo& historyWeightFormulaInfo, FormulaEngine& formulaEngine);
 
-    // std::runtime_error "Unexpected resource in rock \"<type>\"" for a kind no mode has.
-    std::shared_ptr<field::Resource> GetConcreteEntity(const field::ResourceInRock& resourceInRock) override;
-    std::string GetChestId(const field::ChestInRock& chestInRock) override;
-    std::shared_ptr<field::Entity> GetRandomEntity(const field::Rock& filledRock,
-                                                   std::int64_t fillTime) override;
+    // std::runtime_error "Unexpected resource in rock \"<kind>\"" for a kind no mode has.
+    RockReward GetConcreteReward(common::EntityType inRockKind, std::int32_t row,
+                                 IRockRewardEntities& entities) override;
+    std::string GetChestId(common::ChestVisualType visualType) override;
+    std::optional<RockReward> GetRandomReward(const RockFacts& rock, std::int64_t fillTime,
+                                              IRockRewardEntities& entities) override;
 
 private:
-    void FillRandomCrown(field::Crown& crown, const field::Rock& rock) override;
+    std::optional<platform::numeric::BigInteger> RandomCrownValue(const RockFacts& rock) override;
     const config::EventRewardFromRockFillConfig& EventRewards() const;
-    // Runs `function`, compiled from `formula`, in the zone of `entity`.
+    // Runs `function`, compiled from `formula`, in the zone of the entity's row.
     platform::numeric::BigInteger CalculateCrownReward(
-        const field::Entity& entity, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
+        std::int32_t row, const IRewardFromRockFillFormulaInfo::AmountFunction& function,
         const std::string& formula, bool concrete);
 
-    const config::EventConfigContainer& eventConfigs_;
+    const std::shared_ptr<config::EventRewardFromRockFillConfig>& eventRewards_;
     const IEventRewardFromRockFormulaInfo& eventFormulaInfo_;
     FormulaEngine& formulaEngine_;
     KeptFormula<IRewardFromRockFillFormulaInfo::AmountFunction> concreteCrownFormula_;

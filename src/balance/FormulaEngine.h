@@ -4,25 +4,15 @@
 #include <memory>
 
 #include "balance/FormulaEngineBase.h"
+#include "balance/FormulaStateVariables.h"
 #include "balance/FormulaZoneIndexProvider.h"
 #include "balance/FormulaZoneOverride.h"
-#include "balance/GlobalConfigsForFormula.h"
-#include "balance/GlobalUserDataForFormula.h"
-#include "balance/UserDataForFormula.h"
-
-namespace tobrins::config {
-class GlobalConfigContainer;
-class SpecificConfigContainer;
-}  // namespace tobrins::config
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::events {
 class EventsService;
 }
-
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -37,10 +27,11 @@ class WorkerInfoProvider;
 // objects of the scene, read at every call of a compiled formula.
 class FormulaEngine final : public FormulaEngineBase {
 public:
-    FormulaEngine(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
-                  const IZonesFacts& zones, const events::EventsService& events,
-                  const WorkerInfoProvider& workerInfo, userdata::GlobalUserDataContainer& globalUserData,
-                  const config::GlobalConfigContainer& globalConfigs);
+    // stateVariables: the described views over the records and configs, which must outlive the
+    // engine; persistent: the mode's progress record, for Level.
+    FormulaEngine(const FormulaStateVariables& stateVariables,
+                  userdata::IUserDataProxy<userdata::PersistentData>& persistent, const IZonesFacts& zones,
+                  const events::EventsService& events, const WorkerInfoProvider& workerInfo);
     ~FormulaEngine() override;
 
     // While the handle lives (until it is disposed or destroyed) formulas read `zoneIndex` as
@@ -56,15 +47,13 @@ public:
 private:
     void Setup();
 
-    UserDataForFormula userDataForFormula_;
-    const config::SpecificConfigContainer& specificConfigContainer_;
+    FormulaStateVariables stateVariables_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const IZonesFacts& zonesService_;
     // Never filled here: the shaft work service registers itself under "shaft" once it exists.
     const IShaftWorkFacts* shaftWorkService_ = nullptr;
     const events::EventsService& eventsService_;
     const WorkerInfoProvider& workerInfoProvider_;
-    GlobalUserDataForFormula globalUserDataForFormula_;
-    GlobalConfigsForFormula globalConfigsForFormula_;
     FormulaZoneIndexProvider formulaZoneIndexProvider_;
 };
 

@@ -4,11 +4,10 @@
 
 #include "balance/FormulaEngine.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/FreeChestConfig.h"
 #include "events/EventsService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -20,9 +19,10 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-FreeChestId::FreeChestId(const config::SpecificConfigContainer& configs,
-                         userdata::UserDataContainer& userData, FormulaEngine& formulaEngine)
-    : configs_(configs), userData_(userData), formulaEngine_(formulaEngine) {}
+FreeChestId::FreeChestId(const config::FreeChestConfig& config,
+                         userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
+                         FormulaEngine& formulaEngine)
+    : config_(config), chestHistory_(chestHistory), formulaEngine_(formulaEngine) {}
 
 std::string FreeChestId::GetNextChestId(bool isQueueEmpty) {
     std::string chestId = GetNextChestIdInternal(isQueueEmpty);
@@ -31,16 +31,16 @@ std::string FreeChestId::GetNextChestId(bool isQueueEmpty) {
 }
 
 void FreeChestId::ClearHistory() {
-    userData_.ChestHistory().ReadWrite().FreeChestCounters.clear();
-    userData_.ChestHistory().RequestSave();
+    chestHistory_.ReadWrite().FreeChestCounters.clear();
+    chestHistory_.RequestSave();
 }
 
 std::string FreeChestId::GetNextChestIdInternal(bool isQueueEmpty) {
-    const config::FreeChestConfig& config = configs_.FreeChest;
+    const config::FreeChestConfig& config = config_;
     if (events::EventsService::IsMainMode() && isQueueEmpty) {
         return config.DefaultChestId;
     }
-    const auto& counters = userData_.ChestHistory().ReadOnly().FreeChestCounters();
+    const auto& counters = chestHistory_.ReadOnly().FreeChestCounters();
     common::WeightedBag<std::string> bag(
         common::WeightedBag<std::string>::From(platform::device::RandomSource::Current()));
     for (const auto& [chestId, formula] : config.Formulas) {
@@ -68,8 +68,8 @@ std::string FreeChestId::GetNextChestIdInternal(bool isQueueEmpty) {
 }
 
 void FreeChestId::UpdateFreeChestHistory(const std::string& chestId) {
-    auto& counters = userData_.ChestHistory().ReadWrite().FreeChestCounters;
-    for (const auto& [id, formula] : configs_.FreeChest.Formulas) {
+    auto& counters = chestHistory_.ReadWrite().FreeChestCounters;
+    for (const auto& [id, formula] : config_.Formulas) {
         if (!counters.contains(id)) {
             counters.insert_or_assign(id, 0);
         }
@@ -80,7 +80,7 @@ void FreeChestId::UpdateFreeChestHistory(const std::string& chestId) {
     if (counters.contains(chestId)) {
         counters.insert_or_assign(chestId, 0);
     }
-    userData_.ChestHistory().RequestSave();
+    chestHistory_.RequestSave();
 }
 
 }  // namespace tobrins::balance

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "userdata/ChestHistoryData.h"
+#include "userdata/IUserDataProxy.h"
+
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
+struct FreeChestConfig;
 }
 
 namespace tobrins::balance {
@@ -19,7 +19,10 @@ class FormulaEngine;
 // Draws come from the process-wide random source.
 class FreeChestId final {
 public:
-    FreeChestId(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    // config: the mode's free chest config, which a reload fills anew in place; chestHistory: the
+    // mode's chest history record.
+    FreeChestId(const config::FreeChestConfig& config,
+                userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
                 FormulaEngine& formulaEngine);
     FreeChestId(const FreeChestId&) = delete;
     FreeChestId& operator=(const FreeChestId&) = delete;
@@ -34,8 +37,8 @@ private:
     std::string GetNextChestIdInternal(bool isQueueEmpty);
     void UpdateFreeChestHistory(const std::string& chestId);
 
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const config::FreeChestConfig& config_;
+    userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory_;
     FormulaEngine& formulaEngine_;
 };
 

@@ -5,12 +5,12 @@
 
 #include "balance/FormulaEngine.h"
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ChestsConfig.h"
+#include "config/ParametersConfig.h"
 #include "events/EventsService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/log/Logger.h"
-#include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -42,20 +42,23 @@ bool SameState(const std::optional<config::ChestState>& left,
 
 }  // namespace
 
-FreeChestInfo::FreeChestInfo(userdata::UserDataContainer& userData,
-                             startup::SecondTickerService& secondTicker,
-                             const config::SpecificConfigContainer& configs,
+FreeChestInfo::FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
+                             common::SecondTickerService& secondTicker,
+                             const config::ParametersConfig& parameters, const config::ChestsConfig& chests,
+                             const config::FreeChestConfig& freeChest,
+                             userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
                              meta::chests::ChestContentInfoService& chestContentInfo,
                              FormulaEngine& formulaEngine,
                              platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                              std::function<bool()> isReloading)
-    : userData_(userData),
+    : shop_(shop),
       secondTicker_(secondTicker),
-      configs_(configs),
+      parameters_(parameters),
+      chests_(chests),
       chestContentInfo_(chestContentInfo),
       isLevelLoaded_(std::move(isLevelLoaded)),
       isReloading_(std::move(isReloading)),
-      freeChestId_(configs, userData, formulaEngine) {}
+      freeChestId_(freeChest, chestHistory, formulaEngine) {}
 
 FreeChestInfo::~FreeChestInfo() = default;
 
@@ -69,11 +72,11 @@ void FreeChestInfo::Dispose() {
 }
 
 const std::vector<FreeChestData>& FreeChestInfo::FreeChestQueue() const {
-    return userData_.Shop().ReadOnly().Data().FreeChestQueue;
+    return shop_.ReadOnly().Data().FreeChestQueue;
 }
 
 std::int32_t FreeChestInfo::Reserve() const {
-    return events::EventsService::IsMainMode() ? std::max(configs_.Parameters.MaxAdsChestsAmount, 0) : 0;
+    return events::EventsService::IsMainMode() ? std::max(parameters_.MaxAdsChestsAmount, 0) : 0;
 }
 
 void FreeChestInfo::OnSecondPassed() {
@@ -84,11 +87,11 @@ void FreeChestInfo::OnSecondPassed() {
 }
 
 void FreeChestInfo::RefreshQueue() {
-    auto& shop = userData_.Shop();
+    auto& shop = shop_;
     const std::int32_t reserve = Reserve();
     const std::size_t target =
-        static_cast<std::size_t>(std::max(configs_.Parameters.MaxFreeChestAmount, 0) + reserve);
-    const std::int64_t recovery = configs_.Parameters.RecoveryTimeOfOneFreeChest;
+        static_cast<std::size_t>(std::max(parameters_.MaxFreeChestAmount, 0) + reserve);
+    const std::int64_t recovery = parameters_.RecoveryTimeOfOneFreeChest;
     bool changed = false;
 
     if (FreeChestQueue().size() < target) {
@@ -150,7 +153,7 @@ void FreeChestInfo::Publish(std::int64_t now, std::int32_t reserve) {
     isFreeChestAvailable_.SetValue(available - reserve > 0);
     isAdChestAvailable_.SetValue(available > 0 && available <= reserve);
     isAdsChestsCountMaximum_.SetValue(available - free >= reserve);
-    isFreeChestsCountMaximum_.SetValue(free >= configs_.Parameters.MaxFreeChestAmount);
+    isFreeChestsCountMaximum_.SetValue(free >= parameters_.MaxFreeChestAmount);
     timeUntilNextAvailableChest_.SetValue(untilNext);
 
     userdata::NextFreeChest head;
@@ -169,7 +172,7 @@ std::optional<FreeChestData> FreeChestInfo::DequeueFreeChest() {
         Log().Error("No free chest to take: the queue is empty");
         return std::nullopt;
     }
-    auto& shop = userData_.Shop();
+    auto& shop = shop_;
     auto& queue = shop.ReadWrite().FreeChestQueue;
     FreeChestData chest = std::move(queue.front());
     queue.erase(queue.begin());
@@ -179,27 +182,27 @@ std::optional<FreeChestData> FreeChestInfo::DequeueFreeChest() {
 }
 
 void FreeChestInfo::ResetQueue() {
-    userData_.Shop().ReadWrite().FreeChestQueue.clear();
+    shop_.ReadWrite().FreeChestQueue.clear();
     freeChestId_.ClearHistory();
     RefreshQueue();
 }
 
 void FreeChestInfo::LockTheNewestChest() {
     if (!FreeChestQueue().empty()) {
-        FreeChestData& newest = userData_.Shop().ReadWrite().FreeChestQueue.back();
-        newest.TimeUtc = common::ServerTime::CurrentUtc() + configs_.Parameters.RecoveryTimeOfOneFreeChest;
+        FreeChestData& newest = shop_.ReadWrite().FreeChestQueue.back();
+        newest.TimeUtc = common::ServerTime::CurrentUtc() + parameters_.RecoveryTimeOfOneFreeChest;
         newest.Rewards.reset();
-        userData_.Shop().RequestSave();
+        shop_.RequestSave();
     }
     RefreshQueue();
 }
 
 void FreeChestInfo::UnlockAllChests() {
     if (!FreeChestQueue().empty()) {
-        for (FreeChestData& chest : userData_.Shop().ReadWrite().FreeChestQueue) {
+        for (FreeChestData& chest : shop_.ReadWrite().FreeChestQueue) {
             chest.TimeUtc = 0;
         }
-        userData_.Shop().RequestSave();
+        shop_.RequestSave();
     }
     RefreshQueue();
 }
@@ -212,7 +215,7 @@ std::vector<std::int64_t> FreeChestInfo::GetNextFreeChestsTimeUtc() const {
             times.push_back(chest.TimeUtc);
         }
     }
-    const auto keep = static_cast<std::size_t>(std::max(configs_.Parameters.MaxFreeChestAmount, 0));
+    const auto keep = static_cast<std::size_t>(std::max(parameters_.MaxFreeChestAmount, 0));
     if (times.size() > keep) {
         times.erase(times.begin(), times.end() - static_cast<std::ptrdiff_t>(keep));
     }
@@ -220,10 +223,10 @@ std::vector<std::int64_t> FreeChestInfo::GetNextFreeChestsTimeUtc() const {
 }
 
 void FreeChestInfo::OnLevelLoaded() {
-    auto& shop = userData_.Shop();
-    if (shop.ReadOnly().ContainsUnknownChests(configs_.Chests)) {
+    auto& shop = shop_;
+    if (shop.ReadOnly().ContainsUnknownChests(chests_)) {
         for (FreeChestData& chest : shop.ReadWrite().FreeChestQueue) {
-            if (!chest.ChestId.has_value() || !configs_.Chests.contains(*chest.ChestId)) {
+            if (!chest.ChestId.has_value() || !chests_.contains(*chest.ChestId)) {
                 Log().Warning("The queued free chest {} is not a chest of the config; it is replaced",
                               chest.ChestId.value_or(std::string()));
                 chest.ChestId = freeChestId_.GetNextChestId(false);

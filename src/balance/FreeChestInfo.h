@@ -11,21 +11,20 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "userdata/FreeChestData.h"
+#include "userdata/IUserDataProxy.h"
 #include "userdata/NextFreeChest.h"
+#include "userdata/ShopData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
+class ChestsConfig;
+struct ParametersConfig;
+}  // namespace tobrins::config
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
-namespace tobrins::userdata {
-class UserDataContainer;
-}
-
 namespace tobrins::balance {
 
 class FormulaEngine;
@@ -42,8 +41,12 @@ class FreeChestInfo final : public platform::reactive::IDisposable {
 public:
     // isLevelLoaded is the level manager's IsLevelLoaded, isReloading the reload service's
     // IsReloading: the per-second refresh waits while no level is loaded and while a reload runs.
-    FreeChestInfo(userdata::UserDataContainer& userData, startup::SecondTickerService& secondTicker,
-                  const config::SpecificConfigContainer& configs,
+    // shop and chestHistory are the mode's records; parameters, chests and freeChest the mode's
+    // configs, which a reload fills anew in place.
+    FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
+                  common::SecondTickerService& secondTicker, const config::ParametersConfig& parameters,
+                  const config::ChestsConfig& chests, const config::FreeChestConfig& freeChest,
+                  userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
                   meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
                   platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                   std::function<bool()> isReloading);
@@ -107,9 +110,10 @@ private:
     std::int32_t Reserve() const;
     void Publish(std::int64_t now, std::int32_t reserve);
 
-    userdata::UserDataContainer& userData_;
-    startup::SecondTickerService& secondTicker_;
-    const config::SpecificConfigContainer& configs_;
+    userdata::IUserDataProxy<userdata::ShopData>& shop_;
+    common::SecondTickerService& secondTicker_;
+    const config::ParametersConfig& parameters_;
+    const config::ChestsConfig& chests_;
     meta::chests::ChestContentInfoService& chestContentInfo_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     std::function<bool()> isReloading_;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "config/SpecificConfigContainer.h"
+#include "config/ShopConfig.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -17,21 +16,20 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-FreeTimeAccelerationInfo::FreeTimeAccelerationInfo(userdata::UserDataContainer& userData,
-                                                   const config::SpecificConfigContainer& configs)
-    : userData_(userData), configs_(configs) {}
+FreeTimeAccelerationInfo::FreeTimeAccelerationInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
+                                                   const config::ShopConfig& shopConfig)
+    : shop_(shop), shopConfig_(shopConfig) {}
 
 void FreeTimeAccelerationInfo::Initialize() {
-    auto& shop = userData_.Shop();
-    if (shop.ReadOnly().FreeTimeAccelerationAmount().empty()) {
-        auto& amounts = shop.ReadWrite().FreeTimeAccelerationAmount;
-        for (const auto& [slotId, potion] : configs_.Shop.TimeAccelerationPotions) {
+    if (shop_.ReadOnly().FreeTimeAccelerationAmount().empty()) {
+        auto& amounts = shop_.ReadWrite().FreeTimeAccelerationAmount;
+        for (const auto& [slotId, potion] : shopConfig_.TimeAccelerationPotions) {
             amounts.insert_or_assign(slotId, 0);
             CountOf(slotId).SetValue(0);
         }
         return;
     }
-    for (const auto& [slotId, amount] : shop.ReadOnly().FreeTimeAccelerationAmount()) {
+    for (const auto& [slotId, amount] : shop_.ReadOnly().FreeTimeAccelerationAmount()) {
         CountOf(slotId).SetValue(amount);
     }
 }
@@ -41,13 +39,12 @@ void FreeTimeAccelerationInfo::AddFreeAcceleration(const std::string& slotId, st
         Log().Error("Cannot add {} free charges to the potion slot {}", amount, slotId);
         return;
     }
-    auto& shop = userData_.Shop();
-    const bool saved = shop.ReadOnly().FreeTimeAccelerationAmount().contains(slotId);
+    const bool saved = shop_.ReadOnly().FreeTimeAccelerationAmount().contains(slotId);
     if (!saved && !IsPotionSlot(slotId)) {
         Log().Error("No potion slot {} to add {} free charges to", slotId, amount);
         return;
     }
-    auto& amounts = shop.ReadWrite().FreeTimeAccelerationAmount;
+    auto& amounts = shop_.ReadWrite().FreeTimeAccelerationAmount;
     auto found = amounts.find(slotId);
     const std::int64_t before = found != amounts.end() ? std::max(found->second, 0) : 0;
     const auto after = static_cast<std::int32_t>(
@@ -57,14 +54,13 @@ void FreeTimeAccelerationInfo::AddFreeAcceleration(const std::string& slotId, st
 }
 
 bool FreeTimeAccelerationInfo::ConsumeOneFreeAcceleration(const std::string& slotId) {
-    auto& shop = userData_.Shop();
-    const auto& saved = shop.ReadOnly().FreeTimeAccelerationAmount();
+    const auto& saved = shop_.ReadOnly().FreeTimeAccelerationAmount();
     const auto found = saved.find(slotId);
     if (found == saved.end() || found->second <= 0) {
         Log().Warning("No free charge left in the potion slot {}", slotId);
         return false;
     }
-    auto& amounts = shop.ReadWrite().FreeTimeAccelerationAmount;
+    auto& amounts = shop_.ReadWrite().FreeTimeAccelerationAmount;
     const std::int32_t after = amounts.find(slotId)->second - 1;
     amounts.insert_or_assign(slotId, after);
     CountOf(slotId).SetValue(after);
@@ -86,7 +82,7 @@ platform::reactive::ReactiveProperty<std::int32_t>& FreeTimeAccelerationInfo::Co
 }
 
 bool FreeTimeAccelerationInfo::IsPotionSlot(const std::string& slotId) const {
-    return configs_.Shop.TimeAccelerationPotions.contains(slotId);
+    return shopConfig_.TimeAccelerationPotions.contains(slotId);
 }
 
 }  // namespace tobrins::balance

@@ -6,12 +6,11 @@
 
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ShopData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
+struct ShopConfig;
 }
 
 namespace tobrins::balance {
@@ -22,8 +21,10 @@ namespace tobrins::balance {
 // record is written at the game's save points.
 class FreeTimeAccelerationInfo final {
 public:
-    FreeTimeAccelerationInfo(userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs);
+    // shop: the mode's shop record; shopConfig: the mode's shop config, which a reload fills anew
+    // in place.
+    FreeTimeAccelerationInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
+                             const config::ShopConfig& shopConfig);
     FreeTimeAccelerationInfo(const FreeTimeAccelerationInfo&) = delete;
     FreeTimeAccelerationInfo& operator=(const FreeTimeAccelerationInfo&) = delete;
 
@@ -47,8 +48,8 @@ private:
     platform::reactive::ReactiveProperty<std::int32_t>& CountOf(const std::string& slotId);
     bool IsPotionSlot(const std::string& slotId) const;
 
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    userdata::IUserDataProxy<userdata::ShopData>& shop_;
+    const config::ShopConfig& shopConfig_;
     std::map<std::string, platform::reactive::ReactiveProperty<std::int32_t>> remaining_;
 };
 

@@ -6,8 +6,8 @@
 
 #include "common/IEnumerableExtensions.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/IShopPromotionsConfigProvider.h"
+#include "config/ShopConfig.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "platform/task/DelayType.h"
@@ -15,8 +15,6 @@
 #include "promotions/CriteriaInfo.h"
 #include "promotions/GlobalShopData.h"
 #include "promotions/ShopPromotionsConfig.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -53,15 +51,15 @@ bool GemsInfoProvider::ActivePromotion::operator==(const ActivePromotion& other)
     return same(timed, other.timed) && same(welcomeBonus, other.welcomeBonus);
 }
 
-GemsInfoProvider::GemsInfoProvider(const config::GlobalConfigContainer& globalConfigs,
-                                   const config::SpecificConfigContainer& configs,
-                                   userdata::UserDataContainer& userData,
-                                   userdata::GlobalUserDataContainer& globalUserData,
+GemsInfoProvider::GemsInfoProvider(const config::IShopPromotionsConfigProvider& promotions,
+                                   const config::ShopConfig& shop,
+                                   userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                   userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop,
                                    const promotions::CriteriaInfo& criteria, events::EventsService& events)
-    : globalConfigs_(globalConfigs),
-      configs_(configs),
-      userData_(userData),
-      globalUserData_(globalUserData),
+    : promotions_(promotions),
+      shop_(shop),
+      persistent_(persistent),
+      globalShop_(globalShop),
       criteria_(criteria),
       events_(events) {}
 
@@ -79,7 +77,7 @@ std::string GemsInfoProvider::LocaleKey() const {
 
 std::vector<config::ShopGemConfig> GemsInfoProvider::AllGems() const {
     std::vector<config::ShopGemConfig> gems;
-    for (const auto& [slotId, gem] : configs_.Shop.Gems) {
+    for (const auto& [slotId, gem] : shop_.Gems) {
         gems.push_back(gem);
     }
     return gems;
@@ -89,7 +87,7 @@ GemsInfoProvider::GemSlots GemsInfoProvider::ActiveGems() const {
     GemSlots gems;
     const promotions::ShopPromotionData* entry = ActiveEntry();
     if (entry == nullptr) {
-        for (const auto& [slotId, gem] : configs_.Shop.Gems) {
+        for (const auto& [slotId, gem] : shop_.Gems) {
             gems.insert_or_assign(slotId, gem);
         }
         return gems;
@@ -131,7 +129,7 @@ GemsInfoProvider::CrystalSlots GemsInfoProvider::Crystals() const {
 }
 
 config::ShopGemConfig GemsInfoProvider::Item(const std::string& slotId) const {
-    const auto& shopGems = configs_.Shop.Gems;
+    const auto& shopGems = shop_.Gems;
     if (const auto found = shopGems.find(slotId); found != shopGems.end()) {
         return found->second;
     }
@@ -151,8 +149,7 @@ std::int32_t GemsInfoProvider::GetPromotionSlotPurchaseCount(const std::string& 
 
 std::int32_t GemsInfoProvider::GetPromotionSlotPurchaseCount(const std::string& slotId,
                                                              const std::string& promotionId) const {
-    const promotions::ShopPromotionData* entry =
-        globalUserData_.ShopData().ReadOnly().GetGemsPromotion(promotionId);
+    const promotions::ShopPromotionData* entry = globalShop_.ReadOnly().GetGemsPromotion(promotionId);
     if (entry == nullptr) {
         return 0;
     }
@@ -164,7 +161,7 @@ void GemsInfoProvider::OnGemsSlotPurchased(const std::string& slotId) {
     if (!IsPromotionOrWelcomeBonusActive()) {
         return;
     }
-    auto& shop = globalUserData_.ShopData();
+    auto& shop = globalShop_;
     for (auto& [promotionId, entry] : shop.ReadWrite().GemsPromotions) {
         UpdateSlotPurchaseHistory(entry, slotId);
     }
@@ -213,12 +210,12 @@ platform::task::Task<> GemsInfoProvider::TimerLoop(platform::task::CancellationT
 }
 
 const promotions::ShopPromotionsConfig& GemsInfoProvider::PromotionsConfig() const {
-    return globalConfigs_.ShopPromotionsConfig();
+    return promotions_.ShopPromotionsConfig();
 }
 
 std::int32_t GemsInfoProvider::PlayerLevelNumber() const {
     const std::int32_t levelIndex = events::EventsService::IsMainMode()
-                                        ? userData_.Persistent().ReadOnly().Level()
+                                        ? persistent_.ReadOnly().Level()
                                         : events_.EventData().PlayerLevelInMain;
     return levelIndex + 1;
 }
@@ -275,11 +272,11 @@ GemsInfoProvider::ActivePromotion GemsInfoProvider::GetActivePromotion() {
         return ActivePromotion{std::make_shared<const promotions::ShopPromotionConfig>(*first), nullptr};
     }
 
-    if (globalUserData_.ShopData().ReadOnly().IsWelcomeBonusComplete() || !IsWelcomeBonusConfigured()) {
+    if (globalShop_.ReadOnly().IsWelcomeBonusComplete() || !IsWelcomeBonusConfigured()) {
         return {};
     }
     RunWelcomeBonusMigrationIfRequired();
-    if (globalUserData_.ShopData().ReadOnly().IsWelcomeBonusComplete()) {
+    if (globalShop_.ReadOnly().IsWelcomeBonusComplete()) {
         return {};
     }
     if (active_.welcomeBonus != nullptr && *active_.welcomeBonus == config.WelcomeBonusRuby) {
@@ -291,7 +288,7 @@ GemsInfoProvider::ActivePromotion GemsInfoProvider::GetActivePromotion() {
 
 void GemsInfoProvider::UpdateActivePromotionIfRequired() {
     ActivePromotion next = GetActivePromotion();
-    auto& shop = globalUserData_.ShopData();
+    auto& shop = globalShop_;
     if (next.Config() == nullptr && shop.ReadOnly().HasPromotionConfigs()) {
         shop.ReadWrite().GemsPromotions.clear();
         shop.RequestSave();
@@ -320,7 +317,7 @@ void GemsInfoProvider::StartPromotion(const ActivePromotion& promotion) {
     if (promotion.welcomeBonus != nullptr) {
         ApplyPreviousSlotPurchasesToWelcomeBonus(entry);
     }
-    auto& shop = globalUserData_.ShopData();
+    auto& shop = globalShop_;
     shop.ReadWrite().GemsPromotions.insert_or_assign(config.Id, std::move(entry));
     shop.RequestSave();
     promotionStarted_.OnNext(PromotionGemsInfo{promotion.Shared(), segmentId});
@@ -346,7 +343,7 @@ std::string GemsInfoProvider::GetActiveSegment(const promotions::BaseShopPromoti
 }
 
 void GemsInfoProvider::ApplyPreviousSlotPurchasesToWelcomeBonus(promotions::ShopPromotionData& entry) const {
-    const auto& positions = globalUserData_.ShopData().ReadOnly().PurchasedGemPacksSlotIndexes();
+    const auto& positions = globalShop_.ReadOnly().PurchasedGemPacksSlotIndexes();
     for (const std::int32_t position : positions) {
         if (position >= 1 && static_cast<std::size_t>(position) <= entry.Slots.size()) {
             ++entry.SlotsPurchaseHistory[entry.Slots[static_cast<std::size_t>(position) - 1]];
@@ -356,7 +353,7 @@ void GemsInfoProvider::ApplyPreviousSlotPurchasesToWelcomeBonus(promotions::Shop
 
 void GemsInfoProvider::RunWelcomeBonusMigrationIfRequired() {
     const promotions::WelcomeBonusRubyConfig& welcomeBonus = PromotionsConfig().WelcomeBonusRuby;
-    auto& shop = globalUserData_.ShopData();
+    auto& shop = globalShop_;
     if (shop.ReadOnly().HasActiveGemPromotion(welcomeBonus.Id)) {
         return;
     }
@@ -377,7 +374,7 @@ void GemsInfoProvider::RunWelcomeBonusMigrationIfRequired() {
 }
 
 void GemsInfoProvider::UpdateWelcomeBonusCompleteIfRequired() {
-    auto& shop = globalUserData_.ShopData();
+    auto& shop = globalShop_;
     const auto& saved = shop.ReadOnly();
     if (saved.IsWelcomeBonusComplete()) {
         return;
@@ -433,7 +430,7 @@ std::string GemsInfoProvider::GetValidSlotId(const std::string& slotId,
 
 const promotions::ShopPromotionData* GemsInfoProvider::ActiveEntry() const {
     const promotions::BaseShopPromotionConfig* config = active_.Config();
-    return config != nullptr ? globalUserData_.ShopData().ReadOnly().GetGemsPromotion(config->Id) : nullptr;
+    return config != nullptr ? globalShop_.ReadOnly().GetGemsPromotion(config->Id) : nullptr;
 }
 
 }  // namespace tobrins::balance

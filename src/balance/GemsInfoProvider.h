@@ -17,13 +17,16 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
+#include "promotions/GlobalShopData.h"
 #include "promotions/ShopPromotionConfig.h"
 #include "promotions/ShopPromotionData.h"
 #include "promotions/WelcomeBonusRubyConfig.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
-class SpecificConfigContainer;
+class IShopPromotionsConfigProvider;
+struct ShopConfig;
 }  // namespace tobrins::config
 namespace tobrins::events {
 class EventsService;
@@ -33,10 +36,6 @@ class CriteriaInfo;
 class ShopPromotionsConfig;
 struct ShopPromotionSegmentConfig;
 }  // namespace tobrins::promotions
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -55,9 +54,11 @@ public:
 
     static constexpr std::string_view DefaultLocaleKey = "MainShopCateforyView_HeaderMegaPromotion_Text";
 
-    GemsInfoProvider(const config::GlobalConfigContainer& globalConfigs,
-                     const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                     userdata::GlobalUserDataContainer& globalUserData,
+    // promotions: the global configs; shop: the mode's shop config, which a reload fills anew in
+    // place; persistent: the mode's progress record; globalShop: the player's shop record.
+    GemsInfoProvider(const config::IShopPromotionsConfigProvider& promotions, const config::ShopConfig& shop,
+                     userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                     userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop,
                      const promotions::CriteriaInfo& criteria, events::EventsService& events);
     ~GemsInfoProvider() override;
 
@@ -142,10 +143,10 @@ private:
     std::string GetValidSlotId(const std::string& slotId, const promotions::ShopPromotionData& entry) const;
     const promotions::ShopPromotionData* ActiveEntry() const;
 
-    const config::GlobalConfigContainer& globalConfigs_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    const config::IShopPromotionsConfigProvider& promotions_;
+    const config::ShopConfig& shop_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop_;
     const promotions::CriteriaInfo& criteria_;
     events::EventsService& events_;
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace tobrins::field {
-class FilledEntity;
-}
+#include "balance/IFilledEntityFacts.h"
 
 namespace tobrins::balance {
 
@@ -12,7 +10,7 @@ public:
     virtual ~IEntityHealthInfoProvider() = default;
 
     // False, with health 0, for no entity or a kind the balance has no health for.
-    virtual bool TryGetHealth(const field::FilledEntity* entity, float& health) const = 0;
+    virtual bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const = 0;
 
 protected:
     IEntityHealthInfoProvider() = default;

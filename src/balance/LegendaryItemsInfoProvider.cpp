@@ -6,10 +6,10 @@
 
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
-#include "config/GlobalConfigContainer.h"
+#include "config/IItemsAndMagicConfigs.h"
 #include "config/LegendaryItemConfig.h"
 #include "config/LegendaryItemsConfig.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ParametersConfig.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IMysteryPageResourceProvider.h"
 #include "userdata/LegendaryItemResource.h"
@@ -30,12 +30,12 @@ T& Required(T* collaborator, const char* what) {
 
 LegendaryItemsInfoProvider::LegendaryItemsInfoProvider(
     userdata::ILegendaryItemsResourceProvider& legendaryItems,
-    userdata::IMysteryPageResourceProvider& mysteryPages, const config::GlobalConfigContainer& configs,
-    const config::SpecificConfigContainer& specificConfigs)
+    userdata::IMysteryPageResourceProvider& mysteryPages, const config::IItemsAndMagicConfigs& configs,
+    const config::ParametersConfig& parameters)
     : legendaryItems_(&legendaryItems),
       mysteryPages_(&mysteryPages),
       configs_(&configs),
-      specificConfigs_(&specificConfigs) {}
+      parameters_(&parameters) {}
 
 userdata::ILegendaryItemsResourceProvider& LegendaryItemsInfoProvider::LegendaryItems() const {
     return Required(legendaryItems_, "the legendary items");
@@ -45,12 +45,12 @@ userdata::IMysteryPageResourceProvider& LegendaryItemsInfoProvider::MysteryPages
     return Required(mysteryPages_, "the mystery pages");
 }
 
-const config::GlobalConfigContainer& LegendaryItemsInfoProvider::Configs() const {
+const config::IItemsAndMagicConfigs& LegendaryItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 
-const config::SpecificConfigContainer& LegendaryItemsInfoProvider::SpecificConfigs() const {
-    return Required(specificConfigs_, "the mode's configs");
+const config::ParametersConfig& LegendaryItemsInfoProvider::Parameters() const {
+    return Required(parameters_, "the mode's parameters");
 }
 
 float LegendaryItemsInfoProvider::GetBonus(common::LegendaryItemType type) const {
@@ -116,7 +116,7 @@ std::string LegendaryItemsInfoProvider::GetBonusString(std::int32_t level,
     std::string number;
     switch (config.Type) {
         case common::LegendaryItemType::CriticalHitDamageBonus:
-            number = common::FloatExtensions::ToReadable(bonus + SpecificConfigs().Parameters.CriticalDamage);
+            number = common::FloatExtensions::ToReadable(bonus + Parameters().CriticalDamage);
             break;
         case common::LegendaryItemType::GeneratorSpeed:
             number = std::to_string(common::FloatExtensions::ToPercent(bonus));

@@ -7,9 +7,9 @@
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
-class SpecificConfigContainer;
+class IItemsAndMagicConfigs;
 struct LegendaryItemConfig;
+struct ParametersConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
 class ILegendaryItemsResourceProvider;
@@ -48,8 +48,8 @@ public:
 
     LegendaryItemsInfoProvider(userdata::ILegendaryItemsResourceProvider& legendaryItems,
                                userdata::IMysteryPageResourceProvider& mysteryPages,
-                               const config::GlobalConfigContainer& configs,
-                               const config::SpecificConfigContainer& specificConfigs);
+                               const config::IItemsAndMagicConfigs& configs,
+                               const config::ParametersConfig& parameters);
     virtual ~LegendaryItemsInfoProvider() = default;
     LegendaryItemsInfoProvider(const LegendaryItemsInfoProvider&) = delete;
     LegendaryItemsInfoProvider& operator=(const LegendaryItemsInfoProvider&) = delete;
@@ -84,13 +84,13 @@ protected:
 private:
     userdata::ILegendaryItemsResourceProvider& LegendaryItems() const;
     userdata::IMysteryPageResourceProvider& MysteryPages() const;
-    const config::GlobalConfigContainer& Configs() const;
-    const config::SpecificConfigContainer& SpecificConfigs() const;
+    const config::IItemsAndMagicConfigs& Configs() const;
+    const config::ParametersConfig& Parameters() const;
 
     userdata::ILegendaryItemsResourceProvider* legendaryItems_ = nullptr;
     userdata::IMysteryPageResourceProvider* mysteryPages_ = nullptr;
-    const config::GlobalConfigContainer* configs_ = nullptr;
-    const config::SpecificConfigContainer* specificConfigs_ = nullptr;
+    const config::IItemsAndMagicConfigs* configs_ = nullptr;
+    const config::ParametersConfig* parameters_ = nullptr;
 };
 
 }  // namespace tobrins::balance

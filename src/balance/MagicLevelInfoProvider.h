@@ -5,7 +5,7 @@
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
+class IItemsAndMagicConfigs;
 struct MagicLevelConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
@@ -45,7 +45,7 @@ public:
     };
 
     MagicLevelInfoProvider(const userdata::IMagicLevelResourceProvider& magicLevel,
-                           const config::GlobalConfigContainer& globalConfigs);
+                           const config::IItemsAndMagicConfigs& globalConfigs);
     MagicLevelInfoProvider(const MagicLevelInfoProvider&) = delete;
     MagicLevelInfoProvider& operator=(const MagicLevelInfoProvider&) = delete;
 
@@ -66,7 +66,7 @@ private:
     std::int32_t Level() const;
 
     const userdata::IMagicLevelResourceProvider& magicLevel_;
-    const config::GlobalConfigContainer& globalConfigs_;
+    const config::IItemsAndMagicConfigs& globalConfigs_;
 };
 
 }  // namespace tobrins::balance

@@ -4,7 +4,6 @@
 
 #include "ads/INoAdsService.h"
 #include "common/ServerTime.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -14,12 +13,12 @@ constexpr double kSecondsPerHour = 3600.0;
 
 }  // namespace
 
-MainAdsDoubledIncomeService::MainAdsDoubledIncomeService(userdata::UserDataContainer& userData,
-                                                         const ads::INoAdsService& noAdsService)
-    : userData_(userData), noAdsService_(noAdsService) {}
+MainAdsDoubledIncomeService::MainAdsDoubledIncomeService(
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent, const ads::INoAdsService& noAdsService)
+    : persistent_(persistent), noAdsService_(noAdsService) {}
 
 std::int64_t MainAdsDoubledIncomeService::EndTime() const {
-    return userData_.Persistent().ReadOnly().AdsIncomeEndTimeLocal();
+    return persistent_.ReadOnly().AdsIncomeEndTimeLocal();
 }
 
 bool MainAdsDoubledIncomeService::IsActive(std::int64_t time) const {
@@ -76,7 +75,7 @@ MainAdsDoubledIncomeService::BigInteger MainAdsDoubledIncomeService::CalculateIn
 
 std::int64_t MainAdsDoubledIncomeService::GetAdsPassedSecondsInDowntime(std::int64_t passedSeconds) const {
     const std::int64_t left =
-        std::max<std::int64_t>(EndTime() - userData_.Persistent().ReadOnly().LastVisitTimeUtc(), 0);
+        std::max<std::int64_t>(EndTime() - persistent_.ReadOnly().LastVisitTimeUtc(), 0);
     if (left == 0) {
         return 0;
     }
@@ -105,8 +104,8 @@ void MainAdsDoubledIncomeService::OnAdWatched() {
     } else {
         newEnd = now + TimePerAd.count();
     }
-    userData_.Persistent().ReadWrite().AdsIncomeEndTimeLocal = newEnd;
-    userData_.Persistent().RequestSave();
+    persistent_.ReadWrite().AdsIncomeEndTimeLocal = newEnd;
+    persistent_.RequestSave();
 }
 
 }  // namespace tobrins::balance

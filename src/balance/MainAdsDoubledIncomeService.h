@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "ads/IAdsDoubleIncomeService.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::ads {
 class INoAdsService;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
 }
 
 namespace tobrins::balance {
@@ -23,7 +22,8 @@ public:
     static constexpr std::chrono::seconds TimePerAd = std::chrono::hours(3);
     static constexpr std::int32_t Multiplier = 2;
 
-    MainAdsDoubledIncomeService(userdata::UserDataContainer& userData,
+    // persistent: the mode's progress record, which keeps the end of the doubled income.
+    MainAdsDoubledIncomeService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                 const ads::INoAdsService& noAdsService);
     MainAdsDoubledIncomeService(const MainAdsDoubledIncomeService&) = delete;
     MainAdsDoubledIncomeService& operator=(const MainAdsDoubledIncomeService&) = delete;
@@ -48,7 +48,7 @@ public:
 private:
     std::int64_t EndTime() const;
 
-    userdata::UserDataContainer& userData_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const ads::INoAdsService& noAdsService_;
 };
 

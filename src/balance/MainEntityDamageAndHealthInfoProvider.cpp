@@ -11,27 +11,30 @@
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "config/DamageAndHealthConfig.h"
+#include "config/DamageAndHealthModifierConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ParametersConfig.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 MainEntityDamageAndHealthInfoProvider::MainEntityDamageAndHealthInfoProvider(
-    const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
+    const config::DamageAndHealthConfig& damageAndHealth,
+    const config::DamageAndHealthModifierConfig& damageAndHealthModifier,
+    const config::ParametersConfig& parameters, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
-    userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
-    ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
-    const EntityDamageBoosterInfoProvider& booster)
-    : configs_(configs),
+    userdata::IUserDataProxy<userdata::PersistentData>* persistent,
+    userdata::IUserDataProxy<userdata::StatisticsData>* statistics, ads::CampaignsService& campaigns,
+    config::FirebaseRemoteConfigContainer* remoteConfig, const EntityDamageBoosterInfoProvider& booster)
+    : damageAndHealth_(damageAndHealth),
+      damageAndHealthModifier_(damageAndHealthModifier),
+      parameters_(parameters),
       zones_(zones),
       legendaryItems_(legendaryItems),
       rareItems_(rareItems),
-      userData_(userData),
-      globalUserData_(globalUserData),
+      persistent_(persistent),
+      statistics_(statistics),
       campaigns_(campaigns),
       remoteConfig_(remoteConfig),
       booster_(booster) {}
@@ -53,14 +56,13 @@ void MainEntityDamageAndHealthInfoProvider::Dispose() {
 }
 
 std::int32_t MainEntityDamageAndHealthInfoProvider::ConditionIndex() const {
-    const std::int32_t level = userData_->Persistent().ReadOnly().Level();
-    const std::string key =
-        fmt::format("{}_{}", globalUserData_->Statistics().ReadOnly().SourceCampaign, level);
+    const std::int32_t level = persistent_->ReadOnly().Level();
+    const std::string key = fmt::format("{}_{}", statistics_->ReadOnly().SourceCampaign, level);
     if (const auto kept = conditionIndexCache_.find(key); kept != conditionIndexCache_.end()) {
         return kept->second;
     }
     std::int32_t index = -1;
-    const auto& conditions = configs_.DamageAndHealthModifier.Conditions;
+    const auto& conditions = damageAndHealthModifier_.Conditions;
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         std::string match;
         if (conditions[i].IsLevelFit(level) && campaigns_.IsActive({conditions[i].Campaign}, match)) {
@@ -72,14 +74,14 @@ std::int32_t MainEntityDamageAndHealthInfoProvider::ConditionIndex() const {
     return index;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEntity* entity,
+bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const IFilledEntityFacts* entity,
                                                          float& health) const {
-    const auto& conditions = configs_.DamageAndHealthModifier.Conditions;
-    if (userData_ == nullptr || globalUserData_ == nullptr || conditions.empty()) {
-        return configs_.DamageAndHealth.TryGetHealth(entity, health);
+    const auto& conditions = damageAndHealthModifier_.Conditions;
+    if (persistent_ == nullptr || statistics_ == nullptr || conditions.empty()) {
+        return ConfigHealth(entity, health);
     }
     const std::int32_t index = ConditionIndex();
-    const bool found = configs_.DamageAndHealth.TryGetHealth(entity, health);
+    const bool found = ConfigHealth(entity, health);
     // The cache outlives a config reload only until the remote update; an index past a shorter
     // list is treated as no condition.
     const float modifier = index >= 0 && static_cast<std::size_t>(index) < conditions.size()
@@ -89,13 +91,19 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetHealth(const field::FilledEnti
     return found;
 }
 
-bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEntity* entity,
-                                                         float& damage) const {
-    if (!configs_.DamageAndHealth.TryGetBaseDamage(entity, damage)) {
+bool MainEntityDamageAndHealthInfoProvider::ConfigHealth(const IFilledEntityFacts* entity,
+                                                         float& health) const {
+    health = 0.0f;
+    return entity != nullptr &&
+           damageAndHealth_.TryGetHealth(entity->FilledKind(), entity->FilledLevel(), health);
+}
+
+bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(common::EntityType kind, std::int32_t level,
+                                                         const IWorkerFacts* worker, float& damage) const {
+    if (!damageAndHealth_.TryGetBaseDamage(kind, level, damage)) {
         return false;
     }
-    // The damage config's entity types are complete here; a tobrin answers the wizard's facts.
-    if (const auto* worker = dynamic_cast<const IWorkerFacts*>(entity); worker != nullptr) {
+    if (worker != nullptr) {
         float boost = 1.0f;
         booster_.TryGetWizardBoosterMultiplier(*worker, boost);
         damage *= boost;
@@ -108,7 +116,7 @@ bool MainEntityDamageAndHealthInfoProvider::TryGetDamage(const field::ILevelEnti
     const float chance = itemChance + zoneChance;
     const float itemCritDamage = legendaryItems_.GetBonus(common::LegendaryItemType::CriticalHitDamageBonus);
     const float zoneCritDamage = zones_.CriticalHitDamageBonus();
-    const float parameterCritDamage = configs_.Parameters.CriticalDamage;
+    const float parameterCritDamage = parameters_.CriticalDamage;
     const float critDamage = zoneCritDamage + (itemCritDamage + parameterCritDamage);
     const float before = damage;
     damage = damage * (1.0f + chance * critDamage);

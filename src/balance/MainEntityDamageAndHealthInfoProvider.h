@@ -7,18 +7,19 @@
 #include "balance/IEntityDamageInfoProvider.h"
 #include "balance/IEntityHealthInfoProvider.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
+#include "userdata/StatisticsData.h"
 
 namespace tobrins::ads {
 class CampaignsService;
 }
 namespace tobrins::config {
+class DamageAndHealthConfig;
+struct DamageAndHealthModifierConfig;
 class FirebaseRemoteConfigContainer;
-class SpecificConfigContainer;
+struct ParametersConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -33,17 +34,21 @@ class RareItemsInfoProvider;
 // configuration updates. Damage is the balance value with the wizard's boost and the expected
 // value of critical hits (no random draw, so mining rates stay steady).
 //
-// Without user data, global user data or remote configuration (live events) the modifier
-// conditions never apply.
+// Without the persistent record, the statistics record or remote configuration (live events) the
+// modifier conditions never apply.
 class MainEntityDamageAndHealthInfoProvider : public IEntityHealthInfoProvider,
                                               public IEntityDamageInfoProvider {
 public:
+    // The three configs are the mode's, which a reload fills anew in place; persistent is the
+    // mode's progress record, statistics the player's.
     MainEntityDamageAndHealthInfoProvider(
-        const config::SpecificConfigContainer& configs, const IZonesFacts& zones,
+        const config::DamageAndHealthConfig& damageAndHealth,
+        const config::DamageAndHealthModifierConfig& damageAndHealthModifier,
+        const config::ParametersConfig& parameters, const IZonesFacts& zones,
         const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
-        userdata::UserDataContainer* userData, userdata::GlobalUserDataContainer* globalUserData,
-        ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer* remoteConfig,
-        const EntityDamageBoosterInfoProvider& booster);
+        userdata::IUserDataProxy<userdata::PersistentData>* persistent,
+        userdata::IUserDataProxy<userdata::StatisticsData>* statistics, ads::CampaignsService& campaigns,
+        config::FirebaseRemoteConfigContainer* remoteConfig, const EntityDamageBoosterInfoProvider& booster);
     ~MainEntityDamageAndHealthInfoProvider() override;
     MainEntityDamageAndHealthInfoProvider(const MainEntityDamageAndHealthInfoProvider&) = delete;
     MainEntityDamageAndHealthInfoProvider& operator=(const MainEntityDamageAndHealthInfoProvider&) = delete;
@@ -52,22 +57,27 @@ public:
     void Initialize();
     void Dispose();
 
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override;
-    bool TryGetDamage(const field::ILevelEntity* entity, float& damage) const override;
+    bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const override;
+    bool TryGetDamage(common::EntityType kind, std::int32_t level, const IWorkerFacts* worker,
+                      float& damage) const override;
 
 protected:
-    const config::SpecificConfigContainer& Configs() const { return configs_; }
+    const config::DamageAndHealthConfig& DamageAndHealth() const { return damageAndHealth_; }
+    // The mode's list for the entity, without any modifier.
+    bool ConfigHealth(const IFilledEntityFacts* entity, float& health) const;
 
 private:
     // The index of the condition for the player's campaign and level, -1 for none.
     std::int32_t ConditionIndex() const;
 
-    const config::SpecificConfigContainer& configs_;
+    const config::DamageAndHealthConfig& damageAndHealth_;
+    const config::DamageAndHealthModifierConfig& damageAndHealthModifier_;
+    const config::ParametersConfig& parameters_;
     const IZonesFacts& zones_;
     const LegendaryItemsInfoProvider& legendaryItems_;
     const RareItemsInfoProvider& rareItems_;
-    userdata::UserDataContainer* userData_;
-    userdata::GlobalUserDataContainer* globalUserData_;
+    userdata::IUserDataProxy<userdata::PersistentData>* persistent_;
+    userdata::IUserDataProxy<userdata::StatisticsData>* statistics_;
     ads::CampaignsService& campaigns_;
     config::FirebaseRemoteConfigContainer* remoteConfig_;
     const EntityDamageBoosterInfoProvider& booster_;

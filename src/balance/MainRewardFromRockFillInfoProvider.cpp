@@ -5,33 +5,35 @@
 namespace tobrins::balance {
 
 MainRewardFromRockFillInfoProvider::MainRewardFromRockFillInfoProvider(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-    const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
-    const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
-    meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData)
-    : RewardFromRockInfoProvider(configs, userData, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
-                                 chestContents, historyWeightFormulaInfo, globalUserData) {}
+    const Configs& configs, const Records& records, const IRewardFromRockFillFormulaInfo& formulaInfo,
+    const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
+    const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo)
+    : RewardFromRockInfoProvider(configs, records, formulaInfo, adsDoubleIncome, shaftWork, zones, rareItems,
+                                 historyWeightFormulaInfo) {}
 
-std::shared_ptr<field::Resource> MainRewardFromRockFillInfoProvider::GetConcreteEntity(
-    const field::ResourceInRock& resourceInRock) {
-    std::shared_ptr<field::Resource> resource = CreateCommonConcreteEntity(resourceInRock);
-    if (resource == nullptr) {
+RockReward MainRewardFromRockFillInfoProvider::GetConcreteReward(common::EntityType inRockKind, std::int32_t,
+                                                                 IRockRewardEntities& entities) {
+    std::optional<RockReward> reward = CommonConcreteReward(inRockKind, entities);
+    if (!reward.has_value()) {
         throw std::runtime_error("Unexpected resource in rock type.");
     }
-    return resource;
+    return *std::move(reward);
 }
 
-std::string MainRewardFromRockFillInfoProvider::GetChestId(const field::ChestInRock& chestInRock) {
-    return GetCommonChestId(chestInRock);
+std::string MainRewardFromRockFillInfoProvider::GetChestId(common::ChestVisualType visualType) {
+    return GetCommonChestId(visualType);
 }
 
-std::shared_ptr<field::Entity> MainRewardFromRockFillInfoProvider::GetRandomEntity(
-    const field::Rock& filledRock, std::int64_t fillTime) {
-    return DrawRandomEntity(filledRock, fillTime, std::nullopt);
+std::optional<RockReward> MainRewardFromRockFillInfoProvider::GetRandomReward(const RockFacts& rock,
+                                                                              std::int64_t fillTime,
+                                                                              IRockRewardEntities& entities) {
+    return DrawRandomReward(rock, fillTime, std::nullopt, entities);
 }
 
-void MainRewardFromRockFillInfoProvider::FillRandomCrown(field::Crown&, const field::Rock&) {}
+std::optional<platform::numeric::BigInteger> MainRewardFromRockFillInfoProvider::RandomCrownValue(
+    const RockFacts&) {
+    return std::nullopt;
+}
 
 }  // namespace tobrins::balance

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "balance/RewardFromRockInfoProvider.h"
@@ -12,24 +12,22 @@ namespace tobrins::balance {
 // that the main game's weights draw stays worth 0.
 class MainRewardFromRockFillInfoProvider final : public RewardFromRockInfoProvider {
 public:
-    MainRewardFromRockFillInfoProvider(const config::SpecificConfigContainer& configs,
-                                       userdata::UserDataContainer& userData,
+    MainRewardFromRockFillInfoProvider(const Configs& configs, const Records& records,
                                        const IRewardFromRockFillFormulaInfo& formulaInfo,
                                        const ads::IAdsDoubleIncomeService& adsDoubleIncome,
                                        const IShaftWorkFacts& shaftWork, const IZonesFacts& zones,
                                        const RareItemsInfoProvider& rareItems,
-                                       meta::chests::ChestContentInfoService& chestContents,
-                                       const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-                                       userdata::GlobalUserDataContainer& globalUserData);
+                                       const IHistoryWeightFormulaInfo& historyWeightFormulaInfo);
 
     // std::runtime_error "Unexpected resource in rock type." for a kind the main game does not have.
-    std::shared_ptr<field::Resource> GetConcreteEntity(const field::ResourceInRock& resourceInRock) override;
-    std::string GetChestId(const field::ChestInRock& chestInRock) override;
-    std::shared_ptr<field::Entity> GetRandomEntity(const field::Rock& filledRock,
-                                                   std::int64_t fillTime) override;
+    RockReward GetConcreteReward(common::EntityType inRockKind, std::int32_t row,
+                                 IRockRewardEntities& entities) override;
+    std::string GetChestId(common::ChestVisualType visualType) override;
+    std::optional<RockReward> GetRandomReward(const RockFacts& rock, std::int64_t fillTime,
+                                              IRockRewardEntities& entities) override;
 
 private:
-    void FillRandomCrown(field::Crown& crown, const field::Rock& rock) override;
+    std::optional<platform::numeric::BigInteger> RandomCrownValue(const RockFacts& rock) override;
 };
 
 }  // namespace tobrins::balance

@@ -18,14 +18,13 @@
 #include "common/IEnumerableExtensions.h"
 #include "common/WeightedBag.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/IMysteryBarrelCampaignConfigsProvider.h"
+#include "config/MysteryBarrelCampaignConfigs.h"
+#include "config/MysteryBarrelConfigs.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "server/CampaignManager.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -55,16 +54,17 @@ std::int32_t MinWorkerLevel(const IWorkersOnFieldFacts& workersOnField) {
 }  // namespace
 
 struct MysteryBarrelInfo::Services {
-    const config::SpecificConfigContainer& configs;
-    userdata::UserDataContainer& userData;
+    const config::MysteryBarrelConfigs& mysteryBarrel;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent;
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrelData;
     const IWorkersOnFieldFacts& workersOnField;
     const WorkerInfoProvider& workerInfo;
     IMysteryBarrelFormulaInfo& formulaInfo;
     const IUniversalRewardFormulaInfo& rewardFormulaInfo;
     const IShaftWorkFacts& shaftWork;
     const WorkerInfoProvider& workersCount;
-    const config::GlobalConfigContainer& globalConfigs;
-    userdata::GlobalUserDataContainer& globalUserData;
+    const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs;
+    userdata::IUserDataProxy<userdata::StatisticsData>& statistics;
     server::CampaignManager& campaignManager;
     ads::CampaignsService& campaigns;
     config::FirebaseRemoteConfigContainer& remoteConfig;
@@ -73,16 +73,19 @@ struct MysteryBarrelInfo::Services {
 MysteryBarrelInfo::MysteryBarrelInfo() = default;
 
 MysteryBarrelInfo::MysteryBarrelInfo(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    const config::MysteryBarrelConfigs& mysteryBarrel,
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrelData,
     const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
     IMysteryBarrelFormulaInfo& formulaInfo, const IUniversalRewardFormulaInfo& rewardFormulaInfo,
     const IShaftWorkFacts& shaftWork, const WorkerInfoProvider& workersCount,
-    const config::GlobalConfigContainer& globalConfigs, userdata::GlobalUserDataContainer& globalUserData,
-    server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
-    config::FirebaseRemoteConfigContainer& remoteConfig)
+    const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
+    userdata::IUserDataProxy<userdata::StatisticsData>& statistics, server::CampaignManager& campaignManager,
+    ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer& remoteConfig)
     : services_(std::make_unique<const Services>(
-          Services{configs, userData, workersOnField, workerInfo, formulaInfo, rewardFormulaInfo, shaftWork,
-                   workersCount, globalConfigs, globalUserData, campaignManager, campaigns, remoteConfig})) {}
+          Services{mysteryBarrel, persistent, mysteryBarrelData, workersOnField, workerInfo, formulaInfo,
+                   rewardFormulaInfo, shaftWork, workersCount, campaignConfigs, statistics, campaignManager,
+                   campaigns, remoteConfig})) {}
 
 MysteryBarrelInfo::~MysteryBarrelInfo() = default;
 
@@ -125,7 +128,7 @@ std::int64_t MysteryBarrelInfo::MysteryBarrelSpawnTimeSec() const {
 }
 
 std::int32_t MysteryBarrelInfo::PlayerLevel() const {
-    return services_ != nullptr ? services_->userData.Persistent().ReadOnly().Level() + 1 : 1;
+    return services_ != nullptr ? services_->persistent.ReadOnly().Level() + 1 : 1;
 }
 
 std::int32_t MysteryBarrelInfo::WorkerLevelDelta() const {
@@ -146,7 +149,7 @@ std::vector<UniversalRewardType> MysteryBarrelInfo::AdHistory() const {
     std::vector<UniversalRewardType> history;
     if (services_ != nullptr) {
         for (const auto& [type, time] :
-             services_->userData.MysteryBarrelData().ReadOnly().OpenedAdMysteryBarrelHistory()) {
+             services_->mysteryBarrelData.ReadOnly().OpenedAdMysteryBarrelHistory()) {
             history.push_back(type);
         }
     }
@@ -157,7 +160,7 @@ std::vector<UniversalRewardType> MysteryBarrelInfo::NonAdHistory() const {
     if (services_ == nullptr) {
         return {};
     }
-    return services_->userData.MysteryBarrelData().ReadOnly().OpenedNonAdMysteryBarrelHistory();
+    return services_->mysteryBarrelData.ReadOnly().OpenedNonAdMysteryBarrelHistory();
 }
 
 bool MysteryBarrelInfo::TryGetOverrideConfig(config::MysteryBarrelFromCampaignOverrideConfig& entry) const {
@@ -172,11 +175,12 @@ void MysteryBarrelInfo::CheckOverrideConfig() {
     if (services_ == nullptr) {
         return;
     }
-    const std::string campaign = services_->globalUserData.Statistics().ReadOnly().SourceCampaign;
+    const std::string campaign = services_->statistics.ReadOnly().SourceCampaign;
     if (campaign.empty()) {
         return;
     }
-    const auto& entries = services_->globalConfigs.MysteryBarrelFromCampaignOverrideConfigs().OverrideConfigs;
+    const auto& entries =
+        services_->campaignConfigs.MysteryBarrelFromCampaignOverrideConfigs().OverrideConfigs;
     for (const auto& entry : entries) {
         const std::vector<std::string> names(entry.Campaigns.begin(), entry.Campaigns.end());
         std::string match;
@@ -197,7 +201,7 @@ void MysteryBarrelInfo::CheckOverrideConfig() {
 }
 
 const config::MysteryBarrelLevelConfig& MysteryBarrelInfo::FindLevelConfig(std::int32_t level) const {
-    const auto& configs = services_->configs.MysteryBarrel.MysteryBarrelLevelConfigs;
+    const auto& configs = services_->mysteryBarrel.MysteryBarrelLevelConfigs;
     const auto found = configs.find(level);
     if (found == configs.end()) {
         std::vector<std::int32_t> levels;
@@ -241,7 +245,7 @@ void MysteryBarrelInfo::UpdateConfigs(platform::device::RandomSource& random) {
             platform::log::Logger::Exception(
                 error, "MysteryBarrel> config update failed, no barrel until one succeeds");
         }
-        const auto& configs = services_->configs.MysteryBarrel.MysteryBarrelLevelConfigs;
+        const auto& configs = services_->mysteryBarrel.MysteryBarrelLevelConfigs;
         if (configs.begin() != configs.end()) {
             UseLevelConfig(configs.begin()->first, configs.begin()->second);
         } else {
@@ -261,7 +265,7 @@ void MysteryBarrelInfo::TryOverrideConfigByCampaign() {
     const bool isMainMode = events::EventsService::IsMainMode();
     if (isMainMode &&
         PlayerLevel() <
-            services_->globalConfigs.MysteryBarrelFromCampaignOverrideConfigs().MinMainModeLevel) {
+            services_->campaignConfigs.MysteryBarrelFromCampaignOverrideConfigs().MinMainModeLevel) {
         return;
     }
     if (!currentOverride_.has_value()) {
@@ -279,7 +283,7 @@ void MysteryBarrelInfo::TryOverrideConfigByCampaign() {
 MysteryBarrelType MysteryBarrelInfo::GetMysteryBarrelType(const config::MysteryBarrelLevelConfig& config,
                                                           platform::device::RandomSource& random) {
     auto& formulas = services_->formulaInfo;
-    const auto& history = services_->userData.MysteryBarrelData().ReadOnly();
+    const auto& history = services_->mysteryBarrelData.ReadOnly();
 
     const std::int32_t minLevel = GetMinNonMergeableWorkerLevel();
     const float emergencyChance = formulas.ParseIsEmergencyBarrelFormula(config.EmergencyWorkerChanceFormula)(
@@ -439,7 +443,7 @@ float MysteryBarrelInfo::GetOverrideConfigCoefficient() {
     }
     std::string formula = activeOverride_.CoefficientValueFormula;
     try {
-        const std::int64_t nonpaying = services_->globalUserData.Statistics().ReadOnly().IsNonpayingUser;
+        const std::int64_t nonpaying = services_->statistics.ReadOnly().IsNonpayingUser;
         formula = ReplaceAll(std::move(formula), NonpayingUserToken, std::to_string(nonpaying));
         return services_->formulaInfo.ParseCoefficient(formula)();
     } catch (const std::exception& error) {

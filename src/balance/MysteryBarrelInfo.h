@@ -17,22 +17,22 @@
 #include "config/UniversalRewardType.h"
 #include "platform/device/RandomSource.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/MysteryBarrelData.h"
+#include "userdata/PersistentData.h"
+#include "userdata/StatisticsData.h"
 
 namespace tobrins::ads {
 class CampaignsService;
 }
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
-class GlobalConfigContainer;
-class SpecificConfigContainer;
+class IMysteryBarrelCampaignConfigsProvider;
+struct MysteryBarrelConfigs;
 }  // namespace tobrins::config
 namespace tobrins::server {
 class CampaignManager;
 }
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -61,13 +61,18 @@ public:
 
     MysteryBarrelInfo();
     // workerInfo and workersCount are the same provider: the second answers the tobrin counts.
-    MysteryBarrelInfo(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+    // mysteryBarrel: the mode's config, which a reload fills anew in place; persistent and
+    // mysteryBarrelData: the mode's records; campaignConfigs: the global configs; statistics: the
+    // player's record.
+    MysteryBarrelInfo(const config::MysteryBarrelConfigs& mysteryBarrel,
+                      userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                      userdata::IUserDataProxy<userdata::MysteryBarrelData>& mysteryBarrelData,
                       const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
                       IMysteryBarrelFormulaInfo& formulaInfo,
                       const IUniversalRewardFormulaInfo& rewardFormulaInfo, const IShaftWorkFacts& shaftWork,
                       const WorkerInfoProvider& workersCount,
-                      const config::GlobalConfigContainer& globalConfigs,
-                      userdata::GlobalUserDataContainer& globalUserData,
+                      const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
+                      userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
                       server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
                       config::FirebaseRemoteConfigContainer& remoteConfig);
     virtual ~MysteryBarrelInfo();

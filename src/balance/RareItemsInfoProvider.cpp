@@ -7,11 +7,10 @@
 #include "common/FloatExtensions.h"
 #include "common/IntExtensions.h"
 #include "common/Locale.h"
-#include "config/GlobalConfigContainer.h"
+#include "config/IItemsAndMagicConfigs.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/RareItemConfig.h"
 #include "config/RareItemsConfig.h"
-#include "userdata/GlobalUserDataContainer.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/RareItemResource.h"
@@ -32,17 +31,17 @@ T& Required(T* collaborator, const char* what) {
 
 }  // namespace
 
-RareItemsInfoProvider::RareItemsInfoProvider(userdata::IRareItemsResourceProvider& rareItems,
-                                             const config::GlobalConfigContainer& configs,
-                                             userdata::ICrystalResourceProvider& crystals,
-                                             userdata::GlobalUserDataContainer& globalUserData)
-    : rareItems_(&rareItems), configs_(&configs), crystals_(&crystals), globalUserData_(&globalUserData) {}
+RareItemsInfoProvider::RareItemsInfoProvider(
+    userdata::IRareItemsResourceProvider& rareItems, const config::IItemsAndMagicConfigs& configs,
+    userdata::ICrystalResourceProvider& crystals,
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources)
+    : rareItems_(&rareItems), configs_(&configs), crystals_(&crystals), globalResources_(&globalResources) {}
 
 userdata::IRareItemsResourceProvider& RareItemsInfoProvider::RareItems() const {
     return Required(rareItems_, "the rare items");
 }
 
-const config::GlobalConfigContainer& RareItemsInfoProvider::Configs() const {
+const config::IItemsAndMagicConfigs& RareItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 
@@ -50,12 +49,12 @@ userdata::ICrystalResourceProvider& RareItemsInfoProvider::Crystals() const {
     return Required(crystals_, "the crystals");
 }
 
-userdata::GlobalUserDataContainer& RareItemsInfoProvider::GlobalUserData() const {
-    return Required(globalUserData_, "the global user data");
+userdata::IUserDataProxy<userdata::GlobalResourcesData>& RareItemsInfoProvider::GlobalResources() const {
+    return Required(globalResources_, "the global resources");
 }
 
 float RareItemsInfoProvider::GetBonus(common::RareItemType type) const {
-    const auto& items = GlobalUserData().GlobalResources().ReadOnly().RareItems.Items();
+    const auto& items = GlobalResources().ReadOnly().RareItems.Items();
     const auto found = items.find(type);
     // An absent item reads as the locked one the container would make for it.
     const std::int32_t level = found != items.end() ? static_cast<std::int32_t>(found->second.Level) : -1;
@@ -97,7 +96,7 @@ RareItemsInfoProvider::AbsentResources RareItemsInfoProvider::GetAbsentResources
     common::RareItemType type) const {
     const RareItemUpgradeInfo upgrade = GetUpgradeInfo(GetItemData(type));
     AbsentResources absent;
-    userdata::GlobalResourcesData& resources = GlobalUserData().GlobalResources().ReadWrite();
+    userdata::GlobalResourcesData& resources = GlobalResources().ReadWrite();
     if (!upgrade.IsEnoughScrollsForUpgrade()) {
         absent.emplace_back(&resources.RareItems.GetItemSafe(type),
                             upgrade.ScrollsPrice - upgrade.ScrollsCurrent);

@@ -7,13 +7,14 @@
 
 #include "common/RareItemType.h"
 #include "platform/numeric/BigInteger.h"
+#include "userdata/GlobalResourcesData.h"
+#include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
+class IItemsAndMagicConfigs;
 struct RareItemConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
 class ICrystalResourceProvider;
 class IRareItemsResourceProvider;
 class RareItemResource;
@@ -57,9 +58,9 @@ public:
     using AbsentResources = std::vector<std::pair<userdata::ResourceBase*, platform::numeric::BigInteger>>;
 
     RareItemsInfoProvider(userdata::IRareItemsResourceProvider& rareItems,
-                          const config::GlobalConfigContainer& configs,
+                          const config::IItemsAndMagicConfigs& configs,
                           userdata::ICrystalResourceProvider& crystals,
-                          userdata::GlobalUserDataContainer& globalUserData);
+                          userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources);
     virtual ~RareItemsInfoProvider() = default;
     RareItemsInfoProvider(const RareItemsInfoProvider&) = delete;
     RareItemsInfoProvider& operator=(const RareItemsInfoProvider&) = delete;
@@ -101,14 +102,14 @@ protected:
 
 private:
     userdata::IRareItemsResourceProvider& RareItems() const;
-    const config::GlobalConfigContainer& Configs() const;
+    const config::IItemsAndMagicConfigs& Configs() const;
     userdata::ICrystalResourceProvider& Crystals() const;
-    userdata::GlobalUserDataContainer& GlobalUserData() const;
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>& GlobalResources() const;
 
     userdata::IRareItemsResourceProvider* rareItems_ = nullptr;
-    const config::GlobalConfigContainer* configs_ = nullptr;
+    const config::IItemsAndMagicConfigs* configs_ = nullptr;
     userdata::ICrystalResourceProvider* crystals_ = nullptr;
-    userdata::GlobalUserDataContainer* globalUserData_ = nullptr;
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>* globalResources_ = nullptr;
 };
 
 }  // namespace tobrins::balance

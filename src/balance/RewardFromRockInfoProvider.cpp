@@ -5,36 +5,27 @@
 #include <utility>
 
 #include "ads/IAdsDoubleIncomeService.h"
+#include "balance/IRockRewardEntities.h"
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "common/ChestSource.h"
 #include "common/ListExtensions.h"
 #include "common/RareItemType.h"
 #include "common/Version.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
-#include "field/Chest.h"
-#include "field/Coin.h"
-#include "field/Crown.h"
-#include "field/Crystal.h"
-#include "field/CrystalInRock.h"
-#include "field/Elixir.h"
-#include "field/ElixirInRock.h"
-#include "field/Gem.h"
-#include "field/GemInRock.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "config/CoinRewardsFromRockFillConfig.h"
+#include "config/ParametersConfig.h"
+#include "config/RewardFromRockFillConfig.h"
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
 #include "userdata/BalanceVersionDataExtensions.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 namespace {
 
+using common::EntityType;
 using config::RandomLevelRewardType;
 using platform::numeric::BigInteger;
 
@@ -53,28 +44,51 @@ common::WeightedBag<RandomLevelRewardType>::UniformSource Uniform() {
     return common::WeightedBag<RandomLevelRewardType>::From(platform::device::RandomSource::Current());
 }
 
+// The field entity a drawn kind lies on the field as.
+EntityType EntityOf(RandomLevelRewardType type) {
+    switch (type) {
+        case RandomLevelRewardType::Coin:
+            return EntityType::Coin;
+        case RandomLevelRewardType::Elixir:
+            return EntityType::Elixir;
+        case RandomLevelRewardType::Gem:
+            return EntityType::Gem;
+        case RandomLevelRewardType::Crown:
+            return EntityType::Crown;
+        case RandomLevelRewardType::Crystal:
+            return EntityType::Crystal;
+        case RandomLevelRewardType::WoodenChest:
+        case RandomLevelRewardType::IronChest:
+        case RandomLevelRewardType::ForgedChest:
+        case RandomLevelRewardType::SilverChest:
+            return EntityType::Chest;
+        default:
+            throw std::out_of_range("Unexpected RandomLevelRewardType value. Value:" + TypeName(type));
+    }
+}
+
+RockReward Resource(EntityType kind, BigInteger amount) {
+    return RockReward{kind, std::move(amount), {}};
+}
+
 }  // namespace
 
 RewardFromRockInfoProvider::RewardFromRockInfoProvider(
-    const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-    const IRewardFromRockFillFormulaInfo& formulaInfo, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
-    const IShaftWorkFacts& shaftWork, const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
-    meta::chests::ChestContentInfoService& chestContents,
-    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo,
-    userdata::GlobalUserDataContainer& globalUserData)
+    const Configs& configs, const Records& records, const IRewardFromRockFillFormulaInfo& formulaInfo,
+    const ads::IAdsDoubleIncomeService& adsDoubleIncome, const IShaftWorkFacts& shaftWork,
+    const IZonesFacts& zones, const RareItemsInfoProvider& rareItems,
+    const IHistoryWeightFormulaInfo& historyWeightFormulaInfo)
     : configs_(configs),
-      userData_(userData),
+      records_(records),
       adsDoubleIncome_(adsDoubleIncome),
       shaftWork_(shaftWork),
       zones_(zones),
       formulaInfo_(formulaInfo),
       rareItems_(rareItems),
-      chestContents_(chestContents),
-      globalUserData_(globalUserData),
       historyFormulasCache_(historyWeightFormulaInfo) {}
 
 std::int32_t RewardFromRockInfoProvider::CurrentLevel() {
-    return userData_.Persistent().ReadOnly().Level() + 1;
+    return records_.Persistent.ReadOnly().Level() + 1;
 }
 
 const config::LevelRewardFromRockFill& RewardFromRockInfoProvider::CurrentLevelRewards() {
@@ -107,7 +121,7 @@ const config::ConcreteLevelRewardFromRockFill& RewardFromRockInfoProvider::Concr
 }
 
 userdata::HistoryData<RandomLevelRewardType>& RewardFromRockInfoProvider::History() {
-    return userData_.GenericHistoryData().ReadWrite().RandomRewardsFromRockHistory;
+    return records_.GenericHistory.ReadWrite().RandomRewardsFromRockHistory;
 }
 
 bool RewardFromRockInfoProvider::IsOldBalance(const std::string& balanceVersion) {
@@ -117,32 +131,28 @@ bool RewardFromRockInfoProvider::IsOldBalance(const std::string& balanceVersion)
     return version < firstWithHistory;
 }
 
-std::shared_ptr<field::Resource> RewardFromRockInfoProvider::CreateCommonConcreteEntity(
-    const field::ResourceInRock& resourceInRock) {
-    if (dynamic_cast<const field::GemInRock*>(&resourceInRock) != nullptr) {
-        auto gem = std::make_shared<field::Gem>();
-        gem->SetValue(BigInteger(ConcreteRewards().GemInRock));
-        return gem;
+std::optional<RockReward> RewardFromRockInfoProvider::CommonConcreteReward(EntityType inRockKind,
+                                                                           IRockRewardEntities& entities) {
+    if (inRockKind == EntityType::GemInRock) {
+        entities.Make(EntityType::Gem);
+        return Resource(EntityType::Gem, BigInteger(ConcreteRewards().GemInRock));
     }
-    if (dynamic_cast<const field::ElixirInRock*>(&resourceInRock) != nullptr) {
+    if (inRockKind == EntityType::ElixirInRock) {
         const std::string& formula = configs_.RewardFromRockFill.ElixirInRockFormula;
         const auto& function = concreteElixirFormula_.Get(
             formula, [&] { return formulaInfo_.ParseElixirInRockFormula(formula); });
-        auto elixir = std::make_shared<field::Elixir>();
-        elixir->SetValue(function());
-        return elixir;
+        entities.Make(EntityType::Elixir);
+        return Resource(EntityType::Elixir, function());
     }
-    if (dynamic_cast<const field::CrystalInRock*>(&resourceInRock) != nullptr) {
-        auto crystal = std::make_shared<field::Crystal>();
-        crystal->SetValue(BigInteger(ConcreteRewards().CrystalInRock));
-        return crystal;
+    if (inRockKind == EntityType::CrystalInRock) {
+        entities.Make(EntityType::Crystal);
+        return Resource(EntityType::Crystal, BigInteger(ConcreteRewards().CrystalInRock));
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-std::string RewardFromRockInfoProvider::GetCommonChestId(const field::ChestInRock& chestInRock) {
+std::string RewardFromRockInfoProvider::GetCommonChestId(common::ChestVisualType visualType) {
     using common::ChestVisualType;
-    const ChestVisualType visualType = chestInRock.VisualType();
     const std::vector<std::string>* ids = nullptr;
     switch (visualType) {
         case ChestVisualType::Wooden:
@@ -167,19 +177,22 @@ std::string RewardFromRockInfoProvider::GetCommonChestId(const field::ChestInRoc
     return common::ListExtensions::GetRandom(*ids);
 }
 
-std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawRandomEntity(
-    const field::Rock& rock, std::int64_t fillTime, std::optional<float> crownWeight) {
-    const auto& view = globalUserData_.BalanceVersionData().ReadOnly();
+std::optional<RockReward> RewardFromRockInfoProvider::DrawRandomReward(const RockFacts& rock,
+                                                                       std::int64_t fillTime,
+                                                                       std::optional<float> crownWeight,
+                                                                       IRockRewardEntities& entities) {
+    const auto& view = records_.BalanceVersion.ReadOnly();
     const auto current = userdata::BalanceVersionDataExtensions::GetCurrentBalance(view);
     if (IsOldBalance(current.CurrentVersion)) {
-        return DrawOld(rock, fillTime, crownWeight);
+        return DrawOld(rock, fillTime, crownWeight, entities);
     }
-    return DrawWithHistory(rock, fillTime, crownWeight);
+    return DrawWithHistory(rock, fillTime, crownWeight, entities);
 }
 
-std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawWithHistory(const field::Rock& rock,
-                                                                           std::int64_t fillTime,
-                                                                           std::optional<float> crownWeight) {
+std::optional<RockReward> RewardFromRockInfoProvider::DrawWithHistory(const RockFacts& rock,
+                                                                      std::int64_t fillTime,
+                                                                      std::optional<float> crownWeight,
+                                                                      IRockRewardEntities& entities) {
     const config::RandomLevelRewardWithHistory& rewards = RandomRewards();
     auto& history = History();
     const auto historyLength = static_cast<float>(history.Length());
@@ -204,28 +217,30 @@ std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawWithHistory(const
 
     RandomLevelRewardType type = RandomLevelRewardType::Undefined;
     if (!bag.GetFromBag(type)) {
-        return nullptr;
+        return std::nullopt;
     }
-    std::shared_ptr<field::Entity> entity = CreateRandomEntity(type);
+    RockReward reward;
+    reward.Kind = EntityOf(type);
+    entities.Make(reward.Kind);
     if (type != RandomLevelRewardType::Crown) {
         history.Add(type, MaxHistoryLength);
     }
 
     switch (type) {
         case RandomLevelRewardType::Coin:
-            static_cast<field::Resource&>(*entity).SetValue(CoinValue(rock, fillTime));
+            reward.Amount = CoinValue(rock, fillTime);
             break;
         case RandomLevelRewardType::Elixir:
-            static_cast<field::Resource&>(*entity).SetValue(RandomElixirValue());
+            reward.Amount = RandomElixirValue();
             break;
         case RandomLevelRewardType::Gem:
-            static_cast<field::Resource&>(*entity).SetValue(rewards.GemDropCount);
+            reward.Amount = rewards.GemDropCount;
             break;
         case RandomLevelRewardType::Crystal:
-            static_cast<field::Resource&>(*entity).SetValue(rewards.CrystalDropCount);
+            reward.Amount = rewards.CrystalDropCount;
             break;
         case RandomLevelRewardType::Crown:
-            FillRandomCrown(static_cast<field::Crown&>(*entity), rock);
+            reward.Amount = RandomCrownValue(rock);
             break;
         default: {
             const auto found = rewards.ChestIds.find(type);
@@ -233,38 +248,16 @@ std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawWithHistory(const
                 throw std::runtime_error("RewardFromRockFill> level " + std::to_string(CurrentLevel()) +
                                          " has no chest id for " + TypeName(type));
             }
-            FillChest(*entity, found->second);
+            reward.ChestId = found->second;
             break;
         }
     }
-    return entity;
+    return reward;
 }
 
-std::shared_ptr<field::Entity> RewardFromRockInfoProvider::CreateRandomEntity(RandomLevelRewardType type) {
-    switch (type) {
-        case RandomLevelRewardType::Coin:
-            return std::make_shared<field::Coin>();
-        case RandomLevelRewardType::Elixir:
-            return std::make_shared<field::Elixir>();
-        case RandomLevelRewardType::Gem:
-            return std::make_shared<field::Gem>();
-        case RandomLevelRewardType::Crown:
-            return std::make_shared<field::Crown>();
-        case RandomLevelRewardType::Crystal:
-            return std::make_shared<field::Crystal>();
-        case RandomLevelRewardType::WoodenChest:
-        case RandomLevelRewardType::IronChest:
-        case RandomLevelRewardType::ForgedChest:
-        case RandomLevelRewardType::SilverChest:
-            return std::make_shared<field::Chest>();
-        default:
-            throw std::out_of_range("Unexpected RandomLevelRewardType value. Value:" + TypeName(type));
-    }
-}
-
-std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawOld(const field::Rock& rock,
-                                                                   std::int64_t fillTime,
-                                                                   std::optional<float> crownWeight) {
+std::optional<RockReward> RewardFromRockInfoProvider::DrawOld(const RockFacts& rock, std::int64_t fillTime,
+                                                              std::optional<float> crownWeight,
+                                                              IRockRewardEntities& entities) {
     const auto& level = CurrentLevelRewards();
     if (!level.Random.has_value()) {
         throw std::runtime_error("RewardFromRockFill> level " + std::to_string(CurrentLevel()) +
@@ -273,41 +266,50 @@ std::shared_ptr<field::Entity> RewardFromRockInfoProvider::DrawOld(const field::
     const config::RandomLevelRewardFromRockFillOld& random = *level.Random;
     auto& source = platform::device::RandomSource::Current();
     // The config's bags come with generators of their own; the draws here use the seedable one.
-    common::WeightedBag<std::shared_ptr<field::Entity>> bag(
-        random.GetBagForRandomReward(), common::WeightedBag<std::shared_ptr<field::Entity>>::From(source));
+    common::WeightedBag<EntityType> bag(random.GetBagForRandomReward(),
+                                        common::WeightedBag<EntityType>::From(source));
+    // Every candidate is made before the draw, the one drawn is the reward.
+    for (const auto& [kind, weight] : bag) {
+        entities.Make(kind);
+    }
     if (crownWeight.has_value()) {
-        bag.Add(std::make_shared<field::Crown>(), *crownWeight);
+        entities.Make(EntityType::Crown);
+        bag.Add(EntityType::Crown, *crownWeight);
     }
-    std::shared_ptr<field::Entity> entity;
-    if (!bag.GetFromBag(entity)) {
-        return nullptr;
+    EntityType kind{};
+    if (!bag.GetFromBag(kind)) {
+        return std::nullopt;
     }
-    if (auto* crown = dynamic_cast<field::Crown*>(entity.get())) {
-        FillRandomCrown(*crown, rock);
-    } else if (auto* coin = dynamic_cast<field::Coin*>(entity.get())) {
-        coin->SetValue(CoinValue(rock, fillTime));
-    } else if (auto* elixir = dynamic_cast<field::Elixir*>(entity.get())) {
-        elixir->SetValue(RandomElixirValue());
-    } else if (dynamic_cast<field::Chest*>(entity.get()) != nullptr) {
-        common::WeightedBag<std::string> chests(random.GetBagForRandomChestReward(),
-                                                common::WeightedBag<std::string>::From(source));
-        std::string chestId;
-        if (!chests.GetFromBag(chestId)) {
-            return nullptr;
+    RockReward reward;
+    reward.Kind = kind;
+    switch (kind) {
+        case EntityType::Crown:
+            reward.Amount = RandomCrownValue(rock);
+            break;
+        case EntityType::Coin:
+            reward.Amount = CoinValue(rock, fillTime);
+            break;
+        case EntityType::Elixir:
+            reward.Amount = RandomElixirValue();
+            break;
+        case EntityType::Gem:
+            reward.Amount = BigInteger(random.RandomGemDrop.Amount);
+            break;
+        case EntityType::Chest: {
+            common::WeightedBag<std::string> chests(random.GetBagForRandomChestReward(),
+                                                    common::WeightedBag<std::string>::From(source));
+            if (!chests.GetFromBag(reward.ChestId)) {
+                return std::nullopt;
+            }
+            break;
         }
-        FillChest(*entity, chestId);
+        default:
+            break;
     }
-    return entity;
+    return reward;
 }
 
-void RewardFromRockInfoProvider::FillChest(field::Entity& entity, const std::string& chestId) {
-    auto& chest = static_cast<field::Chest&>(entity);
-    chest.SetChestId(chestId);
-    chest.SetSource(common::ChestSource::Rock);
-    chest.SetRewards(chestContents_.GetRewards(chestId));
-}
-
-BigInteger RewardFromRockInfoProvider::CoinValue(const field::Rock& rock, std::int64_t fillTime) {
+BigInteger RewardFromRockInfoProvider::CoinValue(const RockFacts& rock, std::int64_t fillTime) {
     return adsDoubleIncome_.CalculateIncomeInTimePoint(CalculateRandomCoinReward(rock), fillTime);
 }
 
@@ -317,16 +319,16 @@ BigInteger RewardFromRockInfoProvider::RandomElixirValue() {
                                     [&] { return formulaInfo_.ParseRandomDropElixirFormula(formula); })();
 }
 
-BigInteger RewardFromRockInfoProvider::CalculateRandomCoinReward(const field::Rock& rock) {
+BigInteger RewardFromRockInfoProvider::CalculateRandomCoinReward(const RockFacts& rock) {
     const BigInteger income = shaftWork_.CalculateIncomeSumFromAutomatedShafts();
     if (income.IsZero()) {
         return BigInteger(configs_.Parameters.DefaultCoinReward);
     }
     const auto& coefficients = configs_.CoinRewardsFromRockFill.BaseCoefficients;
-    const auto coefficient = coefficients.find(rock.Level());
+    const auto coefficient = coefficients.find(rock.Level);
     if (coefficient == coefficients.end()) {
         throw std::runtime_error("RewardFromRockFill> no base coin coefficient for rock level " +
-                                 std::to_string(rock.Level()));
+                                 std::to_string(rock.Level));
     }
     const std::string& formula = configs_.CoinRewardsFromRockFill.RewardFormula;
     const auto& function =

@@ -5,26 +5,25 @@
 #include <utility>
 
 #include "balance/RareItemsInfoProvider.h"
-#include "config/GlobalConfigContainer.h"
+#include "config/IItemsAndMagicConfigs.h"
 #include "config/ItemsAndMagicConfig.h"
 #include "config/RareItemConfig.h"
 #include "platform/log/Logger.h"
-#include "userdata/GlobalUserDataContainer.h"
 #include "userdata/RareItemResource.h"
 
 namespace tobrins::balance {
 
 using platform::numeric::BigInteger;
 
-ScrollsInfoProvider::ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas,
-                                         const config::GlobalConfigContainer& configs,
-                                         const RareItemsInfoProvider& rareItems,
-                                         userdata::GlobalUserDataContainer& globalUserData,
-                                         common::WeightedBag<common::RareItemType>::UniformSource random)
+ScrollsInfoProvider::ScrollsInfoProvider(
+    const IRandomScrollsFormulaInfo& formulas, const config::IItemsAndMagicConfigs& configs,
+    const RareItemsInfoProvider& rareItems,
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources,
+    common::WeightedBag<common::RareItemType>::UniformSource random)
     : formulas_(formulas),
       configs_(configs),
       rareItems_(rareItems),
-      globalUserData_(globalUserData),
+      globalResources_(globalResources),
       bag_(std::move(random)) {}
 
 const IRandomScrollsFormulaInfo::ScrollsFunction& ScrollsInfoProvider::FormulaOf(
@@ -37,7 +36,7 @@ const IRandomScrollsFormulaInfo::ScrollsFunction& ScrollsInfoProvider::FormulaOf
 common::RareItemType ScrollsInfoProvider::GetNextRareItemType(
     const std::vector<const config::RareItemConfig*>& foundItems) {
     bag_.Clear();
-    const auto& history = globalUserData_.GlobalResources().ReadOnly().ScrollsHistory;
+    const auto& history = globalResources_.ReadOnly().ScrollsHistory;
     const auto foundCount = static_cast<std::int32_t>(foundItems.size());
     for (const config::RareItemConfig* config : foundItems) {
         const auto givenCount = static_cast<float>(history.Count(config->Type));
@@ -49,7 +48,7 @@ common::RareItemType ScrollsInfoProvider::GetNextRareItemType(
         return common::RareItemType::Undefined;
     }
     const std::int32_t maxHistoryLength = std::max(configs_.ItemsAndMagicConfig().MaxScrollsHistoryLength, 0);
-    globalUserData_.GlobalResources().ReadWrite().ScrollsHistory.Add(drawn, maxHistoryLength);
+    globalResources_.ReadWrite().ScrollsHistory.Add(drawn, maxHistoryLength);
     return drawn;
 }
 
@@ -90,7 +89,7 @@ ScrollsInfoProvider::TypedScrolls ScrollsInfoProvider::GetTypedScrollsWithSoftUn
     if (!typed.empty()) {
         return typed;
     }
-    userdata::RareItemsContainer& items = globalUserData_.GlobalResources().ReadWrite().RareItems;
+    userdata::RareItemsContainer& items = globalResources_.ReadWrite().RareItems;
     for (common::RareItemType type : rareItems_.GetClosestRareItemsToUnlock()) {
         items.TryUnlock(type);
     }

@@ -10,14 +10,13 @@
 #include "common/WeightedBag.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
+#include "userdata/GlobalResourcesData.h"
+#include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
+class IItemsAndMagicConfigs;
 struct RareItemConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class GlobalUserDataContainer;
-}
 
 namespace tobrins::balance {
 
@@ -33,8 +32,8 @@ public:
 
     // The random numbers default to a generator of the provider's own.
     ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas,
-                        const config::GlobalConfigContainer& configs, const RareItemsInfoProvider& rareItems,
-                        userdata::GlobalUserDataContainer& globalUserData,
+                        const config::IItemsAndMagicConfigs& configs, const RareItemsInfoProvider& rareItems,
+                        userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources,
                         common::WeightedBag<common::RareItemType>::UniformSource random = {});
     ScrollsInfoProvider(const ScrollsInfoProvider&) = delete;
     ScrollsInfoProvider& operator=(const ScrollsInfoProvider&) = delete;
@@ -56,9 +55,9 @@ private:
     const IRandomScrollsFormulaInfo::ScrollsFunction& FormulaOf(const config::RareItemConfig& config);
 
     const IRandomScrollsFormulaInfo& formulas_;
-    const config::GlobalConfigContainer& configs_;
+    const config::IItemsAndMagicConfigs& configs_;
     const RareItemsInfoProvider& rareItems_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources_;
     common::WeightedBag<common::RareItemType> bag_;
     std::map<common::RareItemType, KeptFormula<IRandomScrollsFormulaInfo::ScrollsFunction>> keptFormulas_;
 };

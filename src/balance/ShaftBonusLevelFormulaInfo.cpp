@@ -5,22 +5,25 @@
 #include "balance/CardInfoProvider.h"
 #include "balance/FormulaEngine.h"
 #include "balance/IShaftAutomationNeeds.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
+#include "config/ShaftBonusLevelsConfig.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
 using platform::numeric::BigInteger;
 
-ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(FormulaEngine& engine,
-                                                       const config::SpecificConfigContainer& configs,
-                                                       userdata::UserDataContainer& userData,
-                                                       const CardInfoProvider& cardInfo,
-                                                       const IShaftAutomationNeeds& automationNeeds)
+ShaftBonusLevelFormulaInfo::ShaftBonusLevelFormulaInfo(
+    FormulaEngine& engine, const config::ShaftBonusLevelMagicDustFormulasConfig& magicDustFormulas,
+    const config::ShaftBonusLevelsConfig& shaftBonusLevels,
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    userdata::IUserDataProxy<userdata::ResourceData>& resources, const CardInfoProvider& cardInfo,
+    const IShaftAutomationNeeds& automationNeeds)
     : engine_(engine),
-      configs_(configs),
-      userData_(userData),
+      magicDustFormulas_(magicDustFormulas),
+      shaftBonusLevels_(shaftBonusLevels),
+      persistent_(persistent),
+      resources_(resources),
       cardInfo_(cardInfo),
       automationNeeds_(automationNeeds) {}
 
@@ -41,8 +44,8 @@ void ShaftBonusLevelFormulaInfo::ChooseFormulaIndexOnNextLevel() {
         ratio = 0.0f;
     }
     const std::int32_t index = SelectFormula(ratio);
-    const std::int32_t nextLevel = userData_.Persistent().ReadOnly().Level() + 1;
-    userData_.Resource().ReadWrite().IssuedElixirBonusLevelFormulasIndex.insert_or_assign(nextLevel, index);
+    const std::int32_t nextLevel = persistent_.ReadOnly().Level() + 1;
+    resources_.ReadWrite().IssuedElixirBonusLevelFormulasIndex.insert_or_assign(nextLevel, index);
     platform::log::Logger::Log(
         "PRUVO2-3260> Shaft Bonus Level Magic Dust Formula сhoosed for next level\nX: {0}. Y: {1}. Y/X: {2}\n"
         "Formula number: {3}",
@@ -50,26 +53,26 @@ void ShaftBonusLevelFormulaInfo::ChooseFormulaIndexOnNextLevel() {
 }
 
 std::int32_t ShaftBonusLevelFormulaInfo::SelectFormula(float ratio) const {
-    const auto comparison = engine_.ParseAsDelegate<std::int32_t(float)>(
-        configs_.ShaftBonusLevelMagicDustFormulas.ComparisonFormula, {"value"});
+    const auto comparison =
+        engine_.ParseAsDelegate<std::int32_t(float)>(magicDustFormulas_.ComparisonFormula, {"value"});
     return comparison(ratio);
 }
 
 std::pair<bool, std::string> ShaftBonusLevelFormulaInfo::GetFormula(common::ShaftType shaftType) const {
-    const std::int32_t level = userData_.Persistent().ReadOnly().Level();
-    const auto& issued = userData_.Resource().ReadOnly().IssuedElixirBonusLevelFormulasIndex;
+    const std::int32_t level = persistent_.ReadOnly().Level();
+    const auto& issued = resources_.ReadOnly().IssuedElixirBonusLevelFormulasIndex;
     const auto chosen = issued.find(level);
     const std::int32_t index = chosen != issued.end() ? chosen->second : (level > 0 ? -1 : 0);
 
     std::string text;
-    const auto& formulas = configs_.ShaftBonusLevelMagicDustFormulas.ShaftBonusLevelFormulas;
+    const auto& formulas = magicDustFormulas_.ShaftBonusLevelFormulas;
     // A shaft type without a list is treated as one with an empty list.
     const auto list = formulas.find(shaftType);
     if (list != formulas.end() && index >= 0 && static_cast<std::size_t>(index) < list->second.size()) {
         text = list->second[static_cast<std::size_t>(index)];
     }
     if (text.empty()) {
-        return {false, configs_.ShaftBonusLevels.ElixirRewardFormula};
+        return {false, shaftBonusLevels_.ElixirRewardFormula};
     }
     return {true, std::move(text)};
 }

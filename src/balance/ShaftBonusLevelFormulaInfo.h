@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "balance/IShaftBonusLevelFormulaInfo.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
+#include "userdata/ResourceData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-
-namespace tobrins::userdata {
-class UserDataContainer;
-}
+struct ShaftBonusLevelMagicDustFormulasConfig;
+struct ShaftBonusLevelsConfig;
+}  // namespace tobrins::config
 
 namespace tobrins::balance {
 
@@ -27,8 +27,14 @@ class IShaftAutomationNeeds;
 // except the first level, which starts with the first formula of the list.
 class ShaftBonusLevelFormulaInfo final : public IShaftBonusLevelFormulaInfo {
 public:
-    ShaftBonusLevelFormulaInfo(FormulaEngine& engine, const config::SpecificConfigContainer& configs,
-                               userdata::UserDataContainer& userData, const CardInfoProvider& cardInfo,
+    // The two configs are the mode's, which a reload fills anew in place; persistent and resources
+    // the mode's records.
+    ShaftBonusLevelFormulaInfo(FormulaEngine& engine,
+                               const config::ShaftBonusLevelMagicDustFormulasConfig& magicDustFormulas,
+                               const config::ShaftBonusLevelsConfig& shaftBonusLevels,
+                               userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                               userdata::IUserDataProxy<userdata::ResourceData>& resources,
+                               const CardInfoProvider& cardInfo,
                                const IShaftAutomationNeeds& automationNeeds);
 
     void ChooseFormulaIndexOnNextLevel() override;
@@ -44,8 +50,10 @@ public:
 
 private:
     FormulaEngine& engine_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const config::ShaftBonusLevelMagicDustFormulasConfig& magicDustFormulas_;
+    const config::ShaftBonusLevelsConfig& shaftBonusLevels_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::IUserDataProxy<userdata::ResourceData>& resources_;
     const CardInfoProvider& cardInfo_;
     const IShaftAutomationNeeds& automationNeeds_;
 };

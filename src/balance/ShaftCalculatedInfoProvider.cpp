@@ -14,10 +14,10 @@
 #include "common/ExceptionExtensions.h"
 #include "common/LegendaryItemType.h"
 #include "common/ShaftTypeReflection.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ShaftBonusLevelsConfig.h"
+#include "config/ShaftsConfig.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -44,17 +44,20 @@ std::string TypeName(common::ShaftType type) {
 
 ShaftCalculatedInfoProvider::ShaftCalculatedInfoProvider(
     const IShaftFormulaInfo& formulaInfo, const CardInfoProvider& cardInfoProvider,
-    config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
-    userdata::UserDataContainer& userData, const LegendaryItemsInfoProvider& legendaryItemsInfoProvider)
+    const config::ShaftsConfig& shafts, const config::ShaftBonusLevelsConfig& shaftBonusLevels,
+    platform::reactive::Observable<platform::reactive::Unit> configsLoaded, const IZonesFacts& zonesService,
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    const LegendaryItemsInfoProvider& legendaryItemsInfoProvider)
     : formulaInfo_(formulaInfo),
       cardInfoProvider_(cardInfoProvider),
-      configs_(configs),
+      shafts_(shafts),
+      shaftBonusLevels_(shaftBonusLevels),
       zonesService_(zonesService),
-      userData_(userData),
+      persistent_(persistent),
       legendaryItemsInfoProvider_(legendaryItemsInfoProvider) {
     // The price key holds only type and level, and the compiled income formulas are kept by text:
     // both would outlive new configs, so everything is dropped when the configs are loaded again.
-    disposables_.Add(configs_.OnInitialized().Subscribe([this] { ClearCaches(); }));
+    disposables_.Add(configsLoaded.Subscribe([this] { ClearCaches(); }));
 }
 
 ShaftCalculatedInfoProvider::~ShaftCalculatedInfoProvider() = default;
@@ -72,12 +75,12 @@ void ShaftCalculatedInfoProvider::ClearCaches() {
 }
 
 std::int32_t ShaftCalculatedInfoProvider::PlayerLevel() const {
-    return userData_.Persistent().ReadOnly().Level();
+    return persistent_.ReadOnly().Level();
 }
 
 const config::ShaftConfig* ShaftCalculatedInfoProvider::FindConfig(common::ShaftType type) {
-    const auto found = configs_.Shafts.find(type);
-    if (found != configs_.Shafts.end()) {
+    const auto found = shafts_.find(type);
+    if (found != shafts_.end()) {
         return &found->second;
     }
     if (reportedMissingConfigs_.insert(type).second) {
@@ -91,7 +94,7 @@ const config::ShaftConfig* ShaftCalculatedInfoProvider::FindConfig(common::Shaft
 
 const std::vector<config::ShaftBonusLevelConfig>* ShaftCalculatedInfoProvider::FindBonusLevels(
     std::int32_t levelNumber, common::ShaftType type) {
-    const auto& levels = configs_.ShaftBonusLevels.Levels;
+    const auto& levels = shaftBonusLevels_.Levels;
     if (const auto level = levels.find(levelNumber); level != levels.end()) {
         if (const auto shaft = level->second.find(type); shaft != level->second.end()) {
             return &shaft->second;

@@ -14,15 +14,17 @@
 #include "common/ShaftType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
 struct ShaftBonusLevelConfig;
+struct ShaftBonusLevelsConfig;
 struct ShaftConfig;
+struct ShaftsConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class UserDataContainer;
-}
 
 namespace tobrins::balance {
 
@@ -36,10 +38,14 @@ class LegendaryItemsInfoProvider;
 // caches and the compiled formulas are dropped whenever the configs are (re)loaded.
 class ShaftCalculatedInfoProvider final : public IShaftInfoProvider {
 public:
+    // shafts and shaftBonusLevels: the mode's configs, which a reload fills anew in place, after
+    // which configsLoaded emits; persistent: the mode's progress record.
     ShaftCalculatedInfoProvider(const IShaftFormulaInfo& formulaInfo,
-                                const CardInfoProvider& cardInfoProvider,
-                                config::SpecificConfigContainer& configs, const IZonesFacts& zonesService,
-                                userdata::UserDataContainer& userData,
+                                const CardInfoProvider& cardInfoProvider, const config::ShaftsConfig& shafts,
+                                const config::ShaftBonusLevelsConfig& shaftBonusLevels,
+                                platform::reactive::Observable<platform::reactive::Unit> configsLoaded,
+                                const IZonesFacts& zonesService,
+                                userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                 const LegendaryItemsInfoProvider& legendaryItemsInfoProvider);
     ShaftCalculatedInfoProvider(const ShaftCalculatedInfoProvider&) = delete;
     ShaftCalculatedInfoProvider& operator=(const ShaftCalculatedInfoProvider&) = delete;
@@ -73,9 +79,10 @@ private:
 
     const IShaftFormulaInfo& formulaInfo_;
     const CardInfoProvider& cardInfoProvider_;
-    config::SpecificConfigContainer& configs_;
+    const config::ShaftsConfig& shafts_;
+    const config::ShaftBonusLevelsConfig& shaftBonusLevels_;
     const IZonesFacts& zonesService_;
-    userdata::UserDataContainer& userData_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const LegendaryItemsInfoProvider& legendaryItemsInfoProvider_;
 
     std::map<RewardKey, BigInteger> rewardCache_;

@@ -10,15 +10,14 @@
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/IWorkerBarrelSpawner.h"
 #include "common/WeightedBag.h"
-#include "config/SpecificConfigContainer.h"
 #include "config/UniversalRewardTypeExtensions.h"
+#include "config/WheelConfig.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
-#include "userdata/UserDataContainer.h"
+#include "common/SecondTickerService.h"
 #include "userdata/WheelData.h"
 
 namespace tobrins::balance {
@@ -37,15 +36,17 @@ std::string TypeName(config::UniversalRewardType type) {
 
 }  // namespace
 
-WheelInfoService::WheelInfoService(userdata::UserDataContainer& userData,
-                                   const config::SpecificConfigContainer& configs,
-                                   startup::SecondTickerService& secondTicker,
+WheelInfoService::WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                   userdata::IUserDataProxy<userdata::WheelData>& wheel,
+                                   const config::WheelConfig& config,
+                                   common::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
                                    IWorkerBarrelSpawner& barrelSpawner,
                                    const IUniversalRewardFormulaInfo& rewardFormulas,
                                    meta::rewards::ResourceGiver& resourceGiver)
-    : userData_(userData),
-      configs_(configs),
+    : persistent_(persistent),
+      wheel_(wheel),
+      config_(config),
       secondTicker_(secondTicker),
       timeAcceleration_(timeAcceleration),
       barrelSpawner_(barrelSpawner),
@@ -55,7 +56,7 @@ WheelInfoService::WheelInfoService(userdata::UserDataContainer& userData,
 WheelInfoService::~WheelInfoService() = default;
 
 bool WheelInfoService::IsUnlocked() const {
-    return userData_.Persistent().ReadOnly().Level() >= unlockLevel_;
+    return persistent_.ReadOnly().Level() >= unlockLevel_;
 }
 
 std::int32_t WheelInfoService::FreeCount() const {
@@ -85,40 +86,38 @@ std::chrono::sys_seconds WheelInfoService::NextAdsRefillTimeUtc() const {
 }
 
 void WheelInfoService::RefreshWheelState() {
-    auto& wheel = userData_.Wheel();
     bool changed = false;
     const std::int64_t now = DeviceUtcNow();
     if (NextFreeRefillTimeLocal() < DeviceLocalNow()) {
-        userdata::WheelData& data = wheel.ReadWrite();
+        userdata::WheelData& data = wheel_.ReadWrite();
         data.FreeCount = std::min(data.FreeCount + 1, 1);
         data.LastFreeRefillLocal = now;
         changed = true;
     }
     // Whole intervals only, so the schedule keeps its phase after a long absence.
     while (IsAdsRefillDue(now)) {
-        userdata::WheelData& data = wheel.ReadWrite();
+        userdata::WheelData& data = wheel_.ReadWrite();
         data.AdsCount += 1;
         data.LastAdsRefillUtc += adsRefillSeconds_;
         changed = true;
     }
     if (changed) {
-        wheel.RequestSave();
+        wheel_.RequestSave();
     }
 }
 
 std::int32_t WheelInfoService::Reward(WheelSpinSource source) {
-    const auto& slots = configs_.Wheel.Slots;
+    const auto& slots = config_.Slots;
     if (slots.empty()) {
         throw std::runtime_error("Wheel> the wheel config has no slots; nothing can be won");
     }
-    auto& wheel = userData_.Wheel();
     if (Data().FreeCount >= 1) {
-        wheel.ReadWrite().FreeCount -= 1;
+        wheel_.ReadWrite().FreeCount -= 1;
     } else {
         if (Data().AdsCount < 1) {
             throw std::runtime_error(fmt::format("You have {0} ads spins", Data().AdsCount));
         }
-        userdata::WheelData& data = wheel.ReadWrite();
+        userdata::WheelData& data = wheel_.ReadWrite();
         // Spending from a full stock starts the refill schedule at this spin.
         if (data.AdsCount >= maxAdsLaunchCount_) {
             data.LastAdsRefillUtc = DeviceUtcNow();
@@ -132,7 +131,7 @@ std::int32_t WheelInfoService::Reward(WheelSpinSource source) {
 }
 
 bool WheelInfoService::TryGetRewardByIndex(std::int32_t index, config::WheelSlot& slot) const {
-    for (const config::WheelSlot& candidate : configs_.Wheel.Slots) {
+    for (const config::WheelSlot& candidate : config_.Slots) {
         if (candidate.Index == index) {
             slot = candidate;
             return true;
@@ -142,11 +141,11 @@ bool WheelInfoService::TryGetRewardByIndex(std::int32_t index, config::WheelSlot
 }
 
 void WheelInfoService::SaveState() {
-    userData_.Wheel().RequestSave();
+    wheel_.RequestSave();
 }
 
 void WheelInfoService::Subscribe(platform::reactive::CompositeDisposable& disposable) {
-    const config::WheelConfig& config = configs_.Wheel;
+    const config::WheelConfig& config = config_;
     dayStartTime_ = std::chrono::seconds(config.DayStartTime);
     maxAdsLaunchCount_ = config.MaxAdsLaunchCount;
     adsRefillSeconds_ = config.AdsRefillTime;
@@ -163,7 +162,7 @@ void WheelInfoService::Subscribe(platform::reactive::CompositeDisposable& dispos
 }
 
 const userdata::WheelData& WheelInfoService::Data() const {
-    return userData_.Wheel().ReadOnly();
+    return wheel_.ReadOnly();
 }
 
 std::int64_t WheelInfoService::DeviceUtcNow() {
@@ -190,7 +189,7 @@ void WheelInfoService::OnSecondPass() {
 }
 
 std::size_t WheelInfoService::DrawSlot() const {
-    const auto& slots = configs_.Wheel.Slots;
+    const auto& slots = config_.Slots;
     common::WeightedBag<std::size_t> bag(
         common::WeightedBag<std::size_t>::From(platform::device::RandomSource::Current()));
     for (std::size_t i = 0; i < slots.size(); ++i) {

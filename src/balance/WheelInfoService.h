@@ -16,9 +16,12 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/time/TimeZone.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
+#include "userdata/WheelData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
+struct WheelConfig;
 }
 namespace tobrins::meta::downtime {
 class TimeAccelerationService;
@@ -26,13 +29,9 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class SecondTickerService;
 }
-namespace tobrins::userdata {
-class UserDataContainer;
-class WheelData;
-}  // namespace tobrins::userdata
 
 namespace tobrins::balance {
 
@@ -53,8 +52,11 @@ public:
 
     static constexpr std::string_view RewardSource = "wheel";
 
-    WheelInfoService(userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
-                     startup::SecondTickerService& secondTicker,
+    // persistent and wheel: the mode's records; config: the mode's wheel config, which a reload
+    // fills anew in place.
+    WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                     userdata::IUserDataProxy<userdata::WheelData>& wheel, const config::WheelConfig& config,
+                     common::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
                      IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
                      meta::rewards::ResourceGiver& resourceGiver);
@@ -104,9 +106,10 @@ private:
     void TakeReward(const config::WheelSlot& slot);
     platform::numeric::BigInteger ResourceValue(const std::string& formula);
 
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
-    startup::SecondTickerService& secondTicker_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::IUserDataProxy<userdata::WheelData>& wheel_;
+    const config::WheelConfig& config_;
+    common::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;
     IWorkerBarrelSpawner& barrelSpawner_;
     const IUniversalRewardFormulaInfo& rewardFormulas_;

@@ -11,9 +11,9 @@
 #include "balance/IWorkersOnFieldFacts.h"
 #include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/BuyWorkerConfig.h"
+#include "config/ParametersConfig.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 
@@ -34,13 +34,15 @@ std::int32_t RoundUp(float value) {
 }  // namespace
 
 WorkerInfoProvider::WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
-                                       const config::SpecificConfigContainer& configs,
-                                       userdata::UserDataContainer& userData,
+                                       const config::BuyWorkerConfig& buyWorker,
+                                       const config::ParametersConfig& parameters,
+                                       userdata::IUserDataProxy<userdata::ResourceData>& resources,
                                        const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards)
     : workersOnField_(workersOnField),
       zones_(zones),
-      configs_(configs),
-      userData_(userData),
+      buyWorker_(buyWorker),
+      parameters_(parameters),
+      resources_(resources),
       rareItems_(rareItems),
       cards_(cards) {}
 
@@ -49,7 +51,7 @@ std::int32_t WorkerInfoProvider::BoughtWorkersCount() const {
 }
 
 std::int32_t WorkerInfoProvider::PurchaseStep() const {
-    const std::int32_t step = configs_.BuyWorker.LevelPurchaseCount;
+    const std::int32_t step = buyWorker_.LevelPurchaseCount;
     if (step > 0) {
         return step;
     }
@@ -68,7 +70,7 @@ std::int32_t WorkerInfoProvider::PurchasedLevelBonus() const {
 }
 
 BigInteger WorkerInfoProvider::WorkerPrice() const {
-    const auto& buy = configs_.BuyWorker;
+    const auto& buy = buyWorker_;
     double start = static_cast<double>(buy.PriceStartValue) *
                    std::pow(static_cast<double>(buy.PriceMultiplier), BoughtWorkersCount());
     if (!std::isfinite(start)) {
@@ -108,7 +110,7 @@ std::int32_t WorkerInfoProvider::LevelOfFreeWorker() const {
 }
 
 std::int32_t WorkerInfoProvider::MaxNumberOfWorkers() const {
-    return configs_.Parameters.BaseMaxNumberOfWorkers +
+    return parameters_.BaseMaxNumberOfWorkers +
            RoundUp(rareItems_.GetBonus(common::RareItemType::WorkerLimit)) + zones_.WorkerLimitBonus();
 }
 
@@ -125,7 +127,7 @@ bool WorkerInfoProvider::IsWorkerCountMax() const {
 }
 
 bool WorkerInfoProvider::CanBuyWorker() const {
-    return !IsWorkerCountMax() && WorkerPrice() <= userData_.Resource().ReadOnly().Soft.Value();
+    return !IsWorkerCountMax() && WorkerPrice() <= resources_.ReadOnly().Soft.Value();
 }
 
 float WorkerInfoProvider::WorkerLevelProgress() const {

@@ -6,13 +6,13 @@
 
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ResourceData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
-}
+struct BuyWorkerConfig;
+struct ParametersConfig;
+}  // namespace tobrins::config
 
 namespace tobrins::balance {
 
@@ -26,8 +26,11 @@ class RareItemsInfoProvider;
 // computed afresh from the level, the configs, the cards, the items and the zones at every read.
 class WorkerInfoProvider {
 public:
+    // buyWorker and parameters: the mode's configs, which a reload fills anew in place; resources:
+    // the mode's resource record (the coins held).
     WorkerInfoProvider(const IWorkersOnFieldFacts& workersOnField, const IZonesFacts& zones,
-                       const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
+                       const config::BuyWorkerConfig& buyWorker, const config::ParametersConfig& parameters,
+                       userdata::IUserDataProxy<userdata::ResourceData>& resources,
                        const RareItemsInfoProvider& rareItems, const CardInfoProvider& cards);
     WorkerInfoProvider(const WorkerInfoProvider&) = delete;
     WorkerInfoProvider& operator=(const WorkerInfoProvider&) = delete;
@@ -73,8 +76,9 @@ private:
 
     const IWorkersOnFieldFacts& workersOnField_;
     const IZonesFacts& zones_;
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
+    const config::BuyWorkerConfig& buyWorker_;
+    const config::ParametersConfig& parameters_;
+    userdata::IUserDataProxy<userdata::ResourceData>& resources_;
     const RareItemsInfoProvider& rareItems_;
     const CardInfoProvider& cards_;
     mutable bool purchaseStepLogged_ = false;

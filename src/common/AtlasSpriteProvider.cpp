@@ -10,7 +10,7 @@ bool AtlasSpriteProvider::HasSprite(std::string_view name) const {
     return _mapping.find(name) != _mapping.end();
 }
 
-std::optional<platform::ui::Sprite> AtlasSpriteProvider::GetSpriteByKey(std::string_view name) const {
+std::optional<platform::assets::Sprite> AtlasSpriteProvider::GetSpriteByKey(std::string_view name) const {
     const auto found = _mapping.find(name);
     if (found == _mapping.end() || !_atlas) {
         return std::nullopt;

@@ -11,9 +11,9 @@
 #include "common/SpriteProvider.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::common {
 
@@ -27,7 +27,7 @@ public:
     bool HasSprite(std::string_view name) const override;
     // Nothing for an unknown name too (callers are meant to ask HasSprite first), and for a name
     // the atlas does not have.
-    std::optional<platform::ui::Sprite> GetSpriteByKey(std::string_view name) const override;
+    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override;
 
     static bool AcceptsAssetType(std::string_view type) { return type == AssetTypeName; }
     static std::shared_ptr<AtlasSpriteProvider> ReadAsset(const platform::assets::AssetSource& source);

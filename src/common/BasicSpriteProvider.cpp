@@ -10,7 +10,7 @@ bool BasicSpriteProvider::HasSprite(std::string_view name) const {
     return _sprites.find(name) != _sprites.end();
 }
 
-std::optional<platform::ui::Sprite> BasicSpriteProvider::GetSpriteByKey(std::string_view name) const {
+std::optional<platform::assets::Sprite> BasicSpriteProvider::GetSpriteByKey(std::string_view name) const {
     const auto found = _sprites.find(name);
     if (found == _sprites.end() || !found->second) {
         return std::nullopt;

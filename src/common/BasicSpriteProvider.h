@@ -11,8 +11,8 @@
 #include "common/SpriteProvider.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/assets/Sprite.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::common {
 
@@ -22,11 +22,11 @@ class BasicSpriteProvider : public SpriteProvider {
 public:
     static constexpr std::string_view AssetTypeName = "BasicSpriteProvider";
     using SpritesMapping =
-        std::map<std::string, platform::assets::AssetDependency<platform::ui::Sprite>, std::less<>>;
+        std::map<std::string, platform::assets::AssetDependency<platform::assets::Sprite>, std::less<>>;
 
     bool HasSprite(std::string_view name) const override;
     // Nothing for an unknown name, or for one whose picture could not be read.
-    std::optional<platform::ui::Sprite> GetSpriteByKey(std::string_view name) const override;
+    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override;
 
     static bool AcceptsAssetType(std::string_view type) { return type == AssetTypeName; }
     static std::shared_ptr<BasicSpriteProvider> ReadAsset(const platform::assets::AssetSource& source);

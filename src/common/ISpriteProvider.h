@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ui/Sprite.h"
+#include "platform/assets/Sprite.h"
 
 namespace tobrins::common {
 
@@ -14,7 +14,7 @@ public:
 
     virtual bool HasSprite(std::string_view name) const = 0;
     // Nothing for a name it does not know.
-    virtual std::optional<platform::ui::Sprite> GetSpriteByKey(std::string_view name) const = 0;
+    virtual std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const = 0;
 
 protected:
     ISpriteProvider() = default;

@@ -15,7 +15,7 @@ bool SpriteProviderComposite::HasSprite(std::string_view name) const {
     return false;
 }
 
-std::optional<platform::ui::Sprite> SpriteProviderComposite::GetSpriteByKey(std::string_view name) const {
+std::optional<platform::assets::Sprite> SpriteProviderComposite::GetSpriteByKey(std::string_view name) const {
     if (name.empty()) {
         platform::log::Logger::Error("Invalid sprite name provided");
         return std::nullopt;

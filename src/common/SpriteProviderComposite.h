@@ -10,8 +10,8 @@
 #include "common/SpriteProvider.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/Sprite.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::common {
 
@@ -24,7 +24,7 @@ public:
     bool HasSprite(std::string_view name) const override;
     // The icon of the first provider that has the name. An empty name is an error of the caller:
     // logged, and nothing.
-    std::optional<platform::ui::Sprite> GetSpriteByKey(std::string_view name) const override;
+    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SpriteProviderComposite>& type) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ConfigContainerBase.h"
-#include "config/ConfigGroupProvider.h"
+#include "config/IConfigGroupProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -18,7 +18,7 @@ template <typename TProvider>
 class AbstractServerRemoteConfigContainer : public ConfigContainerBase<TProvider>,
                                             public IServerRemoteConfigContainer {
 public:
-    explicit AbstractServerRemoteConfigContainer(const ConfigGroupProvider& configGroupProvider)
+    explicit AbstractServerRemoteConfigContainer(const IConfigGroupProvider& configGroupProvider)
         : ConfigContainerBase<TProvider>(configGroupProvider) {}
 
     platform::reactive::Observable<platform::reactive::Unit> OnInitialized() const override {

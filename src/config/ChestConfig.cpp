@@ -10,7 +10,7 @@ std::string ChestConfig::ChestNameToken() const {
     return ChestExtensions::GetNameToken(Type);
 }
 
-const balance::CardDropChances& ChestConfig::CardDropChances() const {
+const config::CardDropChances& ChestConfig::CardDropChances() const {
     if (!cardDropChances_) {
         cardDropChances_.emplace(RarityWeights);
     }

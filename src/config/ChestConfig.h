@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "balance/CardDropChances.h"
+#include "config/CardDropChances.h"
 #include "common/ChestVisualType.h"
 #include "common/RarityType.h"
 #include "common/RarityTypeReflection.h"
@@ -50,7 +50,7 @@ struct ChestConfig {
     // "ChestName" followed by the look's member name.
     std::string ChestNameToken() const;
     // Made from RarityWeights on first use and kept as long as the config.
-    const balance::CardDropChances& CardDropChances() const;
+    const config::CardDropChances& CardDropChances() const;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ChestConfig>& type) {
@@ -87,7 +87,7 @@ struct ChestConfig {
     }
 
 private:
-    mutable std::optional<balance::CardDropChances> cardDropChances_;
+    mutable std::optional<config::CardDropChances> cardDropChances_;
 };
 
 }  // namespace tobrins::config

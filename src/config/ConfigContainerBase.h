@@ -11,8 +11,8 @@
 
 #include "common/TypeNames.h"
 #include "config/AbTestGroup.h"
-#include "config/ConfigGroupProvider.h"
 #include "config/ConfigUtility.h"
+#include "config/IConfigGroupProvider.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 
@@ -24,7 +24,7 @@ namespace tobrins::config {
 template <typename TProvider>
 class ConfigContainerBase {
 public:
-    explicit ConfigContainerBase(const ConfigGroupProvider& configGroupProvider)
+    explicit ConfigContainerBase(const IConfigGroupProvider& configGroupProvider)
         : configGroupProvider_(&configGroupProvider) {}
     virtual ~ConfigContainerBase() = default;
     ConfigContainerBase(const ConfigContainerBase&) = delete;
@@ -56,8 +56,8 @@ public:
         return ConfigUtility::CreateConfig([reference] { return reference; }, type, false);
     }
 
-    platform::task::Task<std::shared_ptr<void>> CreateConfigOrDefault(const ConfigType& type,
-                                                                      const std::string& configId = {}) const {
+    platform::task::Task<std::shared_ptr<void>> CreateConfigOrDefault(
+        const ConfigType& type, const std::string& configId = {}) const {
         try {
             ConfigUtility::TextReference reference = ChooseReference(*type.id, configId);
             return ConfigUtility::CreateConfig([reference] { return reference; }, type, true);
@@ -75,10 +75,11 @@ protected:
 
     void SetConfigProvider(std::shared_ptr<TProvider> provider) { configProvider_ = std::move(provider); }
     // Only for a container bound to the content.
-    const ConfigGroupProvider& GroupProvider() const { return *configGroupProvider_; }
+    const IConfigGroupProvider& GroupProvider() const { return *configGroupProvider_; }
 
 private:
-    ConfigUtility::TextReference ChooseReference(const std::type_info& type, const std::string& configId) const {
+    ConfigUtility::TextReference ChooseReference(const std::type_info& type,
+                                                 const std::string& configId) const {
         const std::string typeName = common::TypeNames::ShortName(type);
         if (configProvider_ == nullptr || configGroupProvider_ == nullptr) {
             throw std::out_of_range("Has no config provider to choose config with type: " + typeName);
@@ -110,7 +111,7 @@ private:
                                             ToString(AbTestGroup::A), configId, typeName, providerName));
     }
 
-    const ConfigGroupProvider* configGroupProvider_ = nullptr;
+    const IConfigGroupProvider* configGroupProvider_ = nullptr;
     std::shared_ptr<TProvider> configProvider_;
 };
 

@@ -2,8 +2,8 @@
 
 namespace tobrins::config {
 
-common::RewardViewInfoService::Input ContentConfigExtensions::ToRewardViewInput(const ContentConfig& config) {
-    common::RewardViewInfoService::Input input;
+RewardViewInfoService::Input ContentConfigExtensions::ToRewardViewInput(const ContentConfig& config) {
+    RewardViewInfoService::Input input;
     input.Type = config.RewardType;
     input.ValueFormula = config.Amount;
     input.Rarity = config.CardRarity;

@@ -5,19 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "balance/IEntityHealthInfoProvider.h"
 #include "common/ArrayExtensions.h"
 #include "common/EntityType.h"
-#include "field/FilledEntity.h"
-#include "field/IEntity.h"
-#include "field/ILevelEntity.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::config {
 
 // The damage of tobrins and dynamite and the health of everything they fill, per entity level:
-// element 0 is level 1, and levels beyond either end read the nearest element.
-class DamageAndHealthConfig : public balance::IEntityHealthInfoProvider {
+// element 0 is level 1, and levels beyond either end read the nearest element. Looked up by the
+// entity's kind and level; the balance turns them into the damage and health of field entities.
+class DamageAndHealthConfig {
 public:
     std::vector<float> DynamiteDamage;
     std::vector<float> WorkerDamage;
@@ -34,24 +31,20 @@ public:
     std::vector<float> SilverChestInRockHealth;
     std::vector<float> GoldChestInRockHealth;
 
-    // False, with 0, for no entity, a kind without health here, or an empty list.
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override {
+    // False, with 0, for a kind without health here or an empty list.
+    bool TryGetHealth(common::EntityType kind, std::int32_t level, float& health) const {
         health = 0.0f;
-        return entity != nullptr && TryGetAtLevel(HealthOf(entity->EntityType()), entity->Level(), health);
+        return TryGetAtLevel(HealthOf(kind), level, health);
     }
 
-    // The damage a tobrin or a dynamite does before any bonus; false, with 0, for anything else.
-    bool TryGetBaseDamage(const field::ILevelEntity* entity, float& damage) const {
+    // The damage a tobrin or a dynamite does before any bonus; false, with 0, for any other kind.
+    bool TryGetBaseDamage(common::EntityType kind, std::int32_t level, float& damage) const {
         damage = 0.0f;
-        const auto* kind = dynamic_cast<const field::IEntity*>(entity);
-        if (kind == nullptr) {
-            return false;
-        }
-        switch (kind->EntityType()) {
+        switch (kind) {
             case common::EntityType::Worker:
-                return TryGetAtLevel(WorkerDamage, entity->Level(), damage);
+                return TryGetAtLevel(WorkerDamage, level, damage);
             case common::EntityType::Dynamite:
-                return TryGetAtLevel(DynamiteDamage, entity->Level(), damage);
+                return TryGetAtLevel(DynamiteDamage, level, damage);
             default:
                 return false;
         }

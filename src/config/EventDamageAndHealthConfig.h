@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "balance/IEntityHealthInfoProvider.h"
 #include "common/ArrayExtensions.h"
 #include "common/EntityType.h"
-#include "field/FilledEntity.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::config {
@@ -16,19 +14,16 @@ namespace tobrins::config {
 // The health of the keys and crowns hidden in a live event's rock, per entity level: element 0 is
 // level 1, and levels beyond either end read the nearest element. Everything else takes its health
 // from the mode's damage and health config.
-class EventDamageAndHealthConfig : public balance::IEntityHealthInfoProvider {
+class EventDamageAndHealthConfig {
 public:
     std::vector<float> KeyInRockHealth;
     std::vector<float> CrownInRockHealth;
 
-    // False, with 0, for no entity, a kind other than a key or crown in rock, or an empty list.
-    bool TryGetHealth(const field::FilledEntity* entity, float& health) const override {
+    // False, with 0, for a kind other than a key or crown in rock, or an empty list.
+    bool TryGetHealth(common::EntityType kind, std::int32_t level, float& health) const {
         health = 0.0f;
-        if (entity == nullptr) {
-            return false;
-        }
         const std::vector<float>* values = nullptr;
-        switch (entity->EntityType()) {
+        switch (kind) {
             case common::EntityType::KeyInRock:
                 values = &KeyInRockHealth;
                 break;
@@ -41,7 +36,7 @@ public:
         if (values->empty()) {
             return false;
         }
-        health = common::ArrayExtensions::GetValueClamped(*values, std::int64_t{entity->Level()} - 1);
+        health = common::ArrayExtensions::GetValueClamped(*values, std::int64_t{level} - 1);
         return true;
     }
 

@@ -20,11 +20,11 @@
 #include "config/EventVariantsConfig.h"
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::config {
 
@@ -115,8 +115,8 @@ public:
     using DifficultyMap = platform::json::OrderedMap<std::string, EventDificultyConfigs>;
     using RotationMap = platform::json::OrderedMap<std::string, DifficultyMap>;
 
-    platform::assets::AssetDependency<platform::ui::Sprite> LoadingScreen;
-    platform::assets::AssetDependency<platform::ui::Sprite> EventBackgroundImage;
+    platform::assets::AssetDependency<platform::assets::Sprite> LoadingScreen;
+    platform::assets::AssetDependency<platform::assets::Sprite> EventBackgroundImage;
     // Config type to the name AB tests list it under.
     std::map<std::type_index, std::string> NameMapping{{typeid(config::EventKeyRewards), "eventKeyRewards"}};
 

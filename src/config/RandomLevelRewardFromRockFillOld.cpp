@@ -2,12 +2,7 @@
 
 #include "platform/reflect/InstantiateType.h"
 
-#include "field/Chest.h"
-#include "field/Coin.h"
-#include "field/Elixir.h"
-#include "field/Gem.h"
 #include "platform/log/Logger.h"
-#include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
 
@@ -33,15 +28,12 @@ void AddChests(common::WeightedBag<std::string>& bag, const ChestRewardRandomDro
 
 }  // namespace
 
-common::WeightedBag<std::shared_ptr<field::Entity>> RandomLevelRewardFromRockFillOld::GetBagForRandomReward()
-    const {
-    common::WeightedBag<std::shared_ptr<field::Entity>> bag;
-    bag.Add(std::make_shared<field::Coin>(), RandomCoinDropWeight);
-    bag.Add(std::make_shared<field::Elixir>(), RandomElixirDropWeight);
-    auto gem = std::make_shared<field::Gem>();
-    gem->SetValue(platform::numeric::BigInteger(RandomGemDrop.Amount));
-    bag.Add(std::move(gem), RandomGemDrop.Chance);
-    bag.Add(std::make_shared<field::Chest>(), RandomWoodenChestDrop.Chance + RandomIronChestDrop.Chance);
+common::WeightedBag<common::EntityType> RandomLevelRewardFromRockFillOld::GetBagForRandomReward() const {
+    common::WeightedBag<common::EntityType> bag;
+    bag.Add(common::EntityType::Coin, RandomCoinDropWeight);
+    bag.Add(common::EntityType::Elixir, RandomElixirDropWeight);
+    bag.Add(common::EntityType::Gem, RandomGemDrop.Chance);
+    bag.Add(common::EntityType::Chest, RandomWoodenChestDrop.Chance + RandomIronChestDrop.Chance);
     return bag;
 }
 

@@ -2,17 +2,13 @@
 
 #include "platform/reflect/ExternType.h"
 
-#include <memory>
 #include <string>
 
+#include "common/EntityType.h"
 #include "common/WeightedBag.h"
 #include "config/ChestRewardRandomDrop.h"
 #include "config/ResourceRewardRandomDrop.h"
 #include "platform/reflect/TypeBuilder.h"
-
-namespace tobrins::field {
-class Entity;
-}
 
 namespace tobrins::config {
 
@@ -25,10 +21,9 @@ struct RandomLevelRewardFromRockFillOld {
     ChestRewardRandomDrop RandomWoodenChestDrop;
     ChestRewardRandomDrop RandomIronChestDrop;
 
-    // A new coin, elixir, gem (already holding the gem drop's amount) and chest, in that order, each
-    // with its weight; the chest weighs as both chest drops together. The coin, elixir and chest get
-    // their values once drawn.
-    common::WeightedBag<std::shared_ptr<field::Entity>> GetBagForRandomReward() const;
+    // The kinds of field entity a drop may be: coin, elixir, gem (worth the gem drop's amount) and
+    // chest, in that order, each with its weight; the chest weighs as both chest drops together.
+    common::WeightedBag<common::EntityType> GetBagForRandomReward() const;
 
     // Every wooden chest id with the wooden weight, then every iron one with the iron weight. An id
     // listed twice keeps its first weight; the repeat is logged and skipped.

@@ -3,13 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 #include "common/CurrentEvent.h"
 #include "config/EnumName.h"
-#include "field/Coin.h"
-#include "field/Elixir.h"
-#include "field/Gem.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::config {
@@ -123,20 +119,6 @@ std::optional<std::string> UniversalRewardTypeExtensions::ToDailyRewardIconName(
             return "daily_gem_reward";
         default:
             return ToIconName(type);
-    }
-}
-
-std::shared_ptr<field::Resource> UniversalRewardTypeExtensions::ToResource(UniversalRewardType rewardType) {
-    switch (rewardType) {
-        case UniversalRewardType::Gem:
-            return std::make_shared<field::Gem>();
-        case UniversalRewardType::Elixir:
-            return std::make_shared<field::Elixir>();
-        case UniversalRewardType::Coin:
-            return std::make_shared<field::Coin>();
-        default:
-            throw std::out_of_range("rewardType: " + EnumName::Of(rewardType) +
-                                    " is no kind of field resource");
     }
 }
 

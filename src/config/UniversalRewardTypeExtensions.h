@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "config/UniversalRewardType.h"
-
-namespace tobrins::field {
-class Resource;
-}
 
 namespace tobrins::config {
 
@@ -27,10 +22,6 @@ struct UniversalRewardTypeExtensions {
     // own currencies; read at each call.
     static std::string ToFormatToken(UniversalRewardType type);
     static std::optional<std::string> ToDailyRewardIconName(UniversalRewardType type);
-    // A new field resource of the kind's class, for the kinds that lie on the field as one (gems,
-    // elixir, coins); std::out_of_range naming "rewardType" for every other kind, since a caller
-    // that asks for another has mistaken the kind.
-    static std::shared_ptr<field::Resource> ToResource(UniversalRewardType rewardType);
 };
 
 }  // namespace tobrins::config

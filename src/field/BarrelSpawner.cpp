@@ -8,11 +8,19 @@
 #include "field/IBarrelArrivalView.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Worker.h"
-#include "field/view/AudioSystem.h"
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
 
 namespace tobrins::field {
+namespace {
+
+// Shared by every spawner, so that the audio side can subscribe before any game scene exists.
+platform::reactive::Subject<common::SoundType>& Sounds() {
+    static platform::reactive::Subject<common::SoundType> sounds;
+    return sounds;
+}
+
+}  // namespace
 
 BarrelSpawner::BarrelSpawner(Field& field, IBarrelArrivalView& view,
                              const SpawnPositionProvider& spawnPositions, std::function<bool()> isReloading)
@@ -95,12 +103,14 @@ platform::task::Task<> BarrelSpawner::Arrive(std::shared_ptr<Entity> barrel) {
         co_return;
     }
     if (view_.IsOnlyNotClosableWindowsOpened()) {
-        if (auto* audio = view::AudioSystem::Instance()) {
-            audio->Sound().Play(common::SoundType::BarrelSpawn);
-        }
+        Sounds().OnNext(common::SoundType::BarrelSpawn);
     }
     view_.ShootBarrel(*cannon, *barrel);
     animating_ = false;
+}
+
+platform::reactive::Observable<common::SoundType> BarrelSpawner::SoundStream() {
+    return Sounds().AsObservable();
 }
 
 void BarrelSpawner::Dispose() {

@@ -6,6 +6,7 @@
 
 #include "balance/IWorkerBarrelSpawner.h"
 #include "common/Int2.h"
+#include "common/SoundType.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/CancellationTokenSource.h"
@@ -46,6 +47,10 @@ public:
     platform::reactive::Observable<std::shared_ptr<Entity>> OnBarrelSpawned() const {
         return onBarrelSpawned_;
     }
+
+    // The sound of each barrel shot, published as the airship shoots it while no window but the
+    // unclosable ones is open; the audio side subscribes and plays it.
+    static platform::reactive::Observable<common::SoundType> SoundStream();
 
     void Tick();
     // Cancels a running airship turn.

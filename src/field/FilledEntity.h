@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "balance/IFilledEntityFacts.h"
 #include "common/ServerTime.h"
 #include "field/IFillEntity.h"
 #include "field/IMinableEntity.h"
@@ -17,8 +18,12 @@ namespace tobrins::field {
 class FilledEntity : public LevelEntity,
                      public IFillEntity,
                      public IRemainingTimeEntity,
-                     public IMinableEntity {
+                     public IMinableEntity,
+                     public balance::IFilledEntityFacts {
 public:
+    common::EntityType FilledKind() const override { return EntityType(); }
+    std::int32_t FilledLevel() const override { return Level(); }
+
     platform::reactive::Event<FilledEntity&>& FillRatioChanged() override { return fillRatioChanged_; }
     // Called when the fill crosses 1, in either direction.
     platform::reactive::Event<FilledEntity&>& IsFilledChanged() { return isFilledChanged_; }

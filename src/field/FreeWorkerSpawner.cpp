@@ -11,17 +11,16 @@
 #include "field/Worker.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
-FreeWorkerSpawner::FreeWorkerSpawner(userdata::UserDataContainer& userData,
+FreeWorkerSpawner::FreeWorkerSpawner(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                      platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                                      BarrelSpawner& barrelSpawner, meta::downtime::DowntimeService& downtime,
                                      meta::downtime::TimeAccelerationService& timeAcceleration,
                                      const balance::WorkerInfoProvider& workers,
                                      const balance::CannonInfoProvider& cannon)
-    : userData_(userData),
+    : persistent_(persistent),
       isLevelLoaded_(std::move(isLevelLoaded)),
       barrelSpawner_(barrelSpawner),
       downtime_(downtime),
@@ -52,7 +51,7 @@ void FreeWorkerSpawner::SpawnFreeTobrinIfRequired(bool isDowntime) {
         return;
     }
     const std::int64_t now = common::ServerTime::CurrentUtc();
-    if (userData_.Persistent().ReadOnly().LastFreeWorkerSpawnUtc() < 1) {
+    if (persistent_.ReadOnly().LastFreeWorkerSpawnUtc() < 1) {
         StoreStamp(now);
     }
     std::int64_t elapsed = cannon_.TimeSinceLastFreeWorkerSpawn();
@@ -89,8 +88,8 @@ bool FreeWorkerSpawner::TryGetReachWorkerLimitTimeUtc(std::int64_t& time) const 
     if (count >= limit) {
         return false;
     }
-    time = cannon_.FreeWorkerSpawnTimeSec() * (limit - count) +
-           userData_.Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
+    time =
+        cannon_.FreeWorkerSpawnTimeSec() * (limit - count) + persistent_.ReadOnly().LastFreeWorkerSpawnUtc();
     return true;
 }
 
@@ -99,7 +98,7 @@ void FreeWorkerSpawner::OnDowntimeTimePassed(const meta::downtime::DowntimeEvent
 }
 
 void FreeWorkerSpawner::OnAcceleratedTimePassed(std::int64_t seconds) {
-    StoreStamp(userData_.Persistent().ReadOnly().LastFreeWorkerSpawnUtc() - seconds);
+    StoreStamp(persistent_.ReadOnly().LastFreeWorkerSpawnUtc() - seconds);
     SafeCatchUp(true);
 }
 
@@ -113,8 +112,8 @@ void FreeWorkerSpawner::SafeCatchUp(bool isDowntime) {
 }
 
 void FreeWorkerSpawner::StoreStamp(std::int64_t stamp) {
-    userData_.Persistent().ReadWrite().LastFreeWorkerSpawnUtc = stamp;
-    userData_.Persistent().RequestSave();
+    persistent_.ReadWrite().LastFreeWorkerSpawnUtc = stamp;
+    persistent_.RequestSave();
 }
 
 }  // namespace tobrins::field

@@ -4,6 +4,8 @@
 
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::balance {
 class CannonInfoProvider;
@@ -14,10 +16,6 @@ struct DowntimeEvent;
 class DowntimeService;
 class TimeAccelerationService;
 }  // namespace tobrins::meta::downtime
-namespace tobrins::userdata {
-class UserDataContainer;
-}
-
 namespace tobrins::field {
 
 class BarrelSpawner;
@@ -28,8 +26,8 @@ class BarrelSpawner;
 // is used up all the same, and the further whole periods are dropped.
 class FreeWorkerSpawner {
 public:
-    // isLevelLoaded: the level manager's flag.
-    FreeWorkerSpawner(userdata::UserDataContainer& userData,
+    // persistent: the mode's record, which keeps the spawn stamp. isLevelLoaded: the level manager's flag.
+    FreeWorkerSpawner(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                       platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                       BarrelSpawner& barrelSpawner, meta::downtime::DowntimeService& downtime,
                       meta::downtime::TimeAccelerationService& timeAcceleration,
@@ -55,7 +53,7 @@ private:
     void SafeCatchUp(bool isDowntime);
     void StoreStamp(std::int64_t stamp);
 
-    userdata::UserDataContainer& userData_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     BarrelSpawner& barrelSpawner_;
     meta::downtime::DowntimeService& downtime_;

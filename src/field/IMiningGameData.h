@@ -10,8 +10,8 @@
 namespace tobrins::field {
 
 // What mining reads of the configs and the player's records, gathered so that the mining rules do
-// not depend on how those are stored. The game scene answers it from SpecificConfigContainer,
-// UserDataContainer and GlobalUserDataContainer.
+// not depend on how those are stored. The game scene answers it from the mode's configs and
+// records and the player's global records.
 class IMiningGameData {
 public:
     virtual ~IMiningGameData() = default;

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "field/ShaftAutomationInfo.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
-#include "ui/window/gamehud/ShaftAutomationInfo.h"
 
 namespace tobrins::field {
 
@@ -62,8 +62,7 @@ public:
                                  std::int32_t adsMultiplier) = 0;
 
     // Automate button: the state objects and clickability for this automation info.
-    virtual void UpdateVisuals(const ui::window::gamehud::ShaftAutomationInfo& info,
-                               bool isBuyAbsentUnlocked) = 0;
+    virtual void UpdateVisuals(const ShaftAutomationInfo& info, bool isBuyAbsentUnlocked) = 0;
     // Clicks of the automate button; the stream ends with the button.
     virtual platform::reactive::Observable<platform::reactive::Unit> AutomateClicks() const = 0;
 

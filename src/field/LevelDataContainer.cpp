@@ -8,15 +8,13 @@
 
 #include <fmt/format.h>
 
-#include "common/AddressablesService.h"
 #include "common/GlobalSerializerSettings.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/FullVersionConfigProvider.h"
+#include "config/IConfigGroupProvider.h"
 #include "events/EventsService.h"
+#include "field/ILevelSetSource.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/IRotationDataProvider.h"
 
 namespace tobrins::field {
 
@@ -42,23 +40,30 @@ void ReadLevelDocument(const platform::assets::TextAsset& asset, const std::stri
 namespace assets = platform::assets;
 using platform::task::Task;
 
-LevelDataContainer::LevelDataContainer(common::AddressablesService& addressablesService,
-                                       userdata::GlobalUserDataContainer& globalUserDataContainer,
-                                       const config::BalanceVersionService& balanceVersionService,
-                                       const config::ConfigGroupProvider& configGroupProvider)
-    : addressablesService_(addressablesService),
-      globalUserDataContainer_(globalUserDataContainer),
-      balanceVersionService_(balanceVersionService),
+LevelDataContainer::LevelDataContainer(
+    const ILevelSetSource& levelSets, userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions,
+    userdata::IRotationDataProvider& rotations, const config::IConfigGroupProvider& configGroupProvider)
+    : levelSets_(levelSets),
+      balanceVersions_(balanceVersions),
+      rotations_(rotations),
       configGroupProvider_(configGroupProvider) {}
+
+const std::string& LevelDataContainer::CoreBalanceVersion() const {
+    return balanceVersions_.ReadOnly().CurrentMainBalanceVersion.CurrentVersion;
+}
+
+const std::string& LevelDataContainer::EventBalanceVersion() const {
+    return balanceVersions_.ReadOnly().CurrentEventBalanceVersion.CurrentVersion;
+}
 
 Task<> LevelDataContainer::Initialize(std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     co_await Reload();
 }
 
 Task<> LevelDataContainer::Reload() {
-    const std::string latestVersion = balanceVersionService_.LatestVersion();
+    const std::string latestVersion = levelSets_.LatestVersion();
     if (events::EventsService::IsMainMode()) {
-        const std::string version = globalUserDataContainer_.GetCurrentCoreBalanceVersion();
+        const std::string version = CoreBalanceVersion();
         eventLevelDataProvider_.reset();
         eventLevelDataProviderLastVersion_.reset();
         levelDataProvider_ = GetMainLevelDataProvider(version);
@@ -71,7 +76,7 @@ Task<> LevelDataContainer::Reload() {
             throw std::runtime_error("Has no levels for " + latestVersion);
         }
     } else {
-        const std::string version = globalUserDataContainer_.GetCurrentEventBalanceVersion();
+        const std::string version = EventBalanceVersion();
         levelDataProvider_.reset();
         levelDataProviderLastVersion_.reset();
         eventLevelDataProvider_ = GetEventLevelDataProvider(version);
@@ -80,32 +85,26 @@ Task<> LevelDataContainer::Reload() {
     co_return;
 }
 
-std::shared_ptr<const common::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
+std::shared_ptr<const config::LevelDataProvider> LevelDataContainer::GetMainLevelDataProvider(
     std::string_view version) const {
-    const config::FullVersionConfigProvider* provider = nullptr;
-    if (!addressablesService_.TryGetVersionConfigs(version, provider) || provider == nullptr ||
-        !provider->LevelDataProvider) {
+    std::shared_ptr<const config::LevelDataProvider> provider = levelSets_.MainLevelSet(version);
+    if (provider == nullptr) {
         log_.Error("Has no levels for {}", version);
-        return nullptr;
     }
-    return provider->LevelDataProvider.Get();
+    return provider;
 }
 
 std::shared_ptr<const common::EventLevelDataProvider> LevelDataContainer::GetEventLevelDataProvider(
     std::string_view version) const {
-    const config::FullVersionConfigProvider* provider = nullptr;
-    if (addressablesService_.TryGetVersionConfigs(version, provider) && provider != nullptr) {
-        const auto found = provider->EventsLevels.find(addressablesService_.CurrentEventType());
-        if (found != provider->EventsLevels.end() && found->second) {
-            return found->second.Get();
-        }
+    std::shared_ptr<const common::EventLevelDataProvider> provider = levelSets_.EventLevelSet(version);
+    if (provider == nullptr) {
+        log_.Error("Has no levels for {}", version);
     }
-    log_.Error("Has no levels for {}", version);
-    return nullptr;
+    return provider;
 }
 
 const common::AssetReferenceArray<assets::TextAsset>* LevelDataContainer::MainLevels(
-    const common::LevelDataProvider& provider) const {
+    const config::LevelDataProvider& provider) const {
     const config::AbTestGroup group = configGroupProvider_.GetAbTestGroupForConfig(LevelConfigNameInAbTests);
     if (const auto found = provider.Map.find(group); found != provider.Map.end()) {
         return &found->second;
@@ -123,8 +122,7 @@ const common::AssetReferenceArray<assets::TextAsset>* LevelDataContainer::MainLe
 
 std::string LevelDataContainer::CurrentRotation(bool logMissing) const {
     std::string rotation;
-    if (!globalUserDataContainer_.RotationData().ReadOnly().TryGetRotation(
-            addressablesService_.CurrentEventType(), rotation) &&
+    if (!rotations_.RotationData().ReadOnly().TryGetRotation(levelSets_.CurrentEventType(), rotation) &&
         logMissing) {
         log_.Error("Cannot find event levels for rotation {}", rotation);
     }
@@ -179,9 +177,9 @@ Task<LevelData> LevelDataContainer::LoadLevelData(std::int32_t levelIndex, std::
 
 Task<adventure::AdventureLevelData> LevelDataContainer::LoadAdventureLevelData(bool loadOldMap) const {
     // The adventure map is shared by every mode, while the main set is only held in the main game.
-    std::shared_ptr<const common::LevelDataProvider> provider = levelDataProvider_;
+    std::shared_ptr<const config::LevelDataProvider> provider = levelDataProvider_;
     if (provider == nullptr) {
-        provider = GetMainLevelDataProvider(globalUserDataContainer_.GetCurrentCoreBalanceVersion());
+        provider = GetMainLevelDataProvider(CoreBalanceVersion());
     }
     if (provider == nullptr) {
         throw std::logic_error("the adventure map is asked for while no main levels are there");

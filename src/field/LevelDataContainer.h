@@ -11,25 +11,25 @@
 #include "common/IAsyncInitializable.h"
 #include "common/IReloadable.h"
 #include "common/InitialArguments.h"
-#include "common/LevelDataProvider.h"
+#include "config/LevelDataProvider.h"
 #include "field/LevelData.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
+#include "userdata/BalanceVersionData.h"
+#include "userdata/IUserDataProxy.h"
 
-namespace tobrins::common {
-class AddressablesService;
-}
 namespace tobrins::config {
-class BalanceVersionService;
-class ConfigGroupProvider;
-}  // namespace tobrins::config
+class IConfigGroupProvider;
+}
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
+class IRotationDataProvider;
 }
 
 namespace tobrins::field {
+
+class ILevelSetSource;
 
 // The authored levels of the current mode. They come in sets: per balance version, per AB group of
 // "mainLevels" for the main game, per event type, rotation and complexity for live events. Levels
@@ -44,10 +44,12 @@ class LevelDataContainer final : public common::IAsyncInitializable<common::Init
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
-    LevelDataContainer(common::AddressablesService& addressablesService,
-                       userdata::GlobalUserDataContainer& globalUserDataContainer,
-                       const config::BalanceVersionService& balanceVersionService,
-                       const config::ConfigGroupProvider& configGroupProvider);
+    // levelSets: the content's sets and the latest version. balanceVersions: the player's versions;
+    // rotations: the live events' rotations.
+    LevelDataContainer(const ILevelSetSource& levelSets,
+                       userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions,
+                       userdata::IRotationDataProvider& rotations,
+                       const config::IConfigGroupProvider& configGroupProvider);
     LevelDataContainer(const LevelDataContainer&) = delete;
     LevelDataContainer& operator=(const LevelDataContainer&) = delete;
 
@@ -76,7 +78,7 @@ public:
 
     // The sets of a balance version; none (logged) when the version has no set. The event set is the
     // one of the current event type.
-    std::shared_ptr<const common::LevelDataProvider> GetMainLevelDataProvider(std::string_view version) const;
+    std::shared_ptr<const config::LevelDataProvider> GetMainLevelDataProvider(std::string_view version) const;
     std::shared_ptr<const common::EventLevelDataProvider> GetEventLevelDataProvider(
         std::string_view version) const;
 
@@ -85,20 +87,24 @@ private:
 
     // The player's group's list, or group A's when the set has none for it; null when neither is.
     const common::AssetReferenceArray<platform::assets::TextAsset>* MainLevels(
-        const common::LevelDataProvider& provider) const;
+        const config::LevelDataProvider& provider) const;
     std::string CurrentRotation(bool logMissing) const;
 
     // Loads and parses the text, releasing the asset whatever the outcome.
     template <typename T>
     static platform::task::Task<T> LoadRecord(LevelReference reference);
 
-    common::AddressablesService& addressablesService_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
-    const config::BalanceVersionService& balanceVersionService_;
-    const config::ConfigGroupProvider& configGroupProvider_;
+    // The versions the player's main game and live events load.
+    const std::string& CoreBalanceVersion() const;
+    const std::string& EventBalanceVersion() const;
 
-    std::shared_ptr<const common::LevelDataProvider> levelDataProvider_;
-    std::shared_ptr<const common::LevelDataProvider> levelDataProviderLastVersion_;
+    const ILevelSetSource& levelSets_;
+    userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersions_;
+    userdata::IRotationDataProvider& rotations_;
+    const config::IConfigGroupProvider& configGroupProvider_;
+
+    std::shared_ptr<const config::LevelDataProvider> levelDataProvider_;
+    std::shared_ptr<const config::LevelDataProvider> levelDataProviderLastVersion_;
     std::shared_ptr<const common::EventLevelDataProvider> eventLevelDataProvider_;
     std::shared_ptr<const common::EventLevelDataProvider> eventLevelDataProviderLastVersion_;
 

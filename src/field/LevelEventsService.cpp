@@ -4,9 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "config/GlobalConfigContainer.h"
+#include "config/IItemsUnlockConfigProvider.h"
+#include "config/ItemsUnlockConfig.h"
 #include "events/EventsService.h"
-#include "startup/IScheduler.h"
+#include "common/IScheduler.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 
@@ -14,13 +15,13 @@ namespace tobrins::field {
 
 LevelEventsService::LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                                       const config::GlobalConfigContainer& globalConfigs,
+                                       const config::IItemsUnlockConfigProvider& itemsUnlock,
                                        userdata::IRareItemsResourceProvider& rareItems,
                                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                                       startup::IScheduler& scheduler, Handlers handlers)
+                                       common::IScheduler& scheduler, Handlers handlers)
     : entitiesLoaded_(std::move(entitiesLoaded)),
       entitiesUnloaded_(std::move(entitiesUnloaded)),
-      globalConfigs_(globalConfigs),
+      itemsUnlock_(itemsUnlock),
       rareItems_(rareItems),
       legendaryItems_(legendaryItems),
       scheduler_(scheduler),
@@ -117,7 +118,7 @@ void LevelEventsService::OnEntitiesUnloaded() {
 }
 
 void LevelEventsService::UnlockLevelItems(std::int32_t levelIndex) {
-    const config::ItemUnlockConfig& entry = globalConfigs_.ItemsUnlockConfig().Get(levelIndex + 1);
+    const config::ItemUnlockConfig& entry = itemsUnlock_.ItemsUnlockConfig().Get(levelIndex + 1);
     if (!entry.RareItems.empty()) {
         userdata::RareItemsContainer& rare = rareItems_.RareItemsContainer();
         for (const common::RareItemType type : entry.RareItems) {

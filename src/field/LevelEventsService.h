@@ -12,9 +12,9 @@
 #include "platform/reactive/Observable.h"
 
 namespace tobrins::config {
-class GlobalConfigContainer;
+class IItemsUnlockConfigProvider;
 }
-namespace tobrins::startup {
+namespace tobrins::common {
 class IScheduler;
 }
 namespace tobrins::userdata {
@@ -68,10 +68,10 @@ public:
     // EntitiesUnloadedStream.
     LevelEventsService(platform::reactive::Observable<std::int32_t> entitiesLoaded,
                        platform::reactive::Observable<std::int32_t> entitiesUnloaded,
-                       const config::GlobalConfigContainer& globalConfigs,
+                       const config::IItemsUnlockConfigProvider& itemsUnlock,
                        userdata::IRareItemsResourceProvider& rareItems,
                        userdata::ILegendaryItemsResourceProvider& legendaryItems,
-                       startup::IScheduler& scheduler, Handlers handlers);
+                       common::IScheduler& scheduler, Handlers handlers);
     ~LevelEventsService() override;
     LevelEventsService(const LevelEventsService&) = delete;
     LevelEventsService& operator=(const LevelEventsService&) = delete;
@@ -93,10 +93,10 @@ private:
 
     platform::reactive::Observable<std::int32_t> entitiesLoaded_;
     platform::reactive::Observable<std::int32_t> entitiesUnloaded_;
-    const config::GlobalConfigContainer& globalConfigs_;
+    const config::IItemsUnlockConfigProvider& itemsUnlock_;
     userdata::IRareItemsResourceProvider& rareItems_;
     userdata::ILegendaryItemsResourceProvider& legendaryItems_;
-    startup::IScheduler& scheduler_;
+    common::IScheduler& scheduler_;
     Handlers handlers_;
 
     platform::reactive::CompositeDisposable disposables_;

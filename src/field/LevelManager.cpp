@@ -22,8 +22,8 @@
 #include "meta/surprise/SurpriseService.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "userdata/ISoftResourceProvider.h"
+#include "userdata/IUserDataSaving.h"
 
 namespace tobrins::field {
 
@@ -51,24 +51,21 @@ std::string IndentedJson(const platform::json::OrderedMap<std::string, std::int3
 }  // namespace
 
 LevelManager::LevelManager(Field& field, EntityStateChanged& entityStateChanged,
-                           LevelDataContainer& levelDataContainer,
-                           userdata::UserDataContainer& userDataContainer,
-                           userdata::GlobalUserDataContainer& globalUserDataContainer,
+                           LevelDataContainer& levelDataContainer, const Records& records,
                            LevelStateProvider& levelStateProvider, events::EventsService& eventsService,
                            VersionUpgradeReload versionUpgradeReload,
                            meta::surprise::SurpriseService& surpriseService)
     : field_(field),
       entityStateChanged_(entityStateChanged),
       levelDataContainer_(levelDataContainer),
-      userDataContainer_(userDataContainer),
-      globalUserDataContainer_(globalUserDataContainer),
+      records_(records),
       levelStateProvider_(levelStateProvider),
       eventsService_(eventsService),
       versionUpgradeReload_(std::move(versionUpgradeReload)),
       surpriseService_(surpriseService) {}
 
 std::int32_t LevelManager::Level() const {
-    return userDataContainer_.Persistent().ReadOnly().Level();
+    return records_.persistent.ReadOnly().Level();
 }
 
 std::string LevelManager::LevelConfigName() const {
@@ -90,36 +87,35 @@ std::string LevelManager::ProgressReport() const {
         "IS MAIN: {}Total levels count main: {}Total levels count event: {}All levels wich completed: {}",
         events::EventsService::IsMainMode() ? "True" : "False", levelDataContainer_.GetMainLevelsCount(),
         levelDataContainer_.GetEventLevelsCount(LevelConfigName()),
-        IndentedJson(globalUserDataContainer_.MiscData().ReadOnly().LevelCompletionCounters()));
+        IndentedJson(records_.misc.ReadOnly().LevelCompletionCounters()));
 }
 
 Task<> LevelManager::Initialize(std::shared_ptr<const common::InitialArguments> /*arguments*/) {
     // Read before the first wait: the scene root clears the flag as soon as this call returns.
-    if (userDataContainer_.FirstEnter().ReadOnly().IsFirstEnter()) {
+    if (records_.firstEnter.ReadOnly().IsFirstEnter()) {
         LevelData level = co_await LoadLevelData(FirstEnterLevelToLoad);
-        userDataContainer_.Level().SetReadWrite(std::move(level));
-        userDataContainer_.ForceSave();
-        userDataContainer_.Persistent().RequestSave();
-        userDataContainer_.TutorialData().ForceSave();
+        records_.level.SetReadWrite(std::move(level));
+        records_.modeSaving.ForceSave();
+        records_.persistent.RequestSave();
+        records_.tutorial.ForceSave();
         firstEnter_.OnNext(FirstEnterLevelToLoad);
     }
 
     if (!events::EventsService::IsMainMode() &&
         events::EventsService::CurrentEventId() == LevelResetEventId && Level() > 0) {
-        userDataContainer_.Persistent().ReadWrite().Level = 0;
+        records_.persistent.ReadWrite().Level = 0;
     }
 
-    const bool isDamaged =
-        userDataContainer_.Persistent().ReadOnly().IsUserDataDamagedBySpaceEvent() &&
-        !userDataContainer_.Persistent().ReadOnly().IsNextLevelLoadedAfterDamagedBySpaceEvent();
+    const bool isDamaged = records_.persistent.ReadOnly().IsUserDataDamagedBySpaceEvent() &&
+                           !records_.persistent.ReadOnly().IsNextLevelLoadedAfterDamagedBySpaceEvent();
     if (isDamaged) {
         co_await StartLevel(NextLevelIndex());
-        userDataContainer_.Persistent().ReadWrite().IsNextLevelLoadedAfterDamagedBySpaceEvent = true;
-        userDataContainer_.ForceSave();
-    } else if (userDataContainer_.Persistent().ReadOnly().ForceNextLevelLoading()) {
+        records_.persistent.ReadWrite().IsNextLevelLoadedAfterDamagedBySpaceEvent = true;
+        records_.modeSaving.ForceSave();
+    } else if (records_.persistent.ReadOnly().ForceNextLevelLoading()) {
         co_await StartNextLevel();
-        userDataContainer_.Persistent().ReadWrite().ForceNextLevelLoading = false;
-        userDataContainer_.ForceSave();
+        records_.persistent.ReadWrite().ForceNextLevelLoading = false;
+        records_.modeSaving.ForceSave();
     } else {
         co_await LoadLevel();
     }
@@ -146,32 +142,31 @@ Task<> LevelManager::StartLevel(std::int32_t levelIndex) {
             levelIndex, previous, ProgressReport());
     }
     levelCompletion_.OnNext(previous);
-    ++globalUserDataContainer_.MiscData().ReadWrite().LevelCompletionCounters[std::to_string(previous + 1)];
+    ++records_.misc.ReadWrite().LevelCompletionCounters[std::to_string(previous + 1)];
 
     UnloadLevel();
 
-    userDataContainer_.Persistent().ReadWrite().Level = levelIndex;
+    records_.persistent.ReadWrite().Level = levelIndex;
     if (events::EventsService::IsMainMode()) {
         eventsService_.EventData().PlayerLevelInMain = levelIndex;
         const bool isReloadNeeded =
-            globalUserDataContainer_.BalanceVersionData()
-                .ReadWrite()
-                .CurrentMainBalanceVersion.SetNewTriggerAndCheckIsReloadNeeded(std::to_string(levelIndex));
+            records_.balanceVersion.ReadWrite().CurrentMainBalanceVersion.SetNewTriggerAndCheckIsReloadNeeded(
+                std::to_string(levelIndex));
         if (isReloadNeeded && versionUpgradeReload_) {
             co_await versionUpgradeReload_();
         }
     }
-    globalUserDataContainer_.RequestSave();
+    records_.globalSaving.RequestSave();
 
     LevelData level = co_await LoadLevelData(levelIndex);
     level.LevelState->WasSurpriseActivedOnLevelStart = surpriseService_.IsSurpriseActive();
-    userDataContainer_.Level().SetReadWrite(std::move(level));
-    userDataContainer_.ForceSave();
+    records_.level.SetReadWrite(std::move(level));
+    records_.modeSaving.ForceSave();
 
     co_await LoadLevel();
 
     // Coins do not carry over from one level to the next.
-    userdata::SoftResource& coins = userDataContainer_.SoftResource();
+    userdata::SoftResource& coins = records_.coins.SoftResource();
     const platform::numeric::BigInteger balance = coins.Value();
     coins.DecrementWithRedraw(balance, true);
 
@@ -205,7 +200,7 @@ Task<> LevelManager::LoadLevel() {
     const std::int32_t levelIndex = Level();
     beforeLevelLoad_.OnNext(levelIndex);
 
-    const LevelData& level = userDataContainer_.Level().ReadOnly().Data();
+    const LevelData& level = records_.level.ReadOnly().Data();
     field_.SetGridSize(level.FieldSize == common::Int2{0, 0} ? common::Constants::Grid::MaxSize
                                                              : level.FieldSize);
 
@@ -219,7 +214,7 @@ Task<> LevelManager::LoadLevel() {
         log_.Error("PRUVO2-6555 LevelState is empty.level index: {}{}\nLEVEL: {}", levelIndex,
                    ProgressReport(), levelText);
         auto state = std::make_shared<LevelState>();
-        userDataContainer_.Level().ReadWrite().LevelState = state;
+        records_.level.ReadWrite().LevelState = state;
         levelStateProvider_.SetLevelState(std::move(state));
     } else {
         levelStateProvider_.SetLevelState(level.LevelState);
@@ -295,7 +290,7 @@ void LevelManager::WriteLevelToUserData() {
     LevelDataExtensions::WriteEntities(level, entities);
     level.FieldSize = field_.GridSize();
     level.LevelState = levelStateProvider_.LevelState();
-    userDataContainer_.Level().SetReadWrite(std::move(level));
+    records_.level.SetReadWrite(std::move(level));
 }
 
 }  // namespace tobrins::field

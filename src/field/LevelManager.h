@@ -17,6 +17,12 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
+#include "tutorial/TutorialData.h"
+#include "userdata/BalanceVersionData.h"
+#include "userdata/FirstEnterData.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/MiscData.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::events {
 class EventsService;
@@ -25,8 +31,8 @@ namespace tobrins::meta::surprise {
 class SurpriseService;
 }
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
+class ISoftResourceProvider;
+class IUserDataSaving;
 }  // namespace tobrins::userdata
 
 namespace tobrins::field {
@@ -49,11 +55,24 @@ public:
     // The level loaded on the very first entry into a mode.
     static constexpr std::int32_t FirstEnterLevelToLoad = 0;
 
+    // The records a level's life reads and writes: the mode's, and the player's global ones.
+    struct Records {
+        userdata::IUserDataProxy<userdata::PersistentData>& persistent;
+        userdata::IUserDataProxy<userdata::FirstEnterData>& firstEnter;
+        userdata::IUserDataProxy<LevelData>& level;
+        userdata::IUserDataProxy<tutorial::TutorialData>& tutorial;
+        // The mode's coins, which do not carry over to the next level.
+        userdata::ISoftResourceProvider& coins;
+        userdata::IUserDataSaving& modeSaving;
+        userdata::IUserDataProxy<userdata::MiscData>& misc;
+        userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersion;
+        userdata::IUserDataSaving& globalSaving;
+    };
+
     LevelManager(Field& field, EntityStateChanged& entityStateChanged, LevelDataContainer& levelDataContainer,
-                 userdata::UserDataContainer& userDataContainer,
-                 userdata::GlobalUserDataContainer& globalUserDataContainer,
-                 LevelStateProvider& levelStateProvider, events::EventsService& eventsService,
-                 VersionUpgradeReload versionUpgradeReload, meta::surprise::SurpriseService& surpriseService);
+                 const Records& records, LevelStateProvider& levelStateProvider,
+                 events::EventsService& eventsService, VersionUpgradeReload versionUpgradeReload,
+                 meta::surprise::SurpriseService& surpriseService);
     LevelManager(const LevelManager&) = delete;
     LevelManager& operator=(const LevelManager&) = delete;
 
@@ -118,8 +137,7 @@ private:
     Field& field_;
     EntityStateChanged& entityStateChanged_;
     LevelDataContainer& levelDataContainer_;
-    userdata::UserDataContainer& userDataContainer_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
+    Records records_;
     LevelStateProvider& levelStateProvider_;
     events::EventsService& eventsService_;
     VersionUpgradeReload versionUpgradeReload_;

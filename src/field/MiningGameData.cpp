@@ -1,26 +1,31 @@
 #include "field/MiningGameData.h"
 
 #include "common/CardType.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/CardsConfig.h"
+#include "config/ParametersConfig.h"
 #include "platform/reactive/Merge.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "userdata/ICardsResourceProvider.h"
 
 namespace tobrins::field {
 
 namespace reactive = platform::reactive;
 
-MiningGameData::MiningGameData(const config::SpecificConfigContainer& configs,
-                               userdata::UserDataContainer& userData,
-                               userdata::GlobalUserDataContainer& globalUserData)
-    : configs_(configs), userData_(userData), globalUserData_(globalUserData) {}
+MiningGameData::MiningGameData(const config::ParametersConfig& parameters, const config::CardsConfig& cards,
+                               userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                               userdata::ICardsResourceProvider& playerCards,
+                               userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources)
+    : parameters_(parameters),
+      cards_(cards),
+      persistent_(persistent),
+      playerCards_(playerCards),
+      globalResources_(globalResources) {}
 
 float MiningGameData::WorkerDamageModifier() const {
-    return configs_.Parameters.WorkerDamageModifier;
+    return parameters_.WorkerDamageModifier;
 }
 
 std::optional<std::string> MiningGameData::WizardCardId() const {
-    const auto& wizards = configs_.Cards.GetCardsByType(common::CardType::Wizard);
+    const auto& wizards = cards_.GetCardsByType(common::CardType::Wizard);
     if (wizards.empty()) {
         return std::nullopt;
     }
@@ -28,12 +33,12 @@ std::optional<std::string> MiningGameData::WizardCardId() const {
 }
 
 std::int64_t MiningGameData::LastVisitTimeUtc() const {
-    return userData_.Persistent().ReadOnly().LastVisitTimeUtc();
+    return persistent_.ReadOnly().LastVisitTimeUtc();
 }
 
 reactive::Observable<reactive::Unit> MiningGameData::BonusLevelChangedStream() const {
-    const auto& resources = globalUserData_.GlobalResources().ReadOnly();
-    return reactive::Merge(userData_.CardReadOnly().CardLevelChanged().AsUnitObservable(),
+    const auto& resources = globalResources_.ReadOnly();
+    return reactive::Merge(playerCards_.CardReadOnly().CardLevelChanged().AsUnitObservable(),
                            resources.RareItems.LevelChangedStream().AsUnitObservable(),
                            resources.LegendaryItems.LevelChangedStream().AsUnitObservable());
 }

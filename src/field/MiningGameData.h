@@ -5,23 +5,30 @@
 #include <string>
 
 #include "field/IMiningGameData.h"
+#include "userdata/GlobalResourcesData.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
+class CardsConfig;
+struct ParametersConfig;
+}  // namespace tobrins::config
 namespace tobrins::userdata {
-class UserDataContainer;
-class GlobalUserDataContainer;
-}  // namespace tobrins::userdata
+class ICardsResourceProvider;
+}
 
 namespace tobrins::field {
 
 // What mining reads, answered from the mode's configs and records and the records of all modes.
-// The containers are read at each call: a reload replaces what they hold.
+// Each is read at each call: a reload replaces what they hold.
 class MiningGameData final : public IMiningGameData {
 public:
-    MiningGameData(const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData,
-                   userdata::GlobalUserDataContainer& globalUserData);
+    // parameters, cards: the mode's configs. persistent, playerCards: the mode's records.
+    // globalResources: the player's rare and legendary items.
+    MiningGameData(const config::ParametersConfig& parameters, const config::CardsConfig& cards,
+                   userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                   userdata::ICardsResourceProvider& playerCards,
+                   userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources);
 
     float WorkerDamageModifier() const override;
     std::optional<std::string> WizardCardId() const override;
@@ -31,9 +38,11 @@ public:
     platform::reactive::Observable<platform::reactive::Unit> BonusLevelChangedStream() const override;
 
 private:
-    const config::SpecificConfigContainer& configs_;
-    userdata::UserDataContainer& userData_;
-    userdata::GlobalUserDataContainer& globalUserData_;
+    const config::ParametersConfig& parameters_;
+    const config::CardsConfig& cards_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
+    userdata::ICardsResourceProvider& playerCards_;
+    userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources_;
 };
 
 }  // namespace tobrins::field

@@ -44,7 +44,7 @@ MiningService::MiningService(Field& field, platform::reactive::ReadOnlyReactiveP
                              EntityStateChanged& entityStateChanged, IMiningViewProvider& views,
                              const meta::downtime::DowntimeService& downtimeService,
                              const meta::downtime::TimeAccelerationService& timeAccelerationService,
-                             view::EntityDragService& dragService, const IMiningGameData& gameData,
+                             IEntityDragService& dragService, const IMiningGameData& gameData,
                              const ads::IAdsDoubleIncomeService& adsDoubleIncomeService,
                              const balance::IEntityHealthInfoProvider& healthInfoProvider,
                              const balance::IEntityDamageInfoProvider& damageInfoProvider,
@@ -96,9 +96,9 @@ void MiningService::Initialize() {
 }
 
 void MiningService::Dispose() {
-    if (beginDragToken_ != view::EntityDragService::DragEvent::kNoToken) {
+    if (beginDragToken_ != IEntityDragService::DragEvent::kNoToken) {
         dragService_.BeginDrag().Remove(beginDragToken_);
-        beginDragToken_ = view::EntityDragService::DragEvent::kNoToken;
+        beginDragToken_ = IEntityDragService::DragEvent::kNoToken;
     }
     disposables_.Clear();
 }

@@ -13,12 +13,12 @@
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/FilledEntity.h"
+#include "field/IEntityDragService.h"
 #include "field/IMiningGameData.h"
 #include "field/IMiningViewProvider.h"
 #include "field/NeighbourInfoService.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
-#include "field/view/EntityDragService.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
@@ -56,7 +56,7 @@ public:
                   const NeighbourInfoService& neighbourInfoService, EntityStateChanged& entityStateChanged,
                   IMiningViewProvider& views, const meta::downtime::DowntimeService& downtimeService,
                   const meta::downtime::TimeAccelerationService& timeAccelerationService,
-                  view::EntityDragService& dragService, const IMiningGameData& gameData,
+                  IEntityDragService& dragService, const IMiningGameData& gameData,
                   const ads::IAdsDoubleIncomeService& adsDoubleIncomeService,
                   const balance::IEntityHealthInfoProvider& healthInfoProvider,
                   const balance::IEntityDamageInfoProvider& damageInfoProvider,
@@ -141,7 +141,7 @@ private:
     IMiningViewProvider& views_;
     const meta::downtime::DowntimeService& downtimeService_;
     const meta::downtime::TimeAccelerationService& timeAccelerationService_;
-    view::EntityDragService& dragService_;
+    IEntityDragService& dragService_;
     const IMiningGameData& gameData_;
     const ads::IAdsDoubleIncomeService& adsDoubleIncomeService_;
     const balance::IEntityHealthInfoProvider& healthInfoProvider_;
@@ -159,7 +159,7 @@ private:
     platform::reactive::Subject<std::shared_ptr<Worker>> workerRemovedFromEntitySubject_;
     platform::reactive::Subject<AdCatchUp> afterAdShowedCalculating_;
     platform::reactive::CompositeDisposable disposables_;
-    view::EntityDragService::DragEvent::Token beginDragToken_ = view::EntityDragService::DragEvent::kNoToken;
+    IEntityDragService::DragEvent::Token beginDragToken_ = IEntityDragService::DragEvent::kNoToken;
 };
 
 }  // namespace tobrins::field

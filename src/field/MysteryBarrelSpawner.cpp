@@ -25,7 +25,6 @@
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
 #include "tutorial/TutorialService.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -41,12 +40,12 @@ std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
 }  // namespace
 
 MysteryBarrelSpawner::MysteryBarrelSpawner(
-    userdata::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData, BarrelSpawner& barrelSpawner,
     const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
     meta::downtime::DowntimeService& downtime, Field& field, const tutorial::TutorialService& tutorial,
     const ZonesService& zones, const balance::RareItemsInfoProvider& rareItems,
     const SpawnPositionProvider& spawnPositions)
-    : userData_(userData),
+    : barrelData_(barrelData),
       barrelSpawner_(barrelSpawner),
       cannon_(cannon),
       info_(info),
@@ -175,8 +174,8 @@ bool MysteryBarrelSpawner::TrySpawnMysteryBarrel(const balance::MysteryBarrelRew
 }
 
 void MysteryBarrelSpawner::SaveLastMysteryBarrelOpenUtc(std::int64_t timeUtc) {
-    userData_.MysteryBarrelData().ReadWrite().LastMysteryBarrelOpenUtc = timeUtc;
-    userData_.MysteryBarrelData().RequestSave();
+    barrelData_.ReadWrite().LastMysteryBarrelOpenUtc = timeUtc;
+    barrelData_.RequestSave();
 }
 
 void MysteryBarrelSpawner::AfterDowntime(const meta::downtime::DowntimeEvent& event) {
@@ -201,7 +200,7 @@ std::int64_t MysteryBarrelSpawner::SpawnTimeSec() {
 }
 
 std::int64_t MysteryBarrelSpawner::LastOpenUtc() const {
-    return userData_.MysteryBarrelData().ReadOnly().LastMysteryBarrelOpenUtc();
+    return barrelData_.ReadOnly().LastMysteryBarrelOpenUtc();
 }
 
 }  // namespace tobrins::field

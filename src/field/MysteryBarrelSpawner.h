@@ -7,6 +7,8 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/MysteryBarrelData.h"
 
 namespace tobrins::balance {
 class CannonInfoProvider;
@@ -20,10 +22,6 @@ class DowntimeService;
 namespace tobrins::tutorial {
 class TutorialService;
 }
-namespace tobrins::userdata {
-class UserDataContainer;
-}
-
 namespace tobrins::field {
 
 class BarrelSpawner;
@@ -37,10 +35,11 @@ class ZonesService;
 // game was left.
 class MysteryBarrelSpawner {
 public:
-    MysteryBarrelSpawner(userdata::UserDataContainer& userData, BarrelSpawner& barrelSpawner,
-                         const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
-                         meta::downtime::DowntimeService& downtime, Field& field,
-                         const tutorial::TutorialService& tutorial, const ZonesService& zones,
+    // barrelData: the mode's record of the last opened barrel.
+    MysteryBarrelSpawner(userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData,
+                         BarrelSpawner& barrelSpawner, const balance::CannonInfoProvider& cannon,
+                         balance::MysteryBarrelInfo& info, meta::downtime::DowntimeService& downtime,
+                         Field& field, const tutorial::TutorialService& tutorial, const ZonesService& zones,
                          const balance::RareItemsInfoProvider& rareItems,
                          const SpawnPositionProvider& spawnPositions);
     MysteryBarrelSpawner(const MysteryBarrelSpawner&) = delete;
@@ -77,7 +76,7 @@ private:
     std::int64_t LastOpenUtc() const;
 
     platform::reactive::CompositeDisposable subscriptions_;
-    userdata::UserDataContainer& userData_;
+    userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData_;
     BarrelSpawner& barrelSpawner_;
     const balance::CannonInfoProvider& cannon_;
     balance::MysteryBarrelInfo& info_;

@@ -9,17 +9,17 @@
 #include "field/LevelStateProvider.h"
 #include "field/Worker.h"
 #include "platform/log/Logger.h"
-#include "userdata/UserDataContainer.h"
+#include "userdata/ISoftResourceProvider.h"
 
 namespace tobrins::field {
 
 PaidWorkerSpawner::PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                                     LevelStateProvider& levelState, userdata::UserDataContainer& userData,
+                                     LevelStateProvider& levelState, userdata::ISoftResourceProvider& coins,
                                      LevelStateChanged& levelStateChanged)
     : barrelSpawner_(barrelSpawner),
       workers_(workers),
       levelState_(levelState),
-      userData_(userData),
+      coins_(coins),
       levelStateChanged_(levelStateChanged) {}
 
 bool PaidWorkerSpawner::BuyWorker() {
@@ -43,7 +43,7 @@ bool PaidWorkerSpawner::BuyWorker() {
         return false;
     }
     // Read before the count rises: the price the button showed.
-    userData_.SoftResource().DecrementWithRedraw(workers_.WorkerPrice(), true);
+    coins_.SoftResource().DecrementWithRedraw(workers_.WorkerPrice(), true);
     ++state->BoughtWorkersCount;
     levelStateChanged_.Dispatch();
     levelStateChanged_.Changed().OnNext();

@@ -4,7 +4,7 @@ namespace tobrins::balance {
 class WorkerInfoProvider;
 }
 namespace tobrins::userdata {
-class UserDataContainer;
+class ISoftResourceProvider;
 }
 
 namespace tobrins::field {
@@ -18,7 +18,7 @@ class LevelStateProvider;
 class PaidWorkerSpawner {
 public:
     PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                      LevelStateProvider& levelState, userdata::UserDataContainer& userData,
+                      LevelStateProvider& levelState, userdata::ISoftResourceProvider& coins,
                       LevelStateChanged& levelStateChanged);
     PaidWorkerSpawner(const PaidWorkerSpawner&) = delete;
     PaidWorkerSpawner& operator=(const PaidWorkerSpawner&) = delete;
@@ -32,7 +32,7 @@ private:
     BarrelSpawner& barrelSpawner_;
     const balance::WorkerInfoProvider& workers_;
     LevelStateProvider& levelState_;
-    userdata::UserDataContainer& userData_;
+    userdata::ISoftResourceProvider& coins_;
     LevelStateChanged& levelStateChanged_;
 };
 

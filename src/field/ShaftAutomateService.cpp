@@ -3,10 +3,10 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/IUIUnlockService.h"
 #include "field/Shaft.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "platform/log/Logger.h"
-#include "ui/common/UIUnlockService.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ElixirResource.h"
 #include "userdata/ICardsResourceProvider.h"
@@ -30,8 +30,8 @@ ShaftAutomateService::ShaftAutomateService(
     userdata::ICardsResourceProvider& cards, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
     platform::reactive::Observable<ShaftUiViewPair> viewAdded,
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved, EntityStateChanged& entityStateChanged,
-    Field& field, const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo,
-    userdata::IMechanicsDataProvider& mechanics, const ui::common::UIUnlockService& uiUnlock,
+    Field& field, const ShaftAutomationInfoCalculator& automationInfo,
+    userdata::IMechanicsDataProvider& mechanics, const IUIUnlockService& uiUnlock,
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded)
     : showAutomatePopup_(std::move(showAutomatePopup)),
       elixirs_(elixirs),

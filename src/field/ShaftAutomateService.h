@@ -12,12 +12,6 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
-namespace tobrins::ui::common {
-class UIUnlockService;
-}
-namespace tobrins::ui::window::gamehud {
-class ShaftAutomationInfoCalculator;
-}
 namespace tobrins::userdata {
 class ICardsResourceProvider;
 class IElixirResourceProvider;
@@ -28,7 +22,9 @@ namespace tobrins::field {
 
 class EntityStateChanged;
 class Field;
+class IUIUnlockService;
 class Shaft;
+class ShaftAutomationInfoCalculator;
 
 // Keeps the automate button of every shaft overlay in the state of the shaft's automation info,
 // opens the automation popup from it, and activates and automates the smithy by itself outside the
@@ -46,9 +42,8 @@ public:
                          platform::reactive::Observable<ShaftUiViewPair> viewAdded,
                          platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
                          EntityStateChanged& entityStateChanged, Field& field,
-                         const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo,
-                         userdata::IMechanicsDataProvider& mechanics,
-                         const ui::common::UIUnlockService& uiUnlock,
+                         const ShaftAutomationInfoCalculator& automationInfo,
+                         userdata::IMechanicsDataProvider& mechanics, const IUIUnlockService& uiUnlock,
                          platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded);
     ShaftAutomateService(const ShaftAutomateService&) = delete;
     ShaftAutomateService& operator=(const ShaftAutomateService&) = delete;
@@ -80,9 +75,9 @@ private:
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved_;
     EntityStateChanged& entityStateChanged_;
     Field& field_;
-    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo_;
+    const ShaftAutomationInfoCalculator& automationInfo_;
     userdata::IMechanicsDataProvider& mechanics_;
-    const ui::common::UIUnlockService& uiUnlock_;
+    const IUIUnlockService& uiUnlock_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     std::unordered_map<const Shaft*, std::weak_ptr<IShaftUiView>> views_;
     std::unordered_map<const Shaft*, platform::reactive::Disposable> clickSubscriptions_;

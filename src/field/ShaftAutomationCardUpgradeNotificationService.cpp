@@ -6,7 +6,7 @@
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ElixirResource.h"
 #include "userdata/ICardsResourceProvider.h"
@@ -19,7 +19,7 @@ using platform::numeric::BigInteger;
 ShaftAutomationCardUpgradeNotificationService::ShaftAutomationCardUpgradeNotificationService(
     EntityStateChanged& entityStateChanged, Field& field, userdata::IElixirResourceProvider& elixirs,
     userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
-    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo, ShaftUiViewLookup viewOf)
+    const ShaftAutomationInfoCalculator& automationInfo, ShaftUiViewLookup viewOf)
     : entityStateChanged_(entityStateChanged),
       field_(field),
       elixirs_(elixirs),

@@ -9,9 +9,6 @@
 namespace tobrins::balance {
 class CardInfoProvider;
 }
-namespace tobrins::ui::window::gamehud {
-class ShaftAutomationInfoCalculator;
-}
 namespace tobrins::userdata {
 class ICardsResourceProvider;
 class IElixirResourceProvider;
@@ -22,16 +19,19 @@ namespace tobrins::field {
 class EntityStateChanged;
 class Field;
 class Shaft;
+class ShaftAutomationInfoCalculator;
 
 // Marks each automated shaft (the smithy aside) whose managing card can be upgraded right now:
 // enough copies and enough elixir.
 class ShaftAutomationCardUpgradeNotificationService {
 public:
     // viewOf: the overlay view spawner's overlay of a shaft.
-    ShaftAutomationCardUpgradeNotificationService(
-        EntityStateChanged& entityStateChanged, Field& field, userdata::IElixirResourceProvider& elixirs,
-        userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
-        const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo, ShaftUiViewLookup viewOf);
+    ShaftAutomationCardUpgradeNotificationService(EntityStateChanged& entityStateChanged, Field& field,
+                                                  userdata::IElixirResourceProvider& elixirs,
+                                                  userdata::ICardsResourceProvider& cards,
+                                                  const balance::CardInfoProvider& cardInfo,
+                                                  const ShaftAutomationInfoCalculator& automationInfo,
+                                                  ShaftUiViewLookup viewOf);
     ShaftAutomationCardUpgradeNotificationService(const ShaftAutomationCardUpgradeNotificationService&) =
         delete;
     ShaftAutomationCardUpgradeNotificationService& operator=(
@@ -51,7 +51,7 @@ private:
     userdata::IElixirResourceProvider& elixirs_;
     userdata::ICardsResourceProvider& cards_;
     const balance::CardInfoProvider& cardInfo_;
-    const ui::window::gamehud::ShaftAutomationInfoCalculator& automationInfo_;
+    const ShaftAutomationInfoCalculator& automationInfo_;
     ShaftUiViewLookup viewOf_;
     platform::reactive::CompositeDisposable subscriptions_;
 };

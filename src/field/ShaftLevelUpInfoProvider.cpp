@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "balance/IShaftInfoProvider.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ShaftBonusLevelsConfig.h"
 #include "field/Shaft.h"
 #include "platform/log/Logger.h"
 #include "userdata/ISoftResourceProvider.h"
@@ -16,8 +16,8 @@ using platform::log::Logger;
 ShaftLevelUpInfoProvider::ShaftLevelUpInfoProvider(
     balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
     userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const config::SpecificConfigContainer& configs)
-    : shaftInfo_(shaftInfo), coins_(coins), persistent_(persistent), configs_(configs) {}
+    const config::ShaftBonusLevelsConfig& bonusLevels)
+    : shaftInfo_(shaftInfo), coins_(coins), persistent_(persistent), bonusLevels_(bonusLevels) {}
 
 void ShaftLevelUpInfoProvider::RegisterShaft(const Shaft& shaft) {
     levelUpInfoCache_[&shaft].reset();
@@ -46,7 +46,7 @@ std::vector<std::int32_t> ShaftLevelUpInfoProvider::BonusLevels(const Shaft& sha
     const std::int32_t levelNumber = persistent_.ReadOnly().Level() + 1;
     std::vector<config::ShaftBonusLevelConfig> configs;
     std::vector<std::int32_t> levels;
-    if (!configs_.ShaftBonusLevels.TryGetShaftBonusLevelConfigs(levelNumber, shaft.Type(), configs)) {
+    if (!bonusLevels_.TryGetShaftBonusLevelConfigs(levelNumber, shaft.Type(), configs)) {
         if (reportedMissingBonusLevels_.emplace(levelNumber, shaft.Type()).second) {
             Logger::Error(
                 "ShaftLevelUp> No bonus levels for shaft {} at level {}; its levels are sold without any",

@@ -18,7 +18,7 @@ namespace tobrins::balance {
 class IShaftInfoProvider;
 }
 namespace tobrins::config {
-class SpecificConfigContainer;
+struct ShaftBonusLevelsConfig;
 }
 namespace tobrins::userdata {
 class ISoftResourceProvider;
@@ -48,7 +48,7 @@ public:
     // persistent: the mode's record, for the player's level (the bonus levels are chosen by it).
     ShaftLevelUpInfoProvider(balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
                              userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                             const config::SpecificConfigContainer& configs);
+                             const config::ShaftBonusLevelsConfig& bonusLevels);
     ShaftLevelUpInfoProvider(const ShaftLevelUpInfoProvider&) = delete;
     ShaftLevelUpInfoProvider& operator=(const ShaftLevelUpInfoProvider&) = delete;
 
@@ -68,7 +68,7 @@ private:
     balance::IShaftInfoProvider& shaftInfo_;
     userdata::ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const config::SpecificConfigContainer& configs_;
+    const config::ShaftBonusLevelsConfig& bonusLevels_;
     std::unordered_map<const Shaft*, std::optional<ShaftLevelUpCache>> levelUpInfoCache_;
     std::set<std::pair<std::int32_t, common::ShaftType>> reportedMissingBonusLevels_;
     // A free level is asked about at every change of the coins; it is reported once.

@@ -7,7 +7,7 @@
 #include "balance/IShaftBonusLevelFormulaInfo.h"
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ShaftBonusLevelsConfig.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -25,7 +25,7 @@ ShaftLevelUpService::ShaftLevelUpService(
     platform::reactive::Observable<ShaftUiViewPair> viewAdded,
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved, EntityStateChanged& entityStateChanged,
     userdata::ISoftResourceProvider& coins, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const config::SpecificConfigContainer& configs,
+    const config::ShaftBonusLevelsConfig& bonusLevels,
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula, balance::IShaftInfoProvider& shaftInfo,
     meta::rewards::ResourceGiver& resourceGiver, const ads::IAdsDoubleIncomeService& adsDoubleIncome,
     platform::reactive::Observable<platform::reactive::Unit> adsBoostEnabled, Field& field)
@@ -34,14 +34,14 @@ ShaftLevelUpService::ShaftLevelUpService(
       entityStateChanged_(entityStateChanged),
       coins_(coins),
       persistent_(persistent),
-      configs_(configs),
+      bonusLevels_(bonusLevels),
       bonusLevelFormula_(bonusLevelFormula),
       shaftInfo_(shaftInfo),
       resourceGiver_(resourceGiver),
       adsDoubleIncome_(adsDoubleIncome),
       adsBoostEnabled_(std::move(adsBoostEnabled)),
       field_(field),
-      provider_(shaftInfo, coins, persistent, configs) {}
+      provider_(shaftInfo, coins, persistent, bonusLevels) {}
 
 ShaftLevelUpService::~ShaftLevelUpService() {
     Dispose();
@@ -206,8 +206,8 @@ void ShaftLevelUpService::PlayBonusIncome(const std::shared_ptr<Shaft>& shaft, c
         return;
     }
     std::vector<config::ShaftBonusLevelConfig> bonusLevels;
-    if (!configs_.ShaftBonusLevels.TryGetShaftBonusLevelConfigs(persistent_.ReadOnly().Level() + 1,
-                                                                shaft->Type(), bonusLevels)) {
+    if (!bonusLevels_.TryGetShaftBonusLevelConfigs(persistent_.ReadOnly().Level() + 1, shaft->Type(),
+                                                   bonusLevels)) {
         return;
     }
     std::int32_t bonus = 0;

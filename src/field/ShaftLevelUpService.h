@@ -23,7 +23,7 @@ class IShaftBonusLevelFormulaInfo;
 class IShaftInfoProvider;
 }  // namespace tobrins::balance
 namespace tobrins::config {
-class SpecificConfigContainer;
+struct ShaftBonusLevelsConfig;
 }
 namespace tobrins::meta::rewards {
 class ResourceGiver;
@@ -55,7 +55,7 @@ public:
                         platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
                         EntityStateChanged& entityStateChanged, userdata::ISoftResourceProvider& coins,
                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                        const config::SpecificConfigContainer& configs,
+                        const config::ShaftBonusLevelsConfig& bonusLevels,
                         const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula,
                         balance::IShaftInfoProvider& shaftInfo, meta::rewards::ResourceGiver& resourceGiver,
                         const ads::IAdsDoubleIncomeService& adsDoubleIncome,
@@ -92,7 +92,7 @@ private:
     EntityStateChanged& entityStateChanged_;
     userdata::ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    const config::SpecificConfigContainer& configs_;
+    const config::ShaftBonusLevelsConfig& bonusLevels_;
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula_;
     balance::IShaftInfoProvider& shaftInfo_;
     meta::rewards::ResourceGiver& resourceGiver_;

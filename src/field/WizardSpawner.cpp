@@ -3,26 +3,26 @@
 #include <memory>
 #include <utility>
 
-#include "config/SpecificConfigContainer.h"
+#include "config/CardsConfig.h"
 #include "field/Field.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Wizard.h"
-#include "userdata/UserDataContainer.h"
+#include "userdata/ICardsResourceProvider.h"
 
 namespace tobrins::field {
 
 WizardSpawner::WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                             userdata::UserDataContainer& userData,
-                             const config::SpecificConfigContainer& configs,
+                             userdata::ICardsResourceProvider& playerCards,
+                             const config::CardsConfig& cardsConfig,
                              platform::reactive::Observable<std::int32_t> levelLoadStream)
     : field_(field),
       spawnPositions_(spawnPositions),
-      userData_(userData),
-      configs_(configs),
+      playerCards_(playerCards),
+      cardsConfig_(cardsConfig),
       levelLoadStream_(std::move(levelLoadStream)) {}
 
 void WizardSpawner::Initialize() {
-    subscriptions_.Add(userData_.CardReadOnly().CardLevelChanged().Subscribe(
+    subscriptions_.Add(playerCards_.CardReadOnly().CardLevelChanged().Subscribe(
         [this](const std::string& cardId) { HandleCardLevelChanged(cardId); }));
     subscriptions_.Add(levelLoadStream_.Subscribe([this](std::int32_t level) { HandleLevelLoad(level); }));
 }
@@ -32,23 +32,23 @@ void WizardSpawner::Dispose() {
 }
 
 void WizardSpawner::HandleCardLevelChanged(const std::string& cardId) {
-    const config::CardConfig* card = configs_.Cards.GetCard(cardId);
+    const config::CardConfig* card = cardsConfig_.GetCard(cardId);
     if (card == nullptr || card->Type != common::CardType::Wizard) {
         return;
     }
-    const userdata::CardContainer& cards = userData_.CardReadOnly();
+    const userdata::CardContainer& cards = playerCards_.CardReadOnly();
     if (cards.ContainsKey(cardId) && cards[cardId].GetLevel() == WizardSpawnLevel) {
         TrySpawn();
     }
 }
 
 void WizardSpawner::HandleLevelLoad(std::int32_t) {
-    const auto& wizards = configs_.Cards.GetCardsByType(common::CardType::Wizard);
+    const auto& wizards = cardsConfig_.GetCardsByType(common::CardType::Wizard);
     if (wizards.empty()) {
         return;
     }
     const std::string& id = wizards.front().Id;
-    const userdata::CardContainer& cards = userData_.CardReadOnly();
+    const userdata::CardContainer& cards = playerCards_.CardReadOnly();
     if (cards.ContainsKey(id) && cards[id].GetLevel() >= WizardSpawnLevel) {
         TrySpawn();
     }

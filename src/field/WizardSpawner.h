@@ -7,10 +7,10 @@
 #include "platform/reactive/Observable.h"
 
 namespace tobrins::config {
-class SpecificConfigContainer;
+class CardsConfig;
 }
 namespace tobrins::userdata {
-class UserDataContainer;
+class ICardsResourceProvider;
 }
 
 namespace tobrins::field {
@@ -26,7 +26,7 @@ public:
 
     // levelLoadStream: the level manager's LevelLoadStream.
     WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                  userdata::UserDataContainer& userData, const config::SpecificConfigContainer& configs,
+                  userdata::ICardsResourceProvider& playerCards, const config::CardsConfig& cardsConfig,
                   platform::reactive::Observable<std::int32_t> levelLoadStream);
     WizardSpawner(const WizardSpawner&) = delete;
     WizardSpawner& operator=(const WizardSpawner&) = delete;
@@ -42,8 +42,8 @@ private:
 
     Field& field_;
     const SpawnPositionProvider& spawnPositions_;
-    userdata::UserDataContainer& userData_;
-    const config::SpecificConfigContainer& configs_;
+    userdata::ICardsResourceProvider& playerCards_;
+    const config::CardsConfig& cardsConfig_;
     platform::reactive::Observable<std::int32_t> levelLoadStream_;
     platform::reactive::CompositeDisposable subscriptions_;
 };

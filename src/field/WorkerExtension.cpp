@@ -12,7 +12,7 @@ float WorkerExtension::GetDamage(const Worker& worker, std::int32_t filledEntity
     sample.SetIsBoostedByWizard(worker.IsBoostedByWizard());
     // On failure the damage is whatever the provider wrote, 0 unless it wrote something.
     float damage = 0.0f;
-    damageInfoProvider.TryGetDamage(&sample, damage);
+    damageInfoProvider.TryGetDamage(sample.EntityType(), sample.Level(), &sample, damage);
     return damage * std::pow(damageModifier, static_cast<float>(worker.Level() - filledEntityLevel));
 }
 

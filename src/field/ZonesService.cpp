@@ -11,14 +11,13 @@
 #include "balance/CardInfoProvider.h"
 #include "common/CardType.h"
 #include "common/ServerTime.h"
-#include "config/SpecificConfigContainer.h"
+#include "config/ZonesConfig.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/LevelData.h"
 #include "platform/log/Logger.h"
 #include "userdata/PersistentData.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 
@@ -50,14 +49,15 @@ T& Required(T* collaborator, const char* what) {
 }  // namespace
 
 ZonesService::ZonesService(Field& field, const balance::CardInfoProvider& cards,
-                           EntityStateChanged& entityStateChanged,
-                           const config::SpecificConfigContainer& configs,
-                           userdata::UserDataContainer& userData)
+                           EntityStateChanged& entityStateChanged, const config::ZonesConfig& zonesConfig,
+                           userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                           userdata::IUserDataProxy<LevelData>& level)
     : field_(&field),
       cards_(&cards),
       entityStateChanged_(&entityStateChanged),
-      configs_(&configs),
-      userData_(&userData) {
+      zonesConfig_(&zonesConfig),
+      persistent_(&persistent),
+      level_(&level) {
     ResetToDefault();
 }
 
@@ -81,12 +81,16 @@ EntityStateChanged& ZonesService::StateChanged() const {
     return Required(entityStateChanged_, "the entity changes");
 }
 
-const config::SpecificConfigContainer& ZonesService::Configs() const {
-    return Required(configs_, "the configs");
+const config::ZonesConfig& ZonesService::ZonesConfig() const {
+    return Required(zonesConfig_, "the configs");
 }
 
-userdata::UserDataContainer& ZonesService::UserData() const {
-    return Required(userData_, "the user data");
+userdata::IUserDataProxy<userdata::PersistentData>& ZonesService::Persistent() const {
+    return Required(persistent_, "the user data");
+}
+
+userdata::IUserDataProxy<LevelData>& ZonesService::Level() const {
+    return Required(level_, "the user data");
 }
 
 void ZonesService::Initialize() {
@@ -114,7 +118,7 @@ void ZonesService::Dispose() {
 }
 
 void ZonesService::LevelLoaded() {
-    const std::int32_t level = UserData().Persistent().ReadOnly().Level();
+    const std::int32_t level = Persistent().ReadOnly().Level();
     const Field& field = TheField();
     std::vector<std::int32_t> rows;
     for (const auto& gate : field.GetAll<Gate>()) {
@@ -224,7 +228,7 @@ std::optional<ZoneData> ZonesService::GetNextZone() const {
 }
 
 std::int32_t ZonesService::GetZonesCount(std::int32_t levelNumber) const {
-    const auto& zones = Configs().Zones;
+    const auto& zones = ZonesConfig();
     const auto level = zones.find(levelNumber);
     if (level == zones.end() || level->second.empty()) {
         Log().Error("Zone config not found. Level: {}", levelNumber);
@@ -234,7 +238,7 @@ std::int32_t ZonesService::GetZonesCount(std::int32_t levelNumber) const {
 }
 
 config::ZoneInfo ZonesService::GetZoneConfig(std::int32_t levelNumber, std::int32_t zoneId) const {
-    const auto& zones = Configs().Zones;
+    const auto& zones = ZonesConfig();
     const auto level = zones.find(levelNumber);
     if (level == zones.end()) {
         Log().Error("Zones config not found. Level: {} AvailableLevels: {}", levelNumber, KeysText(zones));
@@ -309,7 +313,7 @@ std::int32_t ZonesService::GetEntityZoneIndex(const Entity& entity) const {
 }
 
 std::int32_t ZonesService::ZoneIndexAtRow(std::int32_t row) const {
-    const auto& gates = UserData().Level().ReadOnly().OriginalGatesPositions();
+    const auto& gates = Level().ReadOnly().OriginalGatesPositions();
     if (gates.empty()) {
         return Index();
     }

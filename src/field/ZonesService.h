@@ -9,6 +9,7 @@
 #include "common/IInitializable.h"
 #include "common/Int2.h"
 #include "config/ZoneInfo.h"
+#include "field/LevelData.h"
 #include "field/ZoneData.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -18,15 +19,14 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::balance {
 class CardInfoProvider;
 }
 namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
-class UserDataContainer;
+struct ZonesConfig;
 }
 
 namespace tobrins::field {
@@ -52,8 +52,12 @@ class ZonesService : public balance::IZonesFacts,
                      public common::IInitializable<>,
                      public platform::reactive::IDisposable {
 public:
+    // zonesConfig: the mode's zones per level. persistent, level: the mode's records (the player's
+    // level; the gate rows the level started with).
     ZonesService(Field& field, const balance::CardInfoProvider& cards, EntityStateChanged& entityStateChanged,
-                 const config::SpecificConfigContainer& configs, userdata::UserDataContainer& userData);
+                 const config::ZonesConfig& zonesConfig,
+                 userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                 userdata::IUserDataProxy<LevelData>& level);
     ~ZonesService() override;
     ZonesService(const ZonesService&) = delete;
     ZonesService& operator=(const ZonesService&) = delete;
@@ -130,8 +134,9 @@ private:
     Field& TheField() const;
     const balance::CardInfoProvider& Cards() const;
     EntityStateChanged& StateChanged() const;
-    const config::SpecificConfigContainer& Configs() const;
-    userdata::UserDataContainer& UserData() const;
+    const config::ZonesConfig& ZonesConfig() const;
+    userdata::IUserDataProxy<userdata::PersistentData>& Persistent() const;
+    userdata::IUserDataProxy<LevelData>& Level() const;
     ZoneData FindTopmostZone() const;
     void RefreshTopmostZoneForced();
     void SetTopmostZone(ZoneData zone, bool forceNotify);
@@ -139,8 +144,9 @@ private:
     Field* field_ = nullptr;
     const balance::CardInfoProvider* cards_ = nullptr;
     EntityStateChanged* entityStateChanged_ = nullptr;
-    const config::SpecificConfigContainer* configs_ = nullptr;
-    userdata::UserDataContainer* userData_ = nullptr;
+    const config::ZonesConfig* zonesConfig_ = nullptr;
+    userdata::IUserDataProxy<userdata::PersistentData>* persistent_ = nullptr;
+    userdata::IUserDataProxy<LevelData>* level_ = nullptr;
 
     std::vector<ZoneData> zones_;
     platform::reactive::ReactiveProperty<ZoneData> topmostZone_{ZoneData::Default()};

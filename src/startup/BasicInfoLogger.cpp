@@ -7,7 +7,7 @@ namespace tobrins::startup {
 using platform::json::Value;
 
 BasicInfoLogger::BasicInfoLogger(LogHandler& logHandler, GlobalUserFacts userData,
-                                 const common::InstallTimeService& installTime,
+                                 const userdata::InstallTimeService& installTime,
                                  const BuildConfigService& buildConfig)
     : logHandler_(logHandler),
       userData_(std::move(userData)),

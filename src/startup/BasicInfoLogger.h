@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "common/InstallTimeService.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/BuildConfigService.h"
 #include "startup/LogHandler.h"
+#include "userdata/InstallTimeService.h"
 
 namespace tobrins::startup {
 
@@ -21,7 +21,7 @@ public:
     };
 
     BasicInfoLogger(LogHandler& logHandler, GlobalUserFacts userData,
-                    const common::InstallTimeService& installTime, const BuildConfigService& buildConfig);
+                    const userdata::InstallTimeService& installTime, const BuildConfigService& buildConfig);
     ~BasicInfoLogger();
     BasicInfoLogger(const BasicInfoLogger&) = delete;
     BasicInfoLogger& operator=(const BasicInfoLogger&) = delete;
@@ -34,7 +34,7 @@ private:
 
     LogHandler& logHandler_;
     GlobalUserFacts userData_;
-    const common::InstallTimeService& installTime_;
+    const userdata::InstallTimeService& installTime_;
     const BuildConfigService& buildConfig_;
     LogHandler::Token token_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "startup/CurrentDayService.h"
 
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/ICurrentDayDataProvider.h"
 
 namespace tobrins::startup {
@@ -18,7 +18,7 @@ std::int64_t DayOf(std::int64_t unixSeconds) {
 
 }  // namespace
 
-CurrentDayService::CurrentDayService(SecondTickerService& secondTicker,
+CurrentDayService::CurrentDayService(common::SecondTickerService& secondTicker,
                                      userdata::ICurrentDayDataProvider& currentDayData)
     : secondTicker_(secondTicker), currentDayData_(currentDayData) {}
 

@@ -11,13 +11,14 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 
+namespace tobrins::common {
+class SecondTickerService;
+}
 namespace tobrins::userdata {
 class ICurrentDayDataProvider;
 }
 
 namespace tobrins::startup {
-
-class SecondTickerService;
 
 // Integer counters that start again from zero each UTC day, kept in the global record.
 //
@@ -27,7 +28,8 @@ class CurrentDayService final : public platform::reactive::IDisposable {
 public:
     static constexpr std::int64_t SecondsPerDay = 86400;
 
-    CurrentDayService(SecondTickerService& secondTicker, userdata::ICurrentDayDataProvider& currentDayData);
+    CurrentDayService(common::SecondTickerService& secondTicker,
+                      userdata::ICurrentDayDataProvider& currentDayData);
     ~CurrentDayService() override = default;
     CurrentDayService(const CurrentDayService&) = delete;
     CurrentDayService& operator=(const CurrentDayService&) = delete;
@@ -57,7 +59,7 @@ private:
     void OnSecond();
     void ClearCounters();
 
-    SecondTickerService& secondTicker_;
+    common::SecondTickerService& secondTicker_;
     userdata::ICurrentDayDataProvider& currentDayData_;
     std::int64_t nextDayBeginning_ = 0;
     platform::reactive::Subject<platform::reactive::Unit> dayIsOver_;

@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
+#include "common/IScheduler.h"
 #include "platform/time/Stopwatch.h"
-#include "startup/IScheduler.h"
 
 namespace tobrins::startup {
 
@@ -12,7 +12,7 @@ namespace tobrins::startup {
 // have gone on them. The budget is checked before each action, so every frame with pending work
 // runs at least one, and an action is never cut short: a frame may go over by its last action.
 // An action that throws is logged and ends only itself.
-class SchedulerService final : public IScheduler {
+class SchedulerService final : public common::IScheduler {
 public:
     static constexpr int MillisecondBudget = 8;
 

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/AnalyticsEventInfo.h"
-#include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "common/Constants.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ErrorData.h"
@@ -20,6 +18,7 @@
 #include "platform/json/JsonParser.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
+#include "userdata/IProgressRestoreAnalytics.h"
 #include "userdata/UserDataSaver.h"
 #include "userdata/ZipExtractor.h"
 
@@ -106,7 +105,7 @@ private:
 ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
                                                const config::FirebaseRemoteConfigContainer& remoteConfig,
                                                common::RoutineRunner& routineRunner,
-                                               analytics::TobrinsInitializeAnalyticsController& analytics,
+                                               IProgressRestoreAnalytics& analytics,
                                                std::filesystem::path packagedFilesDirectory)
     : saver_(saver),
       remoteConfig_(remoteConfig),
@@ -320,10 +319,7 @@ std::string ProgressRestoreService::GetProgressFileName(std::string_view difficu
 }
 
 void ProgressRestoreService::SendAnalyticsEvent(const std::string& phase, const std::string& newProgress) {
-    analytics::AnalyticsEventInfo info("progress_restored");
-    info.Parameters.insert_or_assign("phase", platform::json::Value(phase));
-    info.Parameters.insert_or_assign("progress", platform::json::Value(newProgress));
-    analytics_.SendEvent(info);
+    analytics_.ProgressRestored(phase, newProgress);
 }
 
 void ProgressRestoreService::Fail(const std::string& problem) const {

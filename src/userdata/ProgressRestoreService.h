@@ -8,9 +8,6 @@
 #include "platform/task/Task.h"
 #include "userdata/ProgressRestoreData.h"
 
-namespace tobrins::analytics {
-class TobrinsInitializeAnalyticsController;
-}
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
 }
@@ -20,6 +17,7 @@ class RoutineRunner;
 
 namespace tobrins::userdata {
 
+class IProgressRestoreAnalytics;
 class UserDataSaver;
 
 // Replaces the player's whole saved progress with a prepared progress shipped with the game as a
@@ -41,8 +39,7 @@ public:
 
     // `packagedFilesDirectory` holds the archives shipped with the game.
     ProgressRestoreService(UserDataSaver& saver, const config::FirebaseRemoteConfigContainer& remoteConfig,
-                           common::RoutineRunner& routineRunner,
-                           analytics::TobrinsInitializeAnalyticsController& analytics,
+                           common::RoutineRunner& routineRunner, IProgressRestoreAnalytics& analytics,
                            std::filesystem::path packagedFilesDirectory);
 
     // Puts back the progress from before a restore that was interrupted (the game killed halfway),
@@ -87,7 +84,7 @@ private:
     UserDataSaver& saver_;
     const config::FirebaseRemoteConfigContainer& remoteConfig_;
     common::RoutineRunner& routineRunner_;
-    analytics::TobrinsInitializeAnalyticsController& analytics_;
+    IProgressRestoreAnalytics& analytics_;
     std::filesystem::path packagedFilesDirectory_;
     std::shared_ptr<ProgressRestoreData> restoreData_;
     bool historyReadable_ = true;

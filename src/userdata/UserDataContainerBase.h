@@ -11,6 +11,7 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "userdata/ISaveLoadProxy.h"
+#include "userdata/IUserDataSaving.h"
 #include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
@@ -23,10 +24,10 @@ namespace tobrins::userdata {
 // record with its defaults, so after a load every record is a fresh one, and none is left over
 // from before (after a change of mode, a record of the old mode would otherwise be written into
 // the new mode's directory).
-class UserDataContainerBase {
+class UserDataContainerBase : public IUserDataSaving {
 public:
     explicit UserDataContainerBase(UserDataSaver& saver) : saver_(saver) {}
-    virtual ~UserDataContainerBase() = default;
+    ~UserDataContainerBase() override = default;
     UserDataContainerBase(const UserDataContainerBase&) = delete;
     UserDataContainerBase& operator=(const UserDataContainerBase&) = delete;
 
@@ -46,9 +47,9 @@ public:
     platform::task::Task<> LoadAsync();
 
     // Announces the save on BeforeSaveStream, then hands every dirty record to the saver's buffer.
-    void RequestSave();
+    void RequestSave() override;
     // RequestSave, then the saver writes its whole buffer now (which may hold records of others).
-    void ForceSave();
+    void ForceSave() override;
 
     platform::reactive::Observable<platform::reactive::Unit> BeforeSaveStream() const {
         return beforeSave_.AsObservable();

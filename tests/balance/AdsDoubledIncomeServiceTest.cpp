@@ -38,7 +38,7 @@ protected:
 
     std::int64_t now_ = kNow;
     FakeNoAds noAds_;
-    MainAdsDoubledIncomeService service_{UserData(), noAds_};
+    MainAdsDoubledIncomeService service_{UserData().Persistent(), noAds_};
 };
 
 TEST_F(AdsDoubledIncomeServiceTest, AFreshPlayersAdBuysThreeHours) {

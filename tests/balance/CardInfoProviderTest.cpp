@@ -51,7 +51,8 @@ protected:
         UserData().Resource().ReadWrite().Elixirs.SetValue(BigInteger(elixir));
     }
 
-    CardInfoProvider provider_{UserData(), GlobalUserData(), configs_};
+    CardInfoProvider provider_{UserData().Resource(), GlobalUserData(), configs_.Cards,
+                               configs_.CardsUpgradeCosts, configs_.CardsUpgradeRewards};
 };
 
 TEST_F(CardInfoProviderTest, TheSummedParameterTakesFoundCardsAtTheirLevelClamped) {

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "FormulaTestSupport.h"
-#include "balance/CardDropChances.h"
+#include "balance/CardDropChancesExtensions.h"
 #include "balance/ChestFormulaInfo.h"
 #include "balance/EventChestFormulaInfo.h"
 #include "balance/EventCrownRewardFormulaInfo.h"
@@ -32,6 +32,7 @@
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/StorageMiniGameFormulaInfo.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "config/CardDropChances.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
 #include "platform/json/Value.h"
@@ -39,6 +40,7 @@
 namespace tobrins::balance {
 namespace {
 
+using config::CardDropChances;
 using platform::json::Value;
 using platform::numeric::BigInteger;
 
@@ -123,10 +125,10 @@ const Site kSites[] = {
     {"ChestsConfig.json", "*.randomCommonCardSlotFormulaA", [](Readers& r, const std::string& t, const Value&) { r.chest.ParseRandomCommonCardSlotFormula(t); }},
     {"ChestsConfig.json", "*.randomCommonCardSlotFormulaB", [](Readers& r, const std::string& t, const Value&) { r.chest.ParseRandomCommonCardSlotFormula(t); }},
     {"ChestsConfig.json", "*.rarityWeights.*", [](Readers& r, const std::string& t, const Value&) {
-         CardDropChances({{common::RarityType::Common, t}}).GetFormula(common::RarityType::Common, r.engine);
+         CardDropChancesExtensions::GetFormula(CardDropChances({{common::RarityType::Common, t}}), common::RarityType::Common, r.engine);
      }},
     {"CardDropChances.json", "*", [](Readers& r, const std::string& t, const Value&) {
-         CardDropChances({{common::RarityType::Common, t}}).GetFormula(common::RarityType::Common, r.engine);
+         CardDropChancesExtensions::GetFormula(CardDropChances({{common::RarityType::Common, t}}), common::RarityType::Common, r.engine);
      }},
     {"EventChestsConfig.json", "*.CrownFormula", [](Readers& r, const std::string& t, const Value&) { r.eventChest.ParseCrownFormula(t); }},
     // Rewards of mined rock.

@@ -41,7 +41,7 @@ protected:
         service.MiniGameDataUpdatedStream().Subscribe([this](platform::reactive::Unit) { ++updates; });
     }
 
-    DailyJettonsInfoService service{UserData(), configs_, ticker};
+    DailyJettonsInfoService service{UserData().MiniGame(), configs_.MiniGame, ticker};
     std::vector<DailyJettonsEvent> taken;
     int updates = 0;
 };

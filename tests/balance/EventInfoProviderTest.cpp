@@ -10,13 +10,13 @@
 #include "FormulaTestSupport.h"
 #include "balance/EventLocaleInfo.h"
 #include "balance/MainLocaleInfo.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
 #include "common/DeviceUniqueIdentifierManager.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/LogLevel.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -55,9 +55,9 @@ protected:
 
     static constexpr const char* DeviceId = "device-1";
     platform::device::DeviceInfo device_;
-    common::AddressablesConfigsService versions_;
-    common::AddressablesService addressables_{std::make_shared<common::GlobalAddressablesPack>(), versions_};
-    config::GlobalAppConfigsContainer appConfigs_{addressables_};
+    state::AddressablesConfigsService versions_;
+    state::AddressablesService addressables_{std::make_shared<state::GlobalAddressablesPack>(), versions_};
+    state::GlobalAppConfigsContainer appConfigs_{addressables_};
     EventInfoProvider provider_{appConfigs_, GlobalUserData()};
 };
 

@@ -8,18 +8,18 @@
 #include "RockRewardsTestSupport.h"
 #include "balance/EventRewardFromRockFormulaInfo.h"
 #include "balance/EventRewardFromRockInfoProvider.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/EventConfigContainer.h"
 #include "config/EventRewardFromRockFillConfig.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "field/CrownInRock.h"
 #include "field/GemInRock.h"
 #include "field/Key.h"
 #include "field/KeyInRock.h"
 #include "field/ResourceSource.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -41,35 +41,39 @@ protected:
         EventConfigs().SetRewardFromRockFill(config);
         zones_.index = 2;
     }
-    ~EventRewardFromRockInfoProviderTest() override { provider_.reset(); }
+    ~EventRewardFromRockInfoProviderTest() override {
+        filler_.reset();
+        provider_.reset();
+    }
 
-    config::EventConfigContainer& EventConfigs() {
+    state::EventConfigContainer& EventConfigs() {
         if (eventConfigs_ == nullptr) {
-            addressables_ = std::make_unique<common::AddressablesService>(
-                std::make_shared<common::GlobalAddressablesPack>(), versions_);
-            appConfigs_ = std::make_unique<config::GlobalAppConfigsContainer>(*addressables_);
-            groups_ = std::make_unique<config::ConfigGroupProvider>(GlobalUserData(), *appConfigs_);
-            eventConfigs_ = std::make_unique<config::EventConfigContainer>(
-                *addressables_, *groups_, GlobalUserData(), GlobalUserData());
+            addressables_ = std::make_unique<state::AddressablesService>(
+                std::make_shared<state::GlobalAddressablesPack>(), versions_);
+            appConfigs_ = std::make_unique<state::GlobalAppConfigsContainer>(*addressables_);
+            groups_ = std::make_unique<state::ConfigGroupProvider>(GlobalUserData(), *appConfigs_);
+            eventConfigs_ = std::make_unique<state::EventConfigContainer>(*addressables_, *groups_,
+                                                                          GlobalUserData(), GlobalUserData());
         }
         return *eventConfigs_;
     }
 
-    RewardFromRockInfoProvider& Event() {
+    // The event's rewards as the field takes them.
+    field::RewardFromRockFiller& Event() {
         if (provider_ == nullptr) {
             eventFormulas_ = std::make_unique<EventRewardFromRockFormulaInfo>(Engine(), RockFormulas());
             provider_ = std::make_unique<EventRewardFromRockInfoProvider>(
-                configs_, EventConfigs(), *eventFormulas_, UserData(), ads_, shafts_, zones_, rareItems_,
-                chests_, HistoryFormulas(), GlobalUserData(), Engine());
+                RockConfigs(), EventConfigs().RewardFromRockFill(), *eventFormulas_, RockRecords(), ads_,
+                shafts_, zones_, rareItems_, HistoryFormulas(), Engine());
         }
-        return *provider_;
+        return Filler();
     }
 
-    common::AddressablesConfigsService versions_;
-    std::unique_ptr<common::AddressablesService> addressables_;
-    std::unique_ptr<config::GlobalAppConfigsContainer> appConfigs_;
-    std::unique_ptr<config::ConfigGroupProvider> groups_;
-    std::unique_ptr<config::EventConfigContainer> eventConfigs_;
+    state::AddressablesConfigsService versions_;
+    std::unique_ptr<state::AddressablesService> addressables_;
+    std::unique_ptr<state::GlobalAppConfigsContainer> appConfigs_;
+    std::unique_ptr<state::ConfigGroupProvider> groups_;
+    std::unique_ptr<state::EventConfigContainer> eventConfigs_;
     std::unique_ptr<EventRewardFromRockFormulaInfo> eventFormulas_;
     std::shared_ptr<config::EventRewardFromRockFillConfig> eventRock_;
 };

@@ -11,10 +11,10 @@
 #include "balance/FormulaEngine.h"
 #include "balance/FormulaException.h"
 #include "balance/ShaftFormulaInfo.h"
-#include "config/GlobalConfigSet.h"
 #include "config/MagicLevelsConfig.h"
 #include "platform/expr/EvaluationError.h"
 #include "platform/numeric/BigInteger.h"
+#include "state/GlobalConfigSet.h"
 
 namespace tobrins::balance {
 namespace {
@@ -178,7 +178,7 @@ TEST_F(FormulaEngineTest, VariablesReadTheLiveObjectsOfTheScene) {
     configs_.BuyWorker.LevelPurchaseCount = 2;
     SetBoughtWorkers(8);
     GlobalUserData().Statistics().ReadWrite().IsNonpayingUser = 1;
-    config::GlobalConfigSet configs;
+    state::GlobalConfigSet configs;
     configs.MagicLevelsConfig =
         std::make_shared<config::MagicLevelsConfig>(std::vector<config::MagicLevelConfig>{
             {0, 0, 0.1f, 0.2f}, {1, 100, 0.5f, 0.75f}, {2, 200, 1.0f, 1.5f}});

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FormulaTestSupport.h"
-#include "balance/CardDropChances.h"
+#include "balance/CardDropChancesExtensions.h"
 #include "balance/ChainPromotionFormulaInfo.h"
 #include "balance/ChestFormulaInfo.h"
 #include "balance/EventChestFormulaInfo.h"
@@ -23,12 +23,14 @@
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/StorageMiniGameFormulaInfo.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "config/CardDropChances.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 
 namespace tobrins::balance {
 namespace {
 
+using config::CardDropChances;
 using platform::numeric::BigInteger;
 using test_support::CompiledIdentity;
 using test_support::EngineFixture;
@@ -173,7 +175,11 @@ TEST_F(FormulaReadersTest, EachReaderPassesItsParametersByNameInItsOrder) {
          },
          21},
         {"card drop chance",
-         [&] { return double(cardChances.GetFormula(common::RarityType::Rare, engine)(1, 2)); }, 21},
+         [&] {
+             return double(
+                 CardDropChancesExtensions::GetFormula(cardChances, common::RarityType::Rare, engine)(1, 2));
+         },
+         21},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reader);
@@ -286,7 +292,7 @@ TEST_F(FormulaReadersTest, TheMysteryBarrelReaderKeepsTheLastTextOfEachKind) {
     EXPECT_NE(Keep(reader.ParseWorkerCountFormula("bi(levelOfPaidWorker)")).identity, workers.identity);
 }
 
-class AnnouncingConfigs final : public config::SpecificConfigContainer {
+class AnnouncingConfigs final : public state::SpecificConfigContainer {
 public:
     void AnnounceReload() { OnInitializedSubject.OnNext(); }
 };
@@ -316,40 +322,47 @@ TEST_F(FormulaReadersTest, CardDropChancesCompileOncePerRarityTextAndEngine) {
     CardDropChances chances;
     chances.insert_or_assign(common::RarityType::Common, "70.0");
     chances.insert_or_assign(common::RarityType::Rare, "25.0 / (1.0 + givenCount)");
-    const auto rare = chances.GetFormula(common::RarityType::Rare, Engine());
+    const auto rare = CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine());
     EXPECT_FLOAT_EQ(rare(4, 0), 5.0f);
-    EXPECT_EQ(CompiledIdentity(chances.GetFormula(common::RarityType::Rare, Engine())),
-              CompiledIdentity(rare));
-    const auto commonWeight = chances.GetFormula(common::RarityType::Common, Engine());
+    EXPECT_EQ(
+        CompiledIdentity(CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine())),
+        CompiledIdentity(rare));
+    const auto commonWeight =
+        CardDropChancesExtensions::GetFormula(chances, common::RarityType::Common, Engine());
     EXPECT_NE(CompiledIdentity(commonWeight), CompiledIdentity(rare));
 
     // A config filled anew in place keeps the object, not the formula.
     chances.insert_or_assign(common::RarityType::Rare, "historyLength");
-    EXPECT_FLOAT_EQ(chances.GetFormula(common::RarityType::Rare, Engine())(4, 9), 9.0f);
+    EXPECT_FLOAT_EQ(CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine())(4, 9),
+                    9.0f);
 
     // A reload puts a new object in the old one's place; what the old one kept goes with it.
-    const auto beforeReload = chances.GetFormula(common::RarityType::Rare, Engine());
+    const auto beforeReload =
+        CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine());
     chances = CardDropChances({{common::RarityType::Rare, "historyLength"}});
-    EXPECT_NE(CompiledIdentity(chances.GetFormula(common::RarityType::Rare, Engine())),
-              CompiledIdentity(beforeReload));
+    EXPECT_NE(
+        CompiledIdentity(CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine())),
+        CompiledIdentity(beforeReload));
 
     // The configs outlive the scene: another scene's engine compiles its own.
-    const auto kept = chances.GetFormula(common::RarityType::Rare, Engine());
+    const auto kept = CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, Engine());
     const std::unique_ptr<FormulaEngine> next = MakeEngine();
-    const auto fromNext = chances.GetFormula(common::RarityType::Rare, *next);
+    const auto fromNext = CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, *next);
     EXPECT_NE(CompiledIdentity(fromNext), CompiledIdentity(kept));
-    EXPECT_EQ(CompiledIdentity(chances.GetFormula(common::RarityType::Rare, *next)),
-              CompiledIdentity(fromNext));
+    EXPECT_EQ(
+        CompiledIdentity(CardDropChancesExtensions::GetFormula(chances, common::RarityType::Rare, *next)),
+        CompiledIdentity(fromNext));
 
     try {
-        chances.GetFormula(common::RarityType::Epic, Engine());
+        CardDropChancesExtensions::GetFormula(chances, common::RarityType::Epic, Engine());
         FAIL() << "a rarity without a formula gave one";
     } catch (const std::out_of_range& error) {
         EXPECT_STREQ(error.what(), "Random card weight formula not found. Rarity:Epic");
     }
-    EXPECT_THROW(CardDropChances({{common::RarityType::Rare, "giveCount"}})
-                     .GetFormula(common::RarityType::Rare, Engine()),
-                 FormulaException);
+    EXPECT_THROW(
+        CardDropChancesExtensions::GetFormula(CardDropChances({{common::RarityType::Rare, "giveCount"}}),
+                                              common::RarityType::Rare, Engine()),
+        FormulaException);
 }
 
 }  // namespace

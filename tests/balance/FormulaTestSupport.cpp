@@ -25,13 +25,18 @@ FormulaEngine& EngineFixture::Engine() {
 }
 
 std::unique_ptr<FormulaEngine> EngineFixture::MakeEngine() {
-    return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(), GlobalUserData(),
-                                           globalConfigs_);
+    if (views_ == nullptr) {
+        views_ = std::make_unique<state::FormulaStateViews>(UserData(), configs_, GlobalUserData(),
+                                                            globalConfigs_);
+    }
+    return std::make_unique<FormulaEngine>(views_->Variables(), UserData().Persistent(), zones_, events_,
+                                           Workers());
 }
 
 WorkerInfoProvider& EngineFixture::Workers() {
     if (workers_ == nullptr) {
-        workers_ = std::make_unique<WorkerInfoProvider>(workersOnField_, zones_, configs_, UserData(),
+        workers_ = std::make_unique<WorkerInfoProvider>(workersOnField_, zones_, configs_.BuyWorker,
+                                                        configs_.Parameters, UserData().Resource(),
                                                         rareItems_, cards_);
     }
     return *workers_;
@@ -43,17 +48,17 @@ void EngineFixture::SetBoughtWorkers(std::int32_t bought) {
     levelState_.SetLevelState(std::move(state));
 }
 
-userdata::UserDataContainer& EngineFixture::UserData() {
+state::UserDataContainer& EngineFixture::UserData() {
     if (userData_ == nullptr) {
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, GlobalUserData(), globalConfigs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, GlobalUserData(), globalConfigs_);
     }
     return *userData_;
 }
 
-userdata::GlobalUserDataContainer& EngineFixture::GlobalUserData() {
+state::GlobalUserDataContainer& EngineFixture::GlobalUserData() {
     if (globalUserData_ == nullptr) {
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
     }
     return *globalUserData_;
 }

@@ -15,8 +15,6 @@
 #include "balance/IZonesFacts.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/WorkerInfoProvider.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelStateProvider.h"
@@ -24,8 +22,11 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/FormulaStateViews.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::balance::test_support {
@@ -108,8 +109,8 @@ protected:
     // A loaded level on which the given number of tobrins were bought.
     void SetBoughtWorkers(std::int32_t bought);
 
-    userdata::UserDataContainer& UserData();
-    userdata::GlobalUserDataContainer& GlobalUserData();
+    state::UserDataContainer& UserData();
+    state::GlobalUserDataContainer& GlobalUserData();
 
     void SetLevel(std::int32_t level);
 
@@ -117,8 +118,8 @@ protected:
     platform::device::test_support::TemporaryDirectory directory_;
     analytics::AnrManager anr_;
     userdata::UserDataSaver saver_{anr_};
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
     FakeZones zones_;
     field::LevelStateProvider levelState_;
     field::Field field_;
@@ -126,9 +127,10 @@ protected:
     FakeCardParameters cards_;
     FakeRareItems rareItems_;
     events::EventsService events_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<WorkerInfoProvider> workers_;
+    std::unique_ptr<state::FormulaStateViews> views_;
     std::unique_ptr<FormulaEngine> engine_;
 };
 

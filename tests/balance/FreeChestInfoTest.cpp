@@ -66,9 +66,12 @@ protected:
     FakeChestContent content;
     platform::reactive::ReactiveProperty<bool> levelLoaded{true};
     bool reloading = false;
-    FreeChestInfo info{UserData(),
+    FreeChestInfo info{UserData().Shop(),
                        ticker,
-                       configs_,
+                       configs_.Parameters,
+                       configs_.Chests,
+                       configs_.FreeChest,
+                       UserData().ChestHistory(),
                        content,
                        Engine(),
                        levelLoaded.AsReadOnly(),
@@ -148,7 +151,7 @@ TEST_F(FreeChestInfoTest, PickingAnIdResetsItsCounterAndRaisesTheOthers) {
     configs_.FreeChest.Formulas.insert_or_assign("A", "1");
     configs_.FreeChest.Formulas.insert_or_assign("B", "0");
     UserData().ChestHistory().ReadWrite().FreeChestCounters.insert_or_assign("A", 4);
-    FreeChestId ids{configs_, UserData(), Engine()};
+    FreeChestId ids{configs_.FreeChest, UserData().ChestHistory(), Engine()};
 
     EXPECT_EQ(ids.GetNextChestId(false), "A");
     const auto& counters = UserData().ChestHistory().ReadOnly().FreeChestCounters();
@@ -163,7 +166,7 @@ TEST_F(FreeChestInfoTest, WeightsReadTheCounterAndFallBackToTheDefaultAtZero) {
     configs_.FreeChest.Formulas.clear();
     // Only a chest not given for three picks can be drawn.
     configs_.FreeChest.Formulas.insert_or_assign("rare", "counter >= 3 ? 1.0 : 0.0");
-    FreeChestId ids{configs_, UserData(), Engine()};
+    FreeChestId ids{configs_.FreeChest, UserData().ChestHistory(), Engine()};
 
     std::vector<std::string> picks;
     for (int i = 0; i < 5; ++i) {
@@ -177,7 +180,7 @@ TEST_F(FreeChestInfoTest, BrokenWeightFormulasCountAsZero) {
     configs_.FreeChest.Formulas.insert_or_assign("negative", "-5.0");
     configs_.FreeChest.Formulas.insert_or_assign("broken", "noSuchName + 1");
     configs_.FreeChest.Formulas.insert_or_assign("iron", "1");
-    FreeChestId ids{configs_, UserData(), Engine()};
+    FreeChestId ids{configs_.FreeChest, UserData().ChestHistory(), Engine()};
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(ids.GetNextChestId(false), "iron");
     }

@@ -29,7 +29,7 @@ protected:
     }
     std::int32_t Shown(const std::string& slotId) { return info.RemainingFreeAccelerations(slotId).Value(); }
 
-    FreeTimeAccelerationInfo info{UserData(), configs_};
+    FreeTimeAccelerationInfo info{UserData().Shop(), configs_.Shop};
 };
 
 TEST_F(FreeTimeAccelerationInfoTest, FirstStartStoresZeroForEverySlotInConfigOrder) {

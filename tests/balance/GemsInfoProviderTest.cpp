@@ -11,9 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/GlobalConfigSet.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
@@ -21,9 +18,12 @@
 #include "promotions/CriteriaInfo.h"
 #include "promotions/GlobalShopData.h"
 #include "promotions/ShopPromotionsConfig.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalConfigSet.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::balance {
 namespace {
@@ -112,11 +112,11 @@ protected:
 
     // Installs the promotions config and starts the provider on it.
     GemsInfoProvider& Start() {
-        config::GlobalConfigSet set;
+        state::GlobalConfigSet set;
         set.ShopPromotionsConfig = std::make_shared<promotions::ShopPromotionsConfig>(promotionsConfig_);
         globalConfigs_.ReplaceConfigs(std::move(set));
-        provider_ = std::make_unique<GemsInfoProvider>(globalConfigs_, configs_, userData_, global_,
-                                                       criteria_, events_);
+        provider_ = std::make_unique<GemsInfoProvider>(globalConfigs_, configs_.Shop, userData_.Persistent(),
+                                                       global_.ShopData(), criteria_, events_);
         started_.clear();
         subscription_ = provider_->PromotionStarted().Subscribe(
             [this](const PromotionGemsInfo& info) { started_.push_back(info); });
@@ -142,11 +142,11 @@ protected:
     }
 
     std::int64_t now_ = Now;
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
     promotions::ShopPromotionsConfig promotionsConfig_;
-    userdata::GlobalUserDataContainer global_{saver_, "1.0.0"};
-    userdata::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
+    state::GlobalUserDataContainer global_{saver_, "1.0.0"};
+    state::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
     events::EventsService events_;
     FakeCriteria criteria_;
     std::unique_ptr<GemsInfoProvider> provider_;
@@ -352,7 +352,7 @@ TEST_F(GemsInfoProviderTest, PromotionStartedNamesThePromotionAndItsSegment) {
     Shop().IsWelcomeBonusComplete = true;
     Start();
     promotionsConfig_.Promotions = {Timed("sale", Now - 10, Now + 100)};
-    config::GlobalConfigSet set;
+    state::GlobalConfigSet set;
     set.ShopPromotionsConfig = std::make_shared<promotions::ShopPromotionsConfig>(promotionsConfig_);
     globalConfigs_.ReplaceConfigs(std::move(set));
 
@@ -394,7 +394,7 @@ TEST_F(GemsInfoProviderTest, AReloadWithTheSamePromotionIsNoChange) {
     int changes = 0;
     auto subscription = gems.ChangedStream().Subscribe([&changes](platform::reactive::Unit) { ++changes; });
 
-    config::GlobalConfigSet set;
+    state::GlobalConfigSet set;
     set.ShopPromotionsConfig = std::make_shared<promotions::ShopPromotionsConfig>(promotionsConfig_);
     globalConfigs_.ReplaceConfigs(std::move(set));
     PassSecond();

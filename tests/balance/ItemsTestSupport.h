@@ -12,12 +12,12 @@
 
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/GlobalConfigSet.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalConfigSet.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/SaverTestSupport.h"
@@ -28,7 +28,7 @@ namespace tobrins::balance::test_support {
 class GlobalItems final : public userdata::IRareItemsResourceProvider,
                           public userdata::ILegendaryItemsResourceProvider {
 public:
-    explicit GlobalItems(userdata::GlobalUserDataContainer& global) : global_(global) {}
+    explicit GlobalItems(state::GlobalUserDataContainer& global) : global_(global) {}
 
     userdata::RareItemsContainer& RareItemsContainer() override {
         return global_.GlobalResources().ReadWrite().RareItems;
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    userdata::GlobalUserDataContainer& global_;
+    state::GlobalUserDataContainer& global_;
 };
 
 // Records that were never loaded and item configs of the fixture's own:
@@ -50,7 +50,7 @@ protected:
     using BigInteger = platform::numeric::BigInteger;
 
     ItemsFixture() {
-        config::GlobalConfigSet set;
+        state::GlobalConfigSet set;
         for (auto [type, bonus1, bonus2] :
              {std::tuple{common::RareItemType::ObstacleReward, 0.1f, 0.2f},
               std::tuple{common::RareItemType::CriticalHitChance, 0.125f, 0.375f}}) {
@@ -81,9 +81,9 @@ protected:
     }
 
     platform::log::ScopedLogCapture log_;
-    config::GlobalConfigContainer globalConfigs_;
-    config::SpecificConfigContainer specificConfigs_;
-    userdata::GlobalUserDataContainer global_{saver_, "1.0.0"};
+    state::GlobalConfigContainer globalConfigs_;
+    state::SpecificConfigContainer specificConfigs_;
+    state::GlobalUserDataContainer global_{saver_, "1.0.0"};
     GlobalItems items_{global_};
 };
 

@@ -23,7 +23,7 @@ protected:
         return item;
     }
 
-    LegendaryItemsInfoProvider provider_{items_, global_, globalConfigs_, specificConfigs_};
+    LegendaryItemsInfoProvider provider_{items_, global_, globalConfigs_, specificConfigs_.Parameters};
 };
 
 TEST_F(LegendaryItemsInfoProviderTest, TheBonusFollowsTheItemsLevelAndAnAbsentItemStaysAbsent) {

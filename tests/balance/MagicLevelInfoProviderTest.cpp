@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "config/GlobalConfigContainer.h"
-#include "config/GlobalConfigSet.h"
 #include "config/MagicLevelsConfig.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalConfigSet.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/MagicLevelResource.h"
 
@@ -29,7 +29,7 @@ public:
 class MagicLevelInfoProviderTest : public ::testing::Test {
 protected:
     MagicLevelInfoProviderTest() {
-        config::GlobalConfigSet configs;
+        state::GlobalConfigSet configs;
         configs.MagicLevelsConfig = std::make_shared<config::MagicLevelsConfig>(
             std::vector<config::MagicLevelConfig>{{0, BigInteger(0), 0.1f, 0.2f},
                                                   {1, BigInteger(100), 0.5f, 0.75f},
@@ -42,7 +42,7 @@ protected:
     }
 
     platform::log::ScopedLogCapture log_;
-    config::GlobalConfigContainer globalConfigs_;
+    state::GlobalConfigContainer globalConfigs_;
     HeldMagicLevel magic_;
     MagicLevelInfoProvider provider_{magic_, globalConfigs_};
 };

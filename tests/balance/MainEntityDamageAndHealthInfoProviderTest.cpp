@@ -9,6 +9,7 @@
 #include "FormulaTestSupport.h"
 #include "ads/CampaignsService.h"
 #include "balance/EntityDamageBoosterInfoProvider.h"
+#include "balance/IWorkerFacts.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "field/Dynamite.h"
@@ -53,7 +54,9 @@ protected:
     template <typename T>
     float Damage(T& entity, bool* found = nullptr) const {
         float damage = -1;
-        const bool result = provider_.TryGetDamage(&entity, damage);
+        // What the field passes: the entity's kind and level, and a tobrin's facts.
+        const bool result = provider_.TryGetDamage(entity.EntityType(), entity.Level(),
+                                                   dynamic_cast<const IWorkerFacts*>(&entity), damage);
         if (found != nullptr) {
             *found = result;
         }
@@ -64,9 +67,17 @@ protected:
     ads::CampaignsService campaigns_{globalConfigs_, GlobalUserData(), remote_};
     FakeLegendaryItems legendary_;
     EntityDamageBoosterInfoProvider booster_{configs_.Cards, UserData().Resource(), cards_};
-    MainEntityDamageAndHealthInfoProvider provider_{configs_,   zones_,      legendary_,
-                                                    rareItems_, &UserData(), &GlobalUserData(),
-                                                    campaigns_, &remote_,    booster_};
+    MainEntityDamageAndHealthInfoProvider provider_{configs_.DamageAndHealth,
+                                                    configs_.DamageAndHealthModifier,
+                                                    configs_.Parameters,
+                                                    zones_,
+                                                    legendary_,
+                                                    rareItems_,
+                                                    &UserData().Persistent(),
+                                                    &GlobalUserData().Statistics(),
+                                                    campaigns_,
+                                                    &remote_,
+                                                    booster_};
 };
 
 TEST_F(MainEntityDamageAndHealthInfoProviderTest, HealthComesFromTheListByLevelWithoutConditions) {

@@ -15,11 +15,11 @@
 #include "common/ServerTime.h"
 #include "common/WeightedBag.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalConfigSet.h"
 #include "config/MysteryBarrelCampaignConfigs.h"
 #include "events/EventsService.h"
 #include "field/Worker.h"
 #include "server/CampaignManager.h"
+#include "state/GlobalConfigSet.h"
 
 namespace tobrins::balance {
 namespace {
@@ -73,8 +73,9 @@ protected:
             campaigns_ =
                 std::make_unique<ads::CampaignsService>(globalConfigs_, GlobalUserData(), remoteConfig_);
             info_ = std::make_unique<MysteryBarrelInfo>(
-                configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_,
-                Workers(), globalConfigs_, GlobalUserData(), campaignManager_, *campaigns_, remoteConfig_);
+                configs_.MysteryBarrel, UserData().Persistent(), UserData().MysteryBarrelData(),
+                workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_, Workers(), globalConfigs_,
+                GlobalUserData().Statistics(), campaignManager_, *campaigns_, remoteConfig_);
         }
         return *info_;
     }
@@ -96,7 +97,7 @@ protected:
         auto overrides = std::make_shared<config::MysteryBarrelCampaignConfigs>();
         overrides->MinMainModeLevel = minMainModeLevel;
         overrides->OverrideConfigs.push_back(std::move(entry));
-        config::GlobalConfigSet set;
+        state::GlobalConfigSet set;
         set.MysteryBarrelFromCampaignOverrideConfigs = std::move(overrides);
         globalConfigs_.ReplaceConfigs(std::move(set));
     }
@@ -183,9 +184,10 @@ TEST_F(MysteryBarrelInfoTest, TheCampaignOverrideChangesACopyOfTheLevelConfigOnl
     EXPECT_EQ(Level(1).GenerationTime, 100);
 
     // A second scene's service over the same configs starts from the shared values.
-    MysteryBarrelInfo other(configs_, UserData(), workersOnField_, Workers(), *formulas_, *rewardFormulas_,
-                            shafts_, Workers(), globalConfigs_, GlobalUserData(), campaignManager_,
-                            *campaigns_, remoteConfig_);
+    MysteryBarrelInfo other(configs_.MysteryBarrel, UserData().Persistent(), UserData().MysteryBarrelData(),
+                            workersOnField_, Workers(), *formulas_, *rewardFormulas_, shafts_, Workers(),
+                            globalConfigs_, GlobalUserData().Statistics(), campaignManager_, *campaigns_,
+                            remoteConfig_);
     SetCampaign("");
     SetOverride({}, {});
     other.Initialize();

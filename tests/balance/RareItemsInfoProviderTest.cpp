@@ -18,7 +18,7 @@ using platform::log::LogLevel;
 
 class RareItemsInfoProviderTest : public test_support::ItemsFixture {
 protected:
-    RareItemsInfoProvider provider_{items_, globalConfigs_, global_, global_};
+    RareItemsInfoProvider provider_{items_, globalConfigs_, global_, global_.GlobalResources()};
 };
 
 TEST_F(RareItemsInfoProviderTest, TheBonusIsThatOfTheConfigLevelAtTheItemsLevel) {

@@ -215,6 +215,48 @@ TEST_F(RewardFromRockInfoProviderTest, TheOlderPathValuesItsDrawsAndDrawsChestId
     EXPECT_TRUE(History().empty());
 }
 
+// The older path makes one entity per candidate, in the bag's order, before its draw, and the one
+// drawn is the reward: a reference source with the same seed replays the ids and the draws.
+TEST_F(RewardFromRockInfoProviderTest, TheOlderPathMakesEveryCandidateBeforeItsDraw) {
+    SetBalance("2.12.0");
+    auto& old = configs_.RewardFromRockFill.Rewards[1].Random.emplace();
+    old.RandomCoinDropWeight = 1;
+    old.RandomElixirDropWeight = 1;
+    old.RandomGemDrop = {1, 7};
+    old.RandomWoodenChestDrop = {1, {"w1", "w2"}};
+    const std::vector<common::EntityType> candidates = {common::EntityType::Coin, common::EntityType::Elixir,
+                                                        common::EntityType::Gem, common::EntityType::Chest};
+    platform::device::RandomSource reference(Seed);
+    std::map<common::EntityType, int> seen;
+    for (int draw = 0; draw < 40; ++draw) {
+        std::map<common::EntityType, std::int32_t> ids;
+        common::WeightedBag<common::EntityType> bag(common::WeightedBag<common::EntityType>::From(reference));
+        for (const common::EntityType kind : candidates) {
+            ids[kind] = reference.NextInt(0, 2147483647);
+            bag.Add(kind, 1);
+        }
+        common::EntityType expected{};
+        ASSERT_TRUE(bag.GetFromBag(expected));
+        std::string chestId;
+        if (expected == common::EntityType::Chest) {
+            common::WeightedBag<std::string> chests(common::WeightedBag<std::string>::From(reference));
+            chests.Add("w1", 1);
+            chests.Add("w2", 1);
+            ASSERT_TRUE(chests.GetFromBag(chestId));
+        }
+
+        const auto entity = std::dynamic_pointer_cast<field::Entity>(Main().GetRandomEntity(rock_, 0));
+        ASSERT_NE(entity, nullptr);
+        ASSERT_EQ(entity->EntityType(), expected) << "draw " << draw;
+        EXPECT_EQ(entity->Id(), ids[expected]) << "draw " << draw;
+        if (!chestId.empty()) {
+            EXPECT_EQ(dynamic_cast<const field::Chest&>(*entity).ChestId(), chestId);
+        }
+        ++seen[expected];
+    }
+    EXPECT_EQ(seen.size(), candidates.size());
+}
+
 TEST_F(RewardFromRockInfoProviderTest, InRockResourcesAndChestsComeFromTheLevelsConcreteBlock) {
     EXPECT_EQ(Main().GetConcreteEntity(field::GemInRock{})->Value(), BigInteger(3));
     EXPECT_EQ(Main().GetConcreteEntity(field::CrystalInRock{})->Value(), BigInteger(9));

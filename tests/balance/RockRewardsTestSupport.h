@@ -17,6 +17,7 @@
 #include "field/Crystal.h"
 #include "field/Elixir.h"
 #include "field/Gem.h"
+#include "field/RewardFromRockFiller.h"
 #include "field/Rock.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/device/RandomSource.h"
@@ -107,6 +108,7 @@ protected:
         rock_.SetLevel(1);
     }
     ~RockRewardsFixture() override {
+        filler_.reset();
         provider_.reset();
         platform::device::RandomSource::SetCurrent(nullptr);
     }
@@ -127,13 +129,27 @@ protected:
         return UserData().GenericHistoryData().ReadWrite().RandomRewardsFromRockHistory.Values;
     }
 
-    RewardFromRockInfoProvider& Main() {
+    // The main game's rewards as the field takes them.
+    field::RewardFromRockFiller& Main() {
         if (provider_ == nullptr) {
             provider_ = std::make_unique<MainRewardFromRockFillInfoProvider>(
-                configs_, UserData(), RockFormulas(), ads_, shafts_, zones_, rareItems_, chests_,
-                HistoryFormulas(), GlobalUserData());
+                RockConfigs(), RockRecords(), RockFormulas(), ads_, shafts_, zones_, rareItems_,
+                HistoryFormulas());
         }
-        return *provider_;
+        return Filler();
+    }
+    RewardFromRockInfoProvider::Configs RockConfigs() {
+        return {configs_.RewardFromRockFill, configs_.CoinRewardsFromRockFill, configs_.Parameters};
+    }
+    RewardFromRockInfoProvider::Records RockRecords() {
+        return {UserData().Persistent(), UserData().GenericHistoryData(),
+                GlobalUserData().BalanceVersionData()};
+    }
+    field::RewardFromRockFiller& Filler() {
+        if (filler_ == nullptr) {
+            filler_ = std::make_unique<field::RewardFromRockFiller>(*provider_, chests_);
+        }
+        return *filler_;
     }
     RewardFromRockFillFormulaInfo& RockFormulas() {
         if (rockFormulas_ == nullptr) {
@@ -156,6 +172,7 @@ protected:
     std::unique_ptr<RewardFromRockFillFormulaInfo> rockFormulas_;
     std::unique_ptr<HistoryWeightFormulaInfo> historyFormulas_;
     std::unique_ptr<RewardFromRockInfoProvider> provider_;
+    std::unique_ptr<field::RewardFromRockFiller> filler_;
 };
 
 }  // namespace tobrins::balance::test_support

@@ -60,15 +60,16 @@ protected:
         for (auto& [type, config] : *set) {
             config.RandomScrollFormula = formula;
         }
-        config::GlobalConfigSet configs;
+        state::GlobalConfigSet configs;
         configs.RareItemsConfig = set;
         configs.ItemsAndMagicConfig->MaxScrollsHistoryLength = historyBound;
         globalConfigs_.ReplaceConfigs(std::move(configs));
     }
 
     ScriptedScrollFormulas formulas_;
-    RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_};
-    ScrollsInfoProvider scrolls_{formulas_, globalConfigs_, rareItems_, global_, [] { return 0.0; }};
+    RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_.GlobalResources()};
+    ScrollsInfoProvider scrolls_{formulas_, globalConfigs_, rareItems_, global_.GlobalResources(),
+                                 [] { return 0.0; }};
 };
 
 TEST_F(ScrollsInfoProviderTest, AllScrollsGoToTheOnlyFoundItemAndTheHistoryKeepsItsBound) {
@@ -107,7 +108,8 @@ TEST_F(ScrollsInfoProviderTest, ReloadedConfigsBringTheirFormulasAndHistoryBound
 
 TEST_F(ScrollsInfoProviderTest, DrawsWithoutWeightAreLeftOut) {
     ReloadItemConfigs("fresh", 10);
-    ScrollsInfoProvider scrolls{formulas_, globalConfigs_, rareItems_, global_, [] { return 0.0; }};
+    ScrollsInfoProvider scrolls{formulas_, globalConfigs_, rareItems_, global_.GlobalResources(),
+                                [] { return 0.0; }};
     HoldRare(RareItemType::ObstacleReward, 1);
     HoldRare(RareItemType::CriticalHitChance, 0);
 

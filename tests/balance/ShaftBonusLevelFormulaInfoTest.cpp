@@ -15,8 +15,8 @@
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
-#include "ui/window/gamehud/ShaftAutomationNeeds.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationNeeds.h"
 
 namespace tobrins::balance {
 namespace {
@@ -25,11 +25,10 @@ using common::ShaftType;
 using platform::numeric::BigInteger;
 
 // The card a shaft type needs for its automation, by type.
-class FakeAutomationInfo final : public ui::window::gamehud::ShaftAutomationInfoCalculator {
+class FakeAutomationInfo final : public field::ShaftAutomationInfoCalculator {
 public:
-    ui::window::gamehud::ShaftAutomationInfo CalculateShaftAutomationInfo(
-        const field::Shaft& shaft) const override {
-        ui::window::gamehud::ShaftAutomationInfo info;
+    field::ShaftAutomationInfo CalculateShaftAutomationInfo(const field::Shaft& shaft) const override {
+        field::ShaftAutomationInfo info;
         info.RequiredCardId = "manager_" + std::to_string(static_cast<int>(shaft.Type()));
         info.Requirement.Level = 3;
         return info;
@@ -60,8 +59,9 @@ protected:
 
     ShaftBonusLevelFormulaInfo& Reader() {
         if (reader_ == nullptr) {
-            reader_ =
-                std::make_unique<ShaftBonusLevelFormulaInfo>(Engine(), configs_, UserData(), cards_, needs_);
+            reader_ = std::make_unique<ShaftBonusLevelFormulaInfo>(
+                Engine(), configs_.ShaftBonusLevelMagicDustFormulas, configs_.ShaftBonusLevels,
+                UserData().Persistent(), UserData().Resource(), cards_, needs_);
         }
         return *reader_;
     }
@@ -89,7 +89,7 @@ protected:
     field::Field field_;
     FakeCards cards_;
     FakeAutomationInfo automation_;
-    ui::window::gamehud::ShaftAutomationNeeds needs_{field_, automation_};
+    field::ShaftAutomationNeeds needs_{field_, automation_};
     std::unique_ptr<ShaftBonusLevelFormulaInfo> reader_;
 };
 

@@ -43,7 +43,7 @@ public:
 };
 
 // A config container whose load can be announced, as a reload announces it.
-class ReloadingConfigs final : public config::SpecificConfigContainer {
+class ReloadingConfigs final : public state::SpecificConfigContainer {
 public:
     void AnnounceLoaded() { OnInitializedSubject.OnNext(); }
 };
@@ -96,8 +96,9 @@ protected:
 
     ShaftCalculatedInfoProvider& Provider() {
         if (provider_ == nullptr) {
-            provider_ = std::make_unique<ShaftCalculatedInfoProvider>(formulas_, shaftCards_, shaftConfigs_,
-                                                                      zones_, UserData(), legendary_);
+            provider_ = std::make_unique<ShaftCalculatedInfoProvider>(
+                formulas_, shaftCards_, shaftConfigs_.Shafts, shaftConfigs_.ShaftBonusLevels,
+                shaftConfigs_.OnInitialized(), zones_, UserData().Persistent(), legendary_);
         }
         return *provider_;
     }
@@ -106,7 +107,8 @@ protected:
     FakeShaftZones zones_;
     FakeLegendaryItems legendary_;
     std::vector<config::CardConfig> cardList_;
-    CardInfoProvider shaftCards_{UserData(), GlobalUserData(), configs_};
+    CardInfoProvider shaftCards_{UserData().Resource(), GlobalUserData(), configs_.Cards,
+                                 configs_.CardsUpgradeCosts, configs_.CardsUpgradeRewards};
     ShaftFormulaInfo formulas_{Engine()};
     std::unique_ptr<ShaftCalculatedInfoProvider> provider_;
 };

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "FormulaTestSupport.h"
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "platform/task/MainLoopScheduler.h"
 #include "platform/time/FixedOffsetTimeZone.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/TimeZone.h"
-#include "startup/SecondTickerService.h"
 
 namespace tobrins::balance::test_support {
 
@@ -52,7 +52,7 @@ protected:
 
     std::int64_t now = UtcMidnight;
     platform::time::FixedOffsetTimeZone zone{std::chrono::hours(3)};
-    startup::SecondTickerService ticker;
+    common::SecondTickerService ticker;
 };
 
 }  // namespace tobrins::balance::test_support

@@ -13,8 +13,6 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "common/Int2.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Barrel.h"
 #include "field/BarrelSpawner.h"
 #include "field/Cannon.h"
@@ -30,10 +28,12 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "common/SecondTickerService.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 #include "userdata/WheelData.h"
 
 namespace tobrins::balance {
@@ -122,7 +122,8 @@ protected:
 
     WheelInfoService& Wheel() {
         if (wheel_ == nullptr) {
-            wheel_ = std::make_unique<WheelInfoService>(userData_, configs_, secondTicker_, timeAcceleration_,
+            wheel_ = std::make_unique<WheelInfoService>(userData_.Persistent(), userData_.Wheel(),
+                                                        configs_.Wheel, secondTicker_, timeAcceleration_,
                                                         barrels_, formulas_, giver_);
             subscriptions_.Add(wheel_->Rewarded().Subscribe(
                 [this](const WheelInfoService::RewardedSpin& spin) { rewarded_.push_back(spin); }));
@@ -146,11 +147,11 @@ protected:
     platform::time::ManualWallClock clock_{platform::time::WallClock::FromUnixSeconds(Start)};
     platform::time::FixedOffsetTimeZone zone_{hours(2)};
     platform::device::RandomSource random_{12345};
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    userdata::GlobalUserDataContainer global_{saver_, "1.0.0"};
-    userdata::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
-    startup::SecondTickerService secondTicker_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    state::GlobalUserDataContainer global_{saver_, "1.0.0"};
+    state::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
+    common::SecondTickerService secondTicker_;
     meta::downtime::TimeAccelerationService timeAcceleration_;
     field::Field field_;
     InstantArrivalView view_;

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AddreassablesCacheData.h"
-#include "common/AddressablesCacheCleaner.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/Task.h"
+#include "userdata/AddreassablesCacheData.h"
+#include "userdata/AddressablesCacheCleaner.h"
 
 namespace tobrins::common {
 namespace {
@@ -27,6 +27,8 @@ using platform::assets::ContentDelivery;
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 using platform::task::Task;
+using userdata::AddreassablesCacheData;
+using userdata::AddressablesCacheCleaner;
 
 class FakeConnection final : public IInternetReachability {
 public:

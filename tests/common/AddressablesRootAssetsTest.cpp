@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AddressablesConfigsService.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
-#include "common/AddressablesService.h"
 #include "common/AddressablesTestPack.h"
 #include "common/Locale.h"
 #include "platform/assets/AssetLoader.h"
@@ -19,6 +17,8 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "server/ConnectionChecker.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
 
 namespace tobrins::common {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(AddressablesRootAssetsTest, TheVersionPackIsLoadedAndAnsweredByVersion) {
     TestContentPack pack;
     testsupport::AddAddressablesAssets(pack);
     pack.Loader();
-    AddressablesConfigsService configs;
+    state::AddressablesConfigsService configs;
     ScopedLogCapture log;
     auto initialize = configs.Initialize();
     Finish(initialize);
@@ -68,7 +68,7 @@ TEST_F(AddressablesRootAssetsTest, TheVersionPackIsLoadedAndAnsweredByVersion) {
     EXPECT_TRUE(log.Contains("Addressables> Name: is ConfigsVersionsPack.asset valid? Result: true"));
     EXPECT_TRUE(log.Contains("Addressables> AddressablesConfigsService load config finished with time"));
 
-    const config::FullVersionConfigProvider* provider = nullptr;
+    const state::FullVersionConfigProvider* provider = nullptr;
     ASSERT_TRUE(configs.TryGetVersionConfigs("2.0", provider));
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->Name, "FullVersionConfigProvider_2.0");
@@ -81,7 +81,7 @@ TEST_F(AddressablesRootAssetsTest, AMissingRootAssetIsLoggedAndLeavesThePackEmpt
     TestContentPack pack;
     pack.Add("Localisation.asset", "LocaleData", "{\"KeyHashes\": \"no list\"}");
     pack.Loader();
-    AddressablesConfigsService configs;
+    state::AddressablesConfigsService configs;
     AddressablesLocalizationService localisation;
     ScopedLogCapture log;
     auto loadConfigs = configs.Initialize();
@@ -138,10 +138,10 @@ TEST_F(AddressablesRootAssetsTest, TheDefaultContentPackLoadsCompletely) {
     auto check = management.Initialize(false);
     Finish(check);
 
-    AddressablesConfigsService configs;
+    state::AddressablesConfigsService configs;
     AddressablesLocalizationService localisation;
-    AddressablesService addressables(loader.ReadAsset<GlobalAddressablesPack>(GlobalAddressablesPack::Key),
-                                     configs);
+    state::AddressablesService addressables(
+        loader.ReadAsset<state::GlobalAddressablesPack>(state::GlobalAddressablesPack::Key), configs);
     auto initialize = addressables.Initialize();
     Finish(initialize);
     auto loadConfigs = configs.Initialize();
@@ -171,7 +171,7 @@ TEST_F(AddressablesRootAssetsTest, TheDefaultContentPackLoadsCompletely) {
         EXPECT_TRUE(addressables.SpriteProvider()->GetSpriteByKey(icon).has_value()) << icon;
     }
     ASSERT_NE(configs.Pack(), nullptr);
-    const config::FullVersionConfigProvider* version = nullptr;
+    const state::FullVersionConfigProvider* version = nullptr;
     EXPECT_TRUE(configs.TryGetVersionConfigs("1.0", version));
     ASSERT_NE(Locale::Instance(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);

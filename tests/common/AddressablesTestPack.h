@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
 #include "platform/assets/TestContentPack.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalAddressablesPack.h"
 
 namespace tobrins::common::testsupport {
 

@@ -8,11 +8,11 @@
 
 #include "common/AssetReferenceDictionary.h"
 #include "common/EventLevelDataProvider.h"
-#include "common/LevelDataProvider.h"
 #include "common/MappedNestedAssetObject.h"
 #include "common/MultiAssetReferenceDictionary.h"
 #include "common/MultiAssetReferenceDictionaryValueList.h"
 #include "config/AbTestGroup.h"
+#include "config/LevelDataProvider.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/assets/TextAsset.h"
@@ -23,6 +23,7 @@ namespace tobrins::common {
 namespace {
 
 using config::AbTestGroup;
+using config::LevelDataProvider;
 using platform::assets::AssetLoader;
 using platform::assets::AssetReference;
 using platform::assets::TextAsset;

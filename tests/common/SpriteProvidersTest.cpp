@@ -65,7 +65,7 @@ TEST_F(SpriteProvidersTest, TheFirstProviderThatHasTheNameAnswers) {
     ScopedLogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<platform::ui::Sprite> sprite = composite->GetSpriteByKey(c.name);
+        const std::optional<platform::assets::Sprite> sprite = composite->GetSpriteByKey(c.name);
         EXPECT_EQ(composite->HasSprite(c.name), c.key.has_value());
         ASSERT_EQ(sprite.has_value(), c.key.has_value());
         if (sprite) {

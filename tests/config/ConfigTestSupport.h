@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
 #include "config/ABTestConfigs.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/GlobalAppConfigsContainer.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "userdata/AbTestData.h"
 #include "userdata/IAbTestsDataProvider.h"
 #include "userdata/IUserDataProxy.h"
@@ -66,7 +66,7 @@ inline ABTestConfig MakeTest(std::string id, std::string testedConfigs, bool onl
 class AbTestWorld {
 public:
     AbTestWorld()
-        : addressables_(std::make_shared<common::GlobalAddressablesPack>(), versions_),
+        : addressables_(std::make_shared<state::GlobalAddressablesPack>(), versions_),
           appConfigs_(addressables_),
           groups_(abTests_, appConfigs_) {}
 
@@ -82,15 +82,15 @@ public:
     }
 
     MemoryAbTestsDataProvider& Player() { return abTests_; }
-    GlobalAppConfigsContainer& AppConfigs() { return appConfigs_; }
-    const ConfigGroupProvider& Groups() const { return groups_; }
+    state::GlobalAppConfigsContainer& AppConfigs() { return appConfigs_; }
+    const state::ConfigGroupProvider& Groups() const { return groups_; }
 
 private:
-    common::AddressablesConfigsService versions_;
-    common::AddressablesService addressables_;
-    GlobalAppConfigsContainer appConfigs_;
+    state::AddressablesConfigsService versions_;
+    state::AddressablesService addressables_;
+    state::GlobalAppConfigsContainer appConfigs_;
     MemoryAbTestsDataProvider abTests_;
-    ConfigGroupProvider groups_;
+    state::ConfigGroupProvider groups_;
 };
 
 }  // namespace tobrins::config::test_support

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "GlobalContainersSupport.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/DummyAbTestDataGenerator.h"
-#include "config/DummyRotationDataGenerator.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "config/QueueRotationProvider.h"
 #include "config/ValidationEventTypes.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/FrameLoopFixture.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/DummyAbTestDataGenerator.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "userdata/DummyRotationDataGenerator.h"
 
 namespace tobrins::config {
 namespace {
@@ -42,7 +42,8 @@ TEST(ConfigValidationSupportTest, EventTypesAndRotationQueues) {
 }
 
 TEST(ConfigValidationSupportTest, RotationRecordsPointEveryEventAtTheRotation) {
-    const std::shared_ptr<DetachedGlobalRecords> records = DummyRotationDataGenerator().Generate("hard_2");
+    const std::shared_ptr<userdata::DetachedGlobalRecords> records =
+        userdata::DummyRotationDataGenerator().Generate("hard_2");
     const auto& rotation = records->RotationData().ReadOnly();
     for (int type = 1; type <= 10; ++type) {
         std::string id;
@@ -84,21 +85,21 @@ TEST_F(DummyAbTestDataGeneratorTest, OneMadeUpPlayerPerGroupThatATestNames) {
                      "IAPConfigTextAsset": "empty.json", "AbTestConfigTextAsset": "abTests.json",
                      "BalanceVersionConfig": "empty.json", "EventRatingParamsTextAsset": "empty.json"})");
         pack.Loader();
-        auto globalPack = std::make_shared<common::GlobalAddressablesPack>();
+        auto globalPack = std::make_shared<state::GlobalAddressablesPack>();
         globalPack->GlobalAppConfigsProvider =
-            common::GlobalAddressablesPack::Reference<GlobalAppConfigsProvider>("Provider.asset");
-        common::AddressablesConfigsService versions;
-        common::AddressablesService addressables(globalPack, versions);
+            state::GlobalAddressablesPack::Reference<state::GlobalAppConfigsProvider>("Provider.asset");
+        state::AddressablesConfigsService versions;
+        state::AddressablesService addressables(globalPack, versions);
         const platform::log::ScopedLogCapture quiet;
         auto initialize = addressables.Initialize();
         RunFrames(5);
         ASSERT_TRUE(initialize.IsCompleted());
-        GlobalAppConfigsContainer appConfigs(addressables);
-        DummyAbTestDataGenerator generator(appConfigs);
+        state::GlobalAppConfigsContainer appConfigs(addressables);
+        state::DummyAbTestDataGenerator generator(appConfigs);
         auto generate = generator.Generate();
         RunFrames(10);
         ASSERT_TRUE(generate.IsCompleted());
-        const std::vector<std::shared_ptr<DetachedGlobalRecords>> sets = generate.GetResult();
+        const std::vector<std::shared_ptr<userdata::DetachedGlobalRecords>> sets = generate.GetResult();
         std::vector<std::string> groups;
         for (const auto& set : sets) {
             std::string text;

@@ -60,11 +60,17 @@ DamageAndHealthConfig DistinctHealthConfig() {
     return config;
 }
 
-float Health(const balance::IEntityHealthInfoProvider& provider, const field::FilledEntity* entity,
-             bool& found) {
+// The health the config gives the entity's kind and level, as the balance asks it.
+template <typename Config>
+float Health(const Config& config, const field::FilledEntity& entity, bool& found) {
     float health = -1.0f;
-    found = provider.TryGetHealth(entity, health);
+    found = config.TryGetHealth(entity.EntityType(), entity.Level(), health);
     return health;
+}
+
+bool BaseDamage(const DamageAndHealthConfig& config, const field::ILevelEntity& entity, float& damage) {
+    return config.TryGetBaseDamage(dynamic_cast<const field::IEntity&>(entity).EntityType(), entity.Level(),
+                                   damage);
 }
 
 TEST(DamageAndHealthConfigTest, EachKindReadsItsOwnListClampedToTheLevel) {
@@ -82,23 +88,22 @@ TEST(DamageAndHealthConfigTest, EachKindReadsItsOwnListClampedToTheLevel) {
               LevelCase{0, 0}, LevelCase{-4, 0}, LevelCase{kMin, 0}}) {
             entity->SetLevel(c.level);
             bool found = false;
-            EXPECT_EQ(Health(config, entity.get(), found), (config.*kind.health)[c.element])
+            EXPECT_EQ(Health(config, *entity, found), (config.*kind.health)[c.element])
                 << kind.name << " level " << c.level;
             EXPECT_TRUE(found) << kind.name;
         }
     }
 }
 
-TEST(DamageAndHealthConfigTest, NoHealthForAnEmptyListAnotherKindOrNoEntity) {
+TEST(DamageAndHealthConfigTest, NoHealthForAnEmptyListOrAnotherKind) {
     DamageAndHealthConfig config = DistinctHealthConfig();
     config.GateHealth.clear();
     field::Gate gate;
     field::KeyInRock key;
     field::CrownInRock crown;
-    for (const field::FilledEntity* entity :
-         std::vector<const field::FilledEntity*>{&gate, &key, &crown, nullptr}) {
+    for (const field::FilledEntity* entity : std::vector<const field::FilledEntity*>{&gate, &key, &crown}) {
         bool found = true;
-        EXPECT_EQ(Health(config, entity, found), 0.0f);
+        EXPECT_EQ(Health(config, *entity, found), 0.0f);
         EXPECT_FALSE(found);
     }
 }
@@ -126,16 +131,13 @@ TEST(DamageAndHealthConfigTest, BaseDamageOfTobrinsAndDynamite) {
     for (const Case& c : cases) {
         c.entity->SetLevel(c.level);
         float damage = -1.0f;
-        EXPECT_EQ(config.TryGetBaseDamage(c.entity.get(), damage), c.found) << c.name;
+        EXPECT_EQ(BaseDamage(config, *c.entity, damage), c.found) << c.name;
         EXPECT_EQ(damage, c.damage) << c.name;
     }
     float damage = -1.0f;
-    EXPECT_FALSE(config.TryGetBaseDamage(nullptr, damage));
-    EXPECT_EQ(damage, 0.0f);
-
     config.WorkerDamage.clear();
     field::Worker worker;
-    EXPECT_FALSE(config.TryGetBaseDamage(&worker, damage));
+    EXPECT_FALSE(BaseDamage(config, worker, damage));
     EXPECT_EQ(damage, 0.0f);
 }
 
@@ -161,15 +163,13 @@ TEST(EventDamageAndHealthConfigTest, KeysAndCrownsOnlyClampedToTheLevel) {
     for (const Case& c : cases) {
         c.entity->SetLevel(c.level);
         bool found = !c.found;
-        EXPECT_EQ(Health(config, c.entity.get(), found), c.health) << c.name;
+        EXPECT_EQ(Health(config, *c.entity, found), c.health) << c.name;
         EXPECT_EQ(found, c.found) << c.name;
     }
     bool found = true;
-    EXPECT_EQ(Health(config, nullptr, found), 0.0f);
-    EXPECT_FALSE(found);
     config.CrownInRockHealth.clear();
     field::CrownInRock crown;
-    EXPECT_EQ(Health(config, &crown, found), 0.0f);
+    EXPECT_EQ(Health(config, crown, found), 0.0f);
     EXPECT_FALSE(found);
 }
 
@@ -225,17 +225,17 @@ TEST(DamageAndHealthContentTest, MainGameDocumentsRead) {
         std::unique_ptr<field::FilledEntity> entity = kind.make();
         entity->SetLevel(1);
         bool found = false;
-        EXPECT_GT(Health(*config, entity.get(), found), 0.0f) << kind.name;
+        EXPECT_GT(Health(*config, *entity, found), 0.0f) << kind.name;
         EXPECT_TRUE(found) << kind.name;
     }
     field::Rock rock;
     rock.SetLevel(1);
     bool found = false;
-    EXPECT_EQ(Health(*config, &rock, found), 10.0f);
+    EXPECT_EQ(Health(*config, rock, found), 10.0f);
     field::Worker worker;
     worker.SetLevel(1);
     float damage = 0.0f;
-    EXPECT_TRUE(config->TryGetBaseDamage(&worker, damage));
+    EXPECT_TRUE(BaseDamage(*config, worker, damage));
     EXPECT_EQ(damage, 1.0f);
 
     const auto modifiers =
@@ -269,15 +269,15 @@ TEST(DamageAndHealthContentTest, DesertDocumentsGiveEveryEventKindAHealth) {
     for (const auto& entity : kinds) {
         entity->SetLevel(2);
         float health = 0.0f;
-        const bool found =
-            mode->TryGetHealth(entity.get(), health) || event->TryGetHealth(entity.get(), health);
+        const bool found = mode->TryGetHealth(entity->EntityType(), entity->Level(), health) ||
+                           event->TryGetHealth(entity->EntityType(), entity->Level(), health);
         EXPECT_TRUE(found) << static_cast<int>(entity->EntityType());
         EXPECT_GT(health, 0.0f) << static_cast<int>(entity->EntityType());
     }
     field::KeyInRock key;
     key.SetLevel(1);
     bool found = false;
-    EXPECT_EQ(Health(*event, &key, found), 15.0f);
+    EXPECT_EQ(Health(*event, key, found), 15.0f);
 }
 
 }  // namespace tobrins::config::damageandhealthconfigtest

@@ -6,17 +6,17 @@
 
 #include "GlobalContainersSupport.h"
 #include "ads/CampaignsService.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/AbTestService.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalAppConfigsContainer.h"
-#include "config/GlobalConfigContainer.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/log/LogLevel.h"
+#include "state/AbTestService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
 
 namespace tobrins::config {
 namespace {
@@ -40,16 +40,16 @@ protected:
     }
 
     AssetLoader loader_{std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"};
-    common::AddressablesConfigsService versions_;
-    common::AddressablesService addressables_{
-        loader_.ReadAsset<common::GlobalAddressablesPack>(common::GlobalAddressablesPack::Key), versions_};
-    GlobalAppConfigsContainer appConfigs_{addressables_};
-    ConfigGroupProvider groups_{Global(), appConfigs_};
-    GlobalConfigContainer globalConfigs_{addressables_, Global(), groups_};
-    BalanceVersionService balanceVersions_{versions_, Global(), saver_, appConfigs_};
+    state::AddressablesConfigsService versions_;
+    state::AddressablesService addressables_{
+        loader_.ReadAsset<state::GlobalAddressablesPack>(state::GlobalAddressablesPack::Key), versions_};
+    state::GlobalAppConfigsContainer appConfigs_{addressables_};
+    state::ConfigGroupProvider groups_{Global(), appConfigs_};
+    state::GlobalConfigContainer globalConfigs_{addressables_, Global(), groups_};
+    state::BalanceVersionService balanceVersions_{versions_, Global(), saver_, appConfigs_};
     FirebaseRemoteConfigContainer remoteConfig_;
     ads::CampaignsService campaigns_{globalConfigs_, Global(), remoteConfig_};
-    AbTestService abTests_{appConfigs_, Global(), campaigns_, remoteConfig_};
+    state::AbTestService abTests_{appConfigs_, Global(), campaigns_, remoteConfig_};
 };
 
 TEST_F(DefaultPackGlobalConfigsTest, TheApplicationAndGlobalConfigsLoadWithoutAnError) {

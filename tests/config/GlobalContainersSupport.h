@@ -18,7 +18,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::config::test_support {
@@ -47,7 +47,7 @@ protected:
         device_.SetDeviceUniqueIdentifier("device-1");
         platform::device::DeviceInfo::SetCurrent(&device_);
         common::DeviceUniqueIdentifierManager::ResetForTests();
-        global_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.2.3");
+        global_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.2.3");
         global_->Initialize().GetResult();
     }
     ~GlobalRecordsFixture() override {
@@ -59,7 +59,7 @@ protected:
         common::ServerTime::SetCurrentUtcSource({});
     }
 
-    userdata::GlobalUserDataContainer& Global() { return *global_; }
+    state::GlobalUserDataContainer& Global() { return *global_; }
 
     void SetVersions(const std::string& current, const std::string& upgrade, const std::string& event) {
         auto& record = global_->BalanceVersionData().ReadWrite();
@@ -94,7 +94,7 @@ protected:
     platform::time::ManualWallClock wallClock_;
     platform::time::FixedOffsetTimeZone zone_{std::chrono::seconds(0)};
     platform::device::DeviceInfo device_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> global_;
+    std::unique_ptr<state::GlobalUserDataContainer> global_;
 };
 
 }  // namespace tobrins::config::test_support

@@ -7,19 +7,19 @@
 
 #include "ConfigTestSupport.h"
 #include "PackDocumentSupport.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
 #include "config/CoolnessConfig.h"
 #include "config/EnumName.h"
-#include "config/EventConfigContainer.h"
 #include "config/EventGlobalConfig.h"
-#include "config/FullVersionConfigProvider.h"
-#include "config/GlobalConfigContainer.h"
 #include "config/OldCoolnessConfig.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/assets/AssetLoader.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/EventConfigContainer.h"
+#include "state/FullVersionConfigProvider.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::config {
@@ -79,18 +79,19 @@ protected:
     }
 
     platform::assets::AssetLoader loader{std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"};
-    common::AddressablesConfigsService versions;
+    state::AddressablesConfigsService versions;
     std::string latest;
-    const FullVersionConfigProvider* version = nullptr;
+    const state::FullVersionConfigProvider* version = nullptr;
     test_support::AbTestWorld abTests;
-    userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
-    GlobalConfigContainer globalConfigs;
-    std::unique_ptr<common::AddressablesService> addressables = std::make_unique<common::AddressablesService>(
-        std::make_shared<common::GlobalAddressablesPack>(), versions);
-    std::unique_ptr<SpecificConfigContainer> specificContainer = std::make_unique<SpecificConfigContainer>(
-        *addressables, abTests.Groups(), global, global, globalConfigs);
-    std::unique_ptr<EventConfigContainer> eventContainer =
-        std::make_unique<EventConfigContainer>(*addressables, abTests.Groups(), global, global);
+    state::GlobalUserDataContainer global{saver_, "1.0.0"};
+    state::GlobalConfigContainer globalConfigs;
+    std::unique_ptr<state::AddressablesService> addressables = std::make_unique<state::AddressablesService>(
+        std::make_shared<state::GlobalAddressablesPack>(), versions);
+    std::unique_ptr<state::SpecificConfigContainer> specificContainer =
+        std::make_unique<state::SpecificConfigContainer>(*addressables, abTests.Groups(), global, global,
+                                                         globalConfigs);
+    std::unique_ptr<state::EventConfigContainer> eventContainer =
+        std::make_unique<state::EventConfigContainer>(*addressables, abTests.Groups(), global, global);
 };
 
 TEST_F(ModeConfigDefaultPackTest, TheMainGameLoadsAllItsConfigs) {

@@ -10,18 +10,18 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
 #include "common/EventType.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/EventConfigContainer.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/Task.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::config::test_support {
@@ -175,12 +175,12 @@ protected:
         pack.Loader();
         auto load = versions.Initialize();
         Finish(load);
-        addressables = std::make_unique<common::AddressablesService>(
-            std::make_shared<common::GlobalAddressablesPack>(), versions);
-        specificContainer = std::make_unique<SpecificConfigContainer>(*addressables, abTests.Groups(), global,
-                                                                      global, globalConfigs);
+        addressables = std::make_unique<state::AddressablesService>(
+            std::make_shared<state::GlobalAddressablesPack>(), versions);
+        specificContainer = std::make_unique<state::SpecificConfigContainer>(*addressables, abTests.Groups(),
+                                                                             global, global, globalConfigs);
         eventContainer =
-            std::make_unique<EventConfigContainer>(*addressables, abTests.Groups(), global, global);
+            std::make_unique<state::EventConfigContainer>(*addressables, abTests.Groups(), global, global);
         specificContainer->OnInitialized().Subscribe(
             [this](platform::reactive::Unit) { ++specificInitialized; });
         eventContainer->OnInitialized().Subscribe([this](platform::reactive::Unit) { ++eventInitialized; });
@@ -222,12 +222,12 @@ protected:
 
     platform::assets::test_support::TestContentPack pack;
     AbTestWorld abTests;
-    userdata::GlobalUserDataContainer global{saver_, "1.0.0"};
-    GlobalConfigContainer globalConfigs;
-    common::AddressablesConfigsService versions;
-    std::unique_ptr<common::AddressablesService> addressables;
-    std::unique_ptr<SpecificConfigContainer> specificContainer;
-    std::unique_ptr<EventConfigContainer> eventContainer;
+    state::GlobalUserDataContainer global{saver_, "1.0.0"};
+    state::GlobalConfigContainer globalConfigs;
+    state::AddressablesConfigsService versions;
+    std::unique_ptr<state::AddressablesService> addressables;
+    std::unique_ptr<state::SpecificConfigContainer> specificContainer;
+    std::unique_ptr<state::EventConfigContainer> eventContainer;
     int specificInitialized = 0;
     int eventInitialized = 0;
 

@@ -31,23 +31,18 @@ RandomLevelRewardFromRockFillOld OldRandom(std::vector<std::string> wooden, std:
     return random;
 }
 
-TEST(RandomLevelRewardFromRockFillOldTest, RewardBagHoldsCoinElixirValuedGemAndOneChest) {
+TEST(RandomLevelRewardFromRockFillOldTest, RewardBagHoldsCoinElixirGemAndOneChest) {
     const auto bag = OldRandom({"wooden_chest"}, {"iron_chest"}).GetBagForRandomReward();
-    std::vector<std::pair<std::shared_ptr<field::Entity>, float>> entries(bag.begin(), bag.end());
+    std::vector<std::pair<common::EntityType, float>> entries(bag.begin(), bag.end());
     ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[0].first->EntityType(), common::EntityType::Coin);
+    EXPECT_EQ(entries[0].first, common::EntityType::Coin);
     EXPECT_FLOAT_EQ(entries[0].second, 0.5f);
-    EXPECT_EQ(entries[1].first->EntityType(), common::EntityType::Elixir);
+    EXPECT_EQ(entries[1].first, common::EntityType::Elixir);
     EXPECT_FLOAT_EQ(entries[1].second, 0.25f);
-    ASSERT_EQ(entries[2].first->EntityType(), common::EntityType::Gem);
-    EXPECT_EQ(static_cast<const field::Gem&>(*entries[2].first).Value(), 7);
+    EXPECT_EQ(entries[2].first, common::EntityType::Gem);
     EXPECT_FLOAT_EQ(entries[2].second, 0.05f);
-    EXPECT_EQ(entries[3].first->EntityType(), common::EntityType::Chest);
+    EXPECT_EQ(entries[3].first, common::EntityType::Chest);
     EXPECT_NEAR(entries[3].second, 0.3f, 1e-6f);
-
-    // Each bag is made of new entities, so a drawn one can go onto the field as it is.
-    const auto again = OldRandom({"wooden_chest"}, {"iron_chest"}).GetBagForRandomReward();
-    EXPECT_NE(again.begin()->first, entries[0].first);
 }
 
 TEST(RandomLevelRewardFromRockFillOldTest, ChestBagWeighsEachIdByItsKind) {

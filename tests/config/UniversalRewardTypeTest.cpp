@@ -13,9 +13,6 @@
 #include "config/UniversalRewardType.h"
 #include "config/UniversalRewardTypeExtensions.h"
 #include "events/EventsService.h"
-#include "field/Coin.h"
-#include "field/Elixir.h"
-#include "field/Gem.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/Registry.h"
@@ -157,35 +154,12 @@ TEST(UniversalRewardTypeExtensionsTest, DailyRewardIconsReplaceOnlyElixirAndGems
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
-TEST(UniversalRewardTypeExtensionsTest, OnlyFieldCurrenciesBecomeFieldResources) {
-    const std::vector<std::pair<UniversalRewardType, common::EntityType>> resources = {
-        {UniversalRewardType::Gem, common::EntityType::Gem},
-        {UniversalRewardType::Elixir, common::EntityType::Elixir},
-        {UniversalRewardType::Coin, common::EntityType::Coin},
-    };
-    for (const auto& [kind, entityType] : resources) {
-        const std::shared_ptr<field::Resource> first = Extensions::ToResource(kind);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->EntityType(), entityType);
-        EXPECT_NE(Extensions::ToResource(kind), first);  // a new one every time
-    }
-    for (const auto kind : {UniversalRewardType::Crystal, UniversalRewardType::Chest,
-                            UniversalRewardType::None, static_cast<UniversalRewardType>(99)}) {
-        try {
-            (void)Extensions::ToResource(kind);
-            ADD_FAILURE() << "no error for " << static_cast<int>(kind);
-        } catch (const std::out_of_range& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("rewardType", 0), 0u) << error.what();
-        }
-    }
-}
-
 TEST(ContentConfigTest, ALineIsReadWithItsKeysAndBecomesAViewInput) {
     const auto line = platform::json::FromJson<ContentConfig>(
         R"json({"rewardType":"Coins","rewardAmount":"bi(100)","cardRarity":"Rare","scrollType":"WorkerLimit",)json"
         R"("rewardId":"card_a","timePotionSlotId":"4","icon":"coins_pile","extra":1})");
     ASSERT_TRUE(line.has_value());
-    const common::RewardViewInfoService::Input input = ContentConfigExtensions::ToRewardViewInput(*line);
+    const config::RewardViewInfoService::Input input = ContentConfigExtensions::ToRewardViewInput(*line);
     EXPECT_EQ(input.Type, UniversalRewardType::Coin);
     EXPECT_EQ(input.ValueFormula, "bi(100)");
     EXPECT_EQ(input.Rarity, common::RarityType::Rare);
@@ -199,7 +173,7 @@ TEST(ContentConfigTest, ALineIsReadWithItsKeysAndBecomesAViewInput) {
     // Missing keys: texts absent, kind, rarity and scroll at their zero members, which the view
     // input still carries.
     const auto bare = platform::json::FromJson<ContentConfig>("{}");
-    const common::RewardViewInfoService::Input zero = ContentConfigExtensions::ToRewardViewInput(*bare);
+    const config::RewardViewInfoService::Input zero = ContentConfigExtensions::ToRewardViewInput(*bare);
     EXPECT_EQ(zero.Type, UniversalRewardType::Gem);
     EXPECT_EQ(zero.Rarity, common::RarityType::Common);
     EXPECT_EQ(zero.ScrollType, common::RareItemType::Undefined);

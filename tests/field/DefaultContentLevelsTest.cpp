@@ -4,18 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
 #include "common/EventType.h"
-#include "common/GlobalAddressablesPack.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/GlobalAppConfigsContainer.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "field/LevelDataContainer.h"
 #include "field/MysteryBarrelSpawner.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field {
@@ -35,9 +36,11 @@ protected:
         global_->RotationData().ReadWrite().LastIssuedVariants.insert_or_assign(common::EventType::Desert,
                                                                                 "desert_1");
         balanceVersions_ =
-            std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
-        groups_ = std::make_unique<config::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+            std::make_unique<state::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
+        groups_ = std::make_unique<state::ConfigGroupProvider>(*global_, appConfigs_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     ~DefaultContentLevelsTest() override {
         levels_.reset();
@@ -54,11 +57,12 @@ protected:
     }
 
     platform::assets::AssetLoader loader_{std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"};
-    common::AddressablesConfigsService versions_;
-    common::AddressablesService addressables_{std::make_shared<common::GlobalAddressablesPack>(), versions_};
-    config::GlobalAppConfigsContainer appConfigs_{addressables_};
-    std::unique_ptr<config::BalanceVersionService> balanceVersions_;
-    std::unique_ptr<config::ConfigGroupProvider> groups_;
+    state::AddressablesConfigsService versions_;
+    state::AddressablesService addressables_{std::make_shared<state::GlobalAddressablesPack>(), versions_};
+    state::GlobalAppConfigsContainer appConfigs_{addressables_};
+    std::unique_ptr<state::BalanceVersionService> balanceVersions_;
+    std::unique_ptr<state::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

@@ -10,6 +10,7 @@
 #include "field/EntityClasses.h"
 #include "field/MiningService.h"
 #include "field/MiningTestSupport.h"
+#include "field/view/EntityDragService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/reactive/ReactiveProperty.h"
 

@@ -169,13 +169,14 @@ TEST(EntityTest, OnlyTwoDifferentEntitiesOfOneLevelMerge) {
 // Damage by level from a table, health by kind; records what it was asked.
 class Balance : public balance::IEntityDamageInfoProvider, public balance::IEntityHealthInfoProvider {
 public:
-    bool TryGetDamage(const ILevelEntity* entity, float& damage) const override {
-        askedLevel = entity->Level();
-        askedBoosted = dynamic_cast<const Worker*>(entity)->IsBoostedByWizard();
-        damage = 10.0f * static_cast<float>(entity->Level());
+    bool TryGetDamage(common::EntityType, std::int32_t level, const balance::IWorkerFacts* worker,
+                      float& damage) const override {
+        askedLevel = level;
+        askedBoosted = worker->IsBoostedByWizard();
+        damage = 10.0f * static_cast<float>(level);
         return true;
     }
-    bool TryGetHealth(const FilledEntity* entity, float& health) const override {
+    bool TryGetHealth(const balance::IFilledEntityFacts* entity, float& health) const override {
         health = dynamic_cast<const Rock*>(entity) != nullptr ? rockHealth : 0.0f;
         return health > 0.0f;
     }

@@ -40,8 +40,7 @@ public:
         adsBoosts.push_back({currentIncome, currentWithoutAds, adsMultiplier});
     }
 
-    void UpdateVisuals(const ui::window::gamehud::ShaftAutomationInfo& info,
-                       bool isBuyAbsentUnlocked) override {
+    void UpdateVisuals(const field::ShaftAutomationInfo& info, bool isBuyAbsentUnlocked) override {
         automationStates.push_back({info.VisualState, isBuyAbsentUnlocked});
     }
     platform::reactive::Observable<platform::reactive::Unit> AutomateClicks() const override {
@@ -59,7 +58,7 @@ public:
         std::int32_t multiplier = 0;
     };
     struct AutomationState {
-        ui::window::gamehud::AutomateButtonVisualState state;
+        field::AutomateButtonVisualState state;
         bool isBuyAbsentUnlocked = false;
     };
 

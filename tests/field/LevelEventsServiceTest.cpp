@@ -12,13 +12,13 @@
 
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/GlobalConfigSet.h"
 #include "config/ItemsUnlockConfig.h"
 #include "events/EventsService.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
 #include "startup/SchedulerService.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalConfigSet.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 
@@ -66,7 +66,7 @@ const std::vector<std::string> AllLoadedInOrder = {
 class LevelEventsServiceTest : public ::testing::Test {
 protected:
     LevelEventsServiceTest() {
-        config::GlobalConfigSet set;
+        state::GlobalConfigSet set;
         set.ItemsUnlockConfig =
             std::make_shared<config::ItemsUnlockConfig>(std::vector<config::ItemUnlockConfig>{
                 {3,
@@ -130,7 +130,7 @@ protected:
     std::vector<std::string> calls_;
     Clock::time_point now_{};
     startup::SchedulerService scheduler_{[this] { return now_; }};
-    config::GlobalConfigContainer globalConfigs_;
+    state::GlobalConfigContainer globalConfigs_;
     FakeRareItems rareItems_{calls_};
     FakeLegendaryItems legendaryItems_{calls_};
     platform::reactive::Subject<std::int32_t> loaded_;

@@ -60,8 +60,17 @@ protected:
         field_ = std::make_unique<Field>();
         entityStateChanged_ = std::make_unique<EntityStateChanged>();
         levelState_ = std::make_unique<LevelStateProvider>();
+        const LevelManager::Records records{mode_->Persistent(),
+                                            mode_->FirstEnter(),
+                                            mode_->Level(),
+                                            mode_->TutorialData(),
+                                            *mode_,
+                                            *mode_,
+                                            global_->MiscData(),
+                                            global_->BalanceVersionData(),
+                                            *global_};
         manager_ = std::make_unique<LevelManager>(
-            *field_, *entityStateChanged_, *levels_, *mode_, *global_, *levelState_, events_,
+            *field_, *entityStateChanged_, *levels_, records, *levelState_, events_,
             [this] {
                 ++versionReloads_;
                 return levels_->Reload();

@@ -6,22 +6,23 @@
 #include <utility>
 #include <vector>
 
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
 #include "common/EventType.h"
-#include "common/GlobalAddressablesPack.h"
+#include "state/GlobalAddressablesPack.h"
 #include "common/GlobalSerializerSettings.h"
 #include "config/BalanceVersionConfig.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
 #include "config/ConfigTestSupport.h"
-#include "config/GlobalAppConfigsContainer.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "events/EventsService.h"
 #include "field/LevelData.h"
 #include "field/LevelDataContainer.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/json/Json.h"
 #include "platform/task/Task.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::field::test_support {
@@ -170,22 +171,26 @@ protected:
 
     void BuildCatalogue() {
         balanceVersions_ =
-            std::make_unique<config::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
-        groups_ = std::make_unique<config::ConfigGroupProvider>(*global_, appConfigs_);
-        levels_ = std::make_unique<LevelDataContainer>(addressables_, *global_, *balanceVersions_, *groups_);
+            std::make_unique<state::BalanceVersionService>(versions_, *global_, saver_, appConfigs_);
+        groups_ = std::make_unique<state::ConfigGroupProvider>(*global_, appConfigs_);
+        levelSets_ = std::make_unique<startup::ContentLevelSets>(addressables_, *balanceVersions_);
+        levels_ = std::make_unique<LevelDataContainer>(*levelSets_, global_->BalanceVersionData(), *global_,
+                                                       *groups_);
     }
     void DropCatalogue() {
         levels_.reset();
+        levelSets_.reset();
         groups_.reset();
         balanceVersions_.reset();
     }
 
     platform::assets::test_support::TestContentPack pack_;
-    common::AddressablesConfigsService versions_;
-    common::AddressablesService addressables_{std::make_shared<common::GlobalAddressablesPack>(), versions_};
-    config::GlobalAppConfigsContainer appConfigs_{addressables_};
-    std::unique_ptr<config::BalanceVersionService> balanceVersions_;
-    std::unique_ptr<config::ConfigGroupProvider> groups_;
+    state::AddressablesConfigsService versions_;
+    state::AddressablesService addressables_{std::make_shared<state::GlobalAddressablesPack>(), versions_};
+    state::GlobalAppConfigsContainer appConfigs_{addressables_};
+    std::unique_ptr<state::BalanceVersionService> balanceVersions_;
+    std::unique_ptr<state::ConfigGroupProvider> groups_;
+    std::unique_ptr<startup::ContentLevelSets> levelSets_;
     std::unique_ptr<LevelDataContainer> levels_;
 };
 

@@ -12,6 +12,7 @@
 #include "common/ServerTime.h"
 #include "field/EntityClasses.h"
 #include "field/MiningTestSupport.h"
+#include "field/view/EntityDragService.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace tobrins::field {

@@ -24,7 +24,8 @@ namespace tobrins::field::testing {
 // Damage per second of a tobrin of the asked level: `Damage` whatever the level.
 class FakeDamage final : public balance::IEntityDamageInfoProvider {
 public:
-    bool TryGetDamage(const ILevelEntity*, float& damage) const override {
+    bool TryGetDamage(common::EntityType, std::int32_t, const balance::IWorkerFacts*,
+                      float& damage) const override {
         damage = Damage;
         return true;
     }
@@ -34,13 +35,13 @@ public:
 // Health `Health` for every fill entity, unless one is given its own (0 stands for unknown).
 class FakeHealth final : public balance::IEntityHealthInfoProvider {
 public:
-    bool TryGetHealth(const FilledEntity* entity, float& health) const override {
+    bool TryGetHealth(const balance::IFilledEntityFacts* entity, float& health) const override {
         const auto found = PerEntity.find(entity);
         health = found != PerEntity.end() ? found->second : Health;
         return health > 0.0f;
     }
     float Health = 10.0f;
-    std::map<const FilledEntity*, float> PerEntity;
+    std::map<const balance::IFilledEntityFacts*, float> PerEntity;
 };
 
 class FakeViews final : public IMiningViewProvider {

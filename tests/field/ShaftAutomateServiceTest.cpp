@@ -11,33 +11,34 @@
 #include "FakeShaftUiView.h"
 #include "balance/CardInfoProvider.h"
 #include "config/CardsConfig.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 namespace {
 
 using common::ShaftType;
+using field::AutomateButtonVisualState;
+using field::ShaftAutomationInfo;
 using platform::numeric::BigInteger;
 using test_support::FakeShaftUiView;
-using ui::window::gamehud::AutomateButtonVisualState;
-using ui::window::gamehud::ShaftAutomationInfo;
 
 // Answers the state set per shaft; an automated shaft is IsAutomated, as the real calculator says.
-class FakeAutomationInfo final : public ui::window::gamehud::ShaftAutomationInfoCalculator {
+class FakeAutomationInfo final : public field::ShaftAutomationInfoCalculator {
 public:
     ShaftAutomationInfo CalculateShaftAutomationInfo(const Shaft& shaft) const override {
         ShaftAutomationInfo info;
@@ -70,10 +71,12 @@ protected:
         configs_.CardsUpgradeCosts.insert_or_assign(
             common::RarityType::Rare,
             std::vector<config::CardUpgradeCostConfig>{{0, 1}, {10, 2}, {20, 4}, {40, 8}, {80, 16}});
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        cardInfo_ = std::make_unique<balance::CardInfoProvider>(*userData_, *globalUserData_, configs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
+        cardInfo_ = std::make_unique<balance::CardInfoProvider>(userData_->Resource(), *globalUserData_,
+                                                                configs_.Cards, configs_.CardsUpgradeCosts,
+                                                                configs_.CardsUpgradeRewards);
         HoldCard(1, 2);
     }
     ~ShaftAutomationTest() override {
@@ -134,10 +137,10 @@ protected:
         return view;
     }
 
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<balance::CardInfoProvider> cardInfo_;
     Field field_;
     EntityStateChanged entityStateChanged_;

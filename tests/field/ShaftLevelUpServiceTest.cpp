@@ -15,8 +15,6 @@
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -24,9 +22,11 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 namespace {
@@ -90,12 +90,12 @@ protected:
         common::ServerTime::SetCurrentUtcSource([] { return std::int64_t{1'700'000'000}; });
         SetBonusLevels(ShaftType::First, {{10, 2}, {25, 3}});
         SetBonusLevels(ShaftType::Smithy, {{10, 2}});
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         service_ = std::make_unique<ShaftLevelUpService>(
-            viewAdded_, viewRemoved_, entityStateChanged_, *userData_, userData_->Persistent(), configs_,
-            bonusFormula_, shaftInfo_, giver_, ads_, adsBoost_, field_);
+            viewAdded_, viewRemoved_, entityStateChanged_, *userData_, userData_->Persistent(),
+            configs_.ShaftBonusLevels, bonusFormula_, shaftInfo_, giver_, ads_, adsBoost_, field_);
         service_->Initialize();
         changes_ = entityStateChanged_.EntityChangeStream().Subscribe(
             [this](const std::shared_ptr<Entity>& entity) { changed_.push_back(entity); });
@@ -144,10 +144,10 @@ protected:
         return service_->LevelUpInfos().at(shaft);
     }
 
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     Field field_;
     EntityStateChanged entityStateChanged_;
     FakeShaftInfo shaftInfo_;

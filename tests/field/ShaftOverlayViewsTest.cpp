@@ -9,12 +9,12 @@
 
 #include "common/LocaleTestSupport.h"
 #include "common/UILocale.h"
-#include "field/ActivationRequestService.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "field/ZonesService.h"
 #include "field/view/BonusIncomeUiProvider.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/Marker.h"
 #include "field/view/ShaftLevelUpButtonView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
@@ -31,16 +31,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/popup/ActivationRequestService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
-#include "ui/window/gamehud/Marker.h"
 
 namespace tobrins::field::view {
 namespace {
 
+using field::AutomateButtonVisualState;
 using platform::engine::GameObject;
 using platform::numeric::BigInteger;
-using ui::window::gamehud::AutomateButtonVisualState;
 
 constexpr std::string_view kTable =
     "key;en\n"
@@ -206,7 +206,7 @@ TEST_F(ShaftOverlayTest, TheAutomateButtonShowsOneStateAndTakesClicksOnlyWhereIt
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        ui::window::gamehud::ShaftAutomationInfo info;
+        field::ShaftAutomationInfo info;
         info.VisualState = test.state;
         info.IsRarityRequirementMet = test.rarityMet;
         info.IsLevelRequirementMet = test.levelMet;
@@ -227,13 +227,11 @@ TEST_F(ShaftOverlayTest, TheCardMarkerChangesOnlyWhenAskedForTheOtherState) {
     overlay.UpdateUpgradeCardState(true);
     EXPECT_TRUE(canUpgrade->ActiveSelf());
     EXPECT_EQ(overlay.UpgradeCardMarker()->Value(),
-              (ui::window::gamehud::Marker::ViewData{true, ui::window::gamehud::MarkerColor::Green,
-                                                     ui::window::gamehud::MarkerIcon::Exclamation}));
+              (Marker::ViewData{true, MarkerColor::Green, MarkerIcon::Exclamation}));
     // A second call with the same state changes nothing, not even the marker's data.
-    overlay.UpgradeCardMarker()->SetValue(
-        {true, ui::window::gamehud::MarkerColor::Red, ui::window::gamehud::MarkerIcon::Check});
+    overlay.UpgradeCardMarker()->SetValue({true, MarkerColor::Red, MarkerIcon::Check});
     overlay.UpdateUpgradeCardState(true);
-    EXPECT_EQ(overlay.UpgradeCardMarker()->Value().Color, ui::window::gamehud::MarkerColor::Red);
+    EXPECT_EQ(overlay.UpgradeCardMarker()->Value().Color, MarkerColor::Red);
     overlay.UpdateUpgradeCardState(false);
     EXPECT_FALSE(canUpgrade->ActiveSelf());
 }
@@ -336,7 +334,7 @@ TEST_F(ShaftOverlayTest, ItsActivateButtonAsksToActivateItsShaft) {
     std::vector<std::shared_ptr<Shaft>> shown;
     popups.RegisterFactory<ui::popup::shaftactivate::ShaftActivatePopupController>(
         [&shown] { return std::make_shared<RecordingShaftPopup>(shown); });
-    ActivationRequestService requests(
+    ui::popup::ActivationRequestService requests(
         field, spawner, zones, [] { return 0; }, popups);
     requests.Initialize();
 

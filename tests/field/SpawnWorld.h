@@ -16,8 +16,6 @@
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/Barrel.h"
 #include "field/BarrelSpawner.h"
 #include "field/Cannon.h"
@@ -32,9 +30,11 @@
 #include "field/ZonesService.h"
 #include "platform/task/CancellationRegistration.h"
 #include "platform/task/TaskCompletionSource.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field::test_support {
 
@@ -141,11 +141,12 @@ protected:
         configs_.Parameters.FreeWorkerStartLevel = 0;
         configs_.BuyWorker = {100, 1.5f, 5};
         levelState_.SetLevelState(std::make_shared<LevelState>());
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_,
-                                                                 *userData_, rareItems_, cards_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
+        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_.BuyWorker,
+                                                                 configs_.Parameters, userData_->Resource(),
+                                                                 rareItems_, cards_);
         cannonInfo_ = std::make_unique<balance::CannonInfoProvider>(
             configs_.Parameters, userData_->Persistent(), userData_->MysteryBarrelData(), cards_, zones_);
         cannon_ = Place<Cannon>({5, 0});
@@ -200,16 +201,16 @@ protected:
     }
 
     std::int64_t now_ = Start;
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
     SpawnZones zones_;
     SpawnCards cards_;
     SpawnRareItems rareItems_;
     LevelStateProvider levelState_;
     Field field_;
     WorkersOnFieldFacts workersOnField_{field_, levelState_};
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<balance::WorkerInfoProvider> workers_;
     std::unique_ptr<balance::CannonInfoProvider> cannonInfo_;
     SpawnPositionProvider spawnPositions_{field_};

@@ -40,8 +40,13 @@ protected:
     platform::reactive::ReactiveProperty<bool> levelLoaded_{true};
     TestDowntime downtime_;
     meta::downtime::TimeAccelerationService acceleration_;
-    FreeWorkerSpawner spawner_{
-        *userData_, levelLoaded_.AsReadOnly(), barrels_, downtime_, acceleration_, *workers_, *cannonInfo_};
+    FreeWorkerSpawner spawner_{userData_->Persistent(),
+                               levelLoaded_.AsReadOnly(),
+                               barrels_,
+                               downtime_,
+                               acceleration_,
+                               *workers_,
+                               *cannonInfo_};
 };
 
 TEST_F(FreeWorkerSpawnerTest, OneTobrinComesPerFullPeriodAndTheFractionCarriesOver) {
@@ -162,8 +167,16 @@ protected:
     test_support::FakeMysteryBarrelInfo info_;
     TestDowntime downtime_;
     tutorial::TutorialService tutorial_;
-    MysteryBarrelSpawner spawner_{*userData_, barrels_,  *cannonInfo_, info_,      downtime_,
-                                  field_,     tutorial_, zones_,       rareItems_, spawnPositions_};
+    MysteryBarrelSpawner spawner_{userData_->MysteryBarrelData(),
+                                  barrels_,
+                                  *cannonInfo_,
+                                  info_,
+                                  downtime_,
+                                  field_,
+                                  tutorial_,
+                                  zones_,
+                                  rareItems_,
+                                  spawnPositions_};
 };
 
 TEST_F(MysteryBarrelSpawnerTest, ABarrelComesOnceTheGenerationTimeIsExceeded) {
@@ -318,7 +331,7 @@ protected:
     }
 
     platform::reactive::Subject<std::int32_t> levelLoads_;
-    WizardSpawner spawner_{field_, spawnPositions_, *userData_, configs_, levelLoads_};
+    WizardSpawner spawner_{field_, spawnPositions_, *userData_, configs_.Cards, levelLoads_};
 };
 
 TEST_F(WizardSpawnerTest, TheWizardComesWhenItsCardReachesLevelTwo) {

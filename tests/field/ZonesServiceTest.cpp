@@ -11,8 +11,6 @@
 #include "balance/CardInfoProvider.h"
 #include "common/CardType.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "field/EntityClasses.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -20,9 +18,11 @@
 #include "field/LevelState.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/CompositeDisposable.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::field {
 namespace {
@@ -82,11 +82,12 @@ protected:
         configs_.Zones[LevelNumber][2] = Info(4.0f, 0.0f);
         configs_.Zones[LevelNumber][2].RockGoldBonus = 0.5f;
         configs_.Zones[LevelNumber][2].WorkerLimitBonus = 7;
-        globalUserData_ = std::make_unique<userdata::GlobalUserDataContainer>(saver_, "1.0.0");
+        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
         userData_ =
-            std::make_unique<userdata::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
+            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
         userData_->Persistent().ReadWrite().Level = LevelNumber - 1;
-        zones_ = std::make_unique<ZonesService>(field_, cards_, entityStateChanged_, configs_, *userData_);
+        zones_ = std::make_unique<ZonesService>(field_, cards_, entityStateChanged_, configs_.Zones,
+                                                userData_->Persistent(), userData_->Level());
         zones_->Initialize();
         subscriptions_.Add(
             zones_->TopmostZone().Subscribe([this](const ZoneData& zone) { topmost_.push_back(zone); }));
@@ -132,13 +133,13 @@ protected:
     }
 
     platform::log::ScopedLogCapture log_;
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
     ShaftGateCard cards_;
     Field field_;
     EntityStateChanged entityStateChanged_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserData_;
-    std::unique_ptr<userdata::UserDataContainer> userData_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
+    std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<ZonesService> zones_;
     platform::reactive::CompositeDisposable subscriptions_;
     std::vector<ZoneData> topmost_;

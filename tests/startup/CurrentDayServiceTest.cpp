@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
-#include "startup/SecondTickerService.h"
 #include "userdata/ICurrentDayDataProvider.h"
 
 namespace tobrins::startup {
@@ -77,7 +77,7 @@ protected:
     std::int64_t gameNow = 0;
     platform::time::ManualWallClock deviceClock;
     MemoryCurrentDay record;
-    SecondTickerService ticker;
+    common::SecondTickerService ticker;
     CurrentDayService service{ticker, record};
     platform::reactive::CompositeDisposable subscriptions;
 };

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/InstallTimeService.h"
 #include "common/ServerTime.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/json/Json.h"
@@ -19,6 +18,7 @@
 #include "startup/GameInfoLogger.h"
 #include "startup/LogHandler.h"
 #include "userdata/IUserDataSaver.h"
+#include "userdata/InstallTimeService.h"
 
 namespace tobrins::startup {
 namespace {
@@ -75,7 +75,7 @@ protected:
     platform::time::ManualWallClock deviceClock_;
     platform::device::test_support::TemporaryDirectory directory_;
     DirectorySaver saver_{directory_.Path()};
-    common::InstallTimeService installTime_{saver_};
+    userdata::InstallTimeService installTime_{saver_};
     BuildConfigService buildConfig_{directory_.Path()};  // no manifest: a local build
     LogHandler handler_;
     std::vector<std::string> snapshots_;

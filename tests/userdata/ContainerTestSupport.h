@@ -10,8 +10,6 @@
 #include "SaverTestSupport.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ServerTime.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/json/Json.h"
@@ -19,8 +17,10 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::userdata::test_support {
 
@@ -46,7 +46,7 @@ protected:
         configs_.Parameters.InitialJettonCount = 5;
         configs_.Wheel.MaxAdsLaunchCount = 3;
         configs_.Cards.Cards = {{"A"}, {"B"}};
-        config::GlobalConfigSet globalSet;
+        state::GlobalConfigSet globalSet;
         auto cones = std::make_shared<config::ConesConfig>();
         cones->Lines = {{"3", {"3"}}, {"line_5", {"line_5"}}};
         globalSet.ConesConfigs.insert_or_assign(config::AbTestGroup::A, std::move(cones));
@@ -68,8 +68,8 @@ protected:
         // A new run has nothing buffered: what the last one did not write is gone, as after a kill.
         saver_.CleanBuffer();
         mode_.reset();
-        global_ = std::make_unique<GlobalUserDataContainer>(saver_, std::move(applicationVersion));
-        mode_ = std::make_unique<UserDataContainer>(configs_, saver_, *global_, globalConfigs_);
+        global_ = std::make_unique<state::GlobalUserDataContainer>(saver_, std::move(applicationVersion));
+        mode_ = std::make_unique<state::UserDataContainer>(configs_, saver_, *global_, globalConfigs_);
     }
 
     // The start-up steps: the global records first, the mode's after the mode's configs.
@@ -110,10 +110,10 @@ protected:
     platform::time::ManualWallClock wallClock_;
     platform::time::FixedOffsetTimeZone zone_{std::chrono::seconds(0)};
     platform::device::DeviceInfo device_;
-    config::SpecificConfigContainer configs_;
-    config::GlobalConfigContainer globalConfigs_;
-    std::unique_ptr<GlobalUserDataContainer> global_;
-    std::unique_ptr<UserDataContainer> mode_;
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    std::unique_ptr<state::GlobalUserDataContainer> global_;
+    std::unique_ptr<state::UserDataContainer> mode_;
 };
 
 }  // namespace tobrins::userdata::test_support

@@ -1,30 +1,23 @@
 #pragma once
 
-#include <memory>
-
-#include "common/Int2.h"
-#include "field/Entity.h"
-#include "platform/reactive/Event.h"
+#include "field/IEntityDragService.h"
 
 namespace tobrins::field::view {
 
-// The drag of a field entity as the rest of the game sees it: each event carries the dragged
-// entity and the cell under the pointer.
+// The drag of a field entity as the rest of the game sees it.
 //
 // Declared here with the events the field's services listen to; picking and moving the entity come
 // with the field input. Until then no drag begins.
-class EntityDragService {
+class EntityDragService : public IEntityDragService {
 public:
-    using DragEvent = platform::reactive::Event<const std::shared_ptr<Entity>&, common::Int2>;
-
     EntityDragService() = default;
     EntityDragService(const EntityDragService&) = delete;
     EntityDragService& operator=(const EntityDragService&) = delete;
-    virtual ~EntityDragService() = default;
+    ~EntityDragService() override = default;
 
-    DragEvent& BeginDrag() { return beginDrag_; }
-    DragEvent& Drag() { return drag_; }
-    DragEvent& EndDrag() { return endDrag_; }
+    DragEvent& BeginDrag() override { return beginDrag_; }
+    DragEvent& Drag() override { return drag_; }
+    DragEvent& EndDrag() override { return endDrag_; }
 
 private:
     DragEvent beginDrag_;

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "common/UILocale.h"
+#include "field/AutomateButtonVisualState.h"
 #include "field/view/BonusIncomeUiProvider.h"
+#include "field/view/Marker.h"
 #include "field/view/ShaftLevelUpButtonView.h"
 #include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
@@ -13,8 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/window/gamehud/AutomateButtonVisualState.h"
-#include "ui/window/gamehud/Marker.h"
 
 namespace tobrins::field::view {
 namespace {
@@ -23,7 +23,6 @@ using parts::Label;
 using parts::Part;
 using parts::Show;
 using platform::engine::GameObject;
-using ui::window::gamehud::AutomateButtonVisualState;
 
 void MakeButton(GameObject& object) {
     auto& background = object.AddComponent<platform::ui::Image>();
@@ -84,7 +83,7 @@ ShaftEntityUiView& ShaftEntityUiView::Build(GameObject& root) {
         Part(automate, state, {0.0f, 0.0f}, {70.0f, 70.0f}).SetActive(false);
     }
     GameObject& canUpgrade = Part(root, "CanUpgradeCard", {150.0f, 30.0f}, {30.0f, 30.0f});
-    Part(canUpgrade, "Marker", {0.0f, 0.0f}, {30.0f, 30.0f}).AddComponent<ui::window::gamehud::Marker>();
+    Part(canUpgrade, "Marker", {0.0f, 0.0f}, {30.0f, 30.0f}).AddComponent<Marker>();
     canUpgrade.SetActive(false);
     return root.AddComponent<ShaftEntityUiView>();
 }
@@ -104,7 +103,7 @@ void ShaftEntityUiView::Awake() {
     automationIsLockedState_ = binder.Child("AutomateButton/AutomationIsLocked").Weak();
     isAutomatedState_ = binder.Child("AutomateButton/IsAutomated").Weak();
     canUpgradeCardState_ = binder.Child("CanUpgradeCard").Weak();
-    upgradeCardMarker_.Reset(&binder.Component<ui::window::gamehud::Marker>("CanUpgradeCard/Marker"));
+    upgradeCardMarker_.Reset(&binder.Component<Marker>("CanUpgradeCard/Marker"));
 }
 
 bool ShaftEntityUiView::IsDestroyed() const {
@@ -197,8 +196,7 @@ void ShaftEntityUiView::PlayForAdsBoost(const BigInteger& currentIncome, const B
     }
 }
 
-void ShaftEntityUiView::UpdateVisuals(const ui::window::gamehud::ShaftAutomationInfo& info,
-                                      bool isBuyAbsentUnlocked) {
+void ShaftEntityUiView::UpdateVisuals(const field::ShaftAutomationInfo& info, bool isBuyAbsentUnlocked) {
     const bool locked = info.IsRarityRequirementMet && !info.IsLevelRequirementMet;
     const bool cantBeAutomated = info.VisualState == AutomateButtonVisualState::CantBeAutomated;
     const bool showCant = cantBeAutomated && (!locked || isBuyAbsentUnlocked);
@@ -225,8 +223,7 @@ void ShaftEntityUiView::UpdateUpgradeCardState(bool canUpgrade) {
     }
     Show(canUpgradeCardState_, canUpgrade);
     if (auto* marker = upgradeCardMarker_.Get()) {
-        marker->SetValue({canUpgrade, ui::window::gamehud::MarkerColor::Green,
-                          ui::window::gamehud::MarkerIcon::Exclamation});
+        marker->SetValue({canUpgrade, MarkerColor::Green, MarkerIcon::Exclamation});
     }
 }
 

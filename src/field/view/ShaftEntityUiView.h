@@ -17,13 +17,11 @@ namespace tobrins::platform::engine {
 class GameObject;
 class ViewTemplateRegistry;
 }  // namespace tobrins::platform::engine
-namespace tobrins::ui::window::gamehud {
-class Marker;
-}
 
 namespace tobrins::field::view {
 
 class BonusIncomeUiProvider;
+class Marker;
 class ShaftLevelUpButtonView;
 
 // The overlay over a shaft: the coins of one fill, the collect button or the progress bar, the
@@ -72,8 +70,7 @@ public:
                          std::int32_t adsMultiplier) override;
 
     // Automate button: the state objects shown and whether the button takes clicks.
-    void UpdateVisuals(const ui::window::gamehud::ShaftAutomationInfo& info,
-                       bool isBuyAbsentUnlocked) override;
+    void UpdateVisuals(const field::ShaftAutomationInfo& info, bool isBuyAbsentUnlocked) override;
     platform::reactive::Observable<platform::reactive::Unit> AutomateClicks() const override;
     // Nothing when the marker's holder already shows as asked.
     void UpdateUpgradeCardState(bool canUpgrade) override;
@@ -90,7 +87,7 @@ public:
     common::UILocale* ResourceAdsAmountText() const { return resourceAdsAmountText_.Get(); }
     ShaftLevelUpButtonView* LevelUpButtonView() const { return shaftLevelUpButtonView_.Get(); }
     BonusIncomeUiProvider* BonusIncome() const { return bonusIncomeUiProvider_.Get(); }
-    ui::window::gamehud::Marker* UpgradeCardMarker() const { return upgradeCardMarker_.Get(); }
+    Marker* UpgradeCardMarker() const { return upgradeCardMarker_.Get(); }
 
 protected:
     void Awake() override;
@@ -108,7 +105,7 @@ private:
     std::weak_ptr<platform::engine::GameObject> automationIsLockedState_;
     std::weak_ptr<platform::engine::GameObject> isAutomatedState_;
     std::weak_ptr<platform::engine::GameObject> canUpgradeCardState_;
-    platform::ui::ComponentRef<ui::window::gamehud::Marker> upgradeCardMarker_;
+    platform::ui::ComponentRef<Marker> upgradeCardMarker_;
     platform::engine::Vector3 emitterOrigin_{};
 };
 

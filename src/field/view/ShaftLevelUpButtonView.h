@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/ComponentRef.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::common {
 class UILocale;
@@ -25,8 +25,8 @@ class Image;
 namespace tobrins::field::view {
 
 namespace detail {
-inline platform::ui::Sprite SpriteNamed(const char* key) {
-    platform::ui::Sprite sprite;
+inline platform::assets::Sprite SpriteNamed(const char* key) {
+    platform::assets::Sprite sprite;
     sprite.key = key;
     return sprite;
 }
@@ -44,17 +44,18 @@ class ShaftLevelUpButtonView : public platform::engine::Behaviour {
 public:
     // What the template sets: the sprites of both looks.
     struct Sprites {
-        platform::ui::Sprite notAvailable = detail::SpriteNamed("shaft.levelup.button.off");
-        platform::ui::Sprite available = detail::SpriteNamed("shaft.levelup.button.on");
-        platform::ui::Sprite notAvailableBar = detail::SpriteNamed("shaft.levelup.bar.off");
-        platform::ui::Sprite availableBar = detail::SpriteNamed("shaft.levelup.bar.on");
-        platform::ui::Sprite availableBonusLevelPossibleBar =
+        platform::assets::Sprite notAvailable = detail::SpriteNamed("shaft.levelup.button.off");
+        platform::assets::Sprite available = detail::SpriteNamed("shaft.levelup.button.on");
+        platform::assets::Sprite notAvailableBar = detail::SpriteNamed("shaft.levelup.bar.off");
+        platform::assets::Sprite availableBar = detail::SpriteNamed("shaft.levelup.bar.on");
+        platform::assets::Sprite availableBonusLevelPossibleBar =
             detail::SpriteNamed("shaft.levelup.possible.bonus");
-        platform::ui::Sprite notAvailableBonusLevelPossibleBar =
+        platform::assets::Sprite notAvailableBonusLevelPossibleBar =
             detail::SpriteNamed("shaft.levelup.possible");
-        platform::ui::Sprite availableBonusLevelCurrentBar =
+        platform::assets::Sprite availableBonusLevelCurrentBar =
             detail::SpriteNamed("shaft.levelup.current.bonus");
-        platform::ui::Sprite notAvailableBonusLevelCurrentBar = detail::SpriteNamed("shaft.levelup.current");
+        platform::assets::Sprite notAvailableBonusLevelCurrentBar =
+            detail::SpriteNamed("shaft.levelup.current");
     };
 
     static constexpr float NotAvailableAlpha = 0.6f;

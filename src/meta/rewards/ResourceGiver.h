@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/log/Logger.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ResourceData.h"
 #include "userdata/ResourceGiverData.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::meta::rewards {
 
@@ -12,20 +13,22 @@ namespace tobrins::meta::rewards {
 // come with the rewards.
 class ResourceGiver {
 public:
-    explicit ResourceGiver(userdata::UserDataContainer& userData) : userData_(&userData) {}
+    // resources: the mode's resource record.
+    explicit ResourceGiver(userdata::IUserDataProxy<userdata::ResourceData>& resources)
+        : resources_(&resources) {}
     virtual ~ResourceGiver() = default;
 
     // Adds the amount to the mode's elixirs with redraw (with the receive sound when IsWithSound)
     // and to the cumulative elixirs without redraw.
     virtual void GiveElixir(const userdata::ResourceGiverData& data) {
-        if (userData_ == nullptr) {
+        if (resources_ == nullptr) {
             platform::log::Logger::Error(
                 "Rewards> no elixir payout is wired; {} elixirs from \"{}\" are not given",
                 data.Amount.ToString(), data.Source);
             return;
         }
-        userData_->ElixirResource().IncrementWithRedraw(data.Amount, data.IsWithSound);
-        userData_->ElixirResourceCummulative().IncrementWithoutRedraw(data.Amount);
+        resources_->ReadWrite().Elixirs.IncrementWithRedraw(data.Amount, data.IsWithSound);
+        resources_->ReadWrite().ElixirsCummulative.IncrementWithoutRedraw(data.Amount);
     }
     // Adds the amount to the player's gems and reports it to analytics under its Source. Until the
     // rewards implement it, a payout is logged as an error so the missing wiring shows.
@@ -40,7 +43,7 @@ protected:
     ResourceGiver& operator=(const ResourceGiver&) = default;
 
 private:
-    userdata::UserDataContainer* userData_ = nullptr;
+    userdata::IUserDataProxy<userdata::ResourceData>* resources_ = nullptr;
 };
 
 }  // namespace tobrins::meta::rewards

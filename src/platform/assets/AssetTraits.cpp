@@ -17,7 +17,7 @@ std::optional<float> NumberOf(const json::Value* value) {
     return static_cast<float>(value->AsDouble());
 }
 
-void ApplySettings(const AssetSource& source, ui::Sprite& sprite) {
+void ApplySettings(const AssetSource& source, Sprite& sprite) {
     const json::Value& settings = source.Entry().settings;
     if (!settings.IsObject()) {
         return;
@@ -44,19 +44,19 @@ void ApplySettings(const AssetSource& source, ui::Sprite& sprite) {
                          source.Key());
             return;
         }
-        sprite.border = ui::SpriteBorder{*left, *bottom, *right, *top};
+        sprite.border = SpriteBorder{*left, *bottom, *right, *top};
     }
 }
 
 }  // namespace
 
-std::shared_ptr<ui::Sprite> AssetTraits<ui::Sprite>::Read(const AssetSource& source) {
+std::shared_ptr<Sprite> AssetTraits<Sprite>::Read(const AssetSource& source) {
     const std::optional<PngHeader> header = PngHeader::Read(source.Bytes());
     if (!header.has_value()) {
         throw AssetLoadError(fmt::format("The sprite \"{}\" ({}) is no PNG image", source.Key(),
                                          source.Entry().file.string()));
     }
-    auto sprite = std::make_shared<ui::Sprite>();
+    auto sprite = std::make_shared<Sprite>();
     sprite->key = source.Key();
     sprite->width = static_cast<float>(header->width);
     sprite->height = static_cast<float>(header->height);

@@ -11,8 +11,8 @@
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/Sprite.h"
 #include "platform/json/Json.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::assets {
 
@@ -88,10 +88,10 @@ struct AssetTraits {
 // by; its size comes from the image, its border and pixels per unit from the entry's settings
 // ("border": [left, bottom, right, top], "pixelsPerUnit").
 template <>
-struct AssetTraits<ui::Sprite> {
+struct AssetTraits<Sprite> {
     static std::string_view TypeName() { return "Sprite"; }
     static bool Accepts(std::string_view catalogueType) { return catalogueType == TypeName(); }
-    static std::shared_ptr<ui::Sprite> Read(const AssetSource& source);
+    static std::shared_ptr<Sprite> Read(const AssetSource& source);
 };
 
 }  // namespace tobrins::platform::assets

@@ -4,7 +4,7 @@
 
 namespace tobrins::platform::assets {
 
-std::optional<ui::Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+std::optional<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     const auto found = Sprites.find(name);
     if (found == Sprites.end() || !found->second) {
         return std::nullopt;

@@ -9,8 +9,8 @@
 
 #include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/Sprite.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::assets {
 
@@ -20,10 +20,10 @@ class SpriteAtlas : public DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "SpriteAtlas";
 
-    std::map<std::string, AssetDependency<ui::Sprite>, std::less<>> Sprites;
+    std::map<std::string, AssetDependency<Sprite>, std::less<>> Sprites;
 
     // Nothing for a name the atlas does not have, or whose picture could not be read.
-    std::optional<ui::Sprite> GetSprite(std::string_view name) const;
+    std::optional<Sprite> GetSprite(std::string_view name) const;
     std::size_t SpriteCount() const { return Sprites.size(); }
 
     template <int = 0>

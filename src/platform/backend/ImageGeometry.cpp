@@ -99,9 +99,9 @@ TexturedQuad ImageGeometry::Simple(const ui::Rect& destination, ui::Vector2 spri
     return quad;
 }
 
-std::vector<TexturedQuad> ImageGeometry::Sliced(const ui::Rect& destination, const ui::Sprite& sprite,
+std::vector<TexturedQuad> ImageGeometry::Sliced(const ui::Rect& destination, const assets::Sprite& sprite,
                                                 float pixelsPerPixel, bool fillCenter) {
-    const ui::SpriteBorder& border = sprite.border;
+    const assets::SpriteBorder& border = sprite.border;
     // Each axis: the edges in sprite pixels and on screen, the screen edges shrunk to fit.
     const auto axis = [pixelsPerPixel](float low, float high, float size, float screenSize) {
         std::array<float, 4> source{0.0f, low, size - high, size};

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/assets/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Vector2.h"
 
 namespace tobrins::platform::backend {
@@ -36,7 +36,7 @@ public:
     // screen pixels per sprite pixel), edges stretch along one axis and the centre along both.
     // Borders that do not fit the rectangle shrink in proportion. Slices of no size are left out,
     // and so is the centre without fillCenter.
-    static std::vector<TexturedQuad> Sliced(const ui::Rect& destination, const ui::Sprite& sprite,
+    static std::vector<TexturedQuad> Sliced(const ui::Rect& destination, const assets::Sprite& sprite,
                                             float pixelsPerPixel, bool fillCenter);
 
     // The part of the rectangle a filled image shows, as triangles (three vertices each):

@@ -133,7 +133,7 @@ void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height,
 
 void SceneRenderer::DrawSprite(const DrawItem& item) {
     const world::SpriteRenderer& renderer = *item.sprite;
-    const ui::Sprite& sprite = renderer.Sprite();
+    const assets::Sprite& sprite = renderer.Sprite();
     const SpriteTextureCache::Picture* picture = textures_.Find(sprite.key);
     SDL_Texture* texture = picture != nullptr ? picture->texture : nullptr;
     TextureSize size{sprite.width, sprite.height};
@@ -270,7 +270,7 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
     const float toTextureY = textureSize.height / spriteHeight;
     std::vector<TexturedQuad> quads;
     if (image.Type() == ui::ImageType::Sliced && !sprite->border.IsZero()) {
-        ui::Sprite sized = *sprite;
+        assets::Sprite sized = *sprite;
         sized.width = spriteWidth;
         sized.height = spriteHeight;
         const ui::Canvas* canvas = image.GetCanvas();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewBinder.h"
 #include "platform/engine/ViewTemplateRegistry.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace tobrins::platform::testing {
@@ -47,7 +47,7 @@ void SampleView::Build(GameObject& root) {
     titleText.SetFontSize(48.0f);
 
     GameObject& icon = Place(root, "Icon", {0.5f, 0.55f}, {256.0f, 256.0f});
-    ui::Sprite sprite;
+    assets::Sprite sprite;
     sprite.key = std::string(kIconSprite);
     sprite.width = 256.0f;
     sprite.height = 256.0f;

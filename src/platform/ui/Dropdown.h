@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Sprite.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::engine {
 class GameObject;
@@ -32,7 +32,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct Option {
         std::string text;
-        std::optional<Sprite> image;
+        std::optional<assets::Sprite> image;
         friend bool operator==(const Option&, const Option&) = default;
     };
 

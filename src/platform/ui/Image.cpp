@@ -10,7 +10,7 @@
 
 namespace tobrins::platform::ui {
 
-void Image::SetSprite(std::optional<Sprite> sprite) {
+void Image::SetSprite(std::optional<assets::Sprite> sprite) {
     if (sprite_ == sprite) {
         return;
     }

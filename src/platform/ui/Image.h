@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::ui {
 
@@ -28,8 +28,8 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class Image : public Graphic, public ILayoutElement {
 public:
     std::unique_ptr<engine::Behaviour> Clone() const override { return std::make_unique<Image>(*this); }
-    const std::optional<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::optional<Sprite> sprite);
+    const std::optional<assets::Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::optional<assets::Sprite> sprite);
     // The sprite's key, empty without a sprite.
     std::string SpriteKey() const { return sprite_ ? sprite_->key : std::string{}; }
 
@@ -65,7 +65,7 @@ public:
 private:
     float Preferred(int axis) const;
 
-    std::optional<Sprite> sprite_;
+    std::optional<assets::Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Sprite.h"
 #include "platform/world/Bounds.h"
 
 namespace tobrins::platform::world {
@@ -20,16 +20,16 @@ public:
     static constexpr const char* kDefaultSortingLayer = "Default";
 
     SpriteRenderer() = default;
-    explicit SpriteRenderer(ui::Sprite sprite) : sprite_(std::move(sprite)) {}
+    explicit SpriteRenderer(assets::Sprite sprite) : sprite_(std::move(sprite)) {}
 
     std::unique_ptr<engine::Behaviour> Clone() const override {
         return std::make_unique<SpriteRenderer>(*this);
     }
 
     // A sprite with an empty key shows nothing.
-    const ui::Sprite& Sprite() const { return sprite_; }
+    const assets::Sprite& Sprite() const { return sprite_; }
     const std::string& SpriteKey() const { return sprite_.key; }
-    void SetSprite(ui::Sprite sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(assets::Sprite sprite) { sprite_ = std::move(sprite); }
     bool HasSprite() const { return !sprite_.key.empty(); }
 
     const ui::Color& Color() const { return color_; }
@@ -56,7 +56,7 @@ public:
     Bounds GetBounds() const;
 
 private:
-    ui::Sprite sprite_;
+    assets::Sprite sprite_;
     ui::Color color_ = ui::Color::White();
     bool flipX_ = false;
     bool flipY_ = false;

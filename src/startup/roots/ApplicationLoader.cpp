@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "config/AppConfig.h"
-#include "config/GlobalAppConfigsContainer.h"
 #include "platform/engine/Application.h"
 #include "platform/input/PointerDevice.h"
+#include "state/GlobalAppConfigsContainer.h"
 
 namespace tobrins::startup {
 
-ApplicationLoader::ApplicationLoader(const config::GlobalAppConfigsContainer& appConfig)
+ApplicationLoader::ApplicationLoader(const state::GlobalAppConfigsContainer& appConfig)
     : appConfig_(appConfig) {}
 
 platform::task::Task<> ApplicationLoader::Initialize(

@@ -6,7 +6,7 @@
 #include "common/InitialArguments.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalAppConfigsContainer;
 }
 
@@ -16,13 +16,13 @@ namespace tobrins::startup {
 // frame loop aims for, and one finger at a time (the field's drags and merges follow one pointer).
 class ApplicationLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
-    explicit ApplicationLoader(const config::GlobalAppConfigsContainer& appConfig);
+    explicit ApplicationLoader(const state::GlobalAppConfigsContainer& appConfig);
 
     // Completes at once; needs the application configs loaded.
     platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
 private:
-    const config::GlobalAppConfigsContainer& appConfig_;
+    const state::GlobalAppConfigsContainer& appConfig_;
 };
 
 }  // namespace tobrins::startup

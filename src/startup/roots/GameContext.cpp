@@ -15,8 +15,6 @@
 #include "balance/MainLocaleInfo.h"
 #include "balance/MainRewardFromRockFillInfoProvider.h"
 #include "events/EventsService.h"
-#include "field/ActivationRequestService.h"
-#include "field/EventActivationRequestService.h"
 #include "field/LevelState.h"
 #include "field/MysteryBarrel.h"
 #include "field/Worker.h"
@@ -26,6 +24,8 @@
 #include "platform/task/Waits.h"
 #include "platform/time/FrameClock.h"
 #include "startup/roots/TeardownSequence.h"
+#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/EventActivationRequestService.h"
 
 namespace tobrins::startup {
 
@@ -173,8 +173,9 @@ void GameContext::InitializeBindings() {
         return state->BoughtWorkersCount;
     };
     popupController_ = std::make_unique<ui::popup::PopupController>();
-    portalRewardsService_ =
-        std::make_unique<config::PortalRewardsService>(SpecificConfigContainer(), UserDataContainer());
+    portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
+        SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
+        UserDataContainer().Persistent(), UserDataContainer());
     if (events::EventsService::IsMainMode()) {
         localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
     } else {
@@ -184,26 +185,28 @@ void GameContext::InitializeBindings() {
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
     tutorialService_ = std::make_unique<tutorial::TutorialService>();
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
-        UserDataContainer(), IMechanicsDataProvider(), SpecificConfigContainer());
+        UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
+        SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
-    shaftAutomationInfoCalculator_ = std::make_unique<ui::window::gamehud::ShaftAutomationInfoCalculator>(
-        SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
+    shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
+        SpecificConfigContainer().ShaftAutomateRequirements, UserDataContainer().Persistent(),
+        UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
-        UserDataContainer(), SpecificConfigContainer(), SecondTickerService());
+        UserDataContainer().MiniGame(), SpecificConfigContainer().MiniGame, SecondTickerService());
     criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
     gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
-        GlobalConfigContainer(), SpecificConfigContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        *criteriaInfo_, EventsService());
+        GlobalConfigContainer(), SpecificConfigContainer().Shop, UserDataContainer().Persistent(),
+        GlobalUserDataContainer().ShopData(), *criteriaInfo_, EventsService());
     magicLevelInfoProvider_ =
         std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
     rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalConfigContainer(), GlobalUserDataContainer(),
-        GlobalUserDataContainer());
+        GlobalUserDataContainer().GlobalResources());
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
-        SpecificConfigContainer());
+        SpecificConfigContainer().Parameters);
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
@@ -211,25 +214,32 @@ void GameContext::InitializeBindings() {
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
-    zonesService_ = std::make_unique<field::ZonesService>(Field(), CardInfoProvider(), EntityStateChanged(),
-                                                          SpecificConfigContainer(), UserDataContainer());
+    zonesService_ = std::make_unique<field::ZonesService>(
+        Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
+        UserDataContainer().Persistent(), UserDataContainer().Level());
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
-            SpecificConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
-            &UserDataContainer(), &GlobalUserDataContainer(), CampaignsService(),
-            &FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
+            SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), &UserDataContainer().Persistent(),
+            &GlobalUserDataContainer().Statistics(), CampaignsService(), &FirebaseRemoteConfigContainer(),
+            DamageBoosterInfoProvider());
     } else {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
-            SpecificConfigContainer(), EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
-            RareItemsInfoProvider(), CampaignsService(), DamageBoosterInfoProvider());
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().Parameters,
+            EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
+            CampaignsService(), DamageBoosterInfoProvider());
     }
     entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
-        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer(), UserDataContainer(),
-        RareItemsInfoProvider(), CardInfoProvider());
+        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
+        SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
+        CardInfoProvider());
+    formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
+        UserDataContainer(), SpecificConfigContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
-        UserDataContainer(), SpecificConfigContainer(), ZonesService(), EventsService(), WorkerInfoProvider(),
-        GlobalUserDataContainer(), GlobalConfigContainer());
+        formulaStateViews_->Variables(), UserDataContainer().Persistent(), ZonesService(), EventsService(),
+        WorkerInfoProvider());
     shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
     chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
     mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
@@ -237,10 +247,11 @@ void GameContext::InitializeBindings() {
         std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
             SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
     shaftAutomationNeeds_ =
-        std::make_unique<ui::window::gamehud::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
+        std::make_unique<field::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
-        FormulaEngine(), SpecificConfigContainer(), UserDataContainer(), CardInfoProvider(),
-        *shaftAutomationNeeds_);
+        FormulaEngine(), SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        SpecificConfigContainer().ShaftBonusLevels, UserDataContainer().Persistent(),
+        UserDataContainer().Resource(), CardInfoProvider(), *shaftAutomationNeeds_);
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -256,16 +267,17 @@ void GameContext::InitializeBindings() {
         eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
     }
     shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
-        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer(), ZonesService(),
-        UserDataContainer(), LegendaryItemsInfoProvider());
-    scrollsInfoProvider_ =
-        std::make_unique<balance::ScrollsInfoProvider>(RandomScrollsFormulaInfo(), GlobalConfigContainer(),
-                                                       RareItemsInfoProvider(), GlobalUserDataContainer());
+        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer().Shafts,
+        SpecificConfigContainer().ShaftBonusLevels, SpecificConfigContainer().OnInitialized(), ZonesService(),
+        UserDataContainer().Persistent(), LegendaryItemsInfoProvider());
+    scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
+        RandomScrollsFormulaInfo(), GlobalConfigContainer(), RareItemsInfoProvider(),
+        GlobalUserDataContainer().GlobalResources());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
         SpecificConfigContainer().Parameters, UserDataContainer().Persistent(),
         UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
-    freeTimeAccelerationInfo_ =
-        std::make_unique<balance::FreeTimeAccelerationInfo>(UserDataContainer(), SpecificConfigContainer());
+    freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
+        UserDataContainer().Shop(), SpecificConfigContainer().Shop);
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
@@ -276,15 +288,24 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
-    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer());
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
-        UserDataContainer(), SpecificConfigContainer(), SecondTickerService(), TimeAccelerationService(),
-        BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
+        UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
+        SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
+        ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    const field::LevelManager::Records levelRecords{UserDataContainer().Persistent(),
+                                                    UserDataContainer().FirstEnter(),
+                                                    UserDataContainer().Level(),
+                                                    UserDataContainer().TutorialData(),
+                                                    UserDataContainer(),
+                                                    UserDataContainer(),
+                                                    GlobalUserDataContainer().MiscData(),
+                                                    GlobalUserDataContainer().BalanceVersionData(),
+                                                    GlobalUserDataContainer()};
     levelManager_ = std::make_unique<field::LevelManager>(
-        Field(), EntityStateChanged(), LevelDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        LevelStateProvider(), EventsService(), [this] { return ReloadService().VersionUpgradeReload(); },
-        SurpriseService());
+        Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
+        EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), std::move(facts));
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
@@ -305,27 +326,27 @@ void GameContext::InitializeBindings() {
         cannonViewAdded_, CannonInfoProvider(), WorkerInfoProvider(),
         SecondTickerService().SecondPassedStream(), LevelManager().LevelStartStream());
     freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
-        UserDataContainer(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
+        UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
         TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
-    wizardSpawner_ =
-        std::make_unique<field::WizardSpawner>(Field(), SpawnPositionProvider(), UserDataContainer(),
-                                               SpecificConfigContainer(), LevelManager().LevelLoadStream());
+    wizardSpawner_ = std::make_unique<field::WizardSpawner>(
+        Field(), SpawnPositionProvider(), UserDataContainer(), SpecificConfigContainer().Cards,
+        LevelManager().LevelLoadStream());
     eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
-    progressHistoryService_ = std::make_unique<userdata::ProgressHistoryService>(
+    progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     campaignManager_ = std::make_unique<server::CampaignManager>();
     entityDragService_ = std::make_unique<field::view::EntityDragService>();
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
-        adsDoubleIncomeService_ =
-            std::make_unique<balance::MainAdsDoubledIncomeService>(UserDataContainer(), INoAdsService());
+        adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
+            UserDataContainer().Persistent(), INoAdsService());
     } else {
         adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
     }
     shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
-        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer(),
+        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer().ShaftBonusLevels,
         ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
         adsBoostEnabledFromPopup_, Field());
     shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
@@ -337,39 +358,49 @@ void GameContext::InitializeBindings() {
         EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
     chestContentInfoService_ = std::make_unique<meta::chests::ChestContentInfoService>();
     freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
-        UserDataContainer(), SecondTickerService(), SpecificConfigContainer(), ChestContentInfoService(),
-        FormulaEngine(), LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+        UserDataContainer().Shop(), SecondTickerService(), SpecificConfigContainer().Parameters,
+        SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
+        UserDataContainer().ChestHistory(), ChestContentInfoService(), FormulaEngine(),
+        LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+    const balance::RewardFromRockInfoProvider::Configs rockConfigs{
+        SpecificConfigContainer().RewardFromRockFill, SpecificConfigContainer().CoinRewardsFromRockFill,
+        SpecificConfigContainer().Parameters};
+    const balance::RewardFromRockInfoProvider::Records rockRecords{
+        UserDataContainer().Persistent(), UserDataContainer().GenericHistoryData(),
+        GlobalUserDataContainer().BalanceVersionData()};
     if (events::EventsService::IsMainMode()) {
         rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
-            SpecificConfigContainer(), UserDataContainer(), RewardFromRockFillFormulaInfo(),
-            IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(), RareItemsInfoProvider(),
-            ChestContentInfoService(), HistoryWeightFormulaInfo(), GlobalUserDataContainer());
+            rockConfigs, rockRecords, RewardFromRockFillFormulaInfo(), IAdsDoubleIncomeService(),
+            ShaftWorkService(), ZonesService(), RareItemsInfoProvider(), HistoryWeightFormulaInfo());
     } else {
         rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
-            SpecificConfigContainer(), EventConfigContainer(), *EventRewardFromRockFormulaInfo(),
-            UserDataContainer(), IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
-            RareItemsInfoProvider(), ChestContentInfoService(), HistoryWeightFormulaInfo(),
-            GlobalUserDataContainer(), FormulaEngine());
+            rockConfigs, EventConfigContainer().RewardFromRockFill(), *EventRewardFromRockFormulaInfo(),
+            rockRecords, IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
+            RareItemsInfoProvider(), HistoryWeightFormulaInfo(), FormulaEngine());
     }
+    rewardFromRockFiller_ = std::make_unique<field::RewardFromRockFiller>(RewardFromRockInfoProvider(),
+                                                                          ChestContentInfoService());
     zoneIndexOverrider_ = std::make_unique<field::FormulaEngineZoneIndexOverrider>(FormulaEngine());
     entityFilled_ = std::make_unique<field::EntityFilled>(
-        Field(), EntityStateChanged(), RewardFromRockInfoProvider(), RewardFromRockInfoProvider(),
+        Field(), EntityStateChanged(), *rewardFromRockFiller_, *rewardFromRockFiller_,
         ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
-        SpecificConfigContainer(), UserDataContainer(), *workersOnFieldFacts_, WorkerInfoProvider(),
+        SpecificConfigContainer().MysteryBarrel, UserDataContainer().Persistent(),
+        UserDataContainer().MysteryBarrelData(), *workersOnFieldFacts_, WorkerInfoProvider(),
         MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
-        GlobalConfigContainer(), GlobalUserDataContainer(), CampaignManager(), CampaignsService(),
-        FirebaseRemoteConfigContainer());
+        GlobalConfigContainer(), GlobalUserDataContainer().Statistics(), CampaignManager(),
+        CampaignsService(), FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
-        UserDataContainer(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(), DowntimeService(),
-        Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(), SpawnPositionProvider());
+        UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(),
+        DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
+        SpawnPositionProvider());
     eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
-        activationRequestService_ = std::make_unique<field::ActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController());
     } else {
-        activationRequestService_ = std::make_unique<field::EventActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::EventActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
             IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
     }
@@ -381,16 +412,17 @@ void GameContext::InitializeBindings() {
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
     miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
-    miningGameData_ = std::make_unique<field::MiningGameData>(SpecificConfigContainer(), UserDataContainer(),
-                                                              GlobalUserDataContainer());
+    miningGameData_ = std::make_unique<field::MiningGameData>(
+        SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
+        UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());
     miningService_ = std::make_unique<field::MiningService>(
         Field(), LevelManager().IsLevelLoaded(), NeighbourInfoService(), EntityStateChanged(),
         *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
         *miningGameData_, IAdsDoubleIncomeService(), IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
         ZonesService(), IRewardedAdService(), UpgradeCardService());
-    userdata::PruvoSaveUserDataService::Hooks saveHooks;
+    state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
-    saveUserDataService_ = std::make_unique<userdata::PruvoSaveUserDataService>(
+    saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
         UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
         SaveTriggers(), std::move(saveHooks));
     levelEventsService_ = std::make_unique<field::LevelEventsService>(
@@ -399,9 +431,9 @@ void GameContext::InitializeBindings() {
         LevelHandlers());
 }
 
-userdata::PruvoSaveUserDataService::Triggers GameContext::SaveTriggers() {
+state::PruvoSaveUserDataService::Triggers GameContext::SaveTriggers() {
     namespace reactive = platform::reactive;
-    userdata::PruvoSaveUserDataService::Triggers triggers;
+    state::PruvoSaveUserDataService::Triggers triggers;
     triggers.applicationFocus = &ApplicationEventsService().ApplicationFocus();
     triggers.zoneUnlocked =
         reactive::Merge(ZonesService().ZoneUnlocked().AsUnitObservable(), ZonesService().GateFilled());

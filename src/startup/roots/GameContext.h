@@ -43,7 +43,6 @@
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
-#include "config/PortalRewardsService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
 #include "field/BarrelSpawner.h"
@@ -67,8 +66,11 @@
 #include "field/PaidWorkerSpawner.h"
 #include "field/PathfindingInfoService.h"
 #include "field/PathfindingUnlockService.h"
+#include "field/RewardFromRockFiller.h"
 #include "field/ShaftAutomateService.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationNeeds.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
@@ -84,6 +86,7 @@
 #include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
@@ -98,13 +101,12 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
+#include "state/FormulaStateViews.h"
+#include "state/ProgressHistoryService.h"
+#include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
-#include "ui/window/gamehud/ShaftAutomationInfoCalculator.h"
-#include "ui/window/gamehud/ShaftAutomationNeeds.h"
-#include "userdata/ProgressHistoryService.h"
-#include "userdata/PruvoSaveUserDataService.h"
 
 namespace tobrins::startup {
 
@@ -146,7 +148,7 @@ public:
     // The start still running or done; nullptr before the scene started.
     const StartupSequence* StartSteps() const { return startSequence_.get(); }
 
-    config::PortalRewardsService& PortalRewardsService() const {
+    meta::rewards::PortalRewardsService& PortalRewardsService() const {
         return Scene(portalRewardsService_, "PortalRewardsService");
     }
     balance::CardInfoProvider& CardInfoProvider() const {
@@ -291,7 +293,7 @@ public:
     balance::FreeTimeAccelerationInfo& FreeTimeAccelerationInfo() const {
         return Scene(freeTimeAccelerationInfo_, "FreeTimeAccelerationInfo");
     }
-    userdata::ProgressHistoryService& ProgressHistoryService() const {
+    state::ProgressHistoryService& ProgressHistoryService() const {
         return Scene(progressHistoryService_, "ProgressHistoryService");
     }
     meta::chests::ChestContentInfoService& ChestContentInfoService() const {
@@ -299,7 +301,7 @@ public:
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
-    ui::window::gamehud::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
+    field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
     field::view::EntityUiViewSpawner& EntityUiViewSpawner() const {
@@ -350,7 +352,7 @@ public:
         return Scene(shaftAutomationCardUpgradeNotificationService_,
                      "ShaftAutomationCardUpgradeNotificationService");
     }
-    userdata::PruvoSaveUserDataService& PruvoSaveUserDataService() const {
+    state::PruvoSaveUserDataService& PruvoSaveUserDataService() const {
         return Scene(saveUserDataService_, "PruvoSaveUserDataService");
     }
     field::LevelEventsService& LevelEventsService() const {
@@ -362,7 +364,7 @@ public:
     }
 
     common::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
-    const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
+    const std::shared_ptr<state::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return Parent().GlobalAddressablesPack();
     }
     const startup::CodeVersionConfig& CodeVersionConfig() const { return Parent().CodeVersionConfig(); }
@@ -384,30 +386,30 @@ public:
     common::AddressablesManagementService& AddressablesManagementService() const {
         return Parent().AddressablesManagementService();
     }
-    common::AddressablesConfigsService& AddressablesConfigsService() const {
+    state::AddressablesConfigsService& AddressablesConfigsService() const {
         return Parent().AddressablesConfigsService();
     }
-    common::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    state::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Parent().AddressablesLocalizationService();
     }
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Parent().FirebaseRemoteConfigContainer();
     }
-    startup::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
+    common::SecondTickerService& SecondTickerService() const { return Parent().SecondTickerService(); }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Parent().InstalledPackagesExtension();
     }
     startup::LogHandler& LogHandler() const { return Parent().LogHandler(); }
-    common::InstallTimeService& InstallTimeService() const { return Parent().InstallTimeService(); }
+    userdata::InstallTimeService& InstallTimeService() const { return Parent().InstallTimeService(); }
     startup::BuildConfigService& BuildConfigService() const { return Parent().BuildConfigService(); }
     startup::HistoricalProcessExitReasonsService& HistoricalProcessExitReasonsService() const {
         return Parent().HistoricalProcessExitReasonsService();
     }
     field::view::IAudioDataLoader& IAudioDataLoader() const { return Parent().IAudioDataLoader(); }
     startup::SchedulerService& SchedulerService() const { return Parent().SchedulerService(); }
-    startup::IScheduler& IScheduler() const { return Parent().IScheduler(); }
-    userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
+    common::IScheduler& IScheduler() const { return Parent().IScheduler(); }
+    state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Parent().GlobalUserDataContainer();
     }
     userdata::IAudioSettings& IAudioSettings() const { return Parent().IAudioSettings(); }
@@ -455,17 +457,17 @@ public:
     userdata::IStatisticsDataProvider& IStatisticsDataProvider() const {
         return Parent().IStatisticsDataProvider();
     }
-    config::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
+    state::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
         return Parent().GlobalAppConfigsContainer();
     }
     config::WorkersAbTestService& WorkersAbTestService() const { return Parent().WorkersAbTestService(); }
-    config::ConfigGroupProvider& ConfigGroupProvider() const { return Parent().ConfigGroupProvider(); }
-    config::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
+    state::ConfigGroupProvider& ConfigGroupProvider() const { return Parent().ConfigGroupProvider(); }
+    state::GlobalConfigContainer& GlobalConfigContainer() const { return Parent().GlobalConfigContainer(); }
     ads::CampaignsService& CampaignsService() const { return Parent().CampaignsService(); }
-    config::SpecificConfigContainer& SpecificConfigContainer() const {
+    state::SpecificConfigContainer& SpecificConfigContainer() const {
         return Parent().SpecificConfigContainer();
     }
-    userdata::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
+    state::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
     userdata::ISoftResourceProvider& ISoftResourceProvider() const {
         return Parent().ISoftResourceProvider();
     }
@@ -481,10 +483,10 @@ public:
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {
         return Parent().IJettonsResourceProvider();
     }
-    config::EventConfigContainer& EventConfigContainer() const { return Parent().EventConfigContainer(); }
+    state::EventConfigContainer& EventConfigContainer() const { return Parent().EventConfigContainer(); }
     events::OldCoolnessService& OldCoolnessService() const { return Parent().OldCoolnessService(); }
-    config::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
-    config::RotationService& RotationService() const { return Parent().RotationService(); }
+    state::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
+    state::RotationService& RotationService() const { return Parent().RotationService(); }
     events::EventsService& EventsService() const { return Parent().EventsService(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
@@ -493,8 +495,8 @@ public:
         return Parent().TobrinsInitializeAnalyticsController();
     }
     startup::ApproveService& ApproveService() const { return Parent().ApproveService(); }
-    config::BalanceVersionService& BalanceVersionService() const { return Parent().BalanceVersionService(); }
-    config::AbTestService& AbTestService() const { return Parent().AbTestService(); }
+    state::BalanceVersionService& BalanceVersionService() const { return Parent().BalanceVersionService(); }
+    state::AbTestService& AbTestService() const { return Parent().AbTestService(); }
     field::LevelDataContainer& LevelDataContainer() const { return Parent().LevelDataContainer(); }
     startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
     startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
@@ -521,7 +523,7 @@ private:
     void Link();
     void ClearFirstEnterFlags();
     field::LevelEventsService::Handlers LevelHandlers();
-    userdata::PruvoSaveUserDataService::Triggers SaveTriggers();
+    state::PruvoSaveUserDataService::Triggers SaveTriggers();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -536,7 +538,7 @@ private:
     bool isInitialized_ = false;
 
     // The scene services, in the order they are built.
-    std::unique_ptr<config::PortalRewardsService> portalRewardsService_;
+    std::unique_ptr<meta::rewards::PortalRewardsService> portalRewardsService_;
     std::unique_ptr<field::EntityStateChanged> entityStateChanged_;
     std::unique_ptr<balance::CardInfoProvider> cardInfoProvider_;
     std::unique_ptr<balance::EntityDamageBoosterInfoProvider> damageBoosterInfoProvider_;
@@ -551,6 +553,7 @@ private:
     std::unique_ptr<field::ZonesService> zonesService_;
     std::unique_ptr<balance::MainEntityDamageAndHealthInfoProvider> entityDamageAndHealthInfoProvider_;
     std::unique_ptr<balance::WorkerInfoProvider> workerInfoProvider_;
+    std::unique_ptr<state::FormulaStateViews> formulaStateViews_;
     std::unique_ptr<balance::FormulaEngine> formulaEngine_;
     std::unique_ptr<balance::ShaftFormulaInfo> shaftFormulaInfo_;
     std::unique_ptr<balance::ChestFormulaInfo> chestFormulaInfo_;
@@ -598,14 +601,14 @@ private:
     std::unique_ptr<balance::ILocaleInfo> localeInfo_;
     std::unique_ptr<balance::DailyJettonsInfoService> dailyJettonsInfoService_;
     std::unique_ptr<balance::FreeTimeAccelerationInfo> freeTimeAccelerationInfo_;
-    std::unique_ptr<userdata::ProgressHistoryService> progressHistoryService_;
+    std::unique_ptr<state::ProgressHistoryService> progressHistoryService_;
     std::unique_ptr<meta::chests::ChestContentInfoService> chestContentInfoService_;
     std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
-    std::unique_ptr<userdata::PruvoSaveUserDataService> saveUserDataService_;
+    std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
-    std::unique_ptr<ui::window::gamehud::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
-    std::unique_ptr<ui::window::gamehud::ShaftAutomationNeeds> shaftAutomationNeeds_;
+    std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
+    std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
@@ -626,6 +629,7 @@ private:
     std::unique_ptr<ads::OfflineIncomePopups> offlineIncomePopups_;
     std::unique_ptr<field::ShaftWorkService> shaftWorkService_;
     std::unique_ptr<balance::RewardFromRockInfoProvider> rewardFromRockInfoProvider_;
+    std::unique_ptr<field::RewardFromRockFiller> rewardFromRockFiller_;
     std::unique_ptr<field::FormulaEngineZoneIndexOverrider> zoneIndexOverrider_;
     std::unique_ptr<field::EntityFilled> entityFilled_;
     std::unique_ptr<events::EventRewardConfigsProvider> eventRewardConfigsProvider_;

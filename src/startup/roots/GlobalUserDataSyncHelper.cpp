@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "config/GlobalConfigContainer.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::startup {
 
@@ -21,8 +21,8 @@ std::vector<typename Map::key_type> KeysOf(const Map& map) {
 
 }  // namespace
 
-GlobalUserDataSyncHelper::GlobalUserDataSyncHelper(userdata::GlobalUserDataContainer& userDataContainer,
-                                                   const config::GlobalConfigContainer& configContainer)
+GlobalUserDataSyncHelper::GlobalUserDataSyncHelper(state::GlobalUserDataContainer& userDataContainer,
+                                                   const state::GlobalConfigContainer& configContainer)
     : userDataContainer_(userDataContainer), configContainer_(configContainer) {}
 
 void GlobalUserDataSyncHelper::Sync() {

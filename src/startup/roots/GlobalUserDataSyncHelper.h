@@ -1,11 +1,9 @@
 #pragma once
 
-namespace tobrins::config {
+namespace tobrins::state {
 class GlobalConfigContainer;
-}
-namespace tobrins::userdata {
 class GlobalUserDataContainer;
-}
+}  // namespace tobrins::state
 
 namespace tobrins::startup {
 
@@ -14,8 +12,8 @@ namespace tobrins::startup {
 // its changes through its container. Run after every load of the global configs over the records.
 class GlobalUserDataSyncHelper {
 public:
-    GlobalUserDataSyncHelper(userdata::GlobalUserDataContainer& userDataContainer,
-                             const config::GlobalConfigContainer& configContainer);
+    GlobalUserDataSyncHelper(state::GlobalUserDataContainer& userDataContainer,
+                             const state::GlobalConfigContainer& configContainer);
     GlobalUserDataSyncHelper(const GlobalUserDataSyncHelper&) = delete;
     GlobalUserDataSyncHelper& operator=(const GlobalUserDataSyncHelper&) = delete;
 
@@ -23,8 +21,8 @@ public:
     void Sync();
 
 private:
-    userdata::GlobalUserDataContainer& userDataContainer_;
-    const config::GlobalConfigContainer& configContainer_;
+    state::GlobalUserDataContainer& userDataContainer_;
+    const state::GlobalConfigContainer& configContainer_;
 };
 
 }  // namespace tobrins::startup

@@ -2,15 +2,15 @@
 
 #include <exception>
 
-#include "config/SpecificConfigContainer.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 
 namespace tobrins::startup {
 
 HardResourceValueLoader::HardResourceValueLoader(
-    userdata::GlobalUserDataContainer& globalUserDataContainer,
-    const config::SpecificConfigContainer& specificConfigContainer)
+    state::GlobalUserDataContainer& globalUserDataContainer,
+    const state::SpecificConfigContainer& specificConfigContainer)
     : globalUserDataContainer_(globalUserDataContainer), specificConfigContainer_(specificConfigContainer) {}
 
 platform::task::Task<> HardResourceValueLoader::Initialize(

@@ -6,12 +6,10 @@
 #include "common/InitialArguments.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::config {
-class SpecificConfigContainer;
-}
-namespace tobrins::userdata {
+namespace tobrins::state {
 class GlobalUserDataContainer;
-}
+class SpecificConfigContainer;
+}  // namespace tobrins::state
 
 namespace tobrins::startup {
 
@@ -19,15 +17,15 @@ namespace tobrins::startup {
 // installation only; the saved count of a returning player stays as it is.
 class HardResourceValueLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
-    HardResourceValueLoader(userdata::GlobalUserDataContainer& globalUserDataContainer,
-                            const config::SpecificConfigContainer& specificConfigContainer);
+    HardResourceValueLoader(state::GlobalUserDataContainer& globalUserDataContainer,
+                            const state::SpecificConfigContainer& specificConfigContainer);
 
     // Completes at once. Asks for a save of the gems record in every case.
     platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
 private:
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
-    const config::SpecificConfigContainer& specificConfigContainer_;
+    state::GlobalUserDataContainer& globalUserDataContainer_;
+    const state::SpecificConfigContainer& specificConfigContainer_;
 };
 
 }  // namespace tobrins::startup

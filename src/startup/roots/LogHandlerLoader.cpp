@@ -1,11 +1,11 @@
 #include "startup/roots/LogHandlerLoader.h"
 
-#include "config/SpecificConfigContainer.h"
 #include "startup/LogHandler.h"
+#include "state/SpecificConfigContainer.h"
 
 namespace tobrins::startup {
 
-LogHandlerLoader::LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler)
+LogHandlerLoader::LogHandlerLoader(const state::SpecificConfigContainer& configs, LogHandler& logHandler)
     : configs_(configs), logHandler_(logHandler) {}
 
 platform::task::Task<> LogHandlerLoader::Initialize(

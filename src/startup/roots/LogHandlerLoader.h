@@ -6,7 +6,7 @@
 #include "common/InitialArguments.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::config {
+namespace tobrins::state {
 class SpecificConfigContainer;
 }
 
@@ -18,13 +18,13 @@ class LogHandler;
 // until it runs the buffer keeps nothing.
 class LogHandlerLoader final : public common::IAsyncInitializable<common::InitialArguments> {
 public:
-    LogHandlerLoader(const config::SpecificConfigContainer& configs, LogHandler& logHandler);
+    LogHandlerLoader(const state::SpecificConfigContainer& configs, LogHandler& logHandler);
 
     // Completes at once; needs the main mode's configs loaded.
     platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
 
 private:
-    const config::SpecificConfigContainer& configs_;
+    const state::SpecificConfigContainer& configs_;
     LogHandler& logHandler_;
 };
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "userdata/GlobalUserDataContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "userdata/LockingState.h"
 
 namespace tobrins::startup {
@@ -27,7 +27,7 @@ std::int32_t LevelsToAdd(std::int32_t level) {
 
 }  // namespace
 
-MigrateRareItems::MigrateRareItems(userdata::GlobalUserDataContainer& globalUserData)
+MigrateRareItems::MigrateRareItems(state::GlobalUserDataContainer& globalUserData)
     : globalUserData_(globalUserData) {}
 
 platform::task::Task<> MigrateRareItems::Initialize(

@@ -10,7 +10,7 @@
 #include "platform/task/Task.h"
 #include "userdata/BalanceVersioningDataBase.h"
 
-namespace tobrins::userdata {
+namespace tobrins::state {
 class GlobalUserDataContainer;
 }
 
@@ -23,7 +23,7 @@ class MigrateRareItems final : public common::IAsyncInitializable<common::Initia
 public:
     static constexpr std::string_view RenumberedVersion = "2.11.0";
 
-    explicit MigrateRareItems(userdata::GlobalUserDataContainer& globalUserData);
+    explicit MigrateRareItems(state::GlobalUserDataContainer& globalUserData);
     ~MigrateRareItems() override = default;
     MigrateRareItems(const MigrateRareItems&) = delete;
     MigrateRareItems& operator=(const MigrateRareItems&) = delete;
@@ -38,7 +38,7 @@ public:
     void Dispose() override { disposable_.Dispose(); }
 
 private:
-    userdata::GlobalUserDataContainer& globalUserData_;
+    state::GlobalUserDataContainer& globalUserData_;
     platform::reactive::CompositeDisposable disposable_;
 };
 

@@ -45,7 +45,7 @@ ProjectContext::Template ProjectContext::Template::FromContent(
     Template result;
     result.LocaleData = ReadTemplateAsset<common::LocaleData>("Localisation.asset");
     result.GlobalAddressables =
-        ReadTemplateAsset<common::GlobalAddressablesPack>(common::GlobalAddressablesPack::Key);
+        ReadTemplateAsset<state::GlobalAddressablesPack>(state::GlobalAddressablesPack::Key);
     result.CodeVersionConfig = startup::CodeVersionConfig::Load(contentDirectory);
     result.ContentDirectory = contentDirectory;
     result.PackagedFilesDirectory = contentDirectory / "progress";
@@ -148,41 +148,41 @@ void ProjectContext::InitializeBindings() {
         std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());
     addressablesManagementService_ = std::make_unique<common::AddressablesManagementService>(
         ConnectionChecker(), *contentDelivery_, content / "build");
-    addressablesConfigsService_ = std::make_unique<common::AddressablesConfigsService>();
-    addressablesService_ = std::make_unique<common::AddressablesService>(template_.GlobalAddressables,
-                                                                         AddressablesConfigsService());
-    globalAppConfigsContainer_ = std::make_unique<config::GlobalAppConfigsContainer>(AddressablesService());
+    addressablesConfigsService_ = std::make_unique<state::AddressablesConfigsService>();
+    addressablesService_ = std::make_unique<state::AddressablesService>(template_.GlobalAddressables,
+                                                                        AddressablesConfigsService());
+    globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
-    secondTickerService_ = std::make_unique<startup::SecondTickerService>();
+    secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
-    installTimeService_ = std::make_unique<common::InstallTimeService>(UserDataSaver());
+    installTimeService_ = std::make_unique<userdata::InstallTimeService>(UserDataSaver());
     buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
     historicalProcessExitReasonsService_ = std::make_unique<startup::HistoricalProcessExitReasonsService>();
     workersAbTestService_ = std::make_unique<config::WorkersAbTestService>(InstalledPackagesExtension());
     applicationLoader_ = std::make_unique<startup::ApplicationLoader>(GlobalAppConfigsContainer());
     schedulerService_ = std::make_unique<startup::SchedulerService>();
-    globalUserDataContainer_ = std::make_unique<userdata::GlobalUserDataContainer>(
+    globalUserDataContainer_ = std::make_unique<state::GlobalUserDataContainer>(
         UserDataSaver(), template_.CodeVersionConfig.Version);
     configGroupProvider_ =
-        std::make_unique<config::ConfigGroupProvider>(IAbTestsDataProvider(), GlobalAppConfigsContainer());
-    globalConfigContainer_ = std::make_unique<config::GlobalConfigContainer>(
+        std::make_unique<state::ConfigGroupProvider>(IAbTestsDataProvider(), GlobalAppConfigsContainer());
+    globalConfigContainer_ = std::make_unique<state::GlobalConfigContainer>(
         AddressablesService(), GlobalUserDataContainer(), ConfigGroupProvider());
     campaignsService_ = std::make_unique<ads::CampaignsService>(
         GlobalConfigContainer(), GlobalUserDataContainer(), FirebaseRemoteConfigContainer());
-    specificConfigContainer_ = std::make_unique<config::SpecificConfigContainer>(
+    specificConfigContainer_ = std::make_unique<state::SpecificConfigContainer>(
         AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer(),
         GlobalConfigContainer());
-    userDataContainer_ = std::make_unique<userdata::UserDataContainer>(
+    userDataContainer_ = std::make_unique<state::UserDataContainer>(
         SpecificConfigContainer(), UserDataSaver(), GlobalUserDataContainer(), GlobalConfigContainer());
-    eventConfigContainer_ = std::make_unique<config::EventConfigContainer>(
+    eventConfigContainer_ = std::make_unique<state::EventConfigContainer>(
         AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer());
     oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
-    oldRotationService_ = std::make_unique<config::OldRotationService>(
+    oldRotationService_ = std::make_unique<state::OldRotationService>(
         GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
     rotationService_ =
-        std::make_unique<config::RotationService>(GlobalConfigContainer(), GlobalUserDataContainer());
+        std::make_unique<state::RotationService>(GlobalConfigContainer(), GlobalUserDataContainer());
     eventsService_ = std::make_unique<events::EventsService>();
     basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
         LogHandler(),
@@ -197,18 +197,20 @@ void ProjectContext::InitializeBindings() {
     tobrinsInitializeAnalyticsController_ =
         std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
     approveService_ = std::make_unique<startup::ApproveService>();
-    balanceVersionService_ = std::make_unique<config::BalanceVersionService>(
+    balanceVersionService_ = std::make_unique<state::BalanceVersionService>(
         AddressablesConfigsService(), GlobalUserDataContainer(), UserDataSaver(),
         GlobalAppConfigsContainer());
     globalUserDataSyncHelper_ = std::make_unique<startup::GlobalUserDataSyncHelper>(GlobalUserDataContainer(),
                                                                                     GlobalConfigContainer());
     abTestService_ =
-        std::make_unique<config::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
-                                                CampaignsService(), FirebaseRemoteConfigContainer());
+        std::make_unique<state::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
+                                               CampaignsService(), FirebaseRemoteConfigContainer());
     eventInfoProvider_ =
         std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
+    contentLevelSets_ = std::make_unique<ContentLevelSets>(AddressablesService(), BalanceVersionService());
     levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
-        AddressablesService(), GlobalUserDataContainer(), BalanceVersionService(), ConfigGroupProvider());
+        *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),
+        ConfigGroupProvider());
     gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
     reloadService_ = std::make_unique<startup::ReloadService>(
         AddressablesService(), ApproveService(), GlobalConfigContainer(), GlobalUserDataContainer(),

@@ -9,25 +9,14 @@
 #include "analytics/AnrManager.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
-#include "common/AddressablesConfigsService.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
-#include "common/AddressablesService.h"
-#include "common/GlobalAddressablesPack.h"
-#include "common/InstallTimeService.h"
+#include "common/IScheduler.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
-#include "config/AbTestService.h"
-#include "config/BalanceVersionService.h"
-#include "config/ConfigGroupProvider.h"
-#include "config/EventConfigContainer.h"
+#include "common/SecondTickerService.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/GlobalAppConfigsContainer.h"
-#include "config/GlobalConfigContainer.h"
-#include "config/OldRotationService.h"
-#include "config/RotationService.h"
-#include "config/SpecificConfigContainer.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
@@ -49,12 +38,11 @@
 #include "startup/CurrentDayService.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
-#include "startup/IScheduler.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
-#include "startup/SecondTickerService.h"
 #include "startup/roots/ApplicationLoader.h"
+#include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
@@ -66,11 +54,24 @@
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupProgress.h"
 #include "startup/roots/StartupSequence.h"
+#include "state/AbTestService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/OldRotationService.h"
+#include "state/RotationService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "userdata/AppMetricaSessionDataController.h"
-#include "userdata/GlobalUserDataContainer.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/SessionPlayTimeMarks.h"
-#include "userdata/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -88,7 +89,7 @@ public:
     struct Template {
         // The string table the application carries; the content's newer table replaces it later.
         std::shared_ptr<common::LocaleData> LocaleData;
-        std::shared_ptr<common::GlobalAddressablesPack> GlobalAddressables;
+        std::shared_ptr<state::GlobalAddressablesPack> GlobalAddressables;
         startup::CodeVersionConfig CodeVersionConfig;
         // The content pack: the build manifest and the built-in resources ("build") are in it.
         std::filesystem::path ContentDirectory;
@@ -129,7 +130,7 @@ public:
     const StartupSequence* RemoteServicesSteps() const { return remoteServicesSequence_.get(); }
 
     common::RoutineRunner& RoutineRunner() const { return Required(routineRunner_, "RoutineRunner"); }
-    const std::shared_ptr<common::GlobalAddressablesPack>& GlobalAddressablesPack() const {
+    const std::shared_ptr<state::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return template_.GlobalAddressables;
     }
     const startup::CodeVersionConfig& CodeVersionConfig() const { return template_.CodeVersionConfig; }
@@ -155,13 +156,13 @@ public:
     common::AddressablesManagementService& AddressablesManagementService() const {
         return Required(addressablesManagementService_, "AddressablesManagementService");
     }
-    common::AddressablesConfigsService& AddressablesConfigsService() const {
+    state::AddressablesConfigsService& AddressablesConfigsService() const {
         return Required(addressablesConfigsService_, "AddressablesConfigsService");
     }
-    common::AddressablesService& AddressablesService() const {
+    state::AddressablesService& AddressablesService() const {
         return Required(addressablesService_, "AddressablesService");
     }
-    config::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
+    state::GlobalAppConfigsContainer& GlobalAppConfigsContainer() const {
         return Required(globalAppConfigsContainer_, "GlobalAppConfigsContainer");
     }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
@@ -170,14 +171,14 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
     }
-    startup::SecondTickerService& SecondTickerService() const {
+    common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
     }
     common::InstalledPackagesExtension& InstalledPackagesExtension() const {
         return Required(installedPackagesExtension_, "InstalledPackagesExtension");
     }
     startup::LogHandler& LogHandler() const { return Required(logHandler_, "LogHandler"); }
-    common::InstallTimeService& InstallTimeService() const {
+    userdata::InstallTimeService& InstallTimeService() const {
         return Required(installTimeService_, "InstallTimeService");
     }
     startup::BuildConfigService& BuildConfigService() const {
@@ -196,9 +197,9 @@ public:
     startup::SchedulerService& SchedulerService() const {
         return Required(schedulerService_, "SchedulerService");
     }
-    startup::IScheduler& IScheduler() const { return SchedulerService(); }
+    common::IScheduler& IScheduler() const { return SchedulerService(); }
 
-    userdata::GlobalUserDataContainer& GlobalUserDataContainer() const {
+    state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Required(globalUserDataContainer_, "GlobalUserDataContainer");
     }
     userdata::IAudioSettings& IAudioSettings() const { return GlobalUserDataContainer(); }
@@ -236,19 +237,19 @@ public:
     userdata::IHammerResourceProvider& IHammerResourceProvider() const { return GlobalUserDataContainer(); }
     userdata::IStatisticsDataProvider& IStatisticsDataProvider() const { return GlobalUserDataContainer(); }
 
-    config::ConfigGroupProvider& ConfigGroupProvider() const {
+    state::ConfigGroupProvider& ConfigGroupProvider() const {
         return Required(configGroupProvider_, "ConfigGroupProvider");
     }
-    config::GlobalConfigContainer& GlobalConfigContainer() const {
+    state::GlobalConfigContainer& GlobalConfigContainer() const {
         return Required(globalConfigContainer_, "GlobalConfigContainer");
     }
     ads::CampaignsService& CampaignsService() const {
         return Required(campaignsService_, "CampaignsService");
     }
-    config::SpecificConfigContainer& SpecificConfigContainer() const {
+    state::SpecificConfigContainer& SpecificConfigContainer() const {
         return Required(specificConfigContainer_, "SpecificConfigContainer");
     }
-    userdata::UserDataContainer& UserDataContainer() const {
+    state::UserDataContainer& UserDataContainer() const {
         return Required(userDataContainer_, "UserDataContainer");
     }
     userdata::ISoftResourceProvider& ISoftResourceProvider() const { return UserDataContainer(); }
@@ -257,16 +258,16 @@ public:
     userdata::ICardsResourceProvider& ICardsResourceProvider() const { return UserDataContainer(); }
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const { return UserDataContainer(); }
 
-    config::EventConfigContainer& EventConfigContainer() const {
+    state::EventConfigContainer& EventConfigContainer() const {
         return Required(eventConfigContainer_, "EventConfigContainer");
     }
     events::OldCoolnessService& OldCoolnessService() const {
         return Required(oldCoolnessService_, "OldCoolnessService");
     }
-    config::OldRotationService& OldRotationService() const {
+    state::OldRotationService& OldRotationService() const {
         return Required(oldRotationService_, "OldRotationService");
     }
-    config::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
+    state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
@@ -282,13 +283,13 @@ public:
         return Required(tobrinsInitializeAnalyticsController_, "TobrinsInitializeAnalyticsController");
     }
     startup::ApproveService& ApproveService() const { return Required(approveService_, "ApproveService"); }
-    config::BalanceVersionService& BalanceVersionService() const {
+    state::BalanceVersionService& BalanceVersionService() const {
         return Required(balanceVersionService_, "BalanceVersionService");
     }
     startup::GlobalUserDataSyncHelper& GlobalUserDataSyncHelper() const {
         return Required(globalUserDataSyncHelper_, "GlobalUserDataSyncHelper");
     }
-    config::AbTestService& AbTestService() const { return Required(abTestService_, "AbTestService"); }
+    state::AbTestService& AbTestService() const { return Required(abTestService_, "AbTestService"); }
     balance::EventInfoProvider& EventInfoProvider() const {
         return Required(eventInfoProvider_, "EventInfoProvider");
     }
@@ -353,30 +354,30 @@ private:
     std::unique_ptr<startup::ApplicationEventsService> applicationEventsService_;
     std::unique_ptr<platform::assets::LocalContentDelivery> contentDelivery_;
     std::unique_ptr<common::AddressablesManagementService> addressablesManagementService_;
-    std::unique_ptr<common::AddressablesConfigsService> addressablesConfigsService_;
-    std::unique_ptr<common::AddressablesService> addressablesService_;
-    std::unique_ptr<config::GlobalAppConfigsContainer> globalAppConfigsContainer_;
+    std::unique_ptr<state::AddressablesConfigsService> addressablesConfigsService_;
+    std::unique_ptr<state::AddressablesService> addressablesService_;
+    std::unique_ptr<state::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
-    std::unique_ptr<startup::SecondTickerService> secondTickerService_;
+    std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
-    std::unique_ptr<common::InstallTimeService> installTimeService_;
+    std::unique_ptr<userdata::InstallTimeService> installTimeService_;
     std::unique_ptr<startup::BuildConfigService> buildConfigService_;
     std::unique_ptr<startup::HistoricalProcessExitReasonsService> historicalProcessExitReasonsService_;
     std::unique_ptr<config::WorkersAbTestService> workersAbTestService_;
     std::unique_ptr<startup::ApplicationLoader> applicationLoader_;
     std::unique_ptr<startup::SchedulerService> schedulerService_;
-    std::unique_ptr<userdata::GlobalUserDataContainer> globalUserDataContainer_;
-    std::unique_ptr<config::ConfigGroupProvider> configGroupProvider_;
-    std::unique_ptr<config::GlobalConfigContainer> globalConfigContainer_;
+    std::unique_ptr<state::GlobalUserDataContainer> globalUserDataContainer_;
+    std::unique_ptr<state::ConfigGroupProvider> configGroupProvider_;
+    std::unique_ptr<state::GlobalConfigContainer> globalConfigContainer_;
     std::unique_ptr<ads::CampaignsService> campaignsService_;
-    std::unique_ptr<config::SpecificConfigContainer> specificConfigContainer_;
-    std::unique_ptr<userdata::UserDataContainer> userDataContainer_;
-    std::unique_ptr<config::EventConfigContainer> eventConfigContainer_;
+    std::unique_ptr<state::SpecificConfigContainer> specificConfigContainer_;
+    std::unique_ptr<state::UserDataContainer> userDataContainer_;
+    std::unique_ptr<state::EventConfigContainer> eventConfigContainer_;
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
-    std::unique_ptr<config::OldRotationService> oldRotationService_;
-    std::unique_ptr<config::RotationService> rotationService_;
+    std::unique_ptr<state::OldRotationService> oldRotationService_;
+    std::unique_ptr<state::RotationService> rotationService_;
     std::unique_ptr<events::EventsService> eventsService_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
@@ -384,10 +385,11 @@ private:
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;
-    std::unique_ptr<config::BalanceVersionService> balanceVersionService_;
+    std::unique_ptr<state::BalanceVersionService> balanceVersionService_;
     std::unique_ptr<startup::GlobalUserDataSyncHelper> globalUserDataSyncHelper_;
-    std::unique_ptr<config::AbTestService> abTestService_;
+    std::unique_ptr<state::AbTestService> abTestService_;
     std::unique_ptr<balance::EventInfoProvider> eventInfoProvider_;
+    std::unique_ptr<ContentLevelSets> contentLevelSets_;
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;

@@ -3,17 +3,18 @@
 #include <exception>
 #include <utility>
 
-#include "common/AddressablesService.h"
-#include "common/InstallTimeService.h"
+
 #include "config/IModeConfigReloadable.h"
-#include "config/SpecificConfigContainer.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
 #include "startup/ApproveService.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/StartupSequence.h"
-#include "userdata/GlobalUserDataContainer.h"
-#include "userdata/UserDataContainer.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -21,12 +22,12 @@ namespace tobrins::startup {
 namespace task = platform::task;
 
 ReloadService::ReloadService(
-    common::AddressablesService& addressablesService, ApproveService& approveService,
-    common::IReloadable& globalConfigContainer, userdata::GlobalUserDataContainer& globalUserDataContainer,
+    state::AddressablesService& addressablesService, ApproveService& approveService,
+    common::IReloadable& globalConfigContainer, state::GlobalUserDataContainer& globalUserDataContainer,
     common::IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
     common::IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
-    const config::SpecificConfigContainer& specificConfigContainer,
-    userdata::UserDataContainer& userDataContainer, common::InstallTimeService& installTimeService,
+    const state::SpecificConfigContainer& specificConfigContainer,
+    state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
     common::IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
     userdata::UserDataSaver& userDataSaver,
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader)

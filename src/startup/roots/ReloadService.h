@@ -16,20 +16,20 @@
 #include "platform/task/Task.h"
 #include "startup/roots/EventReloadData.h"
 
-namespace tobrins::common {
+namespace tobrins::state {
 class AddressablesService;
-class InstallTimeService;
-}  // namespace tobrins::common
+class GlobalUserDataContainer;
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
 namespace tobrins::config {
 class IModeConfigReloadable;
-class SpecificConfigContainer;
 }  // namespace tobrins::config
 namespace tobrins::field {
 class LevelManager;
 }
 namespace tobrins::userdata {
-class GlobalUserDataContainer;
-class UserDataContainer;
+class InstallTimeService;
 class UserDataSaver;
 }  // namespace tobrins::userdata
 
@@ -55,15 +55,15 @@ public:
     // The config containers come in as what the reloads need of them. The mode's config container
     // comes twice: its reloads, and its configs, which the balance-version reload checks the
     // player's cards against; in the game both are the one container.
-    ReloadService(common::AddressablesService& addressablesService, ApproveService& approveService,
+    ReloadService(state::AddressablesService& addressablesService, ApproveService& approveService,
                   common::IReloadable& globalConfigContainer,
-                  userdata::GlobalUserDataContainer& globalUserDataContainer,
+                  state::GlobalUserDataContainer& globalUserDataContainer,
                   common::IReloadable& balanceVersionService,
                   GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
                   config::IModeConfigReloadable& specificConfigReloads,
-                  const config::SpecificConfigContainer& specificConfigContainer,
-                  userdata::UserDataContainer& userDataContainer,
-                  common::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
+                  const state::SpecificConfigContainer& specificConfigContainer,
+                  state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
+                  common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
                   common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
     ReloadService(const ReloadService&) = delete;
@@ -133,17 +133,17 @@ private:
     void UnlockSaving();
     void Release();
 
-    common::AddressablesService& addressablesService_;
+    state::AddressablesService& addressablesService_;
     ApproveService& approveService_;
     common::IReloadable& globalConfigContainer_;
-    userdata::GlobalUserDataContainer& globalUserDataContainer_;
+    state::GlobalUserDataContainer& globalUserDataContainer_;
     common::IReloadable& balanceVersionService_;
     GlobalUserDataSyncHelper& globalUserDataSyncHelper_;
     common::IReloadable& abTestService_;
     config::IModeConfigReloadable& specificConfigReloads_;
-    const config::SpecificConfigContainer& specificConfigContainer_;
-    userdata::UserDataContainer& userDataContainer_;
-    common::InstallTimeService& installTimeService_;
+    const state::SpecificConfigContainer& specificConfigContainer_;
+    state::UserDataContainer& userDataContainer_;
+    userdata::InstallTimeService& installTimeService_;
     common::IReloadable& levelDataContainer_;
     config::IModeConfigReloadable& eventConfigContainer_;
     userdata::UserDataSaver& userDataSaver_;

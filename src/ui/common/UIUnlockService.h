@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/UIButtons.h"
+#include "field/IUIUnlockService.h"
 #include "platform/reactive/Observable.h"
 
 namespace tobrins::ui::common {
@@ -11,15 +12,15 @@ namespace tobrins::ui::common {
 //
 // Declared here with what the shaft automation reads; the unlock rules come with the HUD. Until
 // then nothing is unlocked and no check is announced.
-class UIUnlockService {
+class UIUnlockService : public field::IUIUnlockService {
 public:
     UIUnlockService() = default;
-    virtual ~UIUnlockService() = default;
+    ~UIUnlockService() override = default;
 
     // Buying missing resources is already offered to the player.
-    virtual bool IsBuyAbsentResourcesUnlocked() const { return false; }
+    bool IsBuyAbsentResourcesUnlocked() const override { return false; }
     // Each button and whether it is unlocked, on every unlock check.
-    virtual platform::reactive::Observable<std::pair<config::UIButtons, bool>> CheckStream() const {
+    platform::reactive::Observable<std::pair<config::UIButtons, bool>> CheckStream() const override {
         return platform::reactive::Observable<std::pair<config::UIButtons, bool>>();
     }
 

@@ -9,11 +9,11 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/FrameLoopFixture.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::assets {
 namespace {
@@ -36,7 +36,7 @@ struct Holder : DataAsset {
     static constexpr std::string_view AssetTypeName = "Holder";
     AssetReference<Leaf> Lazy;
     AssetDependency<Leaf> Direct;
-    std::map<std::string, AssetDependency<ui::Sprite>> Icons;
+    std::map<std::string, AssetDependency<assets::Sprite>> Icons;
     int loadedCalls = 0;
 
     void OnAssetLoaded() { ++loadedCalls; }

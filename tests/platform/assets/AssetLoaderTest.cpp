@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/LocalContentDelivery.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TestContentPack.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/task/Task.h"
-#include "platform/ui/Sprite.h"
 
 namespace tobrins::platform::assets {
 namespace {
@@ -118,12 +118,12 @@ TEST_F(AssetLoaderTest, SpritesTakeTheirSizeFromThePictureAndTheirSettingsFromTh
     pack.AddEntry(json::Parse(R"({"key": "panel", "type": "Sprite", "file": "assets/coin",
                                   "settings": {"pixelsPerUnit": 64, "border": [1, 2, 3, 4]}})"));
     AssetLoader& loader = pack.Loader();
-    auto coin = loader.LoadAssetAsync<ui::Sprite>("coin");
-    auto panel = loader.LoadAssetAsync<ui::Sprite>("panel");
-    auto broken = loader.LoadAssetAsync<ui::Sprite>("broken.png");
+    auto coin = loader.LoadAssetAsync<assets::Sprite>("coin");
+    auto panel = loader.LoadAssetAsync<assets::Sprite>("panel");
+    auto broken = loader.LoadAssetAsync<assets::Sprite>("broken.png");
     RunFrame();
-    EXPECT_EQ(*coin.Result(), (ui::Sprite{"coin", 32.0f, 16.0f, {}, 100.0f}));
-    EXPECT_EQ(*panel.Result(), (ui::Sprite{"panel", 32.0f, 16.0f, {1.0f, 2.0f, 3.0f, 4.0f}, 64.0f}));
+    EXPECT_EQ(*coin.Result(), (assets::Sprite{"coin", 32.0f, 16.0f, {}, 100.0f}));
+    EXPECT_EQ(*panel.Result(), (assets::Sprite{"panel", 32.0f, 16.0f, {1.0f, 2.0f, 3.0f, 4.0f}, 64.0f}));
     EXPECT_NE(FailureOf(broken).find("is no PNG image"), std::string::npos);
 }
 
@@ -148,7 +148,7 @@ TEST_F(AssetLoaderTest, IsLocatedChecksKeyAndType) {
     AssetLoader& loader = pack.Loader();
     EXPECT_TRUE(loader.IsLocated<TextAsset>("greeting"));
     EXPECT_FALSE(loader.IsLocated<TextAsset>("coin"));
-    EXPECT_TRUE(loader.IsLocated<ui::Sprite>("coin"));
+    EXPECT_TRUE(loader.IsLocated<assets::Sprite>("coin"));
     EXPECT_FALSE(loader.IsLocated<TextAsset>("nothing"));
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 using engine::GameObject;
 
-ui::Sprite SpriteOf(std::string key) {
-    ui::Sprite sprite;
+assets::Sprite SpriteOf(std::string key) {
+    assets::Sprite sprite;
     sprite.key = std::move(key);
     sprite.width = 10.0f;
     sprite.height = 10.0f;

@@ -40,7 +40,7 @@ ui::Vector2 Centroid(const std::vector<TexturedVertex>& triangles) {
 }
 
 TEST(ImageGeometryTest, SlicedCornersKeepTheirSizeAndTheCentreStretches) {
-    ui::Sprite sprite{"panel", 30.0f, 30.0f, ui::SpriteBorder{10.0f, 8.0f, 6.0f, 4.0f}};
+    assets::Sprite sprite{"panel", 30.0f, 30.0f, assets::SpriteBorder{10.0f, 8.0f, 6.0f, 4.0f}};
     const auto quads = ImageGeometry::Sliced(Rect{100.0f, 200.0f, 100.0f, 50.0f}, sprite, 2.0f, true);
     ASSERT_EQ(quads.size(), 9u);
     // Lower-left corner: 10 x 8 sprite pixels, twice that on screen.
@@ -54,7 +54,7 @@ TEST(ImageGeometryTest, SlicedCornersKeepTheirSizeAndTheCentreStretches) {
 }
 
 TEST(ImageGeometryTest, SlicedBordersShrinkToFitASmallRectangle) {
-    ui::Sprite sprite{"button", 40.0f, 40.0f, ui::SpriteBorder{15.0f, 10.0f, 5.0f, 10.0f}};
+    assets::Sprite sprite{"button", 40.0f, 40.0f, assets::SpriteBorder{15.0f, 10.0f, 5.0f, 10.0f}};
     // 20 pixels of border across a rectangle 10 wide: both shrink by half; nothing is left between.
     const auto quads = ImageGeometry::Sliced(Rect{0.0f, 0.0f, 10.0f, 100.0f}, sprite, 1.0f, true);
     ASSERT_EQ(quads.size(), 6u);

@@ -51,7 +51,7 @@ protected:
         // Half a world unit above and below the centre: a unit is the screen's height.
         driver.ActiveScene().CreateGameObject("Camera").AddComponent<world::Camera>().SetOrthographicSize(
             0.5f);
-        ui::Sprite sprite;
+        assets::Sprite sprite;
         sprite.key = "pair";
         sprite.width = 2.0f;
         sprite.height = 1.0f;
@@ -140,7 +140,7 @@ TEST_F(SceneRendererTest, AMovedOrScaledParentMovesAndResizesItsSpriteTheNextFra
 
 TEST_F(SceneRendererTest, AMissingSpriteIsAVisiblePlaceholder) {
     ASSERT_NE(offscreen, nullptr);
-    ui::Sprite missing = renderer->Sprite();
+    assets::Sprite missing = renderer->Sprite();
     missing.key = "nowhere";
     renderer->SetSprite(missing);
     EXPECT_EQ(PixelAt(20, 40), 0xff00ffu);

@@ -37,7 +37,7 @@ TEST_F(ImageTextTest, SpriteSizesInCanvasUnitsFollowPixelDensities) {
     const RectTransform& rect = RectTransform::Of(image.Owner());
     EXPECT_FLOAT_EQ(LayoutUtility::PreferredSize(rect, 0), 0.0f) << "no sprite, no size";
 
-    image.SetSprite(Sprite{"chest", 128, 64, {16, 8, 16, 8}, 200});
+    image.SetSprite(assets::Sprite{"chest", 128, 64, {16, 8, 16, 8}, 200});
     image.SetNativeSize();
     EXPECT_EQ(rect.SizeDelta(), (Vector2{64, 32}));
     scaler.SetReferencePixelsPerUnit(50);

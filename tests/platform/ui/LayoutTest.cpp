@@ -166,8 +166,10 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithWhatItsGroupNeeds) {
     group.SetChildControlWidth(true);
     bar.AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
 
-    MakeRect(bar, "Icon").AddComponent<Image>().SetSprite(Sprite{"coin", 30, 30, {}, 100});
-    MakeRect(bar, "Wide").AddComponent<Image>().SetSprite(Sprite{"panel", 200, 40, {25, 0, 25, 0}, 100});
+    MakeRect(bar, "Icon").AddComponent<Image>().SetSprite(assets::Sprite{"coin", 30, 30, {}, 100});
+    MakeRect(bar, "Wide")
+        .AddComponent<Image>()
+        .SetSprite(assets::Sprite{"panel", 200, 40, {25, 0, 25, 0}, 100});
     bar.Children()[1]->GetComponent<Image>()->SetType(ImageType::Sliced);  // prefers its border: 50
     auto& label = MakeRect(bar, "Amount").AddComponent<Text>();
     label.SetFontSize(20);

@@ -18,7 +18,7 @@ TEST_F(SpriteRendererTest, BoundsCoverTheQuadAsTheObjectPlacesIt) {
     potion.GetTransform().localRotation = {0.0f, 0.0f, 90.0f};
     // 200 x 100 pixels at 100 per unit: a 2 x 1 quad.
     SpriteRenderer& renderer = potion.AddComponent<SpriteRenderer>(
-        ui::Sprite{.key = "potion_red", .width = 200.0f, .height = 100.0f, .border = {}});
+        assets::Sprite{.key = "potion_red", .width = 200.0f, .height = 100.0f, .border = {}});
     renderer.SetFlipX(true);
 
     const Bounds bounds = renderer.GetBounds();

@@ -4,14 +4,14 @@
 
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
-#include "config/GlobalConfigSet.h"
+#include "state/GlobalConfigSet.h"
 
 namespace tobrins::startup::test_support {
 
 // Global configs that know two rare item kinds (ObstacleReward, CriticalHitChance) and one
 // legendary kind (GeneratorSpeed).
-inline config::GlobalConfigSet ItemKinds() {
-    config::GlobalConfigSet set;
+inline state::GlobalConfigSet ItemKinds() {
+    state::GlobalConfigSet set;
     for (const common::RareItemType type :
          {common::RareItemType::ObstacleReward, common::RareItemType::CriticalHitChance}) {
         config::RareItemConfig item;

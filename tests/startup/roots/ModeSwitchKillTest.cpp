@@ -21,8 +21,8 @@
 #include "RootsTestSupport.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/ReloadService.h"
+#include "state/UserDataContainer.h"
 #include "userdata/SaveJournal.h"
-#include "userdata/UserDataContainer.h"
 
 namespace tobrins::startup {
 namespace {
@@ -78,7 +78,7 @@ private:
 
 class ModeSwitchKillTest : public test_support::RootsFixture {
 protected:
-    userdata::UserDataContainer& Mode() const { return root_->UserDataContainer(); }
+    state::UserDataContainer& Mode() const { return root_->UserDataContainer(); }
 
     bool SwitchDone(const platform::task::Task<>& reload) const {
         return reload.IsCompleted() && GameReady() && !root_->ReloadService().IsReloading();

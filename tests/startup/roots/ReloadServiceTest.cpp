@@ -9,17 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "ItemKindsTestSupport.h"
-#include "common/AddressablesConfigsService.h"
-#include "common/AddressablesService.h"
-#include "common/InstallTimeService.h"
-#include "config/GlobalConfigContainer.h"
+
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "platform/log/LogLevel.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "startup/ApproveService.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalConfigContainer.h"
 #include "userdata/ContainerTestSupport.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/StatisticsData.h"
 
 namespace tobrins::startup {
@@ -150,10 +151,10 @@ protected:
         return before_.size() + after_.size() + wholeGame_.size() + static_cast<std::size_t>(versionChanges_);
     }
 
-    common::InstallTimeService installTime_{saver_};
+    userdata::InstallTimeService installTime_{saver_};
     ApproveService approve_;
-    common::AddressablesConfigsService addressableConfigs_;
-    common::AddressablesService addressables_{nullptr, addressableConfigs_};
+    state::AddressablesConfigsService addressableConfigs_;
+    state::AddressablesService addressables_{nullptr, addressableConfigs_};
     FakeSceneLoader scene_;
     // What the fakes below were asked to reload, in order, with the scene loads among them.
     std::vector<std::string> reloads_;
@@ -164,7 +165,7 @@ protected:
     FakeReloadable levels_{"levels", reloads_};
     FakeReloadable eventConfigs_{"event configs", reloads_};
     // The global configs as the item check reads them.
-    config::GlobalConfigContainer itemConfigs_;
+    state::GlobalConfigContainer itemConfigs_;
     std::optional<GlobalUserDataSyncHelper> sync_;
     std::optional<ReloadService> reload_;
 

@@ -8,13 +8,13 @@
 #include "common/EventType.h"
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
-#include "config/GlobalConfigContainer.h"
 #include "events/EventsService.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/KeysMigrate.h"
 #include "startup/roots/MigrateRareItems.h"
+#include "state/GlobalConfigContainer.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::startup {
@@ -118,7 +118,7 @@ TEST_F(StartupLoadersTest, TheItemsFollowTheKindsOfTheConfigsAndAreSaved) {
     StartUp();
     Item(RareItemType::ObstacleReward).Level = 3;
     Item(RareItemType::WorkerLimit).Level = 2;
-    config::GlobalConfigContainer configs;
+    state::GlobalConfigContainer configs;
     configs.ReplaceConfigs(test_support::ItemKinds());
 
     GlobalUserDataSyncHelper(*global_, configs).Sync();

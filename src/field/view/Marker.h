@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "field/view/MarkerColor.h"
+#include "field/view/MarkerIcon.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+
+namespace tobrins::field::view {
+
+// A badge on a button or an overlay.
+//
+// Declared here with what the shaft overlay sets: the badge shows or hides its object by
+// IsVisible and keeps its colour and icon for the drawing, which comes with the HUD.
+class Marker : public platform::engine::Behaviour {
+public:
+    struct ViewData {
+        bool IsVisible = false;
+        MarkerColor Color = MarkerColor::Undefined;
+        MarkerIcon Icon = MarkerIcon::None;
+
+        friend bool operator==(const ViewData&, const ViewData&) = default;
+    };
+
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override {
+        return std::make_unique<Marker>(*this);
+    }
+
+    const ViewData& Value() const { return value_; }
+    void SetValue(const ViewData& value) {
+        value_ = value;
+        Owner().SetActive(value.IsVisible);
+    }
+
+private:
+    ViewData value_;
+};
+
+}  // namespace tobrins::field::view
