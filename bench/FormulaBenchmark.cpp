@@ -25,6 +25,7 @@
 #include "field/LevelStateProvider.h"
 #include "field/WorkersOnFieldFacts.h"
 #include "platform/numeric/BigInteger.h"
+#include "state/FormulaStateViews.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -81,7 +82,8 @@ struct Scene {
     balance::WorkerInfoProvider workers{
         workersOnField, zones, configs.BuyWorker, configs.Parameters, userData.Resource(), rareItems, cards};
     events::EventsService events;
-    balance::FormulaEngine engine{userData, configs, zones, events, workers, globalUserData, globalConfigs};
+    state::FormulaStateViews views{userData, configs, globalUserData, globalConfigs};
+    balance::FormulaEngine engine{views.Variables(), userData.Persistent(), zones, events, workers};
     balance::ShaftFormulaInfo shafts{engine};
     balance::RewardFromRockFillFormulaInfo rock{engine};
     balance::ChestFormulaInfo chests{engine};

@@ -12,7 +12,6 @@
 #include "common/BigIntExtensions.h"
 #include "platform/expr/ReferencedType.h"
 #include "platform/numeric/BigInteger.h"
-#include "state/SpecificConfigContainerReflection.h"
 
 namespace tobrins::balance {
 
@@ -71,18 +70,15 @@ platform::expr::ReferencedType BigIntExtensionsType() {
 
 }  // namespace
 
-FormulaEngine::FormulaEngine(state::UserDataContainer& userData,
-                             const state::SpecificConfigContainer& configs, const IZonesFacts& zones,
-                             const events::EventsService& events, const WorkerInfoProvider& workerInfo,
-                             state::GlobalUserDataContainer& globalUserData,
-                             const state::GlobalConfigContainer& globalConfigs)
-    : userDataForFormula_(userData),
-      specificConfigContainer_(configs),
+FormulaEngine::FormulaEngine(const FormulaStateVariables& stateVariables,
+                             userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                             const IZonesFacts& zones, const events::EventsService& events,
+                             const WorkerInfoProvider& workerInfo)
+    : stateVariables_(stateVariables),
+      persistent_(persistent),
       zonesService_(zones),
       eventsService_(events),
       workerInfoProvider_(workerInfo),
-      globalUserDataForFormula_(globalUserData),
-      globalConfigsForFormula_(globalConfigs, globalUserData),
       formulaZoneIndexProvider_(zones) {
     Setup();
 }
@@ -105,14 +101,20 @@ void FormulaEngine::Setup() {
     environment.AddFunction(platform::expr::detail::MakeCallable("bi", &BigFromInt, true));
     environment.AddFunction(platform::expr::detail::MakeCallable("bi", &BigFromDouble, true));
 
-    SetVariable("user", &userDataForFormula_);
+    const auto setState = [this](std::string name, const FormulaObject& described) {
+        if (described.type == nullptr || described.object == nullptr) {
+            throw std::invalid_argument("FormulaEngine: no object for the formula variable \"" + name + "\"");
+        }
+        SetVariable(std::move(name), *described.type, described.object);
+    };
+    setState("user", stateVariables_.user);
     SetVariable("zone", &zonesService_);
     SetVariable("shaft", shaftWorkService_);
     SetVariable("event", &eventsService_);
-    SetVariable("configs", &specificConfigContainer_);
+    setState("configs", stateVariables_.configs);
     SetVariable("workerInfo", &workerInfoProvider_);
-    SetVariable("globalData", &globalUserDataForFormula_);
-    SetVariable("globalConfigs", &globalConfigsForFormula_);
+    setState("globalData", stateVariables_.globalData);
+    setState("globalConfigs", stateVariables_.globalConfigs);
 
     SetVariable("entity", &formulaZoneIndexProvider_);
 }
@@ -122,7 +124,7 @@ std::unique_ptr<FormulaZoneOverride> FormulaEngine::OverrideZoneIndex(std::int32
 }
 
 std::int32_t FormulaEngine::Level() const {
-    return userDataForFormula_.Persistent().Level;
+    return persistent_.ReadOnly().Data().Level;
 }
 
 }  // namespace tobrins::balance

@@ -4,18 +4,11 @@
 #include <memory>
 
 #include "balance/FormulaEngineBase.h"
+#include "balance/FormulaStateVariables.h"
 #include "balance/FormulaZoneIndexProvider.h"
 #include "balance/FormulaZoneOverride.h"
-#include "state/GlobalConfigsForFormula.h"
-#include "state/GlobalUserDataForFormula.h"
-#include "state/UserDataForFormula.h"
-
-namespace tobrins::state {
-class GlobalConfigContainer;
-class GlobalUserDataContainer;
-class SpecificConfigContainer;
-class UserDataContainer;
-}  // namespace tobrins::state
+#include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::events {
 class EventsService;
@@ -34,10 +27,11 @@ class WorkerInfoProvider;
 // objects of the scene, read at every call of a compiled formula.
 class FormulaEngine final : public FormulaEngineBase {
 public:
-    FormulaEngine(state::UserDataContainer& userData, const state::SpecificConfigContainer& configs,
-                  const IZonesFacts& zones, const events::EventsService& events,
-                  const WorkerInfoProvider& workerInfo, state::GlobalUserDataContainer& globalUserData,
-                  const state::GlobalConfigContainer& globalConfigs);
+    // stateVariables: the described views over the records and configs, which must outlive the
+    // engine; persistent: the mode's progress record, for Level.
+    FormulaEngine(const FormulaStateVariables& stateVariables,
+                  userdata::IUserDataProxy<userdata::PersistentData>& persistent, const IZonesFacts& zones,
+                  const events::EventsService& events, const WorkerInfoProvider& workerInfo);
     ~FormulaEngine() override;
 
     // While the handle lives (until it is disposed or destroyed) formulas read `zoneIndex` as
@@ -53,15 +47,13 @@ public:
 private:
     void Setup();
 
-    state::UserDataForFormula userDataForFormula_;
-    const state::SpecificConfigContainer& specificConfigContainer_;
+    FormulaStateVariables stateVariables_;
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const IZonesFacts& zonesService_;
     // Never filled here: the shaft work service registers itself under "shaft" once it exists.
     const IShaftWorkFacts* shaftWorkService_ = nullptr;
     const events::EventsService& eventsService_;
     const WorkerInfoProvider& workerInfoProvider_;
-    state::GlobalUserDataForFormula globalUserDataForFormula_;
-    state::GlobalConfigsForFormula globalConfigsForFormula_;
     FormulaZoneIndexProvider formulaZoneIndexProvider_;
 };
 

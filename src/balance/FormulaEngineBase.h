@@ -42,6 +42,11 @@ public:
         environment_.SetReference(std::move(name), object);
     }
 
+    // The same for an object given by its description and address.
+    void SetVariable(std::string name, const platform::reflect::TypeInfo& type, const void* object) {
+        environment_.SetReference(std::move(name), type, object);
+    }
+
     // A plain value under `name`, frozen into the formulas compiled while it is registered.
     template <typename V>
     requires(!std::is_pointer_v<std::decay_t<V>>) void SetVariable(std::string name, V value) {

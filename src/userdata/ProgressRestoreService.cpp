@@ -116,6 +116,8 @@ ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
 
 platform::task::Task<> ProgressRestoreService::Initialize() {
     RecoverInterruptedRestore();
+    // The journal belongs to the progress now in place, so it is replayed only after the rollback.
+    saver_.RecoverJournal();
     restoreData_ = std::make_shared<ProgressRestoreData>();
     historyReadable_ = true;
     const fs::path file = restoreData_->DirectoryPath() / restoreData_->FileName();
@@ -225,6 +227,13 @@ bool ProgressRestoreService::SwapProgress(const std::filesystem::path& progress)
     const fs::path backup = global / std::string(BackupFolderName);
     std::error_code code;
 
+    // What is buffered goes into the progress that is put aside, and the saver gives that up, so
+    // that neither a later save nor a replay of its journal writes it over the new one.
+    saver_.ForceSave();
+    if (!saver_.ReleaseFiles(ProgressEntries(global))) {
+        Fail("the saver cannot give up the old progress; no prepared progress is restored");
+        return false;
+    }
     if (!RecoverInterruptedRestore()) {
         Fail("an interrupted restore could not be rolled back; no prepared progress is restored");
         return false;

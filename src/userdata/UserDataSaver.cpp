@@ -3,6 +3,7 @@
 #include "userdata/CredentialJson.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/PrivateFiles.h"
+#include "userdata/SaveJournal.h"
 
 #include <cxxabi.h>
 
@@ -50,6 +51,13 @@ constexpr std::chrono::milliseconds VanishedFileRetryDelay{16};
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+// What follows the last separator: the file name of a path that ends in a plain file name.
+std::string_view LastComponent(const std::filesystem::path& path) {
+    const std::string_view text = path.native();
+    const auto separator = text.rfind('/');
+    return separator == std::string_view::npos ? text : text.substr(separator + 1);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
@@ -134,10 +142,34 @@ UserDataSaver::UserDataSaver(IAnrSupervisor& anrManager) : anrManager_(anrManage
 
 UserDataSaver::~UserDataSaver() {
     disposables_.Dispose();
+    if (journal_ != nullptr) {
+        journal_->Checkpoint();
+    }
 }
 
 void UserDataSaver::Initialize() {
     disposables_.Add(timer_.Subscribe([this](std::int64_t) { SaveBuffer(); }));
+}
+
+void UserDataSaver::RecoverJournal() {
+    Journal().Open();
+}
+
+void UserDataSaver::Checkpoint() {
+    if (journal_ != nullptr) {
+        journal_->Checkpoint();
+    }
+}
+
+SaveJournal& UserDataSaver::Journal() {
+    const std::filesystem::path directory = GlobalDirectoryPath();
+    if (journal_ == nullptr || journal_->Directory() != directory) {
+        if (journal_ != nullptr) {
+            journal_->Checkpoint();
+        }
+        journal_ = std::make_unique<SaveJournal>(directory);
+    }
+    return *journal_;
 }
 
 void UserDataSaver::Dispose() {
@@ -163,9 +195,13 @@ void UserDataSaver::AddToBuffer(std::shared_ptr<ISavable> record, const void* ob
     }
     record->SetIsDirty(false);
     BufferEntry entry{std::move(path), std::move(record), object, &type};
+    // A path comparison walks every component; the file names, plain by now, tell most records
+    // apart at the cost of a string comparison, and a forced save asks for all of them at once.
+    const std::string_view fileName = LastComponent(entry.path);
     const auto existing =
-        std::find_if(saveBuffer_.begin(), saveBuffer_.end(),
-                     [&entry](const BufferEntry& buffered) { return buffered.path == entry.path; });
+        std::find_if(saveBuffer_.begin(), saveBuffer_.end(), [&](const BufferEntry& buffered) {
+            return LastComponent(buffered.path) == fileName && buffered.path == entry.path;
+        });
     if (existing != saveBuffer_.end()) {
         *existing = std::move(entry);
     } else {
@@ -374,7 +410,7 @@ void UserDataSaver::WriteFiles(std::vector<platform::device::AtomicFile::BatchEn
             levelSaveTrigger_.OnNext(std::string());
         }
     }
-    if (AtomicFile::WriteBatch(writes)) {
+    if (Journal().Write(writes)) {
         return;
     }
     // A temporary file can vanish under us (a cleaner of the data directory); those once more.
@@ -388,7 +424,7 @@ void UserDataSaver::WriteFiles(std::vector<platform::device::AtomicFile::BatchEn
         return;
     }
     std::this_thread::sleep_for(VanishedFileRetryDelay);
-    AtomicFile::WriteBatch(vanished);
+    Journal().Write(vanished);
     for (platform::device::AtomicFile::BatchEntry& write : writes) {
         for (const platform::device::AtomicFile::BatchEntry& again : vanished) {
             if (again.path == write.path) {
@@ -408,6 +444,22 @@ void UserDataSaver::UnLockSaveFunctional() {
 
 void UserDataSaver::CleanBuffer() {
     saveBuffer_.clear();
+    if (journal_ != nullptr) {
+        journal_->Discard();
+    }
+}
+
+bool UserDataSaver::ReleaseFiles(const std::vector<std::filesystem::path>& roots) {
+    const auto released = [&roots](const std::filesystem::path& path) {
+        return std::any_of(roots.begin(), roots.end(), [&path](const std::filesystem::path& root) {
+            return SaveJournal::IsAtOrBelow(path, root);
+        });
+    };
+    std::erase_if(saveBuffer_, [&released](const BufferEntry& entry) { return released(entry.path); });
+    std::erase_if(knownContents_, [&released](const auto& known) { return released(known.first); });
+    std::erase_if(failures_, [&released](const auto& failure) { return released(failure.first); });
+    std::erase_if(unreadPaths_, [&released](const auto& unread) { return released(unread.first); });
+    return Journal().Release(roots);
 }
 
 std::vector<std::filesystem::path> UserDataSaver::BufferedPaths() const {
@@ -560,6 +612,10 @@ void UserDataSaver::SealPlainCredentials(const LoadRequest& request, const std::
     }
     std::error_code code;
     if (AtomicFile::WriteOwnerOnly(path, sealed, &code)) {
+        // Durable already: no replay may put back what the journal held for it.
+        if (journal_ != nullptr) {
+            journal_->Forget(path);
+        }
         NoteKnown(path, std::move(sealed));
         Logger::Log("UserDataSaver> the plain credentials an older build left in {} are sealed",
                     path.string());
@@ -607,6 +663,9 @@ void UserDataSaver::DeleteDirectory(std::string_view eventId) {
     }
     std::erase_if(knownContents_,
                   [&directory](const auto& known) { return known.first.parent_path() == *directory; });
+    if (journal_ != nullptr) {
+        journal_->ForgetUnder(*directory);
+    }
 }
 
 bool UserDataSaver::IsCommonDirectory(std::string_view name) {

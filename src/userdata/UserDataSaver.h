@@ -32,14 +32,16 @@
 namespace tobrins::userdata {
 
 class IAnrSupervisor;
+class SaveJournal;
 
 // The one writer and reader of the player's record files: one compact UTF-8 JSON file per record.
 //
 // Writing is buffered: RequestSave only notes a dirty record under its file path (one entry per
 // file, a later request replaces it) and clears its dirty mark; the buffer is written every 5
-// seconds, or at once by ForceSave. A write serialises the whole batch first, then replaces each
-// file atomically (a temporary file flushed to the device and renamed over the target), so a
-// crash or a failed write leaves the old file or the new one, never a half-written one. A file
+// seconds, or at once by ForceSave. A write serialises the whole batch first, then writes it
+// through the save journal of the data directory (SaveJournal: one flushed journal file per
+// batch, then the files rewritten in place), so that a failed write leaves the old file and a
+// crash leaves, once the next start has replayed the journal, the old file or the new one. A file
 // whose bytes would not change is not written. Errors never leave the saver: a record that cannot
 // be written stays buffered and is tried again at the next tick, without holding back the others
 // of its batch, and each failing file is reported once, not at every attempt. The buffer holds
@@ -56,6 +58,14 @@ public:
 
     // Writes the buffer at every timer tick from now on.
     void Initialize();
+
+    // Writes again what a run that did not end cleanly left in the save journal; before any
+    // record loads (and after an interrupted restore is rolled back, whose backup holds the
+    // journal of the progress it put aside). The first save does it too.
+    void RecoverJournal();
+    // Makes every file written so far durable and empties the journal; the end of a run does it,
+    // and so does the saver's destruction.
+    void Checkpoint();
     void Dispose();
 
     template <std::derived_from<ISavable> T>
@@ -81,14 +91,23 @@ public:
     // buffered and goes out with the first save after the lock is lifted (the next tick or forced
     // save), into the files it was requested for; a load of one of those files reads the buffered
     // record, which is newer than the file. Code that replaces record files itself (a restored
-    // progress, a profile from the server) must call CleanBuffer, or the buffered records are
-    // written over its files once the lock is lifted.
+    // progress, a profile from the server, a clear of the player's data) must call ReleaseFiles
+    // before it touches them, or the buffered records and the journal write the old contents
+    // over its files.
     void LockSaveFunctional();
     void UnLockSaveFunctional();
     bool IsSaveFunctionalActive() const { return !isSaveFunctionalLocked_; }
 
-    // Drops everything buffered (the records stay clean).
+    // Drops everything buffered (the records stay clean), and empties the journal once what it
+    // holds is durable, so that no replay writes it over the files that replace the progress.
     void CleanBuffer();
+
+    // Before other code removes or replaces the player's files under `roots` (a path names a
+    // file, or a directory and all below it): nothing buffered for them is written any more, and
+    // the journal gives them up durably, so that neither the next batch nor a replay after a
+    // crash puts their old contents back. False when the journal could not give them up (a
+    // failing disk); the caller must then leave the files as they are.
+    [[nodiscard]] bool ReleaseFiles(const std::vector<std::filesystem::path>& roots);
 
     // A new record of the given record's type, read from the given record's file (its directory,
     // file name and settings). Loading writes no record: a missing file gives a new record's
@@ -245,6 +264,8 @@ private:
     // The records of the batch that could not be written, each with its error.
     std::vector<Failure> Save(const std::vector<BufferEntry>& records);
     void WriteFiles(std::vector<platform::device::AtomicFile::BatchEntry>& writes);
+    // The journal of the current data directory (which tests change).
+    SaveJournal& Journal();
     void ReportFailures(const std::vector<BufferEntry>& batch, const std::vector<Failure>& failures);
     // True when the file holds exactly these bytes, as far as this saver wrote or read it.
     bool IsUnchanged(const std::filesystem::path& path, std::string_view contents) const;
@@ -260,6 +281,7 @@ private:
     platform::reactive::CompositeDisposable disposables_;
     UserDataSaverUtil serializer_;
     UserDataSaverTimer timer_;
+    std::unique_ptr<SaveJournal> journal_;
     std::vector<BufferEntry> saveBuffer_;
     // What each file holds, as this saver last wrote or read it, and the file's time then.
     struct KnownFile {

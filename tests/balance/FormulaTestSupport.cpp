@@ -25,8 +25,12 @@ FormulaEngine& EngineFixture::Engine() {
 }
 
 std::unique_ptr<FormulaEngine> EngineFixture::MakeEngine() {
-    return std::make_unique<FormulaEngine>(UserData(), configs_, zones_, events_, Workers(), GlobalUserData(),
-                                           globalConfigs_);
+    if (views_ == nullptr) {
+        views_ = std::make_unique<state::FormulaStateViews>(UserData(), configs_, GlobalUserData(),
+                                                            globalConfigs_);
+    }
+    return std::make_unique<FormulaEngine>(views_->Variables(), UserData().Persistent(), zones_, events_,
+                                           Workers());
 }
 
 WorkerInfoProvider& EngineFixture::Workers() {

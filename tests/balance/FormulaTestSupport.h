@@ -22,6 +22,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
+#include "state/FormulaStateViews.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -129,6 +130,7 @@ protected:
     std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
     std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<WorkerInfoProvider> workers_;
+    std::unique_ptr<state::FormulaStateViews> views_;
     std::unique_ptr<FormulaEngine> engine_;
 };
 

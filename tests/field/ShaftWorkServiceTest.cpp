@@ -23,6 +23,7 @@
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/reactive/Subject.h"
+#include "state/FormulaStateViews.h"
 #include "tutorial/TutorialService.h"
 
 namespace tobrins::field {
@@ -172,8 +173,10 @@ protected:
         info_.reward[common::ShaftType::First] = 10;
         info_.reward[common::ShaftType::Second] = 3;
         info_.reward[common::ShaftType::Smithy] = 1;
-        engine_ = std::make_unique<balance::FormulaEngine>(*userData_, configs_, zones_, events_, *workers_,
-                                                           *globalUserData_, globalConfigs_);
+        formulaViews_ = std::make_unique<state::FormulaStateViews>(*userData_, configs_, *globalUserData_,
+                                                                   globalConfigs_);
+        engine_ = std::make_unique<balance::FormulaEngine>(
+            formulaViews_->Variables(), userData_->Persistent(), zones_, events_, *workers_);
     }
     ~ShaftWorkServiceTest() override {
         subscriptions_.Dispose();
@@ -216,6 +219,7 @@ protected:
     }
 
     events::EventsService events_;
+    std::unique_ptr<state::FormulaStateViews> formulaViews_;
     std::unique_ptr<balance::FormulaEngine> engine_;
     FakeShaftInfo info_;
     FakeViews views_;

@@ -21,6 +21,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "userdata/ProgressRestoreService.h"
+#include "userdata/SaveJournal.h"
 #include "userdata/UserDataSaver.h"
 #include "userdata/ZipExtractor.h"
 
@@ -202,6 +203,43 @@ TEST_F(ProgressRestoreServiceTest, AListedDeviceGetsThePreparedProgressOncePerPh
     EXPECT_TRUE(StartAndCheck());
     EXPECT_EQ(Read("Main/persistent.json"), R"({"Level":22})");
     EXPECT_EQ(analytics_.events.back(), R"(progress_restored {"phase":"p2","progress":"22"})");
+}
+
+// Records the saver wrote before the restore (still in its journal) or still buffers belong to
+// the progress that goes; neither the saves that follow nor a replay after a crash bring them
+// back over the restored one.
+TEST_F(ProgressRestoreServiceTest, WhatTheSaverHeldOfTheOldProgressStaysOutOfTheRestoredOne) {
+    WriteOldProgress();
+    Package("42.zip", PreparedArchive());
+    remoteConfig_.SetRestoreProgressConfig(Table42());
+    ProgressRestoreService service(saver_, remoteConfig_, *runner_, analytics_, packaged_.Path());
+    platform::task::Task<> initialized = service.Initialize();
+    ASSERT_TRUE(initialized.IsCompleted());
+    auto written = std::make_shared<test_support::ModeSample>();
+    written->Level = 30;
+    written->SetIsDirty(true);
+    saver_.RequestSave(written);
+    saver_.ForceSave();
+    ASSERT_TRUE(Read("Main/sample.json").has_value());
+    auto buffered = std::make_shared<test_support::GlobalSample>();
+    buffered->SetIsDirty(true);
+    saver_.RequestSave(buffered);
+
+    platform::task::Task<bool> check = service.CheckToRestore();
+    for (int frame = 0; frame < 10 && !check.IsCompleted(); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(check.IsCompleted() && check.GetResult());
+
+    const fs::path crashed = packaged_ / "crashed";
+    fs::copy(save_.Path(), crashed, fs::copy_options::recursive);
+    SaveJournal::Recover(crashed);
+    for (const fs::path& data : {save_.Path(), crashed}) {
+        EXPECT_EQ(FileSystem::ReadAllText(data / "Main/persistent.json"), R"({"Level":41})") << data;
+        EXPECT_FALSE(fs::exists(data / "Main/sample.json")) << data;
+        EXPECT_FALSE(fs::exists(data / "global.json")) << data;
+        EXPECT_FALSE(fs::exists(data / "authorization.json")) << data;
+    }
 }
 
 TEST_F(ProgressRestoreServiceTest, NothingHappensWithoutAPendingPhaseForThisDevice) {

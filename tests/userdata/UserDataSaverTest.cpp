@@ -315,8 +315,8 @@ TEST_F(UserDataSaverTest, AFileWhoseBytesWouldNotChangeIsNotWrittenAgain) {
 }
 
 TEST_F(UserDataSaverTest, AFileThatCannotBeWrittenHoldsBackNoOtherRecordAndIsReportedOnce) {
-    // A directory in the way of its temporary file: this one file can never be written.
-    std::filesystem::create_directories(MainFile("sample.json.tmp"));
+    // A directory where the file should be: this one file can never be written.
+    std::filesystem::create_directories(MainFile("sample.json"));
     auto stuck = DirtySample(5);
     auto other = std::make_shared<GlobalSample>();
     saver_.RequestSave(stuck);
@@ -334,7 +334,7 @@ TEST_F(UserDataSaverTest, AFileThatCannotBeWrittenHoldsBackNoOtherRecordAndIsRep
     EXPECT_EQ(unwritten[0].attempts, 3);
     EXPECT_EQ(saver_.BufferedPaths(), std::vector<std::filesystem::path>{MainFile("sample.json")});
 
-    std::filesystem::remove(MainFile("sample.json.tmp"));
+    std::filesystem::remove(MainFile("sample.json"));
     saver_.ForceSave();
     EXPECT_NE(Read(MainFile("sample.json")).value_or("").find(R"("level":5)"), std::string::npos);
     EXPECT_TRUE(saver_.UnwrittenRecords().empty());

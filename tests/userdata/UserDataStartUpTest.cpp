@@ -122,9 +122,10 @@ TEST_F(UserDataStartUpTest, AStartThatChangesNothingWritesNothing) {
         }
         return times;
     };
-    // Every record as the start leaves it, written once.
+    // Every record as the start leaves it, written once, and the run ended cleanly.
     StartUp();
     global_->ForceSave();
+    saver_.Checkpoint();
     const std::vector<std::filesystem::file_time_type> before = stamps();
     const std::size_t files = before.size();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,35 +48,55 @@ std::string_view StepName(AtomicFile::Step step) {
     return "write";
 }
 
-// Writes and flushes the temporary file; on failure names the step that failed.
-std::error_code WriteTemporary(const fs::path& temporary, std::string_view contents, unsigned int mode,
-                               AtomicFile::Step& failed) {
-    failed = AtomicFile::Step::Open;
-    std::error_code error = Injected(failed, contents.size());
+// A directory of a batch, flushed once after every file renamed into it.
+struct BatchDirectory {
+    PosixFile handle;
+    std::error_code openError;
+    bool renamedInto = false;
+};
+
+// A temporary file of a batch, kept open until it is flushed.
+struct PendingFile {
     PosixFile file;
+    AtomicFile::Step failed = AtomicFile::Step::Open;
+    BatchDirectory* directory = nullptr;
+};
+
+fs::path DirectoryOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Writes the temporary file without flushing it; on failure names the step that failed.
+std::error_code WriteTemporary(const fs::path& temporary, std::string_view contents, unsigned int mode,
+                               PendingFile& pending) {
+    pending.failed = AtomicFile::Step::Open;
+    std::error_code error = Injected(pending.failed, contents.size());
     if (!error) {
-        file = PosixFile::OpenForWriting(temporary, error, mode);
+        pending.file = PosixFile::OpenForWriting(temporary, error, mode);
     }
     if (error) {
         return error;
     }
-    failed = AtomicFile::Step::Write;
-    error = file.WriteAll(contents,
-                          [](std::size_t written) { return Injected(AtomicFile::Step::Write, written); });
-    if (!error) {
-        failed = AtomicFile::Step::Sync;
-        error = Injected(failed, contents.size());
-        if (!error) {
-            error = file.Sync();
+    pending.failed = AtomicFile::Step::Write;
+    return pending.file.WriteAll(
+        contents, [](std::size_t written) { return Injected(AtomicFile::Step::Write, written); });
+}
+
+// Makes every written temporary file durable, each with a flush of its own: a flush of the
+// whole file system would wait for every other writer of a shared disk as well.
+void FlushTemporaries(std::span<AtomicFile::BatchEntry> entries, std::span<PendingFile> pending) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        AtomicFile::BatchEntry& entry = entries[index];
+        PendingFile& file = pending[index];
+        if (entry.error) {
+            continue;
+        }
+        file.failed = AtomicFile::Step::Sync;
+        entry.error = Injected(file.failed, entry.contents.size());
+        if (!entry.error) {
+            entry.error = file.file.DataSync();
         }
     }
-    if (error) {
-        return error;
-    }
-    failed = AtomicFile::Step::Close;
-    error = Injected(failed, contents.size());
-    const auto closeError = file.Close();
-    return error ? error : closeError;
 }
 
 }  // namespace
@@ -109,19 +129,41 @@ bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, 
 }
 
 bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
+    std::map<fs::path, BatchDirectory> directories;
+    std::vector<PendingFile> pending(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        auto [found, first] = directories.try_emplace(DirectoryOf(entries[index].path));
+        BatchDirectory& directory = found->second;
+        if (first) {
+            directory.handle = PosixFile::OpenDirectory(found->first, directory.openError);
+        }
+        pending[index].directory = &directory;
+    }
+
     // Every temporary file is whole on the device before the first target changes, so a crash
     // leaves each file old or new.
-    std::vector<Step> failed(entries.size(), Step::Open);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         BatchEntry& entry = entries[index];
-        entry.error = WriteTemporary(TemporaryPath(entry.path), entry.contents, entry.mode, failed[index]);
+        entry.error = WriteTemporary(TemporaryPath(entry.path), entry.contents, entry.mode, pending[index]);
     }
-    std::set<fs::path> directories;
+    FlushTemporaries(entries, pending);
+
     for (std::size_t index = 0; index < entries.size(); ++index) {
         BatchEntry& entry = entries[index];
+        PendingFile& file = pending[index];
         const fs::path temporary = TemporaryPath(entry.path);
         if (!entry.error) {
-            failed[index] = Step::Rename;
+            file.failed = Step::Close;
+            entry.error = Injected(Step::Close, entry.contents.size());
+        }
+        if (file.file.IsOpen()) {
+            const auto closeError = file.file.Close();
+            if (!entry.error) {
+                entry.error = closeError;
+            }
+        }
+        if (!entry.error) {
+            file.failed = Step::Rename;
             entry.error = Injected(Step::Rename, entry.contents.size());
             if (!entry.error && std::rename(temporary.c_str(), entry.path.c_str()) != 0) {
                 entry.error = std::error_code(errno, std::generic_category());
@@ -130,32 +172,36 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
         if (entry.error) {
             // Only the temporary file is ever removed, and only once this write has created it:
             // the target keeps its old contents.
-            if (failed[index] != Step::Open) {
+            if (file.failed != Step::Open) {
                 std::error_code ignored;
                 fs::remove(temporary, ignored);
             }
             // The caller reports it: a file that fails at every attempt would say the same each time.
             continue;
         }
-        directories.insert(entry.path.has_parent_path() ? entry.path.parent_path() : fs::path("."));
+        file.directory->renamedInto = true;
     }
 
     // The new contents are in place; a failure here only weakens durability across a power cut,
     // so it is reported but the writes count as done.
-    for (const fs::path& directory : directories) {
+    for (auto& [path, directory] : directories) {
+        if (!directory.renamedInto) {
+            continue;
+        }
         std::error_code syncError = Injected(Step::SyncDirectory, 0);
         if (!syncError) {
-            auto handle = PosixFile::OpenDirectory(directory, syncError);
-            if (!syncError) {
-                syncError = handle.Sync();
-            }
+            syncError = directory.openError ? directory.openError : directory.handle.Sync();
         }
         if (syncError) {
-            Log().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), directory.string(),
+            Log().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), path.string(),
                           syncError.message());
         }
     }
     return std::all_of(entries.begin(), entries.end(), [](const BatchEntry& entry) { return !entry.error; });
+}
+
+std::error_code AtomicFile::InjectedFault(Step step, std::size_t bytesWritten) {
+    return Injected(step, bytesWritten);
 }
 
 AtomicFile::FaultInjector AtomicFile::SetFaultInjector(FaultInjector injector) {

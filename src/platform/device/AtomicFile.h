@@ -41,12 +41,16 @@ public:
     };
 
     // Replaces many files with the promise of Write for each of them, at the cost of one flush per
-    // file and one per directory: every temporary file is written and flushed first, then all are
-    // renamed, then each directory is flushed once. A file that fails keeps its old contents and
-    // does not stop the others. True when every file holds its new contents.
+    // file and one per directory: every temporary file is written and flushed, then all are
+    // renamed, then each directory is flushed once. A file that fails keeps its old contents and does not
+    // stop the others. True when every file holds its new contents.
     static bool WriteBatch(std::span<BatchEntry> entries);
 
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+
+    // The fault the injector gives for a step; other writers of the player's files ask it too, so
+    // that one hook fails every way a file is written.
+    static std::error_code InjectedFault(Step step, std::size_t bytesWritten);
 
     // Test hook; an empty injector turns injection off. Returns the previous one.
     static FaultInjector SetFaultInjector(FaultInjector injector);

@@ -58,6 +58,25 @@ PosixFile PosixFile::OpenForWriting(const std::filesystem::path& path, std::erro
     return file;
 }
 
+PosixFile PosixFile::OpenForUpdate(const std::filesystem::path& path, std::error_code& error,
+                                   unsigned int mode, bool* created) {
+    int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    bool made = false;
+    if (fd < 0 && errno == ENOENT) {
+        fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+        made = fd >= 0;
+    }
+    error = fd < 0 ? LastError() : std::error_code{};
+    PosixFile file(fd);
+    if (created != nullptr) {
+        *created = made;
+    }
+    if (!error && !made && mode != 0644 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+        error = LastError();
+    }
+    return file;
+}
+
 PosixFile PosixFile::OpenForReading(const std::filesystem::path& path, std::error_code& error) {
     const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     error = fd < 0 ? LastError() : std::error_code{};
@@ -115,6 +134,26 @@ std::error_code PosixFile::ReadAll(std::string& out) {
 
 std::error_code PosixFile::Sync() {
     return ::fsync(fd_) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFile::DataSync() {
+    return ::fdatasync(fd_) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFile::Truncate(std::uint64_t size) {
+    int result = -1;
+    do {
+        result = ::ftruncate(fd_, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFile::TruncateIfLonger(std::uint64_t size) {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        return LastError();
+    }
+    return static_cast<std::uint64_t>(status.st_size) > size ? Truncate(size) : std::error_code{};
 }
 
 std::error_code PosixFile::Close() {

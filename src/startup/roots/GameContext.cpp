@@ -235,9 +235,11 @@ void GameContext::InitializeBindings() {
         *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
         SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
         CardInfoProvider());
+    formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
+        UserDataContainer(), SpecificConfigContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
-        UserDataContainer(), SpecificConfigContainer(), ZonesService(), EventsService(), WorkerInfoProvider(),
-        GlobalUserDataContainer(), GlobalConfigContainer());
+        formulaStateViews_->Variables(), UserDataContainer().Persistent(), ZonesService(), EventsService(),
+        WorkerInfoProvider());
     shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
     chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
     mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(

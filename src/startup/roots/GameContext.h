@@ -52,7 +52,6 @@
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/FormulaEngineZoneIndexOverrider.h"
-#include "field/RewardFromRockFiller.h"
 #include "field/FreeWorkerSpawner.h"
 #include "field/IActivationRequestService.h"
 #include "field/ICannonUiView.h"
@@ -67,6 +66,7 @@
 #include "field/PaidWorkerSpawner.h"
 #include "field/PathfindingInfoService.h"
 #include "field/PathfindingUnlockService.h"
+#include "field/RewardFromRockFiller.h"
 #include "field/ShaftAutomateService.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftAutomationInfoCalculator.h"
@@ -101,12 +101,12 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupSequence.h"
+#include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
-
 
 namespace tobrins::startup {
 
@@ -553,6 +553,7 @@ private:
     std::unique_ptr<field::ZonesService> zonesService_;
     std::unique_ptr<balance::MainEntityDamageAndHealthInfoProvider> entityDamageAndHealthInfoProvider_;
     std::unique_ptr<balance::WorkerInfoProvider> workerInfoProvider_;
+    std::unique_ptr<state::FormulaStateViews> formulaStateViews_;
     std::unique_ptr<balance::FormulaEngine> formulaEngine_;
     std::unique_ptr<balance::ShaftFormulaInfo> shaftFormulaInfo_;
     std::unique_ptr<balance::ChestFormulaInfo> chestFormulaInfo_;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
@@ -120,6 +121,91 @@ TEST_F(AtomicFileTest, DirectoryFlushFailureStillCountsAsWritten) {
     EXPECT_EQ(FileSystem::ReadAllText(target_), "new");
     EXPECT_EQ(capture.Count(log::LogLevel::Warning), 1u);
 }
+
+// A batch over two directories of one file system, as a save of global and mode records is.
+class AtomicFileBatchTest : public AtomicFileTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FileSystem::CreateDirectories(directory_ / "Main"));
+        for (int index = 0; index < 6; ++index) {
+            const auto path =
+                directory_ / (index % 2 == 0 ? "" : "Main") / ("record" + std::to_string(index) + ".json");
+            ASSERT_TRUE(AtomicFile::Write(path, "old"));
+            contents_.push_back("new " + std::to_string(index) + std::string(5000, 'x'));
+            entries_.push_back({path, contents_.back(), 0644, {}});
+        }
+    }
+
+    std::vector<std::string> contents_;
+    std::vector<AtomicFile::BatchEntry> entries_;
+};
+
+TEST_F(AtomicFileBatchTest, EveryTemporaryFileIsWholeAndFlushedBeforeTheFirstTargetChanges) {
+    int fileFlushes = 0;
+    int renames = 0;
+    bool wholeAtFirstRename = false;
+    AtomicFile::SetFaultInjector([&](Step step, std::size_t) -> std::error_code {
+        if (step == Step::Sync) {
+            ++fileFlushes;
+        }
+        if (step == Step::Rename && renames++ == 0) {
+            wholeAtFirstRename = fileFlushes == static_cast<int>(entries_.size());
+            for (const auto& entry : entries_) {
+                wholeAtFirstRename =
+                    wholeAtFirstRename &&
+                    FileSystem::ReadAllText(AtomicFile::TemporaryPath(entry.path)) == entry.contents &&
+                    FileSystem::ReadAllText(entry.path) == "old";
+            }
+        }
+        return {};
+    });
+    ASSERT_TRUE(AtomicFile::WriteBatch(entries_));
+    EXPECT_TRUE(wholeAtFirstRename);
+    EXPECT_EQ(fileFlushes, static_cast<int>(entries_.size()));
+    for (const auto& entry : entries_) {
+        EXPECT_EQ(FileSystem::ReadAllText(entry.path), entry.contents);
+    }
+}
+
+struct BatchFailure {
+    const char* name;
+    Step step;
+    bool onlyTheThirdFile;
+    bool allWritten;
+
+    friend void PrintTo(const BatchFailure& failure, std::ostream* out) { *out << failure.name; }
+};
+
+class AtomicFileBatchFailureTest : public AtomicFileBatchTest,
+                                   public ::testing::WithParamInterface<BatchFailure> {};
+
+// A file that fails keeps its old contents and stops no other.
+TEST_P(AtomicFileBatchFailureTest, OnlyTheFailingFileKeepsItsOldContents) {
+    const BatchFailure failure = GetParam();
+    int asked = 0;
+    AtomicFile::SetFaultInjector([&](Step step, std::size_t) -> std::error_code {
+        if (step != failure.step || (failure.onlyTheThirdFile && ++asked != 3)) {
+            return {};
+        }
+        return std::make_error_code(std::errc::io_error);
+    });
+    log::ScopedLogCapture capture;
+    EXPECT_EQ(AtomicFile::WriteBatch(entries_), failure.allWritten);
+
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const bool failed = !failure.allWritten && index == 2;
+        EXPECT_EQ(static_cast<bool>(entries_[index].error), failed) << index;
+        EXPECT_EQ(FileSystem::ReadAllText(entries_[index].path), failed ? "old" : contents_[index]) << index;
+        EXPECT_FALSE(FileSystem::Exists(AtomicFile::TemporaryPath(entries_[index].path))) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AtomicFileBatchFailureTest,
+                         ::testing::Values(BatchFailure{"OneFilesWrite", Step::Write, true, false},
+                                           BatchFailure{"OneFilesFlush", Step::Sync, true, false},
+                                           BatchFailure{"OneFilesClose", Step::Close, true, false},
+                                           BatchFailure{"OneFilesRename", Step::Rename, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tobrins::platform::device

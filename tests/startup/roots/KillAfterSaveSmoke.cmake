@@ -1,11 +1,13 @@
 # Starts the game headless on a fresh data directory, waits for the game scene and for its first
 # save point to write the records, kills it at a random moment after (no chance to save on the way
 # out) and starts it again on what it left. Every record left behind must be whole JSON, and the
-# second run must go on from it: nothing saved before the kill is lost.
-#   cmake -DTOBRINS=<game> -DDATA=<fresh data directory> -DCONTENT=<content pack>
+# second run must go on from it: nothing saved before the kill is lost. The files are looked at as
+# the second start finds them once it has replayed the save journal (a kill can strike while a
+# file is being rewritten in place; the journal holds its new contents).
+#   cmake -DTOBRINS=<game> -DREPLAY=<journal replay> -DDATA=<fresh data directory> -DCONTENT=<content pack>
 #         [-DSEED=<number>] [-DMAX_DELAY_MS=<ms, default 1500>] -P KillAfterSaveSmoke.cmake
 # Needs a POSIX shell with sleep and kill; the seed is printed so a failure can be replayed.
-foreach(variable TOBRINS DATA CONTENT)
+foreach(variable TOBRINS REPLAY DATA CONTENT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
   endif()
@@ -94,6 +96,16 @@ endif()
 
 # What the kill left, before the second run touches it.
 file(COPY "${DATA}/" DESTINATION "${snapshot}")
+execute_process(
+  COMMAND "${REPLAY}" "${snapshot}"
+  RESULT_VARIABLE code
+  OUTPUT_VARIABLE replayed
+  ERROR_VARIABLE replayed
+  TIMEOUT 60)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "The journal the kill left could not be replayed (${code}): ${replayed}")
+endif()
+message(STATUS "${replayed}")
 
 function(read_json result directory file)
   if(NOT EXISTS "${directory}/${file}")

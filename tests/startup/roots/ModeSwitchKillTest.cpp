@@ -22,6 +22,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/ReloadService.h"
 #include "state/UserDataContainer.h"
+#include "userdata/SaveJournal.h"
 
 namespace tobrins::startup {
 namespace {
@@ -177,6 +178,8 @@ TEST_F(ModeSwitchKillTest, KilledDuringASwitchAfterAFullDiskTheProgressIsThere) 
                            << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
     SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms into the second switch");
 
+    // As the next start finds them once it has replayed the save journal.
+    userdata::SaveJournal::Recover(data);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
         if (entry.path().extension() == ".json") {
             EXPECT_TRUE(ReadWhole(entry.path()).has_value()) << entry.path() << " is not whole";

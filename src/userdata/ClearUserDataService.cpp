@@ -1,4 +1,4 @@
-#include "common/ClearUserDataService.h"
+#include "userdata/ClearUserDataService.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,8 +6,10 @@
 
 #include "platform/device/DataDirectory.h"
 #include "platform/device/FileSystem.h"
+#include "platform/log/Logger.h"
+#include "userdata/UserDataSaver.h"
 
-namespace tobrins::common {
+namespace tobrins::userdata {
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,38 +19,48 @@ using platform::device::FileSystem;
 // Written by platform/device/Preferences beside the saved records.
 constexpr std::string_view kPreferencesFileName = "preferences.json";
 
-bool DeleteDirectoryEntry(const fs::path& path) {
+bool DeleteEntry(const fs::path& path) {
     std::error_code error;
     // A link to a directory elsewhere goes, never what it points to.
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        return FileSystem::DeleteFile(path);
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        return FileSystem::DeleteDirectory(path);
     }
-    return FileSystem::DeleteDirectory(path);
+    return FileSystem::DeleteFile(path);
+}
+
+bool Delete(UserDataSaver& saver, const std::vector<fs::path>& entries) {
+    if (entries.empty()) {
+        return true;
+    }
+    if (!saver.ReleaseFiles(entries)) {
+        platform::log::Logger::Error(
+            "ClearUserData> the saver's journal cannot give up the files to delete, so that a crash could "
+            "bring them back; nothing is deleted");
+        return false;
+    }
+    return std::all_of(entries.begin(), entries.end(), DeleteEntry);
 }
 
 }  // namespace
 
+ClearUserDataService::ClearUserDataService(UserDataSaver& saver) : saver_(saver) {}
+
 bool ClearUserDataService::ClearData(const std::vector<std::string>& skipDirectoryNames,
                                      const std::vector<std::string>& skipFileNames) {
     const fs::path root = DataDirectory::Directory();
+    std::vector<fs::path> entries;
     for (const fs::path& directory : FileSystem::ListDirectories(root)) {
-        if (CheckPresence(skipDirectoryNames, directory.filename().string())) {
-            continue;
-        }
-        if (!DeleteDirectoryEntry(directory)) {
-            return false;
+        if (!CheckPresence(skipDirectoryNames, directory.filename().string())) {
+            entries.push_back(directory);
         }
     }
     for (const fs::path& file : FileSystem::ListFiles(root)) {
         const std::string name = file.filename().string();
-        if (name == kPreferencesFileName || CheckPresence(skipFileNames, name)) {
-            continue;
-        }
-        if (!FileSystem::DeleteFile(file)) {
-            return false;
+        if (name != kPreferencesFileName && !CheckPresence(skipFileNames, name)) {
+            entries.push_back(file);
         }
     }
-    return true;
+    return Delete(saver_, entries);
 }
 
 bool ClearUserDataService::CheckPresence(const std::vector<std::string>& sourceNames,
@@ -60,16 +72,14 @@ bool ClearUserDataService::CheckPresence(const std::vector<std::string>& sourceN
 
 bool ClearUserDataService::DeleteTargetDirectories(const std::vector<std::string>& directoryNames) {
     const fs::path root = DataDirectory::Directory();
+    std::vector<fs::path> entries;
     for (const fs::path& directory : FileSystem::ListDirectories(root)) {
         const std::string name = directory.filename().string();
-        if (std::find(directoryNames.begin(), directoryNames.end(), name) == directoryNames.end()) {
-            continue;
-        }
-        if (!DeleteDirectoryEntry(directory)) {
-            return false;
+        if (std::find(directoryNames.begin(), directoryNames.end(), name) != directoryNames.end()) {
+            entries.push_back(directory);
         }
     }
-    return true;
+    return Delete(saver_, entries);
 }
 
-}  // namespace tobrins::common
+}  // namespace tobrins::userdata
