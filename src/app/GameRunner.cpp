@@ -27,6 +27,9 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::app {
 namespace {

@@ -2,111 +2,152 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
-#include "ads/IAdsDoubleIncomeService.h"
-#include "ads/NoAdsService.h"
-#include "ads/OfflineIncomePopups.h"
-#include "ads/RewardedAdsService.h"
-#include "balance/CannonInfoProvider.h"
-#include "balance/CardInfoProvider.h"
-#include "balance/ChainPromotionFormulaInfo.h"
-#include "balance/ChestFormulaInfo.h"
-#include "balance/DailyJettonsInfoService.h"
-#include "balance/EntityDamageBoosterInfoProvider.h"
-#include "balance/EventChestFormulaInfo.h"
-#include "balance/EventCrownRewardFormulaInfo.h"
-#include "balance/EventEntityHealthInfoProvider.h"
-#include "balance/EventRatingFormulaInfo.h"
-#include "balance/EventRewardFromRockFormulaInfo.h"
-#include "balance/FormulaEngine.h"
-#include "balance/FreeChestInfo.h"
-#include "balance/FreeTimeAccelerationInfo.h"
-#include "balance/GemsInfoProvider.h"
-#include "balance/HistoryWeightFormulaInfo.h"
-#include "balance/ILocaleInfo.h"
-#include "balance/LegendaryItemsInfoProvider.h"
-#include "balance/MagicLevelInfoProvider.h"
-#include "balance/MainEntityDamageAndHealthInfoProvider.h"
-#include "balance/MysteryBarrelFormulaInfo.h"
-#include "balance/MysteryBarrelInfo.h"
-#include "balance/RandomScrollsFormulaInfo.h"
-#include "balance/RareItemsInfoProvider.h"
-#include "balance/RewardFromRockFillFormulaInfo.h"
-#include "balance/RewardFromRockInfoProvider.h"
-#include "balance/ScrollsInfoProvider.h"
-#include "balance/ShaftBonusLevelFormulaInfo.h"
-#include "balance/ShaftCalculatedInfoProvider.h"
-#include "balance/ShaftFormulaInfo.h"
-#include "balance/StorageMiniGameFormulaInfo.h"
-#include "balance/UniversalRewardFormulaInfo.h"
-#include "balance/WheelInfoService.h"
-#include "balance/WorkerInfoProvider.h"
-#include "events/EventRewardConfigsProvider.h"
-#include "events/EventServiceHelper.h"
-#include "field/BarrelSpawner.h"
-#include "field/BaseTransition.h"
-#include "field/CannonUiService.h"
-#include "field/EntityFilled.h"
-#include "field/EntityStateChanged.h"
-#include "field/Field.h"
-#include "field/FormulaEngineZoneIndexOverrider.h"
-#include "field/FreeWorkerSpawner.h"
-#include "field/IActivationRequestService.h"
-#include "field/ICannonUiView.h"
-#include "field/LevelEventsService.h"
-#include "field/LevelManager.h"
-#include "field/LevelStateChanged.h"
-#include "field/LevelStateProvider.h"
-#include "field/MiningGameData.h"
-#include "field/MiningService.h"
-#include "field/MysteryBarrelSpawner.h"
-#include "field/NeighbourInfoService.h"
-#include "field/PaidWorkerSpawner.h"
-#include "field/PathfindingInfoService.h"
-#include "field/PathfindingUnlockService.h"
-#include "field/RewardFromRockFiller.h"
-#include "field/ShaftAutomateService.h"
-#include "field/ShaftAutomationCardUpgradeNotificationService.h"
-#include "field/ShaftAutomationInfoCalculator.h"
-#include "field/ShaftAutomationNeeds.h"
-#include "field/ShaftLevelUpService.h"
-#include "field/ShaftWorkService.h"
-#include "field/SpawnPositionProvider.h"
-#include "field/WizardSpawner.h"
-#include "field/WorkersOnFieldFacts.h"
-#include "field/ZonesService.h"
-#include "field/view/EntityDragService.h"
-#include "field/view/EntityUiViewSpawner.h"
-#include "field/view/GridMiningViewProvider.h"
-#include "field/view/ImmediateBarrelArrivalView.h"
-#include "field/view/ShaftWorkViews.h"
-#include "meta/cards/UpgradeCardService.h"
-#include "meta/chests/ChestContentInfoService.h"
-#include "meta/downtime/DowntimeService.h"
-#include "meta/downtime/TimeAccelerationService.h"
-#include "meta/rewards/PortalRewardsService.h"
-#include "meta/rewards/ResourceGiver.h"
-#include "meta/surprise/SurpriseService.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "promotions/CriteriaInfo.h"
-#include "server/CampaignManager.h"
-#include "startup/GameInfoLogger.h"
 #include "startup/roots/IContext.h"
 #include "startup/roots/IParent.h"
 #include "startup/roots/ISuccessor.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
-#include "startup/roots/StartupSequence.h"
-#include "state/FormulaStateViews.h"
-#include "state/ProgressHistoryService.h"
-#include "state/PruvoSaveUserDataService.h"
-#include "tutorial/TutorialService.h"
-#include "ui/common/UIUnlockService.h"
-#include "ui/popup/PopupController.h"
+
+namespace tobrins::ads {
+class IAdsDoubleIncomeService;
+class INoAdsService;
+class IRewardedAdService;
+class NoAdsService;
+class OfflineIncomePopups;
+}  // namespace tobrins::ads
+namespace tobrins::balance {
+class CannonInfoProvider;
+class CardInfoProvider;
+class ChainPromotionFormulaInfo;
+class ChestFormulaInfo;
+class DailyJettonsInfoService;
+class EntityDamageBoosterInfoProvider;
+class EventChestFormulaInfo;
+class EventCrownRewardFormulaInfo;
+class EventRatingFormulaInfo;
+class EventRewardFromRockFormulaInfo;
+class FormulaEngine;
+class FreeChestInfo;
+class FreeTimeAccelerationInfo;
+class GemsInfoProvider;
+class HistoryWeightFormulaInfo;
+class IEntityDamageInfoProvider;
+class IEntityHealthInfoProvider;
+class IFormulaEngine;
+class ILocaleInfo;
+class IShaftInfoProvider;
+class LegendaryItemsInfoProvider;
+class MagicLevelInfoProvider;
+class MainEntityDamageAndHealthInfoProvider;
+class MysteryBarrelFormulaInfo;
+class MysteryBarrelInfo;
+class RandomScrollsFormulaInfo;
+class RareItemsInfoProvider;
+class RewardFromRockFillFormulaInfo;
+class RewardFromRockInfoProvider;
+class ScrollsInfoProvider;
+class ShaftBonusLevelFormulaInfo;
+class ShaftCalculatedInfoProvider;
+class ShaftFormulaInfo;
+class StorageMiniGameFormulaInfo;
+class UniversalRewardFormulaInfo;
+class WheelInfoService;
+class WorkerInfoProvider;
+}  // namespace tobrins::balance
+namespace tobrins::events {
+class EventRewardConfigsProvider;
+class EventServiceHelper;
+}  // namespace tobrins::events
+namespace tobrins::field {
+class BarrelSpawner;
+class BaseTransition;
+class CannonUiService;
+class EntityFilled;
+class EntityStateChanged;
+class Field;
+class FormulaEngineZoneIndexOverrider;
+class FreeWorkerSpawner;
+class IActivationRequestService;
+class ICannonUiView;
+class LevelEventsService;
+class LevelManager;
+class LevelStateChanged;
+class LevelStateProvider;
+class MiningGameData;
+class MiningService;
+class MysteryBarrelSpawner;
+class NeighbourInfoService;
+class PaidWorkerSpawner;
+class PathfindingInfoService;
+class PathfindingUnlockService;
+class RewardFromRockFiller;
+class ShaftAutomateService;
+class ShaftAutomationCardUpgradeNotificationService;
+class ShaftAutomationInfoCalculator;
+class ShaftAutomationNeeds;
+class ShaftLevelUpService;
+class ShaftWorkService;
+class SpawnPositionProvider;
+class WizardSpawner;
+class WorkersOnFieldFacts;
+class ZonesService;
+}  // namespace tobrins::field
+namespace tobrins::field::view {
+class EntityDragService;
+class EntityUiViewSpawner;
+class GridMiningViewProvider;
+class ImmediateBarrelArrivalView;
+class ShaftWorkViews;
+}  // namespace tobrins::field::view
+namespace tobrins::meta::cards {
+class UpgradeCardService;
+}
+namespace tobrins::meta::chests {
+class ChestContentInfoService;
+}
+namespace tobrins::meta::downtime {
+class DowntimeService;
+class TimeAccelerationService;
+}  // namespace tobrins::meta::downtime
+namespace tobrins::meta::rewards {
+class PortalRewardsService;
+class ResourceGiver;
+}  // namespace tobrins::meta::rewards
+namespace tobrins::meta::surprise {
+class SurpriseService;
+}
+namespace tobrins::promotions {
+class CriteriaInfo;
+}
+namespace tobrins::server {
+class CampaignManager;
+}
+namespace tobrins::state {
+class FormulaStateViews;
+class ProgressHistoryService;
+class PruvoSaveUserDataService;
+}  // namespace tobrins::state
+namespace tobrins::tutorial {
+class TutorialService;
+}
+namespace tobrins::ui::common {
+class UIUnlockService;
+}
+namespace tobrins::ui::popup {
+class PopupController;
+}
+
+namespace tobrins::startup {
+
+class GameInfoLogger;
+class StartupSequence;
+
+}  // namespace tobrins::startup
 
 namespace tobrins::startup {
 
@@ -128,8 +169,9 @@ public:
         std::optional<int> ExitCodeOnFailure;
     };
 
-    GameContext() = default;
-    explicit GameContext(Settings settings) : settings_(settings) {}
+    // Out of line: building the members may need to destroy them, which needs the services' types.
+    GameContext();
+    explicit GameContext(Settings settings);
     ~GameContext() override;
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
@@ -184,17 +226,13 @@ public:
     balance::MainEntityDamageAndHealthInfoProvider& EntityDamageAndHealthInfoProvider() const {
         return Scene(entityDamageAndHealthInfoProvider_, "EntityDamageAndHealthInfoProvider");
     }
-    balance::IEntityHealthInfoProvider& IEntityHealthInfoProvider() const {
-        return EntityDamageAndHealthInfoProvider();
-    }
-    balance::IEntityDamageInfoProvider& IEntityDamageInfoProvider() const {
-        return EntityDamageAndHealthInfoProvider();
-    }
+    balance::IEntityHealthInfoProvider& IEntityHealthInfoProvider() const;
+    balance::IEntityDamageInfoProvider& IEntityDamageInfoProvider() const;
     balance::WorkerInfoProvider& WorkerInfoProvider() const {
         return Scene(workerInfoProvider_, "WorkerInfoProvider");
     }
     balance::FormulaEngine& FormulaEngine() const { return Scene(formulaEngine_, "FormulaEngine"); }
-    balance::IFormulaEngine& IFormulaEngine() const { return FormulaEngine(); }
+    balance::IFormulaEngine& IFormulaEngine() const;
     balance::ShaftFormulaInfo& ShaftFormulaInfo() const {
         return Scene(shaftFormulaInfo_, "ShaftFormulaInfo");
     }
@@ -313,7 +351,7 @@ public:
     balance::ShaftCalculatedInfoProvider& ShaftCalculatedInfoProvider() const {
         return Scene(shaftCalculatedInfoProvider_, "ShaftCalculatedInfoProvider");
     }
-    balance::IShaftInfoProvider& IShaftInfoProvider() const { return ShaftCalculatedInfoProvider(); }
+    balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
     balance::GemsInfoProvider& GemsInfoProvider() const {
         return Scene(gemsInfoProvider_, "GemsInfoProvider");
@@ -331,7 +369,7 @@ public:
         return Scene(eventServiceHelper_, "EventServiceHelper");
     }
     server::CampaignManager& CampaignManager() const { return Scene(campaignManager_, "CampaignManager"); }
-    ads::INoAdsService& INoAdsService() const { return Scene(noAdsService_, "NoAdsService"); }
+    ads::INoAdsService& INoAdsService() const;
     field::ShaftLevelUpService& ShaftLevelUpService() const {
         return Scene(shaftLevelUpService_, "ShaftLevelUpService");
     }
@@ -518,12 +556,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // InitializeBindings goes on here, in this order: the services that work on the loaded level
+    // (automation, spawners, the shafts' work), then what mined rock gives, the mystery barrels,
+    // mining and saving. Each part is a unit of its own: building every service in one is more than
+    // a compiler fits in its memory under the sanitizers.
+    void BindLevelServices();
+    void BindRewardsAndMining();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
-    field::LevelEventsService::Handlers LevelHandlers();
-    state::PruvoSaveUserDataService::Triggers SaveTriggers();
     platform::task::Task<> LoadLevel();
 
     template <typename T>

@@ -2,77 +2,135 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "ads/CampaignsService.h"
-#include "analytics/AnrManager.h"
-#include "analytics/TobrinsInitializeAnalyticsController.h"
-#include "balance/EventInfoProvider.h"
-#include "common/AddressablesLocalizationService.h"
-#include "common/AddressablesManagementService.h"
-#include "common/IScheduler.h"
-#include "common/InstalledPackagesExtension.h"
-#include "common/LocaleData.h"
-#include "common/RoutineRunner.h"
-#include "common/SecondTickerService.h"
-#include "config/FirebaseRemoteConfigContainer.h"
-#include "config/WorkersAbTestService.h"
-#include "events/EventsService.h"
-#include "events/OldCoolnessService.h"
-#include "field/LevelDataContainer.h"
-#include "platform/assets/LocalContentDelivery.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
-#include "server/ConnectionChecker.h"
-#include "server/ServerContext.h"
-#include "server/ServerTimeSynchronizer.h"
-#include "server/TobrinsServer.h"
-#include "server/TransactionSender.h"
-#include "startup/ApplicationEventsService.h"
-#include "startup/ApproveService.h"
-#include "startup/BasicInfoLogger.h"
-#include "startup/BuildConfigService.h"
 #include "startup/CodeVersionConfig.h"
-#include "startup/CurrentDayService.h"
-#include "startup/FirstLoadInfo.h"
-#include "startup/HistoricalProcessExitReasonsService.h"
-#include "startup/LogHandler.h"
-#include "startup/PlayerProgressIssueDebuggingService.h"
-#include "startup/SchedulerService.h"
-#include "startup/roots/ApplicationLoader.h"
-#include "startup/roots/ContentLevelSets.h"
-#include "startup/roots/GameSceneLoader.h"
-#include "startup/roots/GlobalUserDataSyncHelper.h"
-#include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/IContext.h"
-#include "startup/roots/KeysMigrate.h"
-#include "startup/roots/LogHandlerLoader.h"
-#include "startup/roots/MigrateRareItems.h"
-#include "startup/roots/ReloadService.h"
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupProgress.h"
 #include "startup/roots/StartupSequence.h"
-#include "state/AbTestService.h"
-#include "state/AddressablesConfigsService.h"
-#include "state/AddressablesService.h"
-#include "state/BalanceVersionService.h"
-#include "state/ConfigGroupProvider.h"
-#include "state/EventConfigContainer.h"
-#include "state/GlobalAddressablesPack.h"
-#include "state/GlobalAppConfigsContainer.h"
-#include "state/GlobalConfigContainer.h"
-#include "state/GlobalUserDataContainer.h"
-#include "state/OldRotationService.h"
-#include "state/RotationService.h"
-#include "state/SpecificConfigContainer.h"
-#include "state/UserDataContainer.h"
-#include "userdata/AppMetricaSessionDataController.h"
-#include "userdata/InstallTimeService.h"
-#include "userdata/ProgressRestoreService.h"
-#include "userdata/SessionPlayTimeMarks.h"
-#include "userdata/UserDataSaver.h"
+
+namespace tobrins::ads {
+class CampaignsService;
+}
+namespace tobrins::adventure {
+class IAdventureProgressProvider;
+}
+namespace tobrins::analytics {
+class AnrManager;
+class TobrinsInitializeAnalyticsController;
+}  // namespace tobrins::analytics
+namespace tobrins::balance {
+class EventInfoProvider;
+}
+namespace tobrins::common {
+class AddressablesLocalizationService;
+class AddressablesManagementService;
+class IScheduler;
+class InstalledPackagesExtension;
+struct LocaleData;
+class RoutineRunner;
+class SecondTickerService;
+}  // namespace tobrins::common
+namespace tobrins::config {
+class FirebaseRemoteConfigContainer;
+class WorkersAbTestService;
+}  // namespace tobrins::config
+namespace tobrins::events {
+class EventsService;
+class OldCoolnessService;
+}  // namespace tobrins::events
+namespace tobrins::field {
+class LevelDataContainer;
+}
+namespace tobrins::field::view {
+class IAudioDataLoader;
+}
+namespace tobrins::platform::assets {
+class LocalContentDelivery;
+}
+namespace tobrins::server {
+class ConnectionChecker;
+class ServerContext;
+class ServerTimeSynchronizer;
+class TobrinsServer;
+class TransactionSender;
+}  // namespace tobrins::server
+namespace tobrins::state {
+class AbTestService;
+class AddressablesConfigsService;
+class AddressablesService;
+class BalanceVersionService;
+class ConfigGroupProvider;
+class EventConfigContainer;
+class GlobalAddressablesPack;
+class GlobalAppConfigsContainer;
+class GlobalConfigContainer;
+class GlobalUserDataContainer;
+class OldRotationService;
+class RotationService;
+class SpecificConfigContainer;
+class UserDataContainer;
+}  // namespace tobrins::state
+namespace tobrins::userdata {
+class AppMetricaSessionDataController;
+class IAbTestsDataProvider;
+class IAudioSettings;
+class ICardsResourceProvider;
+class ICompassResourceProvider;
+class IConeResourceProvider;
+class ICoolnessDataProvider;
+class ICrownResourceProvider;
+class ICrystalResourceProvider;
+class ICurrentDayDataProvider;
+class IElixirResourceProvider;
+class IGdprDataProvider;
+class IHammerResourceProvider;
+class IHardResourceProvider;
+class IHiddenMagicPointsResourceProvider;
+class IIAPDataProvider;
+class IJettonsResourceProvider;
+class IKeyResourceProvider;
+class ILegendaryItemsResourceProvider;
+class IMagicLevelResourceProvider;
+class IMechanicsDataProvider;
+class IMysteryPageResourceProvider;
+class INoAdsDataProvider;
+class IRareItemsResourceProvider;
+class IRotationDataProvider;
+class ISoftResourceProvider;
+class IStatisticsDataProvider;
+class InstallTimeService;
+class ProgressRestoreService;
+class SessionPlayTimeMarks;
+class UserDataSaver;
+}  // namespace tobrins::userdata
+
+namespace tobrins::startup {
+
+class ApplicationEventsService;
+class ApplicationLoader;
+class ApproveService;
+class BasicInfoLogger;
+class BuildConfigService;
+class ContentLevelSets;
+class CurrentDayService;
+class FirstLoadInfo;
+class GameSceneLoader;
+class GlobalUserDataSyncHelper;
+class HardResourceValueLoader;
+class HistoricalProcessExitReasonsService;
+class KeysMigrate;
+class LogHandler;
+class LogHandlerLoader;
+class MigrateRareItems;
+class PlayerProgressIssueDebuggingService;
+class ReloadService;
+class SchedulerService;
+
+}  // namespace tobrins::startup
 
 namespace tobrins::startup {
 
@@ -187,7 +245,7 @@ public:
     startup::HistoricalProcessExitReasonsService& HistoricalProcessExitReasonsService() const {
         return Required(historicalProcessExitReasonsService_, "HistoricalProcessExitReasonsService");
     }
-    field::view::IAudioDataLoader& IAudioDataLoader() const { return AddressablesService(); }
+    field::view::IAudioDataLoader& IAudioDataLoader() const;
     config::WorkersAbTestService& WorkersAbTestService() const {
         return Required(workersAbTestService_, "WorkersAbTestService");
     }
@@ -197,45 +255,33 @@ public:
     startup::SchedulerService& SchedulerService() const {
         return Required(schedulerService_, "SchedulerService");
     }
-    common::IScheduler& IScheduler() const { return SchedulerService(); }
+    common::IScheduler& IScheduler() const;
 
     state::GlobalUserDataContainer& GlobalUserDataContainer() const {
         return Required(globalUserDataContainer_, "GlobalUserDataContainer");
     }
-    userdata::IAudioSettings& IAudioSettings() const { return GlobalUserDataContainer(); }
-    userdata::IAbTestsDataProvider& IAbTestsDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IRotationDataProvider& IRotationDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IMechanicsDataProvider& IMechanicsDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::ICurrentDayDataProvider& ICurrentDayDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IKeyResourceProvider& IKeyResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::ICoolnessDataProvider& IICoolnessDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::ICrownResourceProvider& ICrownResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::IGdprDataProvider& IGdprDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::INoAdsDataProvider& INoAdsDataProvider() const { return GlobalUserDataContainer(); }
-    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::IMagicLevelResourceProvider& IMagicLevelResourceProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::ILegendaryItemsResourceProvider& ILegendaryItemsResourceProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::IRareItemsResourceProvider& IRareItemsResourceProvider() const {
-        return GlobalUserDataContainer();
-    }
-    userdata::ICrystalResourceProvider& ICrystalResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::IHardResourceProvider& IHardResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::IIAPDataProvider& IIAPDataProvider() const { return GlobalUserDataContainer(); }
-    userdata::ICompassResourceProvider& ICompassResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::IHammerResourceProvider& IHammerResourceProvider() const { return GlobalUserDataContainer(); }
-    userdata::IStatisticsDataProvider& IStatisticsDataProvider() const { return GlobalUserDataContainer(); }
+    userdata::IAudioSettings& IAudioSettings() const;
+    userdata::IAbTestsDataProvider& IAbTestsDataProvider() const;
+    userdata::IRotationDataProvider& IRotationDataProvider() const;
+    userdata::IMechanicsDataProvider& IMechanicsDataProvider() const;
+    userdata::ICurrentDayDataProvider& ICurrentDayDataProvider() const;
+    userdata::IKeyResourceProvider& IKeyResourceProvider() const;
+    userdata::ICoolnessDataProvider& IICoolnessDataProvider() const;
+    userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const;
+    userdata::ICrownResourceProvider& ICrownResourceProvider() const;
+    userdata::IGdprDataProvider& IGdprDataProvider() const;
+    userdata::INoAdsDataProvider& INoAdsDataProvider() const;
+    adventure::IAdventureProgressProvider& IAdventureProgressProvider() const;
+    userdata::IMysteryPageResourceProvider& IMysteryPageResourceProvider() const;
+    userdata::IMagicLevelResourceProvider& IMagicLevelResourceProvider() const;
+    userdata::ILegendaryItemsResourceProvider& ILegendaryItemsResourceProvider() const;
+    userdata::IRareItemsResourceProvider& IRareItemsResourceProvider() const;
+    userdata::ICrystalResourceProvider& ICrystalResourceProvider() const;
+    userdata::IHardResourceProvider& IHardResourceProvider() const;
+    userdata::IIAPDataProvider& IIAPDataProvider() const;
+    userdata::ICompassResourceProvider& ICompassResourceProvider() const;
+    userdata::IHammerResourceProvider& IHammerResourceProvider() const;
+    userdata::IStatisticsDataProvider& IStatisticsDataProvider() const;
 
     state::ConfigGroupProvider& ConfigGroupProvider() const {
         return Required(configGroupProvider_, "ConfigGroupProvider");
@@ -252,11 +298,11 @@ public:
     state::UserDataContainer& UserDataContainer() const {
         return Required(userDataContainer_, "UserDataContainer");
     }
-    userdata::ISoftResourceProvider& ISoftResourceProvider() const { return UserDataContainer(); }
-    userdata::IConeResourceProvider& IConeResourceProvider() const { return UserDataContainer(); }
-    userdata::IElixirResourceProvider& IElixirResourceProvider() const { return UserDataContainer(); }
-    userdata::ICardsResourceProvider& ICardsResourceProvider() const { return UserDataContainer(); }
-    userdata::IJettonsResourceProvider& IJettonsResourceProvider() const { return UserDataContainer(); }
+    userdata::ISoftResourceProvider& ISoftResourceProvider() const;
+    userdata::IConeResourceProvider& IConeResourceProvider() const;
+    userdata::IElixirResourceProvider& IElixirResourceProvider() const;
+    userdata::ICardsResourceProvider& ICardsResourceProvider() const;
+    userdata::IJettonsResourceProvider& IJettonsResourceProvider() const;
 
     state::EventConfigContainer& EventConfigContainer() const {
         return Required(eventConfigContainer_, "EventConfigContainer");

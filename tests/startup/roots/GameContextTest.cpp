@@ -8,15 +8,25 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
 #include "field/FilledEntity.h"
+#include "field/LevelStateProvider.h"
+#include "field/MiningService.h"
 #include "field/MysteryBarrel.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
+#include "field/ShaftWorkService.h"
 #include "field/Worker.h"
 #include "platform/engine/Application.h"
 #include "platform/json/Json.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/Logger.h"
+#include "startup/FirstLoadInfo.h"
+#include "startup/LogHandler.h"
+#include "startup/roots/ReloadService.h"
+#include "state/AddressablesService.h"
+#include "state/UserDataContainer.h"
 
 namespace tobrins::startup {
 namespace {

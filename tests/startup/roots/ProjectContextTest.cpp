@@ -11,12 +11,29 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "common/IScheduler.h"
+#include "config/FirebaseRemoteConfigContainer.h"
+#include "config/LegendaryItemsConfig.h"
+#include "config/RareItemsConfig.h"
 #include "events/EventsService.h"
+#include "field/Field.h"
+#include "field/LevelDataContainer.h"
+#include "field/LevelManager.h"
 #include "field/Rock.h"
+#include "field/view/IAudioDataLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/Logger.h"
+#include "startup/FirstLoadInfo.h"
+#include "startup/LogHandler.h"
+#include "startup/roots/ReloadService.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/ProgressRestoreService.h"
 
 namespace tobrins::startup {
 namespace {

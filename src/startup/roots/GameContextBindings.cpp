@@ -1,0 +1,217 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "balance/CannonInfoProvider.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/ChainPromotionFormulaInfo.h"
+#include "balance/ChestFormulaInfo.h"
+#include "balance/DailyJettonsInfoService.h"
+#include "balance/EntityDamageBoosterInfoProvider.h"
+#include "balance/EventChestFormulaInfo.h"
+#include "balance/EventCrownRewardFormulaInfo.h"
+#include "balance/EventEntityHealthInfoProvider.h"
+#include "balance/EventLocaleInfo.h"
+#include "balance/EventRatingFormulaInfo.h"
+#include "balance/EventRewardFromRockFormulaInfo.h"
+#include "balance/FormulaEngine.h"
+#include "balance/FreeTimeAccelerationInfo.h"
+#include "balance/GemsInfoProvider.h"
+#include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/MagicLevelInfoProvider.h"
+#include "balance/MainEntityDamageAndHealthInfoProvider.h"
+#include "balance/MainLocaleInfo.h"
+#include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/RandomScrollsFormulaInfo.h"
+#include "balance/RareItemsInfoProvider.h"
+#include "balance/RewardFromRockFillFormulaInfo.h"
+#include "balance/ScrollsInfoProvider.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+#include "balance/ShaftCalculatedInfoProvider.h"
+#include "balance/ShaftFormulaInfo.h"
+#include "balance/StorageMiniGameFormulaInfo.h"
+#include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/WheelInfoService.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "events/EventsService.h"
+#include "field/BarrelSpawner.h"
+#include "field/BaseTransition.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/LevelManager.h"
+#include "field/LevelStateChanged.h"
+#include "field/LevelStateProvider.h"
+#include "field/NeighbourInfoService.h"
+#include "field/PaidWorkerSpawner.h"
+#include "field/PathfindingInfoService.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationNeeds.h"
+#include "field/SpawnPositionProvider.h"
+#include "field/WorkersOnFieldFacts.h"
+#include "field/ZonesService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ImmediateBarrelArrivalView.h"
+#include "meta/cards/UpgradeCardService.h"
+#include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/PortalRewardsService.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "meta/surprise/SurpriseService.h"
+#include "promotions/CriteriaInfo.h"
+#include "startup/roots/ReloadService.h"
+#include "state/EventConfigContainer.h"
+#include "state/FormulaStateViews.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "tutorial/TutorialService.h"
+#include "ui/popup/PopupController.h"
+
+namespace tobrins::startup {
+
+void GameContext::InitializeBindings() {
+    if (gameInfoLogger_ != nullptr) {
+        throw std::logic_error("the scene services are built once");
+    }
+    popupController_ = std::make_unique<ui::popup::PopupController>();
+    portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
+        SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
+        UserDataContainer().Persistent(), UserDataContainer());
+    if (events::EventsService::IsMainMode()) {
+        localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
+    } else {
+        localeInfo_ = std::make_unique<balance::EventLocaleInfo>();
+    }
+    entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
+    levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
+    tutorialService_ = std::make_unique<tutorial::TutorialService>();
+    cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
+        UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
+        SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
+    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
+    damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
+        SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
+    shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
+        SpecificConfigContainer().ShaftAutomateRequirements, UserDataContainer().Persistent(),
+        UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
+    dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
+        UserDataContainer().MiniGame(), SpecificConfigContainer().MiniGame, SecondTickerService());
+    criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
+    gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
+        GlobalConfigContainer(), SpecificConfigContainer().Shop, UserDataContainer().Persistent(),
+        GlobalUserDataContainer().ShopData(), *criteriaInfo_, EventsService());
+    magicLevelInfoProvider_ =
+        std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
+    rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
+        GlobalUserDataContainer(), GlobalConfigContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer().GlobalResources());
+    legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
+        GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
+        SpecificConfigContainer().Parameters);
+    levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
+    timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
+    field_ = std::make_unique<field::Field>();
+    workersOnFieldFacts_ = std::make_unique<field::WorkersOnFieldFacts>(Field(), LevelStateProvider());
+    neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
+    pathfindingInfoService_ =
+        std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
+    zonesService_ = std::make_unique<field::ZonesService>(
+        Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
+        UserDataContainer().Persistent(), UserDataContainer().Level());
+    if (events::EventsService::IsMainMode()) {
+        entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
+            SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), &UserDataContainer().Persistent(),
+            &GlobalUserDataContainer().Statistics(), CampaignsService(), &FirebaseRemoteConfigContainer(),
+            DamageBoosterInfoProvider());
+    } else {
+        entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
+            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().Parameters,
+            EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
+            CampaignsService(), DamageBoosterInfoProvider());
+    }
+    entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
+    workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
+        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
+        SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
+        CardInfoProvider());
+    formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
+        UserDataContainer(), SpecificConfigContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
+    formulaEngine_ = std::make_unique<balance::FormulaEngine>(
+        formulaStateViews_->Variables(), UserDataContainer().Persistent(), ZonesService(), EventsService(),
+        WorkerInfoProvider());
+    shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
+    chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
+    mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
+        FormulaEngine(),
+        std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
+            SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
+    shaftAutomationNeeds_ =
+        std::make_unique<field::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
+    shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
+        FormulaEngine(), SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        SpecificConfigContainer().ShaftBonusLevels, UserDataContainer().Persistent(),
+        UserDataContainer().Resource(), CardInfoProvider(), *shaftAutomationNeeds_);
+    rewardFromRockFillFormulaInfo_ =
+        std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
+    eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
+    eventCrownRewardFormulaInfo_ = std::make_unique<balance::EventCrownRewardFormulaInfo>(FormulaEngine());
+    storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
+    universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
+    randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
+    chainPromotionFormulaInfo_ = std::make_unique<balance::ChainPromotionFormulaInfo>(FormulaEngine());
+    historyWeightFormulaInfo_ = std::make_unique<balance::HistoryWeightFormulaInfo>(FormulaEngine());
+    if (!events::EventsService::IsMainMode()) {
+        eventRewardFromRockFormulaInfo_ = std::make_unique<balance::EventRewardFromRockFormulaInfo>(
+            FormulaEngine(), RewardFromRockFillFormulaInfo());
+        eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
+    }
+    shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
+        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer().Shafts,
+        SpecificConfigContainer().ShaftBonusLevels, SpecificConfigContainer().OnInitialized(), ZonesService(),
+        UserDataContainer().Persistent(), LegendaryItemsInfoProvider());
+    scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
+        RandomScrollsFormulaInfo(), GlobalConfigContainer(), RareItemsInfoProvider(),
+        GlobalUserDataContainer().GlobalResources());
+    cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
+        SpecificConfigContainer().Parameters, UserDataContainer().Persistent(),
+        UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
+    freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
+        UserDataContainer().Shop(), SpecificConfigContainer().Shop);
+    spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
+    baseTransition_ =
+        std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
+    barrelArrivalView_ = std::make_unique<field::view::ImmediateBarrelArrivalView>();
+    barrelSpawner_ =
+        std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
+                                               [this] { return ReloadService().IsReloading(); });
+    paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
+                                                                    LevelStateProvider(), UserDataContainer(),
+                                                                    LevelStateChanged());
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource());
+    wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
+        UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
+        SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
+        ResourceGiver());
+    surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    const field::LevelManager::Records levelRecords{UserDataContainer().Persistent(),
+                                                    UserDataContainer().FirstEnter(),
+                                                    UserDataContainer().Level(),
+                                                    UserDataContainer().TutorialData(),
+                                                    UserDataContainer(),
+                                                    UserDataContainer(),
+                                                    GlobalUserDataContainer().MiscData(),
+                                                    GlobalUserDataContainer().BalanceVersionData(),
+                                                    GlobalUserDataContainer()};
+    levelManager_ = std::make_unique<field::LevelManager>(
+        Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
+        EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
+    BindLevelServices();
+}
+
+}  // namespace tobrins::startup

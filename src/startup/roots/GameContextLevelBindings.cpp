@@ -1,0 +1,138 @@
+#include "startup/roots/GameContext.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "ads/NoAdsService.h"
+#include "ads/OfflineIncomePopups.h"
+#include "balance/EventAdsDoubledIncomeService.h"
+#include "balance/FormulaEngine.h"
+#include "balance/MainAdsDoubledIncomeService.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "events/EventServiceHelper.h"
+#include "events/EventsService.h"
+#include "field/CannonUiService.h"
+#include "field/Field.h"
+#include "field/FreeWorkerSpawner.h"
+#include "field/LevelManager.h"
+#include "field/LevelState.h"
+#include "field/LevelStateProvider.h"
+#include "field/MysteryBarrel.h"
+#include "field/PathfindingInfoService.h"
+#include "field/PathfindingUnlockService.h"
+#include "field/ShaftAutomateService.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/ShaftWorkService.h"
+#include "field/WizardSpawner.h"
+#include "field/Worker.h"
+#include "field/ZonesService.h"
+#include "field/view/EntityDragService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ShaftWorkViews.h"
+#include "meta/downtime/DowntimeService.h"
+#include "platform/log/Logger.h"
+#include "server/CampaignManager.h"
+#include "startup/GameInfoLogger.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/ProgressHistoryService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+
+namespace tobrins::startup {
+
+namespace {
+
+startup::GameInfoLogger::SceneFacts SceneFacts(const GameContext& root) {
+    startup::GameInfoLogger::SceneFacts facts;
+    facts.LastVisitTimeUtc = [&root] {
+        return root.UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
+    };
+    facts.CurrentEventId = [] { return events::EventsService::CurrentEventId(); };
+    facts.CurrentEventType = [&root] {
+        return static_cast<std::int32_t>(root.AddressablesService().CurrentEventType());
+    };
+    facts.Level = [&root] { return root.UserDataContainer().Persistent().ReadOnly().Level(); };
+    facts.Soft = [&root] { return root.UserDataContainer().SoftReadOnly().Value(); };
+    facts.Elixir = [&root] { return root.UserDataContainer().ElixirReadOnly().Value(); };
+    facts.Crowns = [&root] { return root.GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
+    facts.MainBalance = [&root] { return root.GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
+    facts.EventBalance = [&root] { return root.GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    facts.IsLevelLoaded = [&root] { return root.LevelManager().IsLevelLoaded().Value(); };
+    facts.Workers = [&root] {
+        return static_cast<std::int32_t>(root.Field().GetAll<field::Worker>().size());
+    };
+    facts.MysteryBarrels = [&root] {
+        return static_cast<std::int32_t>(root.Field().GetAll<field::MysteryBarrel>().size());
+    };
+    facts.BoughtWorkersCount = [&root]() -> std::optional<std::int32_t> {
+        const std::shared_ptr<field::LevelState>& state = root.LevelStateProvider().LevelState();
+        if (state == nullptr) {
+            return std::nullopt;
+        }
+        return state->BoughtWorkersCount;
+    };
+    return facts;
+}
+
+}  // namespace
+
+void GameContext::BindLevelServices() {
+    gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), SceneFacts(*this));
+    uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>();
+    shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
+        [](const std::shared_ptr<field::Shaft>& shaft) {
+            platform::log::Logger::Warning("ShaftAutomate> There is no automation popup yet for the shaft {}",
+                                           shaft == nullptr ? 0 : shaft->Id());
+        },
+        UserDataContainer(), UserDataContainer(), UserDataContainer().Persistent(),
+        EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
+        EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
+        Field(), ShaftAutomationInfoCalculator(), IMechanicsDataProvider(), UIUnlockService(),
+        LevelManager().IsLevelLoaded());
+    pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
+        Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
+        LevelManager().BeforeLevelUnloadStream());
+    downtimeService_ = std::make_unique<meta::downtime::DowntimeService>();
+    cannonUiService_ = std::make_unique<field::CannonUiService>(
+        cannonViewAdded_, CannonInfoProvider(), WorkerInfoProvider(),
+        SecondTickerService().SecondPassedStream(), LevelManager().LevelStartStream());
+    freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
+        UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
+        TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
+    wizardSpawner_ = std::make_unique<field::WizardSpawner>(
+        Field(), SpawnPositionProvider(), UserDataContainer(), SpecificConfigContainer().Cards,
+        LevelManager().LevelLoadStream());
+    eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
+    progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
+        GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
+    campaignManager_ = std::make_unique<server::CampaignManager>();
+    entityDragService_ = std::make_unique<field::view::EntityDragService>();
+    noAdsService_ = std::make_unique<ads::NoAdsService>();
+    if (events::EventsService::IsMainMode()) {
+        adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
+            UserDataContainer().Persistent(), INoAdsService());
+    } else {
+        adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
+    }
+    shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
+        EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
+        EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
+        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer().ShaftBonusLevels,
+        ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
+        adsBoostEnabledFromPopup_, Field());
+    shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
+    offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
+    shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
+        UserDataContainer().Resource(), SpecificConfigContainer().Parameters, DowntimeService(),
+        TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(), IShaftInfoProvider(),
+        FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_,
+        EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
+    BindRewardsAndMining();
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,172 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <utility>
+
+#include "ads/RewardedAdsService.h"
+#include "balance/EventRewardFromRockFormulaInfo.h"
+#include "balance/EventRewardFromRockInfoProvider.h"
+#include "balance/FormulaEngine.h"
+#include "balance/FreeChestInfo.h"
+#include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/MainRewardFromRockFillInfoProvider.h"
+#include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/MysteryBarrelInfo.h"
+#include "balance/RareItemsInfoProvider.h"
+#include "balance/RewardFromRockFillFormulaInfo.h"
+#include "balance/RewardFromRockInfoProvider.h"
+#include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/WheelInfoService.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "events/EventRewardConfigsProvider.h"
+#include "events/EventsService.h"
+#include "field/CannonUiService.h"
+#include "field/EntityFilled.h"
+#include "field/Field.h"
+#include "field/FormulaEngineZoneIndexOverrider.h"
+#include "field/LevelEventsService.h"
+#include "field/LevelManager.h"
+#include "field/MiningGameData.h"
+#include "field/MiningService.h"
+#include "field/MysteryBarrel.h"
+#include "field/MysteryBarrelSpawner.h"
+#include "field/PathfindingInfoService.h"
+#include "field/RewardFromRockFiller.h"
+#include "field/ShaftAutomateService.h"
+#include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftWorkService.h"
+#include "field/WorkersOnFieldFacts.h"
+#include "field/ZonesService.h"
+#include "field/view/EntityDragService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/GridMiningViewProvider.h"
+#include "meta/chests/ChestContentInfoService.h"
+#include "meta/downtime/DowntimeService.h"
+#include "platform/reactive/Merge.h"
+#include "server/CampaignManager.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/roots/ReloadService.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/PruvoSaveUserDataService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/EventActivationRequestService.h"
+
+namespace tobrins::startup {
+
+namespace {
+
+state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) {
+    namespace reactive = platform::reactive;
+    state::PruvoSaveUserDataService::Triggers triggers;
+    triggers.applicationFocus = &root.ApplicationEventsService().ApplicationFocus();
+    triggers.zoneUnlocked = reactive::Merge(root.ZonesService().ZoneUnlocked().AsUnitObservable(),
+                                            root.ZonesService().GateFilled());
+    triggers.fieldChanged = reactive::Merge(root.Field().EntityRemoveStream().AsUnitObservable(),
+                                            root.Field().EntityAddStream().AsUnitObservable(),
+                                            root.Field().EntityMoveStream().AsUnitObservable());
+    triggers.downtime = root.DowntimeService().DowntimeStream().AsUnitObservable();
+    triggers.wheelRewarded = root.WheelInfoService().Rewarded().AsUnitObservable();
+    triggers.beforeEventReload = root.ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    triggers.beforeWholeGameReload = root.ReloadService().BeforeWholeGameReloadStream();
+    triggers.beforeLevelUnload = root.LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
+    return triggers;
+}
+
+field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
+    field::LevelEventsService::Handlers handlers;
+    handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
+    handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
+    handlers.miningLevelLoaded = [&root] { root.MiningService().OnLevelLoaded(); };
+    handlers.shaftAutomateLevelLoaded = [&root] { root.ShaftAutomateService().OnLevelLoaded(); };
+    handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };
+    handlers.saveUserDataLevelLoaded = [&root] { root.PruvoSaveUserDataService().OnLevelLoaded(); };
+    handlers.freeChestLevelLoaded = [&root] { root.FreeChestInfo().OnLevelLoaded(); };
+    handlers.zonesResetToDefault = [&root] { root.ZonesService().ResetToDefault(); };
+    handlers.pathfindingLevelUnloaded = [&root] { root.PathfindingInfoService().LevelUnloaded(); };
+    return handlers;
+}
+
+}  // namespace
+
+void GameContext::BindRewardsAndMining() {
+    chestContentInfoService_ = std::make_unique<meta::chests::ChestContentInfoService>();
+    freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
+        UserDataContainer().Shop(), SecondTickerService(), SpecificConfigContainer().Parameters,
+        SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
+        UserDataContainer().ChestHistory(), ChestContentInfoService(), FormulaEngine(),
+        LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+    const balance::RewardFromRockInfoProvider::Configs rockConfigs{
+        SpecificConfigContainer().RewardFromRockFill, SpecificConfigContainer().CoinRewardsFromRockFill,
+        SpecificConfigContainer().Parameters};
+    const balance::RewardFromRockInfoProvider::Records rockRecords{
+        UserDataContainer().Persistent(), UserDataContainer().GenericHistoryData(),
+        GlobalUserDataContainer().BalanceVersionData()};
+    if (events::EventsService::IsMainMode()) {
+        rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
+            rockConfigs, rockRecords, RewardFromRockFillFormulaInfo(), IAdsDoubleIncomeService(),
+            ShaftWorkService(), ZonesService(), RareItemsInfoProvider(), HistoryWeightFormulaInfo());
+    } else {
+        rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
+            rockConfigs, EventConfigContainer().RewardFromRockFill(), *EventRewardFromRockFormulaInfo(),
+            rockRecords, IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
+            RareItemsInfoProvider(), HistoryWeightFormulaInfo(), FormulaEngine());
+    }
+    rewardFromRockFiller_ = std::make_unique<field::RewardFromRockFiller>(RewardFromRockInfoProvider(),
+                                                                          ChestContentInfoService());
+    zoneIndexOverrider_ = std::make_unique<field::FormulaEngineZoneIndexOverrider>(FormulaEngine());
+    entityFilled_ = std::make_unique<field::EntityFilled>(
+        Field(), EntityStateChanged(), *rewardFromRockFiller_, *rewardFromRockFiller_,
+        ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
+    mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
+        SpecificConfigContainer().MysteryBarrel, UserDataContainer().Persistent(),
+        UserDataContainer().MysteryBarrelData(), *workersOnFieldFacts_, WorkerInfoProvider(),
+        MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
+        GlobalConfigContainer(), GlobalUserDataContainer().Statistics(), CampaignManager(),
+        CampaignsService(), FirebaseRemoteConfigContainer());
+    mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
+        UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(),
+        DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
+        SpawnPositionProvider());
+    eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
+    const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
+    if (events::EventsService::IsMainMode()) {
+        activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
+            Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController());
+    } else {
+        activationRequestService_ = std::make_unique<ui::popup::EventActivationRequestService>(
+            Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
+            IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
+    }
+    shaftAutomationCardUpgradeNotificationService_ =
+        std::make_unique<field::ShaftAutomationCardUpgradeNotificationService>(
+            EntityStateChanged(), Field(), UserDataContainer(), UserDataContainer(), CardInfoProvider(),
+            ShaftAutomationInfoCalculator(), [this](const field::Shaft& shaft) {
+                return EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
+            });
+    rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
+    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
+    miningGameData_ = std::make_unique<field::MiningGameData>(
+        SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
+        UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());
+    miningService_ = std::make_unique<field::MiningService>(
+        Field(), LevelManager().IsLevelLoaded(), NeighbourInfoService(), EntityStateChanged(),
+        *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
+        *miningGameData_, IAdsDoubleIncomeService(), IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
+        ZonesService(), IRewardedAdService(), UpgradeCardService());
+    state::PruvoSaveUserDataService::Hooks saveHooks;
+    saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
+    saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
+        UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
+        SaveTriggers(*this), std::move(saveHooks));
+    levelEventsService_ = std::make_unique<field::LevelEventsService>(
+        LevelManager().EntitiesLoadedStream(), LevelManager().EntitiesUnloadedStream(),
+        GlobalConfigContainer(), GlobalUserDataContainer(), GlobalUserDataContainer(), IScheduler(),
+        LevelHandlers(*this));
+}
+
+}  // namespace tobrins::startup

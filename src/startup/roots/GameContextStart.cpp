@@ -1,0 +1,145 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <utility>
+
+#include "balance/DailyJettonsInfoService.h"
+#include "balance/FreeChestInfo.h"
+#include "balance/FreeTimeAccelerationInfo.h"
+#include "balance/GemsInfoProvider.h"
+#include "balance/MainEntityDamageAndHealthInfoProvider.h"
+#include "balance/MysteryBarrelInfo.h"
+#include "balance/WheelInfoService.h"
+#include "field/BaseTransition.h"
+#include "field/CannonUiService.h"
+#include "field/EntityFilled.h"
+#include "field/FreeWorkerSpawner.h"
+#include "field/IActivationRequestService.h"
+#include "field/LevelEventsService.h"
+#include "field/LevelManager.h"
+#include "field/MiningService.h"
+#include "field/MysteryBarrelSpawner.h"
+#include "field/PathfindingInfoService.h"
+#include "field/PathfindingUnlockService.h"
+#include "field/ShaftAutomateService.h"
+#include "field/ShaftAutomationCardUpgradeNotificationService.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/ShaftWorkService.h"
+#include "field/WizardSpawner.h"
+#include "field/ZonesService.h"
+#include "platform/engine/Application.h"
+#include "platform/log/Logger.h"
+#include "platform/task/Waits.h"
+#include "startup/FirstLoadInfo.h"
+#include "startup/GameInfoLogger.h"
+#include "startup/PlayerProgressIssueDebuggingService.h"
+#include "startup/roots/ReloadService.h"
+#include "startup/roots/StartupSequence.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/ProgressHistoryService.h"
+#include "state/PruvoSaveUserDataService.h"
+#include "state/UserDataContainer.h"
+
+namespace tobrins::startup {
+
+namespace task = platform::task;
+
+namespace {
+
+const platform::log::FeatureLog& Log() {
+    static const platform::log::FeatureLog log("GameContext");
+    return log;
+}
+
+}  // namespace
+
+void GameContext::Start() {
+    startRoutine_ = StartRoutine();
+}
+
+task::Task<> GameContext::StartRoutine() {
+    BuildStartSequence();
+    try {
+        co_await startSequence_->Run();
+    } catch (...) {
+        // The step and its failure are in the log already.
+        if (settings_.ExitCodeOnFailure.has_value()) {
+            Log().Error("The game scene could not start; the game quits");
+            platform::engine::Application::Quit(*settings_.ExitCodeOnFailure);
+        }
+    }
+}
+
+void GameContext::BuildStartSequence() {
+    startSequence_ = std::make_unique<StartupSequence>("GameContext");
+    startSequence_->Call("Link", [this] { Link(); })
+        .Call("InitializeBindings", [this] { InitializeBindings(); })
+        .Call("ReloadService.SetLateDependencies",
+              [this] {
+                  ReloadService().SetLateDependencies(levelManager_.get());
+                  lateDependenciesSet_ = true;
+              })
+        .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
+              [this] {
+                  PlayerProgressIssueDebuggingService().SetLateDependencies(
+                      PruvoSaveUserDataService().ForceSaveAllTrigger());
+              })
+        .Await("AddressablesService.LoadBundles",
+               [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("EntityDamageAndHealthInfoProvider.Initialize",
+              [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
+        .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
+        .Call("FreeChestInfo.Initialize", [this] { FreeChestInfo().Initialize(); })
+        .Call("ShaftAutomateService.Initialize", [this] { ShaftAutomateService().Initialize(); })
+        .Call("IActivationRequestService.Initialize", [this] { IActivationRequestService().Initialize(); })
+        .Call("ShaftLevelUpService.Initialize", [this] { ShaftLevelUpService().Initialize(); })
+        .Call("WheelInfoService.Initialize", [this] { WheelInfoService().Initialize(); })
+        .Call("DailyJettonsInfoService.Initialize", [this] { DailyJettonsInfoService().Initialize(); })
+        .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
+        .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
+        .Call("PruvoSaveUserDataService.Initialize", [this] { PruvoSaveUserDataService().Initialize(); })
+        .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
+        .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
+        .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
+        .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
+        .Call("EntityFilled.Initialize", [this] { EntityFilled().Initialize(); })
+        .Call("FreeTimeAccelerationInfo.Initialize", [this] { FreeTimeAccelerationInfo().Initialize(); })
+        .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
+        .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
+        .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
+        .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
+        .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
+        .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
+        .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
+        .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })
+        .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
+              [this] { ShaftAutomationCardUpgradeNotificationService().Initialize(); })
+        .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
+        .Call("OnGameInitialized", [this] { OnGameInitialized(); })
+        .Call("Start ticking", [this] { isInitialized_ = true; });
+}
+
+task::Task<> GameContext::LoadLevel() {
+    // The level manager reads the first-enter flags before its first wait, so they may be cleared
+    // while it loads; the load is awaited after.
+    task::Task<> load = LevelManager().Initialize(nullptr);
+    ClearFirstEnterFlags();
+    co_await std::move(load);
+}
+
+void GameContext::ClearFirstEnterFlags() {
+    // The mode's record first: each write marks its record for the next save.
+    UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
+    GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
+}
+
+void GameContext::OnGameInitialized() {
+    // Only the first scene's readiness changes it: setting an equal value notifies nobody.
+    FirstLoadInfo().IsFirstLoad().SetValue(false);
+    ReloadService().OnGameInitializationComplete();
+    Log().Log("The game scene is ready");
+}
+
+}  // namespace tobrins::startup

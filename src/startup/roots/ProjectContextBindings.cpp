@@ -1,0 +1,178 @@
+#include "startup/roots/ProjectContext.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "ads/CampaignsService.h"
+#include "analytics/AnrManager.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "balance/EventInfoProvider.h"
+#include "common/AddressablesLocalizationService.h"
+#include "common/AddressablesManagementService.h"
+#include "common/IScheduler.h"
+#include "common/InstalledPackagesExtension.h"
+#include "common/LocaleData.h"
+#include "common/RoutineRunner.h"
+#include "common/SecondTickerService.h"
+#include "config/FirebaseRemoteConfigContainer.h"
+#include "config/WorkersAbTestService.h"
+#include "events/EventsService.h"
+#include "events/OldCoolnessService.h"
+#include "field/LevelDataContainer.h"
+#include "field/view/IAudioDataLoader.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/LocalContentDelivery.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "server/ConnectionChecker.h"
+#include "server/ServerContext.h"
+#include "server/ServerTimeSynchronizer.h"
+#include "server/TobrinsServer.h"
+#include "server/TransactionSender.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/ApproveService.h"
+#include "startup/BasicInfoLogger.h"
+#include "startup/BuildConfigService.h"
+#include "startup/CurrentDayService.h"
+#include "startup/FirstLoadInfo.h"
+#include "startup/HistoricalProcessExitReasonsService.h"
+#include "startup/LogHandler.h"
+#include "startup/PlayerProgressIssueDebuggingService.h"
+#include "startup/SchedulerService.h"
+#include "startup/roots/ApplicationLoader.h"
+#include "startup/roots/ContentLevelSets.h"
+#include "startup/roots/GameSceneLoader.h"
+#include "startup/roots/GlobalUserDataSyncHelper.h"
+#include "startup/roots/HardResourceValueLoader.h"
+#include "startup/roots/KeysMigrate.h"
+#include "startup/roots/LogHandlerLoader.h"
+#include "startup/roots/MigrateRareItems.h"
+#include "startup/roots/ReloadService.h"
+#include "state/AbTestService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/BalanceVersionService.h"
+#include "state/ConfigGroupProvider.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/OldRotationService.h"
+#include "state/RotationService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/AppMetricaSessionDataController.h"
+#include "userdata/InstallTimeService.h"
+#include "userdata/ProgressRestoreService.h"
+#include "userdata/SessionPlayTimeMarks.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup {
+
+void ProjectContext::InitializeBindings() {
+    if (bindingsBuilt_) {
+        throw std::logic_error("the global services are built once");
+    }
+    bindingsBuilt_ = true;
+    const std::filesystem::path& content = template_.ContentDirectory;
+
+    routineRunner_ = &Owner().AddComponent<common::RoutineRunner>();
+    anrManager_ = std::make_unique<analytics::AnrManager>();
+    userDataSaver_ = std::make_unique<userdata::UserDataSaver>(AnrManager());
+    playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();
+    appMetricaSessionDataController_ =
+        std::make_unique<userdata::AppMetricaSessionDataController>(UserDataSaver());
+    connectionChecker_ = std::make_unique<server::ConnectionChecker>();
+    tobrinsServer_ = std::make_unique<server::TobrinsServer>();
+    transactionSender_ = std::make_unique<server::TransactionSender>();
+    serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
+                                                                   TobrinsServer(), TransactionSender());
+    applicationEventsService_ = std::make_unique<startup::ApplicationEventsService>();
+    contentDelivery_ =
+        std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());
+    addressablesManagementService_ = std::make_unique<common::AddressablesManagementService>(
+        ConnectionChecker(), *contentDelivery_, content / "build");
+    addressablesConfigsService_ = std::make_unique<state::AddressablesConfigsService>();
+    addressablesService_ = std::make_unique<state::AddressablesService>(template_.GlobalAddressables,
+                                                                        AddressablesConfigsService());
+    globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
+    addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
+    firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
+    secondTickerService_ = std::make_unique<common::SecondTickerService>();
+    installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
+    logHandler_ = std::make_unique<startup::LogHandler>();
+    installTimeService_ = std::make_unique<userdata::InstallTimeService>(UserDataSaver());
+    buildConfigService_ = std::make_unique<startup::BuildConfigService>(content);
+    historicalProcessExitReasonsService_ = std::make_unique<startup::HistoricalProcessExitReasonsService>();
+    workersAbTestService_ = std::make_unique<config::WorkersAbTestService>(InstalledPackagesExtension());
+    applicationLoader_ = std::make_unique<startup::ApplicationLoader>(GlobalAppConfigsContainer());
+    schedulerService_ = std::make_unique<startup::SchedulerService>();
+    globalUserDataContainer_ = std::make_unique<state::GlobalUserDataContainer>(
+        UserDataSaver(), template_.CodeVersionConfig.Version);
+    configGroupProvider_ =
+        std::make_unique<state::ConfigGroupProvider>(IAbTestsDataProvider(), GlobalAppConfigsContainer());
+    globalConfigContainer_ = std::make_unique<state::GlobalConfigContainer>(
+        AddressablesService(), GlobalUserDataContainer(), ConfigGroupProvider());
+    campaignsService_ = std::make_unique<ads::CampaignsService>(
+        GlobalConfigContainer(), GlobalUserDataContainer(), FirebaseRemoteConfigContainer());
+    specificConfigContainer_ = std::make_unique<state::SpecificConfigContainer>(
+        AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer(),
+        GlobalConfigContainer());
+    userDataContainer_ = std::make_unique<state::UserDataContainer>(
+        SpecificConfigContainer(), UserDataSaver(), GlobalUserDataContainer(), GlobalConfigContainer());
+    eventConfigContainer_ = std::make_unique<state::EventConfigContainer>(
+        AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer());
+    oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
+    oldRotationService_ = std::make_unique<state::OldRotationService>(
+        GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
+    rotationService_ =
+        std::make_unique<state::RotationService>(GlobalConfigContainer(), GlobalUserDataContainer());
+    eventsService_ = std::make_unique<events::EventsService>();
+    basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
+        LogHandler(),
+        startup::BasicInfoLogger::GlobalUserFacts{
+            [this] { return GlobalUserDataContainer().Statistics().ReadOnly().LoginCount; },
+            [this] { return GlobalUserDataContainer().HardResource().ReadOnly().Value(); },
+        },
+        InstallTimeService(), BuildConfigService());
+    logHandlerLoader_ = std::make_unique<startup::LogHandlerLoader>(SpecificConfigContainer(), LogHandler());
+    serverContext_ = std::make_unique<server::ServerContext>();
+    migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
+    tobrinsInitializeAnalyticsController_ =
+        std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
+    approveService_ = std::make_unique<startup::ApproveService>();
+    balanceVersionService_ = std::make_unique<state::BalanceVersionService>(
+        AddressablesConfigsService(), GlobalUserDataContainer(), UserDataSaver(),
+        GlobalAppConfigsContainer());
+    globalUserDataSyncHelper_ = std::make_unique<startup::GlobalUserDataSyncHelper>(GlobalUserDataContainer(),
+                                                                                    GlobalConfigContainer());
+    abTestService_ =
+        std::make_unique<state::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
+                                               CampaignsService(), FirebaseRemoteConfigContainer());
+    eventInfoProvider_ =
+        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
+    contentLevelSets_ = std::make_unique<ContentLevelSets>(AddressablesService(), BalanceVersionService());
+    levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
+        *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),
+        ConfigGroupProvider());
+    gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
+    reloadService_ = std::make_unique<startup::ReloadService>(
+        AddressablesService(), ApproveService(), GlobalConfigContainer(), GlobalUserDataContainer(),
+        BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
+        SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
+        EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+    currentDayService_ =
+        std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
+    keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());
+    hardResourceValueLoader_ = std::make_unique<startup::HardResourceValueLoader>(GlobalUserDataContainer(),
+                                                                                  SpecificConfigContainer());
+    progressRestoreService_ = std::make_unique<userdata::ProgressRestoreService>(
+        UserDataSaver(), FirebaseRemoteConfigContainer(), RoutineRunner(),
+        TobrinsInitializeAnalyticsController(), template_.PackagedFilesDirectory);
+    firstLoadInfo_ = std::make_unique<startup::FirstLoadInfo>();
+    sessionPlayTimeMarks_ = std::make_unique<userdata::SessionPlayTimeMarks>();
+}
+
+}  // namespace tobrins::startup
