@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "ads/BannerConfig.h"
 #include "ads/CampaignsConfig.h"
-#include "config/BannerConfig.h"
-#include "config/OfferwallConfig.h"
+#include "ads/OfferwallConfig.h"
 
 namespace tobrins::config {
 class GlobalConfigLoads;
@@ -20,8 +20,8 @@ struct AdsGlobalConfigs {
     void StageLoads(config::GlobalConfigLoads& loads);
 
     std::shared_ptr<ads::CampaignsConfig> CampaignsConfig = std::make_shared<ads::CampaignsConfig>();
-    std::shared_ptr<config::OfferwallConfig> OfferwallConfig = std::make_shared<config::OfferwallConfig>();
-    std::shared_ptr<config::BannerConfig> BannerConfig = std::make_shared<config::BannerConfig>();
+    std::shared_ptr<ads::OfferwallConfig> OfferwallConfig = std::make_shared<ads::OfferwallConfig>();
+    std::shared_ptr<ads::BannerConfig> BannerConfig = std::make_shared<ads::BannerConfig>();
 };
 
 }  // namespace tobrins::ads

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "balance/CoinRewardsFromRockFillConfig.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/DamageAndHealthModifierConfig.h"
+#include "balance/RewardFromRockFillConfig.h"
 #include "common/EventType.h"
-#include "config/CoinRewardsFromRockFillConfig.h"
-#include "config/DamageAndHealthConfig.h"
-#include "config/DamageAndHealthModifierConfig.h"
-#include "config/RewardFromRockFillConfig.h"
 
 namespace tobrins::config {
 class ConfigReloadSet;
@@ -19,11 +19,11 @@ public:
     // Adds the loads of these configs to a reload of the mode `mode`.
     void StageLoads(config::ConfigReloadSet& set, common::EventType mode);
 
-    config::RewardFromRockFillConfig RewardFromRockFill;
-    config::CoinRewardsFromRockFillConfig CoinRewardsFromRockFill;
-    config::DamageAndHealthConfig DamageAndHealth;
+    balance::RewardFromRockFillConfig RewardFromRockFill;
+    balance::CoinRewardsFromRockFillConfig CoinRewardsFromRockFill;
+    balance::DamageAndHealthConfig DamageAndHealth;
     // Loaded in the main game only; an event's reload leaves it as it is.
-    config::DamageAndHealthModifierConfig DamageAndHealthModifier;
+    balance::DamageAndHealthModifierConfig DamageAndHealthModifier;
 };
 
 }  // namespace tobrins::balance

@@ -3,10 +3,10 @@
 #include "config/BuyWorkerConfig.h"
 #include "config/ComplexitySpecificConfig.h"
 #include "config/MysteryBarrelConfigs.h"
-#include "config/ShaftActivationChestRewardsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
+#include "field/ShaftActivationChestRewardsConfig.h"
 #include "field/ShaftAutomateRequirementsConfig.h"
 #include "field/ZonesConfig.h"
 
@@ -29,7 +29,7 @@ public:
     config::ShaftBonusLevelsConfig ShaftBonusLevels;
     field::ShaftAutomateRequirementsConfig ShaftAutomateRequirements;
     config::MysteryBarrelConfigs MysteryBarrel;
-    config::ShaftActivationChestRewardsConfig ShaftActivationChestRewards;
+    field::ShaftActivationChestRewardsConfig ShaftActivationChestRewards;
     config::BuyWorkerConfig BuyWorker;
     config::ShaftBonusLevelMagicDustFormulasConfig ShaftBonusLevelMagicDustFormulas;
     // The complexity names the zone, shaft-bonus and shaft-automation configs are chosen by; set

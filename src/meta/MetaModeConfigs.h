@@ -5,17 +5,17 @@
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
 #include "config/ChestsConfig.h"
-#include "config/DailyRewardsConfig.h"
 #include "config/FreeChestConfig.h"
-#include "config/GetAbsentResourceConfig.h"
 #include "config/GiftConfig.h"
 #include "config/JettonsShopConfig.h"
 #include "config/MiniGameConfig.h"
 #include "config/ShopConfig.h"
-#include "config/StorageMiniGameConfig.h"
-#include "config/SurpriseConfig.h"
 #include "config/WheelConfig.h"
+#include "meta/DailyRewardsConfig.h"
+#include "meta/GetAbsentResourceConfig.h"
 #include "meta/PortalRewardConfig.h"
+#include "meta/StorageMiniGameConfig.h"
+#include "meta/SurpriseConfig.h"
 
 namespace tobrins::config {
 class ConfigReloadSet;
@@ -39,11 +39,11 @@ public:
     config::WheelConfig Wheel;
     config::MiniGameConfig MiniGame;
     meta::PortalRewardConfig PortalReward;
-    config::DailyRewardsCollectionConfig DailyRewardsCollection;
-    config::GetAbsentResourceConfig GetAbsentResource;
+    meta::DailyRewardsCollectionConfig DailyRewardsCollection;
+    meta::GetAbsentResourceConfig GetAbsentResource;
     config::FreeChestConfig FreeChest;
-    config::StorageMiniGameConfig StorageMiniGame;
-    config::SurpriseConfig Surprise;
+    meta::StorageMiniGameConfig StorageMiniGame;
+    meta::SurpriseConfig Surprise;
     config::GiftConfigs GiftConfig;
     config::CardDropChances MiniGameCardDropChances;
     config::JettonsShopConfig JettonsShopConfig;

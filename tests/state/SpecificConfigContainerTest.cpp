@@ -16,9 +16,18 @@
 
 namespace tobrins::config {
 
+using balance::CoinRewardsFromRockFillConfig;
+using balance::DamageAndHealthConfig;
+using balance::DamageAndHealthModifierConfig;
+using balance::RewardFromRockFillConfig;
+using field::ShaftActivationChestRewardsConfig;
 using field::ShaftAutomateRequirementsConfig;
 using field::ZonesConfig;
+using meta::DailyRewardsCollectionConfig;
+using meta::GetAbsentResourceConfig;
 using meta::PortalRewardConfig;
+using meta::StorageMiniGameConfig;
+using meta::SurpriseConfig;
 
 namespace {
 

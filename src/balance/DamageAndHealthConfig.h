@@ -9,7 +9,7 @@
 #include "common/EntityType.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // The damage of tobrins and dynamite and the health of everything they fill, per entity level:
 // element 0 is level 1, and levels beyond either end read the nearest element. Looked up by the
@@ -112,6 +112,6 @@ private:
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::DamageAndHealthConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::DamageAndHealthConfig)

@@ -9,7 +9,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::ads {
 
 // Extra reward factors of the offerwall by name.
 using ExtraRewardConfig = platform::json::OrderedMap<std::string, float>;
@@ -19,7 +19,7 @@ struct OfferwallConfig {
     std::vector<std::string> CheapCampaigns;
     std::vector<std::string> ExpensiveCampaigns;
     std::int32_t BonusX3DurationDays = 0;
-    config::ExtraRewardConfig ExtraRewardConfig;
+    ads::ExtraRewardConfig ExtraRewardConfig;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<OfferwallConfig>& type) {
@@ -31,6 +31,6 @@ struct OfferwallConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::ads
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::OfferwallConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::ads::OfferwallConfig)

@@ -10,7 +10,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // A daily reward pack: the rewards paid once a day for a number of days.
 struct DailyRewardsConfig {
@@ -18,7 +18,7 @@ struct DailyRewardsConfig {
     // Days.
     std::int32_t Duration = 0;
     // The rewards of one day.
-    std::vector<ContentConfig> Content;
+    std::vector<config::ContentConfig> Content;
     // Starting this pack ends every other active pack early.
     bool ForceEndForAnotherOnIssue = false;
 
@@ -36,6 +36,6 @@ struct DailyRewardsConfig {
 // The daily reward packs of a mode by pack id.
 using DailyRewardsCollectionConfig = platform::json::OrderedMap<std::string, DailyRewardsConfig>;
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::DailyRewardsConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::DailyRewardsConfig)

@@ -1,6 +1,6 @@
-#include "config/DamageAndHealthConfig.h"
+#include "meta/GetAbsentResourceConfig.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::DamageAndHealthConfig)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::meta::GetAbsentResourceConfig)

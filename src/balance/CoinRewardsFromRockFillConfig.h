@@ -8,7 +8,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // The coins that filled rock gives: a formula over base coefficients keyed by number.
 struct CoinRewardsFromRockFillConfig {
@@ -23,6 +23,6 @@ struct CoinRewardsFromRockFillConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::CoinRewardsFromRockFillConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::CoinRewardsFromRockFillConfig)

@@ -7,7 +7,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The gem prices, per missing unit, of the resources a card upgrade lacks.
 struct GetAbsentResourceConfig {
@@ -30,6 +30,6 @@ struct GetAbsentResourceConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::GetAbsentResourceConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::GetAbsentResourceConfig)

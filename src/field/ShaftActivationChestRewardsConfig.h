@@ -5,7 +5,7 @@
 
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::config {
+namespace tobrins::field {
 
 // The chest a shaft gives when it is activated, by the player level (counted from 1) it is
 // activated at.
@@ -13,4 +13,4 @@ struct ShaftActivationChestRewardsConfig : platform::json::OrderedMap<std::int32
     using OrderedMap::OrderedMap;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field

@@ -8,7 +8,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // Health factors for players who came through given install campaigns, by ranges of player level.
 // The main game's health lookup applies the first condition that fits; none fitting means factor 1.
@@ -51,7 +51,7 @@ struct DamageAndHealthModifierConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions)
-TOBRINS_REFLECT_EXTERN(tobrins::config::DamageAndHealthModifierConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::DamageAndHealthModifierConfig)

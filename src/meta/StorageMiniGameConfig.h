@@ -10,7 +10,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The storage crate game of a mode: the board, the price of a round, and its prizes. Prizes that
 // cannot be read are left out.
@@ -20,8 +20,8 @@ struct StorageMiniGameConfig {
     platform::numeric::BigInteger Cost{0};
     std::int32_t MaxHistoryLength = 0;
     std::string UltimatePrizeDropFormula;
-    ConfigEntryList<StorageMiniGameRewardConfig> UltimatePrizes;
-    ConfigEntryList<StorageMiniGameRewardConfig> BasicPrizes;
+    config::ConfigEntryList<config::StorageMiniGameRewardConfig> UltimatePrizes;
+    config::ConfigEntryList<config::StorageMiniGameRewardConfig> BasicPrizes;
 
     friend bool operator==(const StorageMiniGameConfig&, const StorageMiniGameConfig&) = default;
 
@@ -39,6 +39,6 @@ struct StorageMiniGameConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::StorageMiniGameConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::StorageMiniGameConfig)

@@ -1,6 +1,6 @@
-#include "config/OfferwallConfig.h"
+#include "ads/OfferwallConfig.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::OfferwallConfig)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::ads::OfferwallConfig)

@@ -9,11 +9,11 @@
 #include "config/LevelRewardFromRockFill.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // What filled rock gives in a mode, by player level, and the formulas of the elixir it holds.
 struct RewardFromRockFillConfig {
-    std::map<std::int32_t, LevelRewardFromRockFill> Rewards;
+    std::map<std::int32_t, config::LevelRewardFromRockFill> Rewards;
     // The elixir in an elixir rock.
     std::string ElixirInRockFormula;
     // The elixir of a random drop from plain rock.
@@ -30,6 +30,6 @@ struct RewardFromRockFillConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::RewardFromRockFillConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::RewardFromRockFillConfig)

@@ -8,7 +8,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::ads {
 
 // The banner's settings per install campaign.
 struct BannerConfig {
@@ -20,6 +20,6 @@ struct BannerConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::ads
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::BannerConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::ads::BannerConfig)

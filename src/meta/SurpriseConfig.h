@@ -12,7 +12,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The portal surprise of a mode: what opening each reward costs, how the player's surprise level
 // is scored, and the rewards with their chances per level.
@@ -21,12 +21,12 @@ struct SurpriseConfig {
     using ByNumber = platform::json::OrderedMap<std::int32_t, V>;
 
     // By reward index.
-    ByNumber<SurpriseOpeningData> RewardOpenPrice;
-    SurprisePoints Points;
+    ByNumber<config::SurpriseOpeningData> RewardOpenPrice;
+    config::SurprisePoints Points;
     // Surprise level → reward index → chance (a formula text).
     ByNumber<ByNumber<std::string>> Probabilities;
     // Surprise level → reward index → reward.
-    ByNumber<ConfigEntryMap<std::int32_t, SurpriseRewardData>> Rewards;
+    ByNumber<config::ConfigEntryMap<std::int32_t, config::SurpriseRewardData>> Rewards;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SurpriseConfig>& type) {
@@ -38,6 +38,6 @@ struct SurpriseConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::SurpriseConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::SurpriseConfig)
