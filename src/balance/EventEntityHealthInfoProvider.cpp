@@ -1,7 +1,7 @@
 #include "balance/EventEntityHealthInfoProvider.h"
 
-#include "config/DamageAndHealthConfig.h"
-#include "config/DamageAndHealthModifierConfig.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/DamageAndHealthModifierConfig.h"
 #include "config/EventDamageAndHealthConfig.h"
 #include "config/IEventDamageAndHealthConfigProvider.h"
 
@@ -10,15 +10,15 @@ namespace tobrins::balance {
 namespace {
 
 // Campaign modifiers scale the main game's health only.
-const config::DamageAndHealthModifierConfig& NoModifiers() {
-    static const config::DamageAndHealthModifierConfig none{};
+const balance::DamageAndHealthModifierConfig& NoModifiers() {
+    static const balance::DamageAndHealthModifierConfig none{};
     return none;
 }
 
 }  // namespace
 
 EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(
-    const config::DamageAndHealthConfig& damageAndHealth, const config::ParametersConfig& parameters,
+    const balance::DamageAndHealthConfig& damageAndHealth, const config::ParametersConfig& parameters,
     const config::IEventDamageAndHealthConfigProvider& eventConfigs, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
     ads::CampaignsService& campaigns, const EntityDamageBoosterInfoProvider& booster)

@@ -13,7 +13,7 @@ namespace tobrins::balance {
 class EventEntityHealthInfoProvider final : public MainEntityDamageAndHealthInfoProvider {
 public:
     // damageAndHealth and parameters: the mode's configs, which a reload fills anew in place.
-    EventEntityHealthInfoProvider(const config::DamageAndHealthConfig& damageAndHealth,
+    EventEntityHealthInfoProvider(const balance::DamageAndHealthConfig& damageAndHealth,
                                   const config::ParametersConfig& parameters,
                                   const config::IEventDamageAndHealthConfigProvider& eventConfigs,
                                   const IZonesFacts& zones, const LegendaryItemsInfoProvider& legendaryItems,

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "ads/CampaignsService.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/DamageAndHealthModifierConfig.h"
 #include "balance/EntityDamageBoosterInfoProvider.h"
 #include "balance/IWorkerFacts.h"
 #include "balance/IZonesFacts.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "config/DamageAndHealthConfig.h"
-#include "config/DamageAndHealthModifierConfig.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/ParametersConfig.h"
 #include "platform/log/DebugLog.h"
@@ -20,8 +20,8 @@
 namespace tobrins::balance {
 
 MainEntityDamageAndHealthInfoProvider::MainEntityDamageAndHealthInfoProvider(
-    const config::DamageAndHealthConfig& damageAndHealth,
-    const config::DamageAndHealthModifierConfig& damageAndHealthModifier,
+    const balance::DamageAndHealthConfig& damageAndHealth,
+    const balance::DamageAndHealthModifierConfig& damageAndHealthModifier,
     const config::ParametersConfig& parameters, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
     userdata::IUserDataProxy<userdata::PersistentData>* persistent,

@@ -15,14 +15,14 @@ namespace tobrins::ads {
 class CampaignsService;
 }
 namespace tobrins::config {
-class DamageAndHealthConfig;
-struct DamageAndHealthModifierConfig;
 class FirebaseRemoteConfigContainer;
 struct ParametersConfig;
 }  // namespace tobrins::config
 
 namespace tobrins::balance {
 
+class DamageAndHealthConfig;
+struct DamageAndHealthModifierConfig;
 class EntityDamageBoosterInfoProvider;
 class IZonesFacts;
 class LegendaryItemsInfoProvider;
@@ -42,8 +42,8 @@ public:
     // The three configs are the mode's, which a reload fills anew in place; persistent is the
     // mode's progress record, statistics the player's.
     MainEntityDamageAndHealthInfoProvider(
-        const config::DamageAndHealthConfig& damageAndHealth,
-        const config::DamageAndHealthModifierConfig& damageAndHealthModifier,
+        const balance::DamageAndHealthConfig& damageAndHealth,
+        const balance::DamageAndHealthModifierConfig& damageAndHealthModifier,
         const config::ParametersConfig& parameters, const IZonesFacts& zones,
         const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
         userdata::IUserDataProxy<userdata::PersistentData>* persistent,
@@ -62,7 +62,7 @@ public:
                       float& damage) const override;
 
 protected:
-    const config::DamageAndHealthConfig& DamageAndHealth() const { return damageAndHealth_; }
+    const balance::DamageAndHealthConfig& DamageAndHealth() const { return damageAndHealth_; }
     // The mode's list for the entity, without any modifier.
     bool ConfigHealth(const IFilledEntityFacts* entity, float& health) const;
 
@@ -70,8 +70,8 @@ private:
     // The index of the condition for the player's campaign and level, -1 for none.
     std::int32_t ConditionIndex() const;
 
-    const config::DamageAndHealthConfig& damageAndHealth_;
-    const config::DamageAndHealthModifierConfig& damageAndHealthModifier_;
+    const balance::DamageAndHealthConfig& damageAndHealth_;
+    const balance::DamageAndHealthModifierConfig& damageAndHealthModifier_;
     const config::ParametersConfig& parameters_;
     const IZonesFacts& zones_;
     const LegendaryItemsInfoProvider& legendaryItems_;

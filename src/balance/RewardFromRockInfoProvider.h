@@ -26,17 +26,17 @@ namespace tobrins::ads {
 class IAdsDoubleIncomeService;
 }
 namespace tobrins::config {
-struct CoinRewardsFromRockFillConfig;
 struct ParametersConfig;
-struct RewardFromRockFillConfig;
 }  // namespace tobrins::config
 
 namespace tobrins::balance {
 
+struct CoinRewardsFromRockFillConfig;
 class IRockRewardEntities;
 class IShaftWorkFacts;
 class IZonesFacts;
 class RareItemsInfoProvider;
+struct RewardFromRockFillConfig;
 
 // What filled rock turns into, for one mode: the fixed resource of an in-rock item, the chest of a
 // chest rock, and the random reward of plain rock. Random rewards are drawn from the process-wide
@@ -53,8 +53,8 @@ public:
 
     struct Configs {
         // Each filled anew in place by a reload.
-        const config::RewardFromRockFillConfig& RewardFromRockFill;
-        const config::CoinRewardsFromRockFillConfig& CoinRewardsFromRockFill;
+        const balance::RewardFromRockFillConfig& RewardFromRockFill;
+        const balance::CoinRewardsFromRockFillConfig& CoinRewardsFromRockFill;
         const config::ParametersConfig& Parameters;
     };
     struct Records {

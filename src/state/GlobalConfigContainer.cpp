@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "common/TypeNames.h"
 #include "config/ConfigType.h"
 #include "config/ConfigTypeMap.h"
 #include "config/ConfigUtility.h"
+#include "config/GlobalConfigLoads.h"
+#include "config/IGlobalConfigSource.h"
 #include "config/ParametersConfigMerge.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/log/Logger.h"
-#include "platform/task/WhenAll.h"
 #include "state/AddressablesService.h"
 #include "state/ConfigGroupProvider.h"
 #include "state/FullVersionConfigProvider.h"
@@ -30,71 +30,24 @@ std::string DocumentName(const config::ParametersConfigMerge& table) {
     return table.Document().empty() ? std::string("no document") : table.Document();
 }
 
-// Stores a finished load into its place in the set being built; an empty document counts as the
-// config's defaults, so the set never holds a missing config.
-template <typename T>
-Task<> StoreInto(Task<std::shared_ptr<T>> load, std::shared_ptr<T>& target) {
-    std::shared_ptr<T> config = co_await std::move(load);
-    target = config != nullptr ? std::move(config) : std::make_shared<T>();
-}
+// The loads of the parts read one provider of a balance version through this.
+class ProviderSource final : public config::IGlobalConfigSource {
+public:
+    explicit ProviderSource(const GlobalConfigProvider& provider) : provider_(provider) {}
 
-// The loads of single configs are type-erased: one routine serves the thirty of a reload.
-using AssignConfig = void (*)(void* target, std::shared_ptr<void> config);
-
-template <typename T>
-void AssignTo(void* target, std::shared_ptr<void> config) {
-    *static_cast<std::shared_ptr<T>*>(target) = std::static_pointer_cast<T>(std::move(config));
-}
-
-// `orDefaults`: an empty document gives the config's defaults, else the place stays empty.
-Task<> Store(Task<std::shared_ptr<void>> load, config::ConfigType type, void* target, AssignConfig assign,
-             bool orDefaults) {
-    std::shared_ptr<void> config = co_await std::move(load);
-    if (config == nullptr && orDefaults) {
-        config = type.makeDefault();
+    Task<std::shared_ptr<void>> Load(const config::ConfigType& type, bool noException) const override {
+        return config::ConfigUtility::CreateConfig(
+            config::ConfigTypeMap::GetValueOrDefaultWithLog(&provider_.Map, *type.id), type, noException);
     }
-    assign(target, std::move(config));
-}
-
-Task<std::shared_ptr<void>> Load(const GlobalConfigProvider& provider, const config::ConfigType& type,
-                                 bool noException) {
-    return config::ConfigUtility::CreateConfig(
-        config::ConfigTypeMap::GetValueOrDefaultWithLog(&provider.Map, *type.id), type, noException);
-}
-
-// A config that must load; an empty document gives its defaults.
-template <typename T>
-Task<> LoadInto(const GlobalConfigProvider& provider, std::shared_ptr<T>& target) {
-    const config::ConfigType type = config::ConfigType::Of<T>();
-    return Store(Load(provider, type, false), type, &target, &AssignTo<T>, true);
-}
-
-// A config whose result may stay empty (the adventure variants), as it came; `noException` gives
-// the defaults for a config that cannot be loaded.
-template <typename T>
-Task<> LoadAsLoaded(const GlobalConfigProvider& provider, std::shared_ptr<T>& target, bool noException) {
-    const config::ConfigType type = config::ConfigType::Of<T>();
-    return Store(Load(provider, type, noException), type, &target, &AssignTo<T>, false);
-}
-
-template <typename TContainer>
-Task<std::shared_ptr<TContainer>> LoadPerGroup(const GlobalConfigProvider& provider) {
-    using Config = typename TContainer::mapped_type::element_type;
-    const auto found = provider.ABTestTextAssetMaps().find(typeid(Config));
-    if (found == provider.ABTestTextAssetMaps().end() || found->second == nullptr) {
-        return Task<std::shared_ptr<TContainer>>::FromException(std::make_exception_ptr(std::out_of_range(
-            "Has no AB test configs with type: " + common::TypeNames::ShortName(typeid(Config)) + " in " +
-            provider.Name)));
+    const GroupAssets* PerGroupAssets(const std::type_info& type) const override {
+        const auto found = provider_.ABTestTextAssetMaps().find(type);
+        return found != provider_.ABTestTextAssetMaps().end() ? found->second : nullptr;
     }
-    const AbTestTextAssetMap* map = found->second;
-    return config::ConfigUtility::CreateABTestConfigOfType<TContainer>([map] { return map; });
-}
+    const std::string& Name() const override { return provider_.Name; }
 
-Task<> StoreCones(Task<std::shared_ptr<config::AbTestConfigsContainer<config::ConesConfig>>> load,
-                  config::AbTestConfigsContainer<config::ConesConfig>& target) {
-    std::shared_ptr<config::AbTestConfigsContainer<config::ConesConfig>> cones = co_await std::move(load);
-    target = cones != nullptr ? std::move(*cones) : config::AbTestConfigsContainer<config::ConesConfig>();
-}
+private:
+    const GlobalConfigProvider& provider_;
+};
 
 template <typename T>
 const T& OrDefault(const std::shared_ptr<T>& config) {
@@ -164,44 +117,17 @@ Task<> GlobalConfigContainer::ReloadNow() {
     // The set fills in completion order; it replaces the current one only once every load is in.
     auto next = std::make_shared<GlobalConfigSet>();
     GlobalConfigSet& set = *next;
-    const GlobalConfigProvider& now = *provider;
-    const GlobalConfigProvider& later = *upgradeProvider;
-    std::vector<Task<>> loads;
-    loads.reserve(30);
-    loads.push_back(LoadInto(now, set.Parameters));
-    loads.push_back(LoadInto(now, set.RareItemsConfig));
-    loads.push_back(LoadInto(now, set.LegendaryItemsConfig));
-    loads.push_back(LoadInto(now, set.MagicLevelsConfig));
-    loads.push_back(LoadInto(now, set.ItemsUnlockConfig));
-    loads.push_back(LoadInto(now, set.ItemsAndMagicConfig));
-    loads.push_back(LoadInto(now, set.EventRewardsSwapConfig));
-    loads.push_back(LoadInto(now, set.EventCardDropChances));
-    loads.push_back(
-        StoreCones(LoadPerGroup<config::AbTestConfigsContainer<config::ConesConfig>>(now), set.ConesConfigs));
-    loads.push_back(LoadInto(now, set.MysteryBarrelFromCampaignOverrideConfigs));
-    loads.push_back(StoreInto(LoadPerGroup<config::PiggyBankABConfigsContainer>(now), set.PiggyBankConfigs));
-    loads.push_back(LoadInto(now, set.CampaignsConfig));
-    loads.push_back(LoadInto(now, set.VudovoravConfig));
-    loads.push_back(LoadInto(now, set.DailyTaskCollectionConfig));
-    loads.push_back(LoadInto(now, set.IconsConfig));
-    loads.push_back(LoadInto(now, set.EventJettonsConfig));
-    loads.push_back(LoadAsLoaded(now, set.AdventureRewardsConfigOld, false));
-    loads.push_back(LoadAsLoaded(now, set.AdventureRewardsConfigNew, true));
-    loads.push_back(LoadAsLoaded(now, set.AdventurePremiumPassesConfigOld, false));
-    loads.push_back(LoadAsLoaded(now, set.AdventurePremiumPassesConfigNew, true));
-    loads.push_back(LoadAsLoaded(now, set.AdventureZoneConfigsOld, false));
-    loads.push_back(LoadAsLoaded(now, set.AdventureZoneConfigsNew, true));
-    loads.push_back(LoadInto(now, set.AdventureBonusRewardsConfig));
-    loads.push_back(LoadInto(later, set.ShopPromotionsConfig));
-    loads.push_back(LoadInto(later, set.OldCoolnessConfig));
-    loads.push_back(LoadInto(later, set.CoolnessConfig));
-    loads.push_back(LoadInto(later, set.EventRatingScoresConfig));
-    loads.push_back(LoadInto(later, set.OfferwallConfig));
-    loads.push_back(LoadInto(later, set.BannerConfig));
-    loads.push_back(LoadInto(later, set.DailyTasksConfig));
+    const ProviderSource now(*provider);
+    const ProviderSource later(*upgradeProvider);
+    config::GlobalConfigLoads loads(now, later);
+    set.CommonGlobalConfigs::StageLoads(loads);
+    set.ItemsGlobalConfigs::StageLoads(loads);
+    set.AdsGlobalConfigs::StageLoads(loads);
+    set.AdventureGlobalConfigs::StageLoads(loads);
+    set.PromotionGlobalConfigs::StageLoads(loads);
 
     try {
-        Task<> all = platform::task::WhenAll(std::move(loads));
+        Task<> all = loads.AllLoaded();
         co_await std::move(all);
     } catch (const std::exception& error) {
         Logger::Error(

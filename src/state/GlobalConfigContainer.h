@@ -108,8 +108,8 @@ public:
     const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const override {
         return *configs_->ShopPromotionsConfig;
     }
-    const config::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
-    const config::BannerConfig& BannerConfig() const { return *configs_->BannerConfig; }
+    const ads::OfferwallConfig& OfferwallConfig() const { return *configs_->OfferwallConfig; }
+    const ads::BannerConfig& BannerConfig() const { return *configs_->BannerConfig; }
     const ads::CampaignsConfig& CampaignsConfig() const override { return *configs_->CampaignsConfig; }
     const config::PiggyBankABConfigsContainer& PiggyBankConfigs() const {
         return *configs_->PiggyBankConfigs;

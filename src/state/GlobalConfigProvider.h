@@ -7,7 +7,9 @@
 #include <string_view>
 #include <typeindex>
 
+#include "ads/BannerConfig.h"
 #include "ads/CampaignsConfig.h"
+#include "ads/OfferwallConfig.h"
 #include "adventure/AdventureBonusRewardsConfig.h"
 #include "adventure/AdventurePremiumPassesConfig.h"
 #include "adventure/AdventurePremiumPassesConfigNew.h"
@@ -18,7 +20,6 @@
 #include "common/EventType.h"
 #include "common/MappedAssetObject.h"
 #include "config/AbTestGroup.h"
-#include "config/BannerConfig.h"
 #include "config/CardDropChances.h"
 #include "config/ConesConfig.h"
 #include "config/CoolnessConfig.h"
@@ -34,7 +35,6 @@
 #include "config/LegendaryItemsConfig.h"
 #include "config/MagicLevelsConfig.h"
 #include "config/MysteryBarrelCampaignConfigs.h"
-#include "config/OfferwallConfig.h"
 #include "config/OldCoolnessConfig.h"
 #include "config/ParametersConfigMerge.h"
 #include "config/PiggyBankConfig.h"
@@ -128,8 +128,8 @@ public:
         Map.emplace(typeid(config::CoolnessConfig), CoolnessConfig);
         Map.emplace(typeid(promotions::ShopPromotionsConfig), ShopPromotionsConfig);
         Map.emplace(typeid(config::EventRatingScoresConfig), EventRatingScoresConfig);
-        Map.emplace(typeid(config::OfferwallConfig), OfferwallConfig);
-        Map.emplace(typeid(config::BannerConfig), BannerConfig);
+        Map.emplace(typeid(ads::OfferwallConfig), OfferwallConfig);
+        Map.emplace(typeid(ads::BannerConfig), BannerConfig);
         Map.emplace(typeid(ads::CampaignsConfig), CampaignsConfig);
         Map.emplace(typeid(config::VudovoravConfig), VudovoravConfig);
         Map.emplace(typeid(adventure::AdventureRewardsConfig), AdventureRewardsConfig);

@@ -1,18 +1,18 @@
 #include "state/SpecificConfigContainer.h"
 
 #include <exception>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "config/ConfigReloadSet.h"
 #include "config/ConfigType.h"
 #include "config/EnumName.h"
+#include "config/IConfigChooser.h"
+#include "config/ModeConfigLoad.h"
 #include "config/ParametersConfigMerge.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/ValueType.h"
-#include "platform/task/WhenAll.h"
 #include "state/AddressablesService.h"
 #include "state/ConfigGroupProvider.h"
 #include "state/FullVersionConfigProvider.h"
@@ -27,57 +27,27 @@ using common::EventType;
 using platform::log::Logger;
 using platform::task::Task;
 
-// The configs of one reload, held until every load is in; only then do they replace the
-// container's members, all at once. The loads are type-erased, so that staging forty configs
-// compiles one routine rather than forty.
-class ModeConfigSet {
-public:
-    // `commit` gets the loaded config (a value of `type`, to move from).
-    void Stage(Task<std::shared_ptr<void>> load, const config::ConfigType& type,
-               std::function<void(void*)> commit) {
-        auto slot = std::make_shared<std::shared_ptr<void>>();
-        loads_.push_back(Store(std::move(load), slot));
-        commits_.push_back([slot, type, commit = std::move(commit)] {
-            // An empty document holds the config's defaults.
-            const std::shared_ptr<void> config = *slot != nullptr ? *slot : type.makeDefault();
-            commit(config.get());
-        });
-    }
-
-    // The loaded config replaces `target`, a member of `type`.
-    void Stage(Task<std::shared_ptr<void>> load, const config::ConfigType& type, void* target) {
-        Stage(std::move(load), type,
-              [target, valueType = type.valueType](void* config) { valueType->MoveAssign(target, config); });
-    }
-
-    Task<> AllLoaded() { return platform::task::WhenAll(std::move(loads_)); }
-
-    void Commit() {
-        for (const std::function<void()>& commit : commits_) {
-            commit();
-        }
-    }
-
-private:
-    static Task<> Store(Task<std::shared_ptr<void>> load, std::shared_ptr<std::shared_ptr<void>> slot) {
-        *slot = co_await std::move(load);
-    }
-
-    std::vector<Task<>> loads_;
-    std::vector<std::function<void()>> commits_;
-};
-
 namespace {
 
 const platform::log::FeatureLog kLog{"SpecificConfigContainer"};
 
-// The load of T (the variant for `configId`) into the member `target`.
-template <typename T>
-void StageInto(ModeConfigSet& set, const SpecificConfigContainer& container, T& target,
-               const std::string& configId = {}) {
-    const config::ConfigType type = config::ConfigType::Of<T>();
-    set.Stage(container.CreateConfig(type, configId), type, &target);
-}
+// The parts' loads choose from the provider the container holds while it reloads.
+class ProviderChooser final : public config::IConfigChooser {
+public:
+    explicit ProviderChooser(const SpecificConfigContainer& container) : container_(container) {}
+
+    Task<std::shared_ptr<void>> CreateConfig(const config::ConfigType& type,
+                                             const std::string& configId) const override {
+        return container_.CreateConfig(type, configId);
+    }
+    Task<std::shared_ptr<void>> CreateConfigOrDefault(const config::ConfigType& type,
+                                                      const std::string& configId) const override {
+        return container_.CreateConfigOrDefault(type, configId);
+    }
+
+private:
+    const SpecificConfigContainer& container_;
+};
 
 }  // namespace
 
@@ -160,9 +130,22 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
     // is kept to go back to.
     const std::shared_ptr<SpecificConfigProvider> previous = ConfigProvider();
     SetConfigProvider(provider);
-    ModeConfigSet set;
+    config::ConfigReloadSet set;
+    PromotionModeConfigs::StageLoads(set);
+    MetaModeConfigs::StageLoads(set);
+    FieldModeConfigs::StageLoads(set);
+    BalanceModeConfigs::StageLoads(set, eventType);
+    CommonModeConfigs::StageLoads(set);
+    // A mode without parameter overrides plays on the global parameters.
+    set.Stage(
+        config::ModeConfigLoad::ParameterOverrides, config::ConfigType::Of<config::ParametersConfigMerge>(),
+        [this](void* overrides) {
+            Parameters = *globalConfig_->GenerateParametersConfig(
+                *static_cast<config::ParametersConfigMerge*>(overrides));
+        },
+        {}, config::ConfigReloadSet::Choice::OrDefaults);
     try {
-        StartLoads(set, eventType);
+        set.Start(ProviderChooser(*this));
         Task<> all = set.AllLoaded();
         co_await std::move(all);
     } catch (const std::exception& error) {
@@ -175,63 +158,13 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
     OnInitializedSubject.OnNext();
 }
 
-void SpecificConfigContainer::StartLoads(ModeConfigSet& set, EventType eventType) {
-    // The order the loads start in is part of the contract: a choice that fails stops the ones after it.
-    SpecificConfigContainer& self = *this;
-    const config::ConfigType promotionsParameters =
-        config::ConfigType::Of<promotions::PromotionsParametersConfig>();
-    set.Stage(CreateConfig(promotionsParameters), promotionsParameters, [this](void* config) {
-        SetAllPromotionsParameters(std::move(*static_cast<promotions::PromotionsParametersConfig*>(config)));
-        DistributePromotionsParameters();
-    });
-    StageInto(set, self, self.PromotionContent);
-    StageInto(set, self, self.PromotionChainContentConfig);
-    StageInto(set, self, self.PromotionDelayedRewardsContentConfig);
-    StageInto(set, self, self.RubyPromotionContentConfig);
-    StageInto(set, self, self.RubyPromotionRewardValuesConfig);
-    StageInto(set, self, self.DailyRewardsCollection);
-    StageInto(set, self, self.PromotionsMultyContent);
-    StageInto(set, self, self.Cards);
-    StageInto(set, self, self.CardsUpgradeCosts);
-    StageInto(set, self, self.CardsUpgradeRewards);
-    StageInto(set, self, self.Shop);
-    StageInto(set, self, self.Chests);
-    StageInto(set, self, self.Zones, Variants.GatesOnLevelsConfigName);
-    StageInto(set, self, self.MiniGame);
-    StageInto(set, self, self.DamageAndHealth);
-    StageInto(set, self, self.Shafts);
-    StageInto(set, self, self.ShaftBonusLevels, Variants.ShaftBonusLevelsConfigName);
-    StageInto(set, self, self.ShaftAutomateRequirements, Variants.ShaftAutomateConfigName);
-    StageInto(set, self, self.MysteryBarrel);
-    StageInto(set, self, self.ShaftActivationChestRewards);
-    StageInto(set, self, self.PortalReward);
-    StageInto(set, self, self.RewardFromRockFill);
-    StageInto(set, self, self.CoinRewardsFromRockFill);
-    StageInto(set, self, self.BuyWorker);
-    StageInto(set, self, self.GetAbsentResource);
-    StageInto(set, self, self.RateUs);
-    StageInto(set, self, self.FreeChest);
-    StageInto(set, self, self.StorageMiniGame);
-    StageInto(set, self, self.UIUnlock);
-    StageInto(set, self, self.MiniGameCardDropChances);
-    StageInto(set, self, self.Notifications);
-    StageInto(set, self, self.RateUsAndIdfaWeight);
-    StageInto(set, self, self.ShaftBonusLevelMagicDustFormulas);
-    StageInto(set, self, self.PromotionsSegmentationConfig);
-    StageInto(set, self, self.MegaPromotions);
-    StageInto(set, self, self.MegaPromotionBonusRewards);
-    StageInto(set, self, self.Surprise);
-    StageInto(set, self, self.GiftConfig);
-    StageInto(set, self, self.JettonsShopConfig);
-    if (eventType == EventType::Main) {
-        StageInto(set, self, self.DamageAndHealthModifier);
+void SpecificConfigContainer::RegisterRemoteConfigs(config::IServerRemoteConfigService& service) {
+    if (ConfigProvider() == nullptr) {
+        Logger::Warning(
+            "SpecificConfigContainer> Has no configs loaded yet; nothing is offered to the server");
+        return;
     }
-    // A mode without parameter overrides plays on the global parameters.
-    const config::ConfigType parameterOverrides = config::ConfigType::Of<config::ParametersConfigMerge>();
-    set.Stage(CreateConfigOrDefault(parameterOverrides), parameterOverrides, [&self](void* overrides) {
-        self.Parameters = *self.globalConfig_->GenerateParametersConfig(
-            *static_cast<config::ParametersConfigMerge*>(overrides));
-    });
+    PromotionModeConfigs::RegisterRemoteConfigs(service, ConfigProvider()->NameMapping);
 }
 
 }  // namespace tobrins::state

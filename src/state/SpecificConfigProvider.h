@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "balance/CoinRewardsFromRockFillConfig.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/DamageAndHealthModifierConfig.h"
+#include "balance/RewardFromRockFillConfig.h"
 #include "common/AssetReferenceDictionary.h"
 #include "common/MappedNestedAssetObject.h"
 #include "common/MultiAssetReferenceDictionary.h"
@@ -15,12 +19,7 @@
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
 #include "config/ChestsConfig.h"
-#include "config/CoinRewardsFromRockFillConfig.h"
-#include "config/DailyRewardsConfig.h"
-#include "config/DamageAndHealthConfig.h"
-#include "config/DamageAndHealthModifierConfig.h"
 #include "config/FreeChestConfig.h"
-#include "config/GetAbsentResourceConfig.h"
 #include "config/GiftConfig.h"
 #include "config/JettonsShopConfig.h"
 #include "config/MiniGameConfig.h"
@@ -29,19 +28,20 @@
 #include "config/ParametersConfigMerge.h"
 #include "config/RateUsAndIdfaWeightConfig.h"
 #include "config/RateUsConfig.h"
-#include "config/RewardFromRockFillConfig.h"
-#include "config/ShaftActivationChestRewardsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
 #include "config/ShopConfig.h"
-#include "config/StorageMiniGameConfig.h"
-#include "config/SurpriseConfig.h"
 #include "config/UIUnlockConfigs.h"
 #include "config/WheelConfig.h"
+#include "field/ShaftActivationChestRewardsConfig.h"
 #include "field/ShaftAutomateRequirementsConfig.h"
 #include "field/ZonesConfig.h"
+#include "meta/DailyRewardsConfig.h"
+#include "meta/GetAbsentResourceConfig.h"
 #include "meta/PortalRewardConfig.h"
+#include "meta/StorageMiniGameConfig.h"
+#include "meta/SurpriseConfig.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/MegaPromotionsBonusRewardsConfig.h"
@@ -135,18 +135,18 @@ public:
         Index<field::ShaftAutomateRequirementsConfig>(ShaftAutomateRequirementsConfigTextAssets,
                                                       "shaftAutomateRequirements");
         Index<config::MysteryBarrelConfigs>(MysteryBarrelConfigTextAssets, "mysteryBarrel");
-        Index<config::ShaftActivationChestRewardsConfig>(ShaftActivationChestRewardsTextAssets,
-                                                         "shaftActivationChestRewards");
+        Index<field::ShaftActivationChestRewardsConfig>(ShaftActivationChestRewardsTextAssets,
+                                                        "shaftActivationChestRewards");
         Index<meta::PortalRewardConfig>(PortalRewardTextAssets, "portalReward");
-        Index<config::RewardFromRockFillConfig>(RewardFromObstacleFillConfigTextAssets,
-                                                "rewardFromObstacleFill");
-        Index<config::CoinRewardsFromRockFillConfig>(CoinRewardsFromRockConfigTextAssets,
-                                                     "coinRewardsFromRockFill");
+        Index<balance::RewardFromRockFillConfig>(RewardFromObstacleFillConfigTextAssets,
+                                                 "rewardFromObstacleFill");
+        Index<balance::CoinRewardsFromRockFillConfig>(CoinRewardsFromRockConfigTextAssets,
+                                                      "coinRewardsFromRockFill");
         Index<config::ParametersConfigMerge>(SpecificParametersConfigTextAssets, "overrideParameters");
         Index<config::BuyWorkerConfig>(BuyWorkerConfigTextAssets, "buyWorker");
-        Index<config::DamageAndHealthConfig>(DamageAndHealthConfigTextAssets, "damageAndHealth");
-        Index<config::DamageAndHealthModifierConfig>(DamageAndHealthCampaignsConfigTextAssets,
-                                                     "damageAndHealthOverride");
+        Index<balance::DamageAndHealthConfig>(DamageAndHealthConfigTextAssets, "damageAndHealth");
+        Index<balance::DamageAndHealthModifierConfig>(DamageAndHealthCampaignsConfigTextAssets,
+                                                      "damageAndHealthOverride");
         Index<promotions::PromotionsParametersConfig>(PromotionsParametersTextAssets, "promotionsParams");
         Index<promotions::MegaPromotionsConfig>(MegaPromotionsConfig, "megaPromotionsParams");
         Index<promotions::PromotionsContentConfig>(PromotionsContentTextAssets, "promotionsContent");
@@ -158,20 +158,20 @@ public:
                                                            "rubyPromotionRewardValues");
         Index<promotions::PromotionsMultyContentConfig>(PromotionsMultyContentTextAssets,
                                                         "promotionMultiContent");
-        Index<config::DailyRewardsCollectionConfig>(DailyRewardsCollectionTextAssets, "dailyRewards");
+        Index<meta::DailyRewardsCollectionConfig>(DailyRewardsCollectionTextAssets, "dailyRewards");
         Index<promotions::MegaPromotionsBonusRewardsConfig>(MegaPromotionsBonusRewardsConfig,
                                                             "megaPromotionsBonusRewards");
-        Index<config::GetAbsentResourceConfig>(GetAbsentResourceConfigTextAssets, "getAbsentResource");
+        Index<meta::GetAbsentResourceConfig>(GetAbsentResourceConfigTextAssets, "getAbsentResource");
         Index<config::RateUsConfig>(RateUsConfigTextAssets, "rateUs");
         Index<config::FreeChestConfig>(FreeChestConfigTextAssets, "freeChest");
-        Index<config::StorageMiniGameConfig>(StorageMiniGameConfigTextAssets, "storageMiniGame");
+        Index<meta::StorageMiniGameConfig>(StorageMiniGameConfigTextAssets, "storageMiniGame");
         Index<config::UIUnlockConfigs>(UIUnlockConfigsTextAssets, "uiUnlockConfigs");
         Index<config::RateUsAndIdfaWeightConfig>(RateUsAndIdfaWeightConfig, "rateUsAndIdfaWeight");
         Index<config::ShaftBonusLevelMagicDustFormulasConfig>(ShaftBonusLevelMagicDustFormulasConfig,
                                                               "shaftsBonusLevelsMagicDust");
         Index<promotions::PromotionsSegmentationConfig>(PromotionsSegmentationConfig,
                                                         "promotionsSegmentation");
-        Index<config::SurpriseConfig>(SurpriseConfig, "surprise");
+        Index<meta::SurpriseConfig>(SurpriseConfig, "surprise");
         Index<config::GiftConfigs>(GiftsConfig, "gift");
         Index<config::CardDropChances>(MiniGameCardDropChances, "miniGameCardDropChances");
         Index<config::NotificationsConfig>(NotificationsConfigTextAssets, "notifications");

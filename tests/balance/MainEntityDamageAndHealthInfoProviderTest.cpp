@@ -21,7 +21,7 @@
 namespace tobrins::balance {
 namespace {
 
-using Condition = config::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions;
+using Condition = balance::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions;
 
 class FakeLegendaryItems final : public LegendaryItemsInfoProvider {
 public:

@@ -12,11 +12,13 @@
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
 #include "config/EventCardUnlockConfig.h"
-#include "config/GetAbsentResourceConfig.h"
+#include "meta/GetAbsentResourceConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config {
+
+using meta::GetAbsentResourceConfig;
 namespace {
 
 using common::CardType;

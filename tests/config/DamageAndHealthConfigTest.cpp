@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "ContentDocument.h"
-#include "config/DamageAndHealthConfig.h"
-#include "config/DamageAndHealthModifierConfig.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/DamageAndHealthModifierConfig.h"
 #include "config/DamageAndHealthOverrideConditions.h"
 #include "config/EventDamageAndHealthConfig.h"
 #include "field/EntityClasses.h"
 #include "platform/json/Json.h"
 
 namespace tobrins::config::damageandhealthconfigtest {
+
+using balance::DamageAndHealthConfig;
+using balance::DamageAndHealthModifierConfig;
 
 using contentdocument::ReadContentDocument;
 

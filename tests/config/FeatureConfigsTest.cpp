@@ -13,13 +13,15 @@
 #include "config/MysteryBarrelCampaignConfigs.h"
 #include "config/MysteryBarrelConfigs.h"
 #include "config/NotificationsConfig.h"
-#include "config/SurpriseConfig.h"
 #include "config/UIUnlockConfigs.h"
 #include "config/WheelConfig.h"
+#include "meta/SurpriseConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config {
+
+using meta::SurpriseConfig;
 namespace {
 
 namespace json = platform::json;

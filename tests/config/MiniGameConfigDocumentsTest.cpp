@@ -5,11 +5,13 @@
 #include "ConfigDocumentKeys.h"
 #include "config/JettonsShopConfig.h"
 #include "config/JettonsShopConfigExtensions.h"
-#include "config/StorageMiniGameConfig.h"
 #include "config/VudovoravConfig.h"
 #include "config/VudovoravConfigExtensions.h"
+#include "meta/StorageMiniGameConfig.h"
 
 namespace tobrins::config::minigameconfigdocumentstest {
+
+using meta::StorageMiniGameConfig;
 
 using test_support::ReadCheckedDocument;
 

@@ -11,15 +11,17 @@
 #include "config/ConfigUtility.h"
 #include "config/JettonsShopConfig.h"
 #include "config/JettonsShopConfigExtensions.h"
-#include "config/StorageMiniGameConfig.h"
 #include "config/StorageMiniGameUniversalRewardTypeExtensions.h"
 #include "config/VudovoravCollectorResourceTypeExtensions.h"
 #include "config/VudovoravConfig.h"
 #include "config/VudovoravConfigExtensions.h"
+#include "meta/StorageMiniGameConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config::minigameconfigstest {
+
+using meta::StorageMiniGameConfig;
 
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;

@@ -10,14 +10,16 @@
 #include "config/CardsUpgradeRewardsConfig.h"
 #include "config/ChestsConfig.h"
 #include "config/EventCardUnlockConfig.h"
-#include "config/GetAbsentResourceConfig.h"
 #include "config/ItemsAndMagicConfig.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/LegendaryItemsConfig.h"
 #include "config/MagicLevelsConfig.h"
 #include "config/RareItemsConfig.h"
+#include "meta/GetAbsentResourceConfig.h"
 
 namespace tobrins::config {
+
+using meta::GetAbsentResourceConfig;
 namespace {
 
 using test_support::ReadPackDocument;

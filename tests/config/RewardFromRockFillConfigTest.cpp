@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "ContentDocument.h"
-#include "config/CoinRewardsFromRockFillConfig.h"
-#include "config/DamageAndHealthConfig.h"
+#include "balance/CoinRewardsFromRockFillConfig.h"
+#include "balance/DamageAndHealthConfig.h"
+#include "balance/RewardFromRockFillConfig.h"
 #include "config/EventRewardFromRockFillConfig.h"
-#include "config/RewardFromRockFillConfig.h"
 #include "field/EntityClasses.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config::rewardfromrockfillconfigtest {
+
+using balance::CoinRewardsFromRockFillConfig;
+using balance::DamageAndHealthConfig;
+using balance::RewardFromRockFillConfig;
 
 using contentdocument::ReadContentDocument;
 using platform::log::LogLevel;

@@ -5,16 +5,17 @@
 
 #include "ConfigDocumentKeys.h"
 #include "config/BuyWorkerConfig.h"
-#include "config/ShaftActivationChestRewardsConfig.h"
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "config/ShaftBonusLevelsConfig.h"
 #include "config/ShaftsConfig.h"
+#include "field/ShaftActivationChestRewardsConfig.h"
 #include "field/ShaftAutomateRequirementsConfig.h"
 #include "field/ZonesConfig.h"
 #include "meta/PortalRewardConfig.h"
 
 namespace tobrins::config::shaftzoneconfigdocumentstest {
 
+using field::ShaftActivationChestRewardsConfig;
 using field::ShaftAutomateRequirementsConfig;
 using field::ZonesConfig;
 using meta::PortalRewardConfig;

@@ -4,21 +4,25 @@
 #include <string_view>
 
 #include "PackDocumentSupport.h"
+#include "ads/BannerConfig.h"
 #include "ads/CampaignsConfig.h"
-#include "config/BannerConfig.h"
+#include "ads/OfferwallConfig.h"
 #include "config/BannerRemoteConfig.h"
-#include "config/DailyRewardsConfig.h"
 #include "config/GiftConfig.h"
-#include "config/OfferwallConfig.h"
 #include "config/PiggyBankConfig.h"
 #include "config/RateUsAndIdfaWeightConfig.h"
 #include "config/RateUsConfig.h"
 #include "config/ShopConfig.h"
 #include "config/ShopCrystalConfig.h"
+#include "meta/DailyRewardsConfig.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::config {
+
+using ads::BannerConfig;
+using ads::OfferwallConfig;
+using meta::DailyRewardsCollectionConfig;
 
 using ads::CampaignsConfig;
 namespace {

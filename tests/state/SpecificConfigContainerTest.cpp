@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,9 +16,18 @@
 
 namespace tobrins::config {
 
+using balance::CoinRewardsFromRockFillConfig;
+using balance::DamageAndHealthConfig;
+using balance::DamageAndHealthModifierConfig;
+using balance::RewardFromRockFillConfig;
+using field::ShaftActivationChestRewardsConfig;
 using field::ShaftAutomateRequirementsConfig;
 using field::ZonesConfig;
+using meta::DailyRewardsCollectionConfig;
+using meta::GetAbsentResourceConfig;
 using meta::PortalRewardConfig;
+using meta::StorageMiniGameConfig;
+using meta::SurpriseConfig;
 
 namespace {
 
@@ -294,6 +304,57 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"MysteryBarrelConfigTextAssets"},
                                    "Has no default group: A id:  -  for config: MysteryBarrelConfigs"}),
     [](const testing::TestParamInfo<HalfWayFailure>& info) { return std::string(info.param.name); });
+
+struct PartFailure {
+    const char* name;
+    const char* failingDocument;  // unreadable in version 2.0; empty for none
+};
+
+class SpecificConfigPartFailureTest : public SpecificConfigContainerTest,
+                                      public testing::WithParamInterface<PartFailure> {};
+
+// The features' parts stage their loads apart but commit together: version 2.0 carries a new value
+// for a config of every part, and a single unreadable document in any one part keeps all of them
+// out.
+TEST_P(SpecificConfigPartFailureTest, AFailedLoadInOnePartLeavesEveryPartAsBefore) {
+    const bool broken = *GetParam().failingDocument != '\0';
+    ProviderDocuments mainV2{
+        {"ZoneConfigTextAssets", Zone("v2")},
+        {"DamageAndHealthConfigTextAssets", R"({"workerDamage": [2.5]})"},
+        {"NotificationsConfigTextAssets", R"({"levels": [7]})"},
+        {"PromotionsContentTextAssets", R"({"v2": {}})"},
+        {"SpecificParametersConfigTextAssets", R"({"minLevelForBookInRewardBetweenLevels": 9})"}};
+    if (broken) {
+        mainV2.emplace(GetParam().failingDocument, "{not json");
+    }
+    AddStandardPack(mainV2);
+    ASSERT_TRUE(Reload(EventType::Main));
+
+    SetBalanceVersions("2.0", "2.0");
+    EXPECT_EQ(Reload(EventType::Main), !broken);
+    EXPECT_EQ(log_.Contains("Error when deserializing", LogLevel::Error), broken);
+    EXPECT_EQ(specificContainer->FreeChest.DefaultChestId, broken ? "v1-main" : "v2-main");
+    EXPECT_EQ(specificContainer->Zones.at(1).at(0).ChestId, broken ? "default" : "v2");
+    EXPECT_EQ(specificContainer->DamageAndHealth.WorkerDamage,
+              broken ? std::vector<float>{} : std::vector<float>{2.5f});
+    EXPECT_EQ(specificContainer->Notifications.Levels,
+              broken ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{7});
+    EXPECT_EQ(specificContainer->PromotionContent.contains("v2"), !broken);
+    EXPECT_EQ(specificContainer->AllPromotionsParameters().contains("v2"), !broken);
+    EXPECT_EQ(specificContainer->Parameters.MinLevelForBookInRewardBetweenLevels, broken ? 5 : 9);
+    EXPECT_EQ(specificInitialized, broken ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SpecificConfigPartFailureTest,
+                         testing::Values(PartFailure{"NothingBroken", ""},
+                                         PartFailure{"Promotions", "PromotionChainContentConfig"},
+                                         PartFailure{"Meta", "ChestsConfigTextAssets"},
+                                         PartFailure{"Field", "BuyWorkerConfigTextAssets"},
+                                         PartFailure{"Balance", "CoinRewardsFromRockConfigTextAssets"},
+                                         PartFailure{"Common", "RateUsConfigTextAssets"}),
+                         [](const testing::TestParamInfo<PartFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SpecificConfigContainerTest, AReloadAskedForDuringAReloadWaitsForIt) {
     AddStandardPack();

@@ -1,0 +1,8 @@
+#include "balance/DamageAndHealthModifierConfig.h"
+
+#include "platform/reflect/InstantiateType.h"
+
+// The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(
+    tobrins::balance::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::DamageAndHealthModifierConfig)

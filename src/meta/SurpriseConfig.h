@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/reflect/ExternType.h"
+
+#include <cstdint>
+#include <string>
+
+#include "config/ConfigEntryMap.h"
+#include "config/SurpriseOpeningData.h"
+#include "config/SurprisePoints.h"
+#include "config/SurpriseRewardData.h"
+#include "platform/json/OrderedMap.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace tobrins::meta {
+
+// The portal surprise of a mode: what opening each reward costs, how the player's surprise level
+// is scored, and the rewards with their chances per level.
+struct SurpriseConfig {
+    template <typename V>
+    using ByNumber = platform::json::OrderedMap<std::int32_t, V>;
+
+    // By reward index.
+    ByNumber<config::SurpriseOpeningData> RewardOpenPrice;
+    config::SurprisePoints Points;
+    // Surprise level → reward index → chance (a formula text).
+    ByNumber<ByNumber<std::string>> Probabilities;
+    // Surprise level → reward index → reward.
+    ByNumber<config::ConfigEntryMap<std::int32_t, config::SurpriseRewardData>> Rewards;
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<SurpriseConfig>& type) {
+        type.Name("SurpriseConfig")
+            .Field("RewardOpenPrice", &SurpriseConfig::RewardOpenPrice, "rewardOpenPrice")
+            .Field("Points", &SurpriseConfig::Points, "points")
+            .Field("Probabilities", &SurpriseConfig::Probabilities, "probabilities")
+            .Field("Rewards", &SurpriseConfig::Rewards, "rewards");
+    }
+};
+
+}  // namespace tobrins::meta
+
+TOBRINS_REFLECT_EXTERN(tobrins::meta::SurpriseConfig)
