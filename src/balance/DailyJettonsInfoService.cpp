@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "config/MiniGameConfig.h"
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -24,7 +24,7 @@ const platform::log::FeatureLog& Log() {
 
 }  // namespace
 
-DailyJettonsInfoService::DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
+DailyJettonsInfoService::DailyJettonsInfoService(userdata::IUserDataProxy<balance::MiniGameData>& miniGame,
                                                  const config::MiniGameConfig& config,
                                                  common::SecondTickerService& secondTicker)
     : miniGame_(miniGame), config_(config), secondTicker_(secondTicker) {}
@@ -96,7 +96,7 @@ bool DailyJettonsInfoService::ConsumeFreeJettons(BigInteger& reward, DailyJetton
         Log().Warning("No free jettons to take (feature {})", config::EnumName::Of(feature));
         return false;
     }
-    userdata::MiniGameData& data = record_->ReadWrite();
+    balance::MiniGameData& data = record_->ReadWrite();
     data.FreeCount = std::max(data.FreeCount - 1, 0);
     data.LastFreeRefillLocal = common::ServerTime::CurrentUtc();
     reward = BigInteger(config_.FreeJettonsReward);
@@ -110,7 +110,7 @@ bool DailyJettonsInfoService::ConsumeAdsJettons(BigInteger& reward, DailyJettons
         Log().Warning("No ad jettons to take (feature {})", config::EnumName::Of(feature));
         return false;
     }
-    userdata::MiniGameData& data = record_->ReadWrite();
+    balance::MiniGameData& data = record_->ReadWrite();
     if (data.AdsCount == maxAdsCount_) {
         data.LastAdsRefillUtc = common::ServerTime::CurrentUtc();
     }
@@ -124,12 +124,12 @@ void DailyJettonsInfoService::TryRefreshState(std::int64_t now) {
     if (record_ == nullptr) {
         return;
     }
-    const userdata::MiniGameData::ReadOnly& view = record_->ReadOnly();
+    const balance::MiniGameData::ReadOnly& view = record_->ReadOnly();
     bool changed = false;
 
     // A free reward that waits keeps its stamp; a count below zero (a damaged record) counts as none.
     if (view.FreeCount() <= 0 && NextFreeRefillTime() <= now) {
-        userdata::MiniGameData& data = record_->ReadWrite();
+        balance::MiniGameData& data = record_->ReadWrite();
         data.FreeCount = 1;
         data.LastFreeRefillLocal = now;
         changed = true;
@@ -142,7 +142,7 @@ void DailyJettonsInfoService::TryRefreshState(std::int64_t now) {
         // absence.
         const std::int64_t due = (now - base) / adsRefillSeconds_;
         const std::int64_t added = std::min<std::int64_t>(due, maxAdsCount_ - adsCount);
-        userdata::MiniGameData& data = record_->ReadWrite();
+        balance::MiniGameData& data = record_->ReadWrite();
         data.AdsCount = adsCount + static_cast<std::int32_t>(added);
         data.LastAdsRefillUtc = base + added * adsRefillSeconds_;
         changed = true;

@@ -5,13 +5,13 @@
 
 #include "balance/DailyJettonsEvent.h"
 #include "balance/DailyJettonsFeature.h"
+#include "balance/MiniGameData.h"
 #include "common/Subscriber.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "userdata/IUserDataProxy.h"
-#include "userdata/MiniGameData.h"
 
 namespace tobrins::config {
 struct MiniGameConfig;
@@ -32,7 +32,7 @@ class DailyJettonsInfoService final : public common::Subscriber {
 public:
     // miniGame: the mode's mini-game record; config: the mode's mini-game config, which a reload
     // fills anew in place.
-    DailyJettonsInfoService(userdata::IUserDataProxy<userdata::MiniGameData>& miniGame,
+    DailyJettonsInfoService(userdata::IUserDataProxy<balance::MiniGameData>& miniGame,
                             const config::MiniGameConfig& config, common::SecondTickerService& secondTicker);
     ~DailyJettonsInfoService() override;
 
@@ -76,7 +76,7 @@ protected:
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
 
 private:
-    userdata::IUserDataProxy<userdata::MiniGameData>& miniGame_;
+    userdata::IUserDataProxy<balance::MiniGameData>& miniGame_;
     const config::MiniGameConfig& config_;
     common::SecondTickerService& secondTicker_;
 
@@ -84,7 +84,7 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> miniGameDataUpdated_;
 
     // Copied at subscription.
-    userdata::IUserDataProxy<userdata::MiniGameData>* record_ = nullptr;
+    userdata::IUserDataProxy<balance::MiniGameData>* record_ = nullptr;
     std::chrono::seconds resetTimeOfDay_{0};
     std::int32_t maxAdsCount_ = 0;
     std::int64_t adsRefillSeconds_ = 0;

@@ -20,7 +20,7 @@ const platform::log::FeatureLog& Log() {
 }  // namespace
 
 FreeChestId::FreeChestId(const config::FreeChestConfig& config,
-                         userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
+                         userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
                          FormulaEngine& formulaEngine)
     : config_(config), chestHistory_(chestHistory), formulaEngine_(formulaEngine) {}
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "userdata/ChestHistoryData.h"
+#include "balance/ChestHistoryData.h"
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
@@ -22,7 +22,7 @@ public:
     // config: the mode's free chest config, which a reload fills anew in place; chestHistory: the
     // mode's chest history record.
     FreeChestId(const config::FreeChestConfig& config,
-                userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
+                userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
                 FormulaEngine& formulaEngine);
     FreeChestId(const FreeChestId&) = delete;
     FreeChestId& operator=(const FreeChestId&) = delete;
@@ -38,7 +38,7 @@ private:
     void UpdateFreeChestHistory(const std::string& chestId);
 
     const config::FreeChestConfig& config_;
-    userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory_;
+    userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory_;
     FormulaEngine& formulaEngine_;
 };
 

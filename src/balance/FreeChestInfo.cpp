@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "balance/FormulaEngine.h"
+#include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "config/ChestsConfig.h"
 #include "config/ParametersConfig.h"
 #include "events/EventsService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/log/Logger.h"
-#include "common/SecondTickerService.h"
 
 namespace tobrins::balance {
 namespace {
@@ -46,7 +46,7 @@ FreeChestInfo::FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
                              common::SecondTickerService& secondTicker,
                              const config::ParametersConfig& parameters, const config::ChestsConfig& chests,
                              const config::FreeChestConfig& freeChest,
-                             userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
+                             userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
                              meta::chests::ChestContentInfoService& chestContentInfo,
                              FormulaEngine& formulaEngine,
                              platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,

@@ -46,7 +46,7 @@ public:
     FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
                   common::SecondTickerService& secondTicker, const config::ParametersConfig& parameters,
                   const config::ChestsConfig& chests, const config::FreeChestConfig& freeChest,
-                  userdata::IUserDataProxy<userdata::ChestHistoryData>& chestHistory,
+                  userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
                   meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
                   platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                   std::function<bool()> isReloading);

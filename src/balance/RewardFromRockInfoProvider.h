@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "balance/GenericHistoryData.h"
 #include "balance/HistoryFormulasCache.h"
 #include "balance/IHistoryWeightFormulaInfo.h"
 #include "balance/IRewardFromRockFillFormulaInfo.h"
@@ -17,7 +18,6 @@
 #include "config/RandomLevelRewardWithHistory.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/BalanceVersionData.h"
-#include "userdata/GenericHistoryData.h"
 #include "userdata/HistoryData.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
@@ -59,7 +59,7 @@ public:
     };
     struct Records {
         userdata::IUserDataProxy<userdata::PersistentData>& Persistent;
-        userdata::IUserDataProxy<userdata::GenericHistoryData>& GenericHistory;
+        userdata::IUserDataProxy<balance::GenericHistoryData>& GenericHistory;
         // The global record of the player's balance versions.
         userdata::IUserDataProxy<userdata::BalanceVersionData>& BalanceVersion;
     };

@@ -9,6 +9,8 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/IWorkerBarrelSpawner.h"
+#include "balance/WheelData.h"
+#include "common/SecondTickerService.h"
 #include "common/WeightedBag.h"
 #include "config/UniversalRewardTypeExtensions.h"
 #include "config/WheelConfig.h"
@@ -17,8 +19,6 @@
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "common/SecondTickerService.h"
-#include "userdata/WheelData.h"
 
 namespace tobrins::balance {
 
@@ -37,7 +37,7 @@ std::string TypeName(config::UniversalRewardType type) {
 }  // namespace
 
 WheelInfoService::WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                                   userdata::IUserDataProxy<userdata::WheelData>& wheel,
+                                   userdata::IUserDataProxy<balance::WheelData>& wheel,
                                    const config::WheelConfig& config,
                                    common::SecondTickerService& secondTicker,
                                    meta::downtime::TimeAccelerationService& timeAcceleration,
@@ -89,14 +89,14 @@ void WheelInfoService::RefreshWheelState() {
     bool changed = false;
     const std::int64_t now = DeviceUtcNow();
     if (NextFreeRefillTimeLocal() < DeviceLocalNow()) {
-        userdata::WheelData& data = wheel_.ReadWrite();
+        balance::WheelData& data = wheel_.ReadWrite();
         data.FreeCount = std::min(data.FreeCount + 1, 1);
         data.LastFreeRefillLocal = now;
         changed = true;
     }
     // Whole intervals only, so the schedule keeps its phase after a long absence.
     while (IsAdsRefillDue(now)) {
-        userdata::WheelData& data = wheel_.ReadWrite();
+        balance::WheelData& data = wheel_.ReadWrite();
         data.AdsCount += 1;
         data.LastAdsRefillUtc += adsRefillSeconds_;
         changed = true;
@@ -117,7 +117,7 @@ std::int32_t WheelInfoService::Reward(WheelSpinSource source) {
         if (Data().AdsCount < 1) {
             throw std::runtime_error(fmt::format("You have {0} ads spins", Data().AdsCount));
         }
-        userdata::WheelData& data = wheel_.ReadWrite();
+        balance::WheelData& data = wheel_.ReadWrite();
         // Spending from a full stock starts the refill schedule at this spin.
         if (data.AdsCount >= maxAdsLaunchCount_) {
             data.LastAdsRefillUtc = DeviceUtcNow();
@@ -161,7 +161,7 @@ void WheelInfoService::Subscribe(platform::reactive::CompositeDisposable& dispos
         secondTicker_.SecondPassedStream().Subscribe([this](platform::reactive::Unit) { OnSecondPass(); }));
 }
 
-const userdata::WheelData& WheelInfoService::Data() const {
+const balance::WheelData& WheelInfoService::Data() const {
     return wheel_.ReadOnly();
 }
 
@@ -174,7 +174,7 @@ WheelInfoService::LocalTime WheelInfoService::DeviceLocalNow() {
 }
 
 bool WheelInfoService::IsAdsRefillDue(std::int64_t now) const {
-    const userdata::WheelData& data = Data();
+    const balance::WheelData& data = Data();
     return data.AdsCount < maxAdsLaunchCount_ && data.LastAdsRefillUtc + adsRefillSeconds_ <= now;
 }
 

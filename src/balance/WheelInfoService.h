@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "balance/WheelData.h"
 #include "balance/WheelSpinSource.h"
 #include "common/Subscriber.h"
 #include "config/WheelSlot.h"
@@ -18,7 +19,6 @@
 #include "platform/time/TimeZone.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
-#include "userdata/WheelData.h"
 
 namespace tobrins::config {
 struct WheelConfig;
@@ -55,7 +55,7 @@ public:
     // persistent and wheel: the mode's records; config: the mode's wheel config, which a reload
     // fills anew in place.
     WheelInfoService(userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                     userdata::IUserDataProxy<userdata::WheelData>& wheel, const config::WheelConfig& config,
+                     userdata::IUserDataProxy<balance::WheelData>& wheel, const config::WheelConfig& config,
                      common::SecondTickerService& secondTicker,
                      meta::downtime::TimeAccelerationService& timeAcceleration,
                      IWorkerBarrelSpawner& barrelSpawner, const IUniversalRewardFormulaInfo& rewardFormulas,
@@ -97,7 +97,7 @@ protected:
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
 
 private:
-    const userdata::WheelData& Data() const;
+    const balance::WheelData& Data() const;
     static std::int64_t DeviceUtcNow();
     static LocalTime DeviceLocalNow();
     bool IsAdsRefillDue(std::int64_t now) const;
@@ -107,7 +107,7 @@ private:
     platform::numeric::BigInteger ResourceValue(const std::string& formula);
 
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    userdata::IUserDataProxy<userdata::WheelData>& wheel_;
+    userdata::IUserDataProxy<balance::WheelData>& wheel_;
     const config::WheelConfig& config_;
     common::SecondTickerService& secondTicker_;
     meta::downtime::TimeAccelerationService& timeAcceleration_;

@@ -16,7 +16,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Unit.h"
 #include "state/GlobalAppConfigsContainer.h"
-#include "state/GlobalUserDataContainer.h"
+#include "userdata/GlobalRecords.h"
 
 namespace tobrins::state {
 namespace {
@@ -51,7 +51,7 @@ common::Version ParsedVersion(const std::string& text, std::string_view what) {
 }  // namespace
 
 AbTestService::AbTestService(const GlobalAppConfigsContainer& appConfig,
-                             state::GlobalUserDataContainer& globalUserData, ads::CampaignsService& campaigns,
+                             userdata::GlobalRecords& globalUserData, ads::CampaignsService& campaigns,
                              config::FirebaseRemoteConfigContainer& firebaseRemoteConfig)
     : appConfig_(appConfig),
       globalUserData_(globalUserData),
@@ -88,7 +88,7 @@ bool AbTestService::CalculateGroup(const std::string& abTestId, const config::AB
     const std::int32_t sum = test.WeightsSum();
     if (sum <= 0) {
         throw config::ABTestConfigError("its group weights add up to " + std::to_string(sum) +
-                                ", so no player can be drawn into a group");
+                                        ", so no player can be drawn into a group");
     }
     const platform::numeric::BigInteger divisor(sum);
     const platform::numeric::BigInteger remainder = *id % divisor;

@@ -20,10 +20,13 @@ namespace tobrins::ads {
 class CampaignsService;
 }
 
+namespace tobrins::userdata {
+class GlobalRecords;
+}  // namespace tobrins::userdata
+
 namespace tobrins::state {
 
 class GlobalAppConfigsContainer;
-class GlobalUserDataContainer;
 
 // Gives the player a group in every AB test of the application configs and keeps it in the
 // player's AB record: drawn from the player's AB id and the group weights (the same group on every
@@ -33,7 +36,7 @@ class AbTestService : public common::IAsyncInitializable<common::InitialArgument
                       public common::IReloadable,
                       public platform::reactive::IDisposable {
 public:
-    AbTestService(const GlobalAppConfigsContainer& appConfig, state::GlobalUserDataContainer& globalUserData,
+    AbTestService(const GlobalAppConfigsContainer& appConfig, userdata::GlobalRecords& globalUserData,
                   ads::CampaignsService& campaigns,
                   config::FirebaseRemoteConfigContainer& firebaseRemoteConfig);
     ~AbTestService() override;
@@ -62,7 +65,7 @@ private:
     void OnRemoteConfigsUpdated();
 
     const GlobalAppConfigsContainer& appConfig_;
-    state::GlobalUserDataContainer& globalUserData_;
+    userdata::GlobalRecords& globalUserData_;
     ads::CampaignsService& campaigns_;
     config::FirebaseRemoteConfigContainer& firebaseRemoteConfig_;
     platform::reactive::CompositeDisposable disposable_;

@@ -1,13 +1,75 @@
 #include "state/AddressablesService.h"
 
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "adventure/AdventureResourceProvider.h"
+#include "common/ContentLoad.h"
+#include "common/ISpriteProvider.h"
+#include "common/SpriteProviderBundle.h"
+#include "field/view/AudioSettings.h"
+#include "field/view/EntityUIViewProvider.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "meta/minigames/MiniGameAddressablePack.h"
+#include "meta/minigames/MiniGameBundle.h"
+#include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
 #include "platform/task/Waits.h"
 #include "platform/task/WhenAll.h"
+#include "promotions/PromotionViewsProvider.h"
+#include "state/EmitterBundle.h"
+#include "state/EntityUIViewBundle.h"
+#include "state/EntityWorldViewBundle.h"
+#include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsProvider.h"
+#include "state/GlobalConfigProvider.h"
+#include "state/PopupsBundle.h"
+#include "state/WindowsBundle.h"
+#include "ui/common/EmitterSettings.h"
+#include "ui/common/UIViewTemplateProvider.h"
+#include "ui/popup/PopupProvider.h"
+#include "ui/window/WindowProvider.h"
 
 namespace tobrins::state {
 namespace {
 
 const platform::log::FeatureLog kLog{"Addressables"};
+
+// The places of the pack assets in the service's list, in the order their loads start.
+enum LoadSlot : std::size_t {
+    Popups,
+    Windows,
+    EntityWorldViews,
+    Sprites,
+    EntityUIViews,
+    Emitters,
+    // The loads before this one are the mode bundles; the rest are the plain assets.
+    MiniGames,
+    UIViewTemplates,
+    PromotionViews,
+    Audio,
+    GlobalAppConfigs,
+};
+constexpr std::size_t ModeBundleCount = LoadSlot::MiniGames;
+
+template <typename T>
+std::unique_ptr<common::IContentLoad> Start(const platform::assets::AssetReference<T>& reference,
+                                            typename common::ContentLoad<T>::Callback onLoaded = {}) {
+    return std::make_unique<common::ContentLoad<T>>(reference, std::move(onLoaded));
+}
+
+template <typename T>
+std::shared_ptr<T> ResultOf(const common::IContentLoad* load) {
+    if (load == nullptr) {
+        platform::log::Logger::Error("Addressables> {} is not loaded: the service is not initialised",
+                                     common::ContentLoad<T>::TypeName());
+        return nullptr;
+    }
+    return static_cast<const common::ContentLoad<T>&>(*load).Result();
+}
 
 AddressablesService*& CurrentInstance() {
     static AddressablesService* instance = nullptr;
@@ -62,23 +124,19 @@ platform::task::Task<> AddressablesService::Initialize() {
             loadedBundles_.push_back(std::move(bundle));
         }
     };
-    popupsBundle_ = std::make_unique<LoadingBundle<PopupsBundle>>(pack_->PopupsBundle, keep);
-    windowsBundle_ = std::make_unique<LoadingBundle<WindowsBundle>>(pack_->WindowsBundle, keep);
-    entityWorldViewBundle_ =
-        std::make_unique<LoadingBundle<EntityWorldViewBundle>>(pack_->EntityWorldViewBundle, keep);
-    spriteProviderBundle_ =
-        std::make_unique<LoadingBundle<common::SpriteProviderBundle>>(pack_->SpriteProviderBundle, keep);
-    entityUIViewBundle_ =
-        std::make_unique<LoadingBundle<EntityUIViewBundle>>(pack_->EntityUIViewBundle, keep);
-    emitterBundle_ = std::make_unique<LoadingBundle<EmitterBundle>>(pack_->EmitterBundle, keep);
-    miniGameBundle_ = std::make_unique<LoadingBundle<meta::minigames::MiniGameBundle>>(pack_->MiniGameBundle);
-    uiViewTemplates_ = std::make_unique<LoadingBundle<ui::common::UIViewTemplateProvider>>(
-        pack_->UIViewTemplateProviderAsset);
-    promotionViews_ =
-        std::make_unique<LoadingBundle<promotions::PromotionViewsProvider>>(pack_->PromotionViewProvider);
-    audioSettings_ = std::make_unique<LoadingBundle<field::view::AudioSettings>>(pack_->AudioSettings);
-    globalAppConfigs_ =
-        std::make_unique<LoadingBundle<state::GlobalAppConfigsProvider>>(pack_->GlobalAppConfigsProvider);
+    std::vector<std::unique_ptr<common::IContentLoad>> loads;
+    loads.push_back(Start(pack_->PopupsBundle, keep));
+    loads.push_back(Start(pack_->WindowsBundle, keep));
+    loads.push_back(Start(pack_->EntityWorldViewBundle, keep));
+    loads.push_back(Start(pack_->SpriteProviderBundle, keep));
+    loads.push_back(Start(pack_->EntityUIViewBundle, keep));
+    loads.push_back(Start(pack_->EmitterBundle, keep));
+    loads.push_back(Start(pack_->MiniGameBundle));
+    loads.push_back(Start(pack_->UIViewTemplateProviderAsset));
+    loads.push_back(Start(pack_->PromotionViewProvider));
+    loads.push_back(Start(pack_->AudioSettings));
+    loads.push_back(Start(pack_->GlobalAppConfigsProvider));
+    loads_ = std::move(loads);
     currentEventType_ = common::EventType::Main;
     initialized_ = true;
 
@@ -86,9 +144,11 @@ platform::task::Task<> AddressablesService::Initialize() {
 
     // The getters do not wait, and start-up reads these right after; the mode bundles go on
     // switching in the background.
-    co_await platform::task::WhenAll(miniGameBundle_->Completion(), uiViewTemplates_->Completion(),
-                                     promotionViews_->Completion(), audioSettings_->Completion(),
-                                     globalAppConfigs_->Completion());
+    std::vector<platform::task::Task<>> plainAssets;
+    for (std::size_t index = ModeBundleCount; index < loads_.size(); ++index) {
+        plainAssets.push_back(loads_[index]->Completion());
+    }
+    co_await platform::task::WhenAll(std::move(plainAssets));
 }
 
 platform::task::Task<> AddressablesService::RunLoadBundlesInBackground() {
@@ -99,9 +159,17 @@ platform::task::Task<> AddressablesService::RunLoadBundlesInBackground() {
     }
 }
 
+const common::IContentLoad* AddressablesService::LoadAt(std::size_t index) const {
+    return index < loads_.size() ? loads_[index].get() : nullptr;
+}
+
 bool AddressablesService::ModeBundlesDone() const {
-    return popupsBundle_->IsDone() && windowsBundle_->IsDone() && entityWorldViewBundle_->IsDone() &&
-           spriteProviderBundle_->IsDone() && entityUIViewBundle_->IsDone() && emitterBundle_->IsDone();
+    for (std::size_t index = 0; index < ModeBundleCount; ++index) {
+        if (!loads_[index]->IsDone()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 platform::task::Task<> AddressablesService::LoadBundles() {
@@ -133,21 +201,15 @@ platform::task::Task<> AddressablesService::LoadBundles() {
 
 platform::task::Task<std::exception_ptr> AddressablesService::SwitchBundles(common::EventType eventType) {
     std::exception_ptr failure;
-    const auto reportPack = [&failure](const auto& loading) {
-        if (loading->Failed()) {
-            const std::string text = fmt::format("Loading failed. Type: {}", loading->TypeName());
+    for (std::size_t index = 0; index < ModeBundleCount; ++index) {
+        if (loads_[index]->Failed()) {
+            const std::string text = fmt::format("Loading failed. Type: {}", loads_[index]->AssetTypeName());
             kLog.Error("{}", text);
             if (!failure) {
                 failure = std::make_exception_ptr(std::runtime_error(text));
             }
         }
-    };
-    reportPack(popupsBundle_);
-    reportPack(windowsBundle_);
-    reportPack(entityWorldViewBundle_);
-    reportPack(spriteProviderBundle_);
-    reportPack(entityUIViewBundle_);
-    reportPack(emitterBundle_);
+    }
 
     std::vector<platform::task::Task<std::exception_ptr>> switches;
     switches.reserve(loadedBundles_.size());
@@ -179,63 +241,62 @@ void AddressablesService::Dispose() {
 }
 
 std::shared_ptr<common::ISpriteProvider> AddressablesService::SpriteProvider() const {
-    const auto bundle = ResultOf(spriteProviderBundle_);
+    const auto bundle = ResultOf<common::SpriteProviderBundle>(LoadAt(LoadSlot::Sprites));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<field::view::EntityWorldViewProvider> AddressablesService::EntityWorldView() const {
-    const auto bundle = ResultOf(entityWorldViewBundle_);
+    const auto bundle = ResultOf<EntityWorldViewBundle>(LoadAt(LoadSlot::EntityWorldViews));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<field::view::EntityUIViewProvider> AddressablesService::EntityUIView() const {
-    const auto bundle = ResultOf(entityUIViewBundle_);
+    const auto bundle = ResultOf<EntityUIViewBundle>(LoadAt(LoadSlot::EntityUIViews));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<ui::common::EmitterSettings> AddressablesService::EmitterSettings() const {
-    const auto bundle = ResultOf(emitterBundle_);
+    const auto bundle = ResultOf<EmitterBundle>(LoadAt(LoadSlot::Emitters));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<ui::popup::PopupProvider> AddressablesService::PopupProvider() const {
-    const auto bundle = ResultOf(popupsBundle_);
+    const auto bundle = ResultOf<PopupsBundle>(LoadAt(LoadSlot::Popups));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<ui::window::WindowProvider> AddressablesService::WindowProvider() const {
-    const auto bundle = ResultOf(windowsBundle_);
+    const auto bundle = ResultOf<WindowsBundle>(LoadAt(LoadSlot::Windows));
     return bundle == nullptr ? nullptr : bundle->Bundle();
 }
 
 std::shared_ptr<meta::minigames::MiniGameAddressablePack> AddressablesService::MiniGamePack() const {
-    const auto bundle = ResultOf(miniGameBundle_);
+    const auto bundle = ResultOf<meta::minigames::MiniGameBundle>(LoadAt(LoadSlot::MiniGames));
     return bundle == nullptr ? nullptr : (*bundle)[currentEventType_];
 }
 
 std::shared_ptr<ui::common::UIViewTemplateProvider> AddressablesService::UIViewTemplates() const {
-    return ResultOf(uiViewTemplates_);
+    return ResultOf<ui::common::UIViewTemplateProvider>(LoadAt(LoadSlot::UIViewTemplates));
 }
 
 std::shared_ptr<promotions::PromotionViewsProvider> AddressablesService::PromotionViews() const {
-    return ResultOf(promotionViews_);
+    return ResultOf<promotions::PromotionViewsProvider>(LoadAt(LoadSlot::PromotionViews));
 }
 
 std::shared_ptr<field::view::AudioSettings> AddressablesService::AudioSettings() const {
-    return ResultOf(audioSettings_);
+    return ResultOf<field::view::AudioSettings>(LoadAt(LoadSlot::Audio));
 }
 
 std::shared_ptr<state::GlobalAppConfigsProvider> AddressablesService::GlobalAppConfigs() const {
-    return ResultOf(globalAppConfigs_);
+    return ResultOf<state::GlobalAppConfigsProvider>(LoadAt(LoadSlot::GlobalAppConfigs));
 }
 
 std::shared_ptr<adventure::AdventureResourceProvider> AddressablesService::AdventureResourceProvider() const {
-    return ResultOf(adventureProvider_);
+    return ResultOf<adventure::AdventureResourceProvider>(adventureProvider_.get());
 }
 
 platform::task::Task<> AddressablesService::LoadAdventureProvider() {
-    adventureProvider_ =
-        std::make_unique<LoadingBundle<adventure::AdventureResourceProvider>>(pack_->AdventureProvider);
+    adventureProvider_ = Start(pack_->AdventureProvider);
     co_await adventureProvider_->Completion();
 }
 

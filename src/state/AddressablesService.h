@@ -1,43 +1,55 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "adventure/AdventureResourceProvider.h"
 #include "common/EventType.h"
 #include "common/IAssetBundle.h"
-#include "common/ISpriteProvider.h"
-#include "common/TypeNames.h"
+#include "common/IContentLoad.h"
 #include "config/EventGlobalConfig.h"
-#include "field/view/AudioSettings.h"
-#include "field/view/EntityUIViewProvider.h"
-#include "field/view/EntityWorldViewProvider.h"
 #include "field/view/IAudioDataLoader.h"
-#include "meta/minigames/MiniGameAddressablePack.h"
 #include "platform/assets/AssetReference.h"
-#include "platform/assets/AsyncOperationHandle.h"
-#include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
-#include "promotions/PromotionViewsProvider.h"
 #include "state/AddressablesConfigsService.h"
 #include "state/FullVersionConfigProvider.h"
-#include "state/GlobalAddressablesPack.h"
-#include "state/GlobalAppConfigsProvider.h"
-#include "ui/common/EmitterSettings.h"
-#include "ui/common/UIViewTemplateProvider.h"
-#include "ui/popup/PopupProvider.h"
-#include "ui/window/WindowProvider.h"
+
+namespace tobrins::common {
+class ISpriteProvider;
+}  // namespace tobrins::common
+namespace tobrins::field::view {
+class EntityUIViewProvider;
+class EntityWorldViewProvider;
+}  // namespace tobrins::field::view
+namespace tobrins::meta::minigames {
+class MiniGameAddressablePack;
+}  // namespace tobrins::meta::minigames
+namespace tobrins::promotions {
+class PromotionViewsProvider;
+}  // namespace tobrins::promotions
+namespace tobrins::ui::common {
+class EmitterSettings;
+class UIViewTemplateProvider;
+}  // namespace tobrins::ui::common
+namespace tobrins::ui::popup {
+class PopupProvider;
+}  // namespace tobrins::ui::popup
+namespace tobrins::ui::window {
+class WindowProvider;
+}  // namespace tobrins::ui::window
+namespace tobrins::adventure {
+class AdventureResourceProvider;
+}  // namespace tobrins::adventure
 
 namespace tobrins::state {
+
+class GlobalAddressablesPack;
+class GlobalAppConfigsProvider;
+class GlobalConfigProvider;
 
 // The game's content: the global pack's assets, loaded at start-up, and the six mode bundles,
 // switched to the current mode's variants by LoadBundles. It also holds the event-wide config
@@ -47,75 +59,11 @@ namespace tobrins::state {
 // Initialize has completed the plain assets are there; once LoadBundles has completed the mode
 // bundles hold the current mode's variants. A pack asset that failed to load makes its getter throw
 // "Loading failed. Type: {name}", as the content is broken.
+//
+// Each pack asset is one content load (common::IContentLoad); the service keeps them in one list,
+// in the order their loads start, and reports the failed ones in that order.
 class AddressablesService final : public field::view::IAudioDataLoader {
 public:
-    // One load of a pack asset through its reference, with an optional callback that gets the
-    // asset (or nothing, when the load failed) as soon as the load is over.
-    template <typename T>
-    class LoadingBundle {
-    public:
-        using Callback = std::function<void(std::shared_ptr<T>)>;
-
-        explicit LoadingBundle(platform::assets::AssetReference<T> reference, Callback onLoaded = {})
-            : reference_(std::move(reference)), handle_(reference_.LoadAssetAsync()) {
-            watcher_ = Watch(handle_, std::move(onLoaded));
-        }
-        LoadingBundle(const LoadingBundle&) = delete;
-        LoadingBundle& operator=(const LoadingBundle&) = delete;
-
-        bool IsDone() const { return handle_.IsDone(); }
-        bool Failed() const { return handle_.Status() == platform::assets::AsyncOperationStatus::Failed; }
-
-        // The asset. Never waits: while the load runs, or after the asset was released, an error is
-        // logged and the result is empty. A failed load throws.
-        std::shared_ptr<T> Result() const {
-            if (!handle_.IsValid()) {
-                platform::log::Logger::Error("Addressables> {} is not loaded", TypeName());
-                return nullptr;
-            }
-            if (!handle_.IsDone()) {
-                platform::log::Logger::Error("Addressables> {} was asked for before it finished loading",
-                                             TypeName());
-                return nullptr;
-            }
-            if (Failed()) {
-                throw std::runtime_error(fmt::format("Loading failed. Type: {}", TypeName()));
-            }
-            return handle_.Result();
-        }
-
-        // Completes when the load is over, whatever its outcome.
-        platform::task::Task<> Completion() const { return Settled(handle_); }
-
-        void Release() const { reference_.ReleaseAsset(); }
-
-        static std::string TypeName() { return common::TypeNames::ShortName(typeid(T)); }
-
-    private:
-        static platform::task::Task<> Settled(platform::assets::AsyncOperationHandle<T> handle) {
-            try {
-                co_await handle.Completion();
-            } catch (...) {
-            }
-        }
-
-        static platform::task::Task<> Watch(platform::assets::AsyncOperationHandle<T> handle,
-                                            Callback onLoaded) {
-            std::shared_ptr<T> asset;
-            try {
-                asset = co_await handle.Completion();
-            } catch (...) {
-            }
-            if (onLoaded) {
-                onLoaded(std::move(asset));
-            }
-        }
-
-        platform::assets::AssetReference<T> reference_;
-        platform::assets::AsyncOperationHandle<T> handle_;
-        platform::task::Task<> watcher_;
-    };
-
     // A missing pack is logged; every load then fails.
     AddressablesService(std::shared_ptr<GlobalAddressablesPack> pack, AddressablesConfigsService& configs);
     ~AddressablesService() override;
@@ -182,16 +130,8 @@ public:
     void ReleaseAdventureProvider();
 
 private:
-    template <typename T>
-    static std::shared_ptr<T> ResultOf(const std::unique_ptr<LoadingBundle<T>>& loading) {
-        if (loading == nullptr) {
-            platform::log::Logger::Error("Addressables> {} is not loaded: the service is not initialised",
-                                         LoadingBundle<T>::TypeName());
-            return nullptr;
-        }
-        return loading->Result();
-    }
-
+    // The load at that place of the list; nullptr before Initialize.
+    const common::IContentLoad* LoadAt(std::size_t index) const;
     bool ModeBundlesDone() const;
     platform::task::Task<> RunLoadBundlesInBackground();
     platform::task::Task<std::exception_ptr> SwitchBundles(common::EventType eventType);
@@ -202,18 +142,10 @@ private:
     common::EventType currentEventType_ = common::EventType::Main;
     bool initialized_ = false;
 
-    std::unique_ptr<LoadingBundle<PopupsBundle>> popupsBundle_;
-    std::unique_ptr<LoadingBundle<WindowsBundle>> windowsBundle_;
-    std::unique_ptr<LoadingBundle<EntityWorldViewBundle>> entityWorldViewBundle_;
-    std::unique_ptr<LoadingBundle<common::SpriteProviderBundle>> spriteProviderBundle_;
-    std::unique_ptr<LoadingBundle<EntityUIViewBundle>> entityUIViewBundle_;
-    std::unique_ptr<LoadingBundle<EmitterBundle>> emitterBundle_;
-    std::unique_ptr<LoadingBundle<meta::minigames::MiniGameBundle>> miniGameBundle_;
-    std::unique_ptr<LoadingBundle<ui::common::UIViewTemplateProvider>> uiViewTemplates_;
-    std::unique_ptr<LoadingBundle<promotions::PromotionViewsProvider>> promotionViews_;
-    std::unique_ptr<LoadingBundle<field::view::AudioSettings>> audioSettings_;
-    std::unique_ptr<LoadingBundle<state::GlobalAppConfigsProvider>> globalAppConfigs_;
-    std::unique_ptr<LoadingBundle<adventure::AdventureResourceProvider>> adventureProvider_;
+    // The pack assets, in the order their loads start: the six mode bundles first, then the plain
+    // assets; empty until Initialize.
+    std::vector<std::unique_ptr<common::IContentLoad>> loads_;
+    std::unique_ptr<common::IContentLoad> adventureProvider_;
 
     // The mode bundles, in the order their loads completed.
     std::vector<std::shared_ptr<common::IAssetBundle>> loadedBundles_;

@@ -6,80 +6,28 @@
 #include "common/ServerTime.h"
 #include "userdata/UserDataProxy.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::HardResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::KeyResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CrownResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::NoAdsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CurrentDayData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::StatisticsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MechanicsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GdprData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::IAPData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::VIPSubscriptionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyRewardsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AbTestData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AudioVibroData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GlobalResourcesData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::LettersData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::RotationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ApproveServiceData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::NotificationsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::BalanceVersionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CoolnessData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::GlobalShopData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CheatsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AppleSingInData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AuthorizationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ProgressHistoryData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PiggyBankData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiscData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::RemoteActionsControlData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CompassResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::adventure::AdventureProgressData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::HammerResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyTasksData>;
-
 namespace tobrins::state {
 
 GlobalUserDataContainer::GlobalUserDataContainer(userdata::UserDataSaver& saver,
                                                  std::string applicationVersion)
     : userdata::UserDataContainerBase(saver),
-      applicationVersion_(std::move(applicationVersion)),
-      hard_(CreateProxy<userdata::HardResource>()),
-      keys_(CreateProxy<userdata::KeyResource>()),
-      crowns_(CreateProxy<userdata::CrownResource>()),
-      noAds_(CreateProxy<userdata::NoAdsData>()),
-      currentDay_(CreateProxy<userdata::CurrentDayData>()),
-      statistics_(CreateProxy<userdata::StatisticsData>()),
-      mechanics_(CreateProxy<userdata::MechanicsData>()),
-      gdpr_(CreateProxy<userdata::GdprData>()),
-      firstEnter_(CreateProxy<userdata::FirstEnterData>()),
-      iap_(CreateProxy<userdata::IAPData>()),
-      vipSubscription_(CreateProxy<userdata::VIPSubscriptionData>()),
-      dailyRewards_(CreateProxy<userdata::DailyRewardsData>()),
-      abTests_(CreateProxy<userdata::AbTestData>()),
-      audioVibro_(CreateProxy<userdata::AudioVibroData>()),
-      globalResources_(CreateProxy<userdata::GlobalResourcesData>()),
-      letters_(CreateProxy<userdata::LettersData>()),
-      rotation_(CreateProxy<userdata::RotationData>()),
-      approveService_(CreateProxy<userdata::ApproveServiceData>()),
-      notifications_(CreateProxy<userdata::NotificationsData>()),
-      balanceVersion_(CreateProxy<userdata::BalanceVersionData>()),
-      coolness_(CreateProxy<userdata::CoolnessData>()),
-      shop_(CreateProxy<promotions::GlobalShopData>()),
-      cheats_(CreateProxy<userdata::CheatsData>()),
-      appleSignIn_(CreateProxy<userdata::AppleSingInData>()),
-      authorization_(CreateProxy<userdata::AuthorizationData>()),
-      progressHistory_(CreateProxy<userdata::ProgressHistoryData>()),
-      piggyBank_(CreateProxy<userdata::PiggyBankData>()),
-      misc_(CreateProxy<userdata::MiscData>()),
-      remoteActions_(CreateProxy<userdata::RemoteActionsControlData>()),
-      compass_(CreateProxy<userdata::CompassResource>()),
-      adventure_(CreateProxy<adventure::AdventureProgressData>()),
-      hammers_(CreateProxy<userdata::HammerResource>()),
-      dailyTasks_(CreateProxy<userdata::DailyTasksData>()) {}
+      userdata::GlobalRecords(Records()),
+      promotions::GlobalShopRecords(Records()),
+      adventure::AdventureRecords(Records()),
+      applicationVersion_(std::move(applicationVersion)) {
+    // The global files are read, and written, in the order the game has always used.
+    ArrangeRecords<userdata::HardResource, userdata::KeyResource, userdata::CrownResource,
+                   userdata::NoAdsData, userdata::CurrentDayData, userdata::StatisticsData,
+                   userdata::MechanicsData, userdata::GdprData, userdata::FirstEnterData, userdata::IAPData,
+                   userdata::VIPSubscriptionData, userdata::DailyRewardsData, userdata::AbTestData,
+                   userdata::AudioVibroData, userdata::GlobalResourcesData, userdata::LettersData,
+                   userdata::RotationData, userdata::ApproveServiceData, userdata::NotificationsData,
+                   userdata::BalanceVersionData, userdata::CoolnessData, promotions::GlobalShopData,
+                   userdata::CheatsData, userdata::AppleSingInData, userdata::AuthorizationData,
+                   userdata::ProgressHistoryData, userdata::PiggyBankData, userdata::MiscData,
+                   userdata::RemoteActionsControlData, userdata::CompassResource,
+                   adventure::AdventureProgressData, userdata::HammerResource, userdata::DailyTasksData>();
+}
 
 platform::task::Task<> GlobalUserDataContainer::Initialize() {
     // The first-enter record exists in the mode directory too; its directory is not part of the

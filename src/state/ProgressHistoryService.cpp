@@ -8,7 +8,7 @@
 #include "common/ServerTime.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "state/GlobalUserDataContainer.h"
+#include "userdata/GlobalRecords.h"
 
 namespace tobrins::state {
 
@@ -28,7 +28,7 @@ void LogHistory(const platform::log::FeatureLog& log, std::string_view which,
 }  // namespace
 
 ProgressHistoryService::ProgressHistoryService(
-    GlobalUserDataContainer& globalUserData,
+    userdata::GlobalRecords& globalUserData,
     platform::reactive::Observable<std::int32_t> levelCompletionStream)
     : globalUserData_(globalUserData), levelCompletionStream_(std::move(levelCompletionStream)) {}
 

@@ -9,9 +9,11 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 
-namespace tobrins::state {
+namespace tobrins::userdata {
+class GlobalRecords;
+}  // namespace tobrins::userdata
 
-class GlobalUserDataContainer;
+namespace tobrins::state {
 
 // Fills the progress history from the game: a first completion of each main-game level and every
 // change of the mystery pages. ChangeStream tells the profile upload that there is something new.
@@ -19,7 +21,7 @@ class GlobalUserDataContainer;
 class ProgressHistoryService final : public common::IInitializable<> {
 public:
     // levelCompletionStream: the level manager's LevelCompletionStream (the index of the level left).
-    ProgressHistoryService(GlobalUserDataContainer& globalUserData,
+    ProgressHistoryService(userdata::GlobalRecords& globalUserData,
                            platform::reactive::Observable<std::int32_t> levelCompletionStream);
     ~ProgressHistoryService() override;
     ProgressHistoryService(const ProgressHistoryService&) = delete;
@@ -40,7 +42,7 @@ public:
 private:
     static std::int64_t NowMilliseconds();
 
-    GlobalUserDataContainer& globalUserData_;
+    userdata::GlobalRecords& globalUserData_;
     platform::reactive::Observable<std::int32_t> levelCompletionStream_;
     platform::reactive::Subject<platform::reactive::Unit> changed_;
     platform::reactive::CompositeDisposable disposables_;

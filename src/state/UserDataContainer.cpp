@@ -10,36 +10,10 @@
 #include "state/SpecificConfigContainer.h"
 #include "userdata/UserDataProxy.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::tutorial::TutorialData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ResourceData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::ChainPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::DelayedRewardsPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::MultiContentPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ShopData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::WheelData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiniGameData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MysteryBarrelData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ChestHistoryData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::field::LevelData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionSegmentationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GenericHistoryData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConeResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::RubyPromotionData>;
-
 namespace tobrins::state {
 namespace {
 
 using platform::numeric::BigInteger;
-
-// Beyond this level a player has certainly passed the tutorial; an empty tutorial record there
-// means the record was lost, not that the tutorial is still to come.
-constexpr std::int32_t LastTutorialLevel = 7;
 
 constexpr std::string_view OldConesLinePrefix = "line_";
 
@@ -57,29 +31,23 @@ UserDataContainer::UserDataContainer(const state::SpecificConfigContainer& confi
                                      userdata::UserDataSaver& saver, GlobalUserDataContainer& globalUserData,
                                      const state::GlobalConfigContainer& globalConfigs)
     : userdata::UserDataContainerBase(saver),
+      userdata::ModeRecords(Records()),
+      tutorial::TutorialRecords(Records(), persistent_),
+      promotions::PromotionRecords(Records()),
+      balance::BalanceRecords(Records()),
+      field::FieldRecords(Records()),
       configs_(configs),
       globalUserData_(globalUserData),
-      globalConfigs_(globalConfigs),
-      persistent_(CreateProxy<userdata::PersistentData>()),
-      tutorial_(CreateProxy<tutorial::TutorialData>()),
-      resource_(CreateProxy<userdata::ResourceData>()),
-      chainPromotion_(CreateProxy<promotions::ChainPromotionData>()),
-      delayedRewardsPromotion_(CreateProxy<promotions::DelayedRewardsPromotionData>()),
-      multiContentPromotion_(CreateProxy<promotions::MultiContentPromotionData>()),
-      shop_(CreateProxy<userdata::ShopData>()),
-      wheel_(CreateProxy<userdata::WheelData>()),
-      miniGame_(CreateProxy<userdata::MiniGameData>()),
-      promotions_(CreateProxy<promotions::PromotionsData>()),
-      mysteryBarrel_(CreateProxy<userdata::MysteryBarrelData>()),
-      chestHistory_(CreateProxy<userdata::ChestHistoryData>()),
-      level_(CreateProxy<field::LevelData>()),
-      firstEnter_(CreateProxy<userdata::FirstEnterData>()),
-      promotionSegmentation_(CreateProxy<promotions::PromotionSegmentationData>()),
-      genericHistory_(CreateProxy<userdata::GenericHistoryData>()),
-      cones_(CreateProxy<userdata::ConeResource>()),
-      conesData_(CreateProxy<userdata::ConesUserData>()),
-      gifts_(CreateProxy<userdata::GiftUserData>()),
-      rubyPromotion_(CreateProxy<promotions::RubyPromotionData>()) {}
+      globalConfigs_(globalConfigs) {
+    // The mode's files are read, and written, in the order the game has always used.
+    ArrangeRecords<userdata::PersistentData, tutorial::TutorialData, userdata::ResourceData,
+                   promotions::ChainPromotionData, promotions::DelayedRewardsPromotionData,
+                   promotions::MultiContentPromotionData, userdata::ShopData, balance::WheelData,
+                   balance::MiniGameData, promotions::PromotionsData, userdata::MysteryBarrelData,
+                   balance::ChestHistoryData, field::LevelData, userdata::FirstEnterData,
+                   promotions::PromotionSegmentationData, balance::GenericHistoryData, userdata::ConeResource,
+                   userdata::ConesUserData, userdata::GiftUserData, promotions::RubyPromotionData>();
+}
 
 UserDataContainer::~UserDataContainer() {
     jettonsSubscription_.Dispose();
@@ -94,13 +62,13 @@ platform::task::Task<> UserDataContainer::Reload() {
     jettonsSubscription_.Dispose();
 
     // Loading replaces the record object, and the directory is not part of the file, so the
-    // record is pointed at the mode's directory before the load and again after it.
+    // record is pointed at the mode's directory before the load and again after it. The load runs
+    // the repairs of each part.
     firstEnter_.ReadOnly().SetAsEvent();
     co_await LoadAsync();
     firstEnter_.ReadOnly().SetAsEvent();
     KeepFirstEnterOfPlayedProgress(firstEnter_);
 
-    RepairTutorial();
     if (common::CurrentEvent::IsMainMode()) {
         RepairDoubledIncome();
     }
@@ -115,15 +83,6 @@ platform::task::Task<> UserDataContainer::Reload() {
     }
     CheckCardsIntegrity();
     FollowMainModeJettons();
-}
-
-void UserDataContainer::RepairTutorial() {
-    const tutorial::TutorialData& tutorial = tutorial_.ReadOnly();
-    if (persistent_.ReadOnly().Level() > LastTutorialLevel && tutorial.TutorialProgress.empty() &&
-        !tutorial.IsTutorialDisabled) {
-        tutorial_.ReadWrite().IsTutorialDisabled = true;
-        persistent_.ReadWrite().IsUserDataDamagedBySpaceEvent = true;
-    }
 }
 
 void UserDataContainer::RepairDoubledIncome() {
@@ -145,7 +104,7 @@ void UserDataContainer::RepairConesLine() {
 
 void UserDataContainer::ApplyFirstStart() {
     // Left dirty for the next save: nothing is written here.
-    wheel_.ReadWrite().AdsCount = configs_.Wheel.MaxAdsLaunchCount;
+    Wheel().ReadWrite().AdsCount = configs_.Wheel.MaxAdsLaunchCount;
     const config::ParametersConfig& parameters = configs_.Parameters;
     userdata::ResourceData& resources = resource_.ReadWrite();
     resources.Soft.SetValue(BigInteger(parameters.InitialCoinCount));

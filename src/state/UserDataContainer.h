@@ -1,22 +1,12 @@
 #pragma once
 
+#include "balance/BalanceRecords.h"
 #include "common/IReloadable.h"
-#include "field/LevelData.h"
+#include "field/FieldRecords.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
-#include "promotions/ChainPromotionData.h"
-#include "promotions/DelayedRewardsPromotionData.h"
-#include "promotions/MultiContentPromotionData.h"
-#include "promotions/PromotionSegmentationData.h"
-#include "promotions/PromotionsData.h"
-#include "promotions/RubyPromotionData.h"
-#include "tutorial/TutorialData.h"
-#include "userdata/ChestHistoryData.h"
-#include "userdata/ConeResource.h"
-#include "userdata/ConesUserData.h"
-#include "userdata/FirstEnterData.h"
-#include "userdata/GenericHistoryData.h"
-#include "userdata/GiftUserData.h"
+#include "promotions/PromotionRecords.h"
+#include "tutorial/TutorialRecords.h"
 #include "userdata/ICardsResourceProvider.h"
 #include "userdata/IConeResourceProvider.h"
 #include "userdata/IElixirResourceProvider.h"
@@ -24,13 +14,8 @@
 #include "userdata/ISoftResourceProvider.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/JettonResource.h"
-#include "userdata/MiniGameData.h"
-#include "userdata/MysteryBarrelData.h"
-#include "userdata/PersistentData.h"
-#include "userdata/ResourceData.h"
-#include "userdata/ShopData.h"
+#include "userdata/ModeRecords.h"
 #include "userdata/UserDataContainerBase.h"
-#include "userdata/WheelData.h"
 
 namespace tobrins::state {
 
@@ -40,7 +25,16 @@ class SpecificConfigContainer;
 
 // The records of one game mode, the main game or one live event, in the mode's directory (named
 // after the current event id). A change of mode reloads them from the new mode's directory.
+//
+// The records are held by one part per feature and loaded together, in the order the container
+// sets. The container does what spans the parts: the repairs that read several of them, the save
+// after the load and the first start of a mode.
 class UserDataContainer final : public userdata::UserDataContainerBase,
+                                public userdata::ModeRecords,
+                                public tutorial::TutorialRecords,
+                                public promotions::PromotionRecords,
+                                public balance::BalanceRecords,
+                                public field::FieldRecords,
                                 public common::IReloadable,
                                 public userdata::ISoftResourceProvider,
                                 public userdata::IElixirResourceProvider,
@@ -59,32 +53,7 @@ public:
     // and on the mode's first start gives its starting amounts.
     platform::task::Task<> Reload() override;
 
-    userdata::IUserDataProxy<userdata::PersistentData>& Persistent() { return persistent_; }
-    userdata::IUserDataProxy<tutorial::TutorialData>& TutorialData() { return tutorial_; }
-    userdata::IUserDataProxy<userdata::ResourceData>& Resource() { return resource_; }
-    userdata::IUserDataProxy<promotions::ChainPromotionData>& ChainPromotionData() { return chainPromotion_; }
-    userdata::IUserDataProxy<promotions::DelayedRewardsPromotionData>& DelayedRewardsPromotionData() {
-        return delayedRewardsPromotion_;
-    }
-    userdata::IUserDataProxy<promotions::MultiContentPromotionData>& MultiContentPromotionData() {
-        return multiContentPromotion_;
-    }
-    userdata::IUserDataProxy<userdata::ShopData>& Shop() { return shop_; }
-    userdata::IUserDataProxy<userdata::WheelData>& Wheel() { return wheel_; }
-    userdata::IUserDataProxy<userdata::MiniGameData>& MiniGame() { return miniGame_; }
-    userdata::IUserDataProxy<promotions::PromotionsData>& PromotionsData() { return promotions_; }
-    userdata::IUserDataProxy<userdata::MysteryBarrelData>& MysteryBarrelData() { return mysteryBarrel_; }
-    userdata::IUserDataProxy<userdata::ChestHistoryData>& ChestHistory() { return chestHistory_; }
-    userdata::IUserDataProxy<field::LevelData>& Level() { return level_; }
-    userdata::IUserDataProxy<userdata::FirstEnterData>& FirstEnter() { return firstEnter_; }
-    userdata::IUserDataProxy<promotions::PromotionSegmentationData>& PromotionSegmentationData() {
-        return promotionSegmentation_;
-    }
-    userdata::IUserDataProxy<userdata::GenericHistoryData>& GenericHistoryData() { return genericHistory_; }
     userdata::IUserDataProxy<userdata::ConeResource>& ConeResource() override { return cones_; }
-    userdata::IUserDataProxy<userdata::ConesUserData>& ConesData() { return conesData_; }
-    userdata::IUserDataProxy<userdata::GiftUserData>& GiftData() { return gifts_; }
-    userdata::IUserDataProxy<promotions::RubyPromotionData>& RubyPromotionData() { return rubyPromotion_; }
 
     userdata::SoftResource& SoftResource() override { return resource_.ReadWrite().Soft; }
     const userdata::SoftResource& SoftReadOnly() const override { return resource_.ReadOnly().Soft; }
@@ -102,7 +71,6 @@ public:
     }
 
 private:
-    void RepairTutorial();
     void RepairDoubledIncome();
     void RepairConesLine();
     void ApplyFirstStart();
@@ -113,28 +81,6 @@ private:
     const state::SpecificConfigContainer& configs_;
     GlobalUserDataContainer& globalUserData_;
     const state::GlobalConfigContainer& globalConfigs_;
-
-    // In load order.
-    userdata::UserDataProxy<userdata::PersistentData>& persistent_;
-    userdata::UserDataProxy<tutorial::TutorialData>& tutorial_;
-    userdata::UserDataProxy<userdata::ResourceData>& resource_;
-    userdata::UserDataProxy<promotions::ChainPromotionData>& chainPromotion_;
-    userdata::UserDataProxy<promotions::DelayedRewardsPromotionData>& delayedRewardsPromotion_;
-    userdata::UserDataProxy<promotions::MultiContentPromotionData>& multiContentPromotion_;
-    userdata::UserDataProxy<userdata::ShopData>& shop_;
-    userdata::UserDataProxy<userdata::WheelData>& wheel_;
-    userdata::UserDataProxy<userdata::MiniGameData>& miniGame_;
-    userdata::UserDataProxy<promotions::PromotionsData>& promotions_;
-    userdata::UserDataProxy<userdata::MysteryBarrelData>& mysteryBarrel_;
-    userdata::UserDataProxy<userdata::ChestHistoryData>& chestHistory_;
-    userdata::UserDataProxy<field::LevelData>& level_;
-    userdata::UserDataProxy<userdata::FirstEnterData>& firstEnter_;
-    userdata::UserDataProxy<promotions::PromotionSegmentationData>& promotionSegmentation_;
-    userdata::UserDataProxy<userdata::GenericHistoryData>& genericHistory_;
-    userdata::UserDataProxy<userdata::ConeResource>& cones_;
-    userdata::UserDataProxy<userdata::ConesUserData>& conesData_;
-    userdata::UserDataProxy<userdata::GiftUserData>& gifts_;
-    userdata::UserDataProxy<promotions::RubyPromotionData>& rubyPromotion_;
 
     // The main game's jettons, kept while a live event runs; the profile upload sends them.
     userdata::JettonResource jettonsCountOfMainMode_;

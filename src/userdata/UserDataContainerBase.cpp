@@ -1,9 +1,13 @@
 #include "userdata/UserDataContainerBase.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "common/ExceptionExtensions.h"
 #include "platform/log/Logger.h"
+#include "userdata/RecordPart.h"
 
 namespace tobrins::userdata {
 namespace {
@@ -41,6 +45,9 @@ platform::task::Task<> UserDataContainerBase::LoadAsync() {
                 break;
         }
     }
+    for (RecordPart* part : parts_) {
+        part->AfterLoad();
+    }
 }
 
 bool UserDataContainerBase::WasLostAmongReadRecords(const ISaveLoadProxy& proxy) const {
@@ -54,6 +61,28 @@ bool UserDataContainerBase::WasLostAmongReadRecords(const ISaveLoadProxy& proxy)
         }
     }
     return lost && othersRead;
+}
+
+void UserDataContainerBase::ArrangeRecords(const std::vector<std::type_index>& order) {
+    std::vector<Registration> arranged;
+    arranged.reserve(proxies_.size());
+    for (const std::type_index& type : order) {
+        const auto found =
+            std::find_if(proxies_.begin(), proxies_.end(), [&type](const Registration& registration) {
+                return registration.proxy != nullptr && registration.type == type;
+            });
+        if (found == proxies_.end()) {
+            throw std::logic_error(std::string("No record of this container, or one named twice: ") +
+                                   type.name());
+        }
+        arranged.push_back(std::move(*found));
+    }
+    for (Registration& registration : proxies_) {
+        if (registration.proxy != nullptr) {
+            arranged.push_back(std::move(registration));
+        }
+    }
+    proxies_ = std::move(arranged);
 }
 
 void UserDataContainerBase::RequestSave() {

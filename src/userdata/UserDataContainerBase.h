@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/reactive/Observable.h"
@@ -17,6 +19,8 @@
 
 namespace tobrins::userdata {
 
+class RecordPart;
+
 // Holds one proxy per saved record, loads them in the order they were registered and passes save
 // requests to all of them in that order.
 //
@@ -24,6 +28,10 @@ namespace tobrins::userdata {
 // record with its defaults, so after a load every record is a fresh one, and none is left over
 // from before (after a change of mode, a record of the old mode would otherwise be written into
 // the new mode's directory).
+//
+// The proxies are registered by the container's parts (RecordPart), one per feature; after every
+// load each part repairs its own records, in the order the parts were made. The container may set
+// the order of the records across its parts (ArrangeRecords).
 class UserDataContainerBase : public IUserDataSaving {
 public:
     explicit UserDataContainerBase(UserDataSaver& saver) : saver_(saver) {}
@@ -43,7 +51,7 @@ public:
         return false;
     }
 
-    // Loads every record, one after another in registration order.
+    // Loads every record, one after another in registration order, then runs each part's repairs.
     platform::task::Task<> LoadAsync();
 
     // Announces the save on BeforeSaveStream, then hands every dirty record to the saver's buffer.
@@ -61,7 +69,7 @@ protected:
     UserDataProxy<TData, TReadOnly>& CreateProxy() {
         auto proxy = std::make_unique<UserDataProxy<TData, TReadOnly>>(saver_);
         UserDataProxy<TData, TReadOnly>& created = *proxy;
-        proxies_.push_back(Registration{std::move(proxy),
+        proxies_.push_back(Registration{std::move(proxy), std::type_index(typeid(TData)),
                                         [&created] {
                                             // Left unmarked: the file it stands for could not be
                                             // read, so only a later change may write over it.
@@ -72,7 +80,18 @@ protected:
         return created;
     }
 
+    // Loads and saves the records of these types in this order, each record of another type after
+    // them in the order of registration. A type given that no proxy holds, or given twice, is a
+    // mistake of the container and throws std::logic_error.
+    template <typename... TData>
+    void ArrangeRecords() {
+        ArrangeRecords({std::type_index(typeid(TData))...});
+    }
+
     UserDataSaver& Saver() const { return saver_; }
+    // The container as its base, for the parts it derives from: `*this` would match each part's
+    // copy constructor as well.
+    UserDataContainerBase& Records() { return *this; }
 
     // True when the last load could not use the proxy's file (unreadable or unusable) while another
     // record of this container was read from its file: the defaults it now holds do not mean that
@@ -91,20 +110,25 @@ protected:
     }
 
 private:
+    friend class RecordPart;
+
     enum class Loaded { Read, Missing, Lost };
 
     struct Registration {
         std::unique_ptr<ISaveLoadProxy> proxy;
+        std::type_index type;
         std::function<void()> resetToDefault;
         Loaded loaded = Loaded::Missing;
     };
 
+    void ArrangeRecords(const std::vector<std::type_index>& order);
     static void ReportLoadFailure(const Registration& registration, std::exception_ptr failure);
     static void NoteFirstEnterKept(const std::string& fileName);
 
     UserDataSaver& saver_;
     platform::reactive::Subject<platform::reactive::Unit> beforeSave_;
     std::vector<Registration> proxies_;
+    std::vector<RecordPart*> parts_;
 };
 
 }  // namespace tobrins::userdata

@@ -32,8 +32,8 @@ protected:
     }
     ~DailyJettonsInfoServiceTest() override { service.Dispose(); }
 
-    userdata::MiniGameData& Record() { return UserData().MiniGame().ReadWrite(); }
-    const userdata::MiniGameData::ReadOnly& View() { return UserData().MiniGame().ReadOnly(); }
+    balance::MiniGameData& Record() { return UserData().MiniGame().ReadWrite(); }
+    const balance::MiniGameData::ReadOnly& View() { return UserData().MiniGame().ReadOnly(); }
 
     void Start() {
         service.Initialize();

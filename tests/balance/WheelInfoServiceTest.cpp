@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "balance/WheelData.h"
 #include "common/Int2.h"
+#include "common/SecondTickerService.h"
 #include "field/Barrel.h"
 #include "field/BarrelSpawner.h"
 #include "field/Cannon.h"
@@ -28,13 +30,11 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/TimeZone.h"
 #include "platform/time/WallClock.h"
-#include "common/SecondTickerService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "userdata/SaverTestSupport.h"
-#include "userdata/WheelData.h"
 
 namespace tobrins::balance {
 namespace {
@@ -133,8 +133,8 @@ protected:
         }
         return *wheel_;
     }
-    userdata::WheelData& Data() { return userData_.Wheel().ReadWrite(); }
-    const userdata::WheelData& Saved() { return userData_.Wheel().ReadOnly(); }
+    balance::WheelData& Data() { return userData_.Wheel().ReadWrite(); }
+    const balance::WheelData& Saved() { return userData_.Wheel().ReadOnly(); }
 
     // Sets the device clock and lets the game's second ticker tick once.
     void PassSecondAt(std::int64_t unixSeconds) {

@@ -6,14 +6,15 @@
 
 #include "RecordJsonTestSupport.h"
 #include "SaverTestSupport.h"
+#include "balance/MiniGameData.h"
 #include "userdata/DailyRewardsData.h"
-#include "userdata/MiniGameData.h"
 #include "userdata/PiggyBankData.h"
 #include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata {
 namespace {
 
+using balance::MiniGameData;
 using test_support::FromSavedJson;
 using test_support::ToSavedJson;
 using RewardsData = DailyRewardsData::RewardsData;

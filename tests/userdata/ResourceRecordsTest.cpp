@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
+#include "balance/WheelData.h"
 #include "common/RareItemType.h"
 #include "common/RarityType.h"
 #include "platform/json/Json.h"
@@ -17,12 +18,12 @@
 #include "userdata/KeyResource.h"
 #include "userdata/ResourceData.h"
 #include "userdata/ShopData.h"
-#include "userdata/WheelData.h"
 
 namespace tobrins::userdata {
 namespace {
 
 namespace json = platform::json;
+using balance::WheelData;
 using platform::numeric::BigInteger;
 
 template <typename T>

@@ -6,20 +6,22 @@
 
 #include "RecordJsonTestSupport.h"
 #include "SaverTestSupport.h"
+#include "balance/ChestHistoryData.h"
+#include "balance/GenericHistoryData.h"
 #include "common/RarityType.h"
 #include "common/ServerTime.h"
 #include "config/RandomLevelRewardType.h"
 #include "config/SurpriseRewardData.h"
 #include "config/UniversalRewardType.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/ChestHistoryData.h"
-#include "userdata/GenericHistoryData.h"
 #include "userdata/MysteryBarrelData.h"
 #include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata {
 namespace {
 
+using balance::ChestHistoryData;
+using balance::GenericHistoryData;
 using config::UniversalRewardType;
 using test_support::FromSavedJson;
 using test_support::ToSavedJson;

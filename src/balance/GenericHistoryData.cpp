@@ -1,4 +1,4 @@
-#include "userdata/GenericHistoryData.h"
+#include "balance/GenericHistoryData.h"
 
 #include "userdata/UserDataProxy.h"
 
@@ -8,10 +8,10 @@
 #include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 std::filesystem::path GenericHistoryData::DirectoryPath() const {
-    return UserDataSaver::EventDirectoryPath();
+    return userdata::UserDataSaver::EventDirectoryPath();
 }
 
 std::string GenericHistoryData::FileName() const {
@@ -36,10 +36,10 @@ void GenericHistoryData::Describe(platform::reflect::TypeBuilder<GenericHistoryD
         .Property("Version", [](const GenericHistoryData& record) { return record.Version(); });
 }
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::GenericHistoryData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::GenericHistoryData)
 
 // Its proxy, once for the program (the containers declare it extern).
-template class tobrins::userdata::UserDataProxy<tobrins::userdata::GenericHistoryData>;
+template class tobrins::userdata::UserDataProxy<tobrins::balance::GenericHistoryData>;

@@ -15,17 +15,17 @@
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 // What the mode's chests gave ("chestHistory.json" in the mode's directory), so that the draws of
 // chest contents make repeats rarer and guarantees come due. The chest-content and card services
 // read and extend it through the proxy's read-write access, creating a chest's histories when they
 // first need them; each gives the bound of a history with every addition.
-class ChestHistoryData final : public SavedRecord, public IMigratable {
+class ChestHistoryData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     class ReadOnly;
     template <typename T>
-    using ByChest = platform::json::OrderedMap<std::string, HistoryData<T>>;
+    using ByChest = platform::json::OrderedMap<std::string, userdata::HistoryData<T>>;
 
     // The bound of the five card-id histories.
     static constexpr int CardHistoryMaxLength = 50;
@@ -39,11 +39,11 @@ public:
     // Per chest id, one entry per opening: 1 when it dropped jettons, else 0.
     ByChest<std::int32_t> JettonsDropHistory;
     // Card ids given as a chest's guaranteed rare or uncommon card, and as random cards by rarity.
-    HistoryData<std::string> GuaranteedRareRunesDropHistory;
-    HistoryData<std::string> GuaranteedUncommonRunesDropHistory;
-    HistoryData<std::string> RandomRareRunesDropHistory;
-    HistoryData<std::string> RandomUncommonRunesDropHistory;
-    HistoryData<std::string> RandomCommonRunesDropHistory;
+    userdata::HistoryData<std::string> GuaranteedRareRunesDropHistory;
+    userdata::HistoryData<std::string> GuaranteedUncommonRunesDropHistory;
+    userdata::HistoryData<std::string> RandomRareRunesDropHistory;
+    userdata::HistoryData<std::string> RandomUncommonRunesDropHistory;
+    userdata::HistoryData<std::string> RandomCommonRunesDropHistory;
 
     std::filesystem::path DirectoryPath() const override;
     std::string FileName() const override;
@@ -55,7 +55,7 @@ public:
 
 // Only the counters are offered: every other history is read and extended through the read-write
 // access, so a chest-content computation always marks the record for saving.
-class ChestHistoryData::ReadOnly : public UserDataReadOnly<ChestHistoryData> {
+class ChestHistoryData::ReadOnly : public userdata::UserDataReadOnly<ChestHistoryData> {
 public:
     using UserDataReadOnly::UserDataReadOnly;
 
@@ -64,6 +64,6 @@ public:
     }
 };
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::userdata::ChestHistoryData)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::ChestHistoryData)

@@ -1,4 +1,4 @@
-#include "userdata/ChestHistoryData.h"
+#include "balance/ChestHistoryData.h"
 
 #include "userdata/UserDataProxy.h"
 
@@ -8,10 +8,10 @@
 #include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 std::filesystem::path ChestHistoryData::DirectoryPath() const {
-    return UserDataSaver::EventDirectoryPath();
+    return userdata::UserDataSaver::EventDirectoryPath();
 }
 
 std::string ChestHistoryData::FileName() const {
@@ -42,10 +42,10 @@ void ChestHistoryData::Describe(platform::reflect::TypeBuilder<ChestHistoryData>
         .Property("Version", [](const ChestHistoryData& record) { return record.Version(); });
 }
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ChestHistoryData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::ChestHistoryData)
 
 // Its proxy, once for the program (the containers declare it extern).
-template class tobrins::userdata::UserDataProxy<tobrins::userdata::ChestHistoryData>;
+template class tobrins::userdata::UserDataProxy<tobrins::balance::ChestHistoryData>;

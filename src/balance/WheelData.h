@@ -13,10 +13,10 @@
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataSaver.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 // The fortune wheel's spins of one mode ("wheel.json" in the mode directory).
-class WheelData final : public SavedRecord, public IMigratable {
+class WheelData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     // Device-clock Unix seconds of the last free refill.
     std::int64_t LastFreeRefillLocal = 0;
@@ -24,7 +24,9 @@ public:
     std::int32_t FreeCount = 1;
     std::int32_t AdsCount = 0;
 
-    std::filesystem::path DirectoryPath() const override { return UserDataSaver::EventDirectoryPath(); }
+    std::filesystem::path DirectoryPath() const override {
+        return userdata::UserDataSaver::EventDirectoryPath();
+    }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::WheelData); }
     const platform::json::JsonSettings& SerializerSettings() const override {
         return common::GlobalSerializerSettings::Default();
@@ -42,6 +44,6 @@ public:
     }
 };
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::userdata::WheelData)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::WheelData)

@@ -13,11 +13,11 @@
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 // The mode's mini-game ("miniGame.json" in the mode's directory): the jetton refills and the
 // running game's own saved state.
-class MiniGameData final : public SavedRecord, public IMigratable {
+class MiniGameData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     class ReadOnly;
 
@@ -59,7 +59,7 @@ public:
     }
 };
 
-class MiniGameData::ReadOnly : public UserDataReadOnly<MiniGameData> {
+class MiniGameData::ReadOnly : public userdata::UserDataReadOnly<MiniGameData> {
 public:
     using UserDataReadOnly::UserDataReadOnly;
 
@@ -71,6 +71,6 @@ public:
     const std::optional<std::string>& JsonData() const { return Data().JsonData; }
 };
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::userdata::MiniGameData)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::MiniGameData)

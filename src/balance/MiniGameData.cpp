@@ -1,4 +1,4 @@
-#include "userdata/MiniGameData.h"
+#include "balance/MiniGameData.h"
 
 #include "userdata/UserDataProxy.h"
 
@@ -8,10 +8,10 @@
 #include "common/GlobalSerializerSettings.h"
 #include "userdata/UserDataSaver.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 std::filesystem::path MiniGameData::DirectoryPath() const {
-    return UserDataSaver::EventDirectoryPath();
+    return userdata::UserDataSaver::EventDirectoryPath();
 }
 
 std::string MiniGameData::FileName() const {
@@ -22,10 +22,10 @@ const platform::json::JsonSettings& MiniGameData::SerializerSettings() const {
     return common::GlobalSerializerSettings::Default();
 }
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MiniGameData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::MiniGameData)
 
 // Its proxy, once for the program (the containers declare it extern).
-template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiniGameData>;
+template class tobrins::userdata::UserDataProxy<tobrins::balance::MiniGameData>;

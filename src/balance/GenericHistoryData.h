@@ -15,12 +15,12 @@
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataReadOnly.h"
 
-namespace tobrins::userdata {
+namespace tobrins::balance {
 
 // What filled rock and the portal surprise gave in this mode ("genericHistory.json" in the mode's
 // directory), and the surprise in progress, so that a surprise interrupted by closing the game can
 // be finished after the next level load.
-class GenericHistoryData final : public SavedRecord, public IMigratable {
+class GenericHistoryData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     class ReadOnly;
 
@@ -28,11 +28,11 @@ public:
     static constexpr int SurpriseRewardHistoryMaxLength = 50;
     static constexpr int SurpriseOpeningHistoryMaxLength = 30;
 
-    HistoryData<config::RandomLevelRewardType> RandomRewardsFromRockHistory;
+    userdata::HistoryData<config::RandomLevelRewardType> RandomRewardsFromRockHistory;
     // Indexes of the surprise rewards given.
-    HistoryData<std::int32_t> SurpriseRewardHistory;
+    userdata::HistoryData<std::int32_t> SurpriseRewardHistory;
     // Opening counts of the finished surprises.
-    HistoryData<std::int32_t> SurpriseOpeningHistory;
+    userdata::HistoryData<std::int32_t> SurpriseOpeningHistory;
     // The surprise in progress: its opening count, the rewards given so far and its level (0: none).
     std::int32_t SurpriseLastOpeningCount = 0;
     std::vector<config::SurpriseRewardData> SurpriseLastRewards;
@@ -46,13 +46,13 @@ public:
     static void Describe(platform::reflect::TypeBuilder<GenericHistoryData>& type);
 };
 
-class GenericHistoryData::ReadOnly : public UserDataReadOnly<GenericHistoryData> {
+class GenericHistoryData::ReadOnly : public userdata::UserDataReadOnly<GenericHistoryData> {
 public:
     using UserDataReadOnly::UserDataReadOnly;
 
     std::int32_t SurpriseLastLevel() const { return Data().SurpriseLastLevel; }
 };
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::userdata::GenericHistoryData)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::GenericHistoryData)

@@ -1,11 +1,11 @@
-#include "userdata/WheelData.h"
+#include "balance/WheelData.h"
 
 #include "userdata/UserDataProxy.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::WheelData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::WheelData)
 
 // Its proxy, once for the program (the containers declare it extern).
-template class tobrins::userdata::UserDataProxy<tobrins::userdata::WheelData>;
+template class tobrins::userdata::UserDataProxy<tobrins::balance::WheelData>;
