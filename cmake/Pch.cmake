@@ -52,6 +52,9 @@ if(TOBRINS_PCH)
                             ${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h)
 endif()
 
+# The declaration every test unit is given first, before any header of its own.
+set(TOBRINS_TEST_FORCED_INCLUDE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
+
 # tobrins_use_pch(<target> library|test): <target> reuses the precompiled header of that kind.
 function(tobrins_use_pch target kind)
   if(NOT TOBRINS_PCH)
@@ -60,4 +63,18 @@ function(tobrins_use_pch target kind)
   target_precompile_headers(${target} REUSE_FROM tobrins_pch_${kind})
   target_link_libraries(${target} PRIVATE fmt::fmt)
   target_compile_options(${target} PRIVATE ${TOBRINS_PCH_CCACHE_OPTIONS})
+endfunction()
+
+# tobrins_without_pch(<target>): <target> is built without the precompiled header. For a target
+# whose third-party flags change what the standard headers declare (SDL's -D_DEFAULT_SOURCE and
+# -D_REENTRANT), which makes the header invalid there.
+function(tobrins_without_pch target)
+  if(NOT TOBRINS_PCH)
+    return()
+  endif()
+  get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  if(reused STREQUAL "tobrins_pch_test")
+    target_compile_options(${target} PRIVATE ${TOBRINS_TEST_FORCED_INCLUDE})
+  endif()
 endfunction()
