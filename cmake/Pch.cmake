@@ -26,6 +26,9 @@ set(TOBRINS_PCH_TEST_HEADERS
     ${TOBRINS_PCH_LIBRARY_HEADERS}
     <gtest/gtest.h>)
 
+# The declaration every test unit is given first, before any header of its own (see tobrins_test).
+set(TOBRINS_TEST_FORCED_HEADER ${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h)
+
 if(TOBRINS_PCH)
   # ccache serves a unit built on a precompiled header from the cache only when told that the
   # header's macros and time stamps need no check of their own, and with -fpch-preprocess when it
@@ -46,14 +49,10 @@ if(TOBRINS_PCH)
   add_library(tobrins_pch_test OBJECT ${unit})
   target_link_libraries(tobrins_pch_test PRIVATE tobrins_options fmt::fmt GTest::gtest GTest::gmock)
   target_compile_options(tobrins_pch_test PRIVATE ${TOBRINS_PCH_CCACHE_OPTIONS})
-  # The declaration every test unit is given first (see tobrins_test) is part of the header here, as
-  # nothing may come before a precompiled header.
-  target_precompile_headers(tobrins_pch_test PRIVATE ${TOBRINS_PCH_TEST_HEADERS}
-                            ${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h)
+  # The declaration every test unit is given first is part of the header here, as nothing may come
+  # before a precompiled header.
+  target_precompile_headers(tobrins_pch_test PRIVATE ${TOBRINS_PCH_TEST_HEADERS} ${TOBRINS_TEST_FORCED_HEADER})
 endif()
-
-# The declaration every test unit is given first, before any header of its own.
-set(TOBRINS_TEST_FORCED_INCLUDE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
 
 # tobrins_use_pch(<target> library|test): <target> reuses the precompiled header of that kind.
 function(tobrins_use_pch target kind)
@@ -75,6 +74,6 @@ function(tobrins_without_pch target)
   get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
   set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
   if(reused STREQUAL "tobrins_pch_test")
-    target_compile_options(${target} PRIVATE ${TOBRINS_TEST_FORCED_INCLUDE})
+    target_compile_options(${target} PRIVATE -include ${TOBRINS_TEST_FORCED_HEADER})
   endif()
 endfunction()
