@@ -29,6 +29,8 @@ if(TOBRINS_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_
   target_link_options(tobrins_options INTERFACE -fuse-ld=mold)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Pch.cmake)
+
 # Static libraries are thin archives: they name their object files instead of holding copies, which
 # keeps a sanitized build directory about 2 GB smaller. Only the build links against them.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
@@ -45,6 +47,7 @@ function(tobrins_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
+  tobrins_use_pch(${name} library)
 endfunction()
 
 # The one test unit whose command line names the source tree; see tests/support/TestSourceDir.h.
@@ -62,7 +65,11 @@ function(tobrins_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE tobrins_test_source_dir)
   target_compile_definitions(${name} PRIVATE "TOBRINS_SOURCE_DIR=tobrins_test_source_dir()")
-  target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
+  if(TOBRINS_PCH)
+    tobrins_use_pch(${name} test)
+  else()
+    target_compile_options(${name} PRIVATE -include ${TOBRINS_TEST_FORCED_HEADER})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -82,6 +89,7 @@ function(tobrins_subsystem name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
+    tobrins_use_pch(${name} library)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE tobrins_options ${ARG_PUBLIC_DEPS} ${ARG_DEPS})

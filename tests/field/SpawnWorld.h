@@ -128,37 +128,14 @@ public:
 
 // A level of 11 by 16 cells (playable columns 2 to 8, rows 2 to 13) with the cannon in row 0, so
 // newcomers land in rows 2 to 6; the player's records were never loaded (each proxy holds a new
-// record); the game clock stands at now_ until a test moves it.
+// record); the game clock stands at now_ until a test moves it. The bodies are in SpawnWorld.cpp,
+// so that each test unit compiles only what its own tests use.
 class SpawnWorld : public userdata::test_support::SaverFixture {
 protected:
     static constexpr std::int64_t Start = 1'700'000'000;
 
-    SpawnWorld() {
-        common::ServerTime::SetCurrentUtcSource([this] { return now_; });
-        field_.SetGridSize({11, 16});
-        configs_.Parameters.BaseMaxNumberOfWorkers = 30;
-        configs_.Parameters.BaseWorkerSpawnTime = 60;
-        configs_.Parameters.FreeWorkerStartLevel = 0;
-        configs_.BuyWorker = {100, 1.5f, 5};
-        levelState_.SetLevelState(std::make_shared<LevelState>());
-        globalUserData_ = std::make_unique<state::GlobalUserDataContainer>(saver_, "1.0.0");
-        userData_ =
-            std::make_unique<state::UserDataContainer>(configs_, saver_, *globalUserData_, globalConfigs_);
-        workers_ = std::make_unique<balance::WorkerInfoProvider>(workersOnField_, zones_, configs_.BuyWorker,
-                                                                 configs_.Parameters, userData_->Resource(),
-                                                                 rareItems_, cards_);
-        cannonInfo_ = std::make_unique<balance::CannonInfoProvider>(
-            configs_.Parameters, userData_->Persistent(), userData_->MysteryBarrelData(), cards_, zones_);
-        cannon_ = Place<Cannon>({5, 0});
-    }
-    ~SpawnWorld() override {
-        barrels_.Dispose();
-        cannonInfo_.reset();
-        workers_.reset();
-        userData_.reset();
-        globalUserData_.reset();
-        common::ServerTime::SetCurrentUtcSource({});
-    }
+    SpawnWorld();
+    ~SpawnWorld() override;
 
     template <typename T>
     std::shared_ptr<T> Place(common::Int2 cell) {
@@ -169,36 +146,13 @@ protected:
         return entity;
     }
     // Tobrins outside the spawn block, from row 10 upward.
-    void PlaceWorkers(int count) {
-        for (int i = 0; i < count; ++i) {
-            Place<Worker>({2 + i % 7, 10 + i / 7})->SetLevel(1);
-        }
-    }
+    void PlaceWorkers(int count);
     // Fills the first cells of the spawn block, in the order newcomers take them.
-    void FillSpawnCells(int count) {
-        for (int i = 0; i < count; ++i) {
-            common::Int2 cell;
-            ASSERT_TRUE(spawnPositions_.TryGetGridPosition(cell));
-            Place<Coin>(cell);
-        }
-    }
-    std::vector<std::shared_ptr<Barrel>> Barrels() const {
-        const auto& all = field_.GetAll<Barrel>();
-        return {all.begin(), all.end()};
-    }
-    std::int32_t TobrinsInBarrels() const {
-        std::int32_t count = 0;
-        for (const auto& barrel : field_.GetAll<Barrel>()) {
-            count += dynamic_cast<const Worker*>(barrel->Entity().get()) != nullptr ? 1 : 0;
-        }
-        return count;
-    }
-    std::int64_t LastFreeWorkerSpawnUtc() {
-        return userData_->Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
-    }
-    void SetLastFreeWorkerSpawnUtc(std::int64_t stamp) {
-        userData_->Persistent().ReadWrite().LastFreeWorkerSpawnUtc = stamp;
-    }
+    void FillSpawnCells(int count);
+    std::vector<std::shared_ptr<Barrel>> Barrels() const;
+    std::int32_t TobrinsInBarrels() const;
+    std::int64_t LastFreeWorkerSpawnUtc();
+    void SetLastFreeWorkerSpawnUtc(std::int64_t stamp);
 
     std::int64_t now_ = Start;
     state::SpecificConfigContainer configs_;
@@ -208,15 +162,15 @@ protected:
     SpawnRareItems rareItems_;
     LevelStateProvider levelState_;
     Field field_;
-    WorkersOnFieldFacts workersOnField_{field_, levelState_};
+    WorkersOnFieldFacts workersOnField_;
     std::unique_ptr<state::GlobalUserDataContainer> globalUserData_;
     std::unique_ptr<state::UserDataContainer> userData_;
     std::unique_ptr<balance::WorkerInfoProvider> workers_;
     std::unique_ptr<balance::CannonInfoProvider> cannonInfo_;
-    SpawnPositionProvider spawnPositions_{field_};
+    SpawnPositionProvider spawnPositions_;
     FakeArrivalView view_;
     bool reloading_ = false;
-    BarrelSpawner barrels_{field_, view_, spawnPositions_, [this] { return reloading_; }};
+    BarrelSpawner barrels_;
     std::shared_ptr<Cannon> cannon_;
 };
 
