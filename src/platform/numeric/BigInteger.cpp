@@ -1,6 +1,5 @@
 #include "platform/numeric/BigInteger.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -132,24 +131,11 @@ BigInteger BigInteger::Parse(std::string_view text) {
 }
 
 std::string BigInteger::ToString() const {
-    std::string text;
-    AppendDecimal(text);
-    return text;
-}
-
-void BigInteger::AppendDecimal(std::string& out) const {
-    if (mpz_fits_slong_p(Z(*this)) != 0) {
-        // Most amounts are small: a machine division beats GMP's general conversion.
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, mpz_get_si(Z(*this)));
-        out.append(digits, result.ptr);
-        return;
-    }
     // Room for every digit, the sign and the terminator; the digit estimate may be one too many.
-    const std::size_t start = out.size();
-    out.resize(start + mpz_sizeinbase(Z(*this), 10) + 2);
-    mpz_get_str(out.data() + start, 10, Z(*this));
-    out.resize(start + std::strlen(out.data() + start));
+    std::string text(mpz_sizeinbase(Z(*this), 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, Z(*this));
+    text.resize(std::strlen(text.c_str()));
+    return text;
 }
 
 BigInteger BigInteger::FromDouble(double value) {

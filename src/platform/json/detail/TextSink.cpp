@@ -4,6 +4,7 @@
 
 #include "platform/json/JsonPrinter.h"
 #include "platform/json/Value.h"
+#include "platform/numeric/BigInteger.h"
 
 namespace tobrins::platform::json::detail {
 
@@ -26,6 +27,16 @@ void TextSink::Int(std::int64_t value) {
 void TextSink::UInt(std::uint64_t value) {
     BeforeValue();
     AppendInteger(out_, value);
+}
+
+void TextSink::Big(const numeric::BigInteger& value) {
+    BeforeValue();
+    // Most amounts fit a machine integer, whose text needs no string of its own.
+    if (value.FitsInt64()) {
+        AppendInteger(out_, value.ToInt64());
+    } else {
+        out_ += value.ToString();
+    }
 }
 
 void TextSink::Double(double value) {

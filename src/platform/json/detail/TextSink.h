@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/json/JsonSettings.h"
-#include "platform/numeric/BigInteger.h"
+
+namespace tobrins::platform::numeric {
+class BigInteger;
+}
 
 namespace tobrins::platform::json {
 class Value;
@@ -35,10 +38,7 @@ public:
     void UInt(std::uint64_t value);
     void Double(double value);
     void String(std::string_view text);
-    void Big(const numeric::BigInteger& value) {
-        BeforeValue();
-        value.AppendDecimal(out_);
-    }
+    void Big(const numeric::BigInteger& value);
     void Document(const Value& value);
 
     void BeginObject(std::size_t) { Open('{', false); }
