@@ -60,6 +60,13 @@ std::string_view LastComponent(const std::filesystem::path& path) {
     return separator == std::string_view::npos ? text : text.substr(separator + 1);
 }
 
+// LastComponent(path) == fileName, for a plain file name, without looking for the separator.
+bool EndsWithFileName(const std::filesystem::path& path, std::string_view fileName) {
+    const std::string_view text = path.native();
+    return text.ends_with(fileName) &&
+           (text.size() == fileName.size() || text[text.size() - fileName.size() - 1] == '/');
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.starts_with(UserDataSaverUtil::ByteOrderMark)) {
         text.remove_prefix(UserDataSaverUtil::ByteOrderMark.size());
@@ -196,11 +203,12 @@ void UserDataSaver::AddToBuffer(std::shared_ptr<ISavable> record, const void* ob
     record->SetIsDirty(false);
     BufferEntry entry{std::move(path), std::move(record), object, &type};
     // A path comparison walks every component; the file names, plain by now, tell most records
-    // apart at the cost of a string comparison, and a forced save asks for all of them at once.
+    // apart at the cost of comparing the ends of two strings, and a forced save asks for all of
+    // them at once.
     const std::string_view fileName = LastComponent(entry.path);
     const auto existing =
         std::find_if(saveBuffer_.begin(), saveBuffer_.end(), [&](const BufferEntry& buffered) {
-            return LastComponent(buffered.path) == fileName && buffered.path == entry.path;
+            return EndsWithFileName(buffered.path, fileName) && buffered.path == entry.path;
         });
     if (existing != saveBuffer_.end()) {
         *existing = std::move(entry);
@@ -237,8 +245,9 @@ void UserDataSaver::SaveBuffer() {
         const bool failed = std::any_of(failures.begin(), failures.end(), [&entry](const Failure& failure) {
             return failure.path == entry.path;
         });
+        // The records tell the entries apart before their paths need comparing.
         return !failed && std::any_of(batch.begin(), batch.end(), [&entry](const BufferEntry& written) {
-            return written.path == entry.path && written.record == entry.record;
+            return written.record == entry.record && written.path == entry.path;
         });
     });
     ReportFailures(batch, failures);

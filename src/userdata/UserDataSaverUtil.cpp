@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/json/Json.h"
+#include "platform/json/ObjectWriter.h"
 
 namespace tobrins::userdata {
 
@@ -20,12 +20,10 @@ UserDataSaverUtil::UserDataSaverUtil() {
 void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::ValueType& type,
                                   const platform::json::JsonSettings& settings,
                                   const std::filesystem::path& filePath, bool ownerOnly) {
-    // Written into a text of its own first, so a record that fails leaves the buffer as it was.
-    std::string text =
-        platform::json::Dump(platform::json::ToDomErased(object, type, settings), settings.formatting);
+    // Written straight into the buffer; a record that fails leaves it as it was.
     const std::size_t start = lastPosition_;
     buffer_.resize(start);
-    buffer_.append(text);
+    platform::json::ObjectWriter(settings).Append(object, type, buffer_);
     std::filesystem::path tmpFilePath = filePath;
     tmpFilePath += ".tmp";
     records_.push_back(

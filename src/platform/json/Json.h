@@ -50,9 +50,12 @@ Value ToDom(const T& value, const JsonSettings& settings = {}) {
     return ToDomErased(&value, reflect::ValueTypeOf<T>(), settings);
 }
 
+// The text of Dump(ToDom(value, settings), settings.formatting), written without the document.
 template <typename T>
 std::string ToJson(const T& value, const JsonSettings& settings = {}) {
-    return Dump(ToDom(value, settings), settings.formatting);
+    std::string text;
+    ObjectWriter(settings).Append(&value, reflect::ValueTypeOf<T>(), text);
+    return text;
 }
 
 // Fills `target` from the document; see ObjectReader for the rules. A null document changes

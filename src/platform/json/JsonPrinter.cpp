@@ -14,7 +14,7 @@ public:
     Printer(std::string& out, Formatting formatting)
         : out_(out), indented_(formatting == Formatting::Indented) {}
 
-    void Print(const Value& value, int depth) {
+    void Print(const Value& value, std::size_t depth) {
         switch (value.GetKind()) {
             case Value::Kind::Null:
                 out_ += "null";
@@ -23,6 +23,8 @@ public:
                 out_ += value.AsBool() ? "true" : "false";
                 break;
             case Value::Kind::Int:
+                fmt::format_to(std::back_inserter(out_), "{}", value.AsInt64());
+                break;
             case Value::Kind::BigInt:
                 out_ += value.NumberText();
                 break;
@@ -42,7 +44,7 @@ public:
     }
 
 private:
-    void PrintArray(const Value::Array& items, int depth) {
+    void PrintArray(const Value::Array& items, std::size_t depth) {
         if (items.empty()) {
             out_ += "[]";
             return;
@@ -59,7 +61,7 @@ private:
         out_ += ']';
     }
 
-    void PrintObject(const Value::Object& members, int depth) {
+    void PrintObject(const Value::Object& members, std::size_t depth) {
         if (members.empty()) {
             out_ += "{}";
             return;
@@ -78,10 +80,10 @@ private:
         out_ += '}';
     }
 
-    void NewLine(int depth) {
+    void NewLine(std::size_t depth) {
         if (indented_) {
             out_ += '\n';
-            out_.append(static_cast<std::size_t>(depth) * 2, ' ');
+            out_.append(depth * 2, ' ');
         }
     }
 
@@ -93,8 +95,12 @@ private:
 
 std::string JsonPrinter::Print(const Value& value, Formatting formatting) {
     std::string out;
-    Printer(out, formatting).Print(value, 0);
+    Append(out, value, formatting);
     return out;
+}
+
+void JsonPrinter::Append(std::string& out, const Value& value, Formatting formatting, std::size_t depth) {
+    Printer(out, formatting).Print(value, depth);
 }
 
 void JsonPrinter::AppendNumber(std::string& out, double value) {
@@ -115,7 +121,15 @@ void JsonPrinter::AppendNumber(std::string& out, double value) {
 
 void JsonPrinter::AppendString(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : text) {
+    // Runs of characters that need no escape, which is nearly all text, are copied whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -139,13 +153,10 @@ void JsonPrinter::AppendString(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
-                } else {
-                    out += c;
-                }
+                fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
         }
     }
+    out.append(text.data() + plain, text.size() - plain);
     out += '"';
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/json/JsonSettings.h"
 #include "platform/json/Value.h"
@@ -13,6 +15,9 @@ namespace tobrins::platform::json {
 class JsonPrinter {
 public:
     static std::string Print(const Value& value, Formatting formatting = Formatting::Compact);
+    // Appends the value's text as it reads inside a document, `depth` levels down (which only
+    // indented text shows).
+    static void Append(std::string& out, const Value& value, Formatting formatting, std::size_t depth = 0);
 
     static void AppendNumber(std::string& out, double value);
     static void AppendString(std::string& out, std::string_view text);

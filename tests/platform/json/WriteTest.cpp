@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -169,6 +170,199 @@ TEST(WriteTest, MemberConvertersReplaceTheValueForm) {
     EXPECT_EQ(ToJson(tinted), R"({"Shade":"#ff","Maybe":"#10"})");
     EXPECT_EQ(FromJson<Tinted>(R"({"Shade":"#1f","Maybe":"#2"})")->shade, 31);
     EXPECT_EQ(FromJson<Tinted>(R"({"Shade":"#1f","Maybe":"#2"})")->maybe, 2);
+}
+
+TEST(WriteTest, TextThatCannotBeWrittenLeavesTheOutputAsItWas) {
+    Level level;
+    level.entities.push_back(std::make_unique<Worker>());
+    level.entities.push_back(std::make_unique<Ghost>());
+    std::string out = "earlier text";
+    EXPECT_THROW(ObjectWriter(JsonSettings{}).Append(&level, reflect::ValueTypeOf<Level>(), out), JsonError);
+    EXPECT_EQ(out, "earlier text");
+}
+
+// Every member shape filled in, with text that needs escaping, nulls in an object, a map and a
+// list, and empty containers.
+Record FilledRecord() {
+    Record record;
+    record.enabled = true;
+    record.time = -1'700'000'000'000;
+    record.count = 4'000'000'000U;
+    record.total = std::numeric_limits<std::uint64_t>::max();
+    record.ratio = 0.1f;
+    record.weight = 2.5;
+    record.name = "quote\" slash\\ tab\t ctl\x01 é";
+    record.coins = BigInteger::Parse("-123456789012345678901234567890");
+    record.shaft = Shaft::Smithy;
+    record.source = Source::Chest;
+    record.slot = 0;
+    record.indexes = std::vector<std::int32_t>{};
+    record.grid = {{1, 2}, {}, {3}};
+    record.tags = {"b", "a"};
+    record.counters = {{"x", -1}, {"y", 2}};
+    record.rewardsByLevel[3] = Reward{"gem", 2};
+    record.bySource[Source::Rock] = 1;
+    record.byTime[-5] = "past";
+    record.byAmount[BigInteger::Parse("98765432109876543210")] = "big";
+    record.byAmount[BigInteger(7)] = "small";
+    record.ordered["z"] = 1;
+    record.ordered["a"] = 2;
+    record.pair = {7, "seven"};
+    record.reward = Reward{"coin", 9};
+    record.position = {4, 5};
+    record.history = {Reward{"a", 1}, Reward{}};
+    record.extra = Parse(R"({"free":["form",1,null,{}],"none":null})");
+    return record;
+}
+
+JsonSettings Settings(Formatting formatting, bool typeTags, bool omitNulls) {
+    JsonSettings settings;
+    settings.formatting = formatting;
+    settings.typeTags = typeTags;
+    settings.omitNulls = omitNulls;
+    return settings;
+}
+
+TEST(WriteTest, RepresentativeDocumentsAreWrittenByteForByte) {
+    struct Case {
+        const char* name;
+        JsonSettings settings;
+        std::string text;
+    };
+    const Case
+        cases[] =
+            {
+                {"compact", Settings(Formatting::Compact, false, false),
+                 R"json({"Enabled":true,"lvl":1,"Time":-1700000000000,"Count":4000000000,"Total":18446744073709551615,"Ratio":0.1,"Weight":2.5,"Name":"quote\" slash\\ tab\t ctl\u0001 é","Coins":-123456789012345678901234567890,"Shaft":"Smithy","Source":2,"NextShaft":null,"Slot":0,"Indexes":[],"Grid":[[1,2],[],[3]],"Tags":["a","b"],"Counters":{"x":-1,"y":2},"RewardsByLevel":{"3":{"id":"gem","amount":2}},"BySource":{"Rock":1},"ByTime":{"-5":"past"},"ByAmount":{"7":"small","98765432109876543210":"big"},"Ordered":{"z":1,"a":2},"Pair":{"Item1":7,"Item2":"seven"},"Reward":{"id":"coin","amount":9},"Position":{"x":4,"y":5},"History":[{"id":"a","amount":1},{"id":"","amount":0}],"Extra":{"free":["form",1,null,{}],"none":null},"Doubled":2})json"},
+                {"tagged, nulls left out", Settings(Formatting::Compact, true, true), R"json({"$type":"Record","Enabled":true,"lvl":1,"Time":-1700000000000,"Count":4000000000,"Total":18446744073709551615,"Ratio":0.1,"Weight":2.5,"Name":"quote\" slash\\ tab\t ctl\u0001 é","Coins":-123456789012345678901234567890,"Shaft":"Smithy","Source":2,"Slot":0,"Indexes":{"$type":"List<int>","$values":[]},"Grid":{"$type":"List<List<int>>","$values":[{"$type":"List<int>","$values":[1,2]},{"$type":"List<int>","$values":[]},{"$type":"List<int>","$values":[3]}]},"Tags":{"$type":"Set<string>","$values":["a","b"]},"Counters":{"$type":"Map<string,int>","x":-1,"y":2},"RewardsByLevel":{"$type":"Map<int,Reward>","3":{"$type":"Reward","id":"gem","amount":2}},"BySource":{"$type":"Map<Source,int>","Rock":1},"ByTime":{"$type":"Map<long,string>","-5":"past"},"ByAmount":{"$type":"Map<BigInteger,string>","7":"small","98765432109876543210":"big"},"Ordered":{"$type":"Map<string,int>","z":1,"a":2},"Pair":{"$type":"Pair<int,string>","Item1":7,"Item2":"seven"},"Reward":{"$type":"Reward","id":"coin","amount":9},"Position":{"x":4,"y":5},"History":{"$type":"List<Reward>","$values":[{"$type":"Reward","id":"a","amount":1},{"$type":"Reward","id":"","amount":0}]},"Extra":{"free":["form",1,null,{}],"none":null},"Doubled":2})json"},
+                {"indented", Settings(Formatting::Indented, false, false), R"json({
+  "Enabled": true,
+  "lvl": 1,
+  "Time": -1700000000000,
+  "Count": 4000000000,
+  "Total": 18446744073709551615,
+  "Ratio": 0.1,
+  "Weight": 2.5,
+  "Name": "quote\" slash\\ tab\t ctl\u0001 é",
+  "Coins": -123456789012345678901234567890,
+  "Shaft": "Smithy",
+  "Source": 2,
+  "NextShaft": null,
+  "Slot": 0,
+  "Indexes": [],
+  "Grid": [
+    [
+      1,
+      2
+    ],
+    [],
+    [
+      3
+    ]
+  ],
+  "Tags": [
+    "a",
+    "b"
+  ],
+  "Counters": {
+    "x": -1,
+    "y": 2
+  },
+  "RewardsByLevel": {
+    "3": {
+      "id": "gem",
+      "amount": 2
+    }
+  },
+  "BySource": {
+    "Rock": 1
+  },
+  "ByTime": {
+    "-5": "past"
+  },
+  "ByAmount": {
+    "7": "small",
+    "98765432109876543210": "big"
+  },
+  "Ordered": {
+    "z": 1,
+    "a": 2
+  },
+  "Pair": {
+    "Item1": 7,
+    "Item2": "seven"
+  },
+  "Reward": {
+    "id": "coin",
+    "amount": 9
+  },
+  "Position": {
+    "x": 4,
+    "y": 5
+  },
+  "History": [
+    {
+      "id": "a",
+      "amount": 1
+    },
+    {
+      "id": "",
+      "amount": 0
+    }
+  ],
+  "Extra": {
+    "free": [
+      "form",
+      1,
+      null,
+      {}
+    ],
+    "none": null
+  },
+  "Doubled": 2
+})json"},
+            };
+    const Record record = FilledRecord();
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToJson(record, c.settings), c.text) << c.name;
+    }
+}
+
+Envelope EnvelopeWithNullsOnly() {
+    Envelope envelope;
+    envelope.values = {{"unset", std::nullopt}};
+    envelope.list.clear();
+    return envelope;
+}
+
+// The text is the document that ToDom builds, printed: both ways of writing agree under every
+// combination of settings, down to empty containers and members left out.
+TEST(WriteTest, TextIsTheDocumentPrinted) {
+    const Record filled = FilledRecord();
+    const Record plain;
+    const Envelope envelope;
+    const Envelope nullsOnly = EnvelopeWithNullsOnly();
+    Level level;
+    level.entities.push_back(std::make_unique<Rock>());
+    auto barrel = std::make_unique<Barrel>();
+    barrel->entity = std::make_unique<Worker>();
+    level.entities.push_back(std::move(barrel));
+    level.entities.push_back(nullptr);
+    for (const Formatting formatting : {Formatting::Compact, Formatting::Indented}) {
+        for (const bool typeTags : {false, true}) {
+            for (const bool omitNulls : {false, true}) {
+                const JsonSettings settings = Settings(formatting, typeTags, omitNulls);
+                const std::string name = fmt::format("formatting {} tags {} omitNulls {}",
+                                                     static_cast<int>(formatting), typeTags, omitNulls);
+                EXPECT_EQ(ToJson(filled, settings), Dump(ToDom(filled, settings), formatting)) << name;
+                EXPECT_EQ(ToJson(plain, settings), Dump(ToDom(plain, settings), formatting)) << name;
+                EXPECT_EQ(ToJson(envelope, settings), Dump(ToDom(envelope, settings), formatting)) << name;
+                EXPECT_EQ(ToJson(nullsOnly, settings), Dump(ToDom(nullsOnly, settings), formatting)) << name;
+                EXPECT_EQ(ToJson(level, settings), Dump(ToDom(level, settings), formatting)) << name;
+                EXPECT_EQ(ToJson(Tinted{}, settings), Dump(ToDom(Tinted{}, settings), formatting)) << name;
+            }
+        }
+    }
 }
 
 }  // namespace
