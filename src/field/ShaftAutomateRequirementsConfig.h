@@ -3,7 +3,7 @@
 #include "common/ShaftType.h"
 #include "common/ShaftTypeReflection.h"
 #include "config/ConfigEntryList.h"
-#include "config/ShaftAutomateRequirementConfig.h"
+#include "field/ShaftAutomateRequirementConfig.h"
 #include "platform/json/OrderedMap.h"
 
 namespace tobrins::field {
@@ -11,8 +11,7 @@ namespace tobrins::field {
 // The cards each shaft type needs before it can be automated. Requirements that cannot be read
 // are left out.
 struct ShaftAutomateRequirementsConfig
-    : platform::json::OrderedMap<common::ShaftType,
-                                 config::ConfigEntryList<config::ShaftAutomateRequirementConfig>> {
+    : platform::json::OrderedMap<common::ShaftType, config::ConfigEntryList<ShaftAutomateRequirementConfig>> {
     using OrderedMap::OrderedMap;
 };
 

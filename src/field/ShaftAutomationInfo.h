@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "config/ShaftAutomateRequirementConfig.h"
 #include "field/AutomateButtonVisualState.h"
+#include "field/ShaftAutomateRequirementConfig.h"
 
 namespace tobrins::field {
 
@@ -13,7 +13,7 @@ struct ShaftAutomationInfo {
     bool IsLevelRequirementMet = false;
     bool IsRarityRequirementMet = false;
     // The requirement of the shaft's type at its current step; its Level is the card level needed.
-    config::ShaftAutomateRequirementConfig Requirement;
+    ShaftAutomateRequirementConfig Requirement;
     std::string RequiredCardId;
 };
 

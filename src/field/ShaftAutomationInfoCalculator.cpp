@@ -21,7 +21,7 @@ const platform::log::FeatureLog& Log() {
 }
 
 // The smithy works from the first level on, so it needs no entry in the requirements config.
-constexpr config::ShaftAutomateRequirementConfig kSmithyRequirement{tobrins::common::RarityType::Common, 1};
+constexpr ShaftAutomateRequirementConfig kSmithyRequirement{tobrins::common::RarityType::Common, 1};
 
 // A card that is not in the player's record cannot be there, so it counts as locked.
 constexpr std::int32_t kLockedCardLevel = -1;
@@ -73,7 +73,7 @@ ShaftAutomationInfo ShaftAutomationInfoCalculator::CalculateShaftAutomationInfo(
         return info;
     }
 
-    const config::ShaftAutomateRequirementConfig* requirement =
+    const ShaftAutomateRequirementConfig* requirement =
         isSmithy ? &kSmithyRequirement : FindRequirement(type, level);
     if (requirement == nullptr) {
         info.VisualState = AutomateButtonVisualState::CantBeAutomated;
@@ -110,7 +110,7 @@ bool ShaftAutomationInfoCalculator::TryGetRequiredCardId(tobrins::common::ShaftT
     return false;
 }
 
-const config::ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::FindRequirement(
+const ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::FindRequirement(
     tobrins::common::ShaftType type, std::int32_t level) const {
     const auto& requirements = *requirements_;
     const auto found = requirements.find(type);
@@ -133,7 +133,7 @@ const config::ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::Fin
 }
 
 ShaftAutomationInfoCalculator::CheckResult ShaftAutomationInfoCalculator::CheckRequirement(
-    tobrins::common::ShaftType type, const config::ShaftAutomateRequirementConfig& requirement) const {
+    tobrins::common::ShaftType type, const ShaftAutomateRequirementConfig& requirement) const {
     // The cards come by rarity from Common up, so the check passes at the first card from the
     // required rarity upward whose own level reaches the required one; when it fails, the level
     // flag is that of the last card.

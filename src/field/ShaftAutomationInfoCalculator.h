@@ -7,7 +7,7 @@
 
 #include "common/RarityType.h"
 #include "common/ShaftType.h"
-#include "config/ShaftAutomateRequirementConfig.h"
+#include "field/ShaftAutomateRequirementConfig.h"
 #include "field/ShaftAutomationInfo.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
@@ -73,10 +73,10 @@ private:
     bool IsWired() const { return requirements_ != nullptr; }
     // The requirement of a type other than the smithy at the level; none, logged once, when the
     // config lacks it.
-    const config::ShaftAutomateRequirementConfig* FindRequirement(tobrins::common::ShaftType type,
-                                                                  std::int32_t level) const;
+    const ShaftAutomateRequirementConfig* FindRequirement(tobrins::common::ShaftType type,
+                                                          std::int32_t level) const;
     CheckResult CheckRequirement(tobrins::common::ShaftType type,
-                                 const config::ShaftAutomateRequirementConfig& requirement) const;
+                                 const ShaftAutomateRequirementConfig& requirement) const;
     // The card's level in the player's record; a card missing there counts as locked (logged once).
     std::int32_t HeldCardLevel(const std::string& id) const;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "config/ZoneInfo.h"
+#include "field/ZoneInfo.h"
 
 namespace tobrins::field {
 
@@ -13,7 +13,7 @@ struct ZoneData {
     std::int32_t End = 0;
     bool IsUnlocked = false;
     // The zone's bonuses from the zones config of the level.
-    config::ZoneInfo Info;
+    ZoneInfo Info;
     std::int32_t ZoneNumber = 0;
     // The zone that stands for none; told apart from real zones by IsDefault.
     bool IsDefault = false;

@@ -237,7 +237,7 @@ std::int32_t ZonesService::GetZonesCount(std::int32_t levelNumber) const {
     return static_cast<std::int32_t>(level->second.size());
 }
 
-config::ZoneInfo ZonesService::GetZoneConfig(std::int32_t levelNumber, std::int32_t zoneId) const {
+ZoneInfo ZonesService::GetZoneConfig(std::int32_t levelNumber, std::int32_t zoneId) const {
     const auto& zones = ZonesConfig();
     const auto level = zones.find(levelNumber);
     if (level == zones.end()) {

@@ -8,9 +8,9 @@
 #include "balance/IZonesFacts.h"
 #include "common/IInitializable.h"
 #include "common/Int2.h"
-#include "config/ZoneInfo.h"
 #include "field/LevelData.h"
 #include "field/ZoneData.h"
+#include "field/ZoneInfo.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/IDisposable.h"
@@ -90,7 +90,7 @@ public:
     // level has none.
     std::int32_t GetZonesCount(std::int32_t levelNumber) const;
     // The configured bonuses of one zone; empty ones, logged with what is configured, when missing.
-    config::ZoneInfo GetZoneConfig(std::int32_t levelNumber, std::int32_t zoneId) const;
+    ZoneInfo GetZoneConfig(std::int32_t levelNumber, std::int32_t zoneId) const;
     // The zone's shaft bonus raised by the shaft-gate card once per zone number; 1 for no zone.
     float GetZoneShaftBonus(const std::optional<ZoneData>& zone) const;
     // The zone's tobrin price divisor rounded up, at least 1; 1 for no zone.

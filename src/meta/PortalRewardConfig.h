@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "config/PortalReward.h"
+#include "meta/PortalReward.h"
 #include "platform/json/OrderedMap.h"
 
 namespace tobrins::meta {
 
 // The portal rewards by player level (counted from 1).
-struct PortalRewardConfig : platform::json::OrderedMap<std::int32_t, config::PortalReward> {
+struct PortalRewardConfig : platform::json::OrderedMap<std::int32_t, PortalReward> {
     using OrderedMap::OrderedMap;
 };
 

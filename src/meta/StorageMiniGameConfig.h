@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/ConfigEntryList.h"
-#include "config/StorageMiniGameRewardConfig.h"
+#include "meta/StorageMiniGameRewardConfig.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -20,8 +20,8 @@ struct StorageMiniGameConfig {
     platform::numeric::BigInteger Cost{0};
     std::int32_t MaxHistoryLength = 0;
     std::string UltimatePrizeDropFormula;
-    config::ConfigEntryList<config::StorageMiniGameRewardConfig> UltimatePrizes;
-    config::ConfigEntryList<config::StorageMiniGameRewardConfig> BasicPrizes;
+    config::ConfigEntryList<StorageMiniGameRewardConfig> UltimatePrizes;
+    config::ConfigEntryList<StorageMiniGameRewardConfig> BasicPrizes;
 
     friend bool operator==(const StorageMiniGameConfig&, const StorageMiniGameConfig&) = default;
 

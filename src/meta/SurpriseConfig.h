@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/ConfigEntryMap.h"
-#include "config/SurpriseOpeningData.h"
-#include "config/SurprisePoints.h"
 #include "config/SurpriseRewardData.h"
+#include "meta/SurpriseOpeningData.h"
+#include "meta/SurprisePoints.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -21,8 +21,8 @@ struct SurpriseConfig {
     using ByNumber = platform::json::OrderedMap<std::int32_t, V>;
 
     // By reward index.
-    ByNumber<config::SurpriseOpeningData> RewardOpenPrice;
-    config::SurprisePoints Points;
+    ByNumber<SurpriseOpeningData> RewardOpenPrice;
+    SurprisePoints Points;
     // Surprise level → reward index → chance (a formula text).
     ByNumber<ByNumber<std::string>> Probabilities;
     // Surprise level → reward index → reward.

@@ -11,8 +11,8 @@
 #include "state/AddressablesConfigsService.h"
 #include "state/FullVersionConfigProvider.h"
 #include "state/GlobalAppConfigsContainer.h"
-#include "state/GlobalUserDataContainer.h"
 #include "userdata/EventData.h"
+#include "userdata/GlobalRecords.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::state {
@@ -25,11 +25,11 @@ constexpr const char* NotSetBefore = "not set before";
 }  // namespace
 
 BalanceVersionService::BalanceVersionService(state::AddressablesConfigsService& addressablesConfigsService,
-                                             state::GlobalUserDataContainer& globalUserData,
+                                             userdata::GlobalRecords& globalRecords,
                                              userdata::UserDataSaver& userDataSaver,
                                              const GlobalAppConfigsContainer& appConfig)
     : addressablesConfigsService_(addressablesConfigsService),
-      globalUserData_(globalUserData),
+      globalRecords_(globalRecords),
       userDataSaver_(userDataSaver),
       appConfig_(appConfig) {}
 
@@ -85,7 +85,7 @@ platform::task::Task<> BalanceVersionService::RestoreEventTrigger() {
             loadError.what());
     }
     if (saved != nullptr && saved->EventId.has_value() && !saved->EventId->empty()) {
-        globalUserData_.BalanceVersionData().ReadWrite().CurrentEventBalanceVersion.TriggerValue =
+        globalRecords_.BalanceVersionData().ReadWrite().CurrentEventBalanceVersion.TriggerValue =
             *saved->EventId;
     }
 }
@@ -100,7 +100,7 @@ platform::task::Task<> BalanceVersionService::Check() {
     platform::task::Task<> restore = RestoreEventTrigger();
     co_await std::move(restore);
 
-    userdata::BalanceVersionData& record = globalUserData_.BalanceVersionData().ReadWrite();
+    userdata::BalanceVersionData& record = globalRecords_.BalanceVersionData().ReadWrite();
     userdata::BalanceVersioningDataBase& main = record.CurrentMainBalanceVersion;
     userdata::BalanceVersioningDataEvent& event = record.CurrentEventBalanceVersion;
     const bool mainUnknown = !IsKnown(main.CurrentVersion);
@@ -126,7 +126,7 @@ platform::task::Task<> BalanceVersionService::Check() {
     }
 
     if (mainUnknown) {
-        if (globalUserData_.FirstEnterData().ReadOnly().IsFirstEnter()) {
+        if (globalRecords_.FirstEnterData().ReadOnly().IsFirstEnter()) {
             main.UpgradeVersion(main.VersionToUpgrade);
         } else {
             main.UpgradeVersion(KnownOrLatest(config->MinimalAvailableVersion, "minimal available version"));
@@ -145,7 +145,7 @@ platform::task::Task<> BalanceVersionService::Check() {
         event.UpgradeVersionToCurrent();
         main.UpgradeVersionToCurrent();
     }
-    globalUserData_.RequestSave();
+    globalRecords_.BalanceVersionData().RequestSave();
 }
 
 }  // namespace tobrins::state

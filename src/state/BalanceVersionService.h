@@ -9,6 +9,7 @@
 #include "platform/task/Task.h"
 
 namespace tobrins::userdata {
+class GlobalRecords;
 class UserDataSaver;
 }  // namespace tobrins::userdata
 
@@ -16,7 +17,6 @@ namespace tobrins::state {
 
 class AddressablesConfigsService;
 class GlobalAppConfigsContainer;
-class GlobalUserDataContainer;
 
 // Keeps the player's balance versions of the main game and of the live events valid and moves
 // them towards the version the application config names: the move waits for a safe moment (a new
@@ -26,8 +26,8 @@ class BalanceVersionService : public common::IAsyncInitializable<common::Initial
                               public common::IReloadable {
 public:
     BalanceVersionService(state::AddressablesConfigsService& addressablesConfigsService,
-                          state::GlobalUserDataContainer& globalUserData,
-                          userdata::UserDataSaver& userDataSaver, const GlobalAppConfigsContainer& appConfig);
+                          userdata::GlobalRecords& globalRecords, userdata::UserDataSaver& userDataSaver,
+                          const GlobalAppConfigsContainer& appConfig);
 
     // The check; the arguments are not read.
     platform::task::Task<> Initialize(std::shared_ptr<const common::InitialArguments> arguments) override;
@@ -45,7 +45,7 @@ private:
     platform::task::Task<> RestoreEventTrigger();
 
     state::AddressablesConfigsService& addressablesConfigsService_;
-    state::GlobalUserDataContainer& globalUserData_;
+    userdata::GlobalRecords& globalRecords_;
     userdata::UserDataSaver& userDataSaver_;
     const GlobalAppConfigsContainer& appConfig_;
 };

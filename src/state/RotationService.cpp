@@ -4,15 +4,14 @@
 #include "config/EnumName.h"
 #include "platform/log/Logger.h"
 #include "state/GlobalConfigContainer.h"
-#include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::state {
 
 using platform::log::Logger;
 
 RotationService::RotationService(const GlobalConfigContainer& config,
-                                 state::GlobalUserDataContainer& globalUserData)
-    : config_(config), globalUserData_(globalUserData) {}
+                                 userdata::IUserDataProxy<userdata::RotationData>& record)
+    : config_(config), record_(record) {}
 
 void RotationService::SetRotation(common::EventType eventType, const std::string& complexityId,
                                   std::int32_t coolness) {
@@ -71,17 +70,17 @@ void RotationService::SetRotation(common::EventType eventType, const std::string
     if (rotationId.empty()) {
         Logger::Error("RotationService Calculated Rotation Id is NULL or EMPTY: {}", rotationId);
     }
-    userdata::RotationData& record = globalUserData_.RotationData().ReadWrite();
+    userdata::RotationData& record = record_.ReadWrite();
     record.LastIssuedVariants.insert_or_assign(eventType, rotationId);
     record.CoolnessOnLastIssuedVariant.insert_or_assign(eventType, coolness);
     record.ComplexityIdOnLastIssuedVariant.insert_or_assign(eventType, complexityId);
-    globalUserData_.RequestSave();
+    record_.RequestSave();
     Logger::Log("Event Configs Rotation> New rotation is set!: {}", rotationId);
     onRotationChangesSubject_.OnNext();
 }
 
 bool RotationService::TryGetRotation(common::EventType eventType, std::string& rotationId) const {
-    return globalUserData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId);
+    return record_.ReadOnly().TryGetRotation(eventType, rotationId);
 }
 
 }  // namespace tobrins::state

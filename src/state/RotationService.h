@@ -7,11 +7,12 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/RotationData.h"
 
 namespace tobrins::state {
 
 class GlobalConfigContainer;
-class GlobalUserDataContainer;
 
 // Draws which rotation of a live event a player gets, by the complexity of the player's magic
 // points and the player's coolness, from the rotation table of the coolness config. The draw is
@@ -19,7 +20,9 @@ class GlobalUserDataContainer;
 // configs.
 class RotationService {
 public:
-    RotationService(const GlobalConfigContainer& config, state::GlobalUserDataContainer& globalUserData);
+    // The container, not one config: a reload swaps the set it reads from.
+    RotationService(const GlobalConfigContainer& config,
+                    userdata::IUserDataProxy<userdata::RotationData>& record);
     RotationService(const RotationService&) = delete;
     RotationService& operator=(const RotationService&) = delete;
 
@@ -38,7 +41,7 @@ public:
 
 private:
     const GlobalConfigContainer& config_;
-    state::GlobalUserDataContainer& globalUserData_;
+    userdata::IUserDataProxy<userdata::RotationData>& record_;
     platform::reactive::Subject<platform::reactive::Unit> onRotationChangesSubject_;
 };
 

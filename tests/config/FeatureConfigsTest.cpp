@@ -22,6 +22,8 @@
 namespace tobrins::config {
 
 using meta::SurpriseConfig;
+using meta::SurpriseOpeningType;
+using meta::SurprisePointsData;
 namespace {
 
 namespace json = platform::json;

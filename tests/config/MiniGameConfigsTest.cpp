@@ -22,6 +22,7 @@
 namespace tobrins::config::minigameconfigstest {
 
 using meta::StorageMiniGameConfig;
+using meta::StorageMiniGameRewardConfig;
 
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;

@@ -13,6 +13,7 @@
 
 namespace tobrins::config::shaftconfigstest {
 
+using field::ShaftAutomateRequirementConfig;
 using field::ShaftAutomateRequirementsConfig;
 
 using common::ShaftType;

@@ -26,7 +26,7 @@ using platform::numeric::BigInteger;
 using tobrins::common::CardType;
 using tobrins::common::RarityType;
 using tobrins::common::ShaftType;
-using Requirement = config::ShaftAutomateRequirementConfig;
+using Requirement = ShaftAutomateRequirementConfig;
 using Requirements = config::ConfigEntryList<Requirement>;
 using State = AutomateButtonVisualState;
 

@@ -40,8 +40,8 @@ public:
     float bonus = 0.0f;
 };
 
-config::ZoneInfo Info(float shaftBonus, float buyWorkerDiscount = 0.0f) {
-    config::ZoneInfo info;
+ZoneInfo Info(float shaftBonus, float buyWorkerDiscount = 0.0f) {
+    ZoneInfo info;
     info.ShaftBonus = shaftBonus;
     info.BuyWorkerDiscount = buyWorkerDiscount;
     return info;
@@ -157,7 +157,7 @@ TEST_F(ZonesServiceTest, ANewServiceHasTheDefaultZoneOnlyWithNoBonuses) {
     EXPECT_TRUE(zone.IsUnlocked);
     EXPECT_EQ(zone.Start, 0);
     EXPECT_EQ(zone.End, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(zone.Info, config::ZoneInfo{});
+    EXPECT_EQ(zone.Info, ZoneInfo{});
     ASSERT_EQ(topmost_.size(), 1u) << "the topmost zone is delivered at subscription";
     EXPECT_TRUE(topmost_.front().IsDefault);
     cards_.bonus = 3.0f;
@@ -287,13 +287,13 @@ TEST_F(ZonesServiceTest, ALevelMissingFromTheConfigStillGetsItsZonesAfterTheErro
     PlaceGate(6);
     zones_->LevelLoaded();
     EXPECT_EQ(RowsOf(zones_->Zones()), (std::vector<Rows>{{6, 15, false, -1}, {0, 5, true, -2}}));
-    EXPECT_EQ(zones_->Zones().back().Info, config::ZoneInfo{});
+    EXPECT_EQ(zones_->Zones().back().Info, ZoneInfo{});
     EXPECT_TRUE(log_.Contains("Zone config not found. Level: 9", LogLevel::Error));
     EXPECT_TRUE(log_.Contains("Zones config not found. Level: 9 AvailableLevels: [5]", LogLevel::Error));
 }
 
 TEST_F(ZonesServiceTest, AMissingZoneIdIsLoggedWithTheIdsThatExist) {
-    EXPECT_EQ(zones_->GetZoneConfig(LevelNumber, 7), config::ZoneInfo{});
+    EXPECT_EQ(zones_->GetZoneConfig(LevelNumber, 7), ZoneInfo{});
     EXPECT_TRUE(log_.Contains("Zone info not found. Level: 5 ZoneId: 7 AvailableZoneIds: [0, 1, 2]",
                               LogLevel::Error));
     EXPECT_EQ(zones_->GetZonesCount(LevelNumber), 3);

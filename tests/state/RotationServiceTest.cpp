@@ -77,7 +77,7 @@ protected:
     state::GlobalConfigContainer configs;
     state::GlobalUserDataContainer global{saver_, "1.0.0"};
     SettableOldCoolness oldCoolness;
-    state::RotationService rotations{configs, global};
+    state::RotationService rotations{configs, global.RotationData()};
     state::OldRotationService oldRotations{configs, global, oldCoolness};
     int rotationsSet = 0;
 };

@@ -127,8 +127,8 @@ void ProjectContext::InitializeBindings() {
     oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
     oldRotationService_ = std::make_unique<state::OldRotationService>(
         GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
-    rotationService_ =
-        std::make_unique<state::RotationService>(GlobalConfigContainer(), GlobalUserDataContainer());
+    rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
+                                                                GlobalUserDataContainer().RotationData());
     eventsService_ = std::make_unique<events::EventsService>();
     basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
         LogHandler(),

@@ -1,6 +1,6 @@
-#include "config/SurprisePoints.h"
+#include "meta/SurpriseOpeningData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::SurprisePoints)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::meta::SurpriseOpeningData)

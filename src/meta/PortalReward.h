@@ -7,7 +7,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // What the portal of a level pays when it is opened.
 struct PortalReward {
@@ -24,6 +24,6 @@ struct PortalReward {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::PortalReward)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::PortalReward)

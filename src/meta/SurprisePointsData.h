@@ -7,7 +7,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The surprise points a measure gives while its value lies in a range (a range text).
 struct SurprisePointsData {
@@ -24,6 +24,6 @@ struct SurprisePointsData {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::SurprisePointsData)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::SurprisePointsData)

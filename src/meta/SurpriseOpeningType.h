@@ -5,7 +5,7 @@
 #include "platform/json/JsonAttributes.h"
 #include "platform/reflect/EnumBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // How the player pays to open a surprise reward. Written by name; never renumber.
 enum class SurpriseOpeningType : std::int32_t {
@@ -24,4 +24,4 @@ inline void Describe(platform::reflect::EnumBuilder<SurpriseOpeningType>& type) 
         .TypeAttribute(platform::json::EnumAsName{});
 }
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta

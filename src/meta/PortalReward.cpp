@@ -1,6 +1,6 @@
-#include "config/PortalReward.h"
+#include "meta/PortalReward.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::PortalReward)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::meta::PortalReward)

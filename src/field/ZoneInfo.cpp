@@ -1,6 +1,6 @@
-#include "config/ZoneInfo.h"
+#include "field/ZoneInfo.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::ZoneInfo)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::field::ZoneInfo)

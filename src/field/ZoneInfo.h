@@ -7,7 +7,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::field {
 
 // The bonuses that a zone gives once it is opened, and the chest it pays.
 struct ZoneInfo {
@@ -40,6 +40,6 @@ struct ZoneInfo {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::ZoneInfo)
+TOBRINS_REFLECT_EXTERN(tobrins::field::ZoneInfo)

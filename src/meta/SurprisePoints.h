@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "config/SurprisePointsData.h"
+#include "meta/SurprisePointsData.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The point tables of the surprise level, one per measure of the player.
 struct SurprisePoints {
@@ -26,6 +26,6 @@ struct SurprisePoints {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::SurprisePoints)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::SurprisePoints)

@@ -12,7 +12,7 @@
 #include "platform/json/Value.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // One prize of the storage crate game.
 struct StorageMiniGameRewardConfig {
@@ -20,7 +20,7 @@ struct StorageMiniGameRewardConfig {
 
     // Which look the prize has on the board.
     std::int32_t TypeNumber = 0;
-    UniversalRewardType RewardType = UniversalRewardType::Gem;
+    config::UniversalRewardType RewardType = config::UniversalRewardType::Gem;
     // For card prizes.
     common::RarityType RarityType = common::RarityType::Common;
     // For chest prizes.
@@ -46,6 +46,6 @@ struct StorageMiniGameRewardConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::StorageMiniGameRewardConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::StorageMiniGameRewardConfig)

@@ -11,7 +11,7 @@
 #include "platform/json/Value.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::field {
 
 // A card a shaft needs before it can be automated: its rarity and level.
 struct ShaftAutomateRequirementConfig {
@@ -34,6 +34,6 @@ struct ShaftAutomateRequirementConfig {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::field
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::ShaftAutomateRequirementConfig)
+TOBRINS_REFLECT_EXTERN(tobrins::field::ShaftAutomateRequirementConfig)

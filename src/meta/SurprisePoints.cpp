@@ -1,6 +1,6 @@
-#include "config/SurpriseOpeningData.h"
+#include "meta/SurprisePoints.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::SurpriseOpeningData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::meta::SurprisePoints)

@@ -2,11 +2,11 @@
 
 #include "platform/reflect/ExternType.h"
 
-#include "config/SurpriseOpeningType.h"
+#include "meta/SurpriseOpeningType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::meta {
 
 // The price of opening one surprise reward.
 struct SurpriseOpeningData {
@@ -24,6 +24,6 @@ struct SurpriseOpeningData {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::meta
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::SurpriseOpeningData)
+TOBRINS_REFLECT_EXTERN(tobrins::meta::SurpriseOpeningData)

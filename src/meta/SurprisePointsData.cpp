@@ -1,6 +1,6 @@
-#include "config/SurprisePointsData.h"
+#include "meta/SurprisePointsData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::SurprisePointsData)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::meta::SurprisePointsData)
