@@ -13,7 +13,16 @@
 # with -DTOBRINS_PCH=OFF still shows (the header check, which builds every header alone, never uses
 # one).
 
-option(TOBRINS_PCH "Compile the headers most units include once, as precompiled headers" ON)
+# On by default where nothing is optimised (the debug and sanitized builds, which the tests run).
+# An optimised build leaves it off: GCC 12 does not keep the system-header mark of the standard
+# headers it reads from a precompiled header, so its optimiser's false alarms about std::string's
+# internals (-Warray-bounds, -Wstringop-overflow) would be reported, and stop a -Werror build.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(tobrins_pch_default OFF)
+else()
+  set(tobrins_pch_default ON)
+endif()
+option(TOBRINS_PCH "Compile the headers most units include once, as precompiled headers" ${tobrins_pch_default})
 
 set(TOBRINS_PCH_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <concepts> <cstddef> <cstdint> <exception> <filesystem>
