@@ -102,8 +102,10 @@ TEST_F(WindowTest, TheScreenshotIsTheWindowsSizeAndShowsTheView) {
     ASSERT_TRUE(window->SaveScreenshot(Scenes(), file));
     const Picture picture = Read(file);
     std::filesystem::remove(file);
-    EXPECT_EQ(picture.width, 540);
-    EXPECT_EQ(picture.height, 960);
+    // The window's own size: a busy virtual display may report less room than asked for, and the
+    // window then opens smaller.
+    EXPECT_EQ(picture.width, window->PixelWidth());
+    EXPECT_EQ(picture.height, window->PixelHeight());
     // The background, the button, the missing icon's placeholder and antialiased text.
     EXPECT_GT(picture.colours, 4u);
 }
