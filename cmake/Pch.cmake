@@ -14,9 +14,10 @@
 # one).
 
 # On by default where nothing is optimised (the debug and sanitized builds, which the tests run).
-# An optimised build leaves it off: GCC 12 does not keep the system-header mark of the standard
-# headers it reads from a precompiled header, so its optimiser's false alarms about std::string's
-# internals (-Warray-bounds, -Wstringop-overflow) would be reported, and stop a -Werror build.
+# An optimised build leaves it off: the mark above silences what the compiler's front end finds in
+# the header's code, but GCC 12's optimiser still reports its false alarms about std::string's
+# internals (-Warray-bounds, -Wstringop-overflow) in code inlined from a precompiled header, where
+# it stays quiet on the same headers included plainly; under -Werror they stop the build.
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   set(tobrins_pch_default OFF)
 else()
