@@ -12,7 +12,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& UniversalRewardTypeExtensionsLog() {
     static const platform::log::FeatureLog log("Rewards");
     return log;
 }
@@ -79,7 +79,7 @@ std::string UniversalRewardTypeExtensions::ToAnalyticsName(UniversalRewardType t
 std::optional<std::string> UniversalRewardTypeExtensions::ToName(UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->name == nullptr) {
-        Log().Error("Can't get name token for {}", EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Can't get name token for {}", EnumName::Of(type));
         return std::nullopt;
     }
     return row->name;
@@ -88,7 +88,7 @@ std::optional<std::string> UniversalRewardTypeExtensions::ToName(UniversalReward
 std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->icon == nullptr) {
-        Log().Error("Reward icon not found. RewardType: {}", EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Reward icon not found. RewardType: {}", EnumName::Of(type));
         return std::nullopt;
     }
     return row->icon;
@@ -97,7 +97,8 @@ std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(UniversalRe
 std::string UniversalRewardTypeExtensions::ToChestIconName(UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->chestIcon == nullptr) {
-        Log().Error("Chest reward icon not found. RewardType: {}", EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Chest reward icon not found. RewardType: {}",
+                                                 EnumName::Of(type));
         return {};
     }
     return row->chestIcon;

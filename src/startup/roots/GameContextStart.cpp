@@ -47,7 +47,7 @@ namespace task = platform::task;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& GameContextStartLog() {
     static const platform::log::FeatureLog log("GameContext");
     return log;
 }
@@ -65,7 +65,7 @@ task::Task<> GameContext::StartRoutine() {
     } catch (...) {
         // The step and its failure are in the log already.
         if (settings_.ExitCodeOnFailure.has_value()) {
-            Log().Error("The game scene could not start; the game quits");
+            GameContextStartLog().Error("The game scene could not start; the game quits");
             platform::engine::Application::Quit(*settings_.ExitCodeOnFailure);
         }
     }
@@ -139,7 +139,7 @@ void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
     FirstLoadInfo().IsFirstLoad().SetValue(false);
     ReloadService().OnGameInitializationComplete();
-    Log().Log("The game scene is ready");
+    GameContextStartLog().Log("The game scene is ready");
 }
 
 }  // namespace tobrins::startup
