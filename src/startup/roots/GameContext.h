@@ -506,16 +506,14 @@ public:
         return Parent().SpecificConfigContainer();
     }
     state::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
-    userdata::ISoftResourceProvider& ISoftResourceProvider() const {
-        return Parent().ISoftResourceProvider();
-    }
+    field::ISoftResourceProvider& ISoftResourceProvider() const { return Parent().ISoftResourceProvider(); }
     userdata::IConeResourceProvider& IConeResourceProvider() const {
         return Parent().IConeResourceProvider();
     }
-    userdata::IElixirResourceProvider& IElixirResourceProvider() const {
+    field::IElixirResourceProvider& IElixirResourceProvider() const {
         return Parent().IElixirResourceProvider();
     }
-    userdata::ICardsResourceProvider& ICardsResourceProvider() const {
+    field::ICardsResourceProvider& ICardsResourceProvider() const {
         return Parent().ICardsResourceProvider();
     }
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {

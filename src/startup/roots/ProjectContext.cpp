@@ -230,7 +230,7 @@ userdata::IStatisticsDataProvider& ProjectContext::IStatisticsDataProvider() con
     return GlobalUserDataContainer();
 }
 
-userdata::ISoftResourceProvider& ProjectContext::ISoftResourceProvider() const {
+field::ISoftResourceProvider& ProjectContext::ISoftResourceProvider() const {
     return UserDataContainer();
 }
 
@@ -238,11 +238,11 @@ userdata::IConeResourceProvider& ProjectContext::IConeResourceProvider() const {
     return UserDataContainer();
 }
 
-userdata::IElixirResourceProvider& ProjectContext::IElixirResourceProvider() const {
+field::IElixirResourceProvider& ProjectContext::IElixirResourceProvider() const {
     return UserDataContainer();
 }
 
-userdata::ICardsResourceProvider& ProjectContext::ICardsResourceProvider() const {
+field::ICardsResourceProvider& ProjectContext::ICardsResourceProvider() const {
     return UserDataContainer();
 }
 

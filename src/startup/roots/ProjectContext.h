@@ -43,8 +43,11 @@ class EventsService;
 class OldCoolnessService;
 }  // namespace tobrins::events
 namespace tobrins::field {
+class ICardsResourceProvider;
+class IElixirResourceProvider;
+class ISoftResourceProvider;
 class LevelDataContainer;
-}
+}  // namespace tobrins::field
 namespace tobrins::field::view {
 class IAudioDataLoader;
 }
@@ -78,14 +81,12 @@ namespace tobrins::userdata {
 class AppMetricaSessionDataController;
 class IAbTestsDataProvider;
 class IAudioSettings;
-class ICardsResourceProvider;
 class ICompassResourceProvider;
 class IConeResourceProvider;
 class ICoolnessDataProvider;
 class ICrownResourceProvider;
 class ICrystalResourceProvider;
 class ICurrentDayDataProvider;
-class IElixirResourceProvider;
 class IGdprDataProvider;
 class IHammerResourceProvider;
 class IHardResourceProvider;
@@ -100,7 +101,6 @@ class IMysteryPageResourceProvider;
 class INoAdsDataProvider;
 class IRareItemsResourceProvider;
 class IRotationDataProvider;
-class ISoftResourceProvider;
 class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
@@ -298,10 +298,10 @@ public:
     state::UserDataContainer& UserDataContainer() const {
         return Required(userDataContainer_, "UserDataContainer");
     }
-    userdata::ISoftResourceProvider& ISoftResourceProvider() const;
+    field::ISoftResourceProvider& ISoftResourceProvider() const;
     userdata::IConeResourceProvider& IConeResourceProvider() const;
-    userdata::IElixirResourceProvider& IElixirResourceProvider() const;
-    userdata::ICardsResourceProvider& ICardsResourceProvider() const;
+    field::IElixirResourceProvider& IElixirResourceProvider() const;
+    field::ICardsResourceProvider& ICardsResourceProvider() const;
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const;
 
     state::EventConfigContainer& EventConfigContainer() const {

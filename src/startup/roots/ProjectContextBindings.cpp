@@ -126,7 +126,7 @@ void ProjectContext::InitializeBindings() {
         AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer());
     oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
     oldRotationService_ = std::make_unique<state::OldRotationService>(
-        GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
+        GlobalConfigContainer(), GlobalUserDataContainer().RotationData(), OldCoolnessService());
     rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
                                                                 GlobalUserDataContainer().RotationData());
     eventsService_ = std::make_unique<events::EventsService>();

@@ -9,13 +9,13 @@
 #include "config/RandomLevelRewardWithHistory.h"
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // The rewards hidden in the rock of one player level. A level may leave any part out.
 struct LevelRewardFromRockFill {
-    std::optional<ConcreteLevelRewardFromRockFill> Concrete;
-    std::optional<RandomLevelRewardWithHistory> RandomWithHistory;
-    std::optional<RandomLevelRewardFromRockFillOld> Random;
+    std::optional<config::ConcreteLevelRewardFromRockFill> Concrete;
+    std::optional<config::RandomLevelRewardWithHistory> RandomWithHistory;
+    std::optional<config::RandomLevelRewardFromRockFillOld> Random;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<LevelRewardFromRockFill>& type) {
@@ -26,6 +26,6 @@ struct LevelRewardFromRockFill {
     }
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
 
-TOBRINS_REFLECT_EXTERN(tobrins::config::LevelRewardFromRockFill)
+TOBRINS_REFLECT_EXTERN(tobrins::balance::LevelRewardFromRockFill)

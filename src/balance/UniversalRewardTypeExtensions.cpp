@@ -1,4 +1,4 @@
-#include "config/UniversalRewardTypeExtensions.h"
+#include "balance/UniversalRewardTypeExtensions.h"
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "config/EnumName.h"
 #include "platform/log/Logger.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 namespace {
 
@@ -61,7 +61,7 @@ constexpr std::array<Row, 26> kRows{{
     {"unknown", nullptr, nullptr, nullptr, kSimple, kSimple},
 }};
 
-const Row* RowOf(UniversalRewardType type) {
+const Row* RowOf(config::UniversalRewardType type) {
     const auto value = static_cast<std::int32_t>(type);
     if (value < 0 || static_cast<std::size_t>(value) >= kRows.size()) {
         return nullptr;
@@ -71,39 +71,39 @@ const Row* RowOf(UniversalRewardType type) {
 
 }  // namespace
 
-std::string UniversalRewardTypeExtensions::ToAnalyticsName(UniversalRewardType type) {
+std::string UniversalRewardTypeExtensions::ToAnalyticsName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     return row == nullptr ? "unknown" : row->analyticsName;
 }
 
-std::optional<std::string> UniversalRewardTypeExtensions::ToName(UniversalRewardType type) {
+std::optional<std::string> UniversalRewardTypeExtensions::ToName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->name == nullptr) {
-        Log().Error("Can't get name token for {}", EnumName::Of(type));
+        Log().Error("Can't get name token for {}", config::EnumName::Of(type));
         return std::nullopt;
     }
     return row->name;
 }
 
-std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(UniversalRewardType type) {
+std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->icon == nullptr) {
-        Log().Error("Reward icon not found. RewardType: {}", EnumName::Of(type));
+        Log().Error("Reward icon not found. RewardType: {}", config::EnumName::Of(type));
         return std::nullopt;
     }
     return row->icon;
 }
 
-std::string UniversalRewardTypeExtensions::ToChestIconName(UniversalRewardType type) {
+std::string UniversalRewardTypeExtensions::ToChestIconName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->chestIcon == nullptr) {
-        Log().Error("Chest reward icon not found. RewardType: {}", EnumName::Of(type));
+        Log().Error("Chest reward icon not found. RewardType: {}", config::EnumName::Of(type));
         return {};
     }
     return row->chestIcon;
 }
 
-std::string UniversalRewardTypeExtensions::ToFormatToken(UniversalRewardType type) {
+std::string UniversalRewardTypeExtensions::ToFormatToken(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr) {
         return kSimple;
@@ -111,15 +111,16 @@ std::string UniversalRewardTypeExtensions::ToFormatToken(UniversalRewardType typ
     return common::CurrentEvent::IsMainMode() ? row->formatToken : row->eventFormatToken;
 }
 
-std::optional<std::string> UniversalRewardTypeExtensions::ToDailyRewardIconName(UniversalRewardType type) {
+std::optional<std::string> UniversalRewardTypeExtensions::ToDailyRewardIconName(
+    config::UniversalRewardType type) {
     switch (type) {
-        case UniversalRewardType::Elixir:
+        case config::UniversalRewardType::Elixir:
             return "daily_elixir_reward";
-        case UniversalRewardType::Gem:
+        case config::UniversalRewardType::Gem:
             return "daily_gem_reward";
         default:
             return ToIconName(type);
     }
 }
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance

@@ -4,7 +4,7 @@ namespace tobrins::promotions {
 class ShopPromotionsConfig;
 }
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // The shop promotions of the global configs. A reload of the global configs replaces the config
 // object, so holders keep the provider and ask again at every use.
@@ -15,4 +15,4 @@ public:
     virtual const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const = 0;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance

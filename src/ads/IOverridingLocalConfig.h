@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tobrins::config {
+namespace tobrins::ads {
 
 // A remote model that replaces a config the game also has locally. The flags tell its users and
 // analytics why the remote model is not in use; the remote-config container sets them.
@@ -24,4 +24,4 @@ protected:
     IOverridingLocalConfig& operator=(const IOverridingLocalConfig&) = default;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::ads

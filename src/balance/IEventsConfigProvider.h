@@ -4,7 +4,7 @@
 
 #include "config/EventsConfig.h"
 
-namespace tobrins::config {
+namespace tobrins::balance {
 
 // The live events of the application config. A load of the application configs replaces the
 // config object, so holders keep the provider and ask again at every use; none before the first
@@ -13,7 +13,7 @@ class IEventsConfigProvider {
 public:
     virtual ~IEventsConfigProvider() = default;
 
-    virtual const std::shared_ptr<EventsConfig>& Events() const = 0;
+    virtual const std::shared_ptr<config::EventsConfig>& Events() const = 0;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance

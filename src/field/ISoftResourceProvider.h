@@ -2,7 +2,7 @@
 
 #include "userdata/SoftResource.h"
 
-namespace tobrins::userdata {
+namespace tobrins::field {
 
 // The coins of the current mode, for services that need only them; the mode container answers from its live
 // record, so ask again after a reload instead of keeping the object.
@@ -15,4 +15,4 @@ public:
     virtual const userdata::SoftResource& SoftReadOnly() const = 0;
 };
 
-}  // namespace tobrins::userdata
+}  // namespace tobrins::field

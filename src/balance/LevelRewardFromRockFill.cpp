@@ -1,6 +1,6 @@
-#include "config/LevelRewardFromRockFill.h"
+#include "balance/LevelRewardFromRockFill.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::config::LevelRewardFromRockFill)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::LevelRewardFromRockFill)

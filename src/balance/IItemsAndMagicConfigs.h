@@ -1,12 +1,14 @@
 #pragma once
 
 namespace tobrins::config {
-
 struct ItemsAndMagicConfig;
 class ItemsUnlockConfig;
 class LegendaryItemsConfig;
 class MagicLevelsConfig;
 class RareItemsConfig;
+}  // namespace tobrins::config
+
+namespace tobrins::balance {
 
 // The global configs of the rare and legendary items and of the magic levels. A reload of the
 // global configs replaces the config objects, so holders keep this and ask again at every use.
@@ -21,4 +23,4 @@ public:
     virtual const config::ItemsAndMagicConfig& ItemsAndMagicConfig() const = 0;
 };
 
-}  // namespace tobrins::config
+}  // namespace tobrins::balance
