@@ -189,7 +189,8 @@ task::Task<> CameraController::MoveCameraToGridPositionAsync(common::Int2 gridPo
                                                         cameraScroll_.SetVerticalNormalizedOffset(next);
                                                     }},
                           target, std::abs(current - target) * MoveSpeedMultiplier);
-    move.SetEase(tween::Ease::OutSine);
+    // Linked here too: a caller that never awaits the task still has a touch stop the move.
+    move.SetEase(tween::Ease::OutSine).SetLink(token);
     return tween::AwaitCompletion(std::move(move), token);
 }
 
