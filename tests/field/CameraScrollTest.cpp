@@ -159,7 +159,8 @@ TEST_F(CameraScrollTest, ALevelLowerThanTheViewOnlyStretchesAndSpringsBack) {
 
 TEST_F(CameraScrollTest, WritingAnOffsetMovesOnceAndAnnouncesEveryTime) {
     std::vector<float> announced;
-    const auto token = scroll->OffsetChanged().Add([&announced](float offset) { announced.push_back(offset); });
+    const auto token =
+        scroll->OffsetChanged().Add([&announced](float offset) { announced.push_back(offset); });
     scroll->SetVerticalNormalizedOffset(0.4f);
     const auto position = scroll->ContentPosition();
     scroll->SetVerticalNormalizedOffset(0.4f);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ShaftType.h"
+#include "field/CameraWorld.h"
 #include "field/Gate.h"
 #include "field/Shaft.h"
-#include "field/CameraWorld.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/world/BoxCollider.h"
 
@@ -218,8 +218,8 @@ TEST_F(CameraServiceTest, TheRayFindsCollidersNearestFirstWithinItsReach) {
     // Along the view: the front box higher up, nearer the camera.
     const auto axis = camera->Forward();
     const Vector3 ground{4.5f, 0.0f, 12.0f};
-    auto& back = CreateAt("Back", ground).AddComponent<platform::world::BoxCollider>(Vector3::Zero(),
-                                                                                   Vector3{1, 1, 1});
+    auto& back = CreateAt("Back", ground)
+                     .AddComponent<platform::world::BoxCollider>(Vector3::Zero(), Vector3{1, 1, 1});
     std::vector<platform::world::Collider*> hits;
     ASSERT_TRUE(cameraService->TryGetMultipleColliders(screen, hits, 2));
     EXPECT_EQ(hits, std::vector<platform::world::Collider*>{&back}) << "two asked, one there";

@@ -36,7 +36,8 @@ protected:
     explicit CameraWorld(view::WorldCamera::Settings settings = {}) {
         platform::engine::tween::TweenManager::SetCurrent(&tweens);
         device.SetScreenSize({2000, 3000});
-        auto& rigObject = CreateAt("WorldCamera", {0.0f, kHeight, 0.0f}, {settings.cameraRotationForMainGame, 0, 0});
+        auto& rigObject =
+            CreateAt("WorldCamera", {0.0f, kHeight, 0.0f}, {settings.cameraRotationForMainGame, 0, 0});
         auto& cameraObject = rigObject.CreateChild("GameCamera");
         camera = &cameraObject.AddComponent<platform::world::Camera>(&device);
         shake = &rigObject.AddComponent<view::ShakeView>(&cameraObject, 0.5f, 0.3f);
@@ -45,9 +46,9 @@ protected:
         cameraService = std::make_unique<view::CameraService>(*rig, banner, physics, &device);
         cameraRect = std::make_unique<view::CameraRectInfo>(worldSize, *cameraService);
         scroll = std::make_unique<view::CameraScroll>(scrollEvents, *cameraService, *cameraRect, &clock);
-        controller = std::make_unique<view::CameraController>(field, *cameraService, *scroll, entityStateChanged,
-                                                              *cameraRect, banner, isFirstLoad.AsReadOnly(),
-                                                              scrollEvents);
+        controller = std::make_unique<view::CameraController>(field, *cameraService, *scroll,
+                                                              entityStateChanged, *cameraRect, banner,
+                                                              isFirstLoad.AsReadOnly(), scrollEvents);
         cameraService->Initialize();
         controller->Initialize();
         scroll->Initialize();
