@@ -128,6 +128,34 @@ TEST_F(CameraServiceTest, TwoSmithiesAreAnErrorAndTheCameraStays) {
     EXPECT_NEAR(cameraService->Target().y, 20.0f, 1e-4f);
 }
 
+TEST_F(CameraServiceTest, ABannerChangeReframesTheSmithyOnlyWhileTheFirstLoadSettles) {
+    controller->Dispose();
+    isFirstLoad.SetValue(true);
+    view::CameraController firstLoad(field, *cameraService, *scroll, entityStateChanged, *cameraRect, banner,
+                                     isFirstLoad.AsReadOnly(), scrollEvents);
+    firstLoad.Initialize();
+    ASSERT_TRUE(field.AddToField(SmithyAt({5, 6})));
+    firstLoad.OnLevelLoaded();
+
+    scroll->SetVerticalNormalizedOffset(0.7f);  // the player looks elsewhere
+    banner.BannerRect().SetValue({0.0f, 0.0f, 2000.0f, 150.0f});
+    EXPECT_NEAR(cameraService->VisibleRect().YMin(), 3.0f, 1e-3f) << "framed again, at the new size";
+
+    isFirstLoad.SetValue(false);
+    firstLoad.AfterFirstLoad();
+    RunFrames(view::CameraController::kFirstLoadFrames - 2);
+    scroll->SetVerticalNormalizedOffset(0.7f);
+    banner.BannerRect().SetValue({});
+    EXPECT_NEAR(cameraService->VisibleRect().YMin(), 3.0f, 1e-3f) << "still within the frames after the load";
+
+    RunFrames(3);
+    scroll->SetVerticalNormalizedOffset(0.7f);
+    const auto target = cameraService->Target();
+    banner.BannerRect().SetValue({0.0f, 0.0f, 2000.0f, 150.0f});
+    EXPECT_EQ(cameraService->Target(), target) << "later a banner only re-sizes the camera";
+    firstLoad.Dispose();
+}
+
 TEST_F(CameraServiceTest, AnAnimatedMoveTakesItsDistanceTimesOnePointTwoSecondsAndATouchStopsIt) {
     controller->MoveCameraToGridPosition({5, 1});
     const float start = scroll->VerticalNormalizedOffset();
