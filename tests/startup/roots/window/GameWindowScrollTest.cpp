@@ -9,12 +9,12 @@
 // The fixture names the source tree through it.
 #include "support/TestSourceDir.h"
 
-#include "RootsTestSupport.h"
 #include "field/view/CameraService.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/input/InputBlocker.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/PointerDevice.h"
+#include "startup/roots/RootsTestSupport.h"
 
 namespace tobrins::startup {
 namespace {
