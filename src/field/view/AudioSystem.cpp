@@ -95,6 +95,11 @@ platform::task::Task<> AudioSystem::Initialize() {
     disposable_.Add(
         musicSystem_->EnableStream().Subscribe([this](bool enabled) { MusicStatusChanged(enabled); }));
     SetInstance(this);
+    Logger::Log("{} {} sounds and {} themes, pools of {}, {} and {} sources", LogTag,
+                audioParams_->Sounds.size(), audioParams_->Musics.size(),
+                audioParams_->SoundPoolSettings.at(AudioLayer::ShortSounds).MaxPoolSize,
+                audioParams_->SoundPoolSettings.at(AudioLayer::LongSounds).MaxPoolSize,
+                audioParams_->SoundPoolSettings.at(AudioLayer::SoundsWithEffect).MaxPoolSize);
     co_return;
 }
 
