@@ -25,6 +25,7 @@
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
+#include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -359,6 +360,7 @@ void ProjectContext::BuildStartupSequence() {
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+        .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
                   [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })
         .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })

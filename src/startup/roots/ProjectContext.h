@@ -49,8 +49,9 @@ class ISoftResourceProvider;
 class LevelDataContainer;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
+class AudioSystem;
 class IAudioDataLoader;
-}
+}  // namespace tobrins::field::view
 namespace tobrins::platform::assets {
 class LocalContentDelivery;
 }
@@ -357,6 +358,7 @@ public:
         return Required(progressRestoreService_, "ProgressRestoreService");
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
+    field::view::AudioSystem& AudioSystem() const { return Required(audioSystem_, "AudioSystem"); }
     // The play time of this run already counted; kept for the whole run, across reloads.
     userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
         return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
@@ -445,6 +447,8 @@ private:
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
     std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;
     std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
+    // Its sources go first, while the assets of its clips are still there.
+    std::unique_ptr<field::view::AudioSystem> audioSystem_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

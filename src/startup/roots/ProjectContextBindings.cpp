@@ -20,6 +20,7 @@
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
+#include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -173,6 +174,9 @@ void ProjectContext::InitializeBindings() {
         TobrinsInitializeAnalyticsController(), template_.PackagedFilesDirectory);
     firstLoadInfo_ = std::make_unique<startup::FirstLoadInfo>();
     sessionPlayTimeMarks_ = std::make_unique<userdata::SessionPlayTimeMarks>();
+
+    // The audio lives for the whole run; it plays on the process's audio device.
+    audioSystem_ = std::make_unique<field::view::AudioSystem>(IAudioDataLoader(), IAudioSettings());
 }
 
 }  // namespace tobrins::startup
