@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/IOverridingLocalConfig.h"
+#include "ads/IOverridingLocalConfig.h"
 #include "config/IRemoteConfig.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -14,7 +14,7 @@ namespace tobrins::ads {
 
 // The install campaigns by campaign group. A local config that the remote configuration may
 // replace; the flags say whether and why it did not.
-class CampaignsConfig : public config::IRemoteConfig, public config::IOverridingLocalConfig {
+class CampaignsConfig : public config::IRemoteConfig, public IOverridingLocalConfig {
 public:
     static constexpr const char* Name = "campaigns_config";
 

@@ -55,7 +55,9 @@ double ConfiguredFrameRate() {
 
 // The boot scene's entry point builds the global root from the content pack's template; the game
 // scene holds the scene root.
-void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, bool headless) {
+// Touches on the field come from the window's router; a headless run has none.
+void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, bool headless,
+                    platform::input::InputRouter* input) {
     const std::optional<int> exitCodeOnFailure =
         headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
     const std::filesystem::path content = options.contentDirectory;
@@ -74,9 +76,9 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
                              scene.CreateGameObject("EntryPoint").AddComponent<startup::EntryPoint>(settings);
                          });
     scenes.RegisterScene(
-        std::string(common::Constants::SceneId::GameName), [exitCodeOnFailure](engine::Scene& scene) {
+        std::string(common::Constants::SceneId::GameName), [exitCodeOnFailure, input](engine::Scene& scene) {
             scene.CreateGameObject("GameContext")
-                .AddComponent<startup::GameContext>(startup::GameContext::Settings{exitCodeOnFailure});
+                .AddComponent<startup::GameContext>(startup::GameContext::Settings{exitCodeOnFailure, input});
         });
 }
 
@@ -139,7 +141,7 @@ int RunGame(const AppOptions& options) {
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
     // Built in a headless run too, so its screenshots show what a window shows.
     LoadingScreen::Build(scenes.PersistentScene().CreateGameObject(std::string(LoadingScreen::kObjectName)));
-    RegisterScenes(scenes, options, window == nullptr);
+    RegisterScenes(scenes, options, window == nullptr, window != nullptr ? &window->Router() : nullptr);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 
     engine::MainLoop loop(scenes, window != nullptr ? window->MakePacer() : pacing.TakePacer());

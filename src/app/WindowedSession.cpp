@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/MixerAudioOutput.h"
 #include "platform/device/DeviceInfo.h"
@@ -25,7 +26,11 @@ namespace engine = platform::engine;
 WindowedSession::WindowedSession()
     : router_(std::make_unique<platform::input::InputRouter>(pointer_, blocker_)) {}
 
-WindowedSession::~WindowedSession() = default;
+WindowedSession::~WindowedSession() {
+    if (audio_ != nullptr) {
+        platform::audio::AudioDevice::SetOutput(nullptr);
+    }
+}
 
 std::unique_ptr<WindowedSession> WindowedSession::Open() {
     std::unique_ptr<WindowedSession> session(new WindowedSession());
@@ -38,7 +43,11 @@ std::unique_ptr<WindowedSession> WindowedSession::Open() {
     if (session->window_ == nullptr) {
         return nullptr;
     }
-    session->audio_ = platform::backend::MixerAudioOutput::Open();
+    // The game's audio plays here from now on, at the levels of the process's mixer.
+    session->audio_ = platform::backend::MixerAudioOutput::Open(&platform::audio::AudioDevice::Mixer());
+    if (session->audio_ != nullptr) {
+        platform::audio::AudioDevice::SetOutput(session->audio_.get());
+    }
     return session;
 }
 

@@ -2,8 +2,8 @@
 
 #include "balance/DamageAndHealthConfig.h"
 #include "balance/DamageAndHealthModifierConfig.h"
+#include "balance/IEventDamageAndHealthConfigProvider.h"
 #include "config/EventDamageAndHealthConfig.h"
-#include "config/IEventDamageAndHealthConfigProvider.h"
 
 namespace tobrins::balance {
 
@@ -19,7 +19,7 @@ const balance::DamageAndHealthModifierConfig& NoModifiers() {
 
 EventEntityHealthInfoProvider::EventEntityHealthInfoProvider(
     const balance::DamageAndHealthConfig& damageAndHealth, const config::ParametersConfig& parameters,
-    const config::IEventDamageAndHealthConfigProvider& eventConfigs, const IZonesFacts& zones,
+    const IEventDamageAndHealthConfigProvider& eventConfigs, const IZonesFacts& zones,
     const LegendaryItemsInfoProvider& legendaryItems, const RareItemsInfoProvider& rareItems,
     ads::CampaignsService& campaigns, const EntityDamageBoosterInfoProvider& booster)
     : MainEntityDamageAndHealthInfoProvider(damageAndHealth, NoModifiers(), parameters, zones, legendaryItems,

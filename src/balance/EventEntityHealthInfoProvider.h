@@ -2,11 +2,9 @@
 
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 
-namespace tobrins::config {
-class IEventDamageAndHealthConfigProvider;
-}
-
 namespace tobrins::balance {
+
+class IEventDamageAndHealthConfigProvider;
 
 // Health and damage in live events: the main balance lists, and for the kinds they have no list
 // for (keys and crowns in rock) the event's own. Campaign modifiers never apply here.
@@ -15,7 +13,7 @@ public:
     // damageAndHealth and parameters: the mode's configs, which a reload fills anew in place.
     EventEntityHealthInfoProvider(const balance::DamageAndHealthConfig& damageAndHealth,
                                   const config::ParametersConfig& parameters,
-                                  const config::IEventDamageAndHealthConfigProvider& eventConfigs,
+                                  const IEventDamageAndHealthConfigProvider& eventConfigs,
                                   const IZonesFacts& zones, const LegendaryItemsInfoProvider& legendaryItems,
                                   const RareItemsInfoProvider& rareItems, ads::CampaignsService& campaigns,
                                   const EntityDamageBoosterInfoProvider& booster);
@@ -23,7 +21,7 @@ public:
     bool TryGetHealth(const IFilledEntityFacts* entity, float& health) const override;
 
 private:
-    const config::IEventDamageAndHealthConfigProvider& eventConfigs_;
+    const IEventDamageAndHealthConfigProvider& eventConfigs_;
 };
 
 }  // namespace tobrins::balance

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "balance/IEventsConfigProvider.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/IEnumerableExtensions.h"
 #include "config/AbTestGroup.h"
-#include "config/IEventsConfigProvider.h"
 #include "platform/codec/StringHash32.h"
 #include "platform/log/Logger.h"
 #include "userdata/IAbTestsDataProvider.h"
@@ -23,7 +23,7 @@ const platform::log::FeatureLog& EventInfoProviderLog() {
 
 }  // namespace
 
-EventInfoProvider::EventInfoProvider(const config::IEventsConfigProvider& appConfigs,
+EventInfoProvider::EventInfoProvider(const IEventsConfigProvider& appConfigs,
                                      userdata::IAbTestsDataProvider& abTests)
     : appConfigs_(appConfigs), abTests_(abTests) {}
 

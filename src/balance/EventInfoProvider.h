@@ -8,14 +8,13 @@
 #include "balance/EventInfo.h"
 #include "platform/json/OrderedMap.h"
 
-namespace tobrins::config {
-class IEventsConfigProvider;
-}
 namespace tobrins::userdata {
 class IAbTestsDataProvider;
 }
 
 namespace tobrins::balance {
+
+class IEventsConfigProvider;
 
 // The live events of the application config, by event key, as this player sees them: each end is
 // pushed back by a few seconds that depend on the device, so that not every device asks the
@@ -28,8 +27,7 @@ public:
 
     // The application configs serve as the events provider, the global user data as the AB-test
     // provider.
-    EventInfoProvider(const config::IEventsConfigProvider& appConfigs,
-                      userdata::IAbTestsDataProvider& abTests);
+    EventInfoProvider(const IEventsConfigProvider& appConfigs, userdata::IAbTestsDataProvider& abTests);
     EventInfoProvider(const EventInfoProvider&) = delete;
     EventInfoProvider& operator=(const EventInfoProvider&) = delete;
 
@@ -58,7 +56,7 @@ public:
 private:
     void RebuildEvents();
 
-    const config::IEventsConfigProvider& appConfigs_;
+    const IEventsConfigProvider& appConfigs_;
     userdata::IAbTestsDataProvider& abTests_;
     platform::json::OrderedMap<std::string, EventInfo> byKey_;
     std::vector<EventInfo> events_;

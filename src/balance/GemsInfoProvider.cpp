@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "balance/IShopPromotionsConfigProvider.h"
 #include "common/IEnumerableExtensions.h"
 #include "common/ServerTime.h"
-#include "config/IShopPromotionsConfigProvider.h"
 #include "config/ShopConfig.h"
 #include "events/EventsService.h"
 #include "platform/log/Logger.h"
@@ -51,7 +51,7 @@ bool GemsInfoProvider::ActivePromotion::operator==(const ActivePromotion& other)
     return same(timed, other.timed) && same(welcomeBonus, other.welcomeBonus);
 }
 
-GemsInfoProvider::GemsInfoProvider(const config::IShopPromotionsConfigProvider& promotions,
+GemsInfoProvider::GemsInfoProvider(const IShopPromotionsConfigProvider& promotions,
                                    const config::ShopConfig& shop,
                                    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                    userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop,

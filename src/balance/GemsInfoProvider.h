@@ -25,7 +25,6 @@
 #include "userdata/PersistentData.h"
 
 namespace tobrins::config {
-class IShopPromotionsConfigProvider;
 struct ShopConfig;
 }  // namespace tobrins::config
 namespace tobrins::events {
@@ -38,6 +37,8 @@ struct ShopPromotionSegmentConfig;
 }  // namespace tobrins::promotions
 
 namespace tobrins::balance {
+
+class IShopPromotionsConfigProvider;
 
 // Which gem packs and crystal packs the shop sells right now: the mode's shop gems, or, while a
 // gem promotion runs, the slots of the promotion's segment. A timed promotion of the shop
@@ -56,7 +57,7 @@ public:
 
     // promotions: the global configs; shop: the mode's shop config, which a reload fills anew in
     // place; persistent: the mode's progress record; globalShop: the player's shop record.
-    GemsInfoProvider(const config::IShopPromotionsConfigProvider& promotions, const config::ShopConfig& shop,
+    GemsInfoProvider(const IShopPromotionsConfigProvider& promotions, const config::ShopConfig& shop,
                      userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                      userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop,
                      const promotions::CriteriaInfo& criteria, events::EventsService& events);
@@ -143,7 +144,7 @@ private:
     std::string GetValidSlotId(const std::string& slotId, const promotions::ShopPromotionData& entry) const;
     const promotions::ShopPromotionData* ActiveEntry() const;
 
-    const config::IShopPromotionsConfigProvider& promotions_;
+    const IShopPromotionsConfigProvider& promotions_;
     const config::ShopConfig& shop_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     userdata::IUserDataProxy<promotions::GlobalShopData>& globalShop_;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "balance/IItemsAndMagicConfigs.h"
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
-#include "config/IItemsAndMagicConfigs.h"
 #include "config/LegendaryItemConfig.h"
 #include "config/LegendaryItemsConfig.h"
 #include "config/ParametersConfig.h"
@@ -30,7 +30,7 @@ T& Required(T* collaborator, const char* what) {
 
 LegendaryItemsInfoProvider::LegendaryItemsInfoProvider(
     userdata::ILegendaryItemsResourceProvider& legendaryItems,
-    userdata::IMysteryPageResourceProvider& mysteryPages, const config::IItemsAndMagicConfigs& configs,
+    userdata::IMysteryPageResourceProvider& mysteryPages, const IItemsAndMagicConfigs& configs,
     const config::ParametersConfig& parameters)
     : legendaryItems_(&legendaryItems),
       mysteryPages_(&mysteryPages),
@@ -45,7 +45,7 @@ userdata::IMysteryPageResourceProvider& LegendaryItemsInfoProvider::MysteryPages
     return Required(mysteryPages_, "the mystery pages");
 }
 
-const config::IItemsAndMagicConfigs& LegendaryItemsInfoProvider::Configs() const {
+const IItemsAndMagicConfigs& LegendaryItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 

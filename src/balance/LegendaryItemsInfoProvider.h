@@ -7,7 +7,6 @@
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
-class IItemsAndMagicConfigs;
 struct LegendaryItemConfig;
 struct ParametersConfig;
 }  // namespace tobrins::config
@@ -18,6 +17,8 @@ class LegendaryItemResource;
 }  // namespace tobrins::userdata
 
 namespace tobrins::balance {
+
+class IItemsAndMagicConfigs;
 
 // What the next upgrade of a legendary item costs and gives; all zero, not upgradable, at the top
 // level.
@@ -48,7 +49,7 @@ public:
 
     LegendaryItemsInfoProvider(userdata::ILegendaryItemsResourceProvider& legendaryItems,
                                userdata::IMysteryPageResourceProvider& mysteryPages,
-                               const config::IItemsAndMagicConfigs& configs,
+                               const IItemsAndMagicConfigs& configs,
                                const config::ParametersConfig& parameters);
     virtual ~LegendaryItemsInfoProvider() = default;
     LegendaryItemsInfoProvider(const LegendaryItemsInfoProvider&) = delete;
@@ -84,12 +85,12 @@ protected:
 private:
     userdata::ILegendaryItemsResourceProvider& LegendaryItems() const;
     userdata::IMysteryPageResourceProvider& MysteryPages() const;
-    const config::IItemsAndMagicConfigs& Configs() const;
+    const IItemsAndMagicConfigs& Configs() const;
     const config::ParametersConfig& Parameters() const;
 
     userdata::ILegendaryItemsResourceProvider* legendaryItems_ = nullptr;
     userdata::IMysteryPageResourceProvider* mysteryPages_ = nullptr;
-    const config::IItemsAndMagicConfigs* configs_ = nullptr;
+    const IItemsAndMagicConfigs* configs_ = nullptr;
     const config::ParametersConfig* parameters_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "balance/MagicLevelInfoProvider.h"
 
-#include "config/IItemsAndMagicConfigs.h"
+#include "balance/IItemsAndMagicConfigs.h"
 #include "config/MagicLevelsConfig.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/MagicLevelResource.h"
@@ -10,7 +10,7 @@ namespace tobrins::balance {
 using platform::numeric::BigInteger;
 
 MagicLevelInfoProvider::MagicLevelInfoProvider(const userdata::IMagicLevelResourceProvider& magicLevel,
-                                               const config::IItemsAndMagicConfigs& globalConfigs)
+                                               const IItemsAndMagicConfigs& globalConfigs)
     : magicLevel_(magicLevel), globalConfigs_(globalConfigs) {}
 
 std::int32_t MagicLevelInfoProvider::Level() const {

@@ -5,7 +5,6 @@
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::config {
-class IItemsAndMagicConfigs;
 struct MagicLevelConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
@@ -13,6 +12,8 @@ class IMagicLevelResourceProvider;
 }
 
 namespace tobrins::balance {
+
+class IItemsAndMagicConfigs;
 
 // The player's magic level: its level entries, bonuses and points, and what the magic level
 // windows show. Levels outside the configured list read the nearest entry.
@@ -45,7 +46,7 @@ public:
     };
 
     MagicLevelInfoProvider(const userdata::IMagicLevelResourceProvider& magicLevel,
-                           const config::IItemsAndMagicConfigs& globalConfigs);
+                           const IItemsAndMagicConfigs& globalConfigs);
     MagicLevelInfoProvider(const MagicLevelInfoProvider&) = delete;
     MagicLevelInfoProvider& operator=(const MagicLevelInfoProvider&) = delete;
 
@@ -66,7 +67,7 @@ private:
     std::int32_t Level() const;
 
     const userdata::IMagicLevelResourceProvider& magicLevel_;
-    const config::IItemsAndMagicConfigs& globalConfigs_;
+    const IItemsAndMagicConfigs& globalConfigs_;
 };
 
 }  // namespace tobrins::balance

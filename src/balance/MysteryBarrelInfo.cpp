@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ads/CampaignsService.h"
+#include "balance/IMysteryBarrelCampaignConfigsProvider.h"
 #include "balance/IMysteryBarrelFormulaInfo.h"
 #include "balance/IShaftWorkFacts.h"
 #include "balance/IUniversalRewardFormulaInfo.h"
@@ -18,7 +19,6 @@
 #include "common/IEnumerableExtensions.h"
 #include "common/WeightedBag.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/IMysteryBarrelCampaignConfigsProvider.h"
 #include "config/MysteryBarrelCampaignConfigs.h"
 #include "config/MysteryBarrelConfigs.h"
 #include "events/EventsService.h"
@@ -63,7 +63,7 @@ struct MysteryBarrelInfo::Services {
     const IUniversalRewardFormulaInfo& rewardFormulaInfo;
     const IShaftWorkFacts& shaftWork;
     const WorkerInfoProvider& workersCount;
-    const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs;
+    const IMysteryBarrelCampaignConfigsProvider& campaignConfigs;
     userdata::IUserDataProxy<userdata::StatisticsData>& statistics;
     server::CampaignManager& campaignManager;
     ads::CampaignsService& campaigns;
@@ -79,7 +79,7 @@ MysteryBarrelInfo::MysteryBarrelInfo(
     const IWorkersOnFieldFacts& workersOnField, const WorkerInfoProvider& workerInfo,
     IMysteryBarrelFormulaInfo& formulaInfo, const IUniversalRewardFormulaInfo& rewardFormulaInfo,
     const IShaftWorkFacts& shaftWork, const WorkerInfoProvider& workersCount,
-    const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
+    const IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
     userdata::IUserDataProxy<userdata::StatisticsData>& statistics, server::CampaignManager& campaignManager,
     ads::CampaignsService& campaigns, config::FirebaseRemoteConfigContainer& remoteConfig)
     : services_(std::make_unique<const Services>(

@@ -27,7 +27,6 @@ class CampaignsService;
 }
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
-class IMysteryBarrelCampaignConfigsProvider;
 struct MysteryBarrelConfigs;
 }  // namespace tobrins::config
 namespace tobrins::server {
@@ -36,6 +35,7 @@ class CampaignManager;
 
 namespace tobrins::balance {
 
+class IMysteryBarrelCampaignConfigsProvider;
 class IMysteryBarrelFormulaInfo;
 class IShaftWorkFacts;
 class IUniversalRewardFormulaInfo;
@@ -71,7 +71,7 @@ public:
                       IMysteryBarrelFormulaInfo& formulaInfo,
                       const IUniversalRewardFormulaInfo& rewardFormulaInfo, const IShaftWorkFacts& shaftWork,
                       const WorkerInfoProvider& workersCount,
-                      const config::IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
+                      const IMysteryBarrelCampaignConfigsProvider& campaignConfigs,
                       userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
                       server::CampaignManager& campaignManager, ads::CampaignsService& campaigns,
                       config::FirebaseRemoteConfigContainer& remoteConfig);

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "balance/IItemsAndMagicConfigs.h"
 #include "common/FloatExtensions.h"
 #include "common/IntExtensions.h"
 #include "common/Locale.h"
-#include "config/IItemsAndMagicConfigs.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/RareItemConfig.h"
 #include "config/RareItemsConfig.h"
@@ -32,7 +32,7 @@ T& Required(T* collaborator, const char* what) {
 }  // namespace
 
 RareItemsInfoProvider::RareItemsInfoProvider(
-    userdata::IRareItemsResourceProvider& rareItems, const config::IItemsAndMagicConfigs& configs,
+    userdata::IRareItemsResourceProvider& rareItems, const IItemsAndMagicConfigs& configs,
     userdata::ICrystalResourceProvider& crystals,
     userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources)
     : rareItems_(&rareItems), configs_(&configs), crystals_(&crystals), globalResources_(&globalResources) {}
@@ -41,7 +41,7 @@ userdata::IRareItemsResourceProvider& RareItemsInfoProvider::RareItems() const {
     return Required(rareItems_, "the rare items");
 }
 
-const config::IItemsAndMagicConfigs& RareItemsInfoProvider::Configs() const {
+const IItemsAndMagicConfigs& RareItemsInfoProvider::Configs() const {
     return Required(configs_, "the configs");
 }
 

@@ -11,7 +11,6 @@
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
-class IItemsAndMagicConfigs;
 struct RareItemConfig;
 }  // namespace tobrins::config
 namespace tobrins::userdata {
@@ -22,6 +21,8 @@ class ResourceBase;
 }  // namespace tobrins::userdata
 
 namespace tobrins::balance {
+
+class IItemsAndMagicConfigs;
 
 // What the next upgrade of a rare item costs and gives; all zero, not upgradable, at the top level.
 struct RareItemUpgradeInfo {
@@ -58,8 +59,7 @@ public:
     using AbsentResources = std::vector<std::pair<userdata::ResourceBase*, platform::numeric::BigInteger>>;
 
     RareItemsInfoProvider(userdata::IRareItemsResourceProvider& rareItems,
-                          const config::IItemsAndMagicConfigs& configs,
-                          userdata::ICrystalResourceProvider& crystals,
+                          const IItemsAndMagicConfigs& configs, userdata::ICrystalResourceProvider& crystals,
                           userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources);
     virtual ~RareItemsInfoProvider() = default;
     RareItemsInfoProvider(const RareItemsInfoProvider&) = delete;
@@ -102,12 +102,12 @@ protected:
 
 private:
     userdata::IRareItemsResourceProvider& RareItems() const;
-    const config::IItemsAndMagicConfigs& Configs() const;
+    const IItemsAndMagicConfigs& Configs() const;
     userdata::ICrystalResourceProvider& Crystals() const;
     userdata::IUserDataProxy<userdata::GlobalResourcesData>& GlobalResources() const;
 
     userdata::IRareItemsResourceProvider* rareItems_ = nullptr;
-    const config::IItemsAndMagicConfigs* configs_ = nullptr;
+    const IItemsAndMagicConfigs* configs_ = nullptr;
     userdata::ICrystalResourceProvider* crystals_ = nullptr;
     userdata::IUserDataProxy<userdata::GlobalResourcesData>* globalResources_ = nullptr;
 };

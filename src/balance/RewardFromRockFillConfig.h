@@ -6,14 +6,14 @@
 #include <map>
 #include <string>
 
-#include "config/LevelRewardFromRockFill.h"
+#include "balance/LevelRewardFromRockFill.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::balance {
 
 // What filled rock gives in a mode, by player level, and the formulas of the elixir it holds.
 struct RewardFromRockFillConfig {
-    std::map<std::int32_t, config::LevelRewardFromRockFill> Rewards;
+    std::map<std::int32_t, LevelRewardFromRockFill> Rewards;
     // The elixir in an elixir rock.
     std::string ElixirInRockFormula;
     // The elixir of a random drop from plain rock.

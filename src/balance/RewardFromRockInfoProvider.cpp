@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/IAdsDoubleIncomeService.h"
+#include "balance/BalanceVersionDataExtensions.h"
 #include "balance/CoinRewardsFromRockFillConfig.h"
 #include "balance/IRockRewardEntities.h"
 #include "balance/IShaftWorkFacts.h"
@@ -19,7 +20,6 @@
 #include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/Registry.h"
-#include "userdata/BalanceVersionDataExtensions.h"
 
 namespace tobrins::balance {
 
@@ -91,7 +91,7 @@ std::int32_t RewardFromRockInfoProvider::CurrentLevel() {
     return records_.Persistent.ReadOnly().Level() + 1;
 }
 
-const config::LevelRewardFromRockFill& RewardFromRockInfoProvider::CurrentLevelRewards() {
+const LevelRewardFromRockFill& RewardFromRockInfoProvider::CurrentLevelRewards() {
     const std::int32_t level = CurrentLevel();
     const auto& rewards = configs_.RewardFromRockFill.Rewards;
     const auto found = rewards.find(level);
@@ -182,7 +182,7 @@ std::optional<RockReward> RewardFromRockInfoProvider::DrawRandomReward(const Roc
                                                                        std::optional<float> crownWeight,
                                                                        IRockRewardEntities& entities) {
     const auto& view = records_.BalanceVersion.ReadOnly();
-    const auto current = userdata::BalanceVersionDataExtensions::GetCurrentBalance(view);
+    const auto current = BalanceVersionDataExtensions::GetCurrentBalance(view);
     if (IsOldBalance(current.CurrentVersion)) {
         return DrawOld(rock, fillTime, crownWeight, entities);
     }

@@ -9,11 +9,11 @@
 #include "balance/IHistoryWeightFormulaInfo.h"
 #include "balance/IRewardFromRockFillFormulaInfo.h"
 #include "balance/KeptFormula.h"
+#include "balance/LevelRewardFromRockFill.h"
 #include "balance/RockFacts.h"
 #include "balance/RockReward.h"
 #include "common/ChestVisualType.h"
 #include "common/EntityType.h"
-#include "config/LevelRewardFromRockFill.h"
 #include "config/RandomLevelRewardType.h"
 #include "config/RandomLevelRewardWithHistory.h"
 #include "platform/numeric/BigInteger.h"
@@ -98,7 +98,7 @@ protected:
                                const RareItemsInfoProvider& rareItems,
                                const IHistoryWeightFormulaInfo& historyWeightFormulaInfo);
 
-    const config::LevelRewardFromRockFill& CurrentLevelRewards();
+    const LevelRewardFromRockFill& CurrentLevelRewards();
     const config::ConcreteLevelRewardFromRockFill& ConcreteRewards();
 
     // Gems, elixir and crystals in rock, as both modes give them; none for another kind.

@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "balance/IItemsAndMagicConfigs.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "config/IItemsAndMagicConfigs.h"
 #include "config/ItemsAndMagicConfig.h"
 #include "config/RareItemConfig.h"
 #include "platform/log/Logger.h"
@@ -16,7 +16,7 @@ namespace tobrins::balance {
 using platform::numeric::BigInteger;
 
 ScrollsInfoProvider::ScrollsInfoProvider(
-    const IRandomScrollsFormulaInfo& formulas, const config::IItemsAndMagicConfigs& configs,
+    const IRandomScrollsFormulaInfo& formulas, const IItemsAndMagicConfigs& configs,
     const RareItemsInfoProvider& rareItems,
     userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources,
     common::WeightedBag<common::RareItemType>::UniformSource random)

@@ -14,12 +14,12 @@
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
-class IItemsAndMagicConfigs;
 struct RareItemConfig;
 }  // namespace tobrins::config
 
 namespace tobrins::balance {
 
+class IItemsAndMagicConfigs;
 class RareItemsInfoProvider;
 
 // Splits a number of scrolls won into scrolls of rare item types. Each scroll is drawn by weight,
@@ -31,8 +31,8 @@ public:
     using TypedScrolls = platform::json::OrderedMap<common::RareItemType, platform::numeric::BigInteger>;
 
     // The random numbers default to a generator of the provider's own.
-    ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas,
-                        const config::IItemsAndMagicConfigs& configs, const RareItemsInfoProvider& rareItems,
+    ScrollsInfoProvider(const IRandomScrollsFormulaInfo& formulas, const IItemsAndMagicConfigs& configs,
+                        const RareItemsInfoProvider& rareItems,
                         userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources,
                         common::WeightedBag<common::RareItemType>::UniformSource random = {});
     ScrollsInfoProvider(const ScrollsInfoProvider&) = delete;
@@ -55,7 +55,7 @@ private:
     const IRandomScrollsFormulaInfo::ScrollsFunction& FormulaOf(const config::RareItemConfig& config);
 
     const IRandomScrollsFormulaInfo& formulas_;
-    const config::IItemsAndMagicConfigs& configs_;
+    const IItemsAndMagicConfigs& configs_;
     const RareItemsInfoProvider& rareItems_;
     userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources_;
     common::WeightedBag<common::RareItemType> bag_;

@@ -9,10 +9,10 @@
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/IWorkerBarrelSpawner.h"
+#include "balance/UniversalRewardTypeExtensions.h"
 #include "balance/WheelData.h"
 #include "common/SecondTickerService.h"
 #include "common/WeightedBag.h"
-#include "config/UniversalRewardTypeExtensions.h"
 #include "config/WheelConfig.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -30,7 +30,7 @@ using platform::time::TimeZone;
 using platform::time::WallClock;
 
 std::string TypeName(config::UniversalRewardType type) {
-    return config::UniversalRewardTypeExtensions::ToName(type).value_or(
+    return UniversalRewardTypeExtensions::ToName(type).value_or(
         std::to_string(static_cast<std::int32_t>(type)));
 }
 

@@ -16,13 +16,13 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/ISoftResourceProvider.h"
 #include "field/LevelDataContainer.h"
 #include "field/LevelDataExtensions.h"
 #include "field/LevelStateProvider.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
-#include "userdata/ISoftResourceProvider.h"
 #include "userdata/IUserDataSaving.h"
 
 namespace tobrins::field {

@@ -31,7 +31,6 @@ namespace tobrins::meta::surprise {
 class SurpriseService;
 }
 namespace tobrins::userdata {
-class ISoftResourceProvider;
 class IUserDataSaving;
 }  // namespace tobrins::userdata
 
@@ -39,6 +38,7 @@ namespace tobrins::field {
 
 class EntityStateChanged;
 class Field;
+class ISoftResourceProvider;
 class LevelDataContainer;
 class LevelStateProvider;
 
@@ -62,7 +62,7 @@ public:
         userdata::IUserDataProxy<LevelData>& level;
         userdata::IUserDataProxy<tutorial::TutorialData>& tutorial;
         // The mode's coins, which do not carry over to the next level.
-        userdata::ISoftResourceProvider& coins;
+        ISoftResourceProvider& coins;
         userdata::IUserDataSaving& modeSaving;
         userdata::IUserDataProxy<userdata::MiscData>& misc;
         userdata::IUserDataProxy<userdata::BalanceVersionData>& balanceVersion;

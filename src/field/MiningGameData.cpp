@@ -3,8 +3,8 @@
 #include "common/CardType.h"
 #include "config/CardsConfig.h"
 #include "config/ParametersConfig.h"
+#include "field/ICardsResourceProvider.h"
 #include "platform/reactive/Merge.h"
-#include "userdata/ICardsResourceProvider.h"
 
 namespace tobrins::field {
 
@@ -12,7 +12,7 @@ namespace reactive = platform::reactive;
 
 MiningGameData::MiningGameData(const config::ParametersConfig& parameters, const config::CardsConfig& cards,
                                userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                               userdata::ICardsResourceProvider& playerCards,
+                               ICardsResourceProvider& playerCards,
                                userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources)
     : parameters_(parameters),
       cards_(cards),

@@ -13,11 +13,9 @@ namespace tobrins::config {
 class CardsConfig;
 struct ParametersConfig;
 }  // namespace tobrins::config
-namespace tobrins::userdata {
-class ICardsResourceProvider;
-}
 
 namespace tobrins::field {
+class ICardsResourceProvider;
 
 // What mining reads, answered from the mode's configs and records and the records of all modes.
 // Each is read at each call: a reload replaces what they hold.
@@ -27,7 +25,7 @@ public:
     // globalResources: the player's rare and legendary items.
     MiningGameData(const config::ParametersConfig& parameters, const config::CardsConfig& cards,
                    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                   userdata::ICardsResourceProvider& playerCards,
+                   ICardsResourceProvider& playerCards,
                    userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources);
 
     float WorkerDamageModifier() const override;
@@ -41,7 +39,7 @@ private:
     const config::ParametersConfig& parameters_;
     const config::CardsConfig& cards_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
-    userdata::ICardsResourceProvider& playerCards_;
+    ICardsResourceProvider& playerCards_;
     userdata::IUserDataProxy<userdata::GlobalResourcesData>& globalResources_;
 };
 

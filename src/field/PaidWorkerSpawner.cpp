@@ -4,17 +4,17 @@
 
 #include "balance/WorkerInfoProvider.h"
 #include "field/BarrelSpawner.h"
+#include "field/ISoftResourceProvider.h"
 #include "field/LevelState.h"
 #include "field/LevelStateChanged.h"
 #include "field/LevelStateProvider.h"
 #include "field/Worker.h"
 #include "platform/log/Logger.h"
-#include "userdata/ISoftResourceProvider.h"
 
 namespace tobrins::field {
 
 PaidWorkerSpawner::PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                                     LevelStateProvider& levelState, userdata::ISoftResourceProvider& coins,
+                                     LevelStateProvider& levelState, ISoftResourceProvider& coins,
                                      LevelStateChanged& levelStateChanged)
     : barrelSpawner_(barrelSpawner),
       workers_(workers),

@@ -3,13 +3,11 @@
 namespace tobrins::balance {
 class WorkerInfoProvider;
 }
-namespace tobrins::userdata {
-class ISoftResourceProvider;
-}
 
 namespace tobrins::field {
 
 class BarrelSpawner;
+class ISoftResourceProvider;
 class LevelStateChanged;
 class LevelStateProvider;
 
@@ -18,7 +16,7 @@ class LevelStateProvider;
 class PaidWorkerSpawner {
 public:
     PaidWorkerSpawner(BarrelSpawner& barrelSpawner, const balance::WorkerInfoProvider& workers,
-                      LevelStateProvider& levelState, userdata::ISoftResourceProvider& coins,
+                      LevelStateProvider& levelState, ISoftResourceProvider& coins,
                       LevelStateChanged& levelStateChanged);
     PaidWorkerSpawner(const PaidWorkerSpawner&) = delete;
     PaidWorkerSpawner& operator=(const PaidWorkerSpawner&) = delete;
@@ -32,7 +30,7 @@ private:
     BarrelSpawner& barrelSpawner_;
     const balance::WorkerInfoProvider& workers_;
     LevelStateProvider& levelState_;
-    userdata::ISoftResourceProvider& coins_;
+    ISoftResourceProvider& coins_;
     LevelStateChanged& levelStateChanged_;
 };
 

@@ -3,14 +3,14 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/ICardsResourceProvider.h"
+#include "field/IElixirResourceProvider.h"
 #include "field/IUIUnlockService.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "platform/log/Logger.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ElixirResource.h"
-#include "userdata/ICardsResourceProvider.h"
-#include "userdata/IElixirResourceProvider.h"
 #include "userdata/IMechanicsDataProvider.h"
 
 namespace tobrins::field {
@@ -25,14 +25,16 @@ const char* Flag(bool value) {
 
 }  // namespace
 
-ShaftAutomateService::ShaftAutomateService(
-    ShowAutomatePopup showAutomatePopup, userdata::IElixirResourceProvider& elixirs,
-    userdata::ICardsResourceProvider& cards, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    platform::reactive::Observable<ShaftUiViewPair> viewAdded,
-    platform::reactive::Observable<ShaftUiViewPair> viewRemoved, EntityStateChanged& entityStateChanged,
-    Field& field, const ShaftAutomationInfoCalculator& automationInfo,
-    userdata::IMechanicsDataProvider& mechanics, const IUIUnlockService& uiUnlock,
-    platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded)
+ShaftAutomateService::ShaftAutomateService(ShowAutomatePopup showAutomatePopup,
+                                           IElixirResourceProvider& elixirs, ICardsResourceProvider& cards,
+                                           userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                                           platform::reactive::Observable<ShaftUiViewPair> viewAdded,
+                                           platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
+                                           EntityStateChanged& entityStateChanged, Field& field,
+                                           const ShaftAutomationInfoCalculator& automationInfo,
+                                           userdata::IMechanicsDataProvider& mechanics,
+                                           const IUIUnlockService& uiUnlock,
+                                           platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded)
     : showAutomatePopup_(std::move(showAutomatePopup)),
       elixirs_(elixirs),
       cards_(cards),

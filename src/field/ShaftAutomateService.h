@@ -13,8 +13,6 @@
 #include "userdata/PersistentData.h"
 
 namespace tobrins::userdata {
-class ICardsResourceProvider;
-class IElixirResourceProvider;
 class IMechanicsDataProvider;
 }  // namespace tobrins::userdata
 
@@ -22,6 +20,8 @@ namespace tobrins::field {
 
 class EntityStateChanged;
 class Field;
+class ICardsResourceProvider;
+class IElixirResourceProvider;
 class IUIUnlockService;
 class Shaft;
 class ShaftAutomationInfoCalculator;
@@ -36,8 +36,8 @@ public:
     // showAutomatePopup: opens the shaft-automation popup for the shaft (not awaited).
     // viewAdded / viewRemoved: the shaft overlays the overlay view spawner adds and removes.
     // persistent: the mode's record (the player's level). isLevelLoaded: the level manager's.
-    ShaftAutomateService(ShowAutomatePopup showAutomatePopup, userdata::IElixirResourceProvider& elixirs,
-                         userdata::ICardsResourceProvider& cards,
+    ShaftAutomateService(ShowAutomatePopup showAutomatePopup, IElixirResourceProvider& elixirs,
+                         ICardsResourceProvider& cards,
                          userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                          platform::reactive::Observable<ShaftUiViewPair> viewAdded,
                          platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
@@ -68,8 +68,8 @@ private:
     void OnAutomateClicked(const std::shared_ptr<Shaft>& shaft);
 
     ShowAutomatePopup showAutomatePopup_;
-    userdata::IElixirResourceProvider& elixirs_;
-    userdata::ICardsResourceProvider& cards_;
+    IElixirResourceProvider& elixirs_;
+    ICardsResourceProvider& cards_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     platform::reactive::Observable<ShaftUiViewPair> viewAdded_;
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved_;

@@ -5,20 +5,20 @@
 #include "balance/CardInfoProvider.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/ICardsResourceProvider.h"
+#include "field/IElixirResourceProvider.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ElixirResource.h"
-#include "userdata/ICardsResourceProvider.h"
-#include "userdata/IElixirResourceProvider.h"
 
 namespace tobrins::field {
 
 using platform::numeric::BigInteger;
 
 ShaftAutomationCardUpgradeNotificationService::ShaftAutomationCardUpgradeNotificationService(
-    EntityStateChanged& entityStateChanged, Field& field, userdata::IElixirResourceProvider& elixirs,
-    userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
+    EntityStateChanged& entityStateChanged, Field& field, IElixirResourceProvider& elixirs,
+    ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
     const ShaftAutomationInfoCalculator& automationInfo, ShaftUiViewLookup viewOf)
     : entityStateChanged_(entityStateChanged),
       field_(field),

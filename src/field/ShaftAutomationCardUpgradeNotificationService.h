@@ -9,15 +9,13 @@
 namespace tobrins::balance {
 class CardInfoProvider;
 }
-namespace tobrins::userdata {
-class ICardsResourceProvider;
-class IElixirResourceProvider;
-}  // namespace tobrins::userdata
 
 namespace tobrins::field {
 
 class EntityStateChanged;
 class Field;
+class ICardsResourceProvider;
+class IElixirResourceProvider;
 class Shaft;
 class ShaftAutomationInfoCalculator;
 
@@ -27,8 +25,8 @@ class ShaftAutomationCardUpgradeNotificationService {
 public:
     // viewOf: the overlay view spawner's overlay of a shaft.
     ShaftAutomationCardUpgradeNotificationService(EntityStateChanged& entityStateChanged, Field& field,
-                                                  userdata::IElixirResourceProvider& elixirs,
-                                                  userdata::ICardsResourceProvider& cards,
+                                                  IElixirResourceProvider& elixirs,
+                                                  ICardsResourceProvider& cards,
                                                   const balance::CardInfoProvider& cardInfo,
                                                   const ShaftAutomationInfoCalculator& automationInfo,
                                                   ShaftUiViewLookup viewOf);
@@ -48,8 +46,8 @@ public:
 private:
     EntityStateChanged& entityStateChanged_;
     Field& field_;
-    userdata::IElixirResourceProvider& elixirs_;
-    userdata::ICardsResourceProvider& cards_;
+    IElixirResourceProvider& elixirs_;
+    ICardsResourceProvider& cards_;
     const balance::CardInfoProvider& cardInfo_;
     const ShaftAutomationInfoCalculator& automationInfo_;
     ShaftUiViewLookup viewOf_;

@@ -4,11 +4,11 @@
 
 #include "balance/CardInfoProvider.h"
 #include "config/CardConfig.h"
+#include "field/ICardsResourceProvider.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomateRequirementsConfig.h"
 #include "platform/log/Logger.h"
 #include "userdata/CardContainer.h"
-#include "userdata/ICardsResourceProvider.h"
 #include "userdata/IMechanicsDataProvider.h"
 
 namespace tobrins::field {
@@ -30,9 +30,8 @@ constexpr std::int32_t kLockedCardLevel = -1;
 
 ShaftAutomationInfoCalculator::ShaftAutomationInfoCalculator(
     const field::ShaftAutomateRequirementsConfig& requirements,
-    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    const userdata::ICardsResourceProvider& cards, const balance::CardInfoProvider& cardInfo,
-    userdata::IMechanicsDataProvider& mechanics)
+    userdata::IUserDataProxy<userdata::PersistentData>& persistent, const ICardsResourceProvider& cards,
+    const balance::CardInfoProvider& cardInfo, userdata::IMechanicsDataProvider& mechanics)
     : requirements_(&requirements),
       persistent_(&persistent),
       cards_(&cards),

@@ -16,12 +16,12 @@ namespace tobrins::balance {
 class CardInfoProvider;
 }
 namespace tobrins::userdata {
-class ICardsResourceProvider;
 class IMechanicsDataProvider;
 }  // namespace tobrins::userdata
 
 namespace tobrins::field {
 
+class ICardsResourceProvider;
 struct ShaftAutomateRequirementsConfig;
 
 class Shaft;
@@ -38,7 +38,7 @@ public:
     // (the player's level).
     ShaftAutomationInfoCalculator(const field::ShaftAutomateRequirementsConfig& requirements,
                                   userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-                                  const userdata::ICardsResourceProvider& cards,
+                                  const ICardsResourceProvider& cards,
                                   const balance::CardInfoProvider& cardInfo,
                                   userdata::IMechanicsDataProvider& mechanics);
     virtual ~ShaftAutomationInfoCalculator() = default;
@@ -82,7 +82,7 @@ private:
 
     const field::ShaftAutomateRequirementsConfig* requirements_ = nullptr;
     userdata::IUserDataProxy<userdata::PersistentData>* persistent_ = nullptr;
-    const userdata::ICardsResourceProvider* cards_ = nullptr;
+    const ICardsResourceProvider* cards_ = nullptr;
     const balance::CardInfoProvider* cardInfo_ = nullptr;
     userdata::IMechanicsDataProvider* mechanics_ = nullptr;
 

@@ -4,9 +4,9 @@
 
 #include "balance/IShaftInfoProvider.h"
 #include "config/ShaftBonusLevelsConfig.h"
+#include "field/ISoftResourceProvider.h"
 #include "field/Shaft.h"
 #include "platform/log/Logger.h"
-#include "userdata/ISoftResourceProvider.h"
 #include "userdata/SoftResource.h"
 
 namespace tobrins::field {
@@ -14,7 +14,7 @@ namespace tobrins::field {
 using platform::log::Logger;
 
 ShaftLevelUpInfoProvider::ShaftLevelUpInfoProvider(
-    balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
+    balance::IShaftInfoProvider& shaftInfo, ISoftResourceProvider& coins,
     userdata::IUserDataProxy<userdata::PersistentData>& persistent,
     const config::ShaftBonusLevelsConfig& bonusLevels)
     : shaftInfo_(shaftInfo), coins_(coins), persistent_(persistent), bonusLevels_(bonusLevels) {}

@@ -20,12 +20,10 @@ class IShaftInfoProvider;
 namespace tobrins::config {
 struct ShaftBonusLevelsConfig;
 }
-namespace tobrins::userdata {
-class ISoftResourceProvider;
-}
 
 namespace tobrins::field {
 
+class ISoftResourceProvider;
 class Shaft;
 
 // Works out, per shaft, how many levels the current coins buy up to the next bonus level and what
@@ -46,7 +44,7 @@ public:
     };
 
     // persistent: the mode's record, for the player's level (the bonus levels are chosen by it).
-    ShaftLevelUpInfoProvider(balance::IShaftInfoProvider& shaftInfo, userdata::ISoftResourceProvider& coins,
+    ShaftLevelUpInfoProvider(balance::IShaftInfoProvider& shaftInfo, ISoftResourceProvider& coins,
                              userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                              const config::ShaftBonusLevelsConfig& bonusLevels);
     ShaftLevelUpInfoProvider(const ShaftLevelUpInfoProvider&) = delete;
@@ -66,7 +64,7 @@ private:
     std::vector<std::int32_t> BonusLevels(const Shaft& shaft);
 
     balance::IShaftInfoProvider& shaftInfo_;
-    userdata::ISoftResourceProvider& coins_;
+    ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const config::ShaftBonusLevelsConfig& bonusLevels_;
     std::unordered_map<const Shaft*, std::optional<ShaftLevelUpCache>> levelUpInfoCache_;

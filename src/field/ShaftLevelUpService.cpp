@@ -11,10 +11,10 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/ISoftResourceProvider.h"
 #include "field/Shaft.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/Logger.h"
-#include "userdata/ISoftResourceProvider.h"
 #include "userdata/SoftResource.h"
 
 namespace tobrins::field {
@@ -24,7 +24,7 @@ using platform::log::Logger;
 ShaftLevelUpService::ShaftLevelUpService(
     platform::reactive::Observable<ShaftUiViewPair> viewAdded,
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved, EntityStateChanged& entityStateChanged,
-    userdata::ISoftResourceProvider& coins, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+    ISoftResourceProvider& coins, userdata::IUserDataProxy<userdata::PersistentData>& persistent,
     const config::ShaftBonusLevelsConfig& bonusLevels,
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula, balance::IShaftInfoProvider& shaftInfo,
     meta::rewards::ResourceGiver& resourceGiver, const ads::IAdsDoubleIncomeService& adsDoubleIncome,

@@ -28,14 +28,12 @@ struct ShaftBonusLevelsConfig;
 namespace tobrins::meta::rewards {
 class ResourceGiver;
 }
-namespace tobrins::userdata {
-class ISoftResourceProvider;
-}
 
 namespace tobrins::field {
 
 class EntityStateChanged;
 class Field;
+class ISoftResourceProvider;
 class Shaft;
 
 // Keeps the level-up button of every shaft overlay in step with the coins, buys levels when it is
@@ -53,7 +51,7 @@ public:
     // boost on. persistent: the mode's record (the player's level).
     ShaftLevelUpService(platform::reactive::Observable<ShaftUiViewPair> viewAdded,
                         platform::reactive::Observable<ShaftUiViewPair> viewRemoved,
-                        EntityStateChanged& entityStateChanged, userdata::ISoftResourceProvider& coins,
+                        EntityStateChanged& entityStateChanged, ISoftResourceProvider& coins,
                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                         const config::ShaftBonusLevelsConfig& bonusLevels,
                         const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula,
@@ -90,7 +88,7 @@ private:
     platform::reactive::Observable<ShaftUiViewPair> viewAdded_;
     platform::reactive::Observable<ShaftUiViewPair> viewRemoved_;
     EntityStateChanged& entityStateChanged_;
-    userdata::ISoftResourceProvider& coins_;
+    ISoftResourceProvider& coins_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     const config::ShaftBonusLevelsConfig& bonusLevels_;
     const balance::IShaftBonusLevelFormulaInfo& bonusLevelFormula_;

@@ -5,15 +5,14 @@
 
 #include "config/CardsConfig.h"
 #include "field/Field.h"
+#include "field/ICardsResourceProvider.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Wizard.h"
-#include "userdata/ICardsResourceProvider.h"
 
 namespace tobrins::field {
 
 WizardSpawner::WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                             userdata::ICardsResourceProvider& playerCards,
-                             const config::CardsConfig& cardsConfig,
+                             ICardsResourceProvider& playerCards, const config::CardsConfig& cardsConfig,
                              platform::reactive::Observable<std::int32_t> levelLoadStream)
     : field_(field),
       spawnPositions_(spawnPositions),

@@ -9,13 +9,11 @@
 namespace tobrins::config {
 class CardsConfig;
 }
-namespace tobrins::userdata {
-class ICardsResourceProvider;
-}
 
 namespace tobrins::field {
 
 class Field;
+class ICardsResourceProvider;
 class SpawnPositionProvider;
 
 // Places the wizard once its card has reached level 2: when the card gets there, and at each level
@@ -26,7 +24,7 @@ public:
 
     // levelLoadStream: the level manager's LevelLoadStream.
     WizardSpawner(Field& field, const SpawnPositionProvider& spawnPositions,
-                  userdata::ICardsResourceProvider& playerCards, const config::CardsConfig& cardsConfig,
+                  ICardsResourceProvider& playerCards, const config::CardsConfig& cardsConfig,
                   platform::reactive::Observable<std::int32_t> levelLoadStream);
     WizardSpawner(const WizardSpawner&) = delete;
     WizardSpawner& operator=(const WizardSpawner&) = delete;
@@ -42,7 +40,7 @@ private:
 
     Field& field_;
     const SpawnPositionProvider& spawnPositions_;
-    userdata::ICardsResourceProvider& playerCards_;
+    ICardsResourceProvider& playerCards_;
     const config::CardsConfig& cardsConfig_;
     platform::reactive::Observable<std::int32_t> levelLoadStream_;
     platform::reactive::CompositeDisposable subscriptions_;

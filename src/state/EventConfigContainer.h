@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "balance/IEventDamageAndHealthConfigProvider.h"
 #include "common/EventType.h"
 #include "config/AbstractServerRemoteConfigContainer.h"
 #include "config/EventCardUnlockConfig.h"
@@ -12,7 +13,6 @@
 #include "config/EventRewardFromRockFillConfig.h"
 #include "config/EventVariantConfig.h"
 #include "config/EventVariantsConfig.h"
-#include "config/IEventDamageAndHealthConfigProvider.h"
 #include "config/IModeConfigReloadable.h"
 #include "config/SequentialReloads.h"
 #include "platform/numeric/BigInteger.h"
@@ -36,7 +36,7 @@ class GlobalUserDataContainer;
 // that fails leaves the ones before it. Reloads asked for while one runs wait for it.
 class EventConfigContainer : public config::AbstractServerRemoteConfigContainer<config::EventConfigProvider>,
                              public config::IModeConfigReloadable,
-                             public config::IEventDamageAndHealthConfigProvider {
+                             public balance::IEventDamageAndHealthConfigProvider {
 public:
     EventConfigContainer(state::AddressablesService& addressablesService,
                          const ConfigGroupProvider& configGroupProvider,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "balance/IEventsConfigProvider.h"
 #include "common/IAsyncInitializable.h"
 #include "common/IReloadable.h"
 #include "common/InitialArguments.h"
@@ -11,7 +12,6 @@
 #include "config/BalanceVersionConfig.h"
 #include "config/EventRatingParams.h"
 #include "config/EventsConfig.h"
-#include "config/IEventsConfigProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/SequentialReloads.h"
 #include "platform/reactive/Observable.h"
@@ -32,7 +32,7 @@ class AddressablesService;
 class GlobalAppConfigsContainer : public common::IAsyncInitializable<common::InitialArguments>,
                                   public common::IReloadable,
                                   public config::IServerRemoteConfigContainer,
-                                  public config::IEventsConfigProvider {
+                                  public balance::IEventsConfigProvider {
 public:
     explicit GlobalAppConfigsContainer(state::AddressablesService& addressables);
     ~GlobalAppConfigsContainer() override;

@@ -5,13 +5,13 @@
 #include <typeinfo>
 
 #include "ads/ICampaignsConfigProvider.h"
+#include "balance/IItemsAndMagicConfigs.h"
+#include "balance/IMysteryBarrelCampaignConfigsProvider.h"
+#include "balance/IShopPromotionsConfigProvider.h"
 #include "common/IReloadable.h"
 #include "config/AbTestGroup.h"
 #include "config/ConesPremiumConfig.h"
-#include "config/IItemsAndMagicConfigs.h"
-#include "config/IMysteryBarrelCampaignConfigsProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
-#include "config/IShopPromotionsConfigProvider.h"
 #include "config/ParametersConfig.h"
 #include "config/SequentialReloads.h"
 #include "field/IItemsUnlockConfigProvider.h"
@@ -39,9 +39,9 @@ class GlobalUserDataContainer;
 // current set: hold the container, not the configs, and read again after an await.
 class GlobalConfigContainer : public common::IReloadable,
                               public config::IServerRemoteConfigContainer,
-                              public config::IItemsAndMagicConfigs,
-                              public config::IShopPromotionsConfigProvider,
-                              public config::IMysteryBarrelCampaignConfigsProvider,
+                              public balance::IItemsAndMagicConfigs,
+                              public balance::IShopPromotionsConfigProvider,
+                              public balance::IMysteryBarrelCampaignConfigsProvider,
                               public field::IItemsUnlockConfigProvider,
                               public ads::ICampaignsConfigProvider {
 public:

@@ -1,8 +1,9 @@
 #include "state/MechanicsService.h"
 
+#include "balance/IItemsAndMagicConfigs.h"
 #include "common/CurrentEvent.h"
+#include "config/ItemsAndMagicConfig.h"
 #include "platform/log/Logger.h"
-#include "state/GlobalConfigContainer.h"
 
 namespace tobrins::state {
 namespace {
@@ -15,7 +16,7 @@ const platform::log::FeatureLog& MechanicsServiceLog() {
 }  // namespace
 
 MechanicsService::MechanicsService(userdata::IMechanicsDataProvider& mechanics,
-                                   const state::GlobalConfigContainer& globalConfigs,
+                                   const balance::IItemsAndMagicConfigs& globalConfigs,
                                    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                                    userdata::IMagicLevelResourceProvider& magicLevel)
     : mechanics_(mechanics),

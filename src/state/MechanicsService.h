@@ -5,18 +5,21 @@
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
-namespace tobrins::state {
+namespace tobrins::balance {
+class IItemsAndMagicConfigs;
+}
 
-struct GlobalConfigContainer;
+namespace tobrins::state {
 
 // Opens the magic level and the offerwall once the main game's level reaches them. The locks
 // only ever open; nothing here saves: the dirty record goes with the next save of the global
 // records.
 class MechanicsService {
 public:
-    // persistent is the mode container's persistent record; it is read only in the main game.
+    // globalConfigs: the global configs, asked again at every check because a reload replaces
+    // them. persistent is the mode container's persistent record; it is read only in the main game.
     MechanicsService(userdata::IMechanicsDataProvider& mechanics,
-                     const state::GlobalConfigContainer& globalConfigs,
+                     const balance::IItemsAndMagicConfigs& globalConfigs,
                      userdata::IUserDataProxy<userdata::PersistentData>& persistent,
                      userdata::IMagicLevelResourceProvider& magicLevel);
     MechanicsService(const MechanicsService&) = delete;
@@ -36,7 +39,7 @@ private:
     int LevelNumber() const;
 
     userdata::IMechanicsDataProvider& mechanics_;
-    const state::GlobalConfigContainer& globalConfigs_;
+    const balance::IItemsAndMagicConfigs& globalConfigs_;
     userdata::IUserDataProxy<userdata::PersistentData>& persistent_;
     userdata::IMagicLevelResourceProvider& magicLevel_;
 };

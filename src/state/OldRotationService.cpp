@@ -3,14 +3,13 @@
 #include "common/WeightedBag.h"
 #include "events/OldCoolnessService.h"
 #include "state/GlobalConfigContainer.h"
-#include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::state {
 
 OldRotationService::OldRotationService(const GlobalConfigContainer& config,
-                                       state::GlobalUserDataContainer& globalUserData,
+                                       userdata::IUserDataProxy<userdata::RotationData>& record,
                                        const events::OldCoolnessService& oldCoolness)
-    : config_(config), globalUserData_(globalUserData), oldCoolness_(oldCoolness) {}
+    : config_(config), record_(record), oldCoolness_(oldCoolness) {}
 
 void OldRotationService::SetRotation(common::EventType eventType) {
     const std::int32_t coolness = oldCoolness_.Coolness();
@@ -21,15 +20,15 @@ void OldRotationService::SetRotation(common::EventType eventType) {
     if (!bag.GetFromBag(rotationId) && !weights.empty()) {
         rotationId = weights.begin()->first;
     }
-    userdata::RotationData& record = globalUserData_.RotationData().ReadWrite();
+    userdata::RotationData& record = record_.ReadWrite();
     record.LastIssuedVariants.insert_or_assign(eventType, rotationId);
     record.CoolnessOnLastIssuedVariant.insert_or_assign(eventType, coolness);
-    globalUserData_.RequestSave();
+    record_.RequestSave();
     onRotationChangesSubject_.OnNext();
 }
 
 bool OldRotationService::TryGetRotation(common::EventType eventType, std::string& rotationId) const {
-    return globalUserData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId);
+    return record_.ReadOnly().TryGetRotation(eventType, rotationId);
 }
 
 }  // namespace tobrins::state

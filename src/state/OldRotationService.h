@@ -6,6 +6,8 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/RotationData.h"
 
 namespace tobrins::events {
 class OldCoolnessService;
@@ -14,14 +16,15 @@ class OldCoolnessService;
 namespace tobrins::state {
 
 class GlobalConfigContainer;
-class GlobalUserDataContainer;
 
 // Draws which rotation of a live event a player gets under the older coolness model: by the
 // weights the old coolness config gives the player's current coolness. The draw is kept in the
 // player's rotation record.
 class OldRotationService {
 public:
-    OldRotationService(const GlobalConfigContainer& config, state::GlobalUserDataContainer& globalUserData,
+    // The container, not one config: a reload swaps the set it reads from.
+    OldRotationService(const GlobalConfigContainer& config,
+                       userdata::IUserDataProxy<userdata::RotationData>& record,
                        const events::OldCoolnessService& oldCoolness);
     OldRotationService(const OldRotationService&) = delete;
     OldRotationService& operator=(const OldRotationService&) = delete;
@@ -39,7 +42,7 @@ public:
 
 private:
     const GlobalConfigContainer& config_;
-    state::GlobalUserDataContainer& globalUserData_;
+    userdata::IUserDataProxy<userdata::RotationData>& record_;
     platform::reactive::Subject<platform::reactive::Unit> onRotationChangesSubject_;
     const events::OldCoolnessService& oldCoolness_;
 };

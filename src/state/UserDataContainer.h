@@ -3,15 +3,15 @@
 #include "balance/BalanceRecords.h"
 #include "common/IReloadable.h"
 #include "field/FieldRecords.h"
+#include "field/ICardsResourceProvider.h"
+#include "field/IElixirResourceProvider.h"
+#include "field/ISoftResourceProvider.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
 #include "promotions/PromotionRecords.h"
 #include "tutorial/TutorialRecords.h"
-#include "userdata/ICardsResourceProvider.h"
 #include "userdata/IConeResourceProvider.h"
-#include "userdata/IElixirResourceProvider.h"
 #include "userdata/IJettonsResourceProvider.h"
-#include "userdata/ISoftResourceProvider.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/JettonResource.h"
 #include "userdata/ModeRecords.h"
@@ -36,9 +36,9 @@ class UserDataContainer final : public userdata::UserDataContainerBase,
                                 public balance::BalanceRecords,
                                 public field::FieldRecords,
                                 public common::IReloadable,
-                                public userdata::ISoftResourceProvider,
-                                public userdata::IElixirResourceProvider,
-                                public userdata::ICardsResourceProvider,
+                                public field::ISoftResourceProvider,
+                                public field::IElixirResourceProvider,
+                                public field::ICardsResourceProvider,
                                 public userdata::IJettonsResourceProvider,
                                 public userdata::IConeResourceProvider {
 public:

@@ -19,6 +19,7 @@ namespace tobrins::config::rewardfromrockfillconfigtest {
 
 using balance::CoinRewardsFromRockFillConfig;
 using balance::DamageAndHealthConfig;
+using balance::LevelRewardFromRockFill;
 using balance::RewardFromRockFillConfig;
 
 using contentdocument::ReadContentDocument;

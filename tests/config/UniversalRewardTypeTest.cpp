@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "balance/UniversalRewardTypeExtensions.h"
 #include "config/ContentConfig.h"
 #include "config/ContentConfigExtensions.h"
 #include "config/UniversalRewardType.h"
-#include "config/UniversalRewardTypeExtensions.h"
 #include "events/EventsService.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -23,7 +23,7 @@ namespace {
 
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
-using Extensions = UniversalRewardTypeExtensions;
+using Extensions = balance::UniversalRewardTypeExtensions;
 
 struct Holder {
     UniversalRewardType Kind = UniversalRewardType::None;

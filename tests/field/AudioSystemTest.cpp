@@ -4,22 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingAudio.h"
 #include "common/SoundType.h"
-#include "field/view/SoundController.h"
 #include "userdata/SoftResource.h"
 
 namespace tobrins::field::view {
 namespace {
 
-class RecordingSound final : public SoundController {
-public:
-    void Play(common::SoundType sound) override { played.push_back(sound); }
-    std::vector<common::SoundType> played;
-};
-
 TEST(AudioSystemTest, TheInstalledSystemPlaysTheSoundsOfResourceRedrawsAndNoneWhileUninstalled) {
-    RecordingSound sound;
-    AudioSystem audio(sound);
+    RecordingAudio audio;
+    RecordingAudio& sound = audio;
     userdata::SoftResource gold;
 
     gold.IncrementWithRedraw(5, true);

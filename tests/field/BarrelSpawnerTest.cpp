@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingAudio.h"
 #include "SpawnWorld.h"
 #include "field/Dynamite.h"
 #include "field/LevelStateChanged.h"
@@ -150,15 +151,9 @@ TEST_F(BarrelSpawnerTest, ABarrelGoneBeforeItsTurnIsSkipped) {
     EXPECT_EQ(barrels_.QueuedCount(), 0u);
 }
 
-class CountingSound final : public view::SoundController {
-public:
-    void Play(common::SoundType sound) override { played.push_back(sound); }
-    std::vector<common::SoundType> played;
-};
-
 TEST_F(BarrelSpawnerTest, TheShotSoundsWhenTheTurnEnds) {
-    CountingSound sound;
-    view::AudioSystem audio(sound);
+    view::RecordingAudio audio;
+    view::RecordingAudio& sound = audio;
     view::AudioSystem::SetInstance(&audio);
     ASSERT_TRUE(barrels_.TrySpawnNewBarrel(std::make_shared<Worker>(), true));
     barrels_.Tick();

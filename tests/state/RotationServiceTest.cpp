@@ -78,7 +78,7 @@ protected:
     state::GlobalUserDataContainer global{saver_, "1.0.0"};
     SettableOldCoolness oldCoolness;
     state::RotationService rotations{configs, global.RotationData()};
-    state::OldRotationService oldRotations{configs, global, oldCoolness};
+    state::OldRotationService oldRotations{configs, global.RotationData(), oldCoolness};
     int rotationsSet = 0;
 };
 

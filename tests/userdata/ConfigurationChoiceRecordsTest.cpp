@@ -6,6 +6,7 @@
 
 #include "RecordJsonTestSupport.h"
 #include "SaverTestSupport.h"
+#include "balance/BalanceVersionDataExtensions.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "config/AbTestGroup.h"
 #include "events/EventsService.h"
@@ -14,13 +15,13 @@
 #include "userdata/AbTestData.h"
 #include "userdata/ApproveServiceData.h"
 #include "userdata/BalanceVersionData.h"
-#include "userdata/BalanceVersionDataExtensions.h"
 #include "userdata/RemoteActionsControlData.h"
 #include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata {
 namespace {
 
+using balance::BalanceVersionDataExtensions;
 using config::AbTestGroup;
 using test_support::FromSavedJson;
 using test_support::ToSavedJson;

@@ -50,6 +50,44 @@ std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
     return found->second;
 }
 
+bool AudioMixer::AddGroup(std::string name, std::string parent, std::string volumeParameter) {
+    for (std::string_view above = parent; !above.empty();) {
+        if (above == name) {
+            log::Logger::Warning("Audio> the mixer group '{}' would sit under itself; it is not added", name);
+            return false;
+        }
+        const auto found = groups_.find(above);
+        above = found == groups_.end() ? std::string_view() : std::string_view(found->second.parent);
+    }
+    groups_.insert_or_assign(std::move(name), Group{std::move(parent), std::move(volumeParameter)});
+    return true;
+}
+
+bool AudioMixer::HasGroup(std::string_view name) const {
+    return groups_.find(name) != groups_.end();
+}
+
+float AudioMixer::GroupDecibels(std::string_view group) const {
+    if (groups_.find(group) == groups_.end()) {
+        return GetFloat(group).value_or(0.0f);
+    }
+    float decibels = 0.0f;
+    for (std::string_view current = group; !current.empty();) {
+        const auto found = groups_.find(current);
+        if (found == groups_.end()) {
+            break;
+        }
+        if (const std::optional<float> level = GetFloat(found->second.volumeParameter)) {
+            if (*level <= kMinDecibels) {
+                return kMinDecibels;
+            }
+            decibels += *level;
+        }
+        current = found->second.parent;
+    }
+    return Clamped(decibels);
+}
+
 float AudioMixer::LinearToDecibels(float linear) {
     if (std::isnan(linear) || !(linear > 0.0f)) {
         return kMinDecibels;

@@ -2,6 +2,7 @@
 
 namespace tobrins::platform::audio {
 
+struct AudioClip;
 class AudioSource;
 
 // Where sources send what they play: a device backend, or the null output of headless runs.
@@ -19,6 +20,10 @@ public:
     virtual void Resume(const AudioSource& source) = 0;
     // The volume, pitch or loop flag of a playing source changed.
     virtual void Update(const AudioSource& source) = 0;
+    // The mixer's levels changed: what plays is heard at the new levels from now on.
+    virtual void LevelsChanged() {}
+    // The clip's samples may be dropped until it plays again; a source playing it keeps them.
+    virtual void Unload(const AudioClip& /*clip*/) {}
 };
 
 }  // namespace tobrins::platform::audio

@@ -128,7 +128,7 @@ Mix_Chunk* MixerAudioOutput::Chunk(const std::string& key, float pitch) {
     if (pitched == nullptr) {
         return clip;
     }
-    pitchedSamples_.push_back(std::move(samples));
+    pitchedSamples_.insert_or_assign(pitchKey, std::move(samples));
     pitched_.emplace(pitchKey, pitched);
     return pitched;
 }
@@ -144,9 +144,7 @@ int MixerAudioOutput::ChannelOf(const audio::AudioSource& source) const {
 void MixerAudioOutput::ApplyVolume(const audio::AudioSource& source, int channel) const {
     float level = source.Volume();
     if (mixer_ != nullptr) {
-        if (const auto decibels = mixer_->GetFloat(source.OutputGroup())) {
-            level *= audio::AudioMixer::DecibelsToLinear(*decibels);
-        }
+        level *= audio::AudioMixer::DecibelsToLinear(mixer_->GroupDecibels(source.OutputGroup()));
     }
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
@@ -212,6 +210,43 @@ void MixerAudioOutput::Update(const audio::AudioSource& source) {
         const double left = (clip->lengthSeconds - source.PlaybackTime()) / std::abs(source.Pitch());
         Mix_ExpireChannel(channel, std::max(1, static_cast<int>(std::lround(left * 1000.0))));
     }
+}
+
+void MixerAudioOutput::LevelsChanged() {
+    for (std::size_t channel = 0; channel < owners_.size(); ++channel) {
+        if (owners_[channel] != nullptr) {
+            ApplyVolume(*owners_[channel], static_cast<int>(channel));
+        }
+    }
+}
+
+void MixerAudioOutput::Unload(const audio::AudioClip& clip) {
+    const auto found = clips_.find(clip.key);
+    if (found == clips_.end()) {
+        return;
+    }
+    std::vector<Mix_Chunk*> chunks{found->second};
+    for (const auto& [pitchKey, chunk] : pitched_) {
+        if (pitchKey.first == clip.key) {
+            chunks.push_back(chunk);
+        }
+    }
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && std::ranges::find(chunks, Mix_GetChunk(channel)) != chunks.end()) {
+            return;  // still heard: the samples stay until the next unload
+        }
+    }
+    for (auto pitched = pitched_.begin(); pitched != pitched_.end();) {
+        if (pitched->first.first == clip.key) {
+            Mix_FreeChunk(pitched->second);
+            pitchedSamples_.erase(pitched->first);
+            pitched = pitched_.erase(pitched);
+        } else {
+            ++pitched;
+        }
+    }
+    Mix_FreeChunk(found->second);
+    clips_.erase(found);
 }
 
 int MixerAudioOutput::ChannelVolume(const audio::AudioSource& source) const {

@@ -45,6 +45,10 @@ public:
     void Pause(const audio::AudioSource& source) override;
     void Resume(const audio::AudioSource& source) override;
     void Update(const audio::AudioSource& source) override;
+    void LevelsChanged() override;
+    void Unload(const audio::AudioClip& clip) override;
+    // Whether the clip's samples are held now.
+    bool IsLoaded(const std::string& key) const { return clips_.contains(key); }
 
     // Whether the device is playing the source's clip now.
     bool IsSounding(const audio::AudioSource& source) const;
@@ -63,7 +67,7 @@ private:
     Locate locate_;
     std::map<std::string, Mix_Chunk*> clips_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;
-    std::vector<std::unique_ptr<std::vector<unsigned char>>> pitchedSamples_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<std::vector<unsigned char>>> pitchedSamples_;
     std::set<std::string> failed_;
     std::map<const audio::AudioSource*, int> channels_;
     std::vector<const audio::AudioSource*> owners_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/BannerUiResizer.h"
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/IRewardedAdService.h"
 #include "ads/NoAdsService.h"
@@ -71,11 +72,20 @@
 #include "field/SpawnPositionProvider.h"
 #include "field/WizardSpawner.h"
 #include "field/WorkersOnFieldFacts.h"
+#include "field/WorldSizeProvider.h"
 #include "field/ZonesService.h"
+#include "field/view/CameraController.h"
+#include "field/view/CameraRectInfo.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/CameraService.h"
+#include "field/view/EntityColliderService.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
+#include "field/view/InputEntityProvider.h"
+#include "field/view/InputEventsListener.h"
+#include "field/view/InputEventsService.h"
 #include "field/view/ShaftWorkViews.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestContentInfoService.h"
@@ -85,6 +95,7 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/time/FrameClock.h"
+#include "platform/world/Physics.h"
 #include "promotions/CriteriaInfo.h"
 #include "server/CampaignManager.h"
 #include "startup/GameInfoLogger.h"
@@ -172,6 +183,7 @@ void GameContext::Update() {
     FreeWorkerSpawner().Tick();
     BarrelSpawner().Tick();
     MysteryBarrelSpawner().Tick();
+    CameraScroll().Tick();
 }
 
 void GameContext::LateUpdate() {
@@ -219,6 +231,11 @@ void GameContext::Teardown() {
     teardown.Dispose("BarrelSpawner", barrelSpawner_.get());
     teardown.Dispose("WizardSpawner", wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
+    teardown.Dispose("EntityColliderService", entityColliderService_.get());
+    teardown.Dispose("InputEventsService", inputEventsService_.get());
+    teardown.Dispose("CameraService", cameraService_.get());
+    teardown.Dispose("CameraController", cameraController_.get());
+    teardown.Dispose("CameraScroll", cameraScroll_.get());
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {

@@ -14,6 +14,7 @@
 #include "startup/roots/RequiredService.h"
 
 namespace tobrins::ads {
+class BannerUiResizer;
 class IAdsDoubleIncomeService;
 class INoAdsService;
 class IRewardedAdService;
@@ -95,9 +96,19 @@ class ShaftWorkService;
 class SpawnPositionProvider;
 class WizardSpawner;
 class WorkersOnFieldFacts;
+class WorldSizeProvider;
 class ZonesService;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
+class CameraController;
+class CameraRectInfo;
+class CameraScroll;
+class CameraService;
+class EntityColliderService;
+class InputEntityProvider;
+class InputEventsListener;
+class InputEventsService;
+class WorldCamera;
 class EntityDragService;
 class EntityUiViewSpawner;
 class GridMiningViewProvider;
@@ -120,6 +131,12 @@ class ResourceGiver;
 }  // namespace tobrins::meta::rewards
 namespace tobrins::meta::surprise {
 class SurpriseService;
+}
+namespace tobrins::platform::input {
+class InputRouter;
+}
+namespace tobrins::platform::world {
+class Physics;
 }
 namespace tobrins::promotions {
 class CriteriaInfo;
@@ -167,6 +184,8 @@ public:
         // When set, a start of the scene that fails quits the application with this code (a run
         // that nobody watches must not wait for ever).
         std::optional<int> ExitCodeOnFailure;
+        // The window's pointer input after the UI has had its pick; none in a run without a window.
+        platform::input::InputRouter* Input = nullptr;
     };
 
     // Out of line: building the members may need to destroy them, which needs the services' types.
@@ -401,6 +420,27 @@ public:
         return Scene(pathfindingUnlockService_, "PathfindingUnlockService");
     }
 
+    // The camera and the field's input.
+    ads::BannerUiResizer& BannerUiResizer() const { return Scene(bannerUiResizer_, "BannerUiResizer"); }
+    field::view::CameraService& CameraService() const { return Scene(cameraService_, "CameraService"); }
+    field::WorldSizeProvider& WorldSizeProvider() const {
+        return Scene(worldSizeProvider_, "WorldSizeProvider");
+    }
+    field::view::CameraRectInfo& CameraRectInfo() const { return Scene(cameraRectInfo_, "CameraRectInfo"); }
+    field::view::CameraScroll& CameraScroll() const { return Scene(cameraScroll_, "CameraScroll"); }
+    field::view::CameraController& CameraController() const {
+        return Scene(cameraController_, "CameraController");
+    }
+    field::view::EntityColliderService& EntityColliderService() const {
+        return Scene(entityColliderService_, "EntityColliderService");
+    }
+    field::view::InputEntityProvider& InputEntityProvider() const {
+        return Scene(inputEntityProvider_, "InputEntityProvider");
+    }
+    field::view::InputEventsService& InputEventsService() const {
+        return Scene(inputEventsService_, "InputEventsService");
+    }
+
     common::RoutineRunner& RoutineRunner() const { return Parent().RoutineRunner(); }
     const std::shared_ptr<state::GlobalAddressablesPack>& GlobalAddressablesPack() const {
         return Parent().GlobalAddressablesPack();
@@ -506,16 +546,14 @@ public:
         return Parent().SpecificConfigContainer();
     }
     state::UserDataContainer& UserDataContainer() const { return Parent().UserDataContainer(); }
-    userdata::ISoftResourceProvider& ISoftResourceProvider() const {
-        return Parent().ISoftResourceProvider();
-    }
+    field::ISoftResourceProvider& ISoftResourceProvider() const { return Parent().ISoftResourceProvider(); }
     userdata::IConeResourceProvider& IConeResourceProvider() const {
         return Parent().IConeResourceProvider();
     }
-    userdata::IElixirResourceProvider& IElixirResourceProvider() const {
+    field::IElixirResourceProvider& IElixirResourceProvider() const {
         return Parent().IElixirResourceProvider();
     }
-    userdata::ICardsResourceProvider& ICardsResourceProvider() const {
+    field::ICardsResourceProvider& ICardsResourceProvider() const {
         return Parent().ICardsResourceProvider();
     }
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const {
@@ -562,6 +600,8 @@ private:
     // a compiler fits in its memory under the sanitizers.
     void BindLevelServices();
     void BindRewardsAndMining();
+    // The camera rig in the scene, the camera services, and the routing and picking of touches.
+    void BindCameraAndInput();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -678,6 +718,19 @@ private:
     std::unique_ptr<field::IActivationRequestService> activationRequestService_;
     std::unique_ptr<field::ShaftAutomationCardUpgradeNotificationService>
         shaftAutomationCardUpgradeNotificationService_;
+    // The camera and the field's input, in the order they are built.
+    std::unique_ptr<platform::world::Physics> physics_;
+    std::unique_ptr<ads::BannerUiResizer> bannerUiResizer_;
+    field::view::WorldCamera* worldCamera_ = nullptr;
+    std::unique_ptr<field::view::CameraService> cameraService_;
+    std::unique_ptr<field::WorldSizeProvider> worldSizeProvider_;
+    std::unique_ptr<field::view::CameraRectInfo> cameraRectInfo_;
+    std::unique_ptr<field::view::InputEventsListener> inputEventsListener_;
+    std::unique_ptr<field::view::EntityColliderService> entityColliderService_;
+    std::unique_ptr<field::view::InputEntityProvider> inputEntityProvider_;
+    std::unique_ptr<field::view::InputEventsService> inputEventsService_;
+    std::unique_ptr<field::view::CameraScroll> cameraScroll_;
+    std::unique_ptr<field::view::CameraController> cameraController_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

@@ -212,6 +212,7 @@ void GameContext::InitializeBindings() {
         Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
         EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
     BindLevelServices();
+    BindCameraAndInput();
 }
 
 }  // namespace tobrins::startup

@@ -38,6 +38,7 @@
 #include "field/ShaftWorkService.h"
 #include "field/WorkersOnFieldFacts.h"
 #include "field/ZonesService.h"
+#include "field/view/CameraController.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
@@ -81,6 +82,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     field::LevelEventsService::Handlers handlers;
     handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
     handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
+    handlers.cameraLevelLoaded = [&root] { root.CameraController().OnLevelLoaded(); };
     handlers.miningLevelLoaded = [&root] { root.MiningService().OnLevelLoaded(); };
     handlers.shaftAutomateLevelLoaded = [&root] { root.ShaftAutomateService().OnLevelLoaded(); };
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };

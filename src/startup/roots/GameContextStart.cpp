@@ -27,6 +27,11 @@
 #include "field/ShaftWorkService.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
+#include "field/view/CameraController.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/CameraService.h"
+#include "field/view/EntityColliderService.h"
+#include "field/view/InputEventsService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
@@ -111,7 +116,13 @@ void GameContext::BuildStartSequence() {
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
         .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
         .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
+        // The camera frames the level as it loads; touches are routed from then on.
+        .Call("CameraService.Initialize", [this] { CameraService().Initialize(); })
+        .Call("CameraController.Initialize", [this] { CameraController().Initialize(); })
+        .Call("EntityColliderService.Initialize", [this] { EntityColliderService().Initialize(); })
+        .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
         .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })
         .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
@@ -137,7 +148,11 @@ void GameContext::ClearFirstEnterFlags() {
 
 void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
+    const bool firstLoad = FirstLoadInfo().IsFirstLoad().Value();
     FirstLoadInfo().IsFirstLoad().SetValue(false);
+    if (firstLoad) {
+        CameraController().AfterFirstLoad();
+    }
     ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
 }

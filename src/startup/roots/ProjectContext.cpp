@@ -25,6 +25,7 @@
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
+#include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -230,7 +231,7 @@ userdata::IStatisticsDataProvider& ProjectContext::IStatisticsDataProvider() con
     return GlobalUserDataContainer();
 }
 
-userdata::ISoftResourceProvider& ProjectContext::ISoftResourceProvider() const {
+field::ISoftResourceProvider& ProjectContext::ISoftResourceProvider() const {
     return UserDataContainer();
 }
 
@@ -238,11 +239,11 @@ userdata::IConeResourceProvider& ProjectContext::IConeResourceProvider() const {
     return UserDataContainer();
 }
 
-userdata::IElixirResourceProvider& ProjectContext::IElixirResourceProvider() const {
+field::IElixirResourceProvider& ProjectContext::IElixirResourceProvider() const {
     return UserDataContainer();
 }
 
-userdata::ICardsResourceProvider& ProjectContext::ICardsResourceProvider() const {
+field::ICardsResourceProvider& ProjectContext::ICardsResourceProvider() const {
     return UserDataContainer();
 }
 
@@ -360,6 +361,7 @@ void ProjectContext::BuildStartupSequence() {
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+        .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
                   [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })
         .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })

@@ -43,11 +43,15 @@ class EventsService;
 class OldCoolnessService;
 }  // namespace tobrins::events
 namespace tobrins::field {
+class ICardsResourceProvider;
+class IElixirResourceProvider;
+class ISoftResourceProvider;
 class LevelDataContainer;
-}
+}  // namespace tobrins::field
 namespace tobrins::field::view {
+class AudioSystem;
 class IAudioDataLoader;
-}
+}  // namespace tobrins::field::view
 namespace tobrins::platform::assets {
 class LocalContentDelivery;
 }
@@ -78,14 +82,12 @@ namespace tobrins::userdata {
 class AppMetricaSessionDataController;
 class IAbTestsDataProvider;
 class IAudioSettings;
-class ICardsResourceProvider;
 class ICompassResourceProvider;
 class IConeResourceProvider;
 class ICoolnessDataProvider;
 class ICrownResourceProvider;
 class ICrystalResourceProvider;
 class ICurrentDayDataProvider;
-class IElixirResourceProvider;
 class IGdprDataProvider;
 class IHammerResourceProvider;
 class IHardResourceProvider;
@@ -100,7 +102,6 @@ class IMysteryPageResourceProvider;
 class INoAdsDataProvider;
 class IRareItemsResourceProvider;
 class IRotationDataProvider;
-class ISoftResourceProvider;
 class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
@@ -298,10 +299,10 @@ public:
     state::UserDataContainer& UserDataContainer() const {
         return Required(userDataContainer_, "UserDataContainer");
     }
-    userdata::ISoftResourceProvider& ISoftResourceProvider() const;
+    field::ISoftResourceProvider& ISoftResourceProvider() const;
     userdata::IConeResourceProvider& IConeResourceProvider() const;
-    userdata::IElixirResourceProvider& IElixirResourceProvider() const;
-    userdata::ICardsResourceProvider& ICardsResourceProvider() const;
+    field::IElixirResourceProvider& IElixirResourceProvider() const;
+    field::ICardsResourceProvider& ICardsResourceProvider() const;
     userdata::IJettonsResourceProvider& IJettonsResourceProvider() const;
 
     state::EventConfigContainer& EventConfigContainer() const {
@@ -357,6 +358,7 @@ public:
         return Required(progressRestoreService_, "ProgressRestoreService");
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
+    field::view::AudioSystem& AudioSystem() const { return Required(audioSystem_, "AudioSystem"); }
     // The play time of this run already counted; kept for the whole run, across reloads.
     userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
         return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
@@ -445,6 +447,8 @@ private:
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
     std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;
     std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
+    // Its sources go first, while the assets of its clips are still there.
+    std::unique_ptr<field::view::AudioSystem> audioSystem_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

@@ -20,6 +20,7 @@
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
+#include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -126,7 +127,7 @@ void ProjectContext::InitializeBindings() {
         AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer());
     oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
     oldRotationService_ = std::make_unique<state::OldRotationService>(
-        GlobalConfigContainer(), GlobalUserDataContainer(), OldCoolnessService());
+        GlobalConfigContainer(), GlobalUserDataContainer().RotationData(), OldCoolnessService());
     rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
                                                                 GlobalUserDataContainer().RotationData());
     eventsService_ = std::make_unique<events::EventsService>();
@@ -173,6 +174,9 @@ void ProjectContext::InitializeBindings() {
         TobrinsInitializeAnalyticsController(), template_.PackagedFilesDirectory);
     firstLoadInfo_ = std::make_unique<startup::FirstLoadInfo>();
     sessionPlayTimeMarks_ = std::make_unique<userdata::SessionPlayTimeMarks>();
+
+    // The audio lives for the whole run; it plays on the process's audio device.
+    audioSystem_ = std::make_unique<field::view::AudioSystem>(IAudioDataLoader(), IAudioSettings());
 }
 
 }  // namespace tobrins::startup

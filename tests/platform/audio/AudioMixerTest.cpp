@@ -57,6 +57,34 @@ TEST(AudioMixerTest, ExposedParametersTakeClampedLevelsAndOthersAreRefused) {
     EXPECT_EQ(capture.Count(log::LogLevel::Warning), 2u);
 }
 
+TEST(AudioMixerTest, AGroupHearsItsOwnAndItsAncestorsVolumesAndOthersTheParameterOfTheirName) {
+    log::ScopedLogCapture capture;
+    AudioMixer mixer;
+    mixer.ExposeParameter("SoundsVolume", -6.0f);
+    mixer.ExposeParameter("EffectVolume", -3.0f);
+    mixer.ExposeParameter("Legacy", -10.0f);
+    ASSERT_TRUE(mixer.AddGroup("Sounds", "", "SoundsVolume"));
+    ASSERT_TRUE(mixer.AddGroup("ShortSounds", "Sounds"));
+    ASSERT_TRUE(mixer.AddGroup("SoundsWithEffect", "Sounds", "EffectVolume"));
+
+    EXPECT_EQ(mixer.GroupDecibels("Sounds"), -6.0f);
+    EXPECT_EQ(mixer.GroupDecibels("ShortSounds"), -6.0f);
+    EXPECT_EQ(mixer.GroupDecibels("SoundsWithEffect"), -9.0f);
+    EXPECT_EQ(mixer.GroupDecibels("Legacy"), -10.0f);
+    EXPECT_EQ(mixer.GroupDecibels("Nowhere"), 0.0f);
+
+    // Silence above silences every group below, whatever their own levels add up to.
+    mixer.SetFloat("EffectVolume", 20.0f);
+    mixer.SetFloat("SoundsVolume", AudioMixer::kMinDecibels);
+    EXPECT_EQ(mixer.GroupDecibels("SoundsWithEffect"), AudioMixer::kMinDecibels);
+    EXPECT_EQ(mixer.GroupDecibels("ShortSounds"), AudioMixer::kMinDecibels);
+    EXPECT_EQ(capture.Count(log::LogLevel::Warning), 0u);
+
+    EXPECT_FALSE(mixer.AddGroup("Sounds", "ShortSounds"));
+    EXPECT_EQ(capture.Count(log::LogLevel::Warning), 1u);
+    EXPECT_EQ(mixer.GroupDecibels("ShortSounds"), AudioMixer::kMinDecibels);
+}
+
 class VibrationTest : public testing::AudioTest {};
 
 TEST_F(VibrationTest, RequestsAreRecordedWithTheirTime) {

@@ -13,6 +13,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "support/TestSourceDir.h"
 
 namespace tobrins::platform::backend {
 namespace {
@@ -108,6 +109,54 @@ TEST_F(MixerAudioOutputTest, OtherPitchesPlayAndAMissingClipStaysSilent) {
     silent.Play();
     silent.Play();
     EXPECT_FALSE(output->IsSounding(silent));
+}
+
+TEST_F(MixerAudioOutputTest, GroupsHearTheirAncestorsLevelsAndAnUnloadedClipLoadsAgainOnItsNextPlay) {
+    ASSERT_NE(output, nullptr);
+    mixer.ExposeParameter("SoundsVolume", 0.0f);
+    mixer.AddGroup("Main", "", "SoundsVolume");
+    mixer.AddGroup("Short", "Main");
+    const audio::AudioClip tone{"tone", 0.5};
+    audio::AudioSource source(*output);
+    source.SetClip(&tone);
+    source.SetOutputGroup("Short");
+    source.Play();
+    EXPECT_EQ(output->ChannelVolume(source), 128);
+    // A level set while the source plays is heard once the output is told.
+    mixer.SetFloat("SoundsVolume", audio::AudioMixer::kMinDecibels);
+    output->LevelsChanged();
+    EXPECT_EQ(output->ChannelVolume(source), 0);
+
+    output->Unload(tone);
+    EXPECT_TRUE(output->IsLoaded("tone"));  // still heard
+    source.Stop();
+    output->Unload(tone);
+    EXPECT_FALSE(output->IsLoaded("tone"));
+    source.Play();
+    EXPECT_TRUE(output->IsSounding(source));
+    EXPECT_TRUE(output->IsLoaded("tone"));
+}
+
+// Every sound of the default content pack is a file the device plays.
+TEST(MixerAudioOutputContentTest, EverySoundOfTheDefaultContentPlays) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path sounds =
+        std::filesystem::path(tobrins_test_source_dir()) / "content" / "audio";
+    auto output = MixerAudioOutput::Open(nullptr, [&](const std::string& key) { return sounds / key; });
+    ASSERT_NE(output, nullptr);
+    int played = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sounds)) {
+        if (file.path().extension() != ".wav") {
+            continue;
+        }
+        const audio::AudioClip clip{file.path().filename().string(), 1.0};
+        audio::AudioSource source(*output);
+        source.SetClip(&clip);
+        source.Play();
+        EXPECT_TRUE(output->IsSounding(source)) << clip.key;
+        ++played;
+    }
+    EXPECT_GT(played, 30);
 }
 
 }  // namespace

@@ -182,7 +182,6 @@ const std::set<std::string>& NotBuiltYet() {
         "LevelValidationManager.CheckAndValidateLevels",
         "LateSdkInitializer",
         "VibrationController.Initialize",
-        "AudioSystem.Initialize",
         "GDPRPopupController.Initialize",
         "ReadSessionHistory",
         "TransactionSender.Initialize",

@@ -72,8 +72,9 @@ protected:
     }
 
     // Registers the boot scene with its entry point and the game scene with its root, and loads the
-    // boot scene. A headless run: a start that fails quits with StartFailedExitCode.
-    void Boot() {
+    // boot scene. A headless run: a start that fails quits with StartFailedExitCode. The game scene
+    // takes its touches from the router given, if any.
+    void Boot(platform::input::InputRouter* input = nullptr) {
         scenes->RegisterScene("0.Bootstrap", [this](platform::engine::Scene& scene) {
             EntryPoint::Settings settings;
             settings.LogFilter = platform::log::LogLevel::Log;
@@ -84,9 +85,9 @@ protected:
             };
             scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>(settings);
         });
-        scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
+        scenes->RegisterScene("1.Game", [input](platform::engine::Scene& scene) {
             scene.CreateGameObject("GameContext")
-                .AddComponent<GameContext>(GameContext::Settings{StartFailedExitCode});
+                .AddComponent<GameContext>(GameContext::Settings{StartFailedExitCode, input});
         });
         scenes->LoadScene("0.Bootstrap");
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "common/Float2.h"
+
+namespace tobrins::field {
+
+class Field;
+
+// The size of the world the camera frames, in level units: the field's in the main game; the
+// adventure map's while it is open, always 11 wide.
+class WorldSizeProvider {
+public:
+    explicit WorldSizeProvider(const Field& field) : field_(field) {}
+
+    common::Float2 Size() const;
+    void SetAdventureMode(common::Float2 size);
+    void SetMainMode() { adventureSize_.reset(); }
+
+private:
+    const Field& field_;
+    std::optional<common::Float2> adventureSize_;
+};
+
+}  // namespace tobrins::field

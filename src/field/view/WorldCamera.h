@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/reactive/Event.h"
+
+namespace tobrins::platform::world {
+class Camera;
+}
+
+namespace tobrins::field::view {
+
+class ShakeView;
+
+// The field camera's rig: it sits on the object the camera service places, holds the camera and
+// its shake, and the framing of the two modes. Its settings are the scene's; the defaults are
+// those of the mine.
+class WorldCamera final : public platform::engine::Behaviour {
+public:
+    struct Settings {
+        // Cells across the screen width.
+        float mainViewedGridSize = 9.0f;
+        float adventureViewedGridSize = 5.5f;
+        // Pitch about the x axis, in degrees; 90 looks straight down.
+        float cameraRotationForMainGame = 50.0f;
+        float cameraRotationForAdventureMode = 90.0f;
+    };
+
+    WorldCamera(platform::world::Camera* camera, ShakeView* shake) : WorldCamera(camera, shake, Settings{}) {}
+    WorldCamera(platform::world::Camera* camera, ShakeView* shake, Settings settings);
+
+    platform::world::Camera& Camera() const;
+    ShakeView& Shake() const;
+    const Settings& GetSettings() const { return settings_; }
+
+    float ViewedGridSize() const { return viewedGridSize_; }
+
+    // A hook for screen-resolution changes.
+    platform::reactive::Event<>& ResolutionChanged() { return resolutionChanged_; }
+
+    void SetMainMode();
+    void SetAdventureMode();
+    // Only the pitch changes; the other two angles stay.
+    void SetRotation(float degree);
+
+private:
+    platform::world::Camera* camera_;
+    ShakeView* shake_;
+    Settings settings_;
+    float viewedGridSize_;
+    platform::reactive::Event<> resolutionChanged_;
+};
+
+}  // namespace tobrins::field::view

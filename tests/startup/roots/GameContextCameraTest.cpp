@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "common/ShaftType.h"
+#include "field/Field.h"
+#include "field/Shaft.h"
+#include "field/view/CameraController.h"
+#include "field/view/CameraRectInfo.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/CameraService.h"
+#include "platform/log/LogLevel.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/StartupSequence.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::log::LogLevel;
+
+class GameContextCameraTest : public test_support::RootsFixture {
+protected:
+    std::size_t StepIndex(const std::string& name) const {
+        const auto& steps = Game()->StartSteps()->Steps();
+        const auto found = std::find_if(steps.begin(), steps.end(),
+                                        [&name](const StartupStep& step) { return step.Name == name; });
+        EXPECT_NE(found, steps.end()) << name;
+        return static_cast<std::size_t>(found - steps.begin());
+    }
+};
+
+TEST_F(GameContextCameraTest, TheCameraStartsBeforeTheLevelLoadsAndTheScrollAfterIt) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const std::vector<std::string> order = {
+        "CameraService.Initialize",      "CameraController.Initialize", "EntityColliderService.Initialize",
+        "InputEventsService.Initialize", "LevelManager.Initialize",     "CameraScroll.Initialize"};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LT(StepIndex(order[i - 1]), StepIndex(order[i])) << order[i - 1] << " before " << order[i];
+    }
+    EXPECT_LT(StepIndex("MiningService.Initialize"), StepIndex("CameraService.Initialize"));
+}
+
+TEST_F(GameContextCameraTest, TheLoadedLevelIsFramedOnItsSmithyAndTheScrollMovesTheCameraEachFrame) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);  // the level-loaded handlers run from the scheduler
+    GameContext& game = *Game();
+    const auto smithies = game.Field().GetAll<field::Shaft>(
+        [](const field::Shaft& shaft) { return shaft.Type() == common::ShaftType::Smithy; });
+    ASSERT_EQ(smithies.size(), 1u) << "the default level has its smithy";
+    EXPECT_FALSE(game.CameraController().IsWaitingForSmithy());
+    const auto visible = game.CameraService().VisibleRect();
+    const float row = static_cast<float>(smithies.front()->GridPosition().y);
+    EXPECT_GE(row, visible.YMin());
+    EXPECT_LE(row + 1.0f, visible.YMax());
+    EXPECT_NEAR(visible.Center().x, game.CameraRectInfo().CameraRect().Center().x, 1e-3f);
+
+    // Pulled past the top, the scene's own ticks bring the content back within its edges.
+    const float framed = game.CameraService().Target().y;
+    game.CameraScroll().SetVerticalNormalizedOffset(1.0f);
+    const float pulled = game.CameraService().Target().y;
+    EXPECT_GT(pulled, framed);
+    RunFrames(120);
+    EXPECT_LT(game.CameraService().Target().y, pulled);
+    EXPECT_NEAR(game.CameraService().VisibleRect().YMax(), game.CameraRectInfo().CameraRect().YMax(), 0.01f);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
