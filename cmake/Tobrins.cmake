@@ -9,17 +9,18 @@ if(TOBRINS_WERROR)
   list(APPEND TOBRINS_WARNING_OPTIONS -Werror)
 endif()
 
-# Unity builds: the sources of each target are compiled in batches, one translation unit a batch,
-# so the headers they share are parsed and their templates instantiated once a batch instead of
-# once a source; this halves the CPU time of a clean build. A source's own helpers (its anonymous
+# Unity builds: the sources of each target are compiled in batches of 16, one translation unit a
+# batch, so the headers they share are parsed and their templates instantiated once a batch instead
+# of once a source; this halves the CPU time of a clean build. A source's own helpers (its anonymous
 # namespace) must therefore not take a name a sibling source of the same target uses, and a
 # missing include in a source can be hidden by an earlier source of its batch: -DTOBRINS_UNITY=OFF
 # builds every source on its own and shows it. A source that needs much memory is built alone
-# (tobrins_unity_batches below), so that no translation unit needs more than 1.5 GB.
+# (tobrins_unity_batches below) or in smaller batches, so that no translation unit needs more than
+# 1.5 GB.
 option(TOBRINS_UNITY "Compile the sources of each target in batches (unity builds)" ON)
 if(TOBRINS_UNITY)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 add_library(tobrins_options INTERFACE)
