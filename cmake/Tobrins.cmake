@@ -9,8 +9,28 @@ if(TOBRINS_WERROR)
   list(APPEND TOBRINS_WARNING_OPTIONS -Werror)
 endif()
 
+# Unity builds: the sources of each target are compiled in batches of 16, one translation unit a
+# batch, so the headers they share are parsed and their templates instantiated once a batch instead
+# of once a source; this halves the CPU time of a clean build. A source's own helpers (its anonymous
+# namespace) must therefore not take a name a sibling source of the same target uses, and a
+# missing include in a source can be hidden by an earlier source of its batch: -DTOBRINS_UNITY=OFF
+# builds every source on its own and shows it. A source that needs much memory is built alone
+# (tobrins_unity_batches below) or in smaller batches, so that no translation unit needs more than
+# 1.5 GB.
+option(TOBRINS_UNITY "Compile the sources of each target in batches (unity builds)" ON)
+if(TOBRINS_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
 add_library(tobrins_options INTERFACE)
 target_compile_options(tobrins_options INTERFACE ${TOBRINS_WARNING_OPTIONS})
+# In a batch every source is an included file, where GCC warns of a class with a member of a type
+# local to the source: right for a header, which would give each includer its own type, but not
+# for the source's own classes.
+if(TOBRINS_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(tobrins_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(TOBRINS_SANITIZE)
   # The sanitized build keeps line tables and function names (all that the sanitizers' reports
   # need) without the full debug information, which costs about a third of its compile time and most
@@ -103,5 +123,17 @@ function(tobrins_subsystem_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     tobrins_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
+
+# tobrins_unity_batches(<target> <size> [ALONE <source>...]): <target>'s sources are compiled <size>
+# to a batch, and each ALONE source as a translation unit of its own. For the targets whose sources
+# build the containers of every feature's data: a batch of eight of them would need more than
+# 1.5 GB, and so would a batch holding one of the heaviest.
+function(tobrins_unity_batches target size)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  if(ARG_ALONE)
+    set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()

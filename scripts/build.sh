@@ -23,14 +23,14 @@ builddir="build/$config"
 # Warnings are errors in the project's own builds; a plain cmake build leaves them warnings, so a
 # newer or older compiler's new warnings never stop a user's build.
 cmake -S . -B "$builddir" -G Ninja "${flags[@]}" -DTOBRINS_WERROR=ON >/dev/null
-# Some translation units need close to 3 GiB under the sanitizers: run no more compilers at once
-# than the memory holds, so a small machine builds slowly instead of killing compilers.
+# A translation unit needs up to 1.5 GiB under the sanitizers: run no more compilers at once than
+# the memory holds, so a small machine builds slowly instead of killing compilers.
 jobs="${TOBRINS_BUILD_JOBS:-}"
 if [[ -z "$jobs" ]]; then
   jobs="$(nproc)"
   available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
   if [[ -n "$available_kib" ]]; then
-    by_memory=$(( available_kib / (2800 * 1024) ))
+    by_memory=$(( available_kib / (1600 * 1024) ))
     (( by_memory < 1 )) && by_memory=1
     (( by_memory < jobs )) && jobs="$by_memory"
   fi

@@ -16,7 +16,7 @@ using config::ChestConfig;
 using config::GuaranteedCardsRewardInfo;
 using platform::numeric::BigInteger;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ChestFormulaExtensionsLog() {
     static const platform::log::FeatureLog log("Chests");
     return log;
 }
@@ -51,7 +51,7 @@ bool HasFormula(const ChestConfig& chest, const std::optional<std::string>& form
     if (formula.has_value() && !formula->empty()) {
         return true;
     }
-    Log().Error("chest {} has no {}; it counts as 0", chest.Id, key);
+    ChestFormulaExtensionsLog().Error("chest {} has no {}; it counts as 0", chest.Id, key);
     return false;
 }
 
@@ -60,7 +60,7 @@ bool IsCompiled(const ChestConfig& chest, const Function& function, std::string_
     if (function) {
         return true;
     }
-    Log().Error("the {} of chest {} gave no function; it counts as 0", key, chest.Id);
+    ChestFormulaExtensionsLog().Error("the {} of chest {} gave no function; it counts as 0", key, chest.Id);
     return false;
 }
 
@@ -92,7 +92,8 @@ float DropChance(const ChestConfig& chest, const std::optional<std::string>& for
     }
     const float chance = function(static_cast<float>(giveCount), static_cast<float>(historyLength)) / 100.0F;
     if (std::isnan(chance)) {
-        Log().Error("the {} of chest {} is not a number; the chance is 0", key, chest.Id);
+        ChestFormulaExtensionsLog().Error("the {} of chest {} is not a number; the chance is 0", key,
+                                          chest.Id);
         return 0;
     }
     return chance < 0.0F ? 0.0F : (chance > 1.0F ? 1.0F : chance);

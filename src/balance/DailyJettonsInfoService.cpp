@@ -17,7 +17,7 @@ using platform::time::WallClock;
 
 constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& DailyJettonsInfoServiceLog() {
     static const platform::log::FeatureLog log("DailyJettons");
     return log;
 }
@@ -37,15 +37,16 @@ void DailyJettonsInfoService::Subscribe(platform::reactive::CompositeDisposable&
 
     std::int64_t resetTime = config.FreeJettonsResetDayTime;
     if (resetTime < 0 || resetTime >= SecondsPerDay) {
-        Log().Error("The free jettons reset time {} is not a time of day; local midnight is used", resetTime);
+        DailyJettonsInfoServiceLog().Error(
+            "The free jettons reset time {} is not a time of day; local midnight is used", resetTime);
         resetTime = 0;
     }
     resetTimeOfDay_ = std::chrono::seconds(resetTime);
     maxAdsCount_ = std::max(config.MaxAdsLaunchCount, 0);
     adsRefillSeconds_ = config.AdsRefillTime;
     if (adsRefillSeconds_ <= 0) {
-        Log().Error("The ad jettons refill time {} is not positive; ad jettons are not refilled",
-                    adsRefillSeconds_);
+        DailyJettonsInfoServiceLog().Error(
+            "The ad jettons refill time {} is not positive; ad jettons are not refilled", adsRefillSeconds_);
     }
 
     disposable.Add(secondTicker_.SecondPassedStream().Subscribe(
@@ -93,7 +94,8 @@ std::chrono::seconds DailyJettonsInfoService::TimeUntilFreeJettons() const {
 bool DailyJettonsInfoService::ConsumeFreeJettons(BigInteger& reward, DailyJettonsFeature feature) {
     reward = BigInteger(0);
     if (record_ == nullptr || FreeCount() <= 0) {
-        Log().Warning("No free jettons to take (feature {})", config::EnumName::Of(feature));
+        DailyJettonsInfoServiceLog().Warning("No free jettons to take (feature {})",
+                                             config::EnumName::Of(feature));
         return false;
     }
     balance::MiniGameData& data = record_->ReadWrite();
@@ -107,7 +109,8 @@ bool DailyJettonsInfoService::ConsumeFreeJettons(BigInteger& reward, DailyJetton
 bool DailyJettonsInfoService::ConsumeAdsJettons(BigInteger& reward, DailyJettonsFeature feature) {
     reward = BigInteger(0);
     if (record_ == nullptr || AdsCount() <= 0) {
-        Log().Warning("No ad jettons to take (feature {})", config::EnumName::Of(feature));
+        DailyJettonsInfoServiceLog().Warning("No ad jettons to take (feature {})",
+                                             config::EnumName::Of(feature));
         return false;
     }
     balance::MiniGameData& data = record_->ReadWrite();

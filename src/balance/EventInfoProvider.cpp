@@ -16,7 +16,7 @@
 namespace tobrins::balance {
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& EventInfoProviderLog() {
     static const platform::log::FeatureLog log("EventInfo");
     return log;
 }
@@ -44,7 +44,7 @@ void EventInfoProvider::Initialize() {
                                config.StartDate, config.EndDate + EventEndOffsetSeconds});
         }
     } else {
-        Log().Error("The events config is not loaded; no live events are known");
+        EventInfoProviderLog().Error("The events config is not loaded; no live events are known");
     }
     RebuildEvents();
 }
@@ -52,9 +52,9 @@ void EventInfoProvider::Initialize() {
 std::optional<EventInfo> EventInfoProvider::operator[](const std::string& eventId) const {
     const auto found = byKey_.find(eventId);
     if (found == byKey_.end()) {
-        Log().Error("Event not found. Id: {} EventsList: {}", eventId,
-                    common::IEnumerableExtensions::JoinWithComma(
-                        events_, [](const EventInfo& info) { return info.Id; }));
+        EventInfoProviderLog().Error("Event not found. Id: {} EventsList: {}", eventId,
+                                     common::IEnumerableExtensions::JoinWithComma(
+                                         events_, [](const EventInfo& info) { return info.Id; }));
         return std::nullopt;
     }
     return found->second;

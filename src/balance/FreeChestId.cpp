@@ -12,7 +12,7 @@
 namespace tobrins::balance {
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& FreeChestIdLog() {
     static const platform::log::FeatureLog log("FreeChest");
     return log;
 }
@@ -50,12 +50,12 @@ std::string FreeChestId::GetNextChestIdInternal(bool isQueueEmpty) {
         try {
             weight = formulaEngine_.Eval<float>(formula);
         } catch (const std::exception& error) {
-            Log().Error("The weight formula of the chest {} failed; the chest is left out. {}", chestId,
-                        error.what());
+            FreeChestIdLog().Error("The weight formula of the chest {} failed; the chest is left out. {}",
+                                   chestId, error.what());
         }
         if (!(weight >= 0.0f)) {
-            Log().Error("The weight {} of the chest {} is not a weight; the chest is left out", weight,
-                        chestId);
+            FreeChestIdLog().Error("The weight {} of the chest {} is not a weight; the chest is left out",
+                                   weight, chestId);
             weight = 0.0f;
         }
         bag.Set(chestId, weight);

@@ -17,7 +17,7 @@ namespace {
 
 using userdata::FreeChestData;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& FreeChestInfoLog() {
     static const platform::log::FeatureLog log("FreeChest");
     return log;
 }
@@ -169,7 +169,7 @@ void FreeChestInfo::Publish(std::int64_t now, std::int32_t reserve) {
 std::optional<FreeChestData> FreeChestInfo::DequeueFreeChest() {
     RefreshQueue();
     if (FreeChestQueue().empty()) {
-        Log().Error("No free chest to take: the queue is empty");
+        FreeChestInfoLog().Error("No free chest to take: the queue is empty");
         return std::nullopt;
     }
     auto& shop = shop_;
@@ -227,8 +227,9 @@ void FreeChestInfo::OnLevelLoaded() {
     if (shop.ReadOnly().ContainsUnknownChests(chests_)) {
         for (FreeChestData& chest : shop.ReadWrite().FreeChestQueue) {
             if (!chest.ChestId.has_value() || !chests_.contains(*chest.ChestId)) {
-                Log().Warning("The queued free chest {} is not a chest of the config; it is replaced",
-                              chest.ChestId.value_or(std::string()));
+                FreeChestInfoLog().Warning(
+                    "The queued free chest {} is not a chest of the config; it is replaced",
+                    chest.ChestId.value_or(std::string()));
                 chest.ChestId = freeChestId_.GetNextChestId(false);
                 chest.Rewards.reset();
                 chest.State.reset();

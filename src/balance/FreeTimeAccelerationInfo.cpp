@@ -9,7 +9,7 @@
 namespace tobrins::balance {
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& FreeTimeAccelerationInfoLog() {
     static const platform::log::FeatureLog log("FreeTimeAcceleration");
     return log;
 }
@@ -36,12 +36,13 @@ void FreeTimeAccelerationInfo::Initialize() {
 
 void FreeTimeAccelerationInfo::AddFreeAcceleration(const std::string& slotId, std::int32_t amount) {
     if (amount < 0) {
-        Log().Error("Cannot add {} free charges to the potion slot {}", amount, slotId);
+        FreeTimeAccelerationInfoLog().Error("Cannot add {} free charges to the potion slot {}", amount,
+                                            slotId);
         return;
     }
     const bool saved = shop_.ReadOnly().FreeTimeAccelerationAmount().contains(slotId);
     if (!saved && !IsPotionSlot(slotId)) {
-        Log().Error("No potion slot {} to add {} free charges to", slotId, amount);
+        FreeTimeAccelerationInfoLog().Error("No potion slot {} to add {} free charges to", slotId, amount);
         return;
     }
     auto& amounts = shop_.ReadWrite().FreeTimeAccelerationAmount;
@@ -57,7 +58,7 @@ bool FreeTimeAccelerationInfo::ConsumeOneFreeAcceleration(const std::string& slo
     const auto& saved = shop_.ReadOnly().FreeTimeAccelerationAmount();
     const auto found = saved.find(slotId);
     if (found == saved.end() || found->second <= 0) {
-        Log().Warning("No free charge left in the potion slot {}", slotId);
+        FreeTimeAccelerationInfoLog().Warning("No free charge left in the potion slot {}", slotId);
         return false;
     }
     auto& amounts = shop_.ReadWrite().FreeTimeAccelerationAmount;

@@ -33,7 +33,7 @@ namespace {
 using config::UniversalRewardType;
 using platform::numeric::BigInteger;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& MysteryBarrelInfoLog() {
     static const platform::log::FeatureLog log("MysteryBarrel");
     return log;
 }
@@ -276,8 +276,9 @@ void MysteryBarrelInfo::TryOverrideConfigByCampaign() {
     ApplyOverride(cachedLevelConfig_, activeOverride_);
     appliedOverrides_.insert_or_assign(PlayerLevel(), activeOverride_);
     isOverridden_ = true;
-    Log().Log("campaign override at level {}: generation time {}, ads chance \"{}\"", PlayerLevel(),
-              activeOverride_.GenerationTime, activeOverride_.AdsRewardWeightFormula);
+    MysteryBarrelInfoLog().Log("campaign override at level {}: generation time {}, ads chance \"{}\"",
+                               PlayerLevel(), activeOverride_.GenerationTime,
+                               activeOverride_.AdsRewardWeightFormula);
 }
 
 MysteryBarrelType MysteryBarrelInfo::GetMysteryBarrelType(const config::MysteryBarrelLevelConfig& config,

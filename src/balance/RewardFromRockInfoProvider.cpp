@@ -29,7 +29,7 @@ using common::EntityType;
 using config::RandomLevelRewardType;
 using platform::numeric::BigInteger;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& RewardFromRockInfoProviderLog() {
     static const platform::log::FeatureLog log("RewardFromRockFill");
     return log;
 }
@@ -202,15 +202,17 @@ std::optional<RockReward> RewardFromRockInfoProvider::DrawWithHistory(const Rock
         try {
             weight = historyFormulasCache_[formula](static_cast<float>(history.Count(type)), historyLength);
         } catch (const std::exception& error) {
-            Log().Error("the weight of {} at level {} (\"{}\") failed, it weighs 0: {}", TypeName(type),
-                        CurrentLevel(), formula, error.what());
+            RewardFromRockInfoProviderLog().Error(
+                "the weight of {} at level {} (\"{}\") failed, it weighs 0: {}", TypeName(type),
+                CurrentLevel(), formula, error.what());
         }
         bag.Add(type, weight);
     }
     if (crownWeight.has_value()) {
         if (bag.Contains(RandomLevelRewardType::Crown)) {
-            Log().Warning("the weights of level {} list Crown; the event's crown chance is used instead",
-                          CurrentLevel());
+            RewardFromRockInfoProviderLog().Warning(
+                "the weights of level {} list Crown; the event's crown chance is used instead",
+                CurrentLevel());
         }
         bag.Set(RandomLevelRewardType::Crown, *crownWeight);
     }

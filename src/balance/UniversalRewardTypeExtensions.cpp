@@ -12,7 +12,7 @@ namespace tobrins::balance {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& UniversalRewardTypeExtensionsLog() {
     static const platform::log::FeatureLog log("Rewards");
     return log;
 }
@@ -79,7 +79,7 @@ std::string UniversalRewardTypeExtensions::ToAnalyticsName(config::UniversalRewa
 std::optional<std::string> UniversalRewardTypeExtensions::ToName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->name == nullptr) {
-        Log().Error("Can't get name token for {}", config::EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Can't get name token for {}", config::EnumName::Of(type));
         return std::nullopt;
     }
     return row->name;
@@ -88,7 +88,8 @@ std::optional<std::string> UniversalRewardTypeExtensions::ToName(config::Univers
 std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->icon == nullptr) {
-        Log().Error("Reward icon not found. RewardType: {}", config::EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Reward icon not found. RewardType: {}",
+                                                 config::EnumName::Of(type));
         return std::nullopt;
     }
     return row->icon;
@@ -97,7 +98,8 @@ std::optional<std::string> UniversalRewardTypeExtensions::ToIconName(config::Uni
 std::string UniversalRewardTypeExtensions::ToChestIconName(config::UniversalRewardType type) {
     const Row* row = RowOf(type);
     if (row == nullptr || row->chestIcon == nullptr) {
-        Log().Error("Chest reward icon not found. RewardType: {}", config::EnumName::Of(type));
+        UniversalRewardTypeExtensionsLog().Error("Chest reward icon not found. RewardType: {}",
+                                                 config::EnumName::Of(type));
         return {};
     }
     return row->chestIcon;

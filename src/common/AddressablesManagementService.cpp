@@ -18,7 +18,7 @@
 namespace tobrins::common {
 namespace {
 
-const platform::log::FeatureLog kLog{"Addressables"};
+const platform::log::FeatureLog kAddressablesManagementServiceLog{"Addressables"};
 
 std::string LocationsAsJson(const std::vector<platform::assets::CatalogueLocation>& locations) {
     platform::json::Value list = platform::json::Value::MakeArray();
@@ -55,8 +55,8 @@ bool AddressablesManagementService::RemoteUpdateEnabledByBuild(
                 isRemote = isRemote || key == platform::assets::ContentDelivery::RemoteHashKey;
             }
         }
-        kLog.Log("{}", LocationsAsJson(locations));
-        kLog.Log("Is Remote Catalog Build: {}", isRemote);
+        kAddressablesManagementServiceLog.Log("{}", LocationsAsJson(locations));
+        kAddressablesManagementServiceLog.Log("Is Remote Catalog Build: {}", isRemote);
         return isRemote;
     } catch (const std::exception&) {
     }
@@ -67,40 +67,45 @@ bool AddressablesManagementService::RemoteUpdateEnabledByBuild(
         if (text.has_value()) {
             if (const std::optional<AddressablesBuildData> data =
                     platform::json::FromJson<AddressablesBuildData>(*text)) {
-                kLog.Log("Build Runtime Info Data: {}", platform::json::ToJson(*data));
+                kAddressablesManagementServiceLog.Log("Build Runtime Info Data: {}",
+                                                      platform::json::ToJson(*data));
                 return data->IsRemoteFuncionalEnabled;
             }
         }
     } catch (const std::exception&) {
     }
-    kLog.Log("Cannot understand if build was created with enables remote funcional: RETURNING TRUE");
+    kAddressablesManagementServiceLog.Log(
+        "Cannot understand if build was created with enables remote funcional: RETURNING TRUE");
     return true;
 }
 
 platform::task::Task<> AddressablesManagementService::Initialize(bool disableLoadingRemotes) {
     onStartLoad_.OnNext();
     if (disableLoadingRemotes) {
-        kLog.Log("AddressablesManagementService initialized. Remote Loading DISABLED");
+        kAddressablesManagementServiceLog.Log(
+            "AddressablesManagementService initialized. Remote Loading DISABLED");
         onEndLoad_.OnNext(EndLoadRecord{std::string(EndLoadRecord::RemoteCheckDisabledByFirebase), nullptr});
         co_return;
     }
     if (!isRemoteUpdateEnabledByBuild_) {
-        kLog.Log("AddressablesManagementService initialized. Remote Loading DISABLED BY BUILD");
+        kAddressablesManagementServiceLog.Log(
+            "AddressablesManagementService initialized. Remote Loading DISABLED BY BUILD");
         onEndLoad_.OnNext(EndLoadRecord{std::string(EndLoadRecord::RemoteCheckDisabledByBuild), nullptr});
         co_return;
     }
-    kLog.Log("AddressablesManagementService initialization started");
+    kAddressablesManagementServiceLog.Log("AddressablesManagementService initialization started");
     platform::time::Stopwatch stopwatch = platform::time::Stopwatch::StartNew();
     const EndLoadRecord record = co_await LoadRemotes();
     stopwatch.Stop();
     onEndLoad_.OnNext(record);
-    kLog.Log("AddressablesManagementService initialization finished with time: {}ms",
-             static_cast<long long>(stopwatch.ElapsedSeconds() * 1000.0));
+    kAddressablesManagementServiceLog.Log(
+        "AddressablesManagementService initialization finished with time: {}ms",
+        static_cast<long long>(stopwatch.ElapsedSeconds() * 1000.0));
 }
 
 platform::task::Task<EndLoadRecord> AddressablesManagementService::LoadRemotes() {
     if (!connectionChecker_.IsInternetReachable()) {
-        kLog.Log("Internet not reachable. Abort");
+        kAddressablesManagementServiceLog.Log("Internet not reachable. Abort");
         co_return EndLoadRecord{std::string(EndLoadRecord::NoInternet), nullptr};
     }
 
@@ -112,16 +117,16 @@ platform::task::Task<EndLoadRecord> AddressablesManagementService::LoadRemotes()
         failure = std::current_exception();
     }
     if (failure) {
-        kLog.Log("Check For Catalog Updates operations end with result: {}",
-                 platform::log::DescribeException(failure));
+        kAddressablesManagementServiceLog.Log("Check For Catalog Updates operations end with result: {}",
+                                              platform::log::DescribeException(failure));
         co_return EndLoadRecord{std::string(EndLoadRecord::CannotCheckCatalogForUpdates), failure};
     }
     if (catalogues.empty()) {
-        kLog.Log("No updates found. Abort");
+        kAddressablesManagementServiceLog.Log("No updates found. Abort");
         co_return EndLoadRecord{std::string(EndLoadRecord::NoUpdates), nullptr};
     }
 
-    kLog.Log("List of modified locators: {}", fmt::join(catalogues, ", "));
+    kAddressablesManagementServiceLog.Log("List of modified locators: {}", fmt::join(catalogues, ", "));
     onUpdate_.OnNext();
     try {
         co_await contentDelivery_.UpdateCatalogues(std::move(catalogues));
@@ -129,7 +134,8 @@ platform::task::Task<EndLoadRecord> AddressablesManagementService::LoadRemotes()
         failure = std::current_exception();
     }
     if (failure) {
-        kLog.Log("Update Catalogs operations end with result: {}", platform::log::DescribeException(failure));
+        kAddressablesManagementServiceLog.Log("Update Catalogs operations end with result: {}",
+                                              platform::log::DescribeException(failure));
         co_return EndLoadRecord{std::string(EndLoadRecord::CannotUpdateCatalogs), failure};
     }
     co_return EndLoadRecord{std::string(EndLoadRecord::UpdateCompleted), nullptr};
@@ -141,7 +147,7 @@ void AddressablesManagementService::PrintAllLocators() {
          platform::assets::AssetLoader::Current().Locators()) {
         text += fmt::format("Key: {}, Value: [{}];", locator.id, fmt::join(locator.keys, ", "));
     }
-    kLog.Log("All locators: {}", text);
+    kAddressablesManagementServiceLog.Log("All locators: {}", text);
 }
 
 }  // namespace tobrins::common

@@ -18,7 +18,7 @@ struct RarityRow {
     Color32 textColor;
 };
 
-constexpr std::array<RarityRow, kRarityCount> kRows{{
+constexpr std::array<RarityRow, kRarityCount> kRarityRows{{
     {"Common", {86, 100, 159, 255}},
     {"Uncommon", {1, 114, 225, 255}},
     {"Rare", {178, 4, 231, 255}},
@@ -58,7 +58,7 @@ std::string RarityTypeExtensions::NameToken(RarityType rarityType) {
         Logger::Error("Unexpected rarity type provided {}", static_cast<std::int32_t>(rarityType));
         return {};
     }
-    return kRows[static_cast<std::size_t>(rarityType)].nameToken;
+    return kRarityRows[static_cast<std::size_t>(rarityType)].nameToken;
 }
 
 std::string RarityTypeExtensions::RarityCardTitleBackgroundKey(RarityType rarityType) {
@@ -82,7 +82,7 @@ const std::string& RarityTypeExtensions::CardResourceIconName(RarityType rarityT
 }
 
 Color32 RarityTypeExtensions::RarityTextColor(RarityType rarityType) {
-    return kRows[IndexOrThrow(rarityType)].textColor;
+    return kRarityRows[IndexOrThrow(rarityType)].textColor;
 }
 
 bool RarityTypeExtensions::IsMarkerRequired(RarityType rarityType) {

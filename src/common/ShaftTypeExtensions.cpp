@@ -13,7 +13,7 @@ struct ShaftRow {
     std::int32_t analyticsId;
 };
 
-constexpr std::array<ShaftRow, 18> kRows{{
+constexpr std::array<ShaftRow, 18> kShaftRows{{
     {"FirstShaft", 1},
     {"SecondShaft", 2},
     {"ThirdShaft", 3},
@@ -36,10 +36,10 @@ constexpr std::array<ShaftRow, 18> kRows{{
 
 const ShaftRow* Find(ShaftType shaftType) {
     const auto value = static_cast<std::int32_t>(shaftType);
-    if (value < 0 || value >= static_cast<std::int32_t>(kRows.size())) {
+    if (value < 0 || value >= static_cast<std::int32_t>(kShaftRows.size())) {
         return nullptr;
     }
-    return &kRows[static_cast<std::size_t>(value)];
+    return &kShaftRows[static_cast<std::size_t>(value)];
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CardsConfigLog() {
     static const platform::log::FeatureLog log("Cards");
     return log;
 }
@@ -51,7 +51,7 @@ const CardConfig* CardsConfig::GetCard(const std::string& id) const {
             return &card;
         }
     }
-    Log().Error("Card with id: {} Not Found", id);
+    CardsConfigLog().Error("Card with id: {} Not Found", id);
     return nullptr;
 }
 
@@ -83,7 +83,7 @@ void CardsConfig::Read(const platform::json::Value& json, CardsConfig& config) {
         return;
     }
     if (!json.IsObject()) {
-        Log().Error("the cards config is no object of cards by id; no card is read");
+        CardsConfigLog().Error("the cards config is no object of cards by id; no card is read");
         return;
     }
     config.Cards.clear();
@@ -91,13 +91,14 @@ void CardsConfig::Read(const platform::json::Value& json, CardsConfig& config) {
     config.rarityByType_.reset();
     for (const auto& [key, value] : json.Members()) {
         if (!value.IsObject()) {
-            Log().Error("the card {} is no object; it is left out", key);
+            CardsConfigLog().Error("the card {} is no object; it is left out", key);
             continue;
         }
         CardConfig card;
         platform::json::PopulateObject(value, card);
         if (!card.Id.empty() && card.Id != key) {
-            Log().Warning("the card under {} names itself {}; it is known by its key", key, card.Id);
+            CardsConfigLog().Warning("the card under {} names itself {}; it is known by its key", key,
+                                     card.Id);
         }
         card.Id = key;
         config.Cards.push_back(std::move(card));

@@ -7,7 +7,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CardsUpgradeCostsConfigLog() {
     static const platform::log::FeatureLog log("Cards");
     return log;
 }
@@ -17,7 +17,8 @@ const platform::log::FeatureLog& Log() {
 std::int32_t CardsUpgradeCostsConfig::GetCardUpgradeMaxLevel(common::RarityType rarity) const {
     auto found = find(rarity);
     if (found == end()) {
-        Log().Error("Card upgrade costs not found. CardRarity:{}", EnumName::Of(rarity));
+        CardsUpgradeCostsConfigLog().Error("Card upgrade costs not found. CardRarity:{}",
+                                           EnumName::Of(rarity));
         return 0;
     }
     return static_cast<std::int32_t>(found->second.size());
@@ -27,13 +28,14 @@ std::optional<CardUpgradeCostConfig> CardsUpgradeCostsConfig::GetUpgradeCost(com
                                                                              std::int32_t level) const {
     auto found = find(rarity);
     if (found == end()) {
-        Log().Error("Card upgrade costs not found. CardRarity:{}", EnumName::Of(rarity));
+        CardsUpgradeCostsConfigLog().Error("Card upgrade costs not found. CardRarity:{}",
+                                           EnumName::Of(rarity));
         return std::nullopt;
     }
     const std::vector<CardUpgradeCostConfig>& costs = found->second;
     if (level < 0 || static_cast<std::size_t>(level) >= costs.size()) {
-        Log().Error("Card upgrade cost not found. CardRarity:{} Level:{} Levels:{}", EnumName::Of(rarity),
-                    level, costs.size());
+        CardsUpgradeCostsConfigLog().Error("Card upgrade cost not found. CardRarity:{} Level:{} Levels:{}",
+                                           EnumName::Of(rarity), level, costs.size());
         return std::nullopt;
     }
     return costs[static_cast<std::size_t>(level)];

@@ -8,7 +8,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CardsUpgradeRewardsConfigLog() {
     static const platform::log::FeatureLog log("Cards");
     return log;
 }
@@ -19,11 +19,13 @@ platform::numeric::BigInteger CardsUpgradeRewardsConfig::GetUpgradeRewardCrystal
                                                                                   std::int32_t level) const {
     auto found = find(rarity);
     if (found == end()) {
-        Log().Error("Card upgrade rewards not found. CardRarity:{}", EnumName::Of(rarity));
+        CardsUpgradeRewardsConfigLog().Error("Card upgrade rewards not found. CardRarity:{}",
+                                             EnumName::Of(rarity));
         return 0;
     }
     if (found->second.empty()) {
-        Log().Error("Card rewards list is empty. CardRarity:{}", EnumName::Of(rarity));
+        CardsUpgradeRewardsConfigLog().Error("Card rewards list is empty. CardRarity:{}",
+                                             EnumName::Of(rarity));
         return 0;
     }
     return common::ArrayExtensions::GetValueClamped(found->second, level).Crystals;

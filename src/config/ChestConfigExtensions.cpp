@@ -10,7 +10,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ChestConfigExtensionsLog() {
     static const platform::log::FeatureLog log("Chests");
     return log;
 }
@@ -40,7 +40,8 @@ const ChestConfig* ChestConfigExtensions::ReplaceDeprecatedChest(const std::stri
                                                                  const ChestsConfig& chestsConfig) {
     const std::string lowerId = ToLower(id);
     if (chestsConfig.empty()) {
-        Log().Error("Can't Replace Deprecated Chest id: {}: the chests config has no chest", lowerId);
+        ChestConfigExtensionsLog().Error(
+            "Can't Replace Deprecated Chest id: {}: the chests config has no chest", lowerId);
         return nullptr;
     }
     for (const std::string_view word : kKindWords) {
@@ -54,7 +55,7 @@ const ChestConfig* ChestConfigExtensions::ReplaceDeprecatedChest(const std::stri
         }
         return &chestsConfig.begin()->second;
     }
-    Log().Error("Can't Replace Deprecated Chest id: {}", lowerId);
+    ChestConfigExtensionsLog().Error("Can't Replace Deprecated Chest id: {}", lowerId);
     return &chestsConfig.begin()->second;
 }
 

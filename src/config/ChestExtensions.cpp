@@ -9,7 +9,7 @@ namespace {
 
 using common::ChestVisualType;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ChestExtensionsLog() {
     static const platform::log::FeatureLog log("Chests");
     return log;
 }
@@ -39,7 +39,7 @@ std::int32_t ChestExtensions::ChestVisualTypeToAnalytics(ChestVisualType type) {
         case ChestVisualType::Mega:
             return 8;
     }
-    Log().Error("Unexpected chest {}", static_cast<std::int32_t>(type));
+    ChestExtensionsLog().Error("Unexpected chest {}", static_cast<std::int32_t>(type));
     return -1;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 namespace json = platform::json;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& DateTimeConfigLog() {
     static const platform::log::FeatureLog log("Parameters");
     return log;
 }
@@ -121,10 +121,11 @@ std::int64_t DateTimeConfig::ParseTimeString(std::string_view time) const {
 
 void DateTimeConfig::LogErrorWithParameterName(std::string_view message) const {
     if (configParameterName_ && !configParameterName_->empty()) {
-        Log().Error("{}Config parameter '{}'. {}", platform::json::DocumentScope::CurrentPrefix(),
-                    *configParameterName_, message);
+        DateTimeConfigLog().Error("{}Config parameter '{}'. {}",
+                                  platform::json::DocumentScope::CurrentPrefix(), *configParameterName_,
+                                  message);
     } else {
-        Log().Error("{}{}", platform::json::DocumentScope::CurrentPrefix(), message);
+        DateTimeConfigLog().Error("{}{}", platform::json::DocumentScope::CurrentPrefix(), message);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace tobrins::config {
 namespace {
 
-const platform::log::FeatureLog kLog{"EventGlobalConfig"};
+const platform::log::FeatureLog kEventGlobalConfigLog{"EventGlobalConfig"};
 const platform::log::FeatureLog kDifficultyLog{"EventDifficultyConfigs"};
 
 // The config of a difficulty's text, read once: an empty text gives none, an unreadable one is
@@ -118,7 +118,7 @@ const EventGlobalConfig::EventDificultyConfigs* EventGlobalConfig::GetEventDiffi
     const std::string& rotationID, const std::string& dificultyID) const {
     const auto rotation = eventRotationsDificultiesConfigs_.find(rotationID);
     if (rotation == eventRotationsDificultiesConfigs_.end()) {
-        kLog.Error("Rotation configs not found. Rotation: {} {}", rotationID, Name);
+        kEventGlobalConfigLog.Error("Rotation configs not found. Rotation: {} {}", rotationID, Name);
         return nullptr;
     }
     const auto difficulty = rotation->second.find(dificultyID);
@@ -141,12 +141,13 @@ std::optional<EventVariantConfig> EventGlobalConfig::GetEventComplexityVariant(
     try {
         variants = GetObject<EventVariantsConfig>(GetText(asset->second.Get()));
     } catch (const std::exception& error) {
-        kLog.Error("The difficulty variants of rotation {} in {} cannot be read: {}", rotationID, Name,
-                   error.what());
+        kEventGlobalConfigLog.Error("The difficulty variants of rotation {} in {} cannot be read: {}",
+                                    rotationID, Name, error.what());
         return std::nullopt;
     }
     if (variants == nullptr) {
-        kLog.Error("The difficulty variants of rotation {} in {} are empty", rotationID, Name);
+        kEventGlobalConfigLog.Error("The difficulty variants of rotation {} in {} are empty", rotationID,
+                                    Name);
         return std::nullopt;
     }
     return variants->GetVariant(magicPoints);

@@ -8,7 +8,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& EventVariantsConfigLog() {
     static const platform::log::FeatureLog log("EventVariants");
     return log;
 }
@@ -18,7 +18,7 @@ const platform::log::FeatureLog& Log() {
 std::optional<EventVariantConfig> EventVariantsConfig::GetVariant(
     const platform::numeric::BigInteger& magicPoints) const {
     if (Variants.empty()) {
-        Log().Error("Event variants list empty");
+        EventVariantsConfigLog().Error("Event variants list empty");
         return std::nullopt;
     }
     for (const EventVariantConfig& variant : Variants) {
@@ -26,8 +26,8 @@ std::optional<EventVariantConfig> EventVariantsConfig::GetVariant(
             return variant;
         }
     }
-    Log().Error("Event variant not found. MagicPoints:{} VariantCount:{}", magicPoints.ToString(),
-                Variants.size());
+    EventVariantsConfigLog().Error("Event variant not found. MagicPoints:{} VariantCount:{}",
+                                   magicPoints.ToString(), Variants.size());
     return Variants.front();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* Context = "DailyTasksConfig";
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& HammerRewardsConfigLog() {
     static const platform::log::FeatureLog log(Context);
     return log;
 }
@@ -44,7 +44,7 @@ const HammersRewardConfig& HammerRewardsConfig::GetWeekConfig(std::int32_t weekI
         if (const auto week = find(weekId); week != end()) {
             return At(week->second, static_cast<std::int32_t>(week->second.size()) - 1);
         }
-        Log().Error("Hammer reward week config Not Found, weekId: {}", weekId);
+        HammerRewardsConfigLog().Error("Hammer reward week config Not Found, weekId: {}", weekId);
         if (empty()) {
             throw std::out_of_range("the hammer rewards have no weeks");
         }
@@ -62,13 +62,14 @@ const HammersRewardConfig& HammerRewardsConfig::GetDayConfig(std::int32_t weekId
             const auto count = static_cast<std::int32_t>(week->second.size());
             if (rewardIndex >= count) {
                 index = count == 0 ? rewardIndex : rewardIndex % count;
-                Log().Error(
+                HammerRewardsConfigLog().Error(
                     "Hammer reward Invalid rewardIndex, weekId: {}, rewardIndex: {}, will be used index: {}",
                     weekId, rewardIndex, index);
             }
             return At(week->second, index);
         }
-        Log().Error("Hammer reward day con Not Found, weekId: {}, rewardIndex: {}", weekId, rewardIndex);
+        HammerRewardsConfigLog().Error("Hammer reward day con Not Found, weekId: {}, rewardIndex: {}", weekId,
+                                       rewardIndex);
         if (empty()) {
             throw std::out_of_range("the hammer rewards have no weeks");
         }

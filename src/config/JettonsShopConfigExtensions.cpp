@@ -8,7 +8,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& JettonsShopConfigExtensionsLog() {
     static const platform::log::FeatureLog log("JettonsShop");
     return log;
 }
@@ -19,7 +19,8 @@ std::optional<std::pair<JettonsShopExtraReward, bool>> JettonsShopConfigExtensio
     const JettonsShopConfig& config, std::int32_t rewardIndex) {
     const auto& rewards = config.ExtraRewards;
     if (rewards.empty()) {
-        Log().Error("The jettons shop has no extra rewards; none is given for index {}", rewardIndex);
+        JettonsShopConfigExtensionsLog().Error(
+            "The jettons shop has no extra rewards; none is given for index {}", rewardIndex);
         return std::nullopt;
     }
     const auto last = static_cast<std::int64_t>(rewards.size()) - 1;

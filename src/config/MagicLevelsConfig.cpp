@@ -12,7 +12,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& MagicLevelsConfigLog() {
     static const platform::log::FeatureLog log("MagicLevel");
     return log;
 }
@@ -21,7 +21,7 @@ const platform::log::FeatureLog& Log() {
 
 const MagicLevelConfig& MagicLevelsConfig::GetLevelSafe(std::int32_t level) const {
     if (Levels.empty()) {
-        Log().Error("Magic level data not found. Level:{}", level);
+        MagicLevelsConfigLog().Error("Magic level data not found. Level:{}", level);
         return MagicLevelConfig::Default();
     }
     return common::ArrayExtensions::GetValueClamped(Levels, level);
@@ -29,8 +29,8 @@ const MagicLevelConfig& MagicLevelsConfig::GetLevelSafe(std::int32_t level) cons
 
 std::int32_t MagicLevelsConfig::MaxMagicLevel() const {
     if (Levels.empty()) {
-        Log().Error("Magic levels config is empty; the highest level is taken as {}",
-                    MagicLevelConfig::Default().Level);
+        MagicLevelsConfigLog().Error("Magic levels config is empty; the highest level is taken as {}",
+                                     MagicLevelConfig::Default().Level);
         return MagicLevelConfig::Default().Level;
     }
     return std::max_element(Levels.begin(), Levels.end(),

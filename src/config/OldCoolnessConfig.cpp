@@ -12,7 +12,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& OldCoolnessConfigLog() {
     static const platform::log::FeatureLog log("Coolness");
     return log;
 }
@@ -35,7 +35,7 @@ OldCoolnessConfig::RotationWeights OldCoolnessConfig::GetWeights(std::int32_t co
     } catch (const std::exception&) {
         table.clear();
     }
-    Log().Error("{}\n{}", problem, table);
+    OldCoolnessConfigLog().Error("{}\n{}", problem, table);
     return {};
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 namespace json = platform::json;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ParametersConfigMergeLog() {
     static const platform::log::FeatureLog log("Parameters");
     return log;
 }
@@ -38,8 +38,9 @@ void ParametersConfigMergeReading::Read(const json::Value& document, ParametersC
         return;
     }
     if (!document.IsObject()) {
-        Log().Error("{}: the parameter table is {}, not an object; it keeps its values",
-                    DocumentScope::DescribeCurrent(), json::ToString(document.GetKind()));
+        ParametersConfigMergeLog().Error("{}: the parameter table is {}, not an object; it keeps its values",
+                                         DocumentScope::DescribeCurrent(),
+                                         json::ToString(document.GetKind()));
         return;
     }
     table.document_ = DocumentScope::CurrentDocument();
@@ -62,8 +63,9 @@ void ParametersConfigMergeReading::Read(const json::Value& document, ParametersC
                 break;
             case json::Value::Kind::Array:
             case json::Value::Kind::Object:
-                Log().Error("{}: the parameter \"{}\" is {}, not a single value; it is skipped",
-                            DocumentScope::DescribeCurrent(), key, json::ToString(value.GetKind()));
+                ParametersConfigMergeLog().Error(
+                    "{}: the parameter \"{}\" is {}, not a single value; it is skipped",
+                    DocumentScope::DescribeCurrent(), key, json::ToString(value.GetKind()));
                 break;
         }
     }

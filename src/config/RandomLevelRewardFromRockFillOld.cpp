@@ -8,7 +8,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& RandomLevelRewardFromRockFillOldLog() {
     static const platform::log::FeatureLog log("RewardFromRockFill");
     return log;
 }
@@ -16,7 +16,7 @@ const platform::log::FeatureLog& Log() {
 void AddChests(common::WeightedBag<std::string>& bag, const ChestRewardRandomDrop& drop) {
     for (const std::string& chestId : drop.ChestIds) {
         if (bag.Contains(chestId)) {
-            Log().Error(
+            RandomLevelRewardFromRockFillOldLog().Error(
                 "the chest \"{}\" is listed more than once among the random chest drops; only its first "
                 "weight counts",
                 chestId);

@@ -6,7 +6,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& RateUsConfigLog() {
     static const platform::log::FeatureLog log("RateUs");
     return log;
 }
@@ -30,7 +30,8 @@ const RateUsPlatformConfig& RateUsConfig::PlatformConfig(std::string_view platfo
     if (const auto found = find(name); found != end()) {
         return found->second;
     }
-    Log().Error("The rate-us config has no entry for the platform \"{}\"; the prompt is not shown", name);
+    RateUsConfigLog().Error(
+        "The rate-us config has no entry for the platform \"{}\"; the prompt is not shown", name);
     static const RateUsPlatformConfig neverShown;
     return neverShown;
 }

@@ -6,7 +6,7 @@ namespace tobrins::config {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& VudovoravConfigExtensionsLog() {
     static const platform::log::FeatureLog log("Vudovorav");
     return log;
 }
@@ -17,7 +17,7 @@ VudovoravObjectSequence VudovoravConfigExtensions::ListObjects(const VudovoravCo
                                                                std::int32_t level) {
     const auto found = config.Levels.find(level);
     if (found == config.Levels.end()) {
-        Log().Error("Vudovorav level config not found. Level: {}", level);
+        VudovoravConfigExtensionsLog().Error("Vudovorav level config not found. Level: {}", level);
         return {};
     }
     return VudovoravObjectSequence(found->second);

@@ -67,41 +67,6 @@ void DescribeDerived(platform::reflect::TypeBuilder<Entity>& type, EntityClassLi
 
 }  // namespace detail
 
-// What a document may name where it holds an entity of unknown class (a barrel's content): any of
-// the field's classes, nothing else.
-inline void Entity::Describe(platform::reflect::TypeBuilder<Entity>& type) {
-    type.Name("Entity")
-        .Field("Id", &Entity::id_, "id")
-        .Field("GridPosition", &Entity::gridPosition_)
-        .Field("Cells", &Entity::cells_);
-    detail::DescribeDerived(type, FieldEntityClasses{});
-}
-
-inline void LevelEntity::Describe(platform::reflect::TypeBuilder<LevelEntity>& type) {
-    type.Name("LevelEntity").Base<Entity>().Field("Level", &LevelEntity::level_);
-}
-
-inline void FilledEntity::Describe(platform::reflect::TypeBuilder<FilledEntity>& type) {
-    type.Name("FilledEntity")
-        .Base<LevelEntity>()
-        .Field("FillRatio", &FilledEntity::fillRatio_)
-        .Field("WorkStartTimestamp", &FilledEntity::workStartTimestamp_)
-        .Field("WorkingSeconds", &FilledEntity::workingSeconds_)
-        .Field("IsCountingEnded", &FilledEntity::isCountingEnded_);
-}
-
-inline void ResourceInRock::Describe(platform::reflect::TypeBuilder<ResourceInRock>& type) {
-    type.Name("ResourceInRock").Base<FilledEntity>().Field("Value", &ResourceInRock::value_);
-}
-
-inline void ChestInRock::Describe(platform::reflect::TypeBuilder<ChestInRock>& type) {
-    type.Name("ChestInRock").Base<FilledEntity>();
-}
-
-inline void Resource::Describe(platform::reflect::TypeBuilder<Resource>& type) {
-    type.Name("Resource").Base<Entity>().Field("Value", &Resource::value_);
-}
-
 }  // namespace tobrins::field
 
 TOBRINS_REFLECT_EXTERN(tobrins::field::Entity)

@@ -11,7 +11,7 @@ namespace tobrins::field {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& FieldLog() {
     static const platform::log::FeatureLog log("Field");
     return log;
 }
@@ -27,8 +27,8 @@ void Field::SetGridSize(common::Int2 gridSize) {
     const common::Int2 storage = EntityContainer::StorageSize;
     const common::Int2 bounded{std::clamp(gridSize.x, 0, storage.x), std::clamp(gridSize.y, 0, storage.y)};
     if (bounded != gridSize) {
-        Log().Error("The field size {} does not fit the grid of {}; the field is {}", gridSize, storage,
-                    bounded);
+        FieldLog().Error("The field size {} does not fit the grid of {}; the field is {}", gridSize, storage,
+                         bounded);
     }
     gridSize_ = bounded;
 }
@@ -67,11 +67,11 @@ void Field::DrawFreeId(Entity& entity) const {
 
 bool Field::AddToField(const std::shared_ptr<Entity>& entity) {
     if (!entity) {
-        Log().Error("No entity to add");
+        FieldLog().Error("No entity to add");
         return false;
     }
     if (container_.HasEntity(*entity)) {
-        Log().Warning("{} {} is on the field already", ClassName(typeid(*entity)), entity->Id());
+        FieldLog().Warning("{} {} is on the field already", ClassName(typeid(*entity)), entity->Id());
         return false;
     }
     if (!EntityContainerCache::IsFieldClass(*entity)) {
@@ -81,8 +81,8 @@ bool Field::AddToField(const std::shared_ptr<Entity>& entity) {
     const auto& cells = entity->Cells();
     if (std::any_of(cells.begin(), cells.end(),
                     [](common::Int2 cell) { return !EntityContainer::IsInStorage(cell); })) {
-        Log().Error("{} {} at {} covers cells outside the grid; it is left out", ClassName(typeid(*entity)),
-                    entity->Id(), entity->GridPosition());
+        FieldLog().Error("{} {} at {} covers cells outside the grid; it is left out",
+                         ClassName(typeid(*entity)), entity->Id(), entity->GridPosition());
         return false;
     }
     DrawFreeId(*entity);
@@ -97,7 +97,7 @@ bool Field::AddToField(const std::shared_ptr<Entity>& entity) {
 
 void Field::RemoveFromField(const std::shared_ptr<Entity>& entity, std::int64_t time) {
     if (!entity || !container_.HasEntity(*entity)) {
-        Log().Warning("An entity that is not on the field cannot be removed from it");
+        FieldLog().Warning("An entity that is not on the field cannot be removed from it");
         return;
     }
     container_.Remove(entity);
@@ -106,7 +106,7 @@ void Field::RemoveFromField(const std::shared_ptr<Entity>& entity, std::int64_t 
 
 void Field::MoveTo(const std::shared_ptr<Entity>& entity, common::Int2 cell) {
     if (!entity || !container_.HasEntity(*entity)) {
-        Log().Error("An entity that is not on the field cannot move on it");
+        FieldLog().Error("An entity that is not on the field cannot move on it");
         return;
     }
     const common::Int2 delta = cell - entity->GridPosition();
@@ -117,8 +117,8 @@ void Field::MoveTo(const std::shared_ptr<Entity>& entity, common::Int2 cell) {
     for (common::Int2& covered : cells) {
         covered += delta;
         if (!EntityContainer::IsInStorage(covered)) {
-            Log().Error("{} {} cannot move to {}: it would leave the grid", ClassName(typeid(*entity)),
-                        entity->Id(), cell);
+            FieldLog().Error("{} {} cannot move to {}: it would leave the grid", ClassName(typeid(*entity)),
+                             entity->Id(), cell);
             return;
         }
     }
@@ -131,7 +131,7 @@ void Field::MoveTo(const std::shared_ptr<Entity>& entity, common::Int2 cell) {
 
 void Field::Swap(const std::shared_ptr<Entity>& first, const std::shared_ptr<Entity>& second) {
     if (!first || !second || !container_.HasEntity(*first) || !container_.HasEntity(*second)) {
-        Log().Error("Only two entities on the field can swap places");
+        FieldLog().Error("Only two entities on the field can swap places");
         return;
     }
     if (first == second) {

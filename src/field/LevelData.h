@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +25,6 @@ namespace tobrins::field {
 
 // The whole content of one level: its size, its state and one list per entity class. It is the
 // mode's saved level ("level.json", written with type names) and the form of every authored level.
-// Header-only, since the player-data layer reads and writes it.
 class LevelData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     class ReadOnly;
@@ -85,9 +83,9 @@ public:
 // One of a level's entity lists, whatever its class.
 class LevelData::EntityList {
 public:
+    // Made only by LevelData::All, where it is defined.
     template <typename T>
-    explicit EntityList(std::vector<std::shared_ptr<T>>& list)
-        : list_(&list), operations_(&OperationsOf<T>()) {}
+    explicit EntityList(std::vector<std::shared_ptr<T>>& list);
 
     std::size_t Size() const { return operations_->size(list_); }
     std::shared_ptr<Entity> At(std::size_t index) const { return operations_->at(list_, index); }
@@ -102,99 +100,11 @@ private:
     };
 
     template <typename T>
-    static const Operations& OperationsOf() {
-        static const Operations operations{
-            [](const void* list) {
-                return static_cast<const std::vector<std::shared_ptr<T>>*>(list)->size();
-            },
-            [](const void* list, std::size_t index) -> std::shared_ptr<Entity> {
-                return static_cast<const std::vector<std::shared_ptr<T>>*>(list)->at(index);
-            },
-            [](void* list, const std::shared_ptr<Entity>& entity) {
-                auto typed = std::dynamic_pointer_cast<T>(entity);
-                if (!typed) {
-                    throw std::invalid_argument("the entity does not belong in this list");
-                }
-                static_cast<std::vector<std::shared_ptr<T>>*>(list)->push_back(std::move(typed));
-            },
-        };
-        return operations;
-    }
+    static const Operations& OperationsOf();
 
     void* list_;
     const Operations* operations_;
 };
-
-inline std::vector<std::pair<common::EntityType, LevelData::EntityList>> LevelData::All() {
-    return {
-        {common::EntityType::Decoration, EntityList(Decorations)},
-        {common::EntityType::Worker, EntityList(Workers)},
-        {common::EntityType::Coin, EntityList(Coins)},
-        {common::EntityType::Gem, EntityList(Gems)},
-        {common::EntityType::Key, EntityList(Keys)},
-        {common::EntityType::Crown, EntityList(Crowns)},
-        {common::EntityType::Elixir, EntityList(Elixirs)},
-        {common::EntityType::Rock, EntityList(Rocks)},
-        {common::EntityType::Shaft, EntityList(Shafts)},
-        {common::EntityType::Gate, EntityList(Gates)},
-        {common::EntityType::Portal, EntityList(Portals)},
-        {common::EntityType::Cannon, EntityList(Cannons)},
-        {common::EntityType::Barrel, EntityList(Barrels)},
-        {common::EntityType::Dynamite, EntityList(Dynamites)},
-        {common::EntityType::Chest, EntityList(Chests)},
-        {common::EntityType::GemInRock, EntityList(GemsInRocks)},
-        {common::EntityType::ElixirInRock, EntityList(ElixirsInRocks)},
-        {common::EntityType::KeyInRock, EntityList(KeysInRocks)},
-        {common::EntityType::CrownInRock, EntityList(CrownsInRocks)},
-        {common::EntityType::WoodenChestInRock, EntityList(WoodenChestsInRocks)},
-        {common::EntityType::IronChestInRock, EntityList(IronChestsInRocks)},
-        {common::EntityType::ForgedChestInRock, EntityList(ForgedChestsInRocks)},
-        {common::EntityType::SilverChestInRock, EntityList(SilverChestsInRocks)},
-        {common::EntityType::GoldChestInRock, EntityList(GoldChestsInRocks)},
-        {common::EntityType::MysteryBarrel, EntityList(MysteryBarrels)},
-        {common::EntityType::Cone, EntityList(Cones)},
-        {common::EntityType::CrystalInRock, EntityList(CrystalInRocks)},
-        {common::EntityType::Crystal, EntityList(Crystal)},
-        {common::EntityType::Wizard, EntityList(Wizard)},
-    };
-}
-
-inline void LevelData::Describe(platform::reflect::TypeBuilder<LevelData>& type) {
-    type.Name("LevelData")
-        .Tag("Runtime.Level.LevelData, Runtime")
-        .Field("FieldSize", &LevelData::FieldSize)
-        .Field("LevelState", &LevelData::LevelState)
-        .Field("Decorations", &LevelData::Decorations)
-        .Field("Workers", &LevelData::Workers)
-        .Field("Coins", &LevelData::Coins)
-        .Field("Gems", &LevelData::Gems)
-        .Field("Keys", &LevelData::Keys)
-        .Field("Crowns", &LevelData::Crowns)
-        .Field("Elixirs", &LevelData::Elixirs)
-        .Field("Rocks", &LevelData::Rocks)
-        .Field("Shafts", &LevelData::Shafts)
-        .Field("Gates", &LevelData::Gates)
-        .Field("Portals", &LevelData::Portals)
-        .Field("Cannons", &LevelData::Cannons)
-        .Field("Barrels", &LevelData::Barrels)
-        .Field("Dynamites", &LevelData::Dynamites)
-        .Field("Chests", &LevelData::Chests)
-        .Field("GemsInRocks", &LevelData::GemsInRocks)
-        .Field("ElixirsInRocks", &LevelData::ElixirsInRocks)
-        .Field("KeysInRocks", &LevelData::KeysInRocks)
-        .Field("CrownsInRocks", &LevelData::CrownsInRocks)
-        .Field("WoodenChestsInRocks", &LevelData::WoodenChestsInRocks)
-        .Field("IronChestsInRocks", &LevelData::IronChestsInRocks)
-        .Field("ForgedChestsInRocks", &LevelData::ForgedChestsInRocks)
-        .Field("SilverChestsInRocks", &LevelData::SilverChestsInRocks)
-        .Field("GoldChestsInRocks", &LevelData::GoldChestsInRocks)
-        .Field("MysteryBarrels", &LevelData::MysteryBarrels)
-        .Field("Cones", &LevelData::Cones)
-        .Field("CrystalInRocks", &LevelData::CrystalInRocks)
-        .Field("Crystal", &LevelData::Crystal)
-        .Field("Wizard", &LevelData::Wizard)
-        .Property("Version", [](const LevelData& record) { return record.Version(); });
-}
 
 class LevelData::ReadOnly : public userdata::UserDataReadOnly<LevelData> {
 public:

@@ -15,7 +15,7 @@ namespace tobrins::field {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ShaftAutomationInfoCalculatorLog() {
     static const platform::log::FeatureLog log("ShaftAutomate");
     return log;
 }
@@ -119,13 +119,14 @@ const ShaftAutomateRequirementConfig* ShaftAutomationInfoCalculator::FindRequire
     }
     if (loggedMissingRequirements_.emplace(type, level).second) {
         if (hasType) {
-            Log().Error(
+            ShaftAutomationInfoCalculatorLog().Error(
                 "No automation requirement for the shaft {} at the player level {} (the config has {}); "
                 "the shaft cannot be automated",
                 Shaft::TypeName(type), level, found->second.size());
         } else {
-            Log().Error("No automation requirements for the shaft {}; the shaft cannot be automated",
-                        Shaft::TypeName(type));
+            ShaftAutomationInfoCalculatorLog().Error(
+                "No automation requirements for the shaft {}; the shaft cannot be automated",
+                Shaft::TypeName(type));
         }
     }
     return nullptr;
@@ -159,7 +160,8 @@ std::int32_t ShaftAutomationInfoCalculator::HeldCardLevel(const std::string& id)
         return cards[id].GetLevel();
     }
     if (loggedMissingCards_.insert(id).second) {
-        Log().Error("The card {} is not in the player's cards; it counts as locked", id);
+        ShaftAutomationInfoCalculatorLog().Error(
+            "The card {} is not in the player's cards; it counts as locked", id);
     }
     return kLockedCardLevel;
 }

@@ -23,7 +23,7 @@ namespace tobrins::field {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ZonesServiceLog() {
     static const platform::log::FeatureLog log("Zones");
     return log;
 }
@@ -190,7 +190,7 @@ void ZonesService::OnGateActivated(const std::shared_ptr<Gate>& gate) {
     const auto zone = std::find_if(zones_.begin(), zones_.end(),
                                    [row](const ZoneData& candidate) { return candidate.Contains(row); });
     if (zone == zones_.end()) {
-        Log().Error("the activated gate on row {} lies in no zone; nothing is opened", row);
+        ZonesServiceLog().Error("the activated gate on row {} lies in no zone; nothing is opened", row);
         return;
     }
     zone->IsUnlocked = gate->IsActivated();
@@ -231,7 +231,7 @@ std::int32_t ZonesService::GetZonesCount(std::int32_t levelNumber) const {
     const auto& zones = ZonesConfig();
     const auto level = zones.find(levelNumber);
     if (level == zones.end() || level->second.empty()) {
-        Log().Error("Zone config not found. Level: {}", levelNumber);
+        ZonesServiceLog().Error("Zone config not found. Level: {}", levelNumber);
         return 0;
     }
     return static_cast<std::int32_t>(level->second.size());
@@ -241,13 +241,14 @@ ZoneInfo ZonesService::GetZoneConfig(std::int32_t levelNumber, std::int32_t zone
     const auto& zones = ZonesConfig();
     const auto level = zones.find(levelNumber);
     if (level == zones.end()) {
-        Log().Error("Zones config not found. Level: {} AvailableLevels: {}", levelNumber, KeysText(zones));
+        ZonesServiceLog().Error("Zones config not found. Level: {} AvailableLevels: {}", levelNumber,
+                                KeysText(zones));
         return {};
     }
     const auto info = level->second.find(zoneId);
     if (info == level->second.end()) {
-        Log().Error("Zone info not found. Level: {} ZoneId: {} AvailableZoneIds: {}", levelNumber, zoneId,
-                    KeysText(level->second));
+        ZonesServiceLog().Error("Zone info not found. Level: {} ZoneId: {} AvailableZoneIds: {}", levelNumber,
+                                zoneId, KeysText(level->second));
         return {};
     }
     return info->second;

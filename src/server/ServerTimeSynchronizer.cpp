@@ -39,7 +39,7 @@ using platform::log::Logger;
 using platform::time::FrameClock;
 using platform::time::WallClock;
 
-const FeatureLog& Log() {
+const FeatureLog& ServerTimeSynchronizerLog() {
     static const FeatureLog log("ServerTime");
     return log;
 }
@@ -136,15 +136,16 @@ task::Task<ServerTimeResponse> ServerTimeSynchronizer::SyncTime() {
     std::optional<TransactionResult<TimeResponse>> result;
     bool failed = false;
     if (context_ == nullptr) {
-        Log().Error("No server context for the time request; the clock goes on without the server");
+        ServerTimeSynchronizerLog().Error(
+            "No server context for the time request; the clock goes on without the server");
         failed = true;
     } else {
         try {
             TimeTransaction transaction(server_, *context_);
             result = co_await transactionSender_.ExecuteTransaction(transaction);
         } catch (...) {
-            Log().Error("The time request failed: {}",
-                        platform::log::DescribeException(std::current_exception()));
+            ServerTimeSynchronizerLog().Error("The time request failed: {}",
+                                              platform::log::DescribeException(std::current_exception()));
             failed = true;
         }
     }
@@ -183,8 +184,8 @@ std::int64_t ServerTimeSynchronizer::GetGameStartupUtc(std::int64_t currentUtc) 
     } catch (...) {
         // The saver has kept the broken record aside; a clock without a floor is better than a
         // game that cannot start.
-        Log().Error("The last visit could not be read, the clock starts without it: {}",
-                    platform::log::DescribeException(std::current_exception()));
+        ServerTimeSynchronizerLog().Error("The last visit could not be read, the clock starts without it: {}",
+                                          platform::log::DescribeException(std::current_exception()));
     }
     return std::max(currentUtc - common::ServerTime::SecondsSinceStartup(), lastVisitTimeUtc);
 }

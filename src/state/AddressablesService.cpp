@@ -36,7 +36,7 @@
 namespace tobrins::state {
 namespace {
 
-const platform::log::FeatureLog kLog{"Addressables"};
+const platform::log::FeatureLog kAddressablesServiceLog{"Addressables"};
 
 // The places of the pack assets in the service's list, in the order their loads start.
 enum LoadSlot : std::size_t {
@@ -100,7 +100,7 @@ AddressablesService::AddressablesService(std::shared_ptr<GlobalAddressablesPack>
                                          AddressablesConfigsService& configs)
     : pack_(std::move(pack)), configs_(configs) {
     if (pack_ == nullptr) {
-        kLog.Error("No content pack was given; no pack asset can be loaded");
+        kAddressablesServiceLog.Error("No content pack was given; no pack asset can be loaded");
         pack_ = std::make_shared<GlobalAddressablesPack>();
     }
     CurrentInstance() = this;
@@ -204,7 +204,7 @@ platform::task::Task<std::exception_ptr> AddressablesService::SwitchBundles(comm
     for (std::size_t index = 0; index < ModeBundleCount; ++index) {
         if (loads_[index]->Failed()) {
             const std::string text = fmt::format("Loading failed. Type: {}", loads_[index]->AssetTypeName());
-            kLog.Error("{}", text);
+            kAddressablesServiceLog.Error("{}", text);
             if (!failure) {
                 failure = std::make_exception_ptr(std::runtime_error(text));
             }
@@ -218,8 +218,8 @@ platform::task::Task<std::exception_ptr> AddressablesService::SwitchBundles(comm
     }
     for (const std::exception_ptr& outcome : co_await platform::task::WhenAll(std::move(switches))) {
         if (outcome) {
-            kLog.Error("A bundle could not be switched to {}: {}", NameOf(eventType),
-                       platform::log::DescribeException(outcome));
+            kAddressablesServiceLog.Error("A bundle could not be switched to {}: {}", NameOf(eventType),
+                                          platform::log::DescribeException(outcome));
             if (!failure) {
                 failure = outcome;
             }

@@ -21,7 +21,7 @@ using common::EventType;
 using platform::log::Logger;
 using platform::task::Task;
 
-const platform::log::FeatureLog kLog{"EventConfigContainer"};
+const platform::log::FeatureLog kEventConfigContainerLog{"EventConfigContainer"};
 
 template <typename T>
 Task<> StoreInto(Task<std::shared_ptr<T>> load, std::shared_ptr<T>& target) {
@@ -53,8 +53,9 @@ Task<> EventConfigContainer::Reload(EventType eventType) {
 std::optional<config::EventVariantConfig> EventConfigContainer::GetEventComplexityVariant(
     const platform::numeric::BigInteger& magicPoints) const {
     if (variantsConfig_ == nullptr) {
-        kLog.Error("Has no event variants loaded; the variant for {} magic points cannot be chosen",
-                   magicPoints.ToString());
+        kEventConfigContainerLog.Error(
+            "Has no event variants loaded; the variant for {} magic points cannot be chosen",
+            magicPoints.ToString());
         return std::nullopt;
     }
     return variantsConfig_->GetVariant(magicPoints);
@@ -138,7 +139,7 @@ Task<> EventConfigContainer::LoadEvent(EventType eventType) {
         co_await std::move(all);
     } catch (const std::exception& error) {
         SetConfigProvider(previous);
-        kLog.Error(
+        kEventConfigContainerLog.Error(
             "The event configs of {} from {} could not be loaded; the configs loaded before stay in use: {}",
             config::EnumName::Of(eventType), provider->Name, error.what());
         throw;

@@ -8,7 +8,7 @@
 namespace tobrins::state {
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& MechanicsServiceLog() {
     static const platform::log::FeatureLog log("MechanicsService");
     return log;
 }
@@ -51,7 +51,7 @@ void MechanicsService::UnlockOfferwallIfRequired() {
         return;
     }
     mechanics_.MechanicsData().ReadWrite().IsOfferwallLocked.SetValue(false);
-    Log().Log("Offer wall unlocked.");
+    MechanicsServiceLog().Log("Offer wall unlocked.");
 }
 
 int MechanicsService::LevelNumber() const {

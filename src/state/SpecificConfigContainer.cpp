@@ -29,7 +29,7 @@ using platform::task::Task;
 
 namespace {
 
-const platform::log::FeatureLog kLog{"SpecificConfigContainer"};
+const platform::log::FeatureLog kSpecificConfigContainerLog{"SpecificConfigContainer"};
 
 // The parts' loads choose from the provider the container holds while it reloads.
 class ProviderChooser final : public config::IConfigChooser {
@@ -121,8 +121,8 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
     eventType_ = eventType;
     const std::shared_ptr<SpecificConfigProvider> provider = GetConfigProvider(eventType);
     if (provider == nullptr) {
-        kLog.Error("Has no configs for {}; the configs loaded before stay in use",
-                   config::EnumName::Of(eventType));
+        kSpecificConfigContainerLog.Error("Has no configs for {}; the configs loaded before stay in use",
+                                          config::EnumName::Of(eventType));
         throw std::runtime_error("SpecificConfigContainer> Has no SpecificConfigProvider for " +
                                  config::EnumName::Of(eventType));
     }
@@ -150,8 +150,9 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
         co_await std::move(all);
     } catch (const std::exception& error) {
         SetConfigProvider(previous);
-        kLog.Error("The configs of {} from {} could not be loaded; the configs loaded before stay in use: {}",
-                   config::EnumName::Of(eventType), provider->Name, error.what());
+        kSpecificConfigContainerLog.Error(
+            "The configs of {} from {} could not be loaded; the configs loaded before stay in use: {}",
+            config::EnumName::Of(eventType), provider->Name, error.what());
         throw;
     }
     set.Commit();

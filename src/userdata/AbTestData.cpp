@@ -21,7 +21,7 @@ namespace tobrins::userdata {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& AbTestDataLog() {
     static const platform::log::FeatureLog log("AbTest");
     return log;
 }
@@ -35,7 +35,7 @@ const std::string& FallbackAbTestId() {
         while (derived.empty()) {
             derived = AbTestData::AbTestIdFromDeviceId(platform::codec::Guid::NewV4TextN());
         }
-        Log().Warning("The device id gives no AB-test id; a random id is used: {}", derived);
+        AbTestDataLog().Warning("The device id gives no AB-test id; a random id is used: {}", derived);
         return derived;
     }();
     return id;
@@ -82,7 +82,7 @@ std::string AbTestData::AbTestIdFromDeviceId(std::string_view deviceId) {
 
 void AbTestData::SetAbTestIdFromFile(std::string abTestId) {
     if (abTestId.empty()) {
-        Log().Warning("The saved AB-test id is empty; {} is kept instead", AbTestId);
+        AbTestDataLog().Warning("The saved AB-test id is empty; {} is kept instead", AbTestId);
         return;
     }
     AbTestId = std::move(abTestId);

@@ -10,7 +10,7 @@ namespace tobrins::userdata {
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& BalanceVersioningDataBaseLog() {
     static const platform::log::FeatureLog log("Versioning");
     return log;
 }
@@ -40,8 +40,8 @@ bool BalanceVersioningDataBase::SetNewTriggerAndCheckIsReloadNeeded(const std::s
 }
 
 bool BalanceVersioningDataBase::ApplyTrigger(const std::string& newTriggerValue, bool isReloadNeeded) {
-    Log().Log("for {} balance new trigger is set. From {} to {} ", BalanceElementName(), TriggerValue,
-              newTriggerValue);
+    BalanceVersioningDataBaseLog().Log("for {} balance new trigger is set. From {} to {} ",
+                                       BalanceElementName(), TriggerValue, newTriggerValue);
     TriggerValue = newTriggerValue;
     if (isReloadNeeded) {
         UpgradeVersionToCurrent();
@@ -50,7 +50,8 @@ bool BalanceVersioningDataBase::ApplyTrigger(const std::string& newTriggerValue,
 }
 
 void BalanceVersioningDataBase::UpgradeVersion(const std::string& version) {
-    Log().Log("{} Balance and level data set from v{} to v{}", BalanceElementName(), CurrentVersion, version);
+    BalanceVersioningDataBaseLog().Log("{} Balance and level data set from v{} to v{}", BalanceElementName(),
+                                       CurrentVersion, version);
     const std::string previous = CurrentVersion;
     CurrentVersion = version;
     if (previous != version) {

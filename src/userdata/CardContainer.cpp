@@ -17,7 +17,7 @@ namespace {
 namespace json = platform::json;
 namespace reactive = platform::reactive;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CardContainerLog() {
     static const platform::log::FeatureLog log("Cards");
     return log;
 }
@@ -40,18 +40,19 @@ void Read(const json::Value& document, CardContainer& container) {
         return;
     }
     if (!document.IsArray()) {
-        Log().Warning("the saved cards are not a list; they are read as none");
+        CardContainerLog().Warning("the saved cards are not a list; they are read as none");
         return;
     }
     for (const json::Value& entry : document.Items()) {
         const json::Value* key = entry.IsObject() ? entry.Find("Key") : nullptr;
         if (key == nullptr || !key->IsString()) {
-            Log().Warning("a saved card without a text \"Key\" is skipped");
+            CardContainerLog().Warning("a saved card without a text \"Key\" is skipped");
             continue;
         }
         auto [position, added] = container.Cards().try_emplace(key->AsString());
         if (!added) {
-            Log().Warning("the card \"{}\" is saved twice; the first entry is kept", key->AsString());
+            CardContainerLog().Warning("the card \"{}\" is saved twice; the first entry is kept",
+                                       key->AsString());
             continue;
         }
         if (const json::Value* value = entry.Find("Value")) {

@@ -14,7 +14,7 @@ namespace {
 
 using platform::json::Value;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CredentialJsonLog() {
     static const platform::log::FeatureLog log("Credentials");
     return log;
 }
@@ -46,8 +46,8 @@ void NotePlain(const std::string& stored) {
 // The secret of a stored member; nullopt when it cannot be used (logged by kind, never by value).
 std::optional<std::string> Opened(const Value& json, const std::string& key, const CredentialSealer& sealer) {
     if (!json.IsString()) {
-        Log().Warning("\"{}\" is not text ({}); it is left out", key,
-                      platform::json::ToString(json.GetKind()));
+        CredentialJsonLog().Warning("\"{}\" is not text ({}); it is left out", key,
+                                    platform::json::ToString(json.GetKind()));
         return std::nullopt;
     }
     NotePlain(json.AsString());
@@ -100,7 +100,7 @@ platform::json::JsonConverter CredentialJson::Bytes(std::string key, const Crede
                         platform::codec::Base64::TryDecode(json.AsString())) {
                     bytes = std::move(*decoded);
                 } else {
-                    Log().Warning("\"{}\" is not Base64; it is left out", key);
+                    CredentialJsonLog().Warning("\"{}\" is not Base64; it is left out", key);
                 }
                 return;
             }

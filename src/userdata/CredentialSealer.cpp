@@ -22,7 +22,7 @@ namespace {
 
 using Key = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CredentialSealerLog() {
     static const platform::log::FeatureLog log("Credentials");
     return log;
 }
@@ -51,14 +51,15 @@ KeyRead ReadKeyFile(const std::filesystem::path& path, Key& key) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return KeyRead::Missing;
         }
-        Log().Error("the key file {} cannot be read: {}", path.string(), ErrorText(errno));
+        CredentialSealerLog().Error("the key file {} cannot be read: {}", path.string(), ErrorText(errno));
         return KeyRead::Unusable;
     }
     struct stat info {};
     bool ok =
         ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(key.size());
     if (ok && (info.st_mode & 077) != 0) {
-        Log().Warning("the key file {} was readable by others; it is made private", path.string());
+        CredentialSealerLog().Warning("the key file {} was readable by others; it is made private",
+                                      path.string());
         ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     }
     if (ok) {
@@ -77,7 +78,7 @@ KeyRead ReadKeyFile(const std::filesystem::path& path, Key& key) {
     }
     ::close(fd);
     if (!ok) {
-        Log().Error("the key file {} is not a usable key", path.string());
+        CredentialSealerLog().Error("the key file {} is not a usable key", path.string());
     }
     return ok ? KeyRead::Read : KeyRead::Unusable;
 }
@@ -95,7 +96,7 @@ bool WriteKey(const std::filesystem::path& path, const Key& key) {
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        Log().Error("the key file {} cannot be made: {}", path.string(), ErrorText(errno));
+        CredentialSealerLog().Error("the key file {} cannot be made: {}", path.string(), ErrorText(errno));
         return false;
     }
     bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
@@ -117,7 +118,7 @@ bool WriteKey(const std::filesystem::path& path, const Key& key) {
         ok = !code;
     }
     if (!ok) {
-        Log().Error("the key file {} cannot be written", path.string());
+        CredentialSealerLog().Error("the key file {} cannot be written", path.string());
         std::filesystem::remove(temporary, code);
     }
     return ok;
@@ -140,7 +141,7 @@ bool CredentialSealer::IsSealed(std::string_view stored) {
 
 std::optional<std::string> CredentialSealer::Seal(std::string_view secret, std::string_view purpose) const {
     if (!SodiumReady()) {
-        Log().Error("the sealing library cannot start; no credential is sealed");
+        CredentialSealerLog().Error("the sealing library cannot start; no credential is sealed");
         return std::nullopt;
     }
     const std::filesystem::path path = keyFile_();
@@ -149,13 +150,14 @@ std::optional<std::string> CredentialSealer::Seal(std::string_view secret, std::
     if (read == KeyRead::Unusable) {
         // The error may pass (a busy or failing disk); a new key would make every credential
         // sealed with this one unreadable for good.
-        Log().Error("no credential is sealed while the key file {} cannot be used", path.string());
+        CredentialSealerLog().Error("no credential is sealed while the key file {} cannot be used",
+                                    path.string());
         return std::nullopt;
     }
     if (read == KeyRead::Missing) {
         crypto_aead_xchacha20poly1305_ietf_keygen(holder.key.data());
         if (!WriteKey(path, holder.key)) {
-            Log().Error("no credential is sealed, since no key can be kept");
+            CredentialSealerLog().Error("no credential is sealed, since no key can be kept");
             return std::nullopt;
         }
     }
@@ -180,7 +182,7 @@ std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std
         return std::string(stored);
     }
     if (!SodiumReady()) {
-        Log().Error("the sealing library cannot start; a sealed credential cannot be read");
+        CredentialSealerLog().Error("the sealing library cannot start; a sealed credential cannot be read");
         return std::nullopt;
     }
     const std::optional<std::string> box =
@@ -188,12 +190,12 @@ std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std
     constexpr std::size_t overhead =
         crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES;
     if (!box || box->size() < overhead) {
-        Log().Warning("a sealed {} is damaged and cannot be read", purpose);
+        CredentialSealerLog().Warning("a sealed {} is damaged and cannot be read", purpose);
         return std::nullopt;
     }
     KeyHolder holder;
     if (!ReadKey(keyFile_(), holder.key)) {
-        Log().Warning("a sealed {} cannot be read without this install's key", purpose);
+        CredentialSealerLog().Warning("a sealed {} cannot be read without this install's key", purpose);
         return std::nullopt;
     }
     const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
@@ -205,7 +207,7 @@ std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std
         nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, sealedLength,
         reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size(), nonce, holder.key.data());
     if (opened != 0) {
-        Log().Warning("a sealed {} does not open with this install's key", purpose);
+        CredentialSealerLog().Warning("a sealed {} does not open with this install's key", purpose);
         return std::nullopt;
     }
     secret.resize(secretLength);

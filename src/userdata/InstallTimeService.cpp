@@ -22,7 +22,7 @@ namespace {
 
 using platform::device::FileSystem;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& InstallTimeServiceLog() {
     static const platform::log::FeatureLog log("InstallTime");
     return log;
 }
@@ -92,12 +92,13 @@ platform::task::Task<> InstallTimeService::Reload() {
         // The broken file stays where it is for the next start to try again; this run still
         // needs an install time.
         installTimeUtc_ = common::ServerTime::CurrentUtc();
-        Log().Error("{} holds no install time and could not be moved aside; using {} for this run",
-                    path.string(), installTimeUtc_);
+        InstallTimeServiceLog().Error(
+            "{} holds no install time and could not be moved aside; using {} for this run", path.string(),
+            installTimeUtc_);
         co_return;
     }
-    Log().Error("{} holds no install time; kept it as {} and starting a new one", path.string(),
-                aside->string());
+    InstallTimeServiceLog().Error("{} holds no install time; kept it as {} and starting a new one",
+                                  path.string(), aside->string());
     Create();
 }
 

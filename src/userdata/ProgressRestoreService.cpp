@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::device::FileSystem;
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ProgressRestoreServiceLog() {
     static const platform::log::FeatureLog log("ProgressRestore");
     return log;
 }
@@ -213,7 +213,7 @@ bool ProgressRestoreService::Apply(const std::string& archiveName, const std::st
         Fail("the prepared progress " + archiveName + " cannot be unpacked: " + problem);
     } else if (const fs::path progress = staging / std::string(RestoreFolderName);
                !FileSystem::DirectoryExists(progress)) {
-        Log().Error("Progress Not Found: {}", progress.string());
+        ProgressRestoreServiceLog().Error("Progress Not Found: {}", progress.string());
         Fail("the prepared progress " + archiveName + " holds no \"Progress\" folder");
     } else {
         applied = SwapProgress(progress);
@@ -286,14 +286,15 @@ bool ProgressRestoreService::RecoverInterruptedRestore() {
     // Otherwise the old progress was being moved aside and nothing new was moved in yet: it lies
     // partly in the backup and partly where it was.
     if (!MoveFromTo(backup, global)) {
-        Log().Error("an interrupted restore could not be rolled back; its backup stays in {}",
-                    backup.string());
+        ProgressRestoreServiceLog().Error(
+            "an interrupted restore could not be rolled back; its backup stays in {}", backup.string());
         return false;
     }
     std::error_code code;
     fs::remove_all(backup, code);
     fs::remove_all(global / std::string(StagingFolderName), code);
-    Log().Warning("an interrupted restore was rolled back: the progress from before it is in place again");
+    ProgressRestoreServiceLog().Warning(
+        "an interrupted restore was rolled back: the progress from before it is in place again");
     return true;
 }
 
@@ -323,7 +324,7 @@ void ProgressRestoreService::SendAnalyticsEvent(const std::string& phase, const 
 }
 
 void ProgressRestoreService::Fail(const std::string& problem) const {
-    Log().Error("{}", problem);
+    ProgressRestoreServiceLog().Error("{}", problem);
     if (common::ErrorReporter* reporter = common::ErrorReporter::Current()) {
         common::ErrorData error;
         error.Group = "Progress Restore";

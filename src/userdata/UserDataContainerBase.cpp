@@ -12,7 +12,7 @@
 namespace tobrins::userdata {
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& UserDataContainerBaseLog() {
     static const platform::log::FeatureLog log("UserData");
     return log;
 }
@@ -98,7 +98,7 @@ void UserDataContainerBase::ForceSave() {
 }
 
 void UserDataContainerBase::NoteFirstEnterKept(const std::string& fileName) {
-    Log().Warning(
+    UserDataContainerBaseLog().Warning(
         "\"{}\" could not be used, but other records of its place were read: this is no first "
         "start, and the starting values are not applied",
         fileName);
@@ -111,8 +111,8 @@ void UserDataContainerBase::ReportLoadFailure(const Registration& registration, 
     } catch (...) {
         // The report goes out all the same.
     }
-    Log().Error("\"{}\" could not be loaded; the game goes on with its defaults: {}", fileName,
-                platform::log::DescribeException(failure));
+    UserDataContainerBaseLog().Error("\"{}\" could not be loaded; the game goes on with its defaults: {}",
+                                     fileName, platform::log::DescribeException(failure));
     common::ExceptionExtensions::LogTobrinsException(failure);
 }
 

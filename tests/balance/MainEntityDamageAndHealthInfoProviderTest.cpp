@@ -23,7 +23,7 @@ namespace {
 
 using Condition = balance::DamageAndHealthModifierConfig::DamageAndHealthOverrideConditions;
 
-class FakeLegendaryItems final : public LegendaryItemsInfoProvider {
+class FakeCriticalDamageItems final : public LegendaryItemsInfoProvider {
 public:
     float GetBonus(common::LegendaryItemType type) const override {
         return type == common::LegendaryItemType::CriticalHitDamageBonus ? critDamage : 0.0f;
@@ -65,7 +65,7 @@ protected:
 
     config::FirebaseRemoteConfigContainer remote_;
     ads::CampaignsService campaigns_{globalConfigs_, GlobalUserData(), remote_};
-    FakeLegendaryItems legendary_;
+    FakeCriticalDamageItems legendary_;
     EntityDamageBoosterInfoProvider booster_{configs_.Cards, UserData().Resource(), cards_};
     MainEntityDamageAndHealthInfoProvider provider_{configs_.DamageAndHealth,
                                                     configs_.DamageAndHealthModifier,

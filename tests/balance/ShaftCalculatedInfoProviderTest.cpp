@@ -25,7 +25,7 @@ using platform::numeric::BigInteger;
 const std::string kFullIncome =
     "bi(baseIncome * shaftLevel * bonusLevelMultiplier * cardMultiplier * (1.0 + shaftBonus))";
 
-class FakeLegendaryItems final : public LegendaryItemsInfoProvider {
+class FakeLegendaryBonuses final : public LegendaryItemsInfoProvider {
 public:
     float GetBonus(LegendaryItemType type) const override {
         const auto found = bonuses.find(type);
@@ -105,7 +105,7 @@ protected:
 
     ReloadingConfigs shaftConfigs_;
     FakeShaftZones zones_;
-    FakeLegendaryItems legendary_;
+    FakeLegendaryBonuses legendary_;
     std::vector<config::CardConfig> cardList_;
     CardInfoProvider shaftCards_{UserData().Resource(), GlobalUserData(), configs_.Cards,
                                  configs_.CardsUpgradeCosts, configs_.CardsUpgradeRewards};

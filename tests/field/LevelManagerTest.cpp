@@ -35,7 +35,7 @@ public:
 };
 
 template <typename T>
-std::shared_ptr<T> Make(Int2 anchor, std::vector<Int2> cells = {}) {
+std::shared_ptr<T> MakeEntity(Int2 anchor, std::vector<Int2> cells = {}) {
     auto entity = std::make_shared<T>();
     entity->SetGridPosition(anchor);
     entity->SetCells(cells.empty() ? std::vector<Int2>{anchor} : std::move(cells));
@@ -44,7 +44,7 @@ std::shared_ptr<T> Make(Int2 anchor, std::vector<Int2> cells = {}) {
 
 template <typename T>
 std::shared_ptr<T> MakeFilled(Int2 anchor, float fillRatio, std::vector<Int2> cells = {}) {
-    auto entity = Make<T>(anchor, std::move(cells));
+    auto entity = MakeEntity<T>(anchor, std::move(cells));
     entity->SetFillRatio(fillRatio);
     return entity;
 }
@@ -213,7 +213,7 @@ TEST_F(LevelManagerTest, TheSavedSizeSetsTheFieldAndAMissingStateIsReplacedAndRe
 
     LevelData stateless;
     stateless.LevelState = nullptr;
-    stateless.Workers.push_back(Make<Worker>({3, 3}));
+    stateless.Workers.push_back(MakeEntity<Worker>({3, 3}));
     PutSavedLevel(std::move(stateless), 0);
     log_.Clear();
     Await(NewScene().Initialize(nullptr));
@@ -255,7 +255,7 @@ TEST_F(LevelManagerTest, AFilledRockOrItemOfASavedLevelLoadsAsItsRewardWouldLeav
             }
             fillTimes.push_back(change.second);
             field_->RemoveFromField(entity, change.second);
-            ASSERT_TRUE(field_->AddToField(Make<Coin>(entity->GridPosition(), entity->Cells())));
+            ASSERT_TRUE(field_->AddToField(MakeEntity<Coin>(entity->GridPosition(), entity->Cells())));
         }));
     Strings atLoad;
     subscriptions_.Add(

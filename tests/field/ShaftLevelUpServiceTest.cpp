@@ -36,7 +36,7 @@ using platform::numeric::BigInteger;
 using test_support::FakeShaftUiView;
 
 // Level n costs 10 * n coins.
-class FakeShaftInfo final : public balance::IShaftInfoProvider {
+class FakePricedShaftInfo final : public balance::IShaftInfoProvider {
 public:
     BigInteger GetRewardFromShaft(const balance::IShaftFacts&) override { return income; }
     float GetFillTime(const balance::IShaftFacts&) override { return 1; }
@@ -150,7 +150,7 @@ protected:
     std::unique_ptr<state::UserDataContainer> userData_;
     Field field_;
     EntityStateChanged entityStateChanged_;
-    FakeShaftInfo shaftInfo_;
+    FakePricedShaftInfo shaftInfo_;
     FakeBonusFormula bonusFormula_;
     FakeResourceGiver giver_;
     FakeAdsDoubleIncome ads_;

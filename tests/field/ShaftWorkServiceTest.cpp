@@ -35,7 +35,7 @@ using platform::reactive::Unit;
 constexpr std::int64_t kHour = 3600;
 
 // Coins of a fill and fills per second by shaft type.
-class FakeShaftInfo final : public balance::IShaftInfoProvider {
+class FakeShaftRates final : public balance::IShaftInfoProvider {
 public:
     BigInteger GetRewardFromShaft(const balance::IShaftFacts& shaft) override {
         return BigInteger(reward[shaft.Type()]);
@@ -221,7 +221,7 @@ protected:
     events::EventsService events_;
     std::unique_ptr<state::FormulaStateViews> formulaViews_;
     std::unique_ptr<balance::FormulaEngine> engine_;
-    FakeShaftInfo info_;
+    FakeShaftRates info_;
     FakeViews views_;
     FakeDoubledIncome ads_;
     FakePopups popups_;

@@ -12,6 +12,7 @@
 #include "ads/NoAdsService.h"
 #include "platform/time/FixedOffsetTimeZone.h"
 #include "platform/time/TimeZone.h"
+#include "state/PermanentNoAdsEnd.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::userdata {
@@ -19,8 +20,7 @@ namespace {
 
 using test_support::Now;
 
-// 1 January 2040, 00:00 UTC.
-constexpr std::int64_t PermanentEndUtc = 2'208'988'800;
+using state::test_support::kPermanentNoAdsEndUtc;
 
 class GlobalUserDataContainerTest : public test_support::ContainerFixture {
 protected:
@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(GlobalUserDataContainerTest, APermanentNoAdsEndIsMidnightOfTheYear2040OnTheDevicesClock) {
-    EXPECT_EQ(ads::NoAdsService::PermanentNoAdsEndTime(), PermanentEndUtc);
+    EXPECT_EQ(ads::NoAdsService::PermanentNoAdsEndTime(), kPermanentNoAdsEndUtc);
     const platform::time::FixedOffsetTimeZone berlin(std::chrono::hours(1));
     platform::time::TimeZone::SetCurrent(&berlin);
-    EXPECT_EQ(ads::NoAdsService::PermanentNoAdsEndTime(), PermanentEndUtc - 3600);
+    EXPECT_EQ(ads::NoAdsService::PermanentNoAdsEndTime(), kPermanentNoAdsEndUtc - 3600);
     platform::time::TimeZone::SetCurrent(&zone_);
 }
 
@@ -45,10 +45,10 @@ TEST_F(GlobalUserDataContainerTest, AnyPositiveNoAdsEndMeansNoAdsForGood) {
     } cases[] = {
         {0, 0},
         {-5, -5},
-        {1, PermanentEndUtc},
-        {PermanentEndUtc - 1, PermanentEndUtc},
-        {PermanentEndUtc, PermanentEndUtc},
-        {PermanentEndUtc + 10, PermanentEndUtc + 10},
+        {1, kPermanentNoAdsEndUtc},
+        {kPermanentNoAdsEndUtc - 1, kPermanentNoAdsEndUtc},
+        {kPermanentNoAdsEndUtc, kPermanentNoAdsEndUtc},
+        {kPermanentNoAdsEndUtc + 10, kPermanentNoAdsEndUtc + 10},
     };
     for (const auto& testCase : cases) {
         Write(Root() / "noAds.json", fmt::format(R"({{"AdsDisabledEndTimeLocal":{}}})", testCase.stored));

@@ -12,6 +12,7 @@
 #include "events/EventsService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/log/LogLevel.h"
+#include "state/PermanentNoAdsEnd.h"
 #include "userdata/ContainerTestSupport.h"
 
 namespace tobrins::userdata {
@@ -19,8 +20,7 @@ namespace {
 
 using platform::device::FileSystem;
 
-// 1 January 2040, 00:00 UTC: what the global records make of any positive no-ads end.
-constexpr std::int64_t PermanentEndUtc = 2'208'988'800;
+using state::test_support::kPermanentNoAdsEndUtc;
 
 class UserDataContainerTest : public test_support::ContainerFixture {
 protected:
@@ -69,9 +69,9 @@ TEST_F(UserDataContainerTest, NoAdsKeepsTheDoubledIncomeOnInTheMainGameOnly) {
         std::int64_t incomeEnd;
         std::int64_t expected;
     } cases[] = {
-        {"Main", 1, 100, PermanentEndUtc},
+        {"Main", 1, 100, kPermanentNoAdsEndUtc},
         {"Main", 0, 100, 100},
-        {"Main", PermanentEndUtc, PermanentEndUtc + 50, PermanentEndUtc + 50},
+        {"Main", kPermanentNoAdsEndUtc, kPermanentNoAdsEndUtc + 50, kPermanentNoAdsEndUtc + 50},
         {"Event7", 1, 100, 100},
     };
     for (const auto& testCase : cases) {

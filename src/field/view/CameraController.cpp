@@ -35,7 +35,7 @@ namespace tween = platform::engine::tween;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CameraControllerLog() {
     static const platform::log::FeatureLog log("CameraController");
     return log;
 }
@@ -138,7 +138,7 @@ void CameraController::MoveCameraToSmithy() {
             return;
         }
         if (smithies.size() > 1) {
-            Log().Error("More than one smithy found on field!");
+            CameraControllerLog().Error("More than one smithy found on field!");
             return;
         }
         needToMoveCameraAfterSmithyAdded_ = false;

@@ -23,7 +23,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& CameraServiceLog() {
     static const platform::log::FeatureLog log("CameraService");
     return log;
 }
@@ -77,7 +77,8 @@ void CameraService::UpdateVisibleRect() {
     if (!bottomLeft.has_value() || !topRight.has_value()) {
         // Keeping the last rectangle leaves the scroll its bounds; a camera that does not look at
         // the level has nothing better to offer.
-        Log().Warning("The camera's view does not meet the level plane; the visible rectangle stays");
+        CameraServiceLog().Warning(
+            "The camera's view does not meet the level plane; the visible rectangle stays");
         return;
     }
     visibleRect_ = ui::Rect::MinMax(bottomLeft->x, bottomLeft->z, topRight->x, topRight->z);

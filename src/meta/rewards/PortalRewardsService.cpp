@@ -12,7 +12,7 @@ using meta::PortalRewardConfig;
 
 namespace {
 
-const platform::log::FeatureLog kLog{"PortalRewards"};
+const platform::log::FeatureLog kPortalRewardsServiceLog{"PortalRewards"};
 
 }  // namespace
 
@@ -77,7 +77,8 @@ std::string PortalRewardsService::GetRewardChestId(std::int32_t levelIndex) cons
     const PortalRewardConfig& config = portalRewards_;
     const auto found = config.find(levelIndex + 1);
     if (found == config.end() || found->second.ChestIds.empty()) {
-        kLog.Error("The portal of level {} has no chest in the portal reward config", levelIndex + 1);
+        kPortalRewardsServiceLog.Error("The portal of level {} has no chest in the portal reward config",
+                                       levelIndex + 1);
         return {};
     }
     return found->second.ChestIds.front();

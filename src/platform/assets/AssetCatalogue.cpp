@@ -12,7 +12,7 @@
 namespace tobrins::platform::assets {
 namespace {
 
-const log::FeatureLog kLog{"Assets"};
+const log::FeatureLog kAssetCatalogueLog{"Assets"};
 
 // A file must stay inside the content root: a catalogue is input like any other document.
 bool IsSafeRelativePath(const std::filesystem::path& file) {
@@ -41,7 +41,7 @@ AssetCatalogue AssetCatalogue::Load(const std::filesystem::path& contentRoot) {
     const std::filesystem::path path = contentRoot / FileName;
     const std::optional<std::string> text = device::FileSystem::ReadAllText(path);
     if (!text.has_value()) {
-        kLog.Error("The catalogue {} cannot be read; no asset can be loaded", path.string());
+        kAssetCatalogueLog.Error("The catalogue {} cannot be read; no asset can be loaded", path.string());
         return {};
     }
     return Parse(*text, path.string());
@@ -52,11 +52,12 @@ AssetCatalogue AssetCatalogue::Parse(std::string_view text, std::string_view ori
     try {
         document = json::JsonParser::Parse(text);
     } catch (const std::exception& error) {
-        kLog.Error("The catalogue {} is no valid JSON ({}); no asset can be loaded", origin, error.what());
+        kAssetCatalogueLog.Error("The catalogue {} is no valid JSON ({}); no asset can be loaded", origin,
+                                 error.what());
         return {};
     }
     if (!document.IsObject()) {
-        kLog.Error("The catalogue {} is not an object; no asset can be loaded", origin);
+        kAssetCatalogueLog.Error("The catalogue {} is not an object; no asset can be loaded", origin);
         return {};
     }
 
@@ -64,7 +65,7 @@ AssetCatalogue AssetCatalogue::Parse(std::string_view text, std::string_view ori
     catalogue.id_ = TextMember(document, "id").value_or(std::string(origin));
     const json::Value* assets = document.Find("assets");
     if (assets == nullptr || !assets->IsArray()) {
-        kLog.Error("The catalogue {} has no list of assets; no asset can be loaded", origin);
+        kAssetCatalogueLog.Error("The catalogue {} has no list of assets; no asset can be loaded", origin);
         return catalogue;
     }
 
@@ -72,7 +73,8 @@ AssetCatalogue AssetCatalogue::Parse(std::string_view text, std::string_view ori
     for (const json::Value& item : assets->Items()) {
         ++position;
         if (!item.IsObject()) {
-            kLog.Error("Entry {} of the catalogue {} is not an object; left out", position, origin);
+            kAssetCatalogueLog.Error("Entry {} of the catalogue {} is not an object; left out", position,
+                                     origin);
             continue;
         }
         AssetEntry entry;
@@ -96,20 +98,20 @@ AssetCatalogue AssetCatalogue::Parse(std::string_view text, std::string_view ori
 
 bool AssetCatalogue::Add(AssetEntry entry, std::string_view origin) {
     if (entry.key.empty() || entry.type.empty()) {
-        kLog.Error("An entry of the catalogue {} has no key or no type (key \"{}\"); left out", origin,
-                   entry.key);
+        kAssetCatalogueLog.Error("An entry of the catalogue {} has no key or no type (key \"{}\"); left out",
+                                 origin, entry.key);
         return false;
     }
     if (!IsSafeRelativePath(entry.file)) {
-        kLog.Error(
+        kAssetCatalogueLog.Error(
             "The asset \"{}\" of the catalogue {} names the file \"{}\", which is not a path inside "
             "the content pack; left out",
             entry.key, origin, entry.file.string());
         return false;
     }
     if (index_.contains(entry.key)) {
-        kLog.Error("The key \"{}\" is given twice in the catalogue {}; the first entry is kept", entry.key,
-                   origin);
+        kAssetCatalogueLog.Error("The key \"{}\" is given twice in the catalogue {}; the first entry is kept",
+                                 entry.key, origin);
         return false;
     }
     index_.emplace(entry.key, entries_.size());

@@ -8,7 +8,7 @@
 namespace tobrins::platform::assets {
 namespace {
 
-const log::FeatureLog kLog{"Assets"};
+const log::FeatureLog kAssetTraitsLog{"Assets"};
 
 std::optional<float> NumberOf(const json::Value* value) {
     if (value == nullptr || !value->IsNumber()) {
@@ -26,13 +26,14 @@ void ApplySettings(const AssetSource& source, Sprite& sprite) {
         if (*pixelsPerUnit > 0.0f) {
             sprite.pixelsPerUnit = *pixelsPerUnit;
         } else {
-            kLog.Warning("The sprite \"{}\" has pixelsPerUnit {}; 100 is used", source.Key(), *pixelsPerUnit);
+            kAssetTraitsLog.Warning("The sprite \"{}\" has pixelsPerUnit {}; 100 is used", source.Key(),
+                                    *pixelsPerUnit);
         }
     }
     if (const json::Value* border = settings.Find("border"); border != nullptr) {
         if (!border->IsArray() || border->Size() != 4) {
-            kLog.Warning("The sprite \"{}\" has a border that is not four numbers; it is ignored",
-                         source.Key());
+            kAssetTraitsLog.Warning("The sprite \"{}\" has a border that is not four numbers; it is ignored",
+                                    source.Key());
             return;
         }
         const std::optional<float> left = NumberOf(&(*border)[0]);
@@ -40,8 +41,8 @@ void ApplySettings(const AssetSource& source, Sprite& sprite) {
         const std::optional<float> right = NumberOf(&(*border)[2]);
         const std::optional<float> top = NumberOf(&(*border)[3]);
         if (!left || !bottom || !right || !top) {
-            kLog.Warning("The sprite \"{}\" has a border that is not four numbers; it is ignored",
-                         source.Key());
+            kAssetTraitsLog.Warning("The sprite \"{}\" has a border that is not four numbers; it is ignored",
+                                    source.Key());
             return;
         }
         sprite.border = SpriteBorder{*left, *bottom, *right, *top};

@@ -8,7 +8,7 @@
 namespace tobrins::platform::audio {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& AudioClipTableLog() {
     static const log::FeatureLog log{"Audio"};
     return log;
 }
@@ -23,17 +23,17 @@ AudioClipTable::AudioClipTable(const std::vector<AudioClip>& clips) {
 
 bool AudioClipTable::Add(AudioClip clip) {
     if (clip.key.empty()) {
-        Log().Warning("a clip without a key is left out of the clip table");
+        AudioClipTableLog().Warning("a clip without a key is left out of the clip table");
         return false;
     }
     if (!std::isfinite(clip.lengthSeconds) || clip.lengthSeconds < 0.0) {
-        Log().Warning("clip '{}' has the length {}; it is left out of the clip table", clip.key,
-                      clip.lengthSeconds);
+        AudioClipTableLog().Warning("clip '{}' has the length {}; it is left out of the clip table", clip.key,
+                                    clip.lengthSeconds);
         return false;
     }
     const auto found = clips_.find(clip.key);
     if (found != clips_.end()) {
-        Log().Warning("clip '{}' is in the clip table twice; the later one is kept", clip.key);
+        AudioClipTableLog().Warning("clip '{}' is in the clip table twice; the later one is kept", clip.key);
         found->second = std::move(clip);
         return true;
     }
@@ -48,7 +48,7 @@ const AudioClip* AudioClipTable::Find(std::string_view key) const {
         return &found->second;
     }
     if (reportedMissing_.emplace(key).second) {
-        Log().Warning("no clip '{}' in the clip table; it stays silent", key);
+        AudioClipTableLog().Warning("no clip '{}' in the clip table; it stays silent", key);
     }
     return nullptr;
 }

@@ -8,7 +8,7 @@
 namespace tobrins::platform::audio {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& AudioSourcePoolLog() {
     static const log::FeatureLog log{"Audio"};
     return log;
 }
@@ -18,7 +18,8 @@ const log::FeatureLog& Log() {
 AudioSourcePool::AudioSourcePool(AudioOutput& output, std::string group, std::size_t size)
     : group_(std::move(group)) {
     if (size == 0) {
-        Log().Warning("the source pool of group '{}' was asked for no sources; it gets one", group_);
+        AudioSourcePoolLog().Warning("the source pool of group '{}' was asked for no sources; it gets one",
+                                     group_);
         size = 1;
     }
     slots_.reserve(size);
@@ -33,7 +34,7 @@ AudioSourcePool::AudioSourcePool(AudioOutput& output, std::string group, std::si
 AudioSource* AudioSourcePool::Take() {
     Slot* slot = Pick();
     if (slot == nullptr) {
-        Log().Warning("every source of group '{}' is taken; none is left to take", group_);
+        AudioSourcePoolLog().Warning("every source of group '{}' is taken; none is left to take", group_);
         return nullptr;
     }
     slot->taken = true;
@@ -45,7 +46,8 @@ void AudioSourcePool::Return(AudioSource& source) {
     const auto found = std::find_if(slots_.begin(), slots_.end(),
                                     [&](const Slot& slot) { return slot.source.get() == &source; });
     if (found == slots_.end() || !found->taken) {
-        Log().Warning("a source given back to the pool of group '{}' was not taken from it", group_);
+        AudioSourcePoolLog().Warning("a source given back to the pool of group '{}' was not taken from it",
+                                     group_);
         return;
     }
     found->source->Stop();
@@ -98,7 +100,8 @@ void AudioSourcePool::Reset(AudioSource& source) const {
 AudioSource* AudioSourcePool::PlayOn(const AudioClip& clip, float volume, bool loop) {
     Slot* slot = Pick();
     if (slot == nullptr) {
-        Log().Warning("every source of group '{}' is taken; '{}' is not played", group_, clip.key);
+        AudioSourcePoolLog().Warning("every source of group '{}' is taken; '{}' is not played", group_,
+                                     clip.key);
         return nullptr;
     }
     AudioSource& source = *slot->source;

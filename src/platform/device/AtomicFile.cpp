@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& AtomicFileLog() {
     static const log::FeatureLog log("AtomicFile");
     return log;
 }
@@ -120,7 +120,8 @@ bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, 
     BatchEntry entry{path, contents, mode, {}};
     const bool written = WriteBatch(std::span<BatchEntry>(&entry, 1));
     if (!written) {
-        Log().Warning("cannot write {}: {}; the previous file is kept", path.string(), entry.error.message());
+        AtomicFileLog().Warning("cannot write {}: {}; the previous file is kept", path.string(),
+                                entry.error.message());
     }
     if (errorOut != nullptr) {
         *errorOut = entry.error;
@@ -193,8 +194,8 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
             syncError = directory.openError ? directory.openError : directory.handle.Sync();
         }
         if (syncError) {
-            Log().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), path.string(),
-                          syncError.message());
+            AtomicFileLog().Warning("cannot {} {}: {}", StepName(Step::SyncDirectory), path.string(),
+                                    syncError.message());
         }
     }
     return std::all_of(entries.begin(), entries.end(), [](const BatchEntry& entry) { return !entry.error; });

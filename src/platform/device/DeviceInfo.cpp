@@ -20,7 +20,7 @@
 namespace tobrins::platform::device {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& DeviceInfoLog() {
     static const log::FeatureLog log("DeviceInfo");
     return log;
 }
@@ -133,8 +133,8 @@ void DeviceInfo::ClearFreeDiskSpaceOverride() {
 std::optional<std::uint64_t> DeviceInfo::FreeDiskSpaceAt(const std::filesystem::path& path) {
     struct statvfs info {};
     if (::statvfs(path.c_str(), &info) != 0) {
-        Log().Warning("cannot read the free space at {}: {}", path.string(),
-                      std::error_code(errno, std::generic_category()).message());
+        DeviceInfoLog().Warning("cannot read the free space at {}: {}", path.string(),
+                                std::error_code(errno, std::generic_category()).message());
         return std::nullopt;
     }
     // f_bavail, not f_bfree: the blocks reserved for root are not the game's to use.
@@ -143,8 +143,8 @@ std::optional<std::uint64_t> DeviceInfo::FreeDiskSpaceAt(const std::filesystem::
 
 void DeviceInfo::SetScreenSize(ScreenSize size) {
     if (size.width <= 0 || size.height <= 0) {
-        Log().Warning("refused the screen size {}x{}; keeping {}x{}", size.width, size.height, screen_.width,
-                      screen_.height);
+        DeviceInfoLog().Warning("refused the screen size {}x{}; keeping {}x{}", size.width, size.height,
+                                screen_.width, screen_.height);
         return;
     }
     screen_ = size;
@@ -152,7 +152,7 @@ void DeviceInfo::SetScreenSize(ScreenSize size) {
 
 void DeviceInfo::SetDpi(float dpi) {
     if (!std::isfinite(dpi) || dpi < 0.0f) {
-        Log().Warning("refused the display density {}; keeping {}", dpi, dpi_);
+        DeviceInfoLog().Warning("refused the display density {}; keeping {}", dpi, dpi_);
         return;
     }
     dpi_ = dpi;
@@ -175,9 +175,10 @@ void DeviceInfo::SetSafeArea(std::optional<ScreenRect> area) {
     safeArea_ = area;
     if (area && !(SafeArea() == *area)) {
         const ScreenRect kept = SafeArea();
-        Log().Warning("safe area ({}, {}, {}, {}) reaches outside the {}x{} screen; using ({}, {}, {}, {})",
-                      area->x, area->y, area->width, area->height, screen_.width, screen_.height, kept.x,
-                      kept.y, kept.width, kept.height);
+        DeviceInfoLog().Warning(
+            "safe area ({}, {}, {}, {}) reaches outside the {}x{} screen; using ({}, {}, {}, {})", area->x,
+            area->y, area->width, area->height, screen_.width, screen_.height, kept.x, kept.y, kept.width,
+            kept.height);
     }
 }
 
@@ -192,7 +193,7 @@ const std::string& DeviceInfo::DeviceUniqueIdentifier() {
         preferences.SetString(kDeviceIdKey, deviceId_);
         // Saved at once: a crash before the next save would otherwise give the player a new id.
         preferences.Save();
-        Log().Log("made a new device id {}", deviceId_);
+        DeviceInfoLog().Log("made a new device id {}", deviceId_);
     }
     return deviceId_;
 }

@@ -12,13 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& FileSystemLog() {
     static const log::FeatureLog log("FileSystem");
     return log;
 }
 
 void Warn(std::string_view operation, const fs::path& path, const std::error_code& error) {
-    Log().Warning("cannot {} {}: {}", operation, path.string(), error.message());
+    FileSystemLog().Warning("cannot {} {}: {}", operation, path.string(), error.message());
 }
 
 std::optional<std::string> ReadWhole(const fs::path& path) {
@@ -206,7 +206,8 @@ bool FileSystem::Move(const fs::path& source, const fs::path& target) {
         CopyThenRemove(source, target, error);
     }
     if (error) {
-        Log().Warning("cannot move {} to {}: {}", source.string(), target.string(), error.message());
+        FileSystemLog().Warning("cannot move {} to {}: {}", source.string(), target.string(),
+                                error.message());
         return false;
     }
     return true;

@@ -23,7 +23,7 @@ constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& PreferencesLog() {
     static const log::FeatureLog log("Preferences");
     return log;
 }
@@ -90,11 +90,11 @@ void Preferences::Load() {
     if (!document.is_object()) {
         const fs::path aside = FreeAsidePath(file_);
         if (FileSystem::Move(file_, aside)) {
-            Log().Warning("{} is not a valid preferences file; kept it as {} and starting empty",
-                          file_.string(), aside.string());
+            PreferencesLog().Warning("{} is not a valid preferences file; kept it as {} and starting empty",
+                                     file_.string(), aside.string());
         } else {
             savingBlocked_ = true;
-            Log().Error(
+            PreferencesLog().Error(
                 "{} is not a valid preferences file and could not be kept aside; starting empty and "
                 "leaving it untouched",
                 file_.string());
@@ -109,7 +109,8 @@ void Preferences::Load() {
             return;
         }
         if (!it->is_object()) {
-            Log().Warning("{}: \"{}\" is not an object; its values are dropped", file_.string(), section);
+            PreferencesLog().Warning("{}: \"{}\" is not an object; its values are dropped", file_.string(),
+                                     section);
             ++dropped;
             return;
         }
@@ -117,8 +118,8 @@ void Preferences::Load() {
             if (auto converted = convert(value)) {
                 values_.insert_or_assign(key, Value(std::move(*converted)));
             } else {
-                Log().Warning("{}: \"{}\" in \"{}\" holds {}; dropped", file_.string(), key, section,
-                              value.dump());
+                PreferencesLog().Warning("{}: \"{}\" in \"{}\" holds {}; dropped", file_.string(), key,
+                                         section, value.dump());
                 ++dropped;
             }
         }
@@ -136,10 +137,10 @@ void Preferences::Load() {
         fs::copy_file(file_, aside, error);
         if (error) {
             savingBlocked_ = true;
-            Log().Error("could not copy {} to {} ({}); leaving the file untouched", file_.string(),
-                        aside.string(), error.message());
+            PreferencesLog().Error("could not copy {} to {} ({}); leaving the file untouched", file_.string(),
+                                   aside.string(), error.message());
         } else {
-            Log().Warning("kept the original of {} as {}", file_.string(), aside.string());
+            PreferencesLog().Warning("kept the original of {} as {}", file_.string(), aside.string());
         }
     }
 }
@@ -184,7 +185,7 @@ void Preferences::SetInt(std::string_view key, std::int32_t value) {
 
 void Preferences::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log().Warning("refused a non-finite value for \"{}\"; the previous value is kept", key);
+        PreferencesLog().Warning("refused a non-finite value for \"{}\"; the previous value is kept", key);
         return;
     }
     Set(key, value);
@@ -249,7 +250,7 @@ bool Preferences::Save() {
         return true;
     }
     if (savingBlocked_) {
-        Log().Error("not saving {}: it holds data that could not be kept aside", file_.string());
+        PreferencesLog().Error("not saving {}: it holds data that could not be kept aside", file_.string());
         return false;
     }
     if (file_.has_parent_path() && !FileSystem::CreateDirectories(file_.parent_path())) {

@@ -25,7 +25,7 @@ namespace {
 
 using reflect::TypeKind;
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& ObjectReaderLog() {
     static const log::FeatureLog log("Json");
     return log;
 }
@@ -537,7 +537,7 @@ bool ObjectReader::Mismatch(const Value& json, std::string_view expected) {
 }
 
 void ObjectReader::Warn(std::string_view problem) {
-    Log().Warning("{}: {}", DocumentScope::Describe(path_), problem);
+    ObjectReaderLog().Warning("{}: {}", DocumentScope::Describe(path_), problem);
 }
 
 void ObjectReader::Fail(const std::string& reason) {

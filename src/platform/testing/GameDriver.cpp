@@ -29,7 +29,7 @@ namespace {
 
 using engine::GameObject;
 
-const log::FeatureLog kLog{"TestDriver"};
+const log::FeatureLog kGameDriverLog{"TestDriver"};
 
 // A frame count is rounded up unless the time is within this of a whole number of frames, so a
 // time written as a sum of frame lengths does not gain a frame from rounding.
@@ -149,7 +149,7 @@ void GameDriver::RunFrames(int count) {
 
 std::int64_t GameDriver::RunSeconds(double seconds) {
     if (!std::isfinite(seconds)) {
-        kLog.Warning("RunSeconds({}) is not a finite time; no frame run", seconds);
+        kGameDriverLog.Warning("RunSeconds({}) is not a finite time; no frame run", seconds);
         return 0;
     }
     if (seconds <= 0.0) {

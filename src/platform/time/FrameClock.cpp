@@ -10,11 +10,13 @@ FrameClock& DefaultClock() {
     return clock;
 }
 
-FrameClock* currentClock = nullptr;
+FrameClock* currentFrameClock = nullptr;
 
 }  // namespace
 
-void FrameClock::SetTimeScale(double scale) { timeScale_ = std::max(0.0, scale); }
+void FrameClock::SetTimeScale(double scale) {
+    timeScale_ = std::max(0.0, scale);
+}
 
 void FrameClock::BeginFrame(double unscaledDelta, double realtimeSinceStartup) {
     const double delta = std::max(0.0, unscaledDelta);
@@ -26,8 +28,12 @@ void FrameClock::BeginFrame(double unscaledDelta, double realtimeSinceStartup) {
     realtimeSinceStartup_ = std::max(realtimeSinceStartup_, realtimeSinceStartup);
 }
 
-FrameClock& FrameClock::Current() { return currentClock != nullptr ? *currentClock : DefaultClock(); }
+FrameClock& FrameClock::Current() {
+    return currentFrameClock != nullptr ? *currentFrameClock : DefaultClock();
+}
 
-void FrameClock::SetCurrent(FrameClock* clock) { currentClock = clock; }
+void FrameClock::SetCurrent(FrameClock* clock) {
+    currentFrameClock = clock;
+}
 
 }  // namespace tobrins::platform::time

@@ -8,7 +8,7 @@
 namespace tobrins::platform::time {
 namespace {
 
-WallClock* currentClock = nullptr;
+WallClock* currentWallClock = nullptr;
 
 // The clock's tick is fine enough that its range ends a few centuries either side of 1970.
 constexpr double kLimitSeconds = static_cast<double>(
@@ -52,11 +52,11 @@ WallClock::TimePoint WallClock::FromUnixSecondsPrecise(double seconds) {
 }
 
 WallClock& WallClock::Current() {
-    return currentClock != nullptr ? *currentClock : SystemClock();
+    return currentWallClock != nullptr ? *currentWallClock : SystemClock();
 }
 
 void WallClock::SetCurrent(WallClock* clock) {
-    currentClock = clock;
+    currentWallClock = clock;
 }
 
 }  // namespace tobrins::platform::time

@@ -11,7 +11,7 @@
 namespace tobrins::platform::world {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& CameraLog() {
     static const log::FeatureLog log{"Camera"};
     return log;
 }
@@ -20,7 +20,7 @@ const log::FeatureLog& Log() {
 
 void Camera::SetOrthographicSize(float size) {
     if (!std::isfinite(size) || !(size > 0.0f)) {
-        Log().Warning("orthographic size {} refused; it stays {}", size, orthographicSize_);
+        CameraLog().Warning("orthographic size {} refused; it stays {}", size, orthographicSize_);
         return;
     }
     orthographicSize_ = size;
@@ -28,8 +28,8 @@ void Camera::SetOrthographicSize(float size) {
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     if (!std::isfinite(nearPlane) || !std::isfinite(farPlane) || !(nearPlane < farPlane)) {
-        Log().Warning("clip planes {}..{} refused; they stay {}..{}", nearPlane, farPlane, nearClipPlane_,
-                      farClipPlane_);
+        CameraLog().Warning("clip planes {}..{} refused; they stay {}..{}", nearPlane, farPlane,
+                            nearClipPlane_, farClipPlane_);
         return;
     }
     nearClipPlane_ = nearPlane;
@@ -42,14 +42,14 @@ void Camera::SetViewportRect(const ui::Rect& viewport) {
     const ui::Rect clipped =
         finite ? viewport.Intersect(ui::Rect{0.0f, 0.0f, 1.0f, 1.0f}) : ui::Rect{0.0f, 0.0f, 0.0f, 0.0f};
     if (!(clipped.width > 0.0f) || !(clipped.height > 0.0f)) {
-        Log().Warning("viewport ({}, {}, {} x {}) leaves nothing on the screen; it is refused", viewport.x,
-                      viewport.y, viewport.width, viewport.height);
+        CameraLog().Warning("viewport ({}, {}, {} x {}) leaves nothing on the screen; it is refused",
+                            viewport.x, viewport.y, viewport.width, viewport.height);
         return;
     }
     if (clipped != viewport) {
-        Log().Warning("viewport ({}, {}, {} x {}) reaches past the screen; it is cut to ({}, {}, {} x {})",
-                      viewport.x, viewport.y, viewport.width, viewport.height, clipped.x, clipped.y,
-                      clipped.width, clipped.height);
+        CameraLog().Warning(
+            "viewport ({}, {}, {} x {}) reaches past the screen; it is cut to ({}, {}, {} x {})", viewport.x,
+            viewport.y, viewport.width, viewport.height, clipped.x, clipped.y, clipped.width, clipped.height);
     }
     viewport_ = clipped;
 }

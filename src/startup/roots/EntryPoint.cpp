@@ -17,7 +17,7 @@ namespace task = platform::task;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& EntryPointLog() {
     static const platform::log::FeatureLog log("Startup");
     return log;
 }
@@ -57,7 +57,7 @@ task::Task<> EntryPoint::Load() {
         co_return;
     }
     if (outcome == StartupOutcome::Stopped) {
-        Log().Log("The start-up ended early; the game scene is not loaded");
+        EntryPointLog().Log("The start-up ended early; the game scene is not loaded");
         co_return;
     }
 
@@ -68,7 +68,7 @@ task::Task<> EntryPoint::Load() {
 }
 
 void EntryPoint::OnStartupFailed(std::exception_ptr failure) {
-    Log().Error("The start-up failed: {}", platform::log::DescribeException(failure));
+    EntryPointLog().Error("The start-up failed: {}", platform::log::DescribeException(failure));
     if (settings_.ExitCodeOnFailure.has_value()) {
         platform::engine::Application::Quit(*settings_.ExitCodeOnFailure);
     }

@@ -52,7 +52,7 @@ namespace task = platform::task;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& GameContextStartLog() {
     static const platform::log::FeatureLog log("GameContext");
     return log;
 }
@@ -70,7 +70,7 @@ task::Task<> GameContext::StartRoutine() {
     } catch (...) {
         // The step and its failure are in the log already.
         if (settings_.ExitCodeOnFailure.has_value()) {
-            Log().Error("The game scene could not start; the game quits");
+            GameContextStartLog().Error("The game scene could not start; the game quits");
             platform::engine::Application::Quit(*settings_.ExitCodeOnFailure);
         }
     }
@@ -154,7 +154,7 @@ void GameContext::OnGameInitialized() {
         CameraController().AfterFirstLoad();
     }
     ReloadService().OnGameInitializationComplete();
-    Log().Log("The game scene is ready");
+    GameContextStartLog().Log("The game scene is ready");
 }
 
 }  // namespace tobrins::startup

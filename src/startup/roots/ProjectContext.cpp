@@ -82,7 +82,7 @@ namespace task = platform::task;
 
 namespace {
 
-const platform::log::FeatureLog& Log() {
+const platform::log::FeatureLog& ProjectContextLog() {
     static const platform::log::FeatureLog log("Startup");
     return log;
 }
@@ -97,8 +97,8 @@ std::shared_ptr<T> ReadTemplateAsset(std::string_view key) {
     try {
         return platform::assets::AssetLoader::Current().ReadAsset<T>(key);
     } catch (...) {
-        Log().Error("The root's template has no {}: {}", key,
-                    platform::log::DescribeException(std::current_exception()));
+        ProjectContextLog().Error("The root's template has no {}: {}", key,
+                                  platform::log::DescribeException(std::current_exception()));
         return nullptr;
     }
 }
@@ -270,8 +270,8 @@ task::Task<> ProjectContext::RunBootstrap() {
         try {
             InitializeBindings();
         } catch (...) {
-            Log().Error("Building the global services failed: {}",
-                        platform::log::DescribeException(std::current_exception()));
+            ProjectContextLog().Error("Building the global services failed: {}",
+                                      platform::log::DescribeException(std::current_exception()));
             throw;
         }
         outcome = co_await Initialize();
@@ -284,25 +284,26 @@ task::Task<> ProjectContext::RunBootstrap() {
     }
     isInitialized_ = outcome == StartupOutcome::Completed;
     if (isInitialized_) {
-        Log().Log("The global services are ready");
+        ProjectContextLog().Log("The global services are ready");
     } else {
-        Log().Warning("The start-up ended early; the game does not start in this run");
+        ProjectContextLog().Warning("The start-up ended early; the game does not start in this run");
     }
     bootstrapDone_.TrySetResult(outcome);
 }
 
 void ProjectContext::InitializeLocale() {
     if (template_.LocaleData == nullptr) {
-        Log().Error("No string table to start with; texts show their keys until the content's table loads");
+        ProjectContextLog().Error(
+            "No string table to start with; texts show their keys until the content's table loads");
         return;
     }
     try {
         common::Locale::Init(*template_.LocaleData);
     } catch (const std::exception& exception) {
-        Log().Exception(exception, "InitializeLocale");
+        ProjectContextLog().Exception(exception, "InitializeLocale");
     } catch (...) {
-        Log().Error("Setting up the string tables failed: {}",
-                    platform::log::DescribeException(std::current_exception()));
+        ProjectContextLog().Error("Setting up the string tables failed: {}",
+                                  platform::log::DescribeException(std::current_exception()));
     }
 }
 
@@ -386,7 +387,8 @@ task::Task<> ProjectContext::CheckToRestore() {
     if (!restored) {
         co_return;
     }
-    Log().Log("A prepared progress was restored; the game quits so that the next start loads it");
+    ProjectContextLog().Log(
+        "A prepared progress was restored; the game quits so that the next start loads it");
     // The steps after this one would load the restored files and write them back, and whatever is
     // still buffered belongs to the progress that was replaced.
     UserDataSaver().LockSaveFunctional();

@@ -16,17 +16,17 @@ namespace {
 using numeric::BigInteger;
 using ::testing::HasSubstr;
 
-struct ErrorCase {
+struct CompileErrorCase {
     std::string text;
     std::size_t position;
     const char* reason;
 };
 
-std::ostream& operator<<(std::ostream& out, const ErrorCase& row) {
+std::ostream& operator<<(std::ostream& out, const CompileErrorCase& row) {
     return out << '"' << row.text << '"';
 }
 
-class CompileErrorTable : public ::testing::TestWithParam<ErrorCase> {
+class CompileErrorTable : public ::testing::TestWithParam<CompileErrorCase> {
 protected:
     CompileErrorTable() {
         fixtures::AddGameFunctions(environment_);
@@ -39,7 +39,7 @@ protected:
 
 // Formulas over (int i, double d, bool flag); the result type is int unless the text says.
 TEST_P(CompileErrorTable, ReportsPositionAndReason) {
-    const ErrorCase& row = GetParam();
+    const CompileErrorCase& row = GetParam();
     try {
         Compile<std::int32_t(std::int32_t, double, bool)>(row.text, {"i", "d", "flag"}, environment_);
         ADD_FAILURE() << "compiled";
@@ -53,65 +53,74 @@ TEST_P(CompileErrorTable, ReportsPositionAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Syntax, CompileErrorTable,
     ::testing::Values(
-        ErrorCase{"", 0, "empty expression"}, ErrorCase{"   ", 0, "empty expression"},
-        ErrorCase{"1 +", 3, "unexpected end of the expression"},
-        ErrorCase{"(1 + 2", 6, "expected ')' but found the end of the expression"},
-        ErrorCase{"1 + * 2", 4, "unexpected '*'"}, ErrorCase{"1 2", 2, "unexpected '2'"},
-        ErrorCase{"i = 1", 2, "cannot assign"}, ErrorCase{"i # 1", 2, "unexpected character '#'"},
-        ErrorCase{"i & 1", 2, "unexpected character '&'"}, ErrorCase{"Math.Max(1, )", 12, "unexpected ')'"},
-        ErrorCase{"Math.", 5, "expected a member name"}, ErrorCase{"flag ? 1", 8, "expected ':'"},
-        ErrorCase{"\"abc", 0, "unterminated text literal"},
-        ErrorCase{"99999999999999999999", 0, "integer literal too large"},
-        ErrorCase{"9223372036854775808", 0, "integer literal too large"},
-        ErrorCase{"12abc", 0, "malformed number"}, ErrorCase{"1.5L", 0, "cannot be long"},
-        ErrorCase{"1e999", 0, "out of range"}, ErrorCase{"(int)", 5, "unexpected end of the expression"}));
+        CompileErrorCase{"", 0, "empty expression"}, CompileErrorCase{"   ", 0, "empty expression"},
+        CompileErrorCase{"1 +", 3, "unexpected end of the expression"},
+        CompileErrorCase{"(1 + 2", 6, "expected ')' but found the end of the expression"},
+        CompileErrorCase{"1 + * 2", 4, "unexpected '*'"}, CompileErrorCase{"1 2", 2, "unexpected '2'"},
+        CompileErrorCase{"i = 1", 2, "cannot assign"},
+        CompileErrorCase{"i # 1", 2, "unexpected character '#'"},
+        CompileErrorCase{"i & 1", 2, "unexpected character '&'"},
+        CompileErrorCase{"Math.Max(1, )", 12, "unexpected ')'"},
+        CompileErrorCase{"Math.", 5, "expected a member name"},
+        CompileErrorCase{"flag ? 1", 8, "expected ':'"},
+        CompileErrorCase{"\"abc", 0, "unterminated text literal"},
+        CompileErrorCase{"99999999999999999999", 0, "integer literal too large"},
+        CompileErrorCase{"9223372036854775808", 0, "integer literal too large"},
+        CompileErrorCase{"12abc", 0, "malformed number"}, CompileErrorCase{"1.5L", 0, "cannot be long"},
+        CompileErrorCase{"1e999", 0, "out of range"},
+        CompileErrorCase{"(int)", 5, "unexpected end of the expression"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CompileErrorTable,
-    ::testing::Values(
-        ErrorCase{"foo + 1", 0, "unknown name 'foo'"}, ErrorCase{"1 + I", 4, "unknown name 'I'"},
-        ErrorCase{"int + 1", 0, "'int' is a type, not a value"},
-        ErrorCase{"Math", 0, "'Math' is a type, not a value"}, ErrorCase{"bi", 0, "'bi' is a function"},
-        ErrorCase{"i(2)", 0, "'i' is not a function"}, ErrorCase{"nope(2)", 0, "unknown function 'nope'"},
-        ErrorCase{"Math.Nope(1)", 5, "unknown function 'Nope' of Math"},
-        ErrorCase{"Math.Pow", 5, "'Math.Pow' is a function"},
-        ErrorCase{"player.Progress.Levl", 16, "unknown member 'Levl' of Progress"},
-        ErrorCase{"player.Secret == \"\" ? 1 : 0", 7, "member 'Secret' of Player is not readable"},
-        ErrorCase{"(int)player.Stamp", 12, "member 'Stamp' of Player is not readable"},
-        ErrorCase{"player.Shape.Side", 13, "unknown member 'Side' of Shape"},
-        ErrorCase{"player.History", 7, "is a List<int>, which formulas cannot use"},
-        ErrorCase{"player.Progress.Level()", 16, "'Level' of Progress is not a method"},
-        ErrorCase{"i.Level", 2, "unknown member 'Level' of int"},
-        ErrorCase{"i.MultiplyBy(2.0)", 2, "unknown method 'MultiplyBy' of int"},
-        ErrorCase{"null.Level", 5, "unknown member 'Level' of null"}));
+    ::testing::Values(CompileErrorCase{"foo + 1", 0, "unknown name 'foo'"},
+                      CompileErrorCase{"1 + I", 4, "unknown name 'I'"},
+                      CompileErrorCase{"int + 1", 0, "'int' is a type, not a value"},
+                      CompileErrorCase{"Math", 0, "'Math' is a type, not a value"},
+                      CompileErrorCase{"bi", 0, "'bi' is a function"},
+                      CompileErrorCase{"i(2)", 0, "'i' is not a function"},
+                      CompileErrorCase{"nope(2)", 0, "unknown function 'nope'"},
+                      CompileErrorCase{"Math.Nope(1)", 5, "unknown function 'Nope' of Math"},
+                      CompileErrorCase{"Math.Pow", 5, "'Math.Pow' is a function"},
+                      CompileErrorCase{"player.Progress.Levl", 16, "unknown member 'Levl' of Progress"},
+                      CompileErrorCase{"player.Secret == \"\" ? 1 : 0", 7,
+                                       "member 'Secret' of Player is not readable"},
+                      CompileErrorCase{"(int)player.Stamp", 12, "member 'Stamp' of Player is not readable"},
+                      CompileErrorCase{"player.Shape.Side", 13, "unknown member 'Side' of Shape"},
+                      CompileErrorCase{"player.History", 7, "is a List<int>, which formulas cannot use"},
+                      CompileErrorCase{"player.Progress.Level()", 16, "'Level' of Progress is not a method"},
+                      CompileErrorCase{"i.Level", 2, "unknown member 'Level' of int"},
+                      CompileErrorCase{"i.MultiplyBy(2.0)", 2, "unknown method 'MultiplyBy' of int"},
+                      CompileErrorCase{"null.Level", 5, "unknown member 'Level' of null"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CompileErrorTable,
     ::testing::Values(
-        ErrorCase{"flag + 1", 5, "operator '+' cannot be applied to bool and int"},
-        ErrorCase{"-flag ? 1 : 0", 0, "operator '-' cannot be applied to bool"},
-        ErrorCase{"!i", 0, "operator '!' cannot be applied to int"},
-        ErrorCase{"i && flag ? 1 : 0", 2, "operator '&&' cannot be applied to int and bool"},
-        ErrorCase{"\"a\" < \"b\" ? 1 : 0", 4, "operator '<' cannot be applied to string and string"},
-        ErrorCase{"\"a\" == 1 ? 1 : 0", 4, "operator '==' cannot be applied to string and int"},
-        ErrorCase{"player.Tier + 1", 12, "operator '+' cannot be applied to Tier and int"},
-        ErrorCase{"i ? 1 : 2", 0, "the condition of '?:' must be bool, not int"},
-        ErrorCase{"flag ? 1 : \"a\"", 5, "the branches of '?:' are int and string"},
-        ErrorCase{"(string)i", 1, "cannot convert int to string"},
-        ErrorCase{"(bool)i ? 1 : 0", 1, "cannot convert int to bool"},
-        ErrorCase{"Math.Pow(1)", 5,
-                  "no overload of 'Math.Pow' takes (int); there is Math.Pow(double, double)"},
-        ErrorCase{"Math.Max(flag, 1)", 5, "no overload of 'Math.Max' takes (bool, int)"},
-        ErrorCase{"(int)bi(\"1\")", 5, "no overload of 'bi' takes (string); there is bi(int), bi(double)"},
-        ErrorCase{"FracBigPow(1.5, 2.0, 100)", 0, "no overload of 'FracBigPow' takes (double, double, int)"},
-        ErrorCase{"(int)bi(1).MultiplyBy(flag)", 11,
-                  "no overload of 'BigInteger.MultiplyBy' takes (BigInteger, bool)"},
+        CompileErrorCase{"flag + 1", 5, "operator '+' cannot be applied to bool and int"},
+        CompileErrorCase{"-flag ? 1 : 0", 0, "operator '-' cannot be applied to bool"},
+        CompileErrorCase{"!i", 0, "operator '!' cannot be applied to int"},
+        CompileErrorCase{"i && flag ? 1 : 0", 2, "operator '&&' cannot be applied to int and bool"},
+        CompileErrorCase{"\"a\" < \"b\" ? 1 : 0", 4, "operator '<' cannot be applied to string and string"},
+        CompileErrorCase{"\"a\" == 1 ? 1 : 0", 4, "operator '==' cannot be applied to string and int"},
+        CompileErrorCase{"player.Tier + 1", 12, "operator '+' cannot be applied to Tier and int"},
+        CompileErrorCase{"i ? 1 : 2", 0, "the condition of '?:' must be bool, not int"},
+        CompileErrorCase{"flag ? 1 : \"a\"", 5, "the branches of '?:' are int and string"},
+        CompileErrorCase{"(string)i", 1, "cannot convert int to string"},
+        CompileErrorCase{"(bool)i ? 1 : 0", 1, "cannot convert int to bool"},
+        CompileErrorCase{"Math.Pow(1)", 5,
+                         "no overload of 'Math.Pow' takes (int); there is Math.Pow(double, double)"},
+        CompileErrorCase{"Math.Max(flag, 1)", 5, "no overload of 'Math.Max' takes (bool, int)"},
+        CompileErrorCase{"(int)bi(\"1\")", 5,
+                         "no overload of 'bi' takes (string); there is bi(int), bi(double)"},
+        CompileErrorCase{"FracBigPow(1.5, 2.0, 100)", 0,
+                         "no overload of 'FracBigPow' takes (double, double, int)"},
+        CompileErrorCase{"(int)bi(1).MultiplyBy(flag)", 11,
+                         "no overload of 'BigInteger.MultiplyBy' takes (BigInteger, bool)"},
         // Constant parts are computed while compiling, so their failures show here.
-        ErrorCase{"1 / 0", 2, "integer division by zero"},
-        ErrorCase{"2147483647 + 1", 11, "integer overflow in '+' of int"},
-        ErrorCase{"(int)1e10", 1, "out of the range of int"},
-        ErrorCase{"Math.Abs(-2147483648)", 5, "integer overflow in Math.Abs"},
-        ErrorCase{"1e39f > 1 ? 1 : 0", 0, "out of the range of float"}));
+        CompileErrorCase{"1 / 0", 2, "integer division by zero"},
+        CompileErrorCase{"2147483647 + 1", 11, "integer overflow in '+' of int"},
+        CompileErrorCase{"(int)1e10", 1, "out of the range of int"},
+        CompileErrorCase{"Math.Abs(-2147483648)", 5, "integer overflow in Math.Abs"},
+        CompileErrorCase{"1e39f > 1 ? 1 : 0", 0, "out of the range of float"}));
 
 // The formula's value converts to the result widening, or from double to float; anything else
 // needs a cast in the formula.

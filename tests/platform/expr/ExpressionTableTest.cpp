@@ -147,19 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(int)Math.Floor(d) + 1", 3}, Case{"(double)i / 2", 3.5}));
 
 // Failures while the function runs: integer overflow is checked, never wrapped.
-struct ErrorCase {
+struct TableErrorCase {
     const char* text;
     Value resultType;
 };
 
-std::ostream& operator<<(std::ostream& out, const ErrorCase& row) {
+std::ostream& operator<<(std::ostream& out, const TableErrorCase& row) {
     return out << '"' << row.text << '"';
 }
 
-class RunErrorTable : public ::testing::TestWithParam<ErrorCase> {};
+class RunErrorTable : public ::testing::TestWithParam<TableErrorCase> {};
 
 TEST_P(RunErrorTable, FailsWhenItRuns) {
-    const ErrorCase& row = GetParam();
+    const TableErrorCase& row = GetParam();
     std::visit(
         [&](const auto& type) {
             using R = std::decay_t<decltype(type)>;
@@ -171,21 +171,24 @@ TEST_P(RunErrorTable, FailsWhenItRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, RunErrorTable,
-    ::testing::Values(ErrorCase{"i * 1000000000", 0}, ErrorCase{"i + 2147483641", 0},
-                      ErrorCase{"-i - 2147483642", 0}, ErrorCase{"(i - 8) * -2147483648", 0},
-                      ErrorCase{"(i - 7 - 2147483647 - 1) / -1", 0},
-                      ErrorCase{"-(i - 7 - 2147483647 - 1)", 0}, ErrorCase{"l * l", std::int64_t{0}},
-                      ErrorCase{"(int)l", 0}, ErrorCase{"(int)(d * 1e10)", 0},
-                      ErrorCase{"(long)(d / 0)", std::int64_t{0}}, ErrorCase{"(int)(d - 2.5 / 0 * 0)", 0},
-                      ErrorCase{"(int)(big * big * big * big)", 0},
-                      ErrorCase{"Math.Abs(i - 7 - 2147483647 - 1)", 0}));
+    ::testing::Values(TableErrorCase{"i * 1000000000", 0}, TableErrorCase{"i + 2147483641", 0},
+                      TableErrorCase{"-i - 2147483642", 0}, TableErrorCase{"(i - 8) * -2147483648", 0},
+                      TableErrorCase{"(i - 7 - 2147483647 - 1) / -1", 0},
+                      TableErrorCase{"-(i - 7 - 2147483647 - 1)", 0},
+                      TableErrorCase{"l * l", std::int64_t{0}}, TableErrorCase{"(int)l", 0},
+                      TableErrorCase{"(int)(d * 1e10)", 0}, TableErrorCase{"(long)(d / 0)", std::int64_t{0}},
+                      TableErrorCase{"(int)(d - 2.5 / 0 * 0)", 0},
+                      TableErrorCase{"(int)(big * big * big * big)", 0},
+                      TableErrorCase{"Math.Abs(i - 7 - 2147483647 - 1)", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DivisionByZeroAndDomain, RunErrorTable,
-    ::testing::Values(ErrorCase{"i / (i - 7)", 0}, ErrorCase{"i % (i - 7)", 0},
-                      ErrorCase{"l / (i - 7)", std::int64_t{0}}, ErrorCase{"big / (i - 7)", BigInteger(0)},
-                      ErrorCase{"big % (big - 1000)", BigInteger(0)}, ErrorCase{"Math.Sign(d / 0 * 0)", 0},
-                      ErrorCase{"Math.Clamp(i, 5, 1)", 0}, ErrorCase{"Math.Round(d, i + 20)", 0.0}));
+INSTANTIATE_TEST_SUITE_P(DivisionByZeroAndDomain, RunErrorTable,
+                         ::testing::Values(TableErrorCase{"i / (i - 7)", 0}, TableErrorCase{"i % (i - 7)", 0},
+                                           TableErrorCase{"l / (i - 7)", std::int64_t{0}},
+                                           TableErrorCase{"big / (i - 7)", BigInteger(0)},
+                                           TableErrorCase{"big % (big - 1000)", BigInteger(0)},
+                                           TableErrorCase{"Math.Sign(d / 0 * 0)", 0},
+                                           TableErrorCase{"Math.Clamp(i, 5, 1)", 0},
+                                           TableErrorCase{"Math.Round(d, i + 20)", 0.0}));
 
 TEST(ExpressionTableTest, IntegerMinimumRemainderByMinusOneIsZero) {
     const auto function = CompileRow<std::int32_t>("(i - 7 - 2147483647 - 1) % (i - 8)");

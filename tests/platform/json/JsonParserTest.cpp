@@ -10,7 +10,7 @@
 namespace tobrins::platform::json {
 namespace {
 
-std::string Digits(std::size_t count) {
+std::string ParsedDigits(std::size_t count) {
     std::string digits;
     for (std::size_t i = 0; i < count; ++i) {
         digits += static_cast<char>('1' + i % 9);
@@ -24,8 +24,8 @@ TEST(JsonParserTest, IntegersKeepEveryDigit) {
         Value::Kind kind;
     };
     const Case cases[] = {
-        {Digits(200), Value::Kind::BigInt},
-        {"-" + Digits(250), Value::Kind::BigInt},
+        {ParsedDigits(200), Value::Kind::BigInt},
+        {"-" + ParsedDigits(250), Value::Kind::BigInt},
         {"9223372036854775807", Value::Kind::Int},
         {"-9223372036854775808", Value::Kind::Int},
         {"9223372036854775808", Value::Kind::BigInt},
@@ -71,7 +71,7 @@ TEST(JsonParserTest, MalformedTextNamesWhereItFailed) {
 }
 
 TEST(JsonParserTest, RefusesNumbersBeyondRange) {
-    for (const std::string& number : {std::string("1e400"), std::string("-1.5E+309"), Digits(6000)}) {
+    for (const std::string& number : {std::string("1e400"), std::string("-1.5E+309"), ParsedDigits(6000)}) {
         try {
             JsonParser::Parse("{\"k\": " + number + "}");
             ADD_FAILURE() << "parsed " << number.substr(0, 20);
@@ -80,7 +80,7 @@ TEST(JsonParserTest, RefusesNumbersBeyondRange) {
         }
     }
     EXPECT_EQ(JsonParser::Parse("-2.5e-999").AsDouble(), 0.0);  // underflow is zero
-    EXPECT_EQ(JsonParser::Parse(Digits(4000)).NumberText(), Digits(4000));
+    EXPECT_EQ(JsonParser::Parse(ParsedDigits(4000)).NumberText(), ParsedDigits(4000));
 }
 
 TEST(JsonParserTest, BlankTextIsNoDocument) {

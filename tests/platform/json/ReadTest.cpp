@@ -19,7 +19,7 @@ using namespace testing;
 using log::LogLevel;
 using log::ScopedLogCapture;
 
-std::string Digits(std::size_t count) {
+std::string ReadDigits(std::size_t count) {
     std::string digits;
     for (std::size_t i = 0; i < count; ++i) {
         digits += static_cast<char>('0' + (i * 3 + 1) % 10);
@@ -45,7 +45,7 @@ Record FullRecord() {
     record.ratio = 0.3f;
     record.weight = 1.0 / 3.0;
     record.name = "\"quoted\"\n";
-    record.coins = BigInteger::Parse("-" + Digits(220));
+    record.coins = BigInteger::Parse("-" + ReadDigits(220));
     record.shaft = Shaft::Smithy;
     record.source = Source::Chest;
     record.nextShaft = Shaft::Second;
@@ -57,7 +57,7 @@ Record FullRecord() {
     record.rewardsByLevel = {{-1, {"r", 2}}};
     record.bySource = {{Source::Rock, 3}};
     record.byTime = {{1700000000000, "t"}};
-    record.byAmount = {{BigInteger::Parse(Digits(201)), "big"}};
+    record.byAmount = {{BigInteger::Parse(ReadDigits(201)), "big"}};
     record.ordered.insert_or_assign("z", 1);
     record.ordered.insert_or_assign("a", 2);
     record.pair = {1, "one"};
@@ -86,7 +86,7 @@ TEST(ReadTest, EveryMemberShapeRoundTrips) {
 
 TEST(ReadTest, BigIntegersAreExactAtAnyLength) {
     for (const std::string& text :
-         {Digits(200), "-" + Digits(200), "-" + Digits(333), std::string("0"),
+         {ReadDigits(200), "-" + ReadDigits(200), "-" + ReadDigits(333), std::string("0"),
           std::string("-9223372036854775809"), std::string("18446744073709551616")}) {
         const Record record = Read(R"({"Coins":)" + text + R"(,"ByAmount":{")" + text + R"(":"k"}})");
         EXPECT_EQ(record.coins.ToString(), text);
@@ -94,7 +94,7 @@ TEST(ReadTest, BigIntegersAreExactAtAnyLength) {
         EXPECT_EQ(record.byAmount.begin()->first.ToString(), text);
     }
     // Tolerated: as text, or as a whole real.
-    EXPECT_EQ(Read(R"({"Coins":"-)" + Digits(205) + R"("})").coins.ToString(), "-" + Digits(205));
+    EXPECT_EQ(Read(R"({"Coins":"-)" + ReadDigits(205) + R"("})").coins.ToString(), "-" + ReadDigits(205));
     EXPECT_EQ(Read(R"({"Coins":1e3})").coins, 1000);
 }
 
@@ -220,13 +220,13 @@ TEST(ReadTest, MapKeysOfEveryKind) {
         "RewardsByLevel": {"3": {"id": "a", "amount": 1}, "x": {"id": "bad"}},
         "BySource": {"Rock": 4, "2": 5, "Nope": 6},
         "ByTime": {"-5": "m"},
-        "ByAmount": {"-)" + Digits(201) +
+        "ByAmount": {"-)" + ReadDigits(201) +
                                R"(": "big"}})");
     ASSERT_EQ(record.rewardsByLevel.size(), 1u);
     EXPECT_EQ(record.rewardsByLevel.at(3), (Reward{"a", 1}));
     EXPECT_EQ(record.bySource, (std::map<Source, std::int32_t>{{Source::Rock, 4}, {Source::Chest, 5}}));
     EXPECT_EQ(record.byTime.at(-5), "m");
-    EXPECT_EQ(record.byAmount.at(BigInteger::Parse("-" + Digits(201))), "big");
+    EXPECT_EQ(record.byAmount.at(BigInteger::Parse("-" + ReadDigits(201))), "big");
     EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);  // "x" and "Nope" are no keys of theirs
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace testing;
 
-std::string Digits(std::size_t count) {
+std::string WrittenDigits(std::size_t count) {
     std::string digits;
     for (std::size_t i = 0; i < count; ++i) {
         digits += static_cast<char>('0' + (i * 7 + 3) % 10);
@@ -63,7 +63,7 @@ TEST(WriteTest, LeavesOutNullsAtEveryDepthButKeepsListPositions) {
 }
 
 TEST(WriteTest, BigIntegersAreBareNumbers) {
-    const std::string digits = Digits(210);
+    const std::string digits = WrittenDigits(210);
     Record record;
     record.coins = BigInteger::Parse("-" + digits);
     record.byAmount[BigInteger::Parse(digits)] = "huge";

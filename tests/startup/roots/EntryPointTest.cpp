@@ -67,12 +67,13 @@ TEST_F(EntryPointTest, TheGameSceneLoadsOneFrameAfterTheStartUpSucceeded) {
     EXPECT_EQ(bootstraps, 1);
 }
 
-struct FailureCase {
+struct EntryFailureCase {
     const char* name;
     std::optional<int> exitCode;
 };
 
-class EntryPointFailureTest : public EntryPointTest, public ::testing::WithParamInterface<FailureCase> {};
+class EntryPointFailureTest : public EntryPointTest,
+                              public ::testing::WithParamInterface<EntryFailureCase> {};
 
 // A failed start-up never reaches the game scene. A run that nobody watches quits with the code it
 // was given instead of waiting for ever; otherwise the boot scene stays with its loading window.
@@ -90,7 +91,8 @@ TEST_P(EntryPointFailureTest, AFailedStartUpNeverLoadsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EntryPointFailureTest,
-                         ::testing::Values(FailureCase{"Headless", 3}, FailureCase{"Windowed", std::nullopt}),
+                         ::testing::Values(EntryFailureCase{"Headless", 3},
+                                           EntryFailureCase{"Windowed", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryPointTest, AStartUpThatEndedEarlyDoesNotLoadTheGame) {

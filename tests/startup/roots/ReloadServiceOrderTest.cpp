@@ -30,12 +30,12 @@ using platform::log::LogLevel;
 using platform::task::Task;
 using platform::task::TaskCompletionSource;
 using platform::task::TaskStatus;
-using test_support::Kind;
 using test_support::NameOf;
+using test_support::ReloadKind;
 using test_support::ReloadServiceTest;
 
 struct OrderCase {
-    Kind kind;
+    ReloadKind kind;
     std::vector<std::string> reloads;
 };
 
@@ -55,17 +55,18 @@ TEST_P(ReloadOrderTest, EachReloadRereadsItsConfigsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReloadOrderTest,
     ::testing::Values(
-        OrderCase{Kind::Event, {"event configs (event)", "mode configs (event)", "levels", "scene load"}},
-        OrderCase{Kind::WholeGame,
+        OrderCase{ReloadKind::Event,
+                  {"event configs (event)", "mode configs (event)", "levels", "scene load"}},
+        OrderCase{ReloadKind::WholeGame,
                   {"balance versions", "global configs", "AB tests", "mode configs", "levels",
                    "event configs", "scene load"}},
-        OrderCase{Kind::StartUp, {"balance versions", "global configs", "AB tests", "mode configs"}},
-        OrderCase{Kind::Version, {"mode configs", "event configs", "levels", "global configs"}}),
+        OrderCase{ReloadKind::StartUp, {"balance versions", "global configs", "AB tests", "mode configs"}},
+        OrderCase{ReloadKind::Version, {"mode configs", "event configs", "levels", "global configs"}}),
     [](const auto& info) { return std::string(NameOf(info.param.kind)); });
 
 struct OverlapCase {
-    Kind running;
-    Kind asked;
+    ReloadKind running;
+    ReloadKind asked;
 };
 
 class ReloadGuardTest : public ReloadServiceTest, public ::testing::WithParamInterface<OverlapCase> {};
@@ -105,21 +106,23 @@ TEST_P(ReloadGuardTest, AReloadAskedForWhileAnotherRunsIsIgnored) {
     next.GetResult();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ReloadGuardTest,
-    ::testing::Values(OverlapCase{Kind::Event, Kind::Event}, OverlapCase{Kind::Event, Kind::WholeGame},
-                      OverlapCase{Kind::Event, Kind::StartUp}, OverlapCase{Kind::Event, Kind::Version},
-                      OverlapCase{Kind::WholeGame, Kind::Event},
-                      OverlapCase{Kind::WholeGame, Kind::WholeGame},
-                      OverlapCase{Kind::WholeGame, Kind::StartUp},
-                      OverlapCase{Kind::WholeGame, Kind::Version}),
-    [](const auto& info) {
-        return std::string(NameOf(info.param.running)) + "Then" + NameOf(info.param.asked);
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, ReloadGuardTest,
+                         ::testing::Values(OverlapCase{ReloadKind::Event, ReloadKind::Event},
+                                           OverlapCase{ReloadKind::Event, ReloadKind::WholeGame},
+                                           OverlapCase{ReloadKind::Event, ReloadKind::StartUp},
+                                           OverlapCase{ReloadKind::Event, ReloadKind::Version},
+                                           OverlapCase{ReloadKind::WholeGame, ReloadKind::Event},
+                                           OverlapCase{ReloadKind::WholeGame, ReloadKind::WholeGame},
+                                           OverlapCase{ReloadKind::WholeGame, ReloadKind::StartUp},
+                                           OverlapCase{ReloadKind::WholeGame, ReloadKind::Version}),
+                         [](const auto& info) {
+                             return std::string(NameOf(info.param.running)) + "Then" +
+                                    NameOf(info.param.asked);
+                         });
 
-struct FailureCase {
+struct ReloadFailureCase {
     const char* name;
-    Kind kind;
+    ReloadKind kind;
     // The scene load fails; otherwise an event id that is no directory name fails the load of the
     // mode's records, while saving is locked.
     bool failSceneLoad;
@@ -127,18 +130,19 @@ struct FailureCase {
     bool failModeConfigs = false;
 };
 
-class ReloadFailureTest : public ReloadServiceTest, public ::testing::WithParamInterface<FailureCase> {};
+class ReloadFailureTest : public ReloadServiceTest,
+                          public ::testing::WithParamInterface<ReloadFailureCase> {};
 
 // A reload that fails passes the failure on, and leaves the game able to go on: the flag is
 // cleared, saving works again, a whole-game reload announces its end, and the next reload runs.
 TEST_P(ReloadFailureTest, AFailedReloadReleasesWhatItHeld) {
-    const FailureCase& failure = GetParam();
+    const ReloadFailureCase& failure = GetParam();
     const std::string badEventId = "../Main";
     Task<> reload;
     modeConfigs_.fail = failure.failModeConfigs;
     if (failure.failModeConfigs) {
         reload = Begin(failure.kind);
-    } else if (failure.kind == Kind::Event && !failure.failSceneLoad) {
+    } else if (failure.kind == ReloadKind::Event && !failure.failSceneLoad) {
         reload = reload_->ReloadWithEventId(badEventId, EventType::Desert);
     } else {
         if (!failure.failSceneLoad) {
@@ -156,7 +160,7 @@ TEST_P(ReloadFailureTest, AFailedReloadReleasesWhatItHeld) {
     EXPECT_FALSE(reload_->IsReloading());
     EXPECT_TRUE(saver_.IsSaveFunctionalActive());
     EXPECT_TRUE(log_.Contains("Reload> The", LogLevel::Error));
-    if (failure.kind == Kind::WholeGame) {
+    if (failure.kind == ReloadKind::WholeGame) {
         EXPECT_EQ(wholeGame_, (std::vector<bool>{true, false}));
     }
 
@@ -171,13 +175,13 @@ TEST_P(ReloadFailureTest, AFailedReloadReleasesWhatItHeld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReloadFailureTest,
-    ::testing::Values(FailureCase{"EventRecordsWhileSavingIsLocked", Kind::Event, false},
-                      FailureCase{"EventSceneLoad", Kind::Event, true},
-                      FailureCase{"WholeGameSceneLoad", Kind::WholeGame, true},
-                      FailureCase{"StartUpRecordsWhileSavingIsLocked", Kind::StartUp, false},
-                      FailureCase{"EventConfigsWhileSavingIsLocked", Kind::Event, false, true},
-                      FailureCase{"WholeGameConfigs", Kind::WholeGame, false, true},
-                      FailureCase{"VersionConfigs", Kind::Version, false, true}),
+    ::testing::Values(ReloadFailureCase{"EventRecordsWhileSavingIsLocked", ReloadKind::Event, false},
+                      ReloadFailureCase{"EventSceneLoad", ReloadKind::Event, true},
+                      ReloadFailureCase{"WholeGameSceneLoad", ReloadKind::WholeGame, true},
+                      ReloadFailureCase{"StartUpRecordsWhileSavingIsLocked", ReloadKind::StartUp, false},
+                      ReloadFailureCase{"EventConfigsWhileSavingIsLocked", ReloadKind::Event, false, true},
+                      ReloadFailureCase{"WholeGameConfigs", ReloadKind::WholeGame, false, true},
+                      ReloadFailureCase{"VersionConfigs", ReloadKind::Version, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

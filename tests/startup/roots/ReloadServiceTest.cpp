@@ -32,8 +32,8 @@ using platform::log::LogLevel;
 using platform::task::Task;
 using platform::task::TaskCompletionSource;
 using platform::task::TaskStatus;
-using test_support::Kind;
 using test_support::NameOf;
+using test_support::ReloadKind;
 using test_support::ReloadServiceTest;
 
 TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeTheScene) {
@@ -148,7 +148,7 @@ TEST_F(ReloadServiceTest, ABalanceVersionReloadChecksTheCardsAndAnnouncesTheNewV
     EXPECT_FALSE(reload_->IsReloading());
 }
 
-class ReloadItemsTest : public ReloadServiceTest, public ::testing::WithParamInterface<Kind> {};
+class ReloadItemsTest : public ReloadServiceTest, public ::testing::WithParamInterface<ReloadKind> {};
 
 // The reloads that read the global records anew match their items to the configs: an entry per kind,
 // each of which announces its upgrades (the shafts' and the mining's rates follow those).
@@ -175,7 +175,8 @@ TEST_P(ReloadItemsTest, TheGlobalRecordsReadAnewHoldAnItemPerConfiguredKind) {
     EXPECT_GE(changes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ReloadItemsTest, ::testing::Values(Kind::WholeGame, Kind::StartUp),
+INSTANTIATE_TEST_SUITE_P(Kinds, ReloadItemsTest,
+                         ::testing::Values(ReloadKind::WholeGame, ReloadKind::StartUp),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 namespace tobrins::startup::test_support {
 
-const char* NameOf(Kind kind) {
+const char* NameOf(ReloadKind kind) {
     switch (kind) {
-        case Kind::Event:
+        case ReloadKind::Event:
             return "Event";
-        case Kind::WholeGame:
+        case ReloadKind::WholeGame:
             return "WholeGame";
-        case Kind::StartUp:
+        case ReloadKind::StartUp:
             return "StartUp";
-        case Kind::Version:
+        case ReloadKind::Version:
             return "Version";
     }
     return "";
@@ -44,15 +44,15 @@ ReloadServiceTest::~ReloadServiceTest() {
     reload_.reset();
 }
 
-platform::task::Task<> ReloadServiceTest::Begin(Kind kind) {
+platform::task::Task<> ReloadServiceTest::Begin(ReloadKind kind) {
     switch (kind) {
-        case Kind::Event:
+        case ReloadKind::Event:
             return reload_->ReloadWithEventId("Event5", common::EventType::Desert);
-        case Kind::WholeGame:
+        case ReloadKind::WholeGame:
             return reload_->ReloadWholeGame();
-        case Kind::StartUp:
+        case ReloadKind::StartUp:
             return reload_->ReloadGameOnStart();
-        case Kind::Version:
+        case ReloadKind::Version:
             return reload_->VersionUpgradeReload();
     }
     return {};

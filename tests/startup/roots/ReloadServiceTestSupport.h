@@ -82,9 +82,9 @@ private:
 };
 
 // The kinds of reload, for the tests that run every kind.
-enum class Kind { Event, WholeGame, StartUp, Version };
+enum class ReloadKind { Event, WholeGame, StartUp, Version };
 
-const char* NameOf(Kind kind);
+const char* NameOf(ReloadKind kind);
 
 // The reload service over real records in a fresh save directory, with the scene load faked.
 class ReloadServiceTest : public userdata::test_support::ContainerFixture {
@@ -92,7 +92,7 @@ protected:
     ReloadServiceTest();
     ~ReloadServiceTest() override;
 
-    platform::task::Task<> Begin(Kind kind);
+    platform::task::Task<> Begin(ReloadKind kind);
 
     std::shared_ptr<userdata::StatisticsData> GlobalRecord() const;
     std::shared_ptr<userdata::PersistentData> ModeRecord() const;

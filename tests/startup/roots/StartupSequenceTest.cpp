@@ -139,7 +139,7 @@ TEST_F(StartupSequenceTest, ANestedSequenceSharesTheBar) {
     EXPECT_NEAR(progress.Value(), 3 * StartupProgress::StepShare, 1e-6f);
 }
 
-struct FailureCase {
+struct StartupFailureCase {
     const char* name;
     StartupStepKind kind;
     // Whether the failure comes after the step has waited.
@@ -147,12 +147,12 @@ struct FailureCase {
 };
 
 class StartupSequenceFailureTest : public StartupSequenceTest,
-                                   public ::testing::WithParamInterface<FailureCase> {};
+                                   public ::testing::WithParamInterface<StartupFailureCase> {};
 
 // The failed step is named in the log, nothing after it runs, the bar keeps what the steps before
 // it gave, and the run fails with the step's own failure.
 TEST_P(StartupSequenceFailureTest, AFailedStepEndsTheRunAndIsLoggedWithItsName) {
-    const FailureCase& failure = GetParam();
+    const StartupFailureCase& failure = GetParam();
     TaskCompletionSource<> pending;
     StartupSequence steps("Startup", &progress);
     steps.Progress("clock", Done("clock"));
@@ -188,14 +188,14 @@ TEST_P(StartupSequenceFailureTest, AFailedStepEndsTheRunAndIsLoggedWithItsName) 
     EXPECT_EQ(steps.CurrentStep(), "broken");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StartupSequenceFailureTest,
-                         ::testing::Values(FailureCase{"CallThrows", StartupStepKind::Call, false},
-                                           FailureCase{"AwaitThrows", StartupStepKind::Await, false},
-                                           FailureCase{"AwaitFailsLater", StartupStepKind::Await, true},
-                                           FailureCase{"ProgressThrows", StartupStepKind::Progress, false},
-                                           FailureCase{"ProgressFailsLater", StartupStepKind::Progress,
-                                                       true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StartupSequenceFailureTest,
+    ::testing::Values(StartupFailureCase{"CallThrows", StartupStepKind::Call, false},
+                      StartupFailureCase{"AwaitThrows", StartupStepKind::Await, false},
+                      StartupFailureCase{"AwaitFailsLater", StartupStepKind::Await, true},
+                      StartupFailureCase{"ProgressThrows", StartupStepKind::Progress, false},
+                      StartupFailureCase{"ProgressFailsLater", StartupStepKind::Progress, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupSequenceTest, AStepThatStopsTheSequenceEndsItWithoutTheStepsAfter) {
     StartupSequence steps("Startup", &progress);

@@ -19,7 +19,7 @@ constexpr int kMaxSwitchesPerUpdate = 32;
 constexpr double kMaxPassesPerStep = 1000.0;
 constexpr double kExitTolerance = 1e-9;
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& AnimatorLog() {
     static const log::FeatureLog log{"Animator"};
     return log;
 }
@@ -83,8 +83,8 @@ std::int32_t Animator::StringToHash(std::string_view name) {
 void Animator::Build(const AnimatorController& controller) {
     for (const auto& source : controller.parameters) {
         if (source.name.empty() || parameterByName_.contains(source.name)) {
-            Log().Warning("controller '{}': parameter '{}' is unnamed or repeated; left out", controllerName_,
-                          source.name);
+            AnimatorLog().Warning("controller '{}': parameter '{}' is unnamed or repeated; left out",
+                                  controllerName_, source.name);
             continue;
         }
         const int index = static_cast<int>(parameters_.size());
@@ -97,14 +97,14 @@ void Animator::Build(const AnimatorController& controller) {
 
     for (const auto& source : controller.clips) {
         if (FindClip(source.name) != nullptr) {
-            Log().Warning("controller '{}': clip '{}' is repeated; the first one is kept", controllerName_,
-                          source.name);
+            AnimatorLog().Warning("controller '{}': clip '{}' is repeated; the first one is kept",
+                                  controllerName_, source.name);
             continue;
         }
         AnimationClip clip{source.name, source.length, source.loop, {}};
         if (!(clip.length >= 0.0) || std::isinf(clip.length)) {
-            Log().Warning("controller '{}': clip '{}' has the length {}; taken as 0", controllerName_,
-                          clip.name, clip.length);
+            AnimatorLog().Warning("controller '{}': clip '{}' has the length {}; taken as 0", controllerName_,
+                                  clip.name, clip.length);
             clip.length = 0.0;
         }
         clips_.push_back(std::move(clip));
@@ -120,8 +120,9 @@ void Animator::Build(const AnimatorController& controller) {
             const bool repeated = std::any_of(layer.states.begin(), layer.states.end(),
                                               [&](const State& s) { return s.name == source.name; });
             if (source.name.empty() || repeated) {
-                Log().Warning("controller '{}', layer '{}': state '{}' is unnamed or repeated; left out",
-                              controllerName_, layer.name, source.name);
+                AnimatorLog().Warning(
+                    "controller '{}', layer '{}': state '{}' is unnamed or repeated; left out",
+                    controllerName_, layer.name, source.name);
                 continue;
             }
             State state{source.name, StringToHash(source.name), -1, source.speed, {}, {}};
@@ -129,15 +130,16 @@ void Animator::Build(const AnimatorController& controller) {
                 const auto clip = std::find_if(clips_.begin(), clips_.end(),
                                                [&](const AnimationClip& c) { return c.name == source.clip; });
                 if (clip == clips_.end()) {
-                    Log().Warning("controller '{}': state '{}' plays the unknown clip '{}'; it has no motion",
-                                  controllerName_, source.name, source.clip);
+                    AnimatorLog().Warning(
+                        "controller '{}': state '{}' plays the unknown clip '{}'; it has no motion",
+                        controllerName_, source.name, source.clip);
                 } else {
                     state.clip = static_cast<int>(clip - clips_.begin());
                 }
             }
             if (!(state.speed >= 0.0) || std::isinf(state.speed)) {
-                Log().Warning("controller '{}': state '{}' has the speed {}; taken as 0", controllerName_,
-                              source.name, source.speed);
+                AnimatorLog().Warning("controller '{}': state '{}' has the speed {}; taken as 0",
+                                      controllerName_, source.name, source.speed);
                 state.speed = 0.0;
             }
             for (const auto& factory : source.behaviours) {
@@ -161,7 +163,7 @@ void Animator::Build(const AnimatorController& controller) {
         if (!sourceLayer.defaultState.empty()) {
             const int found = FindStateIndex(layer, StringToHash(sourceLayer.defaultState));
             if (found < 0) {
-                Log().Warning(
+                AnimatorLog().Warning(
                     "controller '{}', layer '{}': unknown default state '{}'; the first state is used",
                     controllerName_, layer.name, sourceLayer.defaultState);
             }
@@ -179,8 +181,8 @@ std::vector<Animator::Transition> Animator::BuildTransitions(const std::vector<A
         const int destination = FindStateIndex(layer, StringToHash(transition.destination));
         if (destination < 0 ||
             layer.states[static_cast<std::size_t>(destination)].name != transition.destination) {
-            Log().Warning("controller '{}': transition from {} to the unknown state '{}' left out",
-                          controllerName_, from, transition.destination);
+            AnimatorLog().Warning("controller '{}': transition from {} to the unknown state '{}' left out",
+                                  controllerName_, from, transition.destination);
             continue;
         }
         Transition runtime{
@@ -189,7 +191,7 @@ std::vector<Animator::Transition> Animator::BuildTransitions(const std::vector<A
         for (const auto& condition : transition.conditions) {
             const int parameter = FindParameter(std::string_view(condition.parameter));
             if (parameter < 0) {
-                Log().Warning(
+                AnimatorLog().Warning(
                     "controller '{}': transition from {} to '{}' tests the unknown parameter '{}'; left out",
                     controllerName_, from, transition.destination, condition.parameter);
                 usable = false;
@@ -197,7 +199,7 @@ std::vector<Animator::Transition> Animator::BuildTransitions(const std::vector<A
             }
             const auto type = parameters_[static_cast<std::size_t>(parameter)].type;
             if (!ModeFits(condition.mode, type)) {
-                Log().Warning(
+                AnimatorLog().Warning(
                     "controller '{}': transition from {} to '{}' tests the {} '{}' in a way it cannot be; "
                     "left out",
                     controllerName_, from, transition.destination, NameOf(type), condition.parameter);
@@ -210,15 +212,16 @@ std::vector<Animator::Transition> Animator::BuildTransitions(const std::vector<A
             continue;
         }
         if (runtime.conditions.empty() && !runtime.hasExitTime) {
-            Log().Warning(
+            AnimatorLog().Warning(
                 "controller '{}': transition from {} to '{}' has neither conditions nor an exit time; "
                 "left out",
                 controllerName_, from, transition.destination);
             continue;
         }
         if (!(runtime.exitTime >= 0.0) || std::isinf(runtime.exitTime)) {
-            Log().Warning("controller '{}': transition from {} to '{}' has the exit time {}; taken as 0",
-                          controllerName_, from, transition.destination, runtime.exitTime);
+            AnimatorLog().Warning(
+                "controller '{}': transition from {} to '{}' has the exit time {}; taken as 0",
+                controllerName_, from, transition.destination, runtime.exitTime);
             runtime.exitTime = 0.0;
         }
         built.push_back(std::move(runtime));
@@ -246,15 +249,15 @@ const Animator::Parameter* Animator::ParameterFor(std::string_view name, Animato
     const int index = FindParameter(name);
     if (index < 0) {
         if (unknownReported_.insert(std::string(name)).second) {
-            Log().Warning("{} on animator '{}': there is no parameter '{}'", operation, controllerName_,
-                          name);
+            AnimatorLog().Warning("{} on animator '{}': there is no parameter '{}'", operation,
+                                  controllerName_, name);
         }
         return nullptr;
     }
     const Parameter& parameter = parameters_[static_cast<std::size_t>(index)];
     if (parameter.type != type) {
-        Log().Warning("{} on animator '{}': '{}' is a {}, not a {}", operation, controllerName_, name,
-                      NameOf(parameter.type), NameOf(type));
+        AnimatorLog().Warning("{} on animator '{}': '{}' is a {}, not a {}", operation, controllerName_, name,
+                              NameOf(parameter.type), NameOf(type));
         return nullptr;
     }
     return &parameter;
@@ -265,8 +268,8 @@ Animator::Parameter* Animator::ParameterFor(std::int32_t hash, AnimatorParameter
     const int index = FindParameter(hash);
     if (index < 0) {
         if (unknownReported_.insert(fmt::format("#{}", hash)).second) {
-            Log().Warning("{} on animator '{}': there is no parameter with the hash {}", operation,
-                          controllerName_, hash);
+            AnimatorLog().Warning("{} on animator '{}': there is no parameter with the hash {}", operation,
+                                  controllerName_, hash);
         }
         return nullptr;
     }
@@ -359,7 +362,7 @@ bool Animator::HasParameter(std::string_view name) const {
 
 void Animator::SetSpeed(double speed) {
     if (!(speed >= 0.0) || std::isinf(speed)) {
-        Log().Warning("animator '{}': the speed {} is taken as 0", controllerName_, speed);
+        AnimatorLog().Warning("animator '{}': the speed {} is taken as 0", controllerName_, speed);
         speed = 0.0;
     }
     speed_ = speed;
@@ -367,7 +370,7 @@ void Animator::SetSpeed(double speed) {
 
 bool Animator::CheckLayer(int layer, const char* operation) const {
     if (layer < 0 || layer >= LayerCount()) {
-        Log().Warning("{} on animator '{}': there is no layer {}", operation, controllerName_, layer);
+        AnimatorLog().Warning("{} on animator '{}': there is no layer {}", operation, controllerName_, layer);
         return false;
     }
     return true;
@@ -435,14 +438,15 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 bool Animator::AddClipEvent(std::string_view clipName, AnimationEvent event) {
     auto* clip = const_cast<AnimationClip*>(FindClip(clipName));
     if (clip == nullptr) {
-        Log().Warning("animator '{}': no clip '{}' to add the event '{}' to", controllerName_, clipName,
-                      event.functionName);
+        AnimatorLog().Warning("animator '{}': no clip '{}' to add the event '{}' to", controllerName_,
+                              clipName, event.functionName);
         return false;
     }
     if (!(event.time >= 0.0) || event.time > clip->length) {
         const double moved = event.time > clip->length ? clip->length : 0.0;
-        Log().Warning("animator '{}': event '{}' at {} lies outside clip '{}' ({} s); moved to {}",
-                      controllerName_, event.functionName, event.time, clip->name, clip->length, moved);
+        AnimatorLog().Warning("animator '{}': event '{}' at {} lies outside clip '{}' ({} s); moved to {}",
+                              controllerName_, event.functionName, event.time, clip->name, clip->length,
+                              moved);
         event.time = moved;
     }
     InsertByTime(clip->events, std::move(event));
@@ -459,7 +463,7 @@ bool Animator::AddClipEvent(std::string_view clip, double time, std::string func
 bool Animator::SetClipEvents(std::string_view clipName, std::vector<AnimationEvent> events) {
     auto* clip = const_cast<AnimationClip*>(FindClip(clipName));
     if (clip == nullptr) {
-        Log().Warning("animator '{}': no clip '{}' to set events on", controllerName_, clipName);
+        AnimatorLog().Warning("animator '{}': no clip '{}' to set events on", controllerName_, clipName);
         return false;
     }
     clip->events.clear();
@@ -471,8 +475,8 @@ bool Animator::SetClipEvents(std::string_view clipName, std::vector<AnimationEve
 
 reactive::Disposable Animator::AddEventHandler(std::string functionName, EventHandler handler) {
     if (!handler) {
-        Log().Warning("animator '{}': an empty handler for the event '{}' ignored", controllerName_,
-                      functionName);
+        AnimatorLog().Warning("animator '{}': an empty handler for the event '{}' ignored", controllerName_,
+                              functionName);
         return {};
     }
     const std::uint64_t id = nextHandlerId_++;
@@ -600,8 +604,9 @@ bool Animator::UpdateLayer(int index, double delta) {
         if (++switches <= kMaxSwitchesPerUpdate) {
             return false;
         }
-        Log().Warning("animator '{}', layer '{}': {} state switches in one update; the rest of it is dropped",
-                      controllerName_, layers_[at].name, kMaxSwitchesPerUpdate);
+        AnimatorLog().Warning(
+            "animator '{}', layer '{}': {} state switches in one update; the rest of it is dropped",
+            controllerName_, layers_[at].name, kMaxSwitchesPerUpdate);
         return true;
     };
     while (true) {
@@ -721,7 +726,7 @@ void Animator::Play(std::string_view state, int layer, double normalizedTime) {
                 return;
             }
         }
-        Log().Warning("Play on animator '{}': no layer has the state '{}'", controllerName_, state);
+        AnimatorLog().Warning("Play on animator '{}': no layer has the state '{}'", controllerName_, state);
         return;
     }
     if (!CheckLayer(layer, "Play")) {
@@ -729,7 +734,8 @@ void Animator::Play(std::string_view state, int layer, double normalizedTime) {
     }
     const int found = FindStateIndex(layers_[static_cast<std::size_t>(layer)], hash);
     if (found < 0) {
-        Log().Warning("Play on animator '{}': layer {} has no state '{}'", controllerName_, layer, state);
+        AnimatorLog().Warning("Play on animator '{}': layer {} has no state '{}'", controllerName_, layer,
+                              state);
         return;
     }
     PlayIndex(layer, found, normalizedTime);
@@ -753,8 +759,8 @@ void Animator::Play(std::int32_t stateHash, int layer, double normalizedTime) {
             break;
         }
     }
-    Log().Warning("Play on animator '{}': no state with the hash {} on layer {}", controllerName_, stateHash,
-                  layer);
+    AnimatorLog().Warning("Play on animator '{}': no state with the hash {} on layer {}", controllerName_,
+                          stateHash, layer);
 }
 
 void Animator::Rebind() {
@@ -825,8 +831,8 @@ bool Animator::Dispatch(const AnimationEvent& event) {
     const auto it = table->find(event.functionName);
     if (it == table->end() || it->second.empty()) {
         if (unhandledReported_.insert(event.functionName).second) {
-            Log().Warning("animator '{}': nothing handles the event '{}'", controllerName_,
-                          event.functionName);
+            AnimatorLog().Warning("animator '{}': nothing handles the event '{}'", controllerName_,
+                                  event.functionName);
         }
         return true;
     }

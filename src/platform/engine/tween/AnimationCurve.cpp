@@ -8,7 +8,7 @@
 namespace tobrins::platform::engine::tween {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& AnimationCurveLog() {
     static const log::FeatureLog log{"AnimationCurve"};
     return log;
 }
@@ -36,7 +36,8 @@ AnimationCurve AnimationCurve::Line(double time0, double value0, double time1, d
 
 void AnimationCurve::AddKey(const Keyframe& key) {
     if (!IsUsable(key)) {
-        Log().Warning("dropped a key that is not a number (time {}, value {})", key.time, key.value);
+        AnimationCurveLog().Warning("dropped a key that is not a number (time {}, value {})", key.time,
+                                    key.value);
         return;
     }
     // After every key of the same time, so keys given in order stay in order.

@@ -11,7 +11,7 @@
 namespace tobrins::platform::engine::tween {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& TweensLog() {
     static const log::FeatureLog log{"Tween"};
     return log;
 }
@@ -43,14 +43,14 @@ float ShortestTurn(float from, float to) {
 
 bool Tweens::Usable(bool hasTarget) {
     if (!hasTarget) {
-        Log().Error("a tween needs a target with both a getter and a setter; no tween made");
+        TweensLog().Error("a tween needs a target with both a getter and a setter; no tween made");
     }
     return hasTarget;
 }
 
 bool Tweens::UsableInterpolator(bool hasInterpolator) {
     if (!hasInterpolator) {
-        Log().Error("a tween needs an interpolator for its value type; no tween made");
+        TweensLog().Error("a tween needs an interpolator for its value type; no tween made");
     }
     return hasInterpolator;
 }
@@ -101,7 +101,7 @@ Tween Tweens::MoveAdditive(TweenTarget<Vector3> position, Vector3 offset, double
 Tween Tweens::Jump(TweenTarget<Vector3> position, Vector3 end, float jumpPower, int jumpCount,
                    double duration) {
     if (jumpCount < 1) {
-        Log().Warning("a jump needs at least one hop, not {}; one is made", jumpCount);
+        TweensLog().Warning("a jump needs at least one hop, not {}; one is made", jumpCount);
         jumpCount = 1;
     }
     const double power = jumpPower;

@@ -16,7 +16,7 @@ class ActivateShaftsPopupProvider {
 public:
     struct ViewData {
         std::string HeaderToken;
-        common::LocaleArguments HeaderParams;
+        tobrins::common::LocaleArguments HeaderParams;
         std::string BodyToken;
 
         friend bool operator==(const ViewData&, const ViewData&) = default;

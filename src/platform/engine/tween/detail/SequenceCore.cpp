@@ -13,7 +13,7 @@ namespace {
 // would span more (a huge delta on a tiny loop) skips the passes in between.
 constexpr std::int64_t kMaxPassesPerMove = 1000;
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& SequenceCoreLog() {
     static const log::FeatureLog log{"Tween"};
     return log;
 }
@@ -24,7 +24,8 @@ SequenceCore::SequenceCore() : TweenCore(0.0, Ease::Linear) {}
 
 bool SequenceCore::CanChange(const char* operation) const {
     if (IsKilled() || IsTouched()) {
-        Log().Warning("{} on sequence '{}' refused: it has already run or was killed", operation, Id());
+        SequenceCoreLog().Warning("{} on sequence '{}' refused: it has already run or was killed", operation,
+                                  Id());
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ bool SequenceCore::Accepts(const std::shared_ptr<TweenCore>& child, const char* 
         }
     }
     if (reason != nullptr) {
-        Log().Warning("{} on sequence '{}' refused: {}", operation, Id(), reason);
+        SequenceCoreLog().Warning("{} on sequence '{}' refused: {}", operation, Id(), reason);
         return false;
     }
     return true;
@@ -60,7 +61,8 @@ bool SequenceCore::Accepts(const std::shared_ptr<TweenCore>& child, const char* 
 
 void SequenceCore::Add(double start, const std::shared_ptr<TweenCore>& child) {
     if (child->Loops() < 0) {
-        Log().Warning("tween '{}' loops forever; inside sequence '{}' it plays once", child->Id(), Id());
+        SequenceCoreLog().Warning("tween '{}' loops forever; inside sequence '{}' it plays once", child->Id(),
+                                  Id());
         child->SetLoops(1, LoopType::Restart);
     }
     child->SetParent(this);
@@ -94,7 +96,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& child) {
         return false;
     }
     if (!(at >= 0.0) || std::isinf(at)) {
-        Log().Warning("Insert on sequence '{}' at {} seconds: taken as 0", Id(), at);
+        SequenceCoreLog().Warning("Insert on sequence '{}' at {} seconds: taken as 0", Id(), at);
         at = 0.0;
     }
     Add(at, child);
@@ -106,7 +108,7 @@ bool SequenceCore::AppendInterval(double seconds) {
         return false;
     }
     if (!std::isfinite(seconds)) {
-        Log().Warning("AppendInterval on sequence '{}' with {} seconds ignored", Id(), seconds);
+        SequenceCoreLog().Warning("AppendInterval on sequence '{}' with {} seconds ignored", Id(), seconds);
         return false;
     }
     // A negative interval moves the next step back, to overlap the steps before it.
@@ -122,7 +124,7 @@ bool SequenceCore::PrependInterval(double seconds) {
         return false;
     }
     if (!(seconds >= 0.0) || std::isinf(seconds)) {
-        Log().Warning("PrependInterval on sequence '{}' with {} seconds ignored", Id(), seconds);
+        SequenceCoreLog().Warning("PrependInterval on sequence '{}' with {} seconds ignored", Id(), seconds);
         return false;
     }
     for (auto& item : items_) {
@@ -139,7 +141,7 @@ bool SequenceCore::AppendCallback(Callback callback) {
         return false;
     }
     if (!callback) {
-        Log().Warning("AppendCallback on sequence '{}' with an empty callback ignored", Id());
+        SequenceCoreLog().Warning("AppendCallback on sequence '{}' with an empty callback ignored", Id());
         return false;
     }
     Item item{cursor_, 0.0, nullptr, std::move(callback)};

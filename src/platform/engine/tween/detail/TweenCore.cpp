@@ -13,7 +13,7 @@
 namespace tobrins::platform::engine::tween::detail {
 namespace {
 
-const log::FeatureLog& Log() {
+const log::FeatureLog& TweenCoreLog() {
     static const log::FeatureLog log{"Tween"};
     return log;
 }
@@ -34,7 +34,8 @@ private:
 
 TweenCore::TweenCore(double duration, Ease ease) : ease_(ease) {
     if (!(duration >= 0.0) || std::isinf(duration)) {
-        Log().Warning("a tween's duration must be a finite number of seconds, not {}; taken as 0", duration);
+        TweenCoreLog().Warning("a tween's duration must be a finite number of seconds, not {}; taken as 0",
+                               duration);
         duration = 0.0;
     }
     duration_ = duration;
@@ -42,7 +43,8 @@ TweenCore::TweenCore(double duration, Ease ease) : ease_(ease) {
 
 void TweenCore::SetDelay(double seconds) {
     if (!(seconds >= 0.0) || std::isinf(seconds)) {
-        Log().Warning("a tween's delay must be a finite number of seconds, not {}; taken as 0", seconds);
+        TweenCoreLog().Warning("a tween's delay must be a finite number of seconds, not {}; taken as 0",
+                               seconds);
         seconds = 0.0;
     }
     delay_ = seconds;
@@ -64,7 +66,7 @@ void TweenCore::SetEaseCurve(AnimationCurve curve) {
 
 void TweenCore::SetRelative(bool relative) {
     if (relative && !SupportsRelative()) {
-        Log().Warning("tween '{}' cannot take a relative end: its value type has no sum", id_);
+        TweenCoreLog().Warning("tween '{}' cannot take a relative end: its value type has no sum", id_);
         return;
     }
     relative_ = relative;
@@ -192,7 +194,7 @@ void TweenCore::GotoTime(double time, bool forceFinish) {
         return;
     }
     if (inGoto_) {
-        Log().Warning("tween '{}' was moved from inside its own move; ignored", id_);
+        TweenCoreLog().Warning("tween '{}' was moved from inside its own move; ignored", id_);
         return;
     }
     if (!(time > 0.0)) {
