@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
+#include "platform/world/Camera.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
@@ -77,6 +78,12 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
         std::string(common::Constants::SceneId::GameName), [exitCodeOnFailure](engine::Scene& scene) {
             scene.CreateGameObject("GameContext")
                 .AddComponent<startup::GameContext>(startup::GameContext::Settings{exitCodeOnFailure});
+            // The scene's world camera: straight down on the bottom rows of the field, the field's
+            // eleven columns across the portrait screen.
+            engine::GameObject& camera = scene.CreateGameObject("WorldCamera");
+            camera.GetTransform().localPosition = {5.5f, 20.0f, 9.8f};
+            camera.GetTransform().localRotation = {90.0f, 0.0f, 0.0f};
+            camera.AddComponent<platform::world::Camera>().SetOrthographicSize(9.8f);
         });
 }
 

@@ -41,6 +41,7 @@
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
+#include "field/view/PlatformSpawner.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/reactive/Merge.h"
@@ -81,6 +82,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     field::LevelEventsService::Handlers handlers;
     handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
     handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
+    handlers.platformSpawnerLevelLoaded = [&root] { root.PlatformSpawner().OnLevelLoaded(); };
     handlers.miningLevelLoaded = [&root] { root.MiningService().OnLevelLoaded(); };
     handlers.shaftAutomateLevelLoaded = [&root] { root.ShaftAutomateService().OnLevelLoaded(); };
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };

@@ -27,6 +27,9 @@
 #include "field/ShaftWorkService.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
+#include "field/view/EntityUiPresentation.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldViewSpawner.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
@@ -109,6 +112,9 @@ void GameContext::BuildStartSequence() {
         .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
+        .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
+        .Call("EntityWorldViewSpawner.Initialize", [this] { EntityWorldViewSpawner().Initialize(); })
+        .Call("EntityUiViewSpawner.Initialize", [this] { EntityUiViewSpawner().Initialize(); })
         .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
         .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
@@ -138,6 +144,7 @@ void GameContext::ClearFirstEnterFlags() {
 void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
     FirstLoadInfo().IsFirstLoad().SetValue(false);
+    EntityUiPresentation().OnLevelLoaded();
     ReloadService().OnGameInitializationComplete();
     Log().Log("The game scene is ready");
 }

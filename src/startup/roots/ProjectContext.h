@@ -107,6 +107,10 @@ class ProgressRestoreService;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
+namespace tobrins::ui {
+class UIBlockerService;
+class UIProvider;
+}  // namespace tobrins::ui
 
 namespace tobrins::startup {
 
@@ -357,6 +361,9 @@ public:
         return Required(progressRestoreService_, "ProgressRestoreService");
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
+    // The interface roots and the input blocker live for the whole run.
+    ui::UIProvider& UIProvider() const { return Required(uiProvider_, "UIProvider"); }
+    ui::UIBlockerService& UIBlockerService() const { return Required(uiBlockerService_, "UIBlockerService"); }
     // The play time of this run already counted; kept for the whole run, across reloads.
     userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
         return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
@@ -445,6 +452,9 @@ private:
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
     std::unique_ptr<startup::FirstLoadInfo> firstLoadInfo_;
     std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
+    // On the root's own object.
+    ui::UIProvider* uiProvider_ = nullptr;
+    std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;
