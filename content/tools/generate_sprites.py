@@ -402,6 +402,15 @@ def highlight():
     return canvas
 
 
+def placeholder():
+    """What an entity shows whose data names no picture: plainly not art, so it is noticed."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(4, 4, SIZE - 4, SIZE - 4, (230, 40, 200))
+    canvas.rect(10, 10, SIZE - 10, SIZE - 10, (120, 20, 110))
+    canvas.text("?", SIZE // 2, SIZE // 2, 4)
+    return canvas
+
+
 def decoration(kind):
     canvas = Canvas(SIZE, SIZE)
     if kind == "Lantern":
@@ -450,6 +459,7 @@ def field_sprites():
     sprites["field.cone"] = cone()
     sprites["field.cell"] = cell()
     sprites["field.highlight"] = highlight()
+    sprites["field.placeholder"] = placeholder()
     for kind in DECORATIONS:
         sprites[f"field.decoration.{kind}"] = decoration(kind)
     return sprites

@@ -1,34 +1,55 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 
 #include "field/view/IEntityUiView.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 
+namespace tobrins::platform::engine {
+class GameObject;
+class ViewTemplateRegistry;
+}  // namespace tobrins::platform::engine
 namespace tobrins::field {
 class Entity;
-}
+class Field;
+}  // namespace tobrins::field
 
 namespace tobrins::field::view {
 
-// Keeps the UI overlay of every field entity that has one and announces overlays as they come and
-// go. It is subscribed to the field before the services that drive overlays are, so an overlay
-// exists when their handlers for an added entity run.
-//
-// Declared here with what the shaft and activation services use: Add and Remove are what the
-// spawning from the overlay templates calls (it comes with the field views); until then no overlay
-// is ever announced and every lookup finds none.
+class EntityUIViewProvider;
+class WorldUIRoot;
+
+// Makes the UI overlay of every field entity that has one from the current overlay templates,
+// keeps it and announces overlays as they come and go. It is subscribed to the field after the
+// world view spawner and before the services that drive overlays are, so an overlay exists when
+// their handlers for an added entity run.
 class EntityUiViewSpawner {
 public:
     using ViewPair = std::pair<std::shared_ptr<Entity>, std::shared_ptr<IEntityUiView>>;
+    using TemplatesSource = std::function<std::shared_ptr<const EntityUIViewProvider>()>;
+    using Registry = std::unordered_map<const Entity*, ViewPair>;
 
+    // Without a field it makes nothing by itself: overlays come only through Add.
     EntityUiViewSpawner() = default;
+    // The templates are read at each arrival; the template set names the registry's templates.
+    EntityUiViewSpawner(Field& field, WorldUIRoot* roots, TemplatesSource templates,
+                        const platform::engine::ViewTemplateRegistry& registry);
     virtual ~EntityUiViewSpawner() = default;
     EntityUiViewSpawner(const EntityUiViewSpawner&) = delete;
     EntityUiViewSpawner& operator=(const EntityUiViewSpawner&) = delete;
+
+    void Initialize();
+    void Dispose();
+
+    // Every overlay there is, by entity.
+    const Registry& AllViews() const { return views_; }
+    // While a dragged dynamite hovers over the entity its rock overlay is drawn over the others.
+    void SetDynamiteOverState(const Entity& entity, bool isDynamiteOver);
 
     // (entity, overlay) once the overlay is there.
     platform::reactive::Observable<ViewPair> ViewAddStream() const { return viewAdd_; }
@@ -83,7 +104,17 @@ private:
             .Where([](const Pair& pair) { return pair.first != nullptr && pair.second != nullptr; });
     }
 
-    std::unordered_map<const Entity*, ViewPair> views_;
+    void OnEntityAdded(const std::shared_ptr<Entity>& entity);
+    void OnEntityRemoved(const std::shared_ptr<Entity>& entity);
+    // The overlay of the entity made and set up, under its root; none for an entity without one.
+    std::shared_ptr<IEntityUiView> CreateView(const Entity& entity);
+
+    Field* field_ = nullptr;
+    WorldUIRoot* roots_ = nullptr;
+    TemplatesSource templates_;
+    const platform::engine::ViewTemplateRegistry* registry_ = nullptr;
+    platform::reactive::CompositeDisposable disposables_;
+    Registry views_;
     platform::reactive::Subject<ViewPair> viewAdd_;
     platform::reactive::Subject<ViewPair> viewRemove_;
 };

@@ -80,12 +80,15 @@
 #include "field/view/CameraService.h"
 #include "field/view/EntityColliderService.h"
 #include "field/view/EntityDragService.h"
+#include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsListener.h"
 #include "field/view/InputEventsService.h"
+#include "field/view/PlatformSpawner.h"
 #include "field/view/ShaftWorkViews.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestContentInfoService.h"
@@ -94,6 +97,7 @@
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
+#include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/time/FrameClock.h"
 #include "platform/world/Physics.h"
 #include "promotions/CriteriaInfo.h"
@@ -107,6 +111,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/root/UIBlackoutService.h"
 
 namespace tobrins::startup {
 
@@ -193,6 +198,7 @@ void GameContext::LateUpdate() {
     GemsInfoProvider().LateTick();
     // The automation unlock has no change stream of its own: it is looked at every frame.
     ShaftAutomateService().Tick();
+    EntityUiPresentation().LateTick();
 }
 
 void GameContext::OnDestroy() {
@@ -218,6 +224,9 @@ void GameContext::Teardown() {
     teardown.Dispose("DailyJettonsInfoService", dailyJettonsInfoService_.get());
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", miningService_.get());
+    teardown.Dispose("EntityWorldViewSpawner", entityWorldViewSpawner_.get());
+    teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
+    teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
     teardown.Dispose("LevelEventsService", levelEventsService_.get());

@@ -110,7 +110,10 @@ class InputEventsListener;
 class InputEventsService;
 class WorldCamera;
 class EntityDragService;
+class EntityUiPresentation;
 class EntityUiViewSpawner;
+class EntityWorldViewSpawner;
+class PlatformSpawner;
 class GridMiningViewProvider;
 class ImmediateBarrelArrivalView;
 class ShaftWorkViews;
@@ -152,6 +155,17 @@ class PruvoSaveUserDataService;
 namespace tobrins::tutorial {
 class TutorialService;
 }
+namespace tobrins::platform::engine {
+class ViewTemplateRegistry;
+}
+namespace tobrins::field {
+class WorldEntityContainer;
+}
+namespace tobrins::ui {
+class UIBlackoutService;
+class UIBlockerService;
+class UIProvider;
+}  // namespace tobrins::ui
 namespace tobrins::ui::common {
 class UIUnlockService;
 }
@@ -364,6 +378,22 @@ public:
     field::view::EntityUiViewSpawner& EntityUiViewSpawner() const {
         return Scene(entityUiViewSpawner_, "EntityUiViewSpawner");
     }
+    // The entity views, their templates and the ground of the level.
+    field::view::EntityWorldViewSpawner& EntityWorldViewSpawner() const {
+        return Scene(entityWorldViewSpawner_, "EntityWorldViewSpawner");
+    }
+    field::view::PlatformSpawner& PlatformSpawner() const {
+        return Scene(platformSpawner_, "PlatformSpawner");
+    }
+    field::WorldEntityContainer& WorldEntityContainer() const {
+        return RequiredService(worldEntityContainer_, "the game scene's root", "WorldEntityContainer");
+    }
+    ui::UIBlackoutService& UIBlackoutService() const {
+        return Scene(uiBlackoutService_, "UIBlackoutService");
+    }
+    field::view::EntityUiPresentation& EntityUiPresentation() const {
+        return Scene(entityUiPresentation_, "EntityUiPresentation");
+    }
     balance::ShaftBonusLevelFormulaInfo& ShaftBonusLevelFormulaInfo() const {
         return Scene(shaftBonusLevelFormulaInfo_, "ShaftBonusLevelFormulaInfo");
     }
@@ -448,6 +478,8 @@ public:
     const startup::CodeVersionConfig& CodeVersionConfig() const { return Parent().CodeVersionConfig(); }
     analytics::AnrManager& AnrManager() const { return Parent().AnrManager(); }
     userdata::UserDataSaver& UserDataSaver() const { return Parent().UserDataSaver(); }
+    ui::UIProvider& UIProvider() const { return Parent().UIProvider(); }
+    ui::UIBlockerService& UIBlockerService() const { return Parent().UIBlockerService(); }
     startup::PlayerProgressIssueDebuggingService& PlayerProgressIssueDebuggingService() const {
         return Parent().PlayerProgressIssueDebuggingService();
     }
@@ -602,6 +634,7 @@ private:
     void BindRewardsAndMining();
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
+    void BindEntityViews();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -668,8 +701,6 @@ private:
     std::unique_ptr<field::BarrelSpawner> barrelSpawner_;
     std::unique_ptr<field::PaidWorkerSpawner> paidWorkerSpawner_;
     std::unique_ptr<meta::downtime::DowntimeService> downtimeService_;
-    // The cannon overlays the overlay view spawner adds; none while the field has no overlays.
-    platform::reactive::Subject<std::shared_ptr<field::ICannonUiView>> cannonViewAdded_;
     std::unique_ptr<field::CannonUiService> cannonUiService_;
     std::unique_ptr<field::FreeWorkerSpawner> freeWorkerSpawner_;
     std::unique_ptr<field::WizardSpawner> wizardSpawner_;
@@ -692,6 +723,14 @@ private:
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
     std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
+    // The entity views: the overlay templates, the world view spawner, the ground of the level and
+    // the scene nodes the world views hang under (on this root's object).
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> entityUiViewTemplates_;
+    std::unique_ptr<field::view::EntityWorldViewSpawner> entityWorldViewSpawner_;
+    std::unique_ptr<field::view::PlatformSpawner> platformSpawner_;
+    field::WorldEntityContainer* worldEntityContainer_ = nullptr;
+    std::unique_ptr<ui::UIBlackoutService> uiBlackoutService_;
+    std::unique_ptr<field::view::EntityUiPresentation> entityUiPresentation_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
     std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;

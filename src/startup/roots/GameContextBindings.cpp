@@ -36,7 +36,9 @@
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
+#include "common/ISpriteProvider.h"
 #include "common/SecondTickerService.h"
+#include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
@@ -52,16 +54,30 @@
 #include "field/ShaftAutomationNeeds.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/WorkersOnFieldFacts.h"
+#include "field/WorldEntityContainer.h"
 #include "field/ZonesService.h"
+#include "field/view/EntityUIViewProvider.h"
+#include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityUiViewTemplates.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
+#include "field/view/PlatformSpawner.h"
+#include "field/view/WorldCamera.h"
+#include "field/view/WorldViewContext.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/world/Camera.h"
 #include "promotions/CriteriaInfo.h"
 #include "startup/roots/ReloadService.h"
+#include "state/AddressablesService.h"
 #include "state/EventConfigContainer.h"
 #include "state/FormulaStateViews.h"
 #include "state/GlobalConfigContainer.h"
@@ -70,6 +86,8 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/root/UIBlackoutService.h"
+#include "ui/root/UIProvider.h"
 
 namespace tobrins::startup {
 
@@ -135,7 +153,7 @@ void GameContext::InitializeBindings() {
             EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
             CampaignsService(), DamageBoosterInfoProvider());
     }
-    entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>();
+    BindEntityViews();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
         *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
         SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
@@ -213,6 +231,51 @@ void GameContext::InitializeBindings() {
         EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
     BindLevelServices();
     BindCameraAndInput();
+}
+
+// The views of the field's entities: the scene nodes they hang under, the world and overlay view
+// spawners with their templates, the ground of the level and the black cover of the interface.
+void GameContext::BindEntityViews() {
+    platform::engine::GameObject& world = Owner().CreateChild("WorldEntityContainer");
+    worldEntityContainer_ = &world.AddComponent<field::WorldEntityContainer>();
+    worldEntityContainer_->SetContainers(&world.CreateChild("WallsContainer"),
+                                         &world.CreateChild("CommonContainer"));
+    entityUiViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    field::view::EntityUiViewTemplates::Register(*entityUiViewTemplates_);
+    entityWorldViewSpawner_ = std::make_unique<field::view::EntityWorldViewSpawner>(
+        [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
+            return AddressablesService().EntityWorldView();
+        },
+        [this] {
+            field::view::WorldViewContext context;
+            context.Sprites = AddressablesService().SpriteProvider();
+            context.WorkersAbTest = &WorkersAbTestService();
+            context.Chests = &SpecificConfigContainer().Chests;
+            context.Container = worldEntityContainer_;
+            context.RootScene = &Owner().GetScene();
+            return context;
+        },
+        Field(), [this] { return UserDataContainer().Level().ReadOnly().WasSurpriseActivedOnLevelStart(); });
+    platformSpawner_ = std::make_unique<field::view::PlatformSpawner>(
+        Field(),
+        [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
+            return AddressablesService().EntityWorldView();
+        },
+        [this]() -> std::shared_ptr<const common::ISpriteProvider> {
+            return AddressablesService().SpriteProvider();
+        },
+        Owner().GetScene());
+    entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>(
+        Field(), UIProvider().WorldUIRoot(),
+        [this]() -> std::shared_ptr<const field::view::EntityUIViewProvider> {
+            return AddressablesService().EntityUIView();
+        },
+        *entityUiViewTemplates_);
+    uiBlackoutService_ = std::make_unique<ui::UIBlackoutService>(UIProvider());
+    entityUiPresentation_ = std::make_unique<field::view::EntityUiPresentation>(
+        EntityUiViewSpawner(), [this]() -> const platform::world::Camera* {
+            return worldCamera_ != nullptr ? &worldCamera_->Camera() : nullptr;
+        });
 }
 
 }  // namespace tobrins::startup

@@ -14,9 +14,11 @@
 #include "common/SecondTickerService.h"
 #include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
+#include "field/Cannon.h"
 #include "field/CannonUiService.h"
 #include "field/Field.h"
 #include "field/FreeWorkerSpawner.h"
+#include "field/ICannonUiView.h"
 #include "field/LevelManager.h"
 #include "field/LevelState.h"
 #include "field/LevelStateProvider.h"
@@ -99,8 +101,10 @@ void GameContext::BindLevelServices() {
         LevelManager().BeforeLevelUnloadStream());
     downtimeService_ = std::make_unique<meta::downtime::DowntimeService>();
     cannonUiService_ = std::make_unique<field::CannonUiService>(
-        cannonViewAdded_, CannonInfoProvider(), WorkerInfoProvider(),
-        SecondTickerService().SecondPassedStream(), LevelManager().LevelStartStream());
+        EntityUiViewSpawner().ViewAddStreamOf<field::Cannon, field::ICannonUiView>().Select(
+            [](const auto& added) { return added.second; }),
+        CannonInfoProvider(), WorkerInfoProvider(), SecondTickerService().SecondPassedStream(),
+        LevelManager().LevelStartStream());
     freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
         UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
         TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());

@@ -42,6 +42,7 @@
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
+#include "field/view/PlatformSpawner.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/reactive/Merge.h"
@@ -83,6 +84,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
     handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
     handlers.cameraLevelLoaded = [&root] { root.CameraController().OnLevelLoaded(); };
+    handlers.platformSpawnerLevelLoaded = [&root] { root.PlatformSpawner().OnLevelLoaded(); };
     handlers.miningLevelLoaded = [&root] { root.MiningService().OnLevelLoaded(); };
     handlers.shaftAutomateLevelLoaded = [&root] { root.ShaftAutomateService().OnLevelLoaded(); };
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };

@@ -31,6 +31,9 @@
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityColliderService.h"
+#include "field/view/EntityUiPresentation.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEventsService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
@@ -114,6 +117,9 @@ void GameContext::BuildStartSequence() {
         .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
+        .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
+        .Call("EntityWorldViewSpawner.Initialize", [this] { EntityWorldViewSpawner().Initialize(); })
+        .Call("EntityUiViewSpawner.Initialize", [this] { EntityUiViewSpawner().Initialize(); })
         .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
         .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
         // The camera frames the level as it loads; touches are routed from then on.
@@ -153,6 +159,7 @@ void GameContext::OnGameInitialized() {
     if (firstLoad) {
         CameraController().AfterFirstLoad();
     }
+    EntityUiPresentation().OnLevelLoaded();
     ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
 }

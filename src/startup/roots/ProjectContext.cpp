@@ -70,6 +70,8 @@
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"

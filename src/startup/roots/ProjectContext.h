@@ -108,6 +108,10 @@ class ProgressRestoreService;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
+namespace tobrins::ui {
+class UIBlockerService;
+class UIProvider;
+}  // namespace tobrins::ui
 
 namespace tobrins::startup {
 
@@ -359,6 +363,9 @@ public:
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
     field::view::AudioSystem& AudioSystem() const { return Required(audioSystem_, "AudioSystem"); }
+    // The interface roots and the input blocker live for the whole run.
+    ui::UIProvider& UIProvider() const { return Required(uiProvider_, "UIProvider"); }
+    ui::UIBlockerService& UIBlockerService() const { return Required(uiBlockerService_, "UIBlockerService"); }
     // The play time of this run already counted; kept for the whole run, across reloads.
     userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
         return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
@@ -449,6 +456,9 @@ private:
     std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
     // Its sources go first, while the assets of its clips are still there.
     std::unique_ptr<field::view::AudioSystem> audioSystem_;
+    // On the root's own object.
+    ui::UIProvider* uiProvider_ = nullptr;
+    std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

@@ -64,6 +64,8 @@
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
@@ -80,6 +82,8 @@ void ProjectContext::InitializeBindings() {
     const std::filesystem::path& content = template_.ContentDirectory;
 
     routineRunner_ = &Owner().AddComponent<common::RoutineRunner>();
+    uiProvider_ = &ui::UIProvider::Build(Owner().CreateChild("UIProvider"));
+    uiBlockerService_ = std::make_unique<ui::UIBlockerService>(UIProvider());
     anrManager_ = std::make_unique<analytics::AnrManager>();
     userDataSaver_ = std::make_unique<userdata::UserDataSaver>(AnrManager());
     playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();

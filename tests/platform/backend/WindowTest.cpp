@@ -2,8 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,6 +25,8 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::size_t colours = 0;
+    // Pixels by colour (ARGB).
+    std::map<Uint32, std::size_t> counts;
 };
 
 Picture Read(const std::filesystem::path& file) {
@@ -33,12 +37,15 @@ Picture Read(const std::filesystem::path& file) {
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    Picture picture{surface->w, surface->h, 0};
+    Picture picture{surface->w, surface->h, 0, {}};
     std::set<Uint32> colours;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         colours.insert(row, row + surface->w);
+        for (int x = 0; x < surface->w; ++x) {
+            ++picture.counts[row[x]];
+        }
     }
     picture.colours = colours.size();
     SDL_FreeSurface(surface);
@@ -145,6 +152,22 @@ TEST(GameWindowRunTest, EarlyFramesShowTheLoadingProgress) {
     EXPECT_EQ(picture.width, 720);
     EXPECT_EQ(picture.height, 1280);
     EXPECT_GT(picture.colours, 1u);
+}
+
+// Once the game scene is up, the authored level lies under the world camera: the cell grid covers
+// a good part of the screen, every entity has a picture of its own (the content's placeholder shows
+// for none).
+TEST(GameWindowRunTest, TheAuthoredLevelIsDrawnWithAViewForEveryEntity) {
+    const Picture picture = RunTheGame(240);
+    const auto share = [&picture](Uint8 red, Uint8 green, Uint8 blue) {
+        const auto found =
+            picture.counts.find(0xFF000000u | (Uint32{red} << 16) | (Uint32{green} << 8) | blue);
+        const std::size_t count = found != picture.counts.end() ? found->second : 0;
+        return static_cast<double>(count) / static_cast<double>(std::max(1, picture.width * picture.height));
+    };
+    EXPECT_GT(share(120, 92, 68), 0.1) << "the cells";
+    EXPECT_GT(picture.colours, 50u) << "the pictures of the entities";
+    EXPECT_EQ(share(230, 40, 200), 0.0) << "an entity shown as the placeholder";
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "field/view/EntityUiViewTemplates.h"
+
+#include <string>
+
+#include "field/view/CannonEntityUiView.h"
+#include "field/view/EntityUiView.h"
+#include "field/view/ShaftEntityUiView.h"
+#include "field/view/ThreeStateEntityUiView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+
+namespace tobrins::field::view {
+
+void EntityUiViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
+    using platform::engine::GameObject;
+    const auto labelled = [&registry](std::string_view key, bool withLevel, bool withAmount, bool withTime) {
+        registry.Register(std::string(key), [withLevel, withAmount, withTime](GameObject& root) {
+            EntityUiView::Build(root, withLevel, withAmount, withTime);
+            root.AddComponent<EntityUiView>();
+        });
+    };
+    labelled(FilledEntity, true, false, true);
+    labelled(Worker, true, false, false);
+    labelled(Dynamite, true, false, false);
+    labelled(Resource, false, true, false);
+    registry.Register(std::string(Gate), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
+    registry.Register(std::string(Portal), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
+    registry.Register(std::string(Cannon), [](GameObject& root) { CannonEntityUiView::Build(root); });
+    ShaftEntityUiView::Register(registry);
+}
+
+}  // namespace tobrins::field::view

@@ -1,0 +1,117 @@
+#include "field/view/EntityWorldView.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "common/ISpriteProvider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ViewTemplate.h"
+#include "platform/log/Logger.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/world/SpriteRenderer.h"
+
+namespace tobrins::field::view {
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Vector3;
+
+// The pictures lie in the field's plane (x, z): their up is the field's +z.
+constexpr Vector3 LyingOnTheField{90.0f, 0.0f, 0.0f};
+// Thin, so a ray from above meets the top of the entity first.
+constexpr float ColliderHeight = 0.2f;
+
+void WarnMissingSpriteOnce(const std::string& name, const std::string& templateKey) {
+    static std::unordered_set<std::string> warned;
+    if (warned.insert(name).second) {
+        platform::log::Logger::Warning("Field> View template '{}': no sprite '{}'", templateKey, name);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<platform::engine::Behaviour> EntityWorldView::Clone() const {
+    auto clone = std::make_unique<EntityWorldView>(data_, sprites_);
+    clone->variant_ = variant_;
+    clone->state_ = state_;
+    return clone;
+}
+
+platform::engine::ViewTemplate EntityWorldView::MakeTemplate(
+    const EntityViewTemplate& data, std::shared_ptr<const common::ISpriteProvider> sprites,
+    bool withCollider) {
+    return platform::engine::ViewTemplate(
+        data.Key, [data, sprites = std::move(sprites), withCollider](GameObject& root) {
+            GameObject& picture = root.CreateChild(SpritePath);
+            picture.GetTransform().localRotation = LyingOnTheField;
+            picture.AddComponent<platform::world::SpriteRenderer>();
+            if (withCollider) {
+                root.AddComponent<platform::world::BoxCollider>(Vector3{0.0f, ColliderHeight * 0.5f, 0.0f},
+                                                                Vector3{1.0f, ColliderHeight, 1.0f});
+            }
+            root.AddComponent<EntityWorldView>(data, sprites);
+        });
+}
+
+void EntityWorldView::Awake() {
+    if (GameObject* picture = Owner().FindChild(SpritePath)) {
+        sprite_ = picture->GetComponent<platform::world::SpriteRenderer>();
+    }
+    collider_ = Owner().GetComponent<platform::world::BoxCollider>();
+    Refresh();
+}
+
+void EntityWorldView::SetVariant(std::string variant) {
+    variant_ = std::move(variant);
+    Refresh();
+}
+
+void EntityWorldView::ShowState(common::VisualState state) {
+    state_ = state;
+    Refresh();
+}
+
+void EntityWorldView::SetFootprint(const Vector3& centreOffset, const Vector3& size) {
+    if (sprite_ != nullptr) {
+        sprite_->GetTransform().localPosition = centreOffset;
+    }
+    if (collider_ != nullptr) {
+        collider_->SetCenter(Vector3{centreOffset.x, ColliderHeight * 0.5f, centreOffset.z});
+        collider_->SetSize(Vector3{size.x, ColliderHeight, size.z});
+    }
+}
+
+platform::engine::GameObject& EntityWorldView::SceneObject() const {
+    return Owner();
+}
+
+platform::engine::Transform& EntityWorldView::Transform() const {
+    return Owner().GetTransform();
+}
+
+platform::world::Collider* EntityWorldView::Collider() const {
+    return collider_;
+}
+
+void EntityWorldView::Refresh() {
+    if (sprite_ == nullptr) {
+        return;
+    }
+    const std::string name = SpriteName();
+    std::optional<platform::assets::Sprite> picture;
+    if (sprites_ != nullptr && !name.empty()) {
+        picture = sprites_->GetSpriteByKey(name);
+    }
+    if (!picture.has_value()) {
+        if (!name.empty()) {
+            WarnMissingSpriteOnce(name, data_.Key);
+        }
+        // Named all the same: a backend shows a missing picture as its placeholder.
+        platform::assets::Sprite named;
+        named.key = name;
+        picture = std::move(named);
+    }
+    sprite_->SetSprite(std::move(*picture));
+}
+
+}  // namespace tobrins::field::view

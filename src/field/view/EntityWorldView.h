@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "field/view/EntityViewTemplate.h"
+#include "field/view/IColliderProvider.h"
+#include "field/view/ISceneObjectProvider.h"
+#include "field/view/IStatePresenter.h"
+#include "field/view/ITransformProvider.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Vector3.h"
+
+namespace tobrins::common {
+class ISpriteProvider;
+}
+namespace tobrins::platform::engine {
+class GameObject;
+class ViewTemplate;
+}  // namespace tobrins::platform::engine
+namespace tobrins::platform::world {
+class BoxCollider;
+class SpriteRenderer;
+}  // namespace tobrins::platform::world
+
+namespace tobrins::field::view {
+
+// The world view of a field entity: its picture lying on the field and, for an entity the player
+// touches, the box the picking hits. It holds no game state; the spawner places it and the
+// presentation keeps it in step with its entity.
+//
+// Its parts, by path under its object: "Sprite" (the picture, turned to lie in the field's plane);
+// the collider is on the root.
+class EntityWorldView : public platform::engine::Behaviour,
+                        public ISceneObjectProvider,
+                        public ITransformProvider,
+                        public IColliderProvider,
+                        public IStatePresenter {
+public:
+    static constexpr const char* SpritePath = "Sprite";
+
+    EntityWorldView(EntityViewTemplate data, std::shared_ptr<const common::ISpriteProvider> sprites)
+        : data_(std::move(data)), sprites_(std::move(sprites)) {}
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override;
+
+    // The template that makes views of the data, their pictures taken from the provider. With a
+    // collider the view can be picked.
+    static platform::engine::ViewTemplate MakeTemplate(const EntityViewTemplate& data,
+                                                       std::shared_ptr<const common::ISpriteProvider> sprites,
+                                                       bool withCollider);
+
+    const std::string& TemplateKey() const { return data_.Key; }
+    // The picture's variant part ("{}" of the template's picture names).
+    const std::string& Variant() const { return variant_; }
+    void SetVariant(std::string variant);
+    common::VisualState State() const { return state_; }
+    // The picture name shown now.
+    std::string SpriteName() const { return data_.SpriteFor(state_, variant_); }
+
+    // Spreads the view over an entity's cells: the picture and the collider centred on them,
+    // given as the offset of their centre from the anchor cell's and their size in cells.
+    void SetFootprint(const platform::engine::Vector3& centreOffset, const platform::engine::Vector3& size);
+
+    platform::engine::GameObject& SceneObject() const override;
+    platform::engine::Transform& Transform() const override;
+    platform::world::Collider* Collider() const override;
+    void ShowState(common::VisualState state) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Refresh();
+
+    EntityViewTemplate data_;
+    std::shared_ptr<const common::ISpriteProvider> sprites_;
+    std::string variant_;
+    common::VisualState state_ = common::VisualState::Default;
+    platform::world::SpriteRenderer* sprite_ = nullptr;
+    platform::world::BoxCollider* collider_ = nullptr;
+};
+
+}  // namespace tobrins::field::view

@@ -1,0 +1,273 @@
+#include "field/view/EntityWorldViewProviderExtensions.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "common/ArrayExtensions.h"
+#include "common/ChestVisualType.h"
+#include "config/ChestsConfig.h"
+#include "config/WorkersAbTestService.h"
+#include "field/Barrel.h"
+#include "field/Cannon.h"
+#include "field/Chest.h"
+#include "field/ChestInRock.h"
+#include "field/Coin.h"
+#include "field/Cone.h"
+#include "field/Crown.h"
+#include "field/CrownInRock.h"
+#include "field/Crystal.h"
+#include "field/CrystalInRock.h"
+#include "field/Decoration.h"
+#include "field/Dynamite.h"
+#include "field/Elixir.h"
+#include "field/ElixirInRock.h"
+#include "field/Gate.h"
+#include "field/Gem.h"
+#include "field/GemInRock.h"
+#include "field/ILevelEntity.h"
+#include "field/Key.h"
+#include "field/KeyInRock.h"
+#include "field/MysteryBarrel.h"
+#include "field/Portal.h"
+#include "field/ResourceInRock.h"
+#include "field/Rock.h"
+#include "field/Shaft.h"
+#include "field/Wizard.h"
+#include "field/Worker.h"
+#include "field/WorldEntityContainer.h"
+#include "field/view/EntityWorldView.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/StatePresenterExtensions.h"
+#include "field/view/WorldViewContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ViewTemplate.h"
+#include "platform/log/Logger.h"
+#include "platform/reflect/EnumInfo.h"
+
+namespace tobrins::field::view {
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Vector3;
+
+template <typename T>
+bool Is(const Entity& entity) {
+    return typeid(entity) == typeid(T);
+}
+
+template <typename T>
+bool IsOrDerives(const Entity& entity) {
+    return dynamic_cast<const T*>(&entity) != nullptr;
+}
+
+std::string LevelOf(const Entity& entity) {
+    const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity);
+    return levelled != nullptr ? std::to_string(levelled->Level()) : std::string();
+}
+
+// The name the pictures give the resource a resource or a rock holds.
+std::string ResourceName(const Entity& entity) {
+    if (IsOrDerives<Coin>(entity)) {
+        return "coin";
+    }
+    if (IsOrDerives<Gem>(entity) || IsOrDerives<GemInRock>(entity)) {
+        return "gem";
+    }
+    if (IsOrDerives<Key>(entity) || IsOrDerives<KeyInRock>(entity)) {
+        return "key";
+    }
+    if (IsOrDerives<Crown>(entity) || IsOrDerives<CrownInRock>(entity)) {
+        return "crown";
+    }
+    if (IsOrDerives<Elixir>(entity) || IsOrDerives<ElixirInRock>(entity)) {
+        return "elixir";
+    }
+    if (IsOrDerives<Crystal>(entity) || IsOrDerives<CrystalInRock>(entity)) {
+        return "crystal";
+    }
+    return "coin";
+}
+
+template <typename E>
+std::string NameOf(E value) {
+    const std::string* name = platform::reflect::EnumInfoOf<E>().NameOf(static_cast<std::int64_t>(value));
+    return name != nullptr ? *name : std::to_string(static_cast<std::int64_t>(value));
+}
+
+std::string EntityKind(const Entity& entity) {
+    try {
+        return NameOf(entity.EntityType());
+    } catch (const std::logic_error&) {
+        return "Entity";
+    }
+}
+
+void LogPlaceholder(const Entity& entity, const char* what, const std::string& value) {
+    platform::log::Logger::Error("Field> {} {} at ({}, {}): {} {} has no view; it shows the placeholder",
+                                 EntityKind(entity), entity.Id(), entity.GridPosition().x,
+                                 entity.GridPosition().y, what, value);
+}
+
+// The centre of the entity's cells relative to its anchor cell's, and their extent.
+void Footprint(const Entity& entity, Vector3& centreOffset, Vector3& size) {
+    const common::Int2 anchor = entity.GridPosition();
+    if (entity.Cells().empty()) {
+        centreOffset = Vector3::Zero();
+        size = Vector3::One();
+        return;
+    }
+    common::Int2 low = entity.Cells().front();
+    common::Int2 high = low;
+    for (const common::Int2& cell : entity.Cells()) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    centreOffset = Vector3{(low.x + high.x) * 0.5f - static_cast<float>(anchor.x), 0.0f,
+                           (low.y + high.y) * 0.5f - static_cast<float>(anchor.y)};
+    size = Vector3{static_cast<float>(high.x - low.x + 1), 1.0f, static_cast<float>(high.y - low.y + 1)};
+}
+
+// What the table of entity classes decides: the template, its picture variant, the parent.
+struct Choice {
+    EntityViewTemplate Template;
+    std::string Variant;
+    bool UnderWalls = false;
+    bool Pickable = true;
+    bool ShowsState = false;
+};
+
+Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bool isSurpriseActive,
+              bool randomizeView, const WorldViewContext& context) {
+    Choice choice;
+    if (const auto* decoration = dynamic_cast<const Decoration*>(&entity);
+        decoration != nullptr && Is<Decoration>(entity)) {
+        const auto type = static_cast<std::int32_t>(decoration->Type());
+        choice.Pickable = false;
+        choice.UnderWalls = EntityWorldViewProviderExtensions::IsBorderWall(type);
+        const EntityViewTemplate* found = templates.GetDecoration(type);
+        if (found == nullptr || found->IsEmpty()) {
+            LogPlaceholder(entity, "decoration type", std::to_string(type));
+            choice.Template = templates.Placeholder;
+        } else {
+            choice.Template = *found;
+        }
+    } else if (Is<Worker>(entity)) {
+        const config::WorkerModelType variant = context.WorkersAbTest != nullptr
+                                                    ? context.WorkersAbTest->GetWorkerType()
+                                                    : config::WorkerModelType::Variant1;
+        if (const EntityViewTemplate* found = templates.GetWorker(variant)) {
+            choice.Template = *found;
+        }
+        choice.Variant = LevelOf(entity);
+    } else if (Is<Wizard>(entity)) {
+        choice.Template = templates.Wizard;
+    } else if (Is<Dynamite>(entity)) {
+        choice.Template = templates.Dynamite;
+        choice.Variant = LevelOf(entity);
+    } else if (Is<Cone>(entity)) {
+        choice.Template = templates.Cone;
+    } else if (IsOrDerives<Resource>(entity)) {
+        choice.Template = templates.ResourceView;
+        choice.Variant = ResourceName(entity);
+    } else if (Is<Rock>(entity)) {
+        if (!templates.FilledObstacles.empty()) {
+            choice.Template = randomizeView ? common::ArrayExtensions::GetRandom(templates.FilledObstacles)
+                                            : templates.FilledObstacles.front();
+        }
+        choice.Variant = LevelOf(entity);
+    } else if (Is<Gate>(entity)) {
+        choice.Template = templates.Gate;
+        choice.ShowsState = true;
+    } else if (Is<Portal>(entity)) {
+        choice.Template = isSurpriseActive ? templates.PortalSurprise : templates.Portal;
+        choice.ShowsState = true;
+    } else if (const auto* shaft = dynamic_cast<const Shaft*>(&entity);
+               shaft != nullptr && Is<Shaft>(entity)) {
+        choice.Template = templates.GetShaftView(*shaft);
+        choice.ShowsState = true;
+        if (shaft->Type() != common::ShaftType::Smithy) {
+            choice.Variant = std::string(Shaft::TypeName(shaft->Type()));
+        }
+    } else if (Is<Cannon>(entity)) {
+        choice.Template = templates.Airship;
+    } else if (IsOrDerives<Barrel>(entity)) {
+        choice.Template = templates.Barrel;
+    } else if (IsOrDerives<MysteryBarrel>(entity)) {
+        choice.Template = templates.MysteryBarrel;
+    } else if (const auto* chest = dynamic_cast<const Chest*>(&entity);
+               chest != nullptr && Is<Chest>(entity)) {
+        const auto found = context.Chests != nullptr ? context.Chests->find(chest->ChestId())
+                                                     : config::ChestsConfig::const_iterator{};
+        if (context.Chests != nullptr && found != context.Chests->end()) {
+            choice.Template = templates.ChestView;
+            choice.Variant = NameOf(found->second.Type);
+        } else {
+            LogPlaceholder(entity, "chest id", "'" + chest->ChestId() + "'");
+            choice.Template = templates.Placeholder;
+        }
+    } else if (IsOrDerives<ResourceInRock>(entity)) {
+        choice.Template = templates.ResourceInRockView;
+        choice.Variant = ResourceName(entity);
+    } else if (const auto* inRock = dynamic_cast<const ChestInRock*>(&entity)) {
+        choice.Template = templates.ChestInRockView;
+        choice.Variant = NameOf(inRock->VisualType());
+    } else {
+        throw std::out_of_range("entity");
+    }
+    return choice;
+}
+
+}  // namespace
+
+std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
+    const EntityWorldViewProvider& templates, const Entity& entity, bool isSurpriseActive, bool randomizeView,
+    const WorldViewContext& context) {
+    const Choice choice = Choose(templates, entity, isSurpriseActive, randomizeView, context);
+    if (choice.Template.IsEmpty()) {
+        platform::log::Logger::Error("Field> The world view templates have no template for {} {}",
+                                     EntityKind(entity), entity.Id());
+        return nullptr;
+    }
+    const platform::engine::ViewTemplate viewTemplate =
+        EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
+    GameObject* parent = nullptr;
+    if (context.Container != nullptr) {
+        parent =
+            choice.UnderWalls ? context.Container->WallsContainer() : context.Container->CommonContainer();
+    }
+    GameObject* instance = nullptr;
+    if (parent != nullptr) {
+        instance = viewTemplate.Instantiate(*parent);
+    } else if (context.RootScene != nullptr) {
+        instance = viewTemplate.Instantiate(*context.RootScene);
+    }
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    instance->GetTransform().SetPosition(entity.WorldPosition());
+    auto* view = instance->GetComponent<EntityWorldView>();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    Vector3 centreOffset;
+    Vector3 size;
+    Footprint(entity, centreOffset, size);
+    view->SetFootprint(centreOffset, size);
+    if (!choice.Variant.empty()) {
+        view->SetVariant(choice.Variant);
+    }
+    if (choice.ShowsState) {
+        StatePresenterExtensions::UpdateVisuals(*view, &entity);
+    }
+    // Shares the object's life; the view itself belongs to its object.
+    return std::shared_ptr<EntityWorldView>(instance->Weak().lock(), view);
+}
+
+bool EntityWorldViewProviderExtensions::IsBorderWall(std::int32_t decorationType) {
+    return decorationType == 2 || (decorationType >= 4 && decorationType <= 10) ||
+           (decorationType >= 22 && decorationType <= 40);
+}
+
+}  // namespace tobrins::field::view

@@ -1,0 +1,28 @@
+#include "field/view/WorldUIRoot.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tobrins::field::view {
+
+std::unique_ptr<platform::engine::Behaviour> WorldUIRoot::Clone() const {
+    return std::make_unique<WorldUIRoot>(*this);
+}
+
+void WorldUIRoot::OnCloned(const platform::engine::CloneMap& map) {
+    staticRoot_ = map.Map(staticRoot_);
+    dynamicRoot_ = map.Map(dynamicRoot_);
+}
+
+WorldUIRoot& WorldUIRoot::Build(platform::engine::GameObject& object) {
+    platform::engine::GameObject& staticRoot = object.CreateChild("StaticRoot");
+    platform::ui::RectTransform::Of(staticRoot).StretchToParent();
+    platform::engine::GameObject& dynamicRoot = object.CreateChild("DynamicRoot");
+    platform::ui::RectTransform::Of(dynamicRoot).StretchToParent();
+    auto& root = object.AddComponent<WorldUIRoot>();
+    root.SetRoots(&staticRoot, &dynamicRoot);
+    return root;
+}
+
+}  // namespace tobrins::field::view
