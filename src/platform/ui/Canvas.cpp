@@ -11,18 +11,16 @@
 
 namespace tobrins::platform::ui {
 
-namespace {
-
-void SynchronizeSubtree(engine::GameObject& object) {
-    if (const auto* rect = RectTransform::Find(object)) {
-        rect->LocalPosition();
-    }
+// Below the root canvas every canvas has a parent canvas, so no node of the tree is a root of its
+// own: each is placed in its parent's rectangle, and a node without a rectangle gives its children
+// none (as RectTransform::ParentRect does).
+void Canvas::SynchronizeSubtree(engine::GameObject& object, const Rect& parentRect) {
+    const auto* rect = RectTransform::Find(object);
+    const Rect own = rect != nullptr ? rect->SynchronizeUnder(parentRect) : Rect{};
     for (engine::GameObject* child : object.Children()) {
-        SynchronizeSubtree(*child);
+        SynchronizeSubtree(*child, own);
     }
 }
-
-}  // namespace
 
 Canvas::Canvas(device::DeviceInfo* device) : device_(device) {}
 
@@ -154,7 +152,10 @@ void Canvas::LateUpdate() {
         return;
     }
     FitToScreen();
-    SynchronizeSubtree(Owner());
+    const Rect rect = RectTransform::Of(Owner()).LocalRect();
+    for (engine::GameObject* child : Owner().Children()) {
+        SynchronizeSubtree(*child, rect);
+    }
 }
 
 }  // namespace tobrins::platform::ui

@@ -9,6 +9,7 @@
 namespace tobrins::platform::ui {
 
 class CanvasScaler;
+struct Rect;
 
 // Both modes cover the whole screen; the camera mode only records the distance a renderer
 // would place the canvas at in front of its camera.
@@ -70,6 +71,9 @@ protected:
 
 private:
     friend class RectTransform;
+
+    // Places the rectangles of the tree below `object` in `parentRect`, from the top down.
+    static void SynchronizeSubtree(engine::GameObject& object, const Rect& parentRect);
 
     // Places a root canvas over the screen.
     void FitToScreen();

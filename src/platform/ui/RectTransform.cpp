@@ -91,6 +91,19 @@ void RectTransform::Synchronize() const {
     detail::SetLocalPosition(Owner(), written_);
 }
 
+Rect RectTransform::SynchronizeUnder(const Rect& parentRect) const {
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    const Vector2 reference = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchor);
+    const Vector2 current = detail::LocalPosition(Owner());
+    if (current != written_) {
+        anchoredPosition_ = current - reference;
+    }
+    written_ = reference + anchoredPosition_;
+    detail::SetLocalPosition(Owner(), written_);
+    const Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
 Vector2 RectTransform::AnchoredPosition() const {
     Synchronize();
     return anchoredPosition_;

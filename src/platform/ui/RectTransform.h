@@ -120,6 +120,10 @@ private:
     Vector2 AnchorReference() const;
     // Takes over an outside move of the transform, then writes the pivot's place to it.
     void Synchronize() const;
+    // The same for a rectangle under a parent whose local rectangle the caller knows (the canvas
+    // places its tree from the top down, instead of every node walking up to the canvas again);
+    // gives this rectangle's own local rectangle.
+    Rect SynchronizeUnder(const Rect& parentRect) const;
     Canvas* OwnRootCanvas() const;
     void GeometryChanged();
 
