@@ -15,8 +15,6 @@ foreach(header IN LISTS tobrins_headers)
 endforeach()
 
 add_library(tobrins_header_check OBJECT EXCLUDE_FROM_ALL ${tobrins_header_units})
-# One header a unit is the point: never batched with others.
-set_target_properties(tobrins_header_check PROPERTIES UNITY_BUILD OFF)
 target_include_directories(tobrins_header_check PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(tobrins_header_check PRIVATE ${TOBRINS_WARNING_OPTIONS} -O0 -g0)
 # The third-party headers ours include, with their compile definitions. No header of ours includes

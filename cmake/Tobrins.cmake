@@ -14,14 +14,15 @@ endif()
 # of once a source; this halves the CPU time of a clean build. A source's own helpers (its anonymous
 # namespace) must therefore not take a name a sibling source of the same target uses, and a
 # missing include in a source can be hidden by an earlier source of its batch: -DTOBRINS_UNITY=OFF
-# builds every source on its own and shows it. A source that needs much memory is built alone
-# (tobrins_unity_batches below) or in smaller batches, so that no translation unit needs more than
+# builds every source on its own and shows it. A source that needs much memory is built alone or
+# in smaller batches (tobrins_unity_batches below), so that no translation unit needs more than
 # 1.5 GB.
+#
+# The batches are our own rather than CMake's: CMake's name their sources by absolute paths, so a
+# clone of the same tree elsewhere would miss the compiler cache for every batch. Ours name them
+# relative to the batch file, which sits at the same place in every clone's build directory.
 option(TOBRINS_UNITY "Compile the sources of each target in batches (unity builds)" ON)
-if(TOBRINS_UNITY)
-  set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
-endif()
+set(TOBRINS_UNITY_BATCH_SIZE 16)
 
 add_library(tobrins_options INTERFACE)
 target_compile_options(tobrins_options INTERFACE ${TOBRINS_WARNING_OPTIONS})
@@ -68,6 +69,7 @@ function(tobrins_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
   tobrins_use_pch(${name} library)
+  tobrins_unity(${name})
 endfunction()
 
 # The one test unit whose command line names the source tree; see tests/support/TestSourceDir.h.
@@ -91,6 +93,7 @@ function(tobrins_test name)
     target_compile_options(${name} PRIVATE -include ${TOBRINS_TEST_FORCED_HEADER})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  tobrins_unity(${name})
 endfunction()
 
 # tobrins_subsystem(<name> [WITH_SUBDIRECTORIES] [DEPS ...] [PUBLIC_DEPS ...])
@@ -110,6 +113,7 @@ function(tobrins_subsystem name)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
     tobrins_use_pch(${name} library)
+    tobrins_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE tobrins_options ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
@@ -128,12 +132,65 @@ endfunction()
 
 # tobrins_unity_batches(<target> <size> [ALONE <source>...]): <target>'s sources are compiled <size>
 # to a batch, and each ALONE source as a translation unit of its own. For the targets whose sources
-# build the containers of every feature's data: a batch of eight of them would need more than
+# build the containers of every feature's data: a batch of sixteen of them would need more than
 # 1.5 GB, and so would a batch holding one of the heaviest.
 function(tobrins_unity_batches target size)
   cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  set_target_properties(${target} PROPERTIES TOBRINS_UNITY_BATCH_SIZE ${size})
   if(ARG_ALONE)
-    set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_source_files_properties(${ARG_ALONE} PROPERTIES TOBRINS_UNITY_ALONE ON)
   endif()
+endfunction()
+
+# tobrins_unity(<target>): <target>'s sources go into batches once its directory has been read, so
+# that the directory's tobrins_unity_batches calls, which come after the target, are seen.
+function(tobrins_unity target)
+  if(TOBRINS_UNITY)
+    # A deferred call reads its arguments when it runs: the name is put in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tobrins_write_unity_batches [[${target}]])")
+  endif()
+endfunction()
+
+# Writes <target>'s batch files into the build directory (only when their text changes, so a
+# reconfigure rebuilds nothing), compiles them instead of the sources they include, and leaves the
+# sources in the target for editors and for the dependency scan.
+function(tobrins_write_unity_batches target)
+  get_target_property(size ${target} TOBRINS_UNITY_BATCH_SIZE)
+  if(NOT size)
+    set(size ${TOBRINS_UNITY_BATCH_SIZE})
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(batched)
+  foreach(source IN LISTS sources)
+    get_source_file_property(alone ${source} TOBRINS_UNITY_ALONE)
+    if(source MATCHES "\\.cpp$" AND NOT alone)
+      list(APPEND batched ${source})
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(directory ${CMAKE_CURRENT_BINARY_DIR}/unity)
+  set(units)
+  set(text "")
+  set(inBatch 0)
+  set(position 0)
+  foreach(source IN LISTS batched)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH relative ${directory} ${path})
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR inBatch "${inBatch} + 1")
+    math(EXPR position "${position} + 1")
+    if(inBatch EQUAL size OR position EQUAL count)
+      list(LENGTH units index)
+      set(unit ${directory}/${target}_${index}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "// A batch of ${target}'s sources, compiled as one unit.\n${text}" @ONLY)
+      list(APPEND units ${unit})
+      set(text "")
+      set(inBatch 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${units})
 endfunction()

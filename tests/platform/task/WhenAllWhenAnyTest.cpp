@@ -20,14 +20,14 @@
 namespace tobrins::platform::task {
 namespace {
 
-struct Tracker {
+struct LocalsTracker {
     int& destroyed;
-    ~Tracker() { ++destroyed; }
+    ~LocalsTracker() { ++destroyed; }
 };
 
 template <typename T>
 Task<T> Gated(TaskCompletionSource<T> gate, int& destroyed) {
-    Tracker tracker{destroyed};
+    LocalsTracker tracker{destroyed};
     co_return co_await gate.Task();
 }
 
@@ -144,7 +144,7 @@ TEST(WhenAnyTest, AFailedWinnerFailsItAndNoTasksIsAnError) {
 }
 
 Task<int> WorkUntil(TaskCompletionSource<int> gate, CancellationToken token, int& destroyed) {
-    Tracker tracker{destroyed};
+    LocalsTracker tracker{destroyed};
     co_await Delay(100.0, DelayType::Realtime, token);
     co_return co_await gate.Task();
 }
