@@ -11,6 +11,8 @@
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityColliderService.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/IColliderProvider.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsListener.h"
 #include "field/view/InputEventsService.h"
@@ -56,11 +58,18 @@ void GameContext::BindCameraAndInput() {
     worldSizeProvider_ = std::make_unique<field::WorldSizeProvider>(Field());
     cameraRectInfo_ = std::make_unique<field::view::CameraRectInfo>(WorldSizeProvider(), CameraService());
     inputEventsListener_ = std::make_unique<field::view::InputEventsListener>(settings_.Input);
-    // The world views announce their colliders once their registry is part of the scene; until then
+    // The world views announce their colliders as they come and go; where no view's collider is hit
     // the picking answers from the field's cells.
+    const field::view::EntityWorldViewSpawner& views = EntityWorldViewSpawner();
     entityColliderService_ = std::make_unique<field::view::EntityColliderService>(
-        platform::reactive::Observable<field::view::EntityColliderEvent>{},
-        platform::reactive::Observable<field::view::EntityColliderEvent>{});
+        views.ViewAddStream().Select([](const field::view::EntityWorldViewSpawner::ViewPair& view) {
+            const auto* colliders = dynamic_cast<const field::view::IColliderProvider*>(view.second.get());
+            return field::view::EntityColliderEvent{view.first,
+                                                    colliders != nullptr ? colliders->Collider() : nullptr};
+        }),
+        views.ViewRemoveStream().Select([](const std::shared_ptr<field::Entity>& entity) {
+            return field::view::EntityColliderEvent{entity, nullptr};
+        }));
     inputEntityProvider_ =
         std::make_unique<field::view::InputEntityProvider>(CameraService(), Field(), EntityColliderService());
     inputEventsService_ =

@@ -9,11 +9,19 @@
 #include "common/ShaftType.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
+#include "field/Worker.h"
 #include "field/view/CameraController.h"
 #include "field/view/CameraRectInfo.h"
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
+#include "field/view/EntityColliderService.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/IColliderProvider.h"
+#include "field/view/InputEntityProvider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/log/LogLevel.h"
+#include "platform/world/BoxCollider.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/StartupSequence.h"
 
@@ -69,6 +77,37 @@ TEST_F(GameContextCameraTest, TheLoadedLevelIsFramedOnItsSmithyAndTheScrollMoves
     EXPECT_LT(game.CameraService().Target().y, pulled);
     EXPECT_NEAR(game.CameraService().VisibleRect().YMax(), game.CameraRectInfo().CameraRect().YMax(), 0.01f);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// The world views' colliders reach the picking: a press on a tobrin the camera shows picks that
+// tobrin through its view's collider.
+TEST_F(GameContextCameraTest, APressOnAVisibleTobrinPicksItThroughItsViewsCollider) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    const auto visible = game.CameraService().VisibleRect();
+    std::size_t picked = 0;
+    for (const auto& worker : game.Field().GetAll<field::Worker>()) {
+        const auto view = game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*worker);
+        ASSERT_NE(view, nullptr);
+        const auto* box = dynamic_cast<const platform::world::BoxCollider*>(view->Collider());
+        ASSERT_NE(box, nullptr);
+        const platform::engine::Vector3 center = box->Owner().GetTransform().TransformPoint(box->Center());
+        // Well inside the view: a tobrin at the edge may be cut by it.
+        if (center.x < visible.XMin() + 0.5f || center.x > visible.XMax() - 0.5f ||
+            center.z < visible.YMin() + 0.5f || center.z > visible.YMax() - 0.5f) {
+            continue;
+        }
+        const platform::engine::Vector3 screen = game.CameraService().WorldPositionToScreenPoint(center);
+        const platform::ui::Vector2 point{screen.x, screen.y};
+        platform::world::Collider* hit = nullptr;
+        ASSERT_TRUE(game.CameraService().TryGetCollider(point, hit));
+        EXPECT_EQ(game.EntityColliderService().GetEntityByCollider(hit), worker);
+        EXPECT_EQ(game.InputEntityProvider().GetEntityByScreenPos<field::Worker>(point), worker);
+        ++picked;
+    }
+    EXPECT_GT(picked, 0u) << "the framed level shows a tobrin";
 }
 
 }  // namespace
