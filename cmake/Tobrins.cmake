@@ -18,9 +18,10 @@ endif()
 # in smaller batches (tobrins_unity_batches below), so that no translation unit needs more than
 # 1.5 GB.
 #
-# The batches are our own rather than CMake's: CMake's name their sources by absolute paths, so a
-# clone of the same tree elsewhere would miss the compiler cache for every batch. Ours name them
-# relative to the batch file, which sits at the same place in every clone's build directory.
+# The batches are our own rather than CMake's: CMake's name their sources by absolute paths, which
+# ties every batch's cache entry to the clone's place. Ours name them relative to the batch file,
+# which sits at the same place in every clone's build directory. (A precompiled header still
+# records its clone's paths, so the units built on one miss the cache in another clone.)
 option(TOBRINS_UNITY "Compile the sources of each target in batches (unity builds)" ON)
 set(TOBRINS_UNITY_BATCH_SIZE 16)
 
