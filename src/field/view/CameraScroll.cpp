@@ -8,6 +8,7 @@
 #include "common/ExceptionExtensions.h"
 #include "field/view/CameraRectInfo.h"
 #include "field/view/CameraService.h"
+#include "platform/engine/SmoothDamp.h"
 #include "platform/time/FrameClock.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -21,24 +22,6 @@ constexpr float kEdgeTolerance = 0.001f;
 constexpr float kStill = 1e-10f;
 constexpr float kOffsetWriteTolerance = 0.01f;
 constexpr float kRestSpeed = 1.0f;
-
-// A critically damped spring step towards the target within smoothTime, without a speed limit. It
-// never overshoots: on arrival the velocity is 0.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0.0f;
-    }
-    return output;
-}
 
 }  // namespace
 
@@ -154,8 +137,9 @@ void CameraScroll::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
                     float speed = velocity_[axis];
-                    position[axis] = SmoothDamp(contentPosition_[axis], contentPosition_[axis] + offset[axis],
-                                                speed, elasticity_, deltaTime);
+                    position[axis] = platform::engine::SmoothDamp(contentPosition_[axis],
+                                                                  contentPosition_[axis] + offset[axis],
+                                                                  speed, elasticity_, deltaTime);
                     if (std::abs(speed) < kRestSpeed) {
                         speed = 0.0f;
                     }

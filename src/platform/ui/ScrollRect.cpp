@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SmoothDamp.h"
 #include "platform/log/Logger.h"
 #include "platform/time/FrameClock.h"
 #include "platform/ui/PointerEventData.h"
@@ -12,24 +13,6 @@
 namespace tobrins::platform::ui {
 
 namespace {
-
-// A critically damped spring towards target: moves current and updates the velocity so that
-// repeated steps settle on the target without overshooting it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0.0f;
-    }
-    return output;
-}
 
 // How far content pulled past an edge by `overStretching` actually goes: less and less the
 // further it is pulled, never as far as the view is long.
@@ -307,8 +290,8 @@ void ScrollRect::LateUpdate() {
             }
             if (movement_ == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis] * (*scale)[axis],
-                                            speed, elasticity_, dt);
+                position[axis] = engine::SmoothDamp(
+                    position[axis], position[axis] + offset[axis] * (*scale)[axis], speed, elasticity_, dt);
                 velocity_[axis] = std::abs(speed) < 1.0f ? 0.0f : speed;
             } else if (inertia_) {
                 velocity_[axis] *= std::pow(decelerationRate_, dt);
