@@ -67,32 +67,18 @@ Rect RectTransform::LocalRect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr) {
-        return Vector2::Zero();
-    }
-    const Rect parentRect = parent->LocalRect();
-    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return parentRect.Min() + Vector2::Scale(parentRect.Size(), anchor);
-}
-
 void RectTransform::Synchronize() const {
     if (Canvas* canvas = OwnRootCanvas()) {
         canvas->FitToScreen();
         return;
     }
-    const Vector2 reference = AnchorReference();
-    const Vector2 current = detail::LocalPosition(Owner());
-    if (current != written_) {
-        anchoredPosition_ = current - reference;
-    }
-    written_ = reference + anchoredPosition_;
-    detail::SetLocalPosition(Owner(), written_);
+    const RectTransform* parent = ParentRect();
+    SynchronizeUnder(parent != nullptr ? parent->LocalRect() : Rect{});
 }
 
 Rect RectTransform::SynchronizeUnder(const Rect& parentRect) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    // Where the pivot goes when the anchored position is zero, in the parent's local space.
     const Vector2 reference = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchor);
     const Vector2 current = detail::LocalPosition(Owner());
     if (current != written_) {

@@ -116,8 +116,6 @@ private:
     friend class Canvas;
 
     Vector2 ParentSize() const;
-    // Where the pivot goes when the anchored position is zero, in the parent's local space.
-    Vector2 AnchorReference() const;
     // Takes over an outside move of the transform, then writes the pivot's place to it.
     void Synchronize() const;
     // The same for a rectangle under a parent whose local rectangle the caller knows (the canvas
