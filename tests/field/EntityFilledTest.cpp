@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "field/EntityClasses.h"
+#include "field/EntityDragEvents.h"
 #include "field/MiningService.h"
 #include "field/MiningTestSupport.h"
-#include "field/view/EntityDragService.h"
 #include "meta/chests/ChestContentInfoService.h"
 #include "platform/reactive/ReactiveProperty.h"
 
@@ -218,7 +218,7 @@ TEST_F(EntityFilledTest, MineDigsByItself) {
     testing::FakeViews views;
     testing::FakeDowntime downtime;
     meta::downtime::TimeAccelerationService acceleration;
-    view::EntityDragService drag;
+    EntityDragEvents drag;
     testing::FakeGameData gameData;
     testing::FakeAds ads;
     testing::FakeHealth health;

@@ -11,8 +11,8 @@
 #include "common/ErrorReporter.h"
 #include "common/ServerTime.h"
 #include "field/EntityClasses.h"
+#include "field/EntityDragEvents.h"
 #include "field/MiningTestSupport.h"
-#include "field/view/EntityDragService.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace tobrins::field {
@@ -102,7 +102,7 @@ protected:
     testing::FakeViews views_;
     testing::FakeDowntime downtime_;
     meta::downtime::TimeAccelerationService acceleration_;
-    view::EntityDragService drag_;
+    EntityDragEvents drag_;
     testing::FakeGameData gameData_;
     testing::FakeAds ads_;
     testing::FakeHealth health_;

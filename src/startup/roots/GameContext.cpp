@@ -45,8 +45,10 @@
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
+#include "field/EntityDropService.h"
 #include "field/EntityFilled.h"
 #include "field/EntityStateChanged.h"
+#include "field/EntityTransitionRequested.h"
 #include "field/Field.h"
 #include "field/FormulaEngineZoneIndexOverrider.h"
 #include "field/FreeWorkerSpawner.h"
@@ -70,6 +72,7 @@
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
+#include "field/WizardBoostService.h"
 #include "field/WizardSpawner.h"
 #include "field/WorkersOnFieldFacts.h"
 #include "field/WorldSizeProvider.h"
@@ -84,16 +87,21 @@
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
+#include "field/view/HighlightEffectService.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsListener.h"
 #include "field/view/InputEventsService.h"
 #include "field/view/PlatformSpawner.h"
 #include "field/view/ShaftWorkViews.h"
+#include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/ChestService.h"
+#include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
+#include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
@@ -109,6 +117,7 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
+#include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/root/UIBlackoutService.h"
@@ -240,7 +249,10 @@ void GameContext::Teardown() {
     teardown.Dispose("BarrelSpawner", barrelSpawner_.get());
     teardown.Dispose("WizardSpawner", wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
+    teardown.Dispose("WorldPositionAnimatedTransitionService", worldPositionAnimatedTransitionService_.get());
     teardown.Dispose("EntityColliderService", entityColliderService_.get());
+    teardown.Dispose("EntityDropService", entityDropService_.get());
+    teardown.Dispose("EntityDragService", entityDragService_.get());
     teardown.Dispose("InputEventsService", inputEventsService_.get());
     teardown.Dispose("CameraService", cameraService_.get());
     teardown.Dispose("CameraController", cameraController_.get());

@@ -68,8 +68,10 @@ namespace tobrins::field {
 class BarrelSpawner;
 class BaseTransition;
 class CannonUiService;
+class EntityDropService;
 class EntityFilled;
 class EntityStateChanged;
+class EntityTransitionRequested;
 class Field;
 class FormulaEngineZoneIndexOverrider;
 class FreeWorkerSpawner;
@@ -94,6 +96,7 @@ class ShaftAutomationNeeds;
 class ShaftLevelUpService;
 class ShaftWorkService;
 class SpawnPositionProvider;
+class WizardBoostService;
 class WizardSpawner;
 class WorkersOnFieldFacts;
 class WorldSizeProvider;
@@ -117,12 +120,21 @@ class PlatformSpawner;
 class GridMiningViewProvider;
 class ImmediateBarrelArrivalView;
 class ShaftWorkViews;
+class HighlightEffectService;
+class WorldPositionAnimatedTransitionService;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::cards {
 class UpgradeCardService;
 }
 namespace tobrins::meta::chests {
 class ChestContentInfoService;
+class ChestService;
+}  // namespace tobrins::meta::chests
+namespace tobrins::meta::cones {
+class ConesRewardLineInfoProvider;
+}
+namespace tobrins::meta::piggybank {
+class PiggyBankService;
 }
 namespace tobrins::meta::downtime {
 class DowntimeService;
@@ -137,6 +149,9 @@ class SurpriseService;
 }
 namespace tobrins::platform::input {
 class InputRouter;
+}
+namespace tobrins::ui::common {
+class ResourceEmitterSender;
 }
 namespace tobrins::platform::world {
 class Physics;
@@ -345,6 +360,30 @@ public:
     }
     ads::IRewardedAdService& IRewardedAdService() const {
         return Scene(rewardedAdService_, "IRewardedAdService");
+    }
+    // The drop, the drag's effects and the wizard's boost.
+    field::EntityTransitionRequested& EntityTransitionRequested() const {
+        return Scene(entityTransitionRequested_, "EntityTransitionRequested");
+    }
+    field::view::HighlightEffectService& HighlightEffectService() const {
+        return Scene(highlightEffectService_, "HighlightEffectService");
+    }
+    field::view::WorldPositionAnimatedTransitionService& WorldPositionAnimatedTransitionService() const {
+        return Scene(worldPositionAnimatedTransitionService_, "WorldPositionAnimatedTransitionService");
+    }
+    field::EntityDropService& EntityDropService() const { return Scene(entityDropService_, "EntityDropService"); }
+    field::WizardBoostService& WizardBoostService() const {
+        return Scene(wizardBoostService_, "WizardBoostService");
+    }
+    meta::chests::ChestService& ChestService() const { return Scene(chestService_, "ChestService"); }
+    meta::piggybank::PiggyBankService& PiggyBankService() const {
+        return Scene(piggyBankService_, "PiggyBankService");
+    }
+    meta::cones::ConesRewardLineInfoProvider& ConesRewardLineInfoProvider() const {
+        return Scene(conesRewardLineInfoProvider_, "ConesRewardLineInfoProvider");
+    }
+    ui::common::ResourceEmitterSender& ResourceEmitterSender() const {
+        return Scene(resourceEmitterSender_, "ResourceEmitterSender");
     }
     ads::IAdsDoubleIncomeService& IAdsDoubleIncomeService() const {
         return Scene(adsDoubleIncomeService_, "IAdsDoubleIncomeService");
@@ -634,6 +673,11 @@ private:
     void BindRewardsAndMining();
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
+    // The drag and its highlights go before the level services (mining listens to the drag); the
+    // drop, its payouts, the return glide and the wizard's boost after them (the drop moves tobrins
+    // through mining).
+    void BindDragService();
+    void BindDropAndEffects();
     void BindEntityViews();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
@@ -770,6 +814,16 @@ private:
     std::unique_ptr<field::view::InputEventsService> inputEventsService_;
     std::unique_ptr<field::view::CameraScroll> cameraScroll_;
     std::unique_ptr<field::view::CameraController> cameraController_;
+    // The drag's highlights, the drop with its payouts, the return glide and the wizard's boost.
+    std::unique_ptr<field::view::HighlightEffectService> highlightEffectService_;
+    std::unique_ptr<field::EntityTransitionRequested> entityTransitionRequested_;
+    std::unique_ptr<field::view::WorldPositionAnimatedTransitionService> worldPositionAnimatedTransitionService_;
+    std::unique_ptr<meta::chests::ChestService> chestService_;
+    std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;
+    std::unique_ptr<meta::cones::ConesRewardLineInfoProvider> conesRewardLineInfoProvider_;
+    std::unique_ptr<ui::common::ResourceEmitterSender> resourceEmitterSender_;
+    std::unique_ptr<field::EntityDropService> entityDropService_;
+    std::unique_ptr<field::WizardBoostService> wizardBoostService_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

@@ -211,7 +211,8 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
-    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource());
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource(),
+                                                                    UserDataContainer().ConeResource());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
         UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
         SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
@@ -229,8 +230,10 @@ void GameContext::InitializeBindings() {
     levelManager_ = std::make_unique<field::LevelManager>(
         Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
         EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
-    BindLevelServices();
     BindCameraAndInput();
+    BindDragService();
+    BindLevelServices();
+    BindDropAndEffects();
 }
 
 // The views of the field's entities: the scene nodes they hang under, the world and overlay view

@@ -31,7 +31,6 @@
 #include "field/WizardSpawner.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
-#include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/ShaftWorkViews.h"
 #include "meta/downtime/DowntimeService.h"
@@ -115,7 +114,6 @@ void GameContext::BindLevelServices() {
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     campaignManager_ = std::make_unique<server::CampaignManager>();
-    entityDragService_ = std::make_unique<field::view::EntityDragService>();
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
         adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(

@@ -37,6 +37,7 @@
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftWorkService.h"
 #include "field/WorkersOnFieldFacts.h"
+#include "field/WizardBoostService.h"
 #include "field/ZonesService.h"
 #include "field/view/CameraController.h"
 #include "field/view/EntityDragService.h"
@@ -92,6 +93,8 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.freeChestLevelLoaded = [&root] { root.FreeChestInfo().OnLevelLoaded(); };
     handlers.zonesResetToDefault = [&root] { root.ZonesService().ResetToDefault(); };
     handlers.pathfindingLevelUnloaded = [&root] { root.PathfindingInfoService().LevelUnloaded(); };
+    handlers.wizardBoostLevelLoaded = [&root] { root.WizardBoostService().OnLevelLoaded(); };
+    handlers.wizardBoostBeforeLevelUnloaded = [&root] { root.WizardBoostService().OnBeforeLevelUnloaded(); };
     return handlers;
 }
 

@@ -12,6 +12,7 @@
 #include "balance/WheelInfoService.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
+#include "field/EntityDropService.h"
 #include "field/EntityFilled.h"
 #include "field/FreeWorkerSpawner.h"
 #include "field/IActivationRequestService.h"
@@ -31,10 +32,12 @@
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityColliderService.h"
+#include "field/view/EntityDragService.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEventsService.h"
+#include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
@@ -125,7 +128,12 @@ void GameContext::BuildStartSequence() {
         // The camera frames the level as it loads; touches are routed from then on.
         .Call("CameraService.Initialize", [this] { CameraService().Initialize(); })
         .Call("CameraController.Initialize", [this] { CameraController().Initialize(); })
+        .Call("WorldPositionAnimatedTransitionService.Initialize",
+              [this] { WorldPositionAnimatedTransitionService().Initialize(); })
         .Call("EntityColliderService.Initialize", [this] { EntityColliderService().Initialize(); })
+        // The drop is the first listener of the drag's end: every later one sees the field after it.
+        .Call("EntityDropService.Initialize", [this] { EntityDropService().Initialize(); })
+        .Call("EntityDragService.Initialize", [this] { EntityDragService().Initialize(); })
         .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
