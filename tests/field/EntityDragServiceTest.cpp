@@ -242,7 +242,8 @@ TEST_F(EntityDragServiceTest, AHeldEntityTakenOffTheFieldEndsItsDrag) {
     Release(At(6.5f, 8.5f));
 
     EXPECT_EQ(events,
-              (std::vector<std::string>{Event("begin", *worker, {5, 8}), Event("end", *worker, {5, 8})}));
+              (std::vector<std::string>{Event("begin", *worker, {5, 6}), Event("drag", *worker, {5, 8}),
+                                        Event("end", *worker, {5, 8})}));
     EXPECT_NEAR(worker->WorldPosition().z, 8.5f, 1e-3f);
 }
 
