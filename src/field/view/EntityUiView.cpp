@@ -18,6 +18,8 @@ void MakeLabel(GameObject& root, const char* path, platform::ui::Vector2 positio
     auto& text = label.AddComponent<platform::ui::Text>();
     text.SetFontSize(20.0f);
     text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+    // The label only shows: a press on it belongs to the entity under it, which the player drags.
+    text.SetRaycastTarget(false);
     label.SetActive(isShown);
 }
 

@@ -1,0 +1,152 @@
+// Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): the game scene in a
+// real window, a tobrin dragged with the mouse onto an equal one through the window's event queue.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// The fixture names the source tree through it.
+#include "support/TestSourceDir.h"
+
+#include "field/Field.h"
+#include "field/Worker.h"
+#include "field/view/CameraService.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/IColliderProvider.h"
+#include "platform/backend/GameWindow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/InputBlocker.h"
+#include "platform/input/InputRouter.h"
+#include "platform/input/PointerDevice.h"
+#include "platform/ui/EventSystem.h"
+#include "startup/roots/RootsTestSupport.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::ui::Vector2;
+
+class GameWindowMergeTest : public test_support::RootsFixture {
+protected:
+    GameWindowMergeTest() {
+        platform::backend::WindowSettings settings;
+        settings.width = 540;
+        settings.height = 960;
+        window = platform::backend::GameWindow::Open(settings, pointer, device_, {});
+    }
+
+    ~GameWindowMergeTest() override { scenes->Shutdown(); }
+
+    // A mouse event at a screen point (origin lower-left), as the window's queue has it.
+    void PushMouse(Uint32 type, Vector2 screen) const {
+        SDL_Event event{};
+        event.type = type;
+        const auto x = static_cast<Sint32>(screen.x);
+        const auto y = static_cast<Sint32>(static_cast<float>(window->PixelHeight()) - screen.y);
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    void Frame() {
+        window->PumpEvents();
+        RunFrames(1);
+    }
+
+    // The screen point over the centre of a cell, in whole pixels as the window's mouse events are.
+    Vector2 ScreenOfCell(common::Int2 cell) const {
+        const auto screen = Game()->CameraService().WorldPositionToScreenPoint(
+            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+        return {std::round(screen.x), std::round(screen.y)};
+    }
+
+    // A free cell in the middle of the view that no overlay covers, so a press there reaches the
+    // field.
+    bool TryGetOpenCell(common::Int2& cell, common::Int2 besides) const {
+        GameContext& game = *Game();
+        const auto visible = game.CameraService().VisibleRect();
+        const auto middle = static_cast<std::int32_t>((visible.YMin() + visible.YMax()) / 2.0f);
+        for (std::int32_t row = middle - 2; row <= middle + 2; ++row) {
+            for (std::int32_t column = 2; column < game.Field().GridSize().x - 2; ++column) {
+                const common::Int2 candidate{column, row};
+                if (candidate != besides && game.Field().IsFree(candidate) &&
+                    !platform::ui::EventSystem::Current().IsPointerOverUi(ScreenOfCell(candidate))) {
+                    cell = candidate;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    platform::input::PointerDevice pointer;
+    platform::input::InputBlocker blocker;
+    platform::input::InputRouter router{pointer, blocker};
+    std::unique_ptr<platform::backend::GameWindow> window;
+};
+
+TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);  // the level is framed
+    GameContext& game = *Game();
+
+    // Two tobrins of the level, of one level, set on open cells side by side (their views go with
+    // them).
+    const auto& workers = game.Field().GetAll<field::Worker>();
+    ASSERT_GE(workers.size(), 2u);
+    const auto dragged = workers[0];
+    const auto target = workers[1];
+    common::Int2 from;
+    common::Int2 to;
+    ASSERT_TRUE(TryGetOpenCell(from, {-1, -1}));
+    ASSERT_TRUE(TryGetOpenCell(to, from));
+    for (const auto& [worker, cell] : {std::pair{dragged, from}, std::pair{target, to}}) {
+        game.Field().MoveTo(worker, cell);
+        worker->SetWorldPosition(
+            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+    }
+    target->SetLevel(dragged->Level());
+    RunFrames(2);
+    const auto level = dragged->Level();
+    const auto tobrins = workers.size();
+
+    const Vector2 press = ScreenOfCell(from);
+    const Vector2 release = ScreenOfCell(to);
+    PushMouse(SDL_MOUSEBUTTONDOWN, press);
+    Frame();
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        PushMouse(SDL_MOUSEMOTION,
+                  {press.x + (release.x - press.x) * t, press.y + (release.y - press.y) * t});
+        Frame();
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, release);
+    Frame();
+
+    EXPECT_EQ(target->Level(), level + 1);
+    EXPECT_FALSE(game.Field().HasEntity(*dragged));
+    EXPECT_TRUE(dragged->IsDeletedAfterMerge());
+    EXPECT_EQ(game.Field().GetAll<field::Worker>().size(), tobrins - 1);
+    // The views follow: the merged tobrin's view is gone, the raised one keeps its own.
+    EXPECT_EQ(game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*dragged), nullptr);
+    EXPECT_NE(game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*target), nullptr);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
