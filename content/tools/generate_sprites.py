@@ -402,6 +402,22 @@ def highlight():
     return canvas
 
 
+def merge_effect():
+    """The sparkle on a cell where a drop would merge."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 26, 26, (120, 255, 140), 90)
+    canvas.polygon([(32, 4), (38, 26), (60, 32), (38, 38), (32, 60), (26, 38), (4, 32), (26, 26)], (230, 255, 200))
+    return canvas
+
+
+def level_up_effect():
+    """The burst at an entity whose level rose."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 28, 28, (255, 220, 90), 110)
+    canvas.polygon([(32, 8), (50, 30), (40, 30), (40, 54), (24, 54), (24, 30), (14, 30)], (255, 250, 210))
+    return canvas
+
+
 def placeholder():
     """What an entity shows whose data names no picture: plainly not art, so it is noticed."""
     canvas = Canvas(SIZE, SIZE)
@@ -459,6 +475,8 @@ def field_sprites():
     sprites["field.cone"] = cone()
     sprites["field.cell"] = cell()
     sprites["field.highlight"] = highlight()
+    sprites["field.effect.merge"] = merge_effect()
+    sprites["field.effect.level_up"] = level_up_effect()
     sprites["field.placeholder"] = placeholder()
     for kind in DECORATIONS:
         sprites[f"field.decoration.{kind}"] = decoration(kind)

@@ -48,34 +48,34 @@ const platform::log::FeatureLog& EntityDropServiceLog() {
     return log;
 }
 
-constexpr const char* kFieldSource = "field";
+constexpr const char* kDropFieldSource = "field";
 
 template <typename T>
-std::shared_ptr<T> As(const std::shared_ptr<Entity>& entity) {
+std::shared_ptr<T> DropAs(const std::shared_ptr<Entity>& entity) {
     return std::dynamic_pointer_cast<T>(entity);
 }
 
 // The point of the field under the entity's view, in cells: a cell's centre is whole.
-common::Float2 FingerPoint(const Entity& entity) {
+common::Float2 DropFingerPoint(const Entity& entity) {
     const auto& size = common::Constants::Cell::Size;
     return {entity.WorldPosition().x / size.x - 0.5f, entity.WorldPosition().z / size.y - 0.5f};
 }
 
-float DistanceSquared(Int2 cell, Int2 point) {
+float DropDistanceSquared(Int2 cell, Int2 point) {
     const float dx = static_cast<float>(cell.x - point.x);
     const float dy = static_cast<float>(cell.y - point.y);
     return dx * dx + dy * dy;
 }
 
 // With the receive sound, as every payout of a drop.
-userdata::ResourceGiverData GiverData(const platform::numeric::BigInteger& amount, std::string source) {
+userdata::ResourceGiverData DropGiverData(const platform::numeric::BigInteger& amount, std::string source) {
     userdata::ResourceGiverData data;
     data.Amount = amount;
     data.Source = std::move(source);
     return data;
 }
 
-bool IsAround(Int2 cell, Int2 centre) {
+bool IsDropAround(Int2 cell, Int2 centre) {
     return cell != centre && std::abs(cell.x - centre.x) <= 1 && std::abs(cell.y - centre.y) <= 1;
 }
 
@@ -141,11 +141,11 @@ void EntityDropService::OnEntityDrop(const std::shared_ptr<Entity>& entity, Int2
     if (!FieldExtensions::Contains(field_, cell)) {
         cell = MoveToNearestReachable(entity);
     }
-    if (auto worker = As<Worker>(entity)) {
+    if (auto worker = DropAs<Worker>(entity)) {
         WorkerDrop(worker, cell);
-    } else if (auto wizard = As<Wizard>(entity)) {
+    } else if (auto wizard = DropAs<Wizard>(entity)) {
         WizardDrop(wizard, cell);
-    } else if (auto dynamite = As<Dynamite>(entity)) {
+    } else if (auto dynamite = DropAs<Dynamite>(entity)) {
         DynamiteDrop(dynamite, cell);
     }
 }
@@ -199,7 +199,7 @@ void EntityDropService::WorkerOnEntity(const std::shared_ptr<Worker>& worker,
         position = MoveToNearestReachable(worker);
     }
     const auto covering = FirstOtherAt(position, *worker);
-    if (auto other = As<Worker>(covering)) {
+    if (auto other = DropAs<Worker>(covering)) {
         if (DraggableExtensions::CanMerge(*worker, *other)) {
             other->SetLevel(other->Level() + 1);
             worker->SetIsDeletedAfterMerge(true);
@@ -213,7 +213,7 @@ void EntityDropService::WorkerOnEntity(const std::shared_ptr<Worker>& worker,
             miningService_.RemoveWorkerFromEntity(other);
             miningService_.TrySetTheBestMiningDirection(other);
         }
-    } else if (auto wizard = As<Wizard>(covering)) {
+    } else if (auto wizard = DropAs<Wizard>(covering)) {
         ChangeEntitiesPosition(wizard, worker, position);
         Return(worker);
         Return(wizard);
@@ -236,13 +236,13 @@ void EntityDropService::WizardDrop(const std::shared_ptr<Wizard>& wizard, Int2 c
             position = MoveToNearestReachable(wizard);
         }
         const auto covering = FirstOtherAt(position, *wizard);
-        if (auto worker = As<Worker>(covering)) {
+        if (auto worker = DropAs<Worker>(covering)) {
             ChangeEntitiesPosition(worker, wizard, position);
             Return(wizard);
             Return(worker);
             miningService_.RemoveWorkerFromEntity(worker);
             miningService_.TrySetTheBestMiningDirection(worker);
-        } else if (covering != nullptr && As<Wizard>(covering) == nullptr) {
+        } else if (covering != nullptr && DropAs<Wizard>(covering) == nullptr) {
             TryLandOn(wizard, covering);
         }
         Return(wizard);
@@ -265,7 +265,7 @@ void EntityDropService::DynamiteDrop(const std::shared_ptr<Dynamite>& dynamite, 
         Return(dynamite);
         return;
     }
-    if (auto other = As<Dynamite>(target)) {
+    if (auto other = DropAs<Dynamite>(target)) {
         if (DraggableExtensions::CanMerge(*dynamite, *other)) {
             other->SetLevel(other->Level() + 1);
             dynamite->SetIsDeletedAfterMerge(true);
@@ -275,7 +275,7 @@ void EntityDropService::DynamiteDrop(const std::shared_ptr<Dynamite>& dynamite, 
         }
         return;
     }
-    if (auto filled = As<FilledEntity>(target)) {
+    if (auto filled = DropAs<FilledEntity>(target)) {
         const auto* activated = dynamic_cast<const IActivatedEntity*>(filled.get());
         const auto* shaft = dynamic_cast<const Shaft*>(filled.get());
         const bool blastable = !filled->IsFilled() && (activated == nullptr || !activated->IsActivated()) &&
@@ -290,7 +290,7 @@ void EntityDropService::DynamiteDrop(const std::shared_ptr<Dynamite>& dynamite, 
     if (TryLandOn(dynamite, target)) {
         return;
     }
-    if (As<Decoration>(target) != nullptr) {
+    if (DropAs<Decoration>(target) != nullptr) {
         const Int2 ownCell = dynamite->GridPosition();
         if (MoveToNearestReachable(dynamite) == ownCell) {
             Return(dynamite);
@@ -326,7 +326,7 @@ void EntityDropService::DynamiteOnFillEntity(const std::shared_ptr<Dynamite>& dy
 
 void EntityDropService::RedirectWorkersTo(const std::shared_ptr<FilledEntity>& target) {
     for (const Int2 cell : PathfindingInfoService::GetBufferZone(target->Cells())) {
-        auto worker = As<Worker>(field_.Get(cell));
+        auto worker = DropAs<Worker>(field_.Get(cell));
         std::shared_ptr<FilledEntity> mined;
         if (worker == nullptr || !miningService_.TryGetMinedEntity(*worker, mined) || mined == target) {
             continue;
@@ -347,11 +347,11 @@ void EntityDropService::RedirectWorkersTo(const std::shared_ptr<FilledEntity>& t
 
 bool EntityDropService::TryLandOn(const std::shared_ptr<Entity>& dragged,
                                   const std::shared_ptr<Entity>& target) {
-    if (auto resource = As<Resource>(target)) {
+    if (auto resource = DropAs<Resource>(target)) {
         LandOnResource(dragged, resource);
         return true;
     }
-    if (auto chest = As<Chest>(target)) {
+    if (auto chest = DropAs<Chest>(target)) {
         LandOnChest(dragged, chest);
         return true;
     }
@@ -360,8 +360,9 @@ bool EntityDropService::TryLandOn(const std::shared_ptr<Entity>& dragged,
 
 void EntityDropService::LandOnResource(const std::shared_ptr<Entity>& dragged,
                                        const std::shared_ptr<Resource>& resource) {
-    const bool paid = As<Coin>(resource) || As<Elixir>(resource) || As<Gem>(resource) || As<Cone>(resource) ||
-                      As<Crown>(resource) || As<Key>(resource) || As<Crystal>(resource);
+    const bool paid = DropAs<Coin>(resource) || DropAs<Elixir>(resource) || DropAs<Gem>(resource) ||
+                      DropAs<Cone>(resource) || DropAs<Crown>(resource) || DropAs<Key>(resource) ||
+                      DropAs<Crystal>(resource);
     if (!paid) {
         // The resource stays where it is rather than vanish unpaid.
         EntityDropServiceLog().Error("Unsupported dropped on resource.");
@@ -369,7 +370,7 @@ void EntityDropService::LandOnResource(const std::shared_ptr<Entity>& dragged,
         return;
     }
     PayResource(*resource);
-    if (As<Cone>(resource) == nullptr && !resource->IsBarrelSource()) {
+    if (DropAs<Cone>(resource) == nullptr && !resource->IsBarrelSource()) {
         payouts_.piggyBank.TryAddGems();
     }
     payouts_.emitter.Send(*resource);
@@ -382,13 +383,13 @@ void EntityDropService::LandOnResource(const std::shared_ptr<Entity>& dragged,
 void EntityDropService::PayResource(const Resource& resource) {
     const auto& value = resource.Value();
     if (dynamic_cast<const Coin*>(&resource) != nullptr) {
-        payouts_.giver.GiveSoft(GiverData(value, {}));
+        payouts_.giver.GiveSoft(DropGiverData(value, {}));
     } else if (dynamic_cast<const Elixir*>(&resource) != nullptr) {
-        payouts_.giver.GiveElixir(GiverData(value, kFieldSource));
+        payouts_.giver.GiveElixir(DropGiverData(value, kDropFieldSource));
     } else if (dynamic_cast<const Gem*>(&resource) != nullptr) {
-        payouts_.giver.GiveHard(GiverData(value, kFieldSource));
+        payouts_.giver.GiveHard(DropGiverData(value, kDropFieldSource));
     } else if (dynamic_cast<const Cone*>(&resource) != nullptr) {
-        payouts_.giver.GiveCones(payouts_.cones.GetConesData(value, kFieldSource));
+        payouts_.giver.GiveCones(payouts_.cones.GetConesData(value, kDropFieldSource));
     } else if (dynamic_cast<const Crown*>(&resource) != nullptr) {
         payouts_.crowns.CrownResource().ReadWrite().IncrementWithRedraw(value, true);
     } else if (dynamic_cast<const Key*>(&resource) != nullptr) {
@@ -412,7 +413,7 @@ void EntityDropService::LandOnChest(const std::shared_ptr<Entity>& dragged,
 bool EntityDropService::ChangeEntitiesPosition(const std::shared_ptr<Entity>& staying,
                                                const std::shared_ptr<Entity>& dragged, Int2 cell) {
     const Int2 stayingCell = staying->GridPosition();
-    if (IsAround(dragged->GridPosition(), stayingCell)) {
+    if (IsDropAround(dragged->GridPosition(), stayingCell)) {
         field_.Swap(staying, dragged);
         return true;
     }
@@ -422,7 +423,7 @@ bool EntityDropService::ChangeEntitiesPosition(const std::shared_ptr<Entity>& st
         if (!field_.IsFree(around)) {
             continue;
         }
-        const float distance = DistanceSquared(around, cell);
+        const float distance = DropDistanceSquared(around, cell);
         if (distance < best) {
             best = distance;
             found = around;
@@ -455,7 +456,7 @@ Int2 EntityDropService::MoveToNearestReachable(const std::shared_ptr<Entity>& en
 }
 
 bool EntityDropService::TryGetNearestReachable(const Entity& entity, Int2& cell) const {
-    return pathfindingInfoService_.TryGetNearestEmptyFieldCell(entity.GridPosition(), FingerPoint(entity),
+    return pathfindingInfoService_.TryGetNearestEmptyFieldCell(entity.GridPosition(), DropFingerPoint(entity),
                                                                cell, entity.GridPosition());
 }
 

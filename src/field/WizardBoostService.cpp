@@ -13,11 +13,11 @@ namespace {
 
 using DragEvent = IEntityDragService::DragEvent;
 
-bool IsWizard(const Entity* entity) {
+bool IsBoostWizard(const Entity* entity) {
     return dynamic_cast<const Wizard*>(entity) != nullptr;
 }
 
-bool IsWorker(const Entity* entity) {
+bool IsBoostWorker(const Entity* entity) {
     return dynamic_cast<const Worker*>(entity) != nullptr;
 }
 
@@ -79,10 +79,10 @@ void WizardBoostService::OnEndDrag(const std::shared_ptr<Entity>& entity) {
 }
 
 void WizardBoostService::OnEntityChanged(const std::shared_ptr<Entity>& entity) {
-    if (IsWizard(entity.get())) {
+    if (IsBoostWizard(entity.get())) {
         RecalculateBoostAreas();
     }
-    if (IsWizard(entity.get()) || IsWorker(entity.get())) {
+    if (IsBoostWizard(entity.get()) || IsBoostWorker(entity.get())) {
         RecalculateBoostState();
     }
 }

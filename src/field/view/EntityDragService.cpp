@@ -33,19 +33,19 @@ using common::Float2;
 using common::Int2;
 
 // How close to an edge of its own cell the finger must come to target the neighbour across it.
-constexpr float kEdgeFraction = 0.3f;
+constexpr float kDragEdgeFraction = 0.3f;
 
-common::Float2 FingerOf(const Entity& entity) {
+common::Float2 DragFingerOf(const Entity& entity) {
     const auto& size = common::Constants::Cell::Size;
     return {entity.WorldPosition().x / size.x, entity.WorldPosition().z / size.y};
 }
 
-Int2 CellOf(Float2 finger) {
+Int2 DragCellOf(Float2 finger) {
     return {static_cast<std::int32_t>(std::floor(finger.x)), static_cast<std::int32_t>(std::floor(finger.y))};
 }
 
 // A fill entity that still fills; the smithy never does.
-bool IsFilledEntity(const Entity* entity) {
+bool IsDragFillTarget(const Entity* entity) {
     const auto* filled = dynamic_cast<const FilledEntity*>(entity);
     if (filled == nullptr || filled->IsFilled()) {
         return false;
@@ -55,17 +55,17 @@ bool IsFilledEntity(const Entity* entity) {
 }
 
 template <typename T>
-bool Is(const Entity* entity) {
+bool IsDragged(const Entity* entity) {
     return dynamic_cast<const T*>(entity) != nullptr;
 }
 
-void StopAndPlay(common::SoundType sound) {
+void DragStopAndPlay(common::SoundType sound) {
     if (auto* audio = AudioSystem::Instance()) {
         audio->Sound().StopAndPlay(sound);
     }
 }
 
-void StopPreviewSounds() {
+void DragStopPreviewSounds() {
     if (auto* audio = AudioSystem::Instance()) {
         audio->Sound().Stop(common::SoundType::MergeExpected);
         audio->Sound().Stop(common::SoundType::DynamiteExplodeExpected);
@@ -148,8 +148,8 @@ void EntityDragService::OnEndDrag(const ui::PointerEventData* data) {
     HideHighlight();
     // The drop ends the previews of a tobrin or a dynamite (never the wizard's): stopped here,
     // before the drop, as its first step.
-    if (isEnabled_ && (Is<Worker>(entity_.get()) || Is<Dynamite>(entity_.get()))) {
-        StopPreviewSounds();
+    if (isEnabled_ && (IsDragged<Worker>(entity_.get()) || IsDragged<Dynamite>(entity_.get()))) {
+        DragStopPreviewSounds();
     }
     Process(data, EndDrag());
     Leave();
@@ -168,19 +168,19 @@ void EntityDragService::Process(const ui::PointerEventData* data, DragEvent& eve
             entity->SetWorldPosition(*point);
         }
     }
-    const Float2 finger = FingerOf(*entity);
+    const Float2 finger = DragFingerOf(*entity);
     const Int2 cell = GetDropCell(*entity, finger);
     if (FieldExtensions::Contains(field_, cell)) {
         const auto& atCell = field_.GetAll(cell);
         std::shared_ptr<Entity> hovered;
         for (const auto& present : atCell) {
-            if (!Is<Decoration>(present.get())) {
+            if (!IsDragged<Decoration>(present.get())) {
                 hovered = present;
                 break;
             }
         }
         if (hovered == enteredEntity_ || hovered == entity) {
-            if (!atCell.empty() && Is<Decoration>(atCell.front().get())) {
+            if (!atCell.empty() && IsDragged<Decoration>(atCell.front().get())) {
                 const auto border = PathfindingInfoService::GetBufferZone(atCell.front()->Cells());
                 if (std::any_of(border.begin(), border.end(), [&](Int2 around) {
                         return pathfindingInfoService_.AreNodesConnected(entity->GridPosition(), around);
@@ -202,7 +202,7 @@ void EntityDragService::Process(const ui::PointerEventData* data, DragEvent& eve
 }
 
 Int2 EntityDragService::GetDropCell(const Entity& entity, Float2 finger) const {
-    const Int2 fingerCell = CellOf(finger);
+    const Int2 fingerCell = DragCellOf(finger);
     if (!FieldExtensions::Contains(field_, fingerCell)) {
         return fingerCell;
     }
@@ -216,14 +216,14 @@ Int2 EntityDragService::GetDropCell(const Entity& entity, Float2 finger) const {
     const float fx = finger.x - static_cast<float>(fingerCell.x);
     const float fy = finger.y - static_cast<float>(fingerCell.y);
     std::vector<Int2> candidates;
-    if (fy < kEdgeFraction) {
+    if (fy < kDragEdgeFraction) {
         candidates.push_back(fingerCell + Int2{0, -1});
-    } else if (fy > 1.0f - kEdgeFraction) {
+    } else if (fy > 1.0f - kDragEdgeFraction) {
         candidates.push_back(fingerCell + Int2{0, 1});
     }
-    if (fx < kEdgeFraction) {
+    if (fx < kDragEdgeFraction) {
         candidates.push_back(fingerCell + Int2{-1, 0});
-    } else if (fx > 1.0f - kEdgeFraction) {
+    } else if (fx > 1.0f - kDragEdgeFraction) {
         candidates.push_back(fingerCell + Int2{1, 0});
     }
     Int2 best = fingerCell;
@@ -279,18 +279,18 @@ void EntityDragService::Enter(const std::shared_ptr<Entity>& hovered) {
     }
     const auto* dragged = dynamic_cast<const LevelEntity*>(entity_.get());
     const auto* other = dynamic_cast<const LevelEntity*>(hovered.get());
-    const bool sameKind = (Is<Worker>(entity_.get()) && Is<Worker>(hovered.get())) ||
-                          (Is<Dynamite>(entity_.get()) && Is<Dynamite>(hovered.get()));
+    const bool sameKind = (IsDragged<Worker>(entity_.get()) && IsDragged<Worker>(hovered.get())) ||
+                          (IsDragged<Dynamite>(entity_.get()) && IsDragged<Dynamite>(hovered.get()));
     if (sameKind && dragged->Level() == other->Level()) {
-        StopAndPlay(common::SoundType::MergeExpected);
+        DragStopAndPlay(common::SoundType::MergeExpected);
     }
-    if (Is<Dynamite>(entity_.get()) && Is<FilledEntity>(hovered.get())) {
+    if (IsDragged<Dynamite>(entity_.get()) && IsDragged<FilledEntity>(hovered.get())) {
         StartDynamitePreview();
         return;
     }
-    if (Is<Worker>(entity_.get()) && IsFilledEntity(hovered.get())) {
+    if (IsDragged<Worker>(entity_.get()) && IsDragFillTarget(hovered.get())) {
         StartMiningPreview(true, true);
-    } else if (Is<Wizard>(entity_.get()) && IsFilledEntity(hovered.get())) {
+    } else if (IsDragged<Wizard>(entity_.get()) && IsDragFillTarget(hovered.get())) {
         StartMiningPreview(false, false);
     }
 }
@@ -325,7 +325,7 @@ void EntityDragService::OnMiningPreview(bool withArrow, bool withTutorial) {
     }
     if (withTutorial && tutorialDropPosition_.has_value()) {
         const Int2 tutorialCell = *tutorialDropPosition_;
-        if (IsFilledEntity(enteredEntity_.get()) &&
+        if (IsDragFillTarget(enteredEntity_.get()) &&
             enteredEntity_->GridPosition() == tutorialCell + Int2{0, 1}) {
             ShowHighlight(tutorialCell, true, Direction::Up, kHighlightGreen);
         } else {
@@ -333,7 +333,7 @@ void EntityDragService::OnMiningPreview(bool withArrow, bool withTutorial) {
         }
         return;
     }
-    const Float2 finger = FingerOf(*entity_);
+    const Float2 finger = DragFingerOf(*entity_);
     Int2 cell;
     if (!pathfindingInfoService_.TryGetNearestEmptyFieldCell(
             entity_->GridPosition(), {finger.x - 0.5f, finger.y - 0.5f}, cell, entity_->GridPosition())) {
@@ -358,7 +358,7 @@ void EntityDragService::StartDynamitePreview() {
     for (const Int2 cell : zone) {
         const auto first = field_.Get(cell);
         if (first == nullptr ||
-            (!Is<Decoration>(first.get()) && !PathfindingInfoService::IsBlockingEntity(first.get()))) {
+            (!IsDragged<Decoration>(first.get()) && !PathfindingInfoService::IsBlockingEntity(first.get()))) {
             walledIn = false;
             break;
         }
@@ -373,7 +373,7 @@ void EntityDragService::StartDynamitePreview() {
     }
     uiViews_.SetDynamiteOverState(*target, true);
     if (!dynamic_cast<const FilledEntity&>(*target).IsFilled()) {
-        StopAndPlay(common::SoundType::DynamiteExplodeExpected);
+        DragStopAndPlay(common::SoundType::DynamiteExplodeExpected);
     }
 }
 

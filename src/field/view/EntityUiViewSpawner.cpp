@@ -34,23 +34,23 @@ namespace {
 using platform::engine::GameObject;
 
 // Room for the overlays of a large level without rehashing.
-constexpr std::size_t RegistryCapacity = 256;
+constexpr std::size_t OverlayRegistryCapacity = 256;
 // What the remaining-time labels show until the mining fills them.
 constexpr const char* ZeroTime = "00:00:00";
 
 template <typename T>
-bool Is(const Entity& entity) {
+bool IsOverlayOf(const Entity& entity) {
     return typeid(entity) == typeid(T);
 }
 
-std::int32_t LevelOf(const Entity& entity) {
+std::int32_t OverlayLevelOf(const Entity& entity) {
     const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity);
     return levelled != nullptr ? levelled->Level() : 0;
 }
 
 void SetLevel(IEntityUiView& view, const Entity& entity) {
     if (auto* level = dynamic_cast<ILevelTextUiProvider*>(&view)) {
-        level->SetLevel(LevelOf(entity));
+        level->SetLevel(OverlayLevelOf(entity));
     }
 }
 
@@ -81,7 +81,7 @@ GameObject* OwnerOf(IEntityUiView& view) {
 EntityUiViewSpawner::EntityUiViewSpawner(Field& field, WorldUIRoot* roots, TemplatesSource templates,
                                          const platform::engine::ViewTemplateRegistry& registry)
     : field_(&field), roots_(roots), templates_(std::move(templates)), registry_(&registry) {
-    views_.reserve(RegistryCapacity);
+    views_.reserve(OverlayRegistryCapacity);
 }
 
 void EntityUiViewSpawner::Initialize() {
@@ -154,32 +154,32 @@ std::shared_ptr<IEntityUiView> EntityUiViewSpawner::CreateView(const Entity& ent
     const std::string* key = nullptr;
     bool isDynamic = false;
     enum class SetUp { Level, Amount, ThreeState, Filled, None } setUp = SetUp::None;
-    if (Is<Worker>(entity)) {
+    if (IsOverlayOf<Worker>(entity)) {
         key = &templates->WorkerEntityUiViewTemplate;
         setUp = SetUp::Level;
-    } else if (Is<Dynamite>(entity)) {
+    } else if (IsOverlayOf<Dynamite>(entity)) {
         key = &templates->DynamiteEntityUiView;
         setUp = SetUp::Level;
     } else if (dynamic_cast<const Resource*>(&entity) != nullptr) {
         key = &templates->ResourceEntityUiView;
         setUp = SetUp::Amount;
     } else if (const auto* shaft = dynamic_cast<const Shaft*>(&entity);
-               shaft != nullptr && Is<Shaft>(entity)) {
+               shaft != nullptr && IsOverlayOf<Shaft>(entity)) {
         key = &templates->GetShaftUiView(*shaft);
         isDynamic = true;
         setUp = SetUp::ThreeState;
-    } else if (Is<Gate>(entity)) {
+    } else if (IsOverlayOf<Gate>(entity)) {
         key = &templates->GateEntityUiView;
         isDynamic = true;
         setUp = SetUp::ThreeState;
-    } else if (Is<Portal>(entity)) {
+    } else if (IsOverlayOf<Portal>(entity)) {
         key = &templates->PortalEntityUiView;
         isDynamic = true;
         setUp = SetUp::ThreeState;
     } else if (dynamic_cast<const FilledEntity*>(&entity) != nullptr) {
         key = &templates->FilledEntityUiViewTemplate;
         setUp = SetUp::Filled;
-    } else if (Is<Cannon>(entity)) {
+    } else if (IsOverlayOf<Cannon>(entity)) {
         key = &templates->CannonEntityUiView;
         isDynamic = true;
     } else {

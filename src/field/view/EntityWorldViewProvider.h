@@ -28,6 +28,9 @@ public:
     static constexpr std::int32_t RocksFrom = 4;
 
     EntityViewTemplate Highlight;
+    // The particles on a cell where a drop would merge, and the burst of a level change.
+    EntityViewTemplate MergeEffect;
+    EntityViewTemplate UpgradeWorkerEffect;
     EntityViewTemplate CellsView;
     EntityViewTemplate LevelPlatform;
     platform::json::OrderedMap<config::WorkerModelType, EntityViewTemplate> Workers;
@@ -69,6 +72,8 @@ public:
         type.Name("EntityWorldViewProvider")
             .template Base<platform::assets::DataAsset>()
             .Field("Highlight", &P::Highlight)
+            .Field("MergeEffect", &P::MergeEffect)
+            .Field("UpgradeWorkerEffect", &P::UpgradeWorkerEffect)
             .Field("CellsView", &P::CellsView)
             .Field("LevelPlatform", &P::LevelPlatform)
             .Field("Workers", &P::Workers)

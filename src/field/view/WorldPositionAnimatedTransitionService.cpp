@@ -18,7 +18,7 @@ using platform::engine::Vector3;
 
 using Listener = EntityTransitionRequested::Listener;
 
-Vector3 CellCentre(common::Int2 cell) {
+Vector3 TransitionCellCentre(common::Int2 cell) {
     const auto& size = common::Constants::Cell::Size;
     return {static_cast<float>(cell.x) * size.x + size.x / 2.0f, 0.0f,
             static_cast<float>(cell.y) * size.y + size.y / 2.0f};
@@ -61,7 +61,7 @@ void WorldPositionAnimatedTransitionService::OnTransitionRequested(const std::sh
         running.Kill();
     }
     const Vector3 from = entity->WorldPosition();
-    const Vector3 to = CellCentre(entity->GridPosition());
+    const Vector3 to = TransitionCellCentre(entity->GridPosition());
     const float distance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y) +
                                      (to.z - from.z) * (to.z - from.z));
     const double duration = std::min(distance / kSpeed, kMaxDuration);

@@ -77,6 +77,7 @@
 #include "field/WorkersOnFieldFacts.h"
 #include "field/WorldSizeProvider.h"
 #include "field/ZonesService.h"
+#include "field/view/BoosterEffectsService.h"
 #include "field/view/CameraController.h"
 #include "field/view/CameraRectInfo.h"
 #include "field/view/CameraScroll.h"
@@ -92,6 +93,9 @@
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsListener.h"
 #include "field/view/InputEventsService.h"
+#include "field/view/LevelUpEffectService.h"
+#include "field/view/MergeEffectService.h"
+#include "field/view/MergeHighlightEffectService.h"
 #include "field/view/PlatformSpawner.h"
 #include "field/view/ShaftWorkViews.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
@@ -257,6 +261,10 @@ void GameContext::Teardown() {
     teardown.Dispose("CameraService", cameraService_.get());
     teardown.Dispose("CameraController", cameraController_.get());
     teardown.Dispose("CameraScroll", cameraScroll_.get());
+    teardown.Dispose("MergeHighlightEffectService", mergeHighlightEffectService_.get());
+    teardown.Dispose("MergeEffectService", mergeEffectService_.get());
+    teardown.Dispose("LevelUpEffectService", levelUpEffectService_.get());
+    teardown.Dispose("BoosterEffectsService", boosterEffectsService_.get());
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {

@@ -122,6 +122,10 @@ class ImmediateBarrelArrivalView;
 class ShaftWorkViews;
 class HighlightEffectService;
 class WorldPositionAnimatedTransitionService;
+class MergeHighlightEffectService;
+class MergeEffectService;
+class LevelUpEffectService;
+class BoosterEffectsService;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::cards {
 class UpgradeCardService;
@@ -371,7 +375,9 @@ public:
     field::view::WorldPositionAnimatedTransitionService& WorldPositionAnimatedTransitionService() const {
         return Scene(worldPositionAnimatedTransitionService_, "WorldPositionAnimatedTransitionService");
     }
-    field::EntityDropService& EntityDropService() const { return Scene(entityDropService_, "EntityDropService"); }
+    field::EntityDropService& EntityDropService() const {
+        return Scene(entityDropService_, "EntityDropService");
+    }
     field::WizardBoostService& WizardBoostService() const {
         return Scene(wizardBoostService_, "WizardBoostService");
     }
@@ -384,6 +390,18 @@ public:
     }
     ui::common::ResourceEmitterSender& ResourceEmitterSender() const {
         return Scene(resourceEmitterSender_, "ResourceEmitterSender");
+    }
+    field::view::MergeHighlightEffectService& MergeHighlightEffectService() const {
+        return Scene(mergeHighlightEffectService_, "MergeHighlightEffectService");
+    }
+    field::view::MergeEffectService& MergeEffectService() const {
+        return Scene(mergeEffectService_, "MergeEffectService");
+    }
+    field::view::LevelUpEffectService& LevelUpEffectService() const {
+        return Scene(levelUpEffectService_, "LevelUpEffectService");
+    }
+    field::view::BoosterEffectsService& BoosterEffectsService() const {
+        return Scene(boosterEffectsService_, "BoosterEffectsService");
     }
     ads::IAdsDoubleIncomeService& IAdsDoubleIncomeService() const {
         return Scene(adsDoubleIncomeService_, "IAdsDoubleIncomeService");
@@ -817,13 +835,18 @@ private:
     // The drag's highlights, the drop with its payouts, the return glide and the wizard's boost.
     std::unique_ptr<field::view::HighlightEffectService> highlightEffectService_;
     std::unique_ptr<field::EntityTransitionRequested> entityTransitionRequested_;
-    std::unique_ptr<field::view::WorldPositionAnimatedTransitionService> worldPositionAnimatedTransitionService_;
+    std::unique_ptr<field::view::WorldPositionAnimatedTransitionService>
+        worldPositionAnimatedTransitionService_;
     std::unique_ptr<meta::chests::ChestService> chestService_;
     std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;
     std::unique_ptr<meta::cones::ConesRewardLineInfoProvider> conesRewardLineInfoProvider_;
     std::unique_ptr<ui::common::ResourceEmitterSender> resourceEmitterSender_;
     std::unique_ptr<field::EntityDropService> entityDropService_;
     std::unique_ptr<field::WizardBoostService> wizardBoostService_;
+    std::unique_ptr<field::view::MergeHighlightEffectService> mergeHighlightEffectService_;
+    std::unique_ptr<field::view::MergeEffectService> mergeEffectService_;
+    std::unique_ptr<field::view::LevelUpEffectService> levelUpEffectService_;
+    std::unique_ptr<field::view::BoosterEffectsService> boosterEffectsService_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

@@ -2,27 +2,133 @@
 
 #include <memory>
 
+#include "common/ISpriteProvider.h"
 #include "field/EntityDropService.h"
 #include "field/EntityTransitionRequested.h"
 #include "field/Field.h"
 #include "field/WizardBoostService.h"
+#include "field/view/BoosterEffectsService.h"
 #include "field/view/EntityDragService.h"
+#include "field/view/EntityViewTemplate.h"
+#include "field/view/EntityWorldViewProvider.h"
 #include "field/view/HighlightEffectService.h"
+#include "field/view/IHighlightView.h"
 #include "field/view/InputEventsService.h"
+#include "field/view/LevelUpEffectService.h"
+#include "field/view/MergeEffectService.h"
+#include "field/view/MergeHighlightEffectService.h"
+#include "field/view/ParticleEffect.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/chests/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/piggybank/PiggyBankService.h"
+#include "platform/assets/Sprite.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Color.h"
+#include "platform/world/ParticleSystem.h"
+#include "platform/world/SpriteRenderer.h"
+#include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ResourceEmitterSender.h"
 
 namespace tobrins::startup {
 
+namespace {
+
+namespace engine = platform::engine;
+
+// The world views have no cell highlight of their own yet: this one draws the template's picture,
+// tinted; it has no arrow to show.
+class TemplateCellHighlight final : public field::view::IHighlightView {
+public:
+    TemplateCellHighlight(engine::GameObject& object, platform::world::SpriteRenderer& renderer)
+        : object_(object.Weak()), renderer_(&renderer) {}
+
+    void SetActive(bool active) override {
+        if (auto* object = Alive()) {
+            object->SetActive(active);
+        }
+    }
+    void SetPosition(const engine::Vector3& position) override {
+        if (auto* object = Alive()) {
+            object->GetTransform().SetPosition(position);
+        }
+    }
+    void SetColor(const platform::ui::Color& color) override {
+        if (Alive() != nullptr) {
+            renderer_->SetColor(color.WithAlpha(0.6f));
+        }
+    }
+    void SetArrowActive(bool) override {}
+    void SetArrowRotation(common::Direction) override {}
+
+private:
+    engine::GameObject* Alive() const {
+        const auto object = object_.lock();
+        return object != nullptr && !object->IsDestroyed() ? object.get() : nullptr;
+    }
+
+    std::weak_ptr<engine::GameObject> object_;
+    platform::world::SpriteRenderer* renderer_;
+};
+
+platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::EntityViewTemplate& view) {
+    platform::assets::Sprite sprite;
+    sprite.key = view.Sprite;
+    if (const auto sprites = root.AddressablesService().SpriteProvider()) {
+        sprite = sprites->GetSpriteByKey(view.Sprite).value_or(sprite);
+    }
+    return sprite;
+}
+
+// The template of the mode's world views picked by member; none before the views have loaded.
+const field::view::EntityViewTemplate* TemplateOf(
+    const GameContext& root, field::view::EntityViewTemplate field::view::EntityWorldViewProvider::*member) {
+    const auto views = root.AddressablesService().EntityWorldView();
+    if (views == nullptr || (views.get()->*member).IsEmpty()) {
+        return nullptr;
+    }
+    return &(views.get()->*member);
+}
+
+// Each effect plays its picture for a short while and then removes itself.
+constexpr double kEffectSeconds = 0.6;
+// Over the entities' pictures.
+constexpr int kEffectSortingOrder = 100;
+
+field::view::ParticleEffect::Factory EffectFactory(
+    GameContext& root, field::view::EntityViewTemplate field::view::EntityWorldViewProvider::*member) {
+    return [&root, member]() -> field::view::ParticleEffect* {
+        const auto* view = TemplateOf(root, member);
+        if (view == nullptr) {
+            return nullptr;
+        }
+        engine::GameObject& object = root.Owner().GetScene().CreateGameObject(view->Key);
+        auto& renderer = object.AddComponent<platform::world::SpriteRenderer>(SpriteOf(root, *view));
+        renderer.SetSortingOrder(kEffectSortingOrder);
+        auto& particles = object.AddComponent<platform::world::ParticleSystem>(kEffectSeconds);
+        auto& effect = object.AddComponent<field::view::ParticleEffect>(&particles);
+        effect.Play();
+        return &effect;
+    };
+}
+
+}  // namespace
+
 void GameContext::BindDragService() {
-    // No highlight template is drawn yet: the drag and the merge highlights show none until the
-    // world views give one.
-    highlightEffectService_ = std::make_unique<field::view::HighlightEffectService>(nullptr);
+    highlightEffectService_ = std::make_unique<field::view::HighlightEffectService>(
+        [this]() -> std::shared_ptr<field::view::IHighlightView> {
+            const auto* view = TemplateOf(*this, &field::view::EntityWorldViewProvider::Highlight);
+            if (view == nullptr) {
+                return nullptr;
+            }
+            engine::GameObject& object = Owner().GetScene().CreateGameObject(view->Key);
+            auto& renderer = object.AddComponent<platform::world::SpriteRenderer>(SpriteOf(*this, *view));
+            renderer.SetSortingOrder(kEffectSortingOrder - 1);
+            return std::make_shared<TemplateCellHighlight>(object, renderer);
+        });
     entityDragService_ = std::make_unique<field::view::EntityDragService>(
         InputEventsService().EntityEvents(), CameraService(), Field(), EntityUiViewSpawner(),
         InputEntityProvider(), PathfindingInfoService(), HighlightEffectService());
@@ -52,6 +158,15 @@ void GameContext::BindDropAndEffects() {
         payouts);
     wizardBoostService_ = std::make_unique<field::WizardBoostService>(
         Field(), EntityDragService(), PathfindingInfoService(), EntityStateChanged());
+    mergeHighlightEffectService_ = std::make_unique<field::view::MergeHighlightEffectService>(
+        EntityDragService(), Field(), HighlightEffectService());
+    mergeEffectService_ = std::make_unique<field::view::MergeEffectService>(
+        EffectFactory(*this, &field::view::EntityWorldViewProvider::MergeEffect), EntityDragService(),
+        Field());
+    levelUpEffectService_ = std::make_unique<field::view::LevelUpEffectService>(
+        EffectFactory(*this, &field::view::EntityWorldViewProvider::UpgradeWorkerEffect), Field());
+    boosterEffectsService_ = std::make_unique<field::view::BoosterEffectsService>(
+        Field(), EntityDragService(), EntityWorldViewSpawner());
 }
 
 }  // namespace tobrins::startup

@@ -28,6 +28,7 @@
 #include "field/ShaftWorkService.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
+#include "field/view/BoosterEffectsService.h"
 #include "field/view/CameraController.h"
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
@@ -37,6 +38,9 @@
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEventsService.h"
+#include "field/view/LevelUpEffectService.h"
+#include "field/view/MergeEffectService.h"
+#include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
@@ -135,6 +139,12 @@ void GameContext::BuildStartSequence() {
         .Call("EntityDropService.Initialize", [this] { EntityDropService().Initialize(); })
         .Call("EntityDragService.Initialize", [this] { EntityDragService().Initialize(); })
         .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
+        // The drag's effects listen after the drop, so they see the field after it.
+        .Call("MergeHighlightEffectService.Initialize",
+              [this] { MergeHighlightEffectService().Initialize(); })
+        .Call("BoosterEffectsService.Initialize", [this] { BoosterEffectsService().Initialize(); })
+        .Call("MergeEffectService.Initialize", [this] { MergeEffectService().Initialize(); })
+        .Call("LevelUpEffectService.Initialize", [this] { LevelUpEffectService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
         .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
