@@ -402,6 +402,13 @@ void EntityDropService::PayResource(const Resource& resource) {
 
 void EntityDropService::LandOnChest(const std::shared_ptr<Entity>& dragged,
                                     const std::shared_ptr<Chest>& chest) {
+    if (!payouts_.chests.CanOpenChests()) {
+        // Taking the chest off the field now would lose its rewards.
+        EntityDropServiceLog().Warning("The chest \"{}\" cannot be opened yet; it stays on the field",
+                                       chest->ChestId());
+        Return(dragged);
+        return;
+    }
     payouts_.chests.AddResourcesAndShowPopup(chest->ChestId(), chest->Source(), chest->Rewards());
     const Int2 cell = chest->GridPosition();
     field_.RemoveFromField(chest, common::ServerTime::CurrentUtc());

@@ -73,11 +73,13 @@ private:
 
 class DropChests final : public meta::chests::ChestService {
 public:
+    bool CanOpenChests() const override { return canOpen; }
     void AddResourcesAndShowPopup(const std::string& chestId, common::ChestSource,
                                   const std::optional<config::ChestRewards>&) override {
         opened.push_back(chestId);
     }
     std::vector<std::string> opened;
+    bool canOpen = true;
 };
 
 class DropPiggyBank final : public meta::piggybank::PiggyBankService {
@@ -480,6 +482,21 @@ TEST_F(EntityDropServiceTest, LandingOnAChestOpensItAndTakesItsCell) {
     EXPECT_FALSE(field_.HasEntity(*chest));
     EXPECT_EQ(worker->GridPosition(), (Int2{5, 2}));
     EXPECT_EQ(piggyBank_.gemsAdded, 1);
+}
+
+TEST_F(EntityDropServiceTest, AChestThatCannotBeOpenedStaysOnTheField) {
+    Load({"......."});
+    const auto worker = Put<Worker>({2, 2});
+    const auto chest = Put<Chest>({5, 2});
+    chests_.canOpen = false;
+
+    Drop(worker, {5, 2});
+
+    EXPECT_TRUE(chests_.opened.empty());
+    EXPECT_TRUE(field_.HasEntity(*chest));
+    EXPECT_EQ(worker->GridPosition(), (Int2{2, 2}));
+    EXPECT_TRUE(WasReturned(*worker));
+    EXPECT_EQ(piggyBank_.gemsAdded, 0);
 }
 
 TEST_F(EntityDropServiceTest, ATobrinDroppedOnARockStandsNextToItFacingIt) {

@@ -12,7 +12,7 @@ namespace tobrins::meta::chests {
 // Pays out chests and shows their opening.
 //
 // Declared here with what the field's drops use; paying the contents and the opening popup come with
-// the chests. Until then an opening is logged as an error so the missing wiring shows.
+// the chests. Until then it opens nothing, and a chest on the field stays there rather than go unpaid.
 class ChestService {
 public:
     ChestService() = default;
@@ -20,6 +20,8 @@ public:
     ChestService& operator=(const ChestService&) = delete;
     virtual ~ChestService() = default;
 
+    // Whether a chest handed over is paid; false until the chests are built.
+    virtual bool CanOpenChests() const { return false; }
     // Pays the chest's rewards (rolled from its config when none are given) and shows the opening
     // popup; the caller does not wait for it.
     virtual void AddResourcesAndShowPopup(const std::string& chestId, common::ChestSource source,
