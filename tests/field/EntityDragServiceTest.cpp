@@ -247,6 +247,24 @@ TEST_F(EntityDragServiceTest, AHeldEntityTakenOffTheFieldEndsItsDrag) {
     EXPECT_NEAR(worker->WorldPosition().z, 8.5f, 1e-3f);
 }
 
+TEST_F(EntityDragServiceTest, AHoveredEntityThatLeavesOrMovesIsNoLongerEntered) {
+    Place<Worker>({5, 6});
+    const auto hovered = Place<Worker>({5, 9});
+    pathfinding.OnLevelLoaded();
+
+    Press(At(5.5f, 6.5f));
+    Move(At(5.5f, 6.5f), At(5.5f, 9.5f), true);
+    ASSERT_EQ(drag.EnteredEntity(), hovered);
+    field.MoveTo(hovered, {7, 9});
+    EXPECT_EQ(drag.EnteredEntity(), nullptr);
+
+    Move(At(5.5f, 9.5f), At(7.5f, 9.5f), false);
+    ASSERT_EQ(drag.EnteredEntity(), hovered);
+    field.RemoveFromField(hovered, 0);
+    EXPECT_EQ(drag.EnteredEntity(), nullptr);
+    Release(At(7.5f, 9.5f));
+}
+
 TEST_F(EntityDragServiceTest, SwitchingDraggingOffDropsTheHeldEntityWhereItIs) {
     const auto worker = Place<Worker>({5, 6});
     pathfinding.OnLevelLoaded();

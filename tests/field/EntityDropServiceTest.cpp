@@ -536,6 +536,21 @@ TEST_F(EntityDropServiceTest, AnEntityTakenOffTheFieldWhileHeldLandsNowhere) {
     EXPECT_TRUE(WasReturned(*dragged));
 }
 
+TEST_F(EntityDropServiceTest, APartnerTakenOffTheFieldBeforeTheDropIsNotMergedInto) {
+    Load({"......."});
+    const auto dragged = Put<Worker>({2, 2}, 2);
+    const auto partner = Put<Worker>({6, 2}, 2);
+    field_.RemoveFromField(partner, 0);
+    events_.clear();
+
+    Drop(dragged, {6, 2});
+
+    EXPECT_EQ(dragged->Level(), 2);
+    EXPECT_FALSE(dragged->IsDeletedAfterMerge());
+    EXPECT_EQ(dragged->GridPosition(), (Int2{6, 2}));
+    EXPECT_TRUE(std::find(events_.begin(), events_.end(), "merged " + Name(*partner)) == events_.end());
+}
+
 TEST_F(EntityDropServiceTest, WithATutorialCellOnlyThatCellAcceptsADrop) {
     Load({
         ".......",
