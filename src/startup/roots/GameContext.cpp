@@ -81,6 +81,8 @@
 #include "field/view/EntityColliderService.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiPresentation.h"
+#include "field/view/EntityWorldPresentation.h"
+#include "field/view/EnvironmentOptimizations.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/GridMiningViewProvider.h"
@@ -225,6 +227,7 @@ void GameContext::Teardown() {
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", entityWorldViewSpawner_.get());
+    teardown.Dispose("EntityWorldPresentation", entityWorldPresentation_.get());
     teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
     teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());

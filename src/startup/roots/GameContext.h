@@ -112,6 +112,8 @@ class WorldCamera;
 class EntityDragService;
 class EntityUiPresentation;
 class EntityUiViewSpawner;
+class EntityWorldPresentation;
+class EnvironmentOptimizations;
 class EntityWorldViewSpawner;
 class PlatformSpawner;
 class GridMiningViewProvider;
@@ -394,6 +396,12 @@ public:
     field::view::EntityUiPresentation& EntityUiPresentation() const {
         return Scene(entityUiPresentation_, "EntityUiPresentation");
     }
+    field::view::EntityWorldPresentation& EntityWorldPresentation() const {
+        return Scene(entityWorldPresentation_, "EntityWorldPresentation");
+    }
+    field::view::EnvironmentOptimizations& EnvironmentOptimizations() const {
+        return Scene(environmentOptimizations_, "EnvironmentOptimizations");
+    }
     balance::ShaftBonusLevelFormulaInfo& ShaftBonusLevelFormulaInfo() const {
         return Scene(shaftBonusLevelFormulaInfo_, "ShaftBonusLevelFormulaInfo");
     }
@@ -635,6 +643,8 @@ private:
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
     void BindEntityViews();
+    // The world presentation and the combining of the level's scenery (after the entity views).
+    void BindPresentations();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -731,6 +741,8 @@ private:
     field::WorldEntityContainer* worldEntityContainer_ = nullptr;
     std::unique_ptr<ui::UIBlackoutService> uiBlackoutService_;
     std::unique_ptr<field::view::EntityUiPresentation> entityUiPresentation_;
+    std::unique_ptr<field::view::EntityWorldPresentation> entityWorldPresentation_;
+    std::unique_ptr<field::view::EnvironmentOptimizations> environmentOptimizations_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
     std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;

@@ -41,6 +41,7 @@
 #include "field/view/CameraController.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EnvironmentOptimizations.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/PlatformSpawner.h"
 #include "meta/chests/ChestContentInfoService.h"
@@ -82,6 +83,7 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
 field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     field::LevelEventsService::Handlers handlers;
     handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
+    handlers.environmentLevelLoaded = [&root] { root.EnvironmentOptimizations().LevelLoaded(); };
     handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
     handlers.cameraLevelLoaded = [&root] { root.CameraController().OnLevelLoaded(); };
     handlers.platformSpawnerLevelLoaded = [&root] { root.PlatformSpawner().OnLevelLoaded(); };
@@ -90,6 +92,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };
     handlers.saveUserDataLevelLoaded = [&root] { root.PruvoSaveUserDataService().OnLevelLoaded(); };
     handlers.freeChestLevelLoaded = [&root] { root.FreeChestInfo().OnLevelLoaded(); };
+    handlers.environmentUnloadLevel = [&root] { root.EnvironmentOptimizations().UnloadLevel(); };
     handlers.zonesResetToDefault = [&root] { root.ZonesService().ResetToDefault(); };
     handlers.pathfindingLevelUnloaded = [&root] { root.PathfindingInfoService().LevelUnloaded(); };
     return handlers;
