@@ -375,16 +375,27 @@ TEST_F(EntityPresentationsTest, ARocksOverlayShowsItsRingAndTimeWhileMined) {
     EXPECT_FALSE(overlay->TimeText()->Owner().ActiveSelf());
 }
 
-// An activated shaft's bar grows clockwise with its work cycle.
-TEST_F(EntityPresentationsTest, AnActivatedShaftsBarGrowsWithItsWorkCycle) {
-    // The shaft overlays are the shafts' own; the three-state overlay of a gate stands in.
-    uiTemplates_->GateEntityUiView = std::string(EntityUiViewTemplates::Gate);
-    const auto gate = Add<Gate>({3, 3});
-    const auto bar = overlays_.Get<IRemainingTimeUiProvider>(*gate);
-    ASSERT_NE(bar, nullptr);
-    gate->SetFillRatio(0.4f);
-    EXPECT_FLOAT_EQ(bar->RemainingTimeProgressBar(common::VisualState::Default)->FillAmount(), 0.6f);
-    EXPECT_FALSE(bar->RemainingTimeProgressBar(common::VisualState::Default)->FillClockwise());
+// An activated shaft's bar grows clockwise with its work cycle; a gate's shrinks as it is mined.
+TEST_F(EntityPresentationsTest, AnActivatedShaftsBarGrowsWithItsCycleAndAGatesShrinks) {
+    // The shafts' own overlays are driven by their work; a three-state overlay stands in for them.
+    uiTemplates_->ShaftEntityUiView = std::string(EntityUiViewTemplates::Gate);
+    const auto shaft = Add<Shaft>({3, 3}, [](Shaft& built) { built.SetIsActivated(true); });
+    const auto gate = Add<Gate>({5, 3});
+    struct Case {
+        const char* name;
+        FilledEntity* entity;
+        float fill;
+        bool clockwise;
+    };
+    for (const Case& test : {Case{"shaft", shaft.get(), 0.4f, true}, Case{"gate", gate.get(), 0.6f, false}}) {
+        test.entity->SetFillRatio(0.4f);
+        const auto bar = overlays_.Get<IRemainingTimeUiProvider>(*test.entity);
+        ASSERT_NE(bar, nullptr) << test.name;
+        const platform::ui::Image* image = bar->RemainingTimeProgressBar(common::VisualState::Default);
+        ASSERT_NE(image, nullptr) << test.name;
+        EXPECT_FLOAT_EQ(image->FillAmount(), test.fill) << test.name;
+        EXPECT_EQ(image->FillClockwise(), test.clockwise) << test.name;
+    }
 }
 
 TEST(EntityUiPresentationTimeTest, AnHourOrMoreIsWrittenWithTwoUnits) {
