@@ -31,6 +31,7 @@
 #include "field/view/EntityWorldPresentation.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/GridMiningViewProvider.h"
 #include "field/view/WizardEntityWorldView.h"
 #include "field/view/WorkerEntityLookAt.h"
 #include "field/view/WorkerEntityWorldView.h"
@@ -168,7 +169,9 @@ protected:
     std::shared_ptr<EntityUiView> Overlay(const Entity& entity) const {
         return overlays_.Get<EntityUiView>(entity);
     }
-    static std::string TextOf(const platform::ui::Text* text) { return text != nullptr ? text->GetText() : "(none)"; }
+    static std::string TextOf(const platform::ui::Text* text) {
+        return text != nullptr ? text->GetText() : "(none)";
+    }
 
     void AdvanceTweens(double seconds) {
         for (double t = 0.0; t < seconds - 1e-9; t += 0.05) {
@@ -273,11 +276,13 @@ TEST_F(EntityPresentationsTest, MiningSwitchesTheTobrinBetweenItsWorkLoopAndIdli
     const auto view = TobrinView(*tobrin);
     EXPECT_EQ(view->PreviousTrigger(), "tool_02_idle");
     AdvanceTweens(0.5);
-    const Vector3 idle = view->Owner().FindChild(WorkerEntityWorldView::RootPath)->GetTransform().localRotation;
+    const Vector3 idle =
+        view->Owner().FindChild(WorkerEntityWorldView::RootPath)->GetTransform().localRotation;
     EXPECT_NEAR(std::fmod(idle.y + 360.0f, 360.0f), 180.0f, 0.01f) << "towards (0, 0, -1)";
 
     std::vector<SoundType> strikes;
-    auto subscription = view->SoundHitStream().Subscribe([&strikes](SoundType sound) { strikes.push_back(sound); });
+    auto subscription =
+        view->SoundHitStream().Subscribe([&strikes](SoundType sound) { strikes.push_back(sound); });
     tobrin->SetIsMining(true);
     EXPECT_EQ(view->PreviousTrigger(), "tool_02_action");
     EXPECT_FLOAT_EQ(view->NeckWeight(), 0.0f);
@@ -291,6 +296,24 @@ TEST_F(EntityPresentationsTest, MiningSwitchesTheTobrinBetweenItsWorkLoopAndIdli
     const std::size_t before = strikes.size();
     RunFrames(60);
     EXPECT_EQ(strikes.size(), before);
+}
+
+// Mining turns a working tobrin's view towards its rock, smoothly; picking it up stops the turn.
+TEST_F(EntityPresentationsTest, MiningTurnsTheTobrinsViewTowardsItsRock) {
+    const auto tobrin = AddTobrin({3, 3}, 1);
+    tobrin->SetIsMining(true);
+    GridMiningViewProvider mining(worldViews_);
+    const GameObject& turning = *TobrinView(*tobrin)->Owner().FindChild(WorkerEntityWorldView::RootPath);
+    EXPECT_TRUE(mining.PlayRotateAnimation(*tobrin, {1.0f, 0.0f, 0.0f}));
+    AdvanceTweens(WorkerEntityLookAt::RotateSeconds + 0.1);
+    EXPECT_NEAR(turning.GetTransform().localRotation.y, 90.0f, 0.01f);
+
+    EXPECT_TRUE(mining.PlayRotateAnimation(*tobrin, {-1.0f, 0.0f, 0.0f}));
+    AdvanceTweens(0.05);
+    mining.StopRotation(*tobrin);
+    const float stopped = turning.GetTransform().localRotation.y;
+    AdvanceTweens(0.5);
+    EXPECT_FLOAT_EQ(turning.GetTransform().localRotation.y, stopped);
 }
 
 // The wizard casts facing up the field while it boosts anyone, idles facing the player otherwise;
@@ -307,8 +330,8 @@ TEST_F(EntityPresentationsTest, TheWizardCastsWhileItBoostsTobrins) {
     wizard->SetBoostedWorkers({tobrin});
     EXPECT_EQ(view->TriggerCount(), fired);
     AdvanceTweens(0.5);
-    EXPECT_NEAR(view->Owner().FindChild(WizardEntityWorldView::RootPath)->GetTransform().localRotation.y, 0.0f,
-                0.01f);
+    EXPECT_NEAR(view->Owner().FindChild(WizardEntityWorldView::RootPath)->GetTransform().localRotation.y,
+                0.0f, 0.01f);
     wizard->SetBoostedWorkers({});
     EXPECT_EQ(view->PreviousTrigger(), WizardEntityWorldView::IdleTrigger);
 }
@@ -322,12 +345,31 @@ TEST_F(EntityPresentationsTest, OnlyWhatBecomesReadyForActivationBursts) {
         bool bursts;
     };
     const std::vector<Case> cases{
-        {"gate", [this] { return Add<Gate>({3, 3}); }, true},
-        {"portal", [this] { return Add<Portal>({4, 3}); }, true},
-        {"shaft", [this] { return Add<Shaft>({5, 3}); }, true},
-        {"activated shaft", [this] { return Add<Shaft>({6, 3}, [](Shaft& shaft) { shaft.SetIsActivated(true); }); },
+        {"gate",
+         [this] {
+             return Add<Gate>({3, 3});
+         },
+         true},
+        {"portal",
+         [this] {
+             return Add<Portal>({4, 3});
+         },
+         true},
+        {"shaft",
+         [this] {
+             return Add<Shaft>({5, 3});
+         },
+         true},
+        {"activated shaft",
+         [this] {
+             return Add<Shaft>({6, 3}, [](Shaft& shaft) { shaft.SetIsActivated(true); });
+         },
          false},
-        {"rock", [this] { return Add<Rock>({7, 3}); }, false},
+        {"rock",
+         [this] {
+             return Add<Rock>({7, 3});
+         },
+         false},
     };
     for (const Case& test : cases) {
         const auto entity = test.make();
@@ -335,7 +377,8 @@ TEST_F(EntityPresentationsTest, OnlyWhatBecomesReadyForActivationBursts) {
         const auto view = worldViews_.Get<EntityWorldView>(*entity);
         ASSERT_NE(view, nullptr) << test.name;
         const GameObject* effect = view->Owner().FindChild(EntityWorldView::ReadyEffectPath);
-        const bool burst = effect != nullptr && effect->GetComponent<platform::world::ParticleSystem>()->IsPlaying();
+        const bool burst =
+            effect != nullptr && effect->GetComponent<platform::world::ParticleSystem>()->IsPlaying();
         EXPECT_EQ(burst, test.bursts) << test.name;
     }
 }
@@ -409,7 +452,8 @@ TEST(EntityUiPresentationTimeTest, AnHourOrMoreIsWrittenWithTwoUnits) {
 
 // A resource's amount follows its value.
 TEST_F(EntityPresentationsTest, AResourcesAmountFollowsItsValue) {
-    const auto coin = Add<Coin>({3, 3}, [](Coin& built) { built.SetValue(platform::numeric::BigInteger(5)); });
+    const auto coin =
+        Add<Coin>({3, 3}, [](Coin& built) { built.SetValue(platform::numeric::BigInteger(5)); });
     coin->SetValue(platform::numeric::BigInteger(1500));
     EXPECT_EQ(TextOf(Overlay(*coin)->AmountText()), common::BigIntExtensions::ToReadable(coin->Value()));
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/world/SpriteBatch.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::field::view {
 namespace {
@@ -77,8 +78,8 @@ public:
     }
 };
 
-// The decorations' views register as the spawner makes them; the level load merges them into a
-// batch that draws each of them where it stood, the pieces go, and the unload takes the batch.
+// The decorations' views register as the spawner makes them; the level load merges their pictures
+// into a batch that draws each of them where it stood, and the unload takes the batch.
 class EnvironmentOptimizationsTest : public platform::engine::testing::EngineTest {
 protected:
     EnvironmentOptimizationsTest() {
@@ -149,16 +150,21 @@ TEST_F(EnvironmentOptimizationsTest, TheLevelsDecorationsAreDrawnAsOneBatch) {
     const platform::engine::Vector3 wallCentre = quads->Quads()[1].toWorld.MultiplyPoint({0.0f, 0.0f, 0.0f});
     EXPECT_FLOAT_EQ(wallCentre.x, wall->WorldPosition().x);
     EXPECT_FLOAT_EQ(wallCentre.z, wall->WorldPosition().z);
-    EXPECT_TRUE(wallObject.expired() || wallObject.lock()->IsDestroyed()) << "the pieces go";
+    ASSERT_FALSE(wallObject.expired());
+    const auto* wallPicture = wallObject.lock()->GetComponentInChildren<platform::world::SpriteRenderer>();
+    ASSERT_NE(wallPicture, nullptr);
+    EXPECT_FALSE(wallPicture->IsVisible()) << "the batch draws the piece";
+    EXPECT_NE(views_.Get<ISceneObjectProvider>(*wall), nullptr) << "the piece is still the wall's view";
     EXPECT_NE(views_.Get<ISceneObjectProvider>(*rock), nullptr) << "the rock is not scenery";
     EXPECT_EQ(environment_->RegisteredCount(ObjectTypes::BorderWall), 0u);
 
     environment_->UnloadLevel();
     EXPECT_TRUE(environment_->CombinedWalls().empty());
     EXPECT_TRUE(batch->IsDestroyed());
-    // The field may let its decorations go after their pieces were merged.
+    // The decorations leave with their views as any entity does.
     field_.RemoveFromField(wall, 0);
     field_.RemoveFromField(lantern, 0);
+    EXPECT_EQ(views_.Get<ISceneObjectProvider>(*wall), nullptr);
 }
 
 TEST_F(EnvironmentOptimizationsTest, ALevelWithoutDecorationsMakesNoBatch) {

@@ -93,7 +93,8 @@ protected:
         data.Tools.insert_or_assign(WeaponType::Tool01, "tool.1");
         data.Tools.insert_or_assign(WeaponType::Tool02, "tool.2");
         data.HasNeckAnimation = withNeck;
-        GameObject* object = WorkerEntityWorldView::MakeTemplate(data, sprites_).Instantiate(scenes->PersistentScene());
+        GameObject* object =
+            WorkerEntityWorldView::MakeTemplate(data, sprites_).Instantiate(scenes->PersistentScene());
         return *object->GetComponent<WorkerEntityWorldView>();
     }
     using GameObject = platform::engine::GameObject;
@@ -104,7 +105,8 @@ protected:
 // ones go by the bands.
 TEST_F(WorkerViewTest, TheSkinFollowsTheLevelByTheLookOfTheTobrin) {
     auto& view = MakeTobrin(false, 10);
-    for (const auto& [level, skin] : std::vector<std::pair<std::int32_t, int>>{{1, 0}, {10, 0}, {11, 1}, {20, 1}, {150, 9}}) {
+    for (const auto& [level, skin] :
+         std::vector<std::pair<std::int32_t, int>>{{1, 0}, {10, 0}, {11, 1}, {20, 1}, {150, 9}}) {
         view.UpdateSkin(level);
         EXPECT_EQ(view.SkinIndex(), skin) << "old look, level " << level;
     }
@@ -121,7 +123,8 @@ TEST_F(WorkerViewTest, TheSkinFollowsTheLevelByTheLookOfTheTobrin) {
 TEST_F(WorkerViewTest, ToolsTriggersAndNeck) {
     auto& view = MakeTobrin(false, 1);
     std::vector<WeaponType> heard;
-    auto subscription = view.WeaponTypeValue().Subscribe([&heard](const WeaponType& tool) { heard.push_back(tool); });
+    auto subscription =
+        view.WeaponTypeValue().Subscribe([&heard](const WeaponType& tool) { heard.push_back(tool); });
     view.SetWeapon(WeaponType::Tool02);
     view.SetWeapon(WeaponType::Tool02);
     EXPECT_EQ(heard, (std::vector<WeaponType>{WeaponType::Tool01, WeaponType::Tool02}));

@@ -50,11 +50,12 @@ void EntityUiPresentation::Initialize() {
             OnViewAdded(added.first, added.second);
         }
     }));
-    disposables_.Add(overlays_.ViewRemoveStream().Subscribe([this](const EntityUiViewSpawner::ViewPair& removed) {
-        if (removed.first != nullptr) {
-            OnViewRemoved(*removed.first);
-        }
-    }));
+    disposables_.Add(
+        overlays_.ViewRemoveStream().Subscribe([this](const EntityUiViewSpawner::ViewPair& removed) {
+            if (removed.first != nullptr) {
+                OnViewRemoved(*removed.first);
+            }
+        }));
 }
 
 void EntityUiPresentation::Dispose() {
@@ -92,7 +93,8 @@ void EntityUiPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
     if (auto* filled = dynamic_cast<FilledEntity*>(entity.get())) {
         handlers.Add(filled->FillRatioChanged(),
                      [this](FilledEntity& changed) { UpdateEntityTimeAndProgressUi(changed); });
-        handlers.Add(filled->IsFilledChanged(), [this](FilledEntity& changed) { OnEntityStateChanged(changed); });
+        handlers.Add(filled->IsFilledChanged(),
+                     [this](FilledEntity& changed) { OnEntityStateChanged(changed); });
         handlers.Add(filled->RemainingTimeChanged(),
                      [this](FilledEntity& changed) { OnRemainingTimeChanged(changed); });
         handlers.Add(filled->IsBeingMinedChanged(),
@@ -103,13 +105,15 @@ void EntityUiPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
         OnBeingMinedStateChanged(*filled);
     }
     if (auto* activated = dynamic_cast<IActivatedEntity*>(entity.get())) {
-        handlers.Add(activated->IsActivatedChanged(),
-                     [this](IActivatedEntity& changed) { OnEntityStateChanged(dynamic_cast<Entity&>(changed)); });
+        handlers.Add(activated->IsActivatedChanged(), [this](IActivatedEntity& changed) {
+            OnEntityStateChanged(dynamic_cast<Entity&>(changed));
+        });
         OnEntityStateChanged(*entity);
     }
     if (auto* resource = dynamic_cast<Resource*>(entity.get())) {
         // The spawner has written the amount.
-        handlers.Add(resource->ValueChanged(), [this](Resource& changed) { OnResourceValueChanged(changed); });
+        handlers.Add(resource->ValueChanged(),
+                     [this](Resource& changed) { OnResourceValueChanged(changed); });
     }
     watches_.insert_or_assign(entity.get(), std::move(watch));
 }
@@ -142,7 +146,8 @@ void EntityUiPresentation::OnEffectableEntityLevelChanged(const Entity& entity) 
 
 void EntityUiPresentation::UpdateEntityTimeAndProgressUi(const FilledEntity& entity) const {
     if (const auto time = overlays_.Get<IRemainingTimeUiProvider>(entity)) {
-        if (platform::ui::Image* bar = time->RemainingTimeProgressBar(VisualStateExtensions::AsVisualState(&entity))) {
+        if (platform::ui::Image* bar =
+                time->RemainingTimeProgressBar(VisualStateExtensions::AsVisualState(&entity))) {
             // A working shaft's bar grows with its cycle; anything mined shows what is left of it.
             const auto* shaft = dynamic_cast<const Shaft*>(&entity);
             const bool isWorkCycle = shaft != nullptr && shaft->IsActivated();
@@ -163,7 +168,8 @@ void EntityUiPresentation::OnEntityStateChanged(const Entity& entity) const {
 
 std::string EntityUiPresentation::RemainingTimeText(double remainingSeconds) {
     const auto seconds = static_cast<std::int64_t>(std::ceil(remainingSeconds));
-    return common::UILocale::GetAliquotTimeWithWordsAndRounding(seconds, seconds < SecondsInAnHour ? 1 : 2, true);
+    return common::UILocale::GetAliquotTimeWithWordsAndRounding(seconds, seconds < SecondsInAnHour ? 1 : 2,
+                                                                true);
 }
 
 void EntityUiPresentation::OnRemainingTimeChanged(const FilledEntity& entity) const {

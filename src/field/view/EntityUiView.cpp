@@ -140,7 +140,8 @@ void EntityUiView::SetAdditionalFillAmount(float shown, float added) {
         image->SetFillAmount(std::min(shown, added));
     }
     if (GameObject* bar = Owner().FindChild(BarPath)) {
-        const platform::ui::Vector2 offset = added > 0.0f ? AdditionalFillModeOffset : platform::ui::Vector2{};
+        const platform::ui::Vector2 offset =
+            added > 0.0f ? AdditionalFillModeOffset : platform::ui::Vector2{};
         platform::ui::RectTransform::Of(*bar).SetAnchoredPosition(
             platform::ui::Vector2{barOffset_.x + offset.x, barOffset_.y + offset.y});
     }
@@ -160,9 +161,8 @@ void EntityUiView::PlayNewLevel(std::int32_t level) {
     newLevelTween_.Kill();
     label.GetTransform().localScale = platform::engine::Vector3{0.5f, 0.5f, 0.5f};
     std::weak_ptr<GameObject> shown = label.Weak();
-    newLevelTween_ =
-        platform::engine::tween::Tweens::Scale(platform::engine::tween::LocalScaleOf(label.GetTransform()), 1.0f,
-                                               NewLevelSeconds);
+    newLevelTween_ = platform::engine::tween::Tweens::Scale(
+        platform::engine::tween::LocalScaleOf(label.GetTransform()), 1.0f, NewLevelSeconds);
     newLevelTween_.OnComplete([shown] { parts::Show(shown, false); });
 }
 

@@ -23,7 +23,7 @@ class GameObject;
 namespace tobrins::platform::ui {
 class Image;
 class Text;
-}
+}  // namespace tobrins::platform::ui
 
 namespace tobrins::field::view {
 

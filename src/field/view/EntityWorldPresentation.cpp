@@ -46,9 +46,8 @@ EntityWorldPresentation::~EntityWorldPresentation() {
 void EntityWorldPresentation::Initialize() {
     disposables_.Add(changes_.EntityChangeStream().Subscribe(
         [this](const std::shared_ptr<Entity>& entity) { OnEntityChanged(entity); }));
-    disposables_.Add(views_.ViewAddStream().Subscribe([this](const EntityWorldViewSpawner::ViewPair& added) {
-        OnViewAdded(added.first, added.second);
-    }));
+    disposables_.Add(views_.ViewAddStream().Subscribe(
+        [this](const EntityWorldViewSpawner::ViewPair& added) { OnViewAdded(added.first, added.second); }));
     disposables_.Add(views_.ViewRemoveStream().Subscribe(
         [this](const std::shared_ptr<Entity>& entity) { OnViewRemoved(entity); }));
 }
@@ -73,9 +72,8 @@ void EntityWorldPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
     watch->entity = entity;
     EntityEventHandlers& handlers = watch->handlers;
 
-    handlers.Add(entity->WorldPositionChanged(), [this](IEntity& moved) {
-        OnWorldPositionChanged(static_cast<Entity&>(moved));
-    });
+    handlers.Add(entity->WorldPositionChanged(),
+                 [this](IEntity& moved) { OnWorldPositionChanged(static_cast<Entity&>(moved)); });
     OnWorldPositionChanged(*entity);
 
     if (auto* worker = dynamic_cast<Worker*>(entity.get());
@@ -83,7 +81,8 @@ void EntityWorldPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
         handlers.Add(worker->LevelChanged(), [this](ILevelEntity& levelled) {
             OnWorkerLevelChanged(dynamic_cast<Entity&>(levelled));
         });
-        handlers.Add(worker->IsMiningChanged(), [this](Worker& changed) { OnWorkerAnimationNeedsUpdate(changed); });
+        handlers.Add(worker->IsMiningChanged(),
+                     [this](Worker& changed) { OnWorkerAnimationNeedsUpdate(changed); });
         OnWorkerLevelChanged(*worker);
         OnWorkerAnimationNeedsUpdate(*worker);
         // A change of tool changes the loop: it delivers the current tool at once.
@@ -93,12 +92,16 @@ void EntityWorldPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
     }
 
     if (auto* filled = dynamic_cast<FilledEntity*>(entity.get());
-        filled != nullptr && (dynamic_cast<IActivatedEntity*>(entity.get()) != nullptr || IsExactlyA<Portal>(*entity))) {
-        handlers.Add(filled->IsFilledChanged(), [this](FilledEntity& changed) { OnIsFilledChanged(changed); });
+        filled != nullptr &&
+        (dynamic_cast<IActivatedEntity*>(entity.get()) != nullptr || IsExactlyA<Portal>(*entity))) {
+        handlers.Add(filled->IsFilledChanged(),
+                     [this](FilledEntity& changed) { OnIsFilledChanged(changed); });
     }
 
-    if (auto* wizard = dynamic_cast<Wizard*>(entity.get()); wizard != nullptr && IsExactlyA<Wizard>(*entity)) {
-        handlers.Add(wizard->BoostedWorkersChanged(), [this](Wizard& changed) { OnWizardAnimationNeedsUpdate(changed); });
+    if (auto* wizard = dynamic_cast<Wizard*>(entity.get());
+        wizard != nullptr && IsExactlyA<Wizard>(*entity)) {
+        handlers.Add(wizard->BoostedWorkersChanged(),
+                     [this](Wizard& changed) { OnWizardAnimationNeedsUpdate(changed); });
         OnWizardAnimationNeedsUpdate(*wizard);
     }
     watches_.insert_or_assign(entity.get(), std::move(watch));

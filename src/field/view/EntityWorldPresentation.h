@@ -48,7 +48,8 @@ private:
         platform::reactive::CompositeDisposable viewSubscriptions;
     };
 
-    void OnViewAdded(const std::shared_ptr<Entity>& entity, const std::shared_ptr<ISceneObjectProvider>& view);
+    void OnViewAdded(const std::shared_ptr<Entity>& entity,
+                     const std::shared_ptr<ISceneObjectProvider>& view);
     void OnViewRemoved(const std::shared_ptr<Entity>& entity);
     void OnEntityChanged(const std::shared_ptr<Entity>& entity) const;
     void OnWorldPositionChanged(const Entity& entity) const;

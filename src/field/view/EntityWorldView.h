@@ -79,7 +79,8 @@ public:
     static void ShowPicture(platform::world::SpriteRenderer& renderer, const std::string& name,
                             const common::ISpriteProvider* sprites, const std::string& templateKey);
     // The parts every entity view has, on a root of its own template.
-    static void BuildParts(platform::engine::GameObject& root, const EntityViewTemplate& data, bool withCollider);
+    static void BuildParts(platform::engine::GameObject& root, const EntityViewTemplate& data,
+                           bool withCollider);
 
 protected:
     void Awake() override;
@@ -89,7 +90,6 @@ protected:
     void CopyStateTo(EntityWorldView& clone) const;
 
 private:
-
     EntityViewTemplate data_;
     std::shared_ptr<const common::ISpriteProvider> sprites_;
     std::string variant_;

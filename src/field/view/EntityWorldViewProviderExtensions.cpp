@@ -244,10 +244,11 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
         return nullptr;
     }
     const platform::engine::ViewTemplate viewTemplate =
-        choice.Class == ViewClass::Worker   ? WorkerEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
-        : choice.Class == ViewClass::Wizard ? WizardEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
-                                            : EntityWorldView::MakeTemplate(choice.Template, context.Sprites,
-                                                                            choice.Pickable);
+        choice.Class == ViewClass::Worker
+            ? WorkerEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
+        : choice.Class == ViewClass::Wizard
+            ? WizardEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
+            : EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
     GameObject* parent = nullptr;
     if (context.Container != nullptr) {
         parent =
@@ -286,7 +287,8 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
     }
     if (context.Environment != nullptr && Is<Decoration>(entity)) {
         // Still scenery: drawn with the rest of its rows once the level has loaded.
-        const std::size_t pictures = instance->GetComponentsInChildren<platform::world::SpriteRenderer>().size();
+        const std::size_t pictures =
+            instance->GetComponentsInChildren<platform::world::SpriteRenderer>().size();
         context.Environment->RegisterEntity(EnvironmentEntityInfo{
             ObjectTypes::BorderWall, instance->Weak(), pictures * platform::world::SpriteBatch::QuadVertices,
             entity.GridPosition()});

@@ -42,9 +42,10 @@ std::vector<std::pair<std::size_t, const EnvironmentEntityInfo*>> EnvironmentOpt
             kept.push_back(&piece);
         }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const EnvironmentEntityInfo* a, const EnvironmentEntityInfo* b) {
-        return a->GridPosition.y < b->GridPosition.y;
-    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const EnvironmentEntityInfo* a, const EnvironmentEntityInfo* b) {
+                         return a->GridPosition.y < b->GridPosition.y;
+                     });
     std::vector<std::pair<std::size_t, const EnvironmentEntityInfo*>> groups;
     groups.reserve(kept.size());
     std::size_t sum = 0;
@@ -84,12 +85,14 @@ void EnvironmentOptimizations::CombineWalls() {
                 batch->SetSortingOrder(first->SortingOrder());
             }
         }
-        for (const auto* renderer : object->GetComponentsInChildren<platform::world::SpriteRenderer>()) {
+        // The piece stays the view of its decoration, which the field may still ask for; only its
+        // drawing moves into the batch.
+        for (auto* renderer : object->GetComponentsInChildren<platform::world::SpriteRenderer>()) {
             if (renderer->IsVisible()) {
                 batch->Add(platform::world::SpriteBatch::QuadOf(*renderer));
+                renderer->SetEnabled(false);
             }
         }
-        platform::engine::Destroy(*object);
     }
     found->second.clear();
 }

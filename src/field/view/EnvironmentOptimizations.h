@@ -15,9 +15,10 @@ class GameObject;
 namespace tobrins::field::view {
 
 // Draws a level's walls and other decorations in few batches: their views register as they are
-// made, once the level has loaded they are merged row by row into batches of at most
-// MaxVerticesPerBatch vertices and the pieces are destroyed, and the batches go when the level
-// unloads. A batch draws all its pieces with the sorting of its first piece.
+// made, once the level has loaded their pictures are merged row by row into batches of at most
+// MaxVerticesPerBatch vertices and the pieces no longer draw themselves (they stay the views of
+// their decorations), and the batches go when the level unloads. A batch draws all its pieces
+// with the sorting of its first piece.
 class EnvironmentOptimizations {
 public:
     static constexpr std::size_t MaxVerticesPerBatch = 65535;
@@ -38,7 +39,9 @@ public:
     static std::vector<std::pair<std::size_t, const EnvironmentEntityInfo*>> GetEntitiesGroups(
         const std::vector<EnvironmentEntityInfo>& pieces);
 
-    const std::vector<std::weak_ptr<platform::engine::GameObject>>& CombinedWalls() const { return combinedWalls_; }
+    const std::vector<std::weak_ptr<platform::engine::GameObject>>& CombinedWalls() const {
+        return combinedWalls_;
+    }
     std::size_t RegisteredCount(ObjectTypes type) const;
 
 private:

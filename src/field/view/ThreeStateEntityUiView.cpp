@@ -17,7 +17,8 @@ std::unique_ptr<platform::engine::Behaviour> ThreeStateEntityUiView::Clone() con
 
 void ThreeStateEntityUiView::Build(platform::engine::GameObject& root) {
     EntityUiView::Build(root, true, false, true);
-    auto& progress = parts::Part(root, ProgressPath, {0.0f, -44.0f}, {80.0f, 8.0f}).AddComponent<platform::ui::Image>();
+    auto& progress =
+        parts::Part(root, ProgressPath, {0.0f, -44.0f}, {80.0f, 8.0f}).AddComponent<platform::ui::Image>();
     progress.SetType(platform::ui::ImageType::Filled);
     progress.SetFillMethod(platform::ui::FillMethod::Horizontal);
     progress.SetColor(platform::ui::Color{0.3f, 0.85f, 0.3f, 1.0f});

@@ -47,7 +47,7 @@ void WizardEntityWorldView::Awake() {
     EntityWorldView::Awake();
     GameObject* turning = Owner().FindChild(RootPath);
     lookAt_ = std::make_unique<WorkerEntityLookAt>(turning != nullptr ? turning->GetTransform()
-                                                                       : Owner().GetTransform());
+                                                                      : Owner().GetTransform());
     boosterArea_ = Owner().FindChild(BoosterAreaPath);
     if (boosterArea_ != nullptr) {
         if (auto* glow = boosterArea_->GetComponent<platform::world::SpriteRenderer>()) {

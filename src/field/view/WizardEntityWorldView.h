@@ -24,8 +24,8 @@ public:
     ~WizardEntityWorldView() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
-    static platform::engine::ViewTemplate MakeTemplate(const EntityViewTemplate& data,
-                                                       std::shared_ptr<const common::ISpriteProvider> sprites);
+    static platform::engine::ViewTemplate MakeTemplate(
+        const EntityViewTemplate& data, std::shared_ptr<const common::ISpriteProvider> sprites);
 
     void PlayActionAnimation();
     void PlayIdleAnimation();

@@ -80,7 +80,7 @@ void WorkerEntityWorldView::Awake() {
     EntityWorldView::Awake();
     GameObject* turning = Owner().FindChild(RootPath);
     lookAt_ = std::make_unique<WorkerEntityLookAt>(turning != nullptr ? turning->GetTransform()
-                                                                       : Owner().GetTransform());
+                                                                      : Owner().GetTransform());
     if (GameObject* tool = Owner().FindChild(ToolPath)) {
         tool_ = tool->GetComponent<platform::world::SpriteRenderer>();
     }
@@ -279,7 +279,7 @@ void WorkerEntityWorldView::OnWeaponHit() {
             view.hitEffects_->Release(*effect);
         }
     }(*this, effect->Weak(), GetCancellationTokenOnDestroy())
-        .Forget();
+                                                       .Forget();
 }
 
 }  // namespace tobrins::field::view

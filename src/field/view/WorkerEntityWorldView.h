@@ -44,8 +44,8 @@ public:
     ~WorkerEntityWorldView() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
-    static platform::engine::ViewTemplate MakeTemplate(const EntityViewTemplate& data,
-                                                       std::shared_ptr<const common::ISpriteProvider> sprites);
+    static platform::engine::ViewTemplate MakeTemplate(
+        const EntityViewTemplate& data, std::shared_ptr<const common::ISpriteProvider> sprites);
 
     std::string SpriteName() const override;
 
@@ -68,7 +68,9 @@ public:
     platform::reactive::ReadOnlyReactiveProperty<WeaponType> WeaponTypeValue() const { return weapon_; }
     // This tobrin's tool sound at each strike, and at the start of each work loop.
     platform::reactive::Observable<common::SoundType> SoundHitStream() const { return soundHit_; }
-    platform::reactive::Observable<common::SoundType> SoundLoopStartedStream() const { return soundLoopStarted_; }
+    platform::reactive::Observable<common::SoundType> SoundLoopStartedStream() const {
+        return soundLoopStarted_;
+    }
     WorkerEntityLookAt& LookAt() { return *lookAt_; }
     WorkerOnHitAnimationEvent* HitRelay() const { return relay_; }
 

@@ -86,7 +86,8 @@ void DrawList::VisitWorld(const engine::GameObject& object) {
         entry.hierarchy = world_.size();
         world_.push_back(std::move(entry));
     }
-    if (const auto* batch = object.GetComponent<world::SpriteBatch>(); batch != nullptr && batch->IsVisible()) {
+    if (const auto* batch = object.GetComponent<world::SpriteBatch>();
+        batch != nullptr && batch->IsVisible()) {
         WorldEntry entry;
         entry.item.kind = DrawKind::SpriteBatch;
         entry.item.batch = batch;

@@ -137,8 +137,8 @@ void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height,
 
 void SceneRenderer::DrawSprite(const DrawItem& item) {
     const world::SpriteRenderer& renderer = *item.sprite;
-    DrawQuad(renderer.Sprite(), renderer.GetTransform().LocalToWorldMatrix(), renderer.Color(), renderer.FlipX(),
-             renderer.FlipY());
+    DrawQuad(renderer.Sprite(), renderer.GetTransform().LocalToWorldMatrix(), renderer.Color(),
+             renderer.FlipX(), renderer.FlipY());
 }
 
 void SceneRenderer::DrawSpriteBatch(const DrawItem& item) {

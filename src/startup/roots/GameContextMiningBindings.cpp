@@ -156,7 +156,7 @@ void GameContext::BindRewardsAndMining() {
                 return EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
-    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
+    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>(EntityWorldViewSpawner());
     miningGameData_ = std::make_unique<field::MiningGameData>(
         SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
         UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());
