@@ -484,7 +484,7 @@ TEST_F(EntityPresentationsTest, TheDynamitePreviewStartsWhereTheFillEnds) {
 // destroyed meanwhile ends the wait, takes its flashes with it and gets nothing back.
 TEST_F(EntityPresentationsTest, AStrikesFlashIsReturnedAfterItsTimeOrEndsWithItsView) {
     const auto tobrin = AddTobrin({3, 3}, 1);
-    const auto view = TobrinView(*tobrin);
+    auto view = TobrinView(*tobrin);
     view->HitRelay()->OnHit();
     view->HitRelay()->OnHit();
     EXPECT_EQ(view->ActiveHitEffects(), 2u);
@@ -500,8 +500,12 @@ TEST_F(EntityPresentationsTest, AStrikesFlashIsReturnedAfterItsTimeOrEndsWithIts
         }
     }
     ASSERT_FALSE(flash.expired());
+    // Nothing holds the view but its object, which goes at the end of the frame.
+    std::weak_ptr<WorkerEntityWorldView> gone = view;
+    view.reset();
     field_.RemoveFromField(tobrin, 0);
     RunFrames(200);
+    EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(flash.expired() || flash.lock()->IsDestroyed());
 }
 
