@@ -281,6 +281,13 @@ def hit_effect():
     return canvas
 
 
+def highlight_arrow():
+    """The arrow over a highlighted cell, pointing up the field (the view turns it)."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.polygon([(32, 8), (50, 30), (38, 30), (38, 52), (26, 52), (26, 30), (14, 30)], (255, 255, 255))
+    return canvas
+
+
 def booster_glow():
     """The wizard's boost under a tobrin and around the wizard."""
     canvas = Canvas(SIZE, SIZE)
@@ -504,6 +511,7 @@ def field_sprites():
         sprites[f"field.tool.{name}"] = tool(number)
     sprites["field.effect.hit"] = hit_effect()
     sprites["field.effect.booster"] = booster_glow()
+    sprites["field.highlight.arrow"] = highlight_arrow()
     for level in range(1, ROCK_LEVELS + 1):
         sprites[f"field.rock.level_{level}"] = rock(level)
     for resource, colour in IN_ROCK.items():

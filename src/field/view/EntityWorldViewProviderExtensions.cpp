@@ -37,6 +37,7 @@
 #include "field/Wizard.h"
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
+#include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EnvironmentOptimizations.h"
@@ -135,7 +136,7 @@ void Footprint(const Entity& entity, Vector3& centreOffset, Vector3& size) {
 }
 
 // Which view class the template is made with.
-enum class ViewClass { Basic, Worker, Wizard };
+enum class ViewClass { Basic, Worker, Wizard, Dynamite };
 
 // What the table of entity classes decides: the template, its picture variant, the parent.
 struct Choice {
@@ -179,6 +180,7 @@ Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bo
     } else if (Is<Dynamite>(entity)) {
         choice.Template = templates.Dynamite;
         choice.Variant = LevelOf(entity);
+        choice.Class = ViewClass::Dynamite;
     } else if (Is<Cone>(entity)) {
         choice.Template = templates.Cone;
     } else if (IsOrDerives<Resource>(entity)) {

@@ -27,7 +27,8 @@ bool GridMiningViewProvider::TryGetViewPosition(const Entity& entity,
     return true;
 }
 
-bool GridMiningViewProvider::PlayRotateAnimation(const Worker& worker, const platform::engine::Vector3& direction) {
+bool GridMiningViewProvider::PlayRotateAnimation(const Worker& worker,
+                                                 const platform::engine::Vector3& direction) {
     if (const auto view = views_ != nullptr ? views_->Get<WorkerEntityWorldView>(worker) : nullptr) {
         view->LookAt().PlayRotateAnimation(direction);
     }
