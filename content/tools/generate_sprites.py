@@ -53,6 +53,10 @@ ATLAS = ["common", "uncommon", "rare", "epic", "legendary", "mythical", "magical
 TOBRIN_LEVELS = 10
 ROCK_LEVELS = 10
 DYNAMITE_LEVELS = 5
+# The tobrin skins and tools the view templates list (WorkerSkinViewResolver: ten skins; WeaponType:
+# ten tools).
+TOBRIN_SKINS = 10
+TOOLS = [f"Tool{number:02d}" for number in range(1, 11)]
 SHAFT_TYPES = ["First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth", "Ninth",
                "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
                "Seventeenth"]
@@ -225,6 +229,70 @@ def tobrin(level):
         canvas.ellipse(eye, 29, 5, 5, WHITE)
         canvas.ellipse(eye + 1, 30, 2, 2, BLACK)
     canvas.text(str(level), 32, 45, 3)
+    return canvas
+
+
+def tobrin_skin(index):
+    """A tobrin's body without its level: the overlay's badge shows that."""
+    canvas = Canvas(SIZE, SIZE)
+    body = level_colour(index, TOBRIN_SKINS)
+    helmet = [(240, 190, 40), (200, 200, 210), (230, 120, 40), (120, 200, 90), (90, 160, 230),
+              (210, 90, 200), (250, 230, 120), (180, 60, 60), (60, 60, 70), (255, 215, 0)][(index - 1) % 10]
+    canvas.ellipse(32, 56, 20, 5, BLACK, 70)                    # shadow
+    canvas.ellipse(32, 38, 21, 20, shade(body, 0.6))            # outline
+    canvas.ellipse(32, 38, 19, 18, body)                        # body
+    canvas.ellipse(32, 18, 17, 11, helmet)                      # helmet
+    canvas.rect(13, 18, 51, 23, helmet)
+    canvas.ellipse(32, 14, 4, 4, (255, 250, 200))               # lamp
+    for eye in (24, 40):
+        canvas.ellipse(eye, 29, 5, 5, WHITE)
+        canvas.ellipse(eye + 1, 30, 2, 2, BLACK)
+    # A belt whose studs count the skin.
+    canvas.rect(14, 44, 50, 48, shade(body, 0.45))
+    for stud in range(index):
+        canvas.ellipse(17 + stud * 3.4, 46, 1, 1, (250, 220, 120))
+    return canvas
+
+
+def tool(number):
+    """A tool lying with its head up: the handle, then a head that grows and shines with the number."""
+    canvas = Canvas(SIZE, SIZE)
+    metal = [(150, 150, 160), (170, 120, 80), (190, 190, 200), (120, 170, 220), (200, 90, 60),
+             (90, 200, 120), (220, 200, 80), (200, 120, 220), (240, 240, 250), (255, 200, 40)][number - 1]
+    canvas.line(32, 60, 32, 20, (120, 80, 40), width=6)         # handle
+    width = 10 + number * 2
+    if number % 3 == 1:                                         # a pick
+        canvas.polygon([(32 - width, 24), (32, 10), (32 + width, 24), (32, 18)], metal)
+    elif number % 3 == 2:                                       # a hammer
+        canvas.rect(32 - width // 2, 8, 32 + width // 2, 22, metal)
+    else:                                                       # a shovel
+        canvas.ellipse(32, 16, width // 2, 12, metal)
+    canvas.text(str(number), 32, 40, 2)
+    return canvas
+
+
+def hit_effect():
+    """Where a strike lands: a short starburst."""
+    canvas = Canvas(SIZE, SIZE)
+    for angle in range(0, 360, 45):
+        rad = math.radians(angle)
+        canvas.line(32, 32, 32 + 26 * math.cos(rad), 32 + 26 * math.sin(rad), (255, 230, 120), width=3)
+    canvas.ellipse(32, 32, 9, 9, (255, 250, 220))
+    return canvas
+
+
+def highlight_arrow():
+    """The arrow over a highlighted cell, pointing up the field (the view turns it)."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.polygon([(32, 8), (50, 30), (38, 30), (38, 52), (26, 52), (26, 30), (14, 30)], (255, 255, 255))
+    return canvas
+
+
+def booster_glow():
+    """The wizard's boost under a tobrin and around the wizard."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 30, 30, (150, 90, 250), 90)
+    canvas.ellipse(32, 32, 22, 22, (200, 160, 255), 70)
     return canvas
 
 
@@ -453,6 +521,13 @@ def field_sprites():
     sprites = {}
     for level in range(1, TOBRIN_LEVELS + 1):
         sprites[f"field.tobrin.level_{level}"] = tobrin(level)
+    for skin in range(1, TOBRIN_SKINS + 1):
+        sprites[f"field.tobrin.skin_{skin}"] = tobrin_skin(skin)
+    for number, name in enumerate(TOOLS, start=1):
+        sprites[f"field.tool.{name}"] = tool(number)
+    sprites["field.effect.hit"] = hit_effect()
+    sprites["field.effect.booster"] = booster_glow()
+    sprites["field.highlight.arrow"] = highlight_arrow()
     for level in range(1, ROCK_LEVELS + 1):
         sprites[f"field.rock.level_{level}"] = rock(level)
     for resource, colour in IN_ROCK.items():

@@ -1,11 +1,30 @@
 #include "field/view/EntityUiPresentation.h"
 
 #include <cmath>
+#include <typeinfo>
 
+#include "common/BigIntExtensions.h"
+#include "common/UILocale.h"
+#include "field/Dynamite.h"
 #include "field/Entity.h"
+#include "field/FilledEntity.h"
+#include "field/IActivatedEntity.h"
+#include "field/ILevelEntity.h"
+#include "field/Resource.h"
+#include "field/Shaft.h"
+#include "field/Worker.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ILevelTextUiProvider.h"
+#include "field/view/INewLevelTextUiProvider.h"
+#include "field/view/IProgressBarBackgroundPresenter.h"
+#include "field/view/IRemainingTimeUiProvider.h"
+#include "field/view/IResourceAmountTextUiProvider.h"
+#include "field/view/IStatePresenter.h"
+#include "field/view/VisualStateExtensions.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 
 namespace tobrins::field::view {
@@ -13,6 +32,12 @@ namespace {
 
 // Closer than this to its place, an overlay is where it belongs (screen pixels).
 constexpr float PlacementTolerance = 0.01f;
+constexpr std::int64_t SecondsInAnHour = 3600;
+
+// Tobrins and dynamite celebrate a new level on their overlay.
+bool IsUpgradable(const Entity& entity) {
+    return typeid(entity) == typeid(Worker) || typeid(entity) == typeid(Dynamite);
+}
 
 }  // namespace
 
@@ -22,13 +47,155 @@ EntityUiPresentation::EntityUiPresentation(const EntityUiViewSpawner& overlays, 
 void EntityUiPresentation::Initialize() {
     disposables_.Add(overlays_.ViewAddStream().Subscribe([this](const EntityUiViewSpawner::ViewPair& added) {
         if (added.first != nullptr && added.second != nullptr) {
-            UpdateViewPosition(*added.first, *added.second, false);
+            OnViewAdded(added.first, added.second);
         }
     }));
+    disposables_.Add(
+        overlays_.ViewRemoveStream().Subscribe([this](const EntityUiViewSpawner::ViewPair& removed) {
+            if (removed.first != nullptr) {
+                OnViewRemoved(*removed.first);
+            }
+        }));
 }
 
 void EntityUiPresentation::Dispose() {
     disposables_.Clear();
+    watches_.clear();
+}
+
+std::shared_ptr<IEntityUiView> EntityUiPresentation::Overlay(const Entity& entity) const {
+    return overlays_.Get<IEntityUiView>(entity);
+}
+
+void EntityUiPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
+                                       const std::shared_ptr<IEntityUiView>& overlay) {
+    OnViewRemoved(*entity);
+    auto watch = std::make_unique<Watch>();
+    watch->entity = entity;
+    EntityEventHandlers& handlers = watch->handlers;
+
+    handlers.Add(entity->WorldPositionChanged(),
+                 [this](IEntity& moved) { OnWorldPositionChanged(static_cast<Entity&>(moved)); });
+    UpdateViewPosition(*entity, *overlay, false);
+
+    if (auto* levelled = dynamic_cast<ILevelEntity*>(entity.get())) {
+        handlers.Add(levelled->LevelChanged(),
+                     [this](ILevelEntity& changed) { OnEntityLevelChanged(dynamic_cast<Entity&>(changed)); });
+        if (IsUpgradable(*entity)) {
+            // The spawner has written the level: only a change pops up.
+            handlers.Add(levelled->LevelChanged(), [this](ILevelEntity& changed) {
+                OnEffectableEntityLevelChanged(dynamic_cast<Entity&>(changed));
+            });
+        } else {
+            OnEntityLevelChanged(*entity);
+        }
+    }
+    if (auto* filled = dynamic_cast<FilledEntity*>(entity.get())) {
+        handlers.Add(filled->FillRatioChanged(),
+                     [this](FilledEntity& changed) { UpdateEntityTimeAndProgressUi(changed); });
+        handlers.Add(filled->IsFilledChanged(),
+                     [this](FilledEntity& changed) { OnEntityStateChanged(changed); });
+        handlers.Add(filled->RemainingTimeChanged(),
+                     [this](FilledEntity& changed) { OnRemainingTimeChanged(changed); });
+        handlers.Add(filled->IsBeingMinedChanged(),
+                     [this](FilledEntity& changed) { OnBeingMinedStateChanged(changed); });
+        UpdateEntityTimeAndProgressUi(*filled);
+        OnEntityStateChanged(*filled);
+        OnRemainingTimeChanged(*filled);
+        OnBeingMinedStateChanged(*filled);
+    }
+    if (auto* activated = dynamic_cast<IActivatedEntity*>(entity.get())) {
+        handlers.Add(activated->IsActivatedChanged(), [this](IActivatedEntity& changed) {
+            OnEntityStateChanged(dynamic_cast<Entity&>(changed));
+        });
+        OnEntityStateChanged(*entity);
+    }
+    if (auto* resource = dynamic_cast<Resource*>(entity.get())) {
+        // The spawner has written the amount.
+        handlers.Add(resource->ValueChanged(),
+                     [this](Resource& changed) { OnResourceValueChanged(changed); });
+    }
+    watches_.insert_or_assign(entity.get(), std::move(watch));
+}
+
+void EntityUiPresentation::OnViewRemoved(const Entity& entity) {
+    watches_.erase(&entity);
+}
+
+void EntityUiPresentation::OnWorldPositionChanged(const Entity& entity) const {
+    if (const auto overlay = Overlay(entity)) {
+        UpdateViewPosition(entity, *overlay, false);
+    }
+}
+
+void EntityUiPresentation::OnEntityLevelChanged(const Entity& entity) const {
+    const auto text = overlays_.Get<ILevelTextUiProvider>(entity);
+    const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity);
+    if (text != nullptr && levelled != nullptr) {
+        text->SetLevel(levelled->Level());
+    }
+}
+
+void EntityUiPresentation::OnEffectableEntityLevelChanged(const Entity& entity) const {
+    const auto text = overlays_.Get<INewLevelTextUiProvider>(entity);
+    const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity);
+    if (text != nullptr && levelled != nullptr) {
+        text->PlayNewLevel(levelled->Level());
+    }
+}
+
+void EntityUiPresentation::UpdateEntityTimeAndProgressUi(const FilledEntity& entity) const {
+    if (const auto time = overlays_.Get<IRemainingTimeUiProvider>(entity)) {
+        if (platform::ui::Image* bar =
+                time->RemainingTimeProgressBar(VisualStateExtensions::AsVisualState(&entity))) {
+            // A working shaft's bar grows with its cycle; anything mined shows what is left of it.
+            const auto* shaft = dynamic_cast<const Shaft*>(&entity);
+            const bool isWorkCycle = shaft != nullptr && shaft->IsActivated();
+            bar->SetFillClockwise(isWorkCycle);
+            bar->SetFillAmount(isWorkCycle ? entity.FillRatio() : 1.0f - entity.FillRatio());
+        }
+    }
+    if (const auto background = overlays_.Get<IProgressBarBackgroundPresenter>(entity)) {
+        background->SetIsInMineState(entity.FillRatio() > 0.0f);
+    }
+}
+
+void EntityUiPresentation::OnEntityStateChanged(const Entity& entity) const {
+    if (const auto state = overlays_.Get<IStatePresenter>(entity)) {
+        state->ShowState(VisualStateExtensions::AsVisualState(&entity));
+    }
+}
+
+std::string EntityUiPresentation::RemainingTimeText(double remainingSeconds) {
+    const auto seconds = static_cast<std::int64_t>(std::ceil(remainingSeconds));
+    return common::UILocale::GetAliquotTimeWithWordsAndRounding(seconds, seconds < SecondsInAnHour ? 1 : 2,
+                                                                true);
+}
+
+void EntityUiPresentation::OnRemainingTimeChanged(const FilledEntity& entity) const {
+    const auto time = overlays_.Get<IRemainingTimeUiProvider>(entity);
+    if (time == nullptr) {
+        return;
+    }
+    if (platform::ui::Text* text = time->RemainingTimeText(VisualStateExtensions::AsVisualState(&entity))) {
+        text->SetText(RemainingTimeText(entity.RemainingTime().count()));
+    }
+}
+
+void EntityUiPresentation::OnBeingMinedStateChanged(const FilledEntity& entity) const {
+    const auto time = overlays_.Get<IRemainingTimeUiProvider>(entity);
+    if (time == nullptr) {
+        return;
+    }
+    if (platform::ui::Text* text = time->RemainingTimeText(VisualStateExtensions::AsVisualState(&entity))) {
+        text->Owner().SetActive(entity.IsBeingMined());
+    }
+}
+
+void EntityUiPresentation::OnResourceValueChanged(const Resource& resource) const {
+    if (const auto amount = overlays_.Get<IResourceAmountTextUiProvider>(resource)) {
+        amount->SetResourceAmount(common::BigIntExtensions::ToReadable(resource.Value()));
+    }
 }
 
 void EntityUiPresentation::OnLevelLoaded() {

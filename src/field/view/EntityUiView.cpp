@@ -4,6 +4,9 @@
 
 #include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/tween/TransformTargets.h"
+#include "platform/engine/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
@@ -28,6 +31,22 @@ platform::ui::Text* TextAt(GameObject& root, const char* path) {
     return child != nullptr ? child->GetComponent<platform::ui::Text>() : nullptr;
 }
 
+platform::ui::Image* ImageAt(GameObject& root, const char* path) {
+    GameObject* child = root.FindChild(path);
+    return child != nullptr ? child->GetComponent<platform::ui::Image>() : nullptr;
+}
+
+// A ring image filled around from the top.
+platform::ui::Image& Ring(GameObject& bar, const char* name, platform::ui::Color color) {
+    auto& image = parts::Part(bar, name, {0.0f, 0.0f}, {44.0f, 44.0f}).AddComponent<platform::ui::Image>();
+    image.SetType(platform::ui::ImageType::Filled);
+    image.SetFillMethod(platform::ui::FillMethod::Radial360);
+    image.SetColor(color);
+    return image;
+}
+
+constexpr float FullTurnDegrees = 360.0f;
+
 }  // namespace
 
 std::unique_ptr<platform::engine::Behaviour> EntityUiView::Clone() const {
@@ -48,10 +67,105 @@ void EntityUiView::Build(GameObject& root, bool withLevel, bool withAmount, bool
     }
 }
 
+void EntityUiView::BuildBar(GameObject& root) {
+    GameObject& bar = parts::Part(root, BarPath, {0.0f, 0.0f}, {48.0f, 48.0f});
+    bar.SetAsFirstSibling();
+    parts::Part(bar, "Background", {0.0f, 0.0f}, {48.0f, 48.0f})
+        .AddComponent<platform::ui::Image>()
+        .SetColor(platform::ui::Color{0.1f, 0.1f, 0.1f, 0.5f});
+    GameObject& mine = parts::Part(bar, "MineBackground", {0.0f, 0.0f}, {48.0f, 48.0f});
+    mine.AddComponent<platform::ui::Image>().SetColor(platform::ui::Color{0.25f, 0.15f, 0.05f, 0.8f});
+    mine.SetActive(false);
+    Ring(bar, "Green", platform::ui::Color{0.3f, 0.85f, 0.3f, 1.0f}).SetFillAmount(0.0f);
+    Ring(bar, "Orange", platform::ui::Color{1.0f, 0.55f, 0.1f, 1.0f}).SetFillAmount(0.0f);
+    bar.SetActive(false);
+}
+
+void EntityUiView::BuildNewLevel(GameObject& root) {
+    MakeLabel(root, NewLevelPath, {0.0f, 30.0f}, false);
+}
+
 void EntityUiView::Awake() {
     level_.Reset(TextAt(Owner(), LevelPath));
     amount_.Reset(TextAt(Owner(), AmountPath));
     time_.Reset(TextAt(Owner(), TimePath));
+    newLevel_.Reset(TextAt(Owner(), NewLevelPath));
+    green_.Reset(ImageAt(Owner(), GreenPath));
+    orange_.Reset(ImageAt(Owner(), OrangePath));
+    background_.Reset(ImageAt(Owner(), BackgroundPath));
+    mineBackground_.Reset(ImageAt(Owner(), MineBackgroundPath));
+    if (GameObject* bar = Owner().FindChild(BarPath)) {
+        barOffset_ = platform::ui::RectTransform::Of(*bar).AnchoredPosition();
+    }
+}
+
+void EntityUiView::OnDestroy() {
+    newLevelTween_.Kill();
+}
+
+platform::ui::Text* EntityUiView::RemainingTimeText(common::VisualState) const {
+    return time_.Get();
+}
+
+platform::ui::Image* EntityUiView::RemainingTimeProgressBar(common::VisualState) const {
+    return green_.Get();
+}
+
+void EntityUiView::SetIsInMineState(bool isInMineState) {
+    isInMineState_ = isInMineState;
+    RefreshBackground();
+}
+
+void EntityUiView::SetIsDynamiteOver(bool isDynamiteOver) {
+    isDynamiteOver_ = isDynamiteOver;
+    RefreshBackground();
+}
+
+void EntityUiView::RefreshBackground() {
+    const bool isInProgress = isInMineState_ || isDynamiteOver_;
+    if (auto* image = background_.Get()) {
+        image->Owner().SetActive(!isInProgress);
+    }
+    if (auto* image = mineBackground_.Get()) {
+        image->Owner().SetActive(isInProgress);
+    }
+    // The ring shows from the first blow on, and while a dynamite would fill it.
+    if (GameObject* bar = Owner().FindChild(BarPath)) {
+        bar->SetActive(isInProgress);
+    }
+}
+
+void EntityUiView::SetAdditionalFillAmount(float shown, float added) {
+    if (auto* image = orange_.Get()) {
+        // It starts where the green fill ends.
+        image->GetTransform().localRotation = platform::engine::Vector3{0.0f, 0.0f, shown * FullTurnDegrees};
+        image->SetFillAmount(std::min(shown, added));
+    }
+    if (GameObject* bar = Owner().FindChild(BarPath)) {
+        const platform::ui::Vector2 offset =
+            added > 0.0f ? AdditionalFillModeOffset : platform::ui::Vector2{};
+        platform::ui::RectTransform::Of(*bar).SetAnchoredPosition(
+            platform::ui::Vector2{barOffset_.x + offset.x, barOffset_.y + offset.y});
+    }
+    if (GameObject* bar = Owner().FindChild(BarPath)) {
+        bar->SetActive(added > 0.0f || isInMineState_ || isDynamiteOver_);
+    }
+}
+
+void EntityUiView::PlayNewLevel(std::int32_t level) {
+    auto* text = newLevel_.Get();
+    if (text == nullptr) {
+        return;
+    }
+    text->SetText(std::to_string(level));
+    GameObject& label = text->Owner();
+    label.SetActive(true);
+    newLevelTween_.Kill();
+    label.GetTransform().localScale = platform::engine::Vector3{0.5f, 0.5f, 0.5f};
+    std::weak_ptr<GameObject> shown = label.Weak();
+    newLevelTween_ = platform::engine::tween::Tweens::Scale(
+        platform::engine::tween::LocalScaleOf(label.GetTransform()), 1.0f, NewLevelSeconds);
+    newLevelTween_.OnComplete([shown] { parts::Show(shown, false); });
 }
 
 bool EntityUiView::IsDestroyed() const {

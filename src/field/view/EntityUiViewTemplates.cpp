@@ -13,16 +13,23 @@ namespace tobrins::field::view {
 
 void EntityUiViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
     using platform::engine::GameObject;
-    const auto labelled = [&registry](std::string_view key, bool withLevel, bool withAmount, bool withTime) {
-        registry.Register(std::string(key), [withLevel, withAmount, withTime](GameObject& root) {
+    enum Extra { None, Bar, NewLevel };
+    const auto labelled = [&registry](std::string_view key, bool withLevel, bool withAmount, bool withTime,
+                                      Extra extra) {
+        registry.Register(std::string(key), [withLevel, withAmount, withTime, extra](GameObject& root) {
             EntityUiView::Build(root, withLevel, withAmount, withTime);
+            if (extra == Bar) {
+                EntityUiView::BuildBar(root);
+            } else if (extra == NewLevel) {
+                EntityUiView::BuildNewLevel(root);
+            }
             root.AddComponent<EntityUiView>();
         });
     };
-    labelled(FilledEntity, true, false, true);
-    labelled(Worker, true, false, false);
-    labelled(Dynamite, true, false, false);
-    labelled(Resource, false, true, false);
+    labelled(FilledEntity, true, false, true, Bar);
+    labelled(Worker, true, false, false, NewLevel);
+    labelled(Dynamite, true, false, false, NewLevel);
+    labelled(Resource, false, true, false, None);
     registry.Register(std::string(Gate), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
     registry.Register(std::string(Portal), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
     registry.Register(std::string(Cannon), [](GameObject& root) { CannonEntityUiView::Build(root); });

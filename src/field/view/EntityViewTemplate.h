@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/VisualState.h"
+#include "field/view/WeaponType.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::field::view {
@@ -22,6 +25,17 @@ struct EntityViewTemplate {
     std::string ActiveSprite;
     // When set, it gives the picture in every state.
     std::string SpritePattern;
+    // A tobrin's look: the skins its level chooses from (empty: the pattern by level stands in),
+    // the picture of each tool it may carry, what flashes where a tool strikes, and whether its
+    // state machine has the neck layer. Other templates leave them empty.
+    std::vector<std::string> Skins;
+    platform::json::OrderedMap<WeaponType, std::string> Tools;
+    std::string HitEffect;
+    bool HasNeckAnimation = false;
+    // A tobrin's or wizard's booster glow.
+    std::string BoosterSprite;
+    // A gate, the portal or a shaft bursts when it becomes ready for activation.
+    bool HasReadyEffect = false;
 
     bool IsEmpty() const { return Key.empty(); }
     // The picture name of the state; for a pattern, "{}" replaced by the variant, and empty while
@@ -35,7 +49,13 @@ struct EntityViewTemplate {
             .Field("Sprite", &EntityViewTemplate::Sprite)
             .Field("ReadySprite", &EntityViewTemplate::ReadySprite)
             .Field("ActiveSprite", &EntityViewTemplate::ActiveSprite)
-            .Field("SpritePattern", &EntityViewTemplate::SpritePattern);
+            .Field("SpritePattern", &EntityViewTemplate::SpritePattern)
+            .Field("Skins", &EntityViewTemplate::Skins)
+            .Field("Tools", &EntityViewTemplate::Tools)
+            .Field("HitEffect", &EntityViewTemplate::HitEffect)
+            .Field("HasNeckAnimation", &EntityViewTemplate::HasNeckAnimation)
+            .Field("BoosterSprite", &EntityViewTemplate::BoosterSprite)
+            .Field("HasReadyEffect", &EntityViewTemplate::HasReadyEffect);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ViewTemplate.h"
 #include "platform/log/Logger.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/ParticleSystem.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::field::view {
@@ -28,13 +29,42 @@ void WarnMissingSpriteOnce(const std::string& name, const std::string& templateK
     }
 }
 
+// The ready effect is a short burst: one pass, then it stops by itself.
+constexpr double ReadyEffectSeconds = 1.0;
+
 }  // namespace
 
 std::unique_ptr<platform::engine::Behaviour> EntityWorldView::Clone() const {
     auto clone = std::make_unique<EntityWorldView>(data_, sprites_);
-    clone->variant_ = variant_;
-    clone->state_ = state_;
+    CopyStateTo(*clone);
     return clone;
+}
+
+void EntityWorldView::CopyStateTo(EntityWorldView& clone) const {
+    clone.variant_ = variant_;
+    clone.state_ = state_;
+}
+
+GameObject& EntityWorldView::AddPicture(GameObject& parent, const char* name) {
+    GameObject& picture = parent.CreateChild(name);
+    picture.GetTransform().localRotation = LyingOnTheField;
+    picture.AddComponent<platform::world::SpriteRenderer>();
+    return picture;
+}
+
+void EntityWorldView::BuildParts(GameObject& root, const EntityViewTemplate& data, bool withCollider) {
+    AddPicture(root, SpritePath);
+    if (withCollider) {
+        root.AddComponent<platform::world::BoxCollider>(Vector3{0.0f, ColliderHeight * 0.5f, 0.0f},
+                                                        Vector3{1.0f, ColliderHeight, 1.0f});
+    }
+    if (data.HasReadyEffect) {
+        GameObject& effect = root.CreateChild(ReadyEffectPath);
+        effect.GetTransform().localPosition = Vector3{0.0f, 0.05f, 0.0f};
+        auto& particles = effect.AddComponent<platform::world::ParticleSystem>();
+        particles.SetDuration(ReadyEffectSeconds);
+        particles.SetLooping(false);
+    }
 }
 
 platform::engine::ViewTemplate EntityWorldView::MakeTemplate(
@@ -42,13 +72,7 @@ platform::engine::ViewTemplate EntityWorldView::MakeTemplate(
     bool withCollider) {
     return platform::engine::ViewTemplate(
         data.Key, [data, sprites = std::move(sprites), withCollider](GameObject& root) {
-            GameObject& picture = root.CreateChild(SpritePath);
-            picture.GetTransform().localRotation = LyingOnTheField;
-            picture.AddComponent<platform::world::SpriteRenderer>();
-            if (withCollider) {
-                root.AddComponent<platform::world::BoxCollider>(Vector3{0.0f, ColliderHeight * 0.5f, 0.0f},
-                                                                Vector3{1.0f, ColliderHeight, 1.0f});
-            }
+            BuildParts(root, data, withCollider);
             root.AddComponent<EntityWorldView>(data, sprites);
         });
 }
@@ -58,7 +82,16 @@ void EntityWorldView::Awake() {
         sprite_ = picture->GetComponent<platform::world::SpriteRenderer>();
     }
     collider_ = Owner().GetComponent<platform::world::BoxCollider>();
+    if (GameObject* effect = Owner().FindChild(ReadyEffectPath)) {
+        readyEffect_ = effect->GetComponent<platform::world::ParticleSystem>();
+    }
     Refresh();
+}
+
+void EntityWorldView::ShowSmokeEffect() {
+    if (readyEffect_ != nullptr) {
+        readyEffect_->Play();
+    }
 }
 
 void EntityWorldView::SetVariant(std::string variant) {
@@ -97,21 +130,25 @@ void EntityWorldView::Refresh() {
     if (sprite_ == nullptr) {
         return;
     }
-    const std::string name = SpriteName();
+    ShowPicture(*sprite_, SpriteName(), sprites_.get(), data_.Key);
+}
+
+void EntityWorldView::ShowPicture(platform::world::SpriteRenderer& renderer, const std::string& name,
+                                  const common::ISpriteProvider* sprites, const std::string& templateKey) {
     std::optional<platform::assets::Sprite> picture;
-    if (sprites_ != nullptr && !name.empty()) {
-        picture = sprites_->GetSpriteByKey(name);
+    if (sprites != nullptr && !name.empty()) {
+        picture = sprites->GetSpriteByKey(name);
     }
     if (!picture.has_value()) {
         if (!name.empty()) {
-            WarnMissingSpriteOnce(name, data_.Key);
+            WarnMissingSpriteOnce(name, templateKey);
         }
         // Named all the same: a backend shows a missing picture as its placeholder.
         platform::assets::Sprite named;
         named.key = name;
         picture = std::move(named);
     }
-    sprite_->SetSprite(std::move(*picture));
+    renderer.SetSprite(std::move(*picture));
 }
 
 }  // namespace tobrins::field::view

@@ -5,6 +5,7 @@
 
 #include "field/view/EntityViewTemplate.h"
 #include "field/view/IColliderProvider.h"
+#include "field/view/IFilledEntityEffectProvider.h"
 #include "field/view/ISceneObjectProvider.h"
 #include "field/view/IStatePresenter.h"
 #include "field/view/ITransformProvider.h"
@@ -20,6 +21,7 @@ class ViewTemplate;
 }  // namespace tobrins::platform::engine
 namespace tobrins::platform::world {
 class BoxCollider;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace tobrins::platform::world
 
@@ -29,15 +31,18 @@ namespace tobrins::field::view {
 // touches, the box the picking hits. It holds no game state; the spawner places it and the
 // presentation keeps it in step with its entity.
 //
-// Its parts, by path under its object: "Sprite" (the picture, turned to lie in the field's plane);
-// the collider is on the root.
+// Its parts, by path under its object: "Sprite" (the picture, turned to lie in the field's plane)
+// and, for a template with a ready effect, "ReadyEffect" (a burst over the picture); the collider
+// is on the root.
 class EntityWorldView : public platform::engine::Behaviour,
                         public ISceneObjectProvider,
                         public ITransformProvider,
                         public IColliderProvider,
-                        public IStatePresenter {
+                        public IStatePresenter,
+                        public IFilledEntityEffectProvider {
 public:
     static constexpr const char* SpritePath = "Sprite";
+    static constexpr const char* ReadyEffectPath = "ReadyEffect";
 
     EntityWorldView(EntityViewTemplate data, std::shared_ptr<const common::ISpriteProvider> sprites)
         : data_(std::move(data)), sprites_(std::move(sprites)) {}
@@ -55,7 +60,8 @@ public:
     void SetVariant(std::string variant);
     common::VisualState State() const { return state_; }
     // The picture name shown now.
-    std::string SpriteName() const { return data_.SpriteFor(state_, variant_); }
+    virtual std::string SpriteName() const { return data_.SpriteFor(state_, variant_); }
+    const EntityViewTemplate& Data() const { return data_; }
 
     // Spreads the view over an entity's cells: the picture and the collider centred on them,
     // given as the offset of their centre from the anchor cell's and their size in cells.
@@ -65,19 +71,32 @@ public:
     platform::engine::Transform& Transform() const override;
     platform::world::Collider* Collider() const override;
     void ShowState(common::VisualState state) override;
+    void ShowSmokeEffect() override;
+
+    // The picture lying on the field and its sprite, for a view's own parts.
+    static platform::engine::GameObject& AddPicture(platform::engine::GameObject& parent, const char* name);
+    // The named picture of the provider, or a named stand-in the backend draws as missing.
+    static void ShowPicture(platform::world::SpriteRenderer& renderer, const std::string& name,
+                            const common::ISpriteProvider* sprites, const std::string& templateKey);
+    // The parts every entity view has, on a root of its own template.
+    static void BuildParts(platform::engine::GameObject& root, const EntityViewTemplate& data,
+                           bool withCollider);
 
 protected:
     void Awake() override;
+    void Refresh();
+    const std::shared_ptr<const common::ISpriteProvider>& Sprites() const { return sprites_; }
+    // For the clones of a subclass.
+    void CopyStateTo(EntityWorldView& clone) const;
 
 private:
-    void Refresh();
-
     EntityViewTemplate data_;
     std::shared_ptr<const common::ISpriteProvider> sprites_;
     std::string variant_;
     common::VisualState state_ = common::VisualState::Default;
     platform::world::SpriteRenderer* sprite_ = nullptr;
     platform::world::BoxCollider* collider_ = nullptr;
+    platform::world::ParticleSystem* readyEffect_ = nullptr;
 };
 
 }  // namespace tobrins::field::view

@@ -37,14 +37,20 @@
 #include "field/Wizard.h"
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
+#include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
+#include "field/view/EnvironmentOptimizations.h"
 #include "field/view/StatePresenterExtensions.h"
+#include "field/view/WizardEntityWorldView.h"
+#include "field/view/WorkerEntityWorldView.h"
 #include "field/view/WorldViewContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/log/Logger.h"
 #include "platform/reflect/EnumInfo.h"
+#include "platform/world/SpriteBatch.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::field::view {
 namespace {
@@ -129,9 +135,14 @@ void Footprint(const Entity& entity, Vector3& centreOffset, Vector3& size) {
     size = Vector3{static_cast<float>(high.x - low.x + 1), 1.0f, static_cast<float>(high.y - low.y + 1)};
 }
 
+// Which view class the template is made with.
+enum class ViewClass { Basic, Worker, Wizard, Dynamite };
+
 // What the table of entity classes decides: the template, its picture variant, the parent.
 struct Choice {
     EntityViewTemplate Template;
+    ViewClass Class = ViewClass::Basic;
+    config::WorkerModelType WorkerVariant = config::WorkerModelType::Variant1;
     std::string Variant;
     bool UnderWalls = false;
     bool Pickable = true;
@@ -161,11 +172,15 @@ Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bo
             choice.Template = *found;
         }
         choice.Variant = LevelOf(entity);
+        choice.Class = ViewClass::Worker;
+        choice.WorkerVariant = variant;
     } else if (Is<Wizard>(entity)) {
         choice.Template = templates.Wizard;
+        choice.Class = ViewClass::Wizard;
     } else if (Is<Dynamite>(entity)) {
         choice.Template = templates.Dynamite;
         choice.Variant = LevelOf(entity);
+        choice.Class = ViewClass::Dynamite;
     } else if (Is<Cone>(entity)) {
         choice.Template = templates.Cone;
     } else if (IsOrDerives<Resource>(entity)) {
@@ -231,7 +246,11 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
         return nullptr;
     }
     const platform::engine::ViewTemplate viewTemplate =
-        EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
+        choice.Class == ViewClass::Worker
+            ? WorkerEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
+        : choice.Class == ViewClass::Wizard
+            ? WizardEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
+            : EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
     GameObject* parent = nullptr;
     if (context.Container != nullptr) {
         parent =
@@ -258,8 +277,23 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
     if (!choice.Variant.empty()) {
         view->SetVariant(choice.Variant);
     }
+    if (auto* worker = dynamic_cast<WorkerEntityWorldView*>(view)) {
+        // The look first: it decides how a level picks the skin.
+        worker->SetViewVariant(choice.WorkerVariant);
+        if (const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity)) {
+            worker->UpdateSkin(levelled->Level());
+        }
+    }
     if (choice.ShowsState) {
         StatePresenterExtensions::UpdateVisuals(*view, &entity);
+    }
+    if (context.Environment != nullptr && Is<Decoration>(entity)) {
+        // Still scenery: drawn with the rest of its rows once the level has loaded.
+        const std::size_t pictures =
+            instance->GetComponentsInChildren<platform::world::SpriteRenderer>().size();
+        context.Environment->RegisterEntity(EnvironmentEntityInfo{
+            ObjectTypes::BorderWall, instance->Weak(), pictures * platform::world::SpriteBatch::QuadVertices,
+            entity.GridPosition()});
     }
     // Shares the object's life; the view itself belongs to its object.
     return std::shared_ptr<EntityWorldView>(instance->Weak().lock(), view);

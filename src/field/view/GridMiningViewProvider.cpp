@@ -2,6 +2,9 @@
 
 #include "field/Entity.h"
 #include "field/Worker.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/WorkerEntityLookAt.h"
+#include "field/view/WorkerEntityWorldView.h"
 
 namespace tobrins::field::view {
 
@@ -24,10 +27,18 @@ bool GridMiningViewProvider::TryGetViewPosition(const Entity& entity,
     return true;
 }
 
-bool GridMiningViewProvider::PlayRotateAnimation(const Worker&, const platform::engine::Vector3&) {
+bool GridMiningViewProvider::PlayRotateAnimation(const Worker& worker,
+                                                 const platform::engine::Vector3& direction) {
+    if (const auto view = views_ != nullptr ? views_->Get<WorkerEntityWorldView>(worker) : nullptr) {
+        view->LookAt().PlayRotateAnimation(direction);
+    }
     return true;
 }
 
-void GridMiningViewProvider::StopRotation(const Worker&) {}
+void GridMiningViewProvider::StopRotation(const Worker& worker) {
+    if (const auto view = views_ != nullptr ? views_->Get<WorkerEntityWorldView>(worker) : nullptr) {
+        view->LookAt().StopRotation();
+    }
+}
 
 }  // namespace tobrins::field::view

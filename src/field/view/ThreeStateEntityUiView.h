@@ -5,6 +5,7 @@
 
 #include "common/VisualState.h"
 #include "field/view/ILevelTextUiProvider.h"
+#include "field/view/IRemainingTimeUiProvider.h"
 #include "field/view/ISceneObjectProvider.h"
 #include "field/view/IStatePresenter.h"
 #include "field/view/ThreeStateUiView.h"
@@ -21,8 +22,11 @@ namespace tobrins::field::view {
 class ThreeStateEntityUiView : public ThreeStateUiView,
                                public ISceneObjectProvider,
                                public ILevelTextUiProvider,
-                               public IStatePresenter {
+                               public IStatePresenter,
+                               public IRemainingTimeUiProvider {
 public:
+    static constexpr const char* ProgressPath = "Progress";
+
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     static void Build(platform::engine::GameObject& root);
 
@@ -31,6 +35,9 @@ public:
     void ShowState(common::VisualState state) override;
     common::VisualState State() const { return state_; }
     void SetRemainingTimeVisible(bool isVisible);
+    // Its one time text and bar ("Progress", an image filled to the progress), whatever the state.
+    platform::ui::Text* RemainingTimeText(common::VisualState state) const override;
+    platform::ui::Image* RemainingTimeProgressBar(common::VisualState state) const override;
 
 private:
     common::VisualState state_ = common::VisualState::Default;

@@ -18,6 +18,8 @@ class WorldEntityContainer;
 
 namespace tobrins::field::view {
 
+class EnvironmentOptimizations;
+
 // What a world view is made with besides its templates.
 struct WorldViewContext {
     std::shared_ptr<const common::ISpriteProvider> Sprites;
@@ -28,6 +30,8 @@ struct WorldViewContext {
     // The views go under its containers; without one they are roots of the scene.
     field::WorldEntityContainer* Container = nullptr;
     platform::engine::Scene* RootScene = nullptr;
+    // None: the decorations are drawn one by one.
+    EnvironmentOptimizations* Environment = nullptr;
 };
 
 }  // namespace tobrins::field::view

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::platform::backend {
@@ -82,6 +83,17 @@ void DrawList::VisitWorld(const engine::GameObject& object) {
         entry.layer = LayerIndex(sprite->SortingLayer());
         entry.layerName = sprite->SortingLayer();
         entry.order = sprite->SortingOrder();
+        entry.hierarchy = world_.size();
+        world_.push_back(std::move(entry));
+    }
+    if (const auto* batch = object.GetComponent<world::SpriteBatch>();
+        batch != nullptr && batch->IsVisible()) {
+        WorldEntry entry;
+        entry.item.kind = DrawKind::SpriteBatch;
+        entry.item.batch = batch;
+        entry.layer = LayerIndex(batch->SortingLayer());
+        entry.layerName = batch->SortingLayer();
+        entry.order = batch->SortingOrder();
         entry.hierarchy = world_.size();
         world_.push_back(std::move(entry));
     }

@@ -20,12 +20,13 @@ class Text;
 namespace tobrins::platform::world {
 class Camera;
 class ParticleSystem;
+class SpriteBatch;
 class SpriteRenderer;
 }  // namespace tobrins::platform::world
 
 namespace tobrins::platform::backend {
 
-enum class DrawKind { Sprite, Particles, Image, Text };
+enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Text };
 
 // One thing to draw, with what the tree above it adds: the camera it is seen through (world
 // items), the combined canvas-group alpha and the screen rectangle masks clip it to (UI items).
@@ -33,6 +34,7 @@ struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     const world::Camera* camera = nullptr;
     const world::SpriteRenderer* sprite = nullptr;
+    const world::SpriteBatch* batch = nullptr;
     const world::ParticleSystem* particles = nullptr;
     const ui::Image* image = nullptr;
     const ui::Text* text = nullptr;
@@ -42,7 +44,8 @@ struct DrawItem {
 };
 
 // What a frame shows, in the order it is drawn, back to front:
-// - the world once per live camera (in creation order): sprites and particle effects by sorting
+// - the world once per live camera (in creation order): sprites, sprite batches (one item for all
+//   their quads) and particle effects by sorting
 //   layer (the listed layers in their order, then any other layer by name), then by sorting
 //   order, ties in hierarchy order;
 // - then the UI, over the world: each graphic by the sorting order of its canvas, then by root

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::platform::backend {
@@ -92,6 +93,9 @@ void SceneRenderer::Draw(const DrawList& list) {
             case DrawKind::Sprite:
                 DrawSprite(item);
                 break;
+            case DrawKind::SpriteBatch:
+                DrawSpriteBatch(item);
+                break;
             case DrawKind::Particles:
                 DrawParticles(item);
                 break;
@@ -133,7 +137,18 @@ void SceneRenderer::DrawPlaceholder(float x, float y, float width, float height,
 
 void SceneRenderer::DrawSprite(const DrawItem& item) {
     const world::SpriteRenderer& renderer = *item.sprite;
-    const assets::Sprite& sprite = renderer.Sprite();
+    DrawQuad(renderer.Sprite(), renderer.GetTransform().LocalToWorldMatrix(), renderer.Color(),
+             renderer.FlipX(), renderer.FlipY());
+}
+
+void SceneRenderer::DrawSpriteBatch(const DrawItem& item) {
+    for (const world::SpriteBatch::Quad& quad : item.batch->Quads()) {
+        DrawQuad(quad.sprite, quad.toWorld, quad.color, quad.flipX, quad.flipY);
+    }
+}
+
+void SceneRenderer::DrawQuad(const assets::Sprite& sprite, const engine::Matrix4x4& toWorld, ui::Color color,
+                             bool flipX, bool flipY) {
     const SpriteTextureCache::Picture* picture = textures_.Find(sprite.key);
     SDL_Texture* texture = picture != nullptr ? picture->texture : nullptr;
     TextureSize size{sprite.width, sprite.height};
@@ -146,22 +161,19 @@ void SceneRenderer::DrawSprite(const DrawItem& item) {
     }
     const float halfWidth = size.width / ppu * 0.5f;
     const float halfHeight = size.height / ppu * 0.5f;
-    const engine::Transform& transform = renderer.GetTransform();
     const std::array<engine::Vector3, 4> local{
         engine::Vector3{-halfWidth, -halfHeight, 0.0f}, engine::Vector3{halfWidth, -halfHeight, 0.0f},
         engine::Vector3{halfWidth, halfHeight, 0.0f}, engine::Vector3{-halfWidth, halfHeight, 0.0f}};
     std::array<ui::Vector2, 4> uv{ui::Vector2{0.0f, 1.0f}, ui::Vector2{1.0f, 1.0f}, ui::Vector2{1.0f, 0.0f},
                                   ui::Vector2{0.0f, 0.0f}};
     for (ui::Vector2& corner : uv) {
-        corner.x = renderer.FlipX() ? 1.0f - corner.x : corner.x;
-        corner.y = renderer.FlipY() ? 1.0f - corner.y : corner.y;
+        corner.x = flipX ? 1.0f - corner.x : corner.x;
+        corner.y = flipY ? 1.0f - corner.y : corner.y;
     }
-    ui::Color color = renderer.Color();
     if (texture == nullptr) {
         color = ui::Color{1.0f, 0.0f, 1.0f, color.a};
     }
     std::array<SDL_Vertex, 4> vertices{};
-    const engine::Matrix4x4 toWorld = transform.LocalToWorldMatrix();
     for (std::size_t i = 0; i < 4; ++i) {
         const engine::Vector3 screen = ToScreen(toWorld.MultiplyPoint(local[i]));
         vertices[i].position = SDL_FPoint{screen.x, static_cast<float>(screenHeight_) - screen.y};

@@ -5,6 +5,7 @@
 #include "platform/backend/SpriteCopier.h"
 #include "platform/backend/SpriteTextureCache.h"
 #include "platform/backend/TextRenderer.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Color.h"
 
@@ -12,6 +13,10 @@ struct SDL_Renderer;
 
 namespace tobrins::platform::world {
 class Camera;
+}
+
+namespace tobrins::platform::assets {
+struct Sprite;
 }
 
 namespace tobrins::platform::backend {
@@ -36,6 +41,9 @@ public:
 
 private:
     void DrawSprite(const DrawItem& item);
+    void DrawSpriteBatch(const DrawItem& item);
+    void DrawQuad(const assets::Sprite& sprite, const engine::Matrix4x4& toWorld, ui::Color color, bool flipX,
+                  bool flipY);
     void DrawParticles(const DrawItem& item);
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);

@@ -86,7 +86,9 @@
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldPresentation.h"
 #include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/EnvironmentOptimizations.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/HighlightEffectService.h"
 #include "field/view/ImmediateBarrelArrivalView.h"
@@ -238,6 +240,7 @@ void GameContext::Teardown() {
     teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", entityWorldViewSpawner_.get());
+    teardown.Dispose("EntityWorldPresentation", entityWorldPresentation_.get());
     teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
     teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());

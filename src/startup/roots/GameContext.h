@@ -115,6 +115,8 @@ class WorldCamera;
 class EntityDragService;
 class EntityUiPresentation;
 class EntityUiViewSpawner;
+class EntityWorldPresentation;
+class EnvironmentOptimizations;
 class EntityWorldViewSpawner;
 class PlatformSpawner;
 class GridMiningViewProvider;
@@ -451,6 +453,12 @@ public:
     field::view::EntityUiPresentation& EntityUiPresentation() const {
         return Scene(entityUiPresentation_, "EntityUiPresentation");
     }
+    field::view::EntityWorldPresentation& EntityWorldPresentation() const {
+        return Scene(entityWorldPresentation_, "EntityWorldPresentation");
+    }
+    field::view::EnvironmentOptimizations& EnvironmentOptimizations() const {
+        return Scene(environmentOptimizations_, "EnvironmentOptimizations");
+    }
     balance::ShaftBonusLevelFormulaInfo& ShaftBonusLevelFormulaInfo() const {
         return Scene(shaftBonusLevelFormulaInfo_, "ShaftBonusLevelFormulaInfo");
     }
@@ -697,6 +705,8 @@ private:
     void BindDragService();
     void BindDropAndEffects();
     void BindEntityViews();
+    // The world presentation and the combining of the level's scenery (after the entity views).
+    void BindPresentations();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -793,6 +803,8 @@ private:
     field::WorldEntityContainer* worldEntityContainer_ = nullptr;
     std::unique_ptr<ui::UIBlackoutService> uiBlackoutService_;
     std::unique_ptr<field::view::EntityUiPresentation> entityUiPresentation_;
+    std::unique_ptr<field::view::EntityWorldPresentation> entityWorldPresentation_;
+    std::unique_ptr<field::view::EnvironmentOptimizations> environmentOptimizations_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
     std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;

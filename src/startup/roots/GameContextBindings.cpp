@@ -154,6 +154,7 @@ void GameContext::InitializeBindings() {
             CampaignsService(), DamageBoosterInfoProvider());
     }
     BindEntityViews();
+    BindPresentations();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
         *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
         SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
@@ -256,6 +257,7 @@ void GameContext::BindEntityViews() {
             context.Chests = &SpecificConfigContainer().Chests;
             context.Container = worldEntityContainer_;
             context.RootScene = &Owner().GetScene();
+            context.Environment = environmentOptimizations_.get();
             return context;
         },
         Field(), [this] { return UserDataContainer().Level().ReadOnly().WasSurpriseActivedOnLevelStart(); });

@@ -42,6 +42,7 @@
 #include "field/view/CameraController.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EnvironmentOptimizations.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/PlatformSpawner.h"
 #include "meta/chests/ChestContentInfoService.h"
@@ -83,6 +84,7 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
 field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     field::LevelEventsService::Handlers handlers;
     handlers.zonesLevelLoaded = [&root] { root.ZonesService().LevelLoaded(); };
+    handlers.environmentLevelLoaded = [&root] { root.EnvironmentOptimizations().LevelLoaded(); };
     handlers.pathfindingLevelLoaded = [&root] { root.PathfindingInfoService().OnLevelLoaded(); };
     handlers.cameraLevelLoaded = [&root] { root.CameraController().OnLevelLoaded(); };
     handlers.platformSpawnerLevelLoaded = [&root] { root.PlatformSpawner().OnLevelLoaded(); };
@@ -91,6 +93,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };
     handlers.saveUserDataLevelLoaded = [&root] { root.PruvoSaveUserDataService().OnLevelLoaded(); };
     handlers.freeChestLevelLoaded = [&root] { root.FreeChestInfo().OnLevelLoaded(); };
+    handlers.environmentUnloadLevel = [&root] { root.EnvironmentOptimizations().UnloadLevel(); };
     handlers.zonesResetToDefault = [&root] { root.ZonesService().ResetToDefault(); };
     handlers.pathfindingLevelUnloaded = [&root] { root.PathfindingInfoService().LevelUnloaded(); };
     handlers.wizardBoostLevelLoaded = [&root] { root.WizardBoostService().OnLevelLoaded(); };
@@ -156,7 +159,7 @@ void GameContext::BindRewardsAndMining() {
                 return EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
-    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>();
+    miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>(EntityWorldViewSpawner());
     miningGameData_ = std::make_unique<field::MiningGameData>(
         SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
         UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());

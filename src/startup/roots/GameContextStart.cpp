@@ -36,6 +36,7 @@
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldPresentation.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEventsService.h"
 #include "field/view/LevelUpEffectService.h"
@@ -125,6 +126,7 @@ void GameContext::BuildStartSequence() {
         .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
+        .Call("EntityWorldPresentation.Initialize", [this] { EntityWorldPresentation().Initialize(); })
         .Call("EntityWorldViewSpawner.Initialize", [this] { EntityWorldViewSpawner().Initialize(); })
         .Call("EntityUiViewSpawner.Initialize", [this] { EntityUiViewSpawner().Initialize(); })
         .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::platform::backend {
@@ -39,6 +40,7 @@ protected:
         for (const DrawItem& item : list.Items()) {
             const engine::Behaviour* component =
                 item.sprite != nullptr      ? static_cast<const engine::Behaviour*>(item.sprite)
+                : item.batch != nullptr     ? static_cast<const engine::Behaviour*>(item.batch)
                 : item.particles != nullptr ? static_cast<const engine::Behaviour*>(item.particles)
                 : item.image != nullptr     ? static_cast<const engine::Behaviour*>(item.image)
                                             : static_cast<const engine::Behaviour*>(item.text);
@@ -93,6 +95,28 @@ TEST_F(DrawListTest, WorldSpritesGoByLayerListThenOrderThenHierarchy) {
     EXPECT_EQ(Names(Collect({"Back", "Default", "Front"})),
               (std::vector<std::string>{"Back", "DefaultLow", "Burst", "DefaultFirst", "DefaultSecond",
                                         "Front", "Alpha", "Zeta"}));
+}
+
+// A batch is one item for all its quads, sorted among the sprites by its own layer and order; an
+// empty one draws nothing.
+TEST_F(DrawListTest, ASpriteBatchIsOneItemSortedLikeASprite) {
+    driver.ActiveScene().CreateGameObject("Camera").AddComponent<world::Camera>();
+    GameObject& field = driver.ActiveScene().CreateGameObject("Field");
+    Sprite(field, "Low", "Default", -1);
+    Sprite(field, "High", "Default", 10);
+    auto& walls = field.CreateChild("Walls").AddComponent<world::SpriteBatch>();
+    walls.SetSortingOrder(5);
+    for (const char* key : {"a", "b", "c"}) {
+        world::SpriteBatch::Quad quad;
+        quad.sprite = SpriteOf(key);
+        walls.Add(quad);
+    }
+    field.CreateChild("Empty").AddComponent<world::SpriteBatch>();
+
+    const DrawList list = Collect();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Low", "Walls", "High"}));
+    EXPECT_EQ(list.Items()[1].kind, DrawKind::SpriteBatch);
+    EXPECT_EQ(list.Items()[1].batch->VertexCount(), 12u);
 }
 
 TEST_F(DrawListTest, TheWorldIsDrawnOncePerCameraAndNotWithoutOne) {

@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/testing/GameDriver.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::platform::backend {
@@ -109,6 +110,28 @@ TEST_F(SceneRendererTest, AWorldSpriteLandsWhereTheCameraShowsItFlippedAndTinted
 
     renderer->SetColor(ui::Color{1.0f, 0.0f, 0.0f, 1.0f});
     EXPECT_EQ(PixelAt(90, 50), 0x000000u);  // blue times red is black
+}
+
+// A batch draws each quad where its renderer stood, with its flip, after the pieces are gone.
+TEST_F(SceneRendererTest, ABatchDrawsItsQuadsWhereTheirPiecesStood) {
+    ASSERT_NE(offscreen, nullptr);
+    engine::GameObject& piece = driver.ActiveScene().CreateGameObject("Piece");
+    auto& left = piece.AddComponent<world::SpriteRenderer>(renderer->Sprite());
+    piece.GetTransform().localScale = {0.5f, 0.5f, 1.0f};
+    piece.GetTransform().localPosition = {-0.25f, 0.0f, 0.0f};
+    left.SetFlipX(true);
+    auto& batch = driver.ActiveScene().CreateGameObject("Batch").AddComponent<world::SpriteBatch>();
+    batch.Add(world::SpriteBatch::QuadOf(left));
+    piece.GetTransform().localPosition = {0.25f, 0.0f, 0.0f};
+    left.SetFlipX(false);
+    batch.Add(world::SpriteBatch::QuadOf(left));
+    renderer->SetEnabled(false);
+    left.SetEnabled(false);
+
+    EXPECT_EQ(PixelAt(5, 50), 0x0000ffu);
+    EXPECT_EQ(PixelAt(45, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(55, 50), 0xff0000u);
+    EXPECT_EQ(PixelAt(95, 50), 0x0000ffu);
 }
 
 TEST_F(SceneRendererTest, AMovedOrScaledParentMovesAndResizesItsSpriteTheNextFrame) {

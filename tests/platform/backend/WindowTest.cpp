@@ -170,5 +170,18 @@ TEST(GameWindowRunTest, TheAuthoredLevelIsDrawnWithAViewForEveryEntity) {
     EXPECT_EQ(share(230, 40, 200), 0.0) << "an entity shown as the placeholder";
 }
 
+// The level's tobrins wear the skin of their level and hold its tool: the belt of the first skin
+// and the handle of a tool are drawn, colours no other picture of the pack has.
+TEST(GameWindowRunTest, TheTobrinsAreDrawnWithTheSkinAndToolOfTheirLevel) {
+    const Picture picture = RunTheGame(240);
+    const auto count = [&picture](Uint8 red, Uint8 green, Uint8 blue) {
+        const auto found =
+            picture.counts.find(0xFF000000u | (Uint32{red} << 16) | (Uint32{green} << 8) | blue);
+        return found != picture.counts.end() ? found->second : std::size_t{0};
+    };
+    EXPECT_GT(count(37, 103, 36), 0u) << "the belt of the first skin";
+    EXPECT_GT(count(120, 80, 40), 0u) << "a tool's handle";
+}
+
 }  // namespace
 }  // namespace tobrins::platform::backend

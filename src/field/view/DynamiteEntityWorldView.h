@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "field/view/EntityWorldView.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
+
+namespace tobrins::field::view {
+
+// A dynamite on the field, and its blast: the picture and the collider go, the explosion plays,
+// and its end is announced so the dynamite can leave. Its parts, besides the picture: "Explode"
+// (the blast).
+class DynamiteEntityWorldView : public EntityWorldView {
+public:
+    static constexpr const char* ExplodePath = "Explode";
+    static constexpr double ExplodeSeconds = 0.8;
+
+    using EntityWorldView::EntityWorldView;
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override;
+
+    static platform::engine::ViewTemplate MakeTemplate(
+        const EntityViewTemplate& data, std::shared_ptr<const common::ISpriteProvider> sprites);
+
+    void PlayParticleEffect();
+    // When the blast has stopped; never for a view without one.
+    platform::reactive::Observable<platform::reactive::Unit> ParticleEffectEndedStream() const;
+    bool IsExploding() const;
+
+protected:
+    void Awake() override;
+
+private:
+    platform::world::ParticleSystem* explode_ = nullptr;
+};
+
+}  // namespace tobrins::field::view

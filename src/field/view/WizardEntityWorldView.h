@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "field/view/EntityWorldView.h"
+
+namespace tobrins::field::view {
+
+class WorkerEntityLookAt;
+
+// The wizard on the field: idle, or casting while it boosts tobrins, with its booster area shown
+// by the wizard boost. Its parts, by path under its object, besides the picture: "Root" (the node
+// that turns) and "BoosterArea" (hidden until shown).
+class WizardEntityWorldView : public EntityWorldView {
+public:
+    static constexpr const char* RootPath = "Root";
+    static constexpr const char* BoosterAreaPath = "BoosterArea";
+    static constexpr const char* ActionTrigger = "tool_01_action";
+    static constexpr const char* IdleTrigger = "tool_01_idle";
+    static constexpr const char* WinTrigger = "win_01";
+
+    WizardEntityWorldView(EntityViewTemplate data, std::shared_ptr<const common::ISpriteProvider> sprites);
+    ~WizardEntityWorldView() override;
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override;
+
+    static platform::engine::ViewTemplate MakeTemplate(
+        const EntityViewTemplate& data, std::shared_ptr<const common::ISpriteProvider> sprites);
+
+    void PlayActionAnimation();
+    void PlayIdleAnimation();
+    void PlayWinAnimation();
+    // Nothing happens when the trigger is the one fired last, unless forced.
+    void SetAnimatorTrigger(const std::string& name, bool forceUpdate);
+    void SetBoosterAreaActive(bool isActive);
+    bool IsBoosterAreaActive() const;
+    WorkerEntityLookAt& LookAt() { return *lookAt_; }
+
+    const std::string& PreviousTrigger() const { return previousTrigger_; }
+    int TriggerCount() const { return triggerCount_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<WorkerEntityLookAt> lookAt_;
+    platform::engine::GameObject* boosterArea_ = nullptr;
+    std::string previousTrigger_;
+    int triggerCount_ = 0;
+};
+
+}  // namespace tobrins::field::view
