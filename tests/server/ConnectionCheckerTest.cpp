@@ -1,6 +1,8 @@
 #include "server/ConnectionChecker.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,26 @@ TEST_F(ConnectionCheckerTest, ACheckCutShortByDisposeChangesNothing) {
     checker.Dispose();
     EXPECT_THROW(Await(std::move(pending)), platform::task::OperationCanceledException);
     EXPECT_FALSE(checker.IsInternetReachable());
+}
+
+TEST_F(ConnectionCheckerTest, OnlyTheFirstStartOfThePeriodicPingsCounts) {
+    ConnectionChecker checker(http, {peer.BaseUri()});
+    EXPECT_FALSE(checker.IsInitialized());
+    checker.InitializePingService(1000, 15, true);
+    checker.InitializePingService(1000, 1, false);
+    EXPECT_TRUE(checker.IsInitialized());
+    EXPECT_TRUE(checker.IsInternetReachable());
+
+    RunFrames(10 * 60);  // ten seconds
+    EXPECT_EQ(peer.GetCount(), 0U);
+    RunFrames(6 * 60);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (peer.GetCount() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(peer.GetCount(), 1U);
+    checker.Dispose();
 }
 
 }  // namespace
