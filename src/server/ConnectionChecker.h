@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/IInternetReachability.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -8,17 +12,29 @@
 #include "platform/task/Task.h"
 #include "platform/task/Waits.h"
 
+namespace tobrins::platform::http {
+class IHttpClient;
+}
+
 namespace tobrins::server {
 
 // Whether the game can reach the internet: the result of the latest ping, and its changes.
+//
+// A ping is an HTTP GET of each address: any answer, of any status, within the time-out counts as
+// reachable. Without addresses (no game server configured) nothing is pinged and the device counts
+// as offline, as a game without a server has nothing to reach.
 class ConnectionChecker : public common::IInternetReachability {
 public:
     ConnectionChecker() = default;
+    ConnectionChecker(platform::http::IHttpClient& client, std::vector<std::string> pingAddresses)
+        : client_(&client), pingAddresses_(std::move(pingAddresses)) {}
     ~ConnectionChecker() override { pings_.Cancel(); }
     ConnectionChecker(const ConnectionChecker&) = delete;
     ConnectionChecker& operator=(const ConnectionChecker&) = delete;
 
     bool IsInternetReachable() const override { return reachable_; }
+    // Whether the periodic pings have been started.
+    bool IsInitialized() const { return pingServiceStarted_; }
     platform::reactive::Observable<bool> ConnectionStatusChanged() const { return statusChanged_; }
 
     // Answers whether the internet answered within the time-out, and keeps that as the current state.
@@ -46,10 +62,8 @@ public:
     }
 
 protected:
-    // There is no network layer yet, so no ping can be sent: the device counts as offline.
-    virtual platform::task::Task<bool> SendPing(int /*timeoutMilliseconds*/) {
-        return platform::task::Task<bool>::FromResult(false);
-    }
+    // True as soon as one address answers; false when none did within the time-out.
+    virtual platform::task::Task<bool> SendPing(int timeoutMilliseconds);
 
 private:
     void SetReachable(bool reachable) {
@@ -68,6 +82,8 @@ private:
         }
     }
 
+    platform::http::IHttpClient* client_ = nullptr;
+    std::vector<std::string> pingAddresses_;
     bool reachable_ = false;
     bool pingServiceStarted_ = false;
     platform::reactive::Subject<bool> statusChanged_;
