@@ -67,6 +67,7 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
+#include "userdata/ICrownResourceProvider.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/SessionPlayTimeMarks.h"
@@ -143,7 +144,8 @@ void ProjectContext::InitializeBindings() {
         },
         InstallTimeService(), BuildConfigService());
     logHandlerLoader_ = std::make_unique<startup::LogHandlerLoader>(SpecificConfigContainer(), LogHandler());
-    serverContext_ = std::make_unique<server::ServerContext>();
+    serverContext_ = std::make_unique<server::ServerContext>(
+        [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     tobrinsInitializeAnalyticsController_ =
         std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
