@@ -44,11 +44,11 @@ inline std::optional<EventDifficulty> EventDifficultyFromLevelConfigName(std::st
         EventDifficulty value;
     };
     static constexpr Entry kEntries[] = {
-        {"default", EventDifficulty::Default},     {"easy", EventDifficulty::Easy},
-        {"normal", EventDifficulty::Normal},       {"hard", EventDifficulty::Hard},
-        {"megahard", EventDifficulty::Megahard},   {"superhard", EventDifficulty::Superhard},
+        {"default", EventDifficulty::Default},       {"easy", EventDifficulty::Easy},
+        {"normal", EventDifficulty::Normal},         {"hard", EventDifficulty::Hard},
+        {"megahard", EventDifficulty::Megahard},     {"superhard", EventDifficulty::Superhard},
         {"acceptable", EventDifficulty::Acceptable}, {"ultrahard", EventDifficulty::Ultrahard},
-        {"hyperhard", EventDifficulty::Hyperhard}, {"difficultly_9", EventDifficulty::Difficultly_9},
+        {"hyperhard", EventDifficulty::Hyperhard},   {"difficultly_9", EventDifficulty::Difficultly_9},
     };
     for (const Entry& entry : kEntries) {
         if (entry.name == name) {

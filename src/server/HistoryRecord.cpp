@@ -7,8 +7,9 @@
 namespace tobrins::server {
 
 std::string HistoryRecord::ToString() const {
-    return fmt::format("HistoryRecord {{ Index = {}, Time = {}, Type = {}, Crowns = {}, Data = {} }}", Index, Time,
-                       Type, Crowns, platform::json::JsonPrinter::Print(Data, platform::json::Formatting::Compact));
+    return fmt::format("HistoryRecord {{ Index = {}, Time = {}, Type = {}, Crowns = {}, Data = {} }}", Index,
+                       Time, Type, Crowns,
+                       platform::json::JsonPrinter::Print(Data, platform::json::Formatting::Compact));
 }
 
 }  // namespace tobrins::server

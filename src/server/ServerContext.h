@@ -46,11 +46,14 @@ public:
     std::int32_t UserId() const { return userId_; }
     void SetUserId(std::int32_t value);
     std::int32_t ServerUid() const { return userId_; }
-    platform::reactive::Observable<std::int32_t> ServerIdValueChanged() const { return userIdChanged_.AsObservable(); }
+    platform::reactive::Observable<std::int32_t> ServerIdValueChanged() const {
+        return userIdChanged_.AsObservable();
+    }
 
     // Answers that carry the server's remote configuration; the object lives only while the
     // subscribers run.
-    platform::reactive::Observable<const config::IServerRemoteConfigsResponse*> OnRemoteConfigResponse() const {
+    platform::reactive::Observable<const config::IServerRemoteConfigsResponse*> OnRemoteConfigResponse()
+        const {
         return remoteConfigResponse_.AsObservable();
     }
     void NotifyRemoteConfigResponse(const config::IServerRemoteConfigsResponse& response) {

@@ -39,8 +39,8 @@ std::int32_t ServerContextHistory::CurrentCrowns() {
     const platform::numeric::BigInteger crowns = crowns_();
     if (!crowns.FitsInt32()) {
         if (!crownsSaturationLogged_) {
-            ServerContextHistoryLog().Warning("The crowns {} are kept in the history held at the 32-bit range",
-                                              crowns.ToString());
+            ServerContextHistoryLog().Warning(
+                "The crowns {} are kept in the history held at the 32-bit range", crowns.ToString());
             crownsSaturationLogged_ = true;
         }
     } else {

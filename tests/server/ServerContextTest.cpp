@@ -10,8 +10,8 @@
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/reflect/TypeBuilder.h"
 #include "server/CredentialScrubber.h"
 #include "server/ScoreUpdate.h"
 #include "server/ServerContextExtensions.h"
@@ -110,10 +110,12 @@ TEST(ServerContextHistoryTest, RecordsTheCrownsHeldAtTheEndsOfThe32BitRange) {
 }
 
 TEST(ServerContextHistoryTest, TheRecordsTextNamesEveryMemberInOrder) {
-    HistoryRecord record{3, "2026-01-02T03:04:05Z", "ScoreUpdate", 12, platform::json::ToDom(ScoreUpdate{2, 1, 4})};
-    EXPECT_EQ(record.ToString(),
-              "HistoryRecord { Index = 3, Time = 2026-01-02T03:04:05Z, Type = ScoreUpdate, Crowns = 12, Data = "
-              "{\"Source\":2,\"From\":1,\"To\":4} }");
+    HistoryRecord record{3, "2026-01-02T03:04:05Z", "ScoreUpdate", 12,
+                         platform::json::ToDom(ScoreUpdate{2, 1, 4})};
+    EXPECT_EQ(
+        record.ToString(),
+        "HistoryRecord { Index = 3, Time = 2026-01-02T03:04:05Z, Type = ScoreUpdate, Crowns = 12, Data = "
+        "{\"Source\":2,\"From\":1,\"To\":4} }");
 }
 
 // What a request or answer may carry that must never reach a log, a failure's diagnostics or the
@@ -129,7 +131,8 @@ TEST(ServerContextHistoryTest, NoCredentialOrProfilePayloadIsRecorded) {
     ServerContext context;
     context.History.AddRecord("Envelope", platform::json::Parse(document));
     const std::string recorded = context.History.Records()[0].ToString();
-    for (const char* secret : {"SECRET-CODE", "SECRET-DEST", "SECRET-PROFILE", "SECRET-AT", "SECRET-NESTED"}) {
+    for (const char* secret :
+         {"SECRET-CODE", "SECRET-DEST", "SECRET-PROFILE", "SECRET-AT", "SECRET-NESTED"}) {
         EXPECT_EQ(recorded.find(secret), std::string::npos) << secret << " in " << recorded;
     }
     Value kept = context.History.Records()[0].Data;
