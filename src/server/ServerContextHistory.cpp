@@ -4,8 +4,8 @@
 
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
-#include "server/CredentialScrubber.h"
 #include "server/Int32Saturation.h"
+#include "server/ServerLogRedaction.h"
 #include "userdata/SessionDebugData.h"
 
 namespace tobrins::server {
@@ -19,7 +19,7 @@ const platform::log::FeatureLog& ServerContextHistoryLog() {
 }  // namespace
 
 void ServerContextHistory::AddRecord(std::string type, platform::json::Value data) {
-    CredentialScrubber::Scrub(data);
+    ServerLogRedaction::Redact(data);
     HistoryRecord record;
     record.Index = nextIndex_++;
     record.Time = userdata::SessionDebugData::IsoText(platform::time::WallClock::Current().UnixSeconds());

@@ -15,8 +15,8 @@
 namespace tobrins::server {
 
 // The last exchanges with the game server and the changes they made, for the diagnostics of a
-// failed request. Nothing recorded carries a credential: every object is scrubbed as it is
-// recorded (CredentialScrubber).
+// failed request. Nothing recorded carries a credential or a profile payload: every object is
+// redacted as it is recorded (ServerLogRedaction).
 class ServerContextHistory {
 public:
     static constexpr std::size_t MaxRecords = 30;

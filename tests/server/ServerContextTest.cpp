@@ -12,7 +12,6 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "server/CredentialScrubber.h"
 #include "server/ScoreUpdate.h"
 #include "server/ServerContextExtensions.h"
 
@@ -138,7 +137,7 @@ TEST(ServerContextHistoryTest, NoCredentialOrProfilePayloadIsRecorded) {
     Value kept = context.History.Records()[0].Data;
     EXPECT_EQ(kept["p"]["platformName"], Value("google"));
     EXPECT_EQ(kept["p"]["mobileProfile"]["gems"], Value(3));
-    EXPECT_EQ(kept["p"]["mobileProfile"]["files"]["Global"], Value("(hidden, 14 characters)"));
+    EXPECT_EQ(kept["p"]["mobileProfile"]["files"], Value("[not logged]"));
     EXPECT_EQ(kept["p"]["platformData"], Value::MakeObject());
 }
 
@@ -146,9 +145,9 @@ TEST(ServerContextTest, TheDiagnosticDataLeavesTheAccessTokenOut) {
     ServerContext context;
     context.AuthToken = "SECRET-TOKEN";
     context.SetUserId(4);
-    const std::string text = platform::json::Dump(context.DiagnosticData());
+    const std::string text = context.DescribeForDiagnostics();
     EXPECT_EQ(text.find("SECRET-TOKEN"), std::string::npos);
-    EXPECT_NE(text.find("\"UserId\":4"), std::string::npos);
+    EXPECT_EQ(platform::json::Parse(text)["UserId"], Value(4));
 }
 
 }  // namespace

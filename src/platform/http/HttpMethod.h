@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tobrins::platform::http {
+
+enum class HttpMethod { Get, Post };
+
+}  // namespace tobrins::platform::http

@@ -1,0 +1,198 @@
+#include "server/peer/LoopbackGameServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tobrins::server::testing {
+
+struct LoopbackGameServer::State {
+    httplib::Server server;
+    std::thread listener;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable stopping;
+    bool stopped = false;
+    std::map<std::string, Handler> routes;
+    std::deque<Reply> nextReplies;
+    std::vector<Request> received;
+    std::size_t gets = 0;
+
+    Reply Answer(const Request& request) {
+        Handler handler;
+        {
+            const std::lock_guard lock(mutex);
+            received.push_back(request);
+            if (!nextReplies.empty()) {
+                Reply reply = std::move(nextReplies.front());
+                nextReplies.pop_front();
+                return reply;
+            }
+            const auto found = routes.find(request.Endpoint);
+            if (found == routes.end()) {
+                return Status(404, "no route for " + request.Endpoint);
+            }
+            handler = found->second;
+        }
+        return handler(request);
+    }
+
+    void Wait(int milliseconds) {
+        std::unique_lock lock(mutex);
+        stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopped; });
+    }
+
+    void Write(const Reply& reply, httplib::Response& response) {
+        if (reply.DelayMilliseconds > 0) {
+            Wait(reply.DelayMilliseconds);
+        }
+        response.status = reply.Status;
+        if (reply.Fault == ConnectionFault::None) {
+            if (reply.ContentType.empty()) {
+                response.body = reply.Body;
+            } else {
+                response.set_content(reply.Body, reply.ContentType);
+            }
+            return;
+        }
+        const std::size_t sent = reply.Fault == ConnectionFault::TruncateBody ? reply.Body.size() / 2 : 0;
+        const std::string body = reply.Body;
+        response.set_content_provider(std::max<std::size_t>(body.size(), 1), reply.ContentType,
+                                      [body, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset < sent) {
+                                              sink.write(body.data(), sent);
+                                          }
+                                          // Refusing the rest closes the connection mid-answer.
+                                          return false;
+                                      });
+    }
+};
+
+std::string LoopbackGameServer::Request::Header(const std::string& name) const {
+    std::string key = name;
+    std::ranges::transform(key, key.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    const auto found = Headers.find(key);
+    return found == Headers.end() ? std::string() : found->second;
+}
+
+LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.server.Post(R"(/api/(.+))", [&state](const httplib::Request& in, httplib::Response& out) {
+        Request request;
+        request.Endpoint = in.matches[1];
+        request.Body = in.body;
+        for (const auto& [name, value] : in.headers) {
+            std::string key = name;
+            std::ranges::transform(key, key.begin(), [](char c) {
+                return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            });
+            request.Headers.emplace(std::move(key), value);
+        }
+        state.Write(state.Answer(request), out);
+    });
+    state.server.Get(R"(/.*)", [&state](const httplib::Request&, httplib::Response& out) {
+        {
+            const std::lock_guard lock(state.mutex);
+            ++state.gets;
+        }
+        out.set_content("{}", "application/json");
+    });
+    state.port = state.server.bind_to_any_port("127.0.0.1");
+    if (state.port <= 0) {
+        throw std::runtime_error("the loopback game server could not bind a port");
+    }
+    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!state.server.is_running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+LoopbackGameServer::~LoopbackGameServer() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+    }
+    state_->stopping.notify_all();
+    state_->server.stop();
+    if (state_->listener.joinable()) {
+        state_->listener.join();
+    }
+}
+
+int LoopbackGameServer::Port() const {
+    return state_->port;
+}
+
+std::string LoopbackGameServer::BaseUri() const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + "/api/";
+}
+
+void LoopbackGameServer::On(const std::string& endpoint, Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->routes[endpoint] = std::move(handler);
+}
+
+void LoopbackGameServer::ReplyNext(Reply reply, int count) {
+    const std::lock_guard lock(state_->mutex);
+    for (int i = 0; i < count; ++i) {
+        state_->nextReplies.push_back(reply);
+    }
+}
+
+std::vector<LoopbackGameServer::Request> LoopbackGameServer::Received() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->received;
+}
+
+std::vector<LoopbackGameServer::Request> LoopbackGameServer::Received(const std::string& endpoint) const {
+    std::vector<Request> matching;
+    for (Request& request : Received()) {
+        if (request.Endpoint == endpoint) {
+            matching.push_back(std::move(request));
+        }
+    }
+    return matching;
+}
+
+std::size_t LoopbackGameServer::GetCount() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->gets;
+}
+
+LoopbackGameServer::Reply LoopbackGameServer::Json(std::string body) {
+    Reply reply;
+    reply.Body = std::move(body);
+    return reply;
+}
+
+LoopbackGameServer::Reply LoopbackGameServer::ServerError(const std::string& exception,
+                                                          const std::string& text) {
+    Reply reply;
+    reply.Status = 400;
+    reply.Body = nlohmann::json{{"error", {{"exception", exception}, {"text", text}}}}.dump();
+    return reply;
+}
+
+LoopbackGameServer::Reply LoopbackGameServer::Status(int status, std::string body, std::string contentType) {
+    Reply reply;
+    reply.Status = status;
+    reply.Body = std::move(body);
+    reply.ContentType = std::move(contentType);
+    return reply;
+}
+
+}  // namespace tobrins::server::testing
