@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +11,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
-#include "server/ISessionPlayerData.h"
-#include "userdata/AbTestData.h"
-#include "userdata/IAbTestsDataProvider.h"
-#include "userdata/IStatisticsDataProvider.h"
+#include "server/SessionTestRecords.h"
 #include "userdata/StatisticsData.h"
 
 namespace tobrins::server {
@@ -23,52 +19,8 @@ namespace {
 
 using platform::log::LogLevel;
 using platform::numeric::BigInteger;
-
-template <typename TData>
-class SessionTestProxy final : public userdata::IUserDataProxy<TData> {
-public:
-    using View = userdata::ReadOnlyViewOf<TData>;
-
-    TData& ReadWrite() override { return *record_; }
-    void SetReadWrite(TData record) override {
-        record_ = std::make_shared<TData>(std::move(record));
-        view_ = MakeView();
-    }
-    const View& ReadOnly() const override { return *view_; }
-    void RequestSave() override {}
-    void ForceSave() override {}
-    void ForceIsDirty() override {}
-
-private:
-    std::shared_ptr<const View> MakeView() const {
-        if constexpr (std::is_same_v<View, TData>) {
-            return record_;
-        } else {
-            return std::make_shared<View>(record_);
-        }
-    }
-    std::shared_ptr<TData> record_ = std::make_shared<TData>();
-    std::shared_ptr<const View> view_ = MakeView();
-};
-
-class SessionTestRecords final : public userdata::IStatisticsDataProvider,
-                                 public userdata::IAbTestsDataProvider {
-public:
-    userdata::IUserDataProxy<userdata::StatisticsData>& Statistics() override { return statistics; }
-    userdata::IUserDataProxy<userdata::AbTestData>& AbTestData() override { return abTests; }
-
-    SessionTestProxy<userdata::StatisticsData> statistics;
-    SessionTestProxy<userdata::AbTestData> abTests;
-};
-
-class SessionTestPlayer final : public ISessionPlayerData {
-public:
-    std::string CoreBalanceVersion() const override { return "1.2"; }
-    std::string EventBalanceVersion() const override { return "3.4"; }
-    userdata::SessionHistoryClientData Snapshot() const override { return snapshot; }
-
-    userdata::SessionHistoryClientData snapshot;
-};
+using testing::SessionTestPlayer;
+using testing::SessionTestRecords;
 
 class SessionClientDataProviderTest : public ::testing::Test {
 protected:
