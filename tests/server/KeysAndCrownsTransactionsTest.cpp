@@ -1,18 +1,25 @@
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/ErrorData.h"
+#include "common/ErrorReporter.h"
 #include "platform/codec/Digest.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/numeric/BigInteger.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "server/FindException.h"
 #include "server/HttpStatusException.h"
 #include "server/InternalServerErrorException.h"
 #include "server/KeysAndCrownsFinishTransaction.h"
 #include "server/KeysAndCrownsGetTransaction.h"
+#include "server/KeysAndCrownsStartTransaction.h"
 #include "server/KeysAndCrownsUpdateTransaction.h"
 #include "server/MalformedResponseException.h"
 #include "server/NoInternetException.h"
@@ -21,6 +28,7 @@
 namespace tobrins::server {
 namespace {
 
+using platform::numeric::BigInteger;
 using testing::GameServerFixture;
 using testing::LoopbackGameServer;
 
@@ -204,6 +212,117 @@ TEST_F(KeysAndCrownsTransactionsTest, WithoutConnectionNothingIsSent) {
     EXPECT_NE(FindException<NoInternetException>(result.Exception), nullptr);
     EXPECT_TRUE(peer.Received().empty());
     EXPECT_EQ(context.ConnectionState.Value(), ServerState::NoInternet);
+}
+
+class StartTestSource final : public IKeysAndCrownsStartSource {
+public:
+    KeysAndCrownsStartData Read() const override { return data; }
+    KeysAndCrownsStartData data;
+};
+
+class StartTestReporter final : public common::ErrorReporter {
+public:
+    void ReportError(common::ErrorData& error) override { groups.push_back(error.Group); }
+    std::vector<std::string> groups;
+};
+
+std::vector<userdata::EventRatingHistoryEntry> History(
+    std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
+    std::vector<userdata::EventRatingHistoryEntry> history;
+    for (const auto& [key, value] : entries) {
+        history.push_back({key, value});
+    }
+    return history;
+}
+
+config::EventRatingScoresConfig Scores() {
+    config::EventRatingScoresConfig scores;
+    scores[100] = 30;
+    scores[10] = 100;
+    scores[50] = 60;
+    return scores;
+}
+
+TEST(KeysAndCrownsStartScoreTest, CountsTheLastThreeEventsBeforeTheCurrentOne) {
+    struct Case {
+        const char* name;
+        std::vector<userdata::EventRatingHistoryEntry> history;
+        std::int64_t score;
+    };
+    const Case cases[] = {
+        {"five before", History({{"E1", 1}, {"E2", 1}, {"E3", 10}, {"E4", 50}, {"E5", 100}, {"Now", 1}}),
+         190},
+        {"current first", History({{"Now", 1}, {"E1", 1}}), 0},
+        {"current absent", History({{"E1", 10}, {"E2", 11}}), 160},
+        {"above every threshold", History({{"E1", 101}}), 0},
+        {"empty", {}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeysAndCrownsStartTransaction::GetScore("Now", c.history, Scores()), c.score) << c.name;
+    }
+}
+
+TEST(KeysAndCrownsStartScoreTest, OnlyAScoreOver3000IsReported) {
+    StartTestReporter reporter;
+    common::ErrorReporter::SetCurrent(&reporter);
+    platform::log::ScopedLogCapture capture;
+    KeysAndCrownsStartTransaction::ValidateRatingHistory(3000, {});
+    EXPECT_TRUE(reporter.groups.empty());
+    KeysAndCrownsStartTransaction::ValidateRatingHistory(3001, History({{"E1", 4}}));
+    common::ErrorReporter::SetCurrent(nullptr);
+    EXPECT_EQ(reporter.groups, (std::vector<std::string>{"PRUVO2-3726 Events history error"}));
+    EXPECT_TRUE(capture.Contains("Scores: 3001 History: [E1: 4]", platform::log::LogLevel::Error));
+}
+
+TEST(KeysAndCrownsStartScoreTest, TheDifficultyComesFromTheVariantsLevelConfigName) {
+    struct Case {
+        std::optional<std::string> name;
+        bool hasVariant;
+        EventDifficulty difficulty;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"hard", true, EventDifficulty::Hard, false},
+        {"difficultly_9", true, EventDifficulty::Difficultly_9, false},
+        {"Hard", true, EventDifficulty::Default, true},
+        {std::nullopt, false, EventDifficulty::Default, true},
+    };
+    for (const Case& c : cases) {
+        platform::log::ScopedLogCapture capture;
+        std::optional<config::EventVariantConfig> variant;
+        if (c.hasVariant) {
+            variant.emplace();
+            variant->LevelConfigName = c.name;
+        }
+        EXPECT_EQ(KeysAndCrownsStartTransaction::GetEventDifficultySafe(variant), c.difficulty)
+            << c.name.value_or("-");
+        EXPECT_EQ(capture.Count(platform::log::LogLevel::Exception), c.logged ? 1U : 0U)
+            << c.name.value_or("-");
+    }
+}
+
+TEST_F(KeysAndCrownsTransactionsTest, TheStartSendsTheEventWithItsScoreHeldAt3000) {
+    peer.On("keysAndCrowns/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(StateAnswer("Event12", 0));
+    });
+    StartTestSource source;
+    source.data.BalanceId = "2.1";
+    source.data.EventId = "Event12";
+    source.data.EventTypeName = "Forest";
+    source.data.MagicPoints = BigInteger::Parse("5000000000");
+    source.data.Variant.emplace();
+    source.data.Variant->LevelConfigName = "normal";
+    source.data.ScoresConfig[10] = 2000;
+    source.data.RatingHistory = History({{"E1", 1}, {"E2", 1}});
+
+    KeysAndCrownsStartTransaction transaction(source, server, context);
+    EXPECT_TRUE(Await(sender.ExecuteTransaction(static_cast<IServerTransaction&>(transaction))));
+    const nlohmann::json p = Body(peer.Received("keysAndCrowns/start").at(0))["p"];
+    EXPECT_EQ(p, nlohmann::json::parse(R"({"balanceId":"2.1","eventId":"Event12","difficulty":2,
+                                          "params":{"magic":2147483647,"scores":3000}})"));
+    EXPECT_TRUE(
+        capture_.Contains("Can't get rotation for event type \"Forest\"", platform::log::LogLevel::Error));
+    EXPECT_TRUE(capture_.Contains("magic 5000000000", platform::log::LogLevel::Warning));
 }
 
 }  // namespace
