@@ -32,8 +32,13 @@ const json::Value* FindKey(const json::Value& document, const std::string& key) 
     return nullptr;
 }
 
-// Reads every member through its own type, after making sure none is missing, so the ordinary
-// reading rules (numbers as text, unknown keys ignored, bad values warned about) still hold.
+// The members a document may leave out, and the default they keep then.
+bool IsOptional(const reflect::MemberInfo& member) {
+    return member.Key() == "gameServerUri";
+}
+
+// Reads every member through its own type, after making sure none but the optional ones is missing, so the
+// ordinary reading rules (numbers as text, unknown keys ignored, bad values warned about) still hold.
 void ReadRequired(const json::Value& document, AppConfig& config) {
     if (!document.IsObject()) {
         throw json::JsonError("an application config must be an object, not " +
@@ -46,7 +51,7 @@ void ReadRequired(const json::Value& document, AppConfig& config) {
     for (const reflect::MemberInfo* member : info.Members()) {
         if (const json::Value* value = FindKey(document, member->Key())) {
             present.emplace_back(member, value);
-        } else {
+        } else if (!IsOptional(*member)) {
             missing += (missing.empty() ? "\"" : ", \"") + member->Key() + "\"";
             ++missingCount;
         }
@@ -93,6 +98,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
                &AppConfig::ServerRemoteConfigsRequestIntervalInMinutes,
                "serverRemoteConfigsRequestIntervalInMinutes")
         .Field("AdQualityAppKeyIOS", &AppConfig::AdQualityAppKeyIOS, "adQualityAppKeyIOS")
+        .Field("GameServerUri", &AppConfig::GameServerUri, "gameServerUri")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

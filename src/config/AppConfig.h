@@ -12,8 +12,9 @@
 namespace tobrins::config {
 
 // The settings of the application itself. Unlike the balance configs, a document must give every
-// member: a missing one fails the read with a JsonError that names it, because a silent default
-// here (a zero fetch time-out, a zero frame rate) would break the start without saying why.
+// member but the optional ones (GameServerUri): a missing one fails the read with a JsonError that names it,
+// because a silent default here (a zero fetch time-out, a zero frame rate) would break the start without
+// saying why.
 class AppConfig {
 public:
     std::int32_t TargetFps = 0;
@@ -29,6 +30,9 @@ public:
     // The ad-quality service's application key for the iOS build, unless the balance parameters
     // give another.
     std::string AdQualityAppKeyIOS;
+    // The game server's base address (ending in "/api/"). The one member a document may leave out:
+    // without it the game runs offline.
+    std::string GameServerUri;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

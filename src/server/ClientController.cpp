@@ -12,7 +12,7 @@ using platform::log::Logger;
 platform::task::Task<platform::http::HttpResponse> ClientController::SendRequest(
     platform::http::HttpRequest request, platform::task::CancellationToken token) {
     if (request.TimeoutMilliseconds <= 0) {
-        request.TimeoutMilliseconds = RequestTimeoutMilliseconds;
+        request.TimeoutMilliseconds = timeoutMilliseconds_;
     }
     platform::http::HttpResponse response = co_await client_.Send(std::move(request), std::move(token));
     if (!response.IsSuccessStatus()) {

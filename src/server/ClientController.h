@@ -21,7 +21,9 @@ public:
     // The time-out the game-server requests run with.
     static constexpr int RequestTimeoutMilliseconds = 10000;
 
-    explicit ClientController(platform::http::IHttpClient& client) : client_(client) {}
+    explicit ClientController(platform::http::IHttpClient& client,
+                              int timeoutMilliseconds = RequestTimeoutMilliseconds)
+        : client_(client), timeoutMilliseconds_(timeoutMilliseconds) {}
     ClientController(const ClientController&) = delete;
     ClientController& operator=(const ClientController&) = delete;
 
@@ -33,6 +35,7 @@ public:
 
 private:
     platform::http::IHttpClient& client_;
+    int timeoutMilliseconds_;
 };
 
 }  // namespace tobrins::server

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/IInternetReachability.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -8,12 +12,22 @@
 #include "platform/task/Task.h"
 #include "platform/task/Waits.h"
 
+namespace tobrins::platform::http {
+class IHttpClient;
+}
+
 namespace tobrins::server {
 
 // Whether the game can reach the internet: the result of the latest ping, and its changes.
+//
+// A ping is an HTTP GET of each address: any answer, of any status, within the time-out counts as
+// reachable. Without addresses (no game server configured) nothing is pinged and the device counts
+// as offline, as a game without a server has nothing to reach.
 class ConnectionChecker : public common::IInternetReachability {
 public:
     ConnectionChecker() = default;
+    ConnectionChecker(platform::http::IHttpClient& client, std::vector<std::string> pingAddresses)
+        : client_(&client), pingAddresses_(std::move(pingAddresses)) {}
     ~ConnectionChecker() override { pings_.Cancel(); }
     ConnectionChecker(const ConnectionChecker&) = delete;
     ConnectionChecker& operator=(const ConnectionChecker&) = delete;
@@ -46,10 +60,8 @@ public:
     }
 
 protected:
-    // There is no network layer yet, so no ping can be sent: the device counts as offline.
-    virtual platform::task::Task<bool> SendPing(int /*timeoutMilliseconds*/) {
-        return platform::task::Task<bool>::FromResult(false);
-    }
+    // True as soon as one address answers; false when none did within the time-out.
+    virtual platform::task::Task<bool> SendPing(int timeoutMilliseconds);
 
 private:
     void SetReachable(bool reachable) {
@@ -68,6 +80,8 @@ private:
         }
     }
 
+    platform::http::IHttpClient* client_ = nullptr;
+    std::vector<std::string> pingAddresses_;
     bool reachable_ = false;
     bool pingServiceStarted_ = false;
     platform::reactive::Subject<bool> statusChanged_;

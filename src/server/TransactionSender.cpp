@@ -9,6 +9,7 @@
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
+#include "platform/time/FrameClock.h"
 #include "server/FindException.h"
 #include "server/HttpStatusException.h"
 #include "server/IAuthorizationStateProvider.h"
@@ -120,8 +121,14 @@ void TransactionSender::Dispose() {
 task::Task<> TransactionSender::RunTransactionQueue(task::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         std::exception_ptr failure;
+        const std::int64_t frame = platform::time::FrameClock::Current().FrameCount();
         try {
             co_await RunTransaction(token);
+            // A round that awaited nothing (a transaction that completed at once) must not turn
+            // the queue into a loop that never gives the frame back.
+            if (platform::time::FrameClock::Current().FrameCount() == frame) {
+                co_await task::DelayFrame(1, token);
+            }
         } catch (const task::OperationCanceledException&) {
             if (token.IsCancellationRequested()) {
                 co_return;

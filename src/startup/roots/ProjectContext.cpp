@@ -32,6 +32,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Logger.h"
+#include "platform/http/CurlHttpClient.h"
+#include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
 #include "server/ServerTimeSynchronizer.h"
@@ -114,6 +116,7 @@ ProjectContext::Template ProjectContext::Template::FromContent(
     result.GlobalAddressables =
         ReadTemplateAsset<state::GlobalAddressablesPack>(state::GlobalAddressablesPack::Key);
     result.CodeVersionConfig = startup::CodeVersionConfig::Load(contentDirectory);
+    result.GameServerUri = ReadGameServerUri(result.GlobalAddressables.get());
     result.ContentDirectory = contentDirectory;
     result.PackagedFilesDirectory = contentDirectory / "progress";
     return result;

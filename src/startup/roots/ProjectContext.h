@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
@@ -55,7 +56,11 @@ class IAudioDataLoader;
 namespace tobrins::platform::assets {
 class LocalContentDelivery;
 }
+namespace tobrins::platform::http {
+class CurlHttpClient;
+}
 namespace tobrins::server {
+class ClientController;
 class ConnectionChecker;
 class ServerContext;
 class ServerTimeSynchronizer;
@@ -158,10 +163,15 @@ public:
         std::filesystem::path ContentDirectory;
         // Where the prepared progress archives ship.
         std::filesystem::path PackagedFilesDirectory;
+        // The game server's base address from the application config; empty: the game runs offline.
+        std::string GameServerUri;
 
         // The template of the content pack at the directory, read now through the current asset
         // loader. A document that cannot be read is logged and stays empty.
         static Template FromContent(const std::filesystem::path& contentDirectory);
+        // The game server the pack's application config names; empty when it names none or cannot
+        // be read.
+        static std::string ReadGameServerUri(const state::GlobalAddressablesPack* pack);
     };
 
     explicit ProjectContext(Template rootTemplate);
@@ -388,6 +398,9 @@ private:
     void InitializeLocale();
     platform::task::Task<> RunBootstrap();
     void BuildStartupSequence();
+    // The HTTP client, the connection check and the game-server client, online when the template
+    // names a game server.
+    void BuildGameServerClient();
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> CheckToRestore();
 
@@ -402,6 +415,9 @@ private:
     std::unique_ptr<userdata::UserDataSaver> userDataSaver_;
     std::unique_ptr<startup::PlayerProgressIssueDebuggingService> playerProgressIssueDebuggingService_;
     std::unique_ptr<userdata::AppMetricaSessionDataController> appMetricaSessionDataController_;
+    // Before the services that send through them, so that those go first.
+    std::unique_ptr<platform::http::CurlHttpClient> httpClient_;
+    std::unique_ptr<server::ClientController> clientController_;
     std::unique_ptr<server::ConnectionChecker> connectionChecker_;
     std::unique_ptr<server::TobrinsServer> tobrinsServer_;
     std::unique_ptr<server::TransactionSender> transactionSender_;

@@ -90,8 +90,7 @@ void ProjectContext::InitializeBindings() {
     playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();
     appMetricaSessionDataController_ =
         std::make_unique<userdata::AppMetricaSessionDataController>(UserDataSaver());
-    connectionChecker_ = std::make_unique<server::ConnectionChecker>();
-    tobrinsServer_ = std::make_unique<server::TobrinsServer>();
+    BuildGameServerClient();
     transactionSender_ = std::make_unique<server::TransactionSender>();
     serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
                                                                    TobrinsServer(), TransactionSender());

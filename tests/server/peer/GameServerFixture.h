@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -30,6 +32,8 @@ public:
 class GameServerFixture : public platform::task::FrameLoopFixture {
 protected:
     static constexpr const char* ClientVersion = "1.2.3";
+    // Short, so that a test of the time-out is quick; every other answer of the peer is at once.
+    static constexpr int RequestTimeoutMilliseconds = 1500;
 
     // Runs frames (in real time, since the peer answers in real time) until the task is done or
     // the limit has passed; then the task's result, or its failure thrown.
@@ -47,10 +51,21 @@ protected:
         return task.GetResult();
     }
 
+    // The failure the task ends with; null when it succeeds.
+    template <typename T>
+    std::exception_ptr FailureOf(platform::task::Task<T> task) {
+        try {
+            Await(std::move(task));
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
+
     LoopbackGameServer peer;
     SwitchableReachability reachability;
     platform::http::CurlHttpClient http;
-    ClientController client{http};
+    ClientController client{http, RequestTimeoutMilliseconds};
     TobrinsServer server{client, reachability, TobrinsServerSettings{peer.BaseUri(), ClientVersion}};
     ServerContext context;
     TransactionSender sender;
