@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/AppConfig.h"
+
 namespace tobrins::server {
 
 // What the client shares with the game server to prove its requests: the text that follows the
@@ -12,6 +14,10 @@ struct GameServerSecrets {
     std::string AuthKeySalt;
     std::int32_t SignCrownsFactor = 0;
     std::int32_t SignUserIdFactor = 0;
+
+    static GameServerSecrets From(const config::AppConfig& app) {
+        return {app.GameServerAuthKeySalt, app.GameServerSignCrownsFactor, app.GameServerSignUserIdFactor};
+    }
 };
 
 }  // namespace tobrins::server

@@ -18,6 +18,20 @@
 
 namespace tobrins::server {
 
+// The connection state: observable, and set and compared as the plain state it holds.
+class ConnectionStateProperty : public platform::reactive::ReactiveProperty<ServerState> {
+public:
+    using ReactiveProperty::ReactiveProperty;
+
+    ConnectionStateProperty& operator=(ServerState value) {
+        SetValue(value);
+        return *this;
+    }
+    friend bool operator==(const ConnectionStateProperty& property, ServerState value) {
+        return property.Value() == value;
+    }
+};
+
 // What the game knows about its session with the game server. One lives for the whole run; the
 // transactions write it, the rating and analytics read and watch it. Nothing of it is saved.
 class ServerContext {
@@ -29,7 +43,7 @@ public:
 
     // Replaced as a whole after each keys-and-crowns answer, never edited in place.
     platform::reactive::ReactiveProperty<server::KeysAndCrowns> KeysAndCrowns;
-    platform::reactive::ReactiveProperty<ServerState> ConnectionState{ServerState::Undefined};
+    ConnectionStateProperty ConnectionState{ServerState::Undefined};
     ServerContextHistory History;
 
     // The access token that requests carry; none until sign-in. Never logged nor recorded.

@@ -14,11 +14,11 @@ std::exception_ptr ApplyFailureToContext(ServerContext& context, std::exception_
         if (refusal->Type() == InternalServerErrorException::ErrorType::MultiSessionException) {
             context.ResetSession();
         }
-        context.ConnectionState.SetValue(ServerState::ServerError);
+        context.ConnectionState = ServerState::ServerError;
     } else if (FindException<NoInternetConnectionException>(failure) != nullptr ||
                FindException<platform::http::HttpRequestException>(failure) != nullptr ||
                FindException<platform::task::OperationCanceledException>(failure) != nullptr) {
-        context.ConnectionState.SetValue(ServerState::NoInternet);
+        context.ConnectionState = ServerState::NoInternet;
     }
     if (FindException<platform::task::OperationCanceledException>(failure) != nullptr) {
         // Kept as it is, so that the task ends canceled rather than failed.

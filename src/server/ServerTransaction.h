@@ -59,7 +59,7 @@ public:
             co_await server_.Send<TResponse>(request, context_.AuthToken, context_.CurrentSessionId());
         context_.RecordResponse(request, response);
         UpdateContext(request, response);
-        context_.ConnectionState.SetValue(ServerState::Ok);
+        context_.ConnectionState = ServerState::Ok;
         co_return response;
     }
 

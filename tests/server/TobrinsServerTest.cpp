@@ -53,7 +53,7 @@ TEST_F(TobrinsServerTest, TimeRequestGoesOutAsTheEnvelopeWithTheProtocolHeaders)
     const TimeResponse response = Await(transaction.Send());
 
     EXPECT_EQ(response.Time, 1767000000);
-    EXPECT_EQ(context.ConnectionState.Value(), ServerState::Ok);
+    EXPECT_EQ(context.ConnectionState, ServerState::Ok);
     const auto received = peer.Received("time/current");
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].Body, R"({"p":{},"at":"secret-token"})");
@@ -70,7 +70,7 @@ TEST_F(TobrinsServerTest, WithoutConnectionNothingLeavesTheDevice) {
 
     EXPECT_THROW(Await(transaction.Send()), NoInternetException);
     EXPECT_TRUE(peer.Received().empty());
-    EXPECT_EQ(context.ConnectionState.Value(), ServerState::NoInternet);
+    EXPECT_EQ(context.ConnectionState, ServerState::NoInternet);
 }
 
 // "at" only with a token and only for requests that carry one; null members nowhere, at any depth.
