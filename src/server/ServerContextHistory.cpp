@@ -1,5 +1,6 @@
 #include "server/ServerContextHistory.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/log/Logger.h"
@@ -36,7 +37,13 @@ std::int32_t ServerContextHistory::CurrentCrowns() {
     if (!crowns_) {
         return 0;
     }
-    const platform::numeric::BigInteger crowns = crowns_();
+    platform::numeric::BigInteger crowns{0};
+    try {
+        crowns = crowns_();
+    } catch (const std::exception& error) {
+        // A request can go out before the player's records are loaded (the start-up's time request).
+        ServerContextHistoryLog().Warning("The crowns could not be read for the history: {}", error.what());
+    }
     if (!crowns.FitsInt32()) {
         if (!crownsSaturationLogged_) {
             ServerContextHistoryLog().Warning(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,15 @@ TEST(ServerContextHistoryTest, RecordsTheCrownsHeldAtTheEndsOfThe32BitRange) {
     EXPECT_EQ(records[2].Crowns, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(records[3].Crowns, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(capture.Count(platform::log::LogLevel::Warning), 1U);
+}
+
+TEST(ServerContextHistoryTest, CrownsThatCannotBeReadYetAreRecordedAsZero) {
+    ServerContext context([]() -> BigInteger { throw std::runtime_error("records not loaded"); });
+    platform::log::ScopedLogCapture capture;
+    context.History.ContextDataChange(ScoreUpdate{});
+    ASSERT_EQ(context.History.Records().size(), 1U);
+    EXPECT_EQ(context.History.Records()[0].Crowns, 0);
+    EXPECT_TRUE(capture.Contains("records not loaded", platform::log::LogLevel::Warning));
 }
 
 TEST(ServerContextHistoryTest, TheRecordsTextNamesEveryMemberInOrder) {

@@ -14,6 +14,7 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/reactive/Unit.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "server/AppsFlyerEventTransaction.h"
 #include "server/CancelRemoveTransaction.h"
@@ -186,6 +187,34 @@ TEST_F(SessionAndProfileTransactionsTest, TheStartsAnswerFillsTheContextAndKeeps
     EXPECT_EQ(result.Response->Game.ServerProfile.Version, 1);
     EXPECT_EQ(result.Response->Game.Session, Session::Null());
     EXPECT_FALSE(result.Response->Game.ServerProfile.Data.Data.HasRemoteProgress());
+}
+
+TEST_F(SessionAndProfileTransactionsTest, AMultiSessionRefusalEndsTheSessionUntilTheNextStart) {
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(R"({"game": {"session": {"id": 31}}})");
+    });
+    peer.On("email/sendFeedback",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
+    int multiSessions = 0;
+    platform::reactive::Disposable subscription =
+        sender.MultiSessionExceptionStream().Subscribe([&](platform::reactive::Unit) { ++multiSessions; });
+
+    GameStartTransaction start = Start(GameStartType::Default);
+    EXPECT_TRUE(Await(sender.ExecuteTransaction(static_cast<IServerTransaction&>(start))));
+    SendFeedbackTransaction first(server, context, "a");
+    EXPECT_TRUE(Await(sender.ExecuteTransaction(first)).Success);
+    EXPECT_EQ(peer.Received("email/sendFeedback").back().Header("Sid"), "31");
+
+    peer.ReplyNext(LoopbackGameServer::ServerError("Auth/MultiSessionException", "another device"));
+    SendFeedbackTransaction refused(server, context, "b");
+    EXPECT_FALSE(Await(sender.ExecuteTransaction(refused)).Success);
+    EXPECT_EQ(multiSessions, 1);
+    EXPECT_EQ(context.Session, Session::Null());
+    EXPECT_EQ(context.ConnectionState.Value(), ServerState::ServerError);
+
+    SendFeedbackTransaction after(server, context, "c");
+    EXPECT_TRUE(Await(sender.ExecuteTransaction(after)).Success);
+    EXPECT_EQ(peer.Received("email/sendFeedback").back().Header("Sid"), "0");
 }
 
 TEST_F(SessionAndProfileTransactionsTest, ALoginThatMustNotUpdateTheContextLeavesTheEventState) {
