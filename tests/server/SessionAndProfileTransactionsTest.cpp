@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,6 +12,9 @@
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ServerTime.h"
 #include "platform/codec/Digest.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
@@ -28,9 +32,13 @@
 #include "server/SaveDeepLinkCodeTransaction.h"
 #include "server/SaveProfileTransaction.h"
 #include "server/SendFeedbackTransaction.h"
+#include "server/ServerProfileService.h"
 #include "server/SessionClientDataProvider.h"
 #include "server/SessionTestRecords.h"
 #include "server/peer/GameServerFixture.h"
+#include "userdata/ProfileCreateMode.h"
+#include "userdata/UserDataElementInfo.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::server {
 namespace {
@@ -288,6 +296,63 @@ TEST_F(SessionAndProfileTransactionsTest, AProfileSaveSendsTheFilesAndHoldsLarge
     EXPECT_FALSE(Await(sender.ExecuteTransaction(static_cast<IServerTransaction&>(failing))));
     ASSERT_TRUE(refused.Task().IsCompleted());
     EXPECT_FALSE(refused.Task().GetResult());
+}
+
+// The save folders go to the server inside a profile save and come back inside a game start's
+// answer, through the peer, onto a device whose save folder has another name.
+TEST_F(SessionAndProfileTransactionsTest, TheProfileTravelsThroughTheServerAndAppliesOnAnotherDevice) {
+    platform::device::test_support::TemporaryDirectory first;
+    platform::device::test_support::TemporaryDirectory second;
+    const std::filesystem::path origin = first.Path() / "files";
+    ASSERT_TRUE(platform::device::FileSystem::CreateDirectories(origin / "Main"));
+    ASSERT_TRUE(platform::device::FileSystem::WriteAllText(origin / "resources.json", R"({"gems":5})"));
+    ASSERT_TRUE(
+        platform::device::FileSystem::WriteAllText(origin / "authorization.json", R"({"t":"SECRET-AT"})"));
+    ASSERT_TRUE(
+        platform::device::FileSystem::WriteAllText(origin / "Main" / "persistent.json", R"({"level":4})"));
+    userdata::UserDataSaver::SetSaveDirectoryForTests(origin);
+
+    ServerProfileService profiles;
+    UserDataModel model;
+    for (userdata::ProfileCreateMode mode :
+         {userdata::ProfileCreateMode::OnlyGlobal, userdata::ProfileCreateMode::OnlyMain}) {
+        std::string profile;
+        ASSERT_TRUE(profiles.CreateServerProfileWithValidation(mode, profile));
+        model.SetDataString(mode, profile);
+    }
+    std::string stored;
+    peer.On("profile/save", [&stored](const LoopbackGameServer::Request& request) {
+        stored = nlohmann::json::parse(request.Body)["p"]["mobileProfile"]["files"].dump();
+        return LoopbackGameServer::Json(R"({"version": 2})");
+    });
+    ProfileSaveTestSource source;
+    SaveProfileTransaction save(server, context, model, source, nullptr);
+    ASSERT_TRUE(Await(sender.ExecuteTransaction(save)).Success);
+    ASSERT_FALSE(stored.empty());
+
+    peer.On("game/start", [&stored](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(R"({"game": {"profile": {"version": 2, "mobileData": {"files": )" +
+                                        stored + "}}}}");
+    });
+    GameStartTransaction start = Start(GameStartType::Default);
+    const auto started = Await(sender.ExecuteTransaction(start));
+    ASSERT_TRUE(started.Success);
+
+    const std::filesystem::path receiver = second.Path() / "other-device";
+    ASSERT_TRUE(platform::device::FileSystem::CreateDirectories(receiver));
+    userdata::UserDataSaver::SetSaveDirectoryForTests(receiver);
+    for (const auto& [key, profile] : started.Response->Game.ServerProfile.Data.Data.Entries) {
+        std::vector<userdata::UserDataElementInfo> elements;
+        ASSERT_TRUE(profiles.TryDecompressString(profile, elements)) << key;
+        profiles.SaveServerProfile(elements);
+    }
+    userdata::UserDataSaver::SetSaveDirectoryForTests({});
+    EXPECT_EQ(
+        platform::device::FileSystem::ReadAllText(receiver / "resources.json").value_or(""),
+        platform::json::Dump(platform::json::Parse(R"({"gems":5})"), platform::json::Formatting::Indented));
+    EXPECT_TRUE(platform::device::FileSystem::FileExists(receiver / "Main" / "persistent.json"));
+    EXPECT_FALSE(platform::device::FileSystem::FileExists(receiver / "authorization.json"));
+    ExpectNoSecretsKept();
 }
 
 TEST_F(SessionAndProfileTransactionsTest, TheSmallTransactionsSendTheirMembersAndReadTheirAnswers) {
