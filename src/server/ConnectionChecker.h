@@ -33,6 +33,8 @@ public:
     ConnectionChecker& operator=(const ConnectionChecker&) = delete;
 
     bool IsInternetReachable() const override { return reachable_; }
+    // Whether the periodic pings have been started.
+    bool IsInitialized() const { return pingServiceStarted_; }
     platform::reactive::Observable<bool> ConnectionStatusChanged() const { return statusChanged_; }
 
     // Answers whether the internet answered within the time-out, and keeps that as the current state.

@@ -120,3 +120,25 @@ TEST(AppConfigTest, TheDefaultPackHasAConfigThatReads) {
 
 }  // namespace
 }  // namespace tobrins::config
+
+namespace tobrins::config {
+namespace {
+
+// The game server's address is the one member a document may leave out: the game then runs offline.
+TEST(AppConfigTest, TheGameServerIsOptionalAndAbsentFromTheDefaultPack) {
+    const std::optional<AppConfig> without = json::FromDom<AppConfig>(FullDocument());
+    ASSERT_TRUE(without.has_value());
+    EXPECT_TRUE(without->GameServerUri.empty());
+
+    json::Value document = FullDocument();
+    document.Set("gameServerUri", "http://127.0.0.1:8080/api/");
+    const std::optional<AppConfig> with = json::FromDom<AppConfig>(document);
+    ASSERT_TRUE(with.has_value());
+    EXPECT_EQ(with->GameServerUri, "http://127.0.0.1:8080/api/");
+    EXPECT_EQ(json::FromJson<AppConfig>(json::ToJson(*with))->GameServerUri, with->GameServerUri);
+
+    EXPECT_TRUE(test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").GameServerUri.empty());
+}
+
+}  // namespace
+}  // namespace tobrins::config

@@ -25,6 +25,7 @@ struct LoopbackGameServer::State {
     std::condition_variable stopping;
     bool stopped = false;
     std::map<std::string, Handler> routes;
+    Handler getHandler;
     std::deque<Reply> nextReplies;
     std::vector<Request> received;
     std::size_t gets = 0;
@@ -103,12 +104,20 @@ LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
         }
         state.Write(state.Answer(request), out);
     });
-    state.server.Get(R"(/.*)", [&state](const httplib::Request&, httplib::Response& out) {
+    state.server.Get(R"(/.*)", [&state](const httplib::Request& in, httplib::Response& out) {
+        Handler handler;
         {
             const std::lock_guard lock(state.mutex);
             ++state.gets;
+            handler = state.getHandler;
         }
-        out.set_content("{}", "application/json");
+        if (!handler) {
+            out.set_content("{}", "application/json");
+            return;
+        }
+        Request request;
+        request.Endpoint = in.path;
+        state.Write(handler(request), out);
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     if (state.port <= 0) {
@@ -144,6 +153,11 @@ std::string LoopbackGameServer::BaseUri() const {
 void LoopbackGameServer::On(const std::string& endpoint, Handler handler) {
     const std::lock_guard lock(state_->mutex);
     state_->routes[endpoint] = std::move(handler);
+}
+
+void LoopbackGameServer::OnGet(Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->getHandler = std::move(handler);
 }
 
 void LoopbackGameServer::ReplyNext(Reply reply, int count) {

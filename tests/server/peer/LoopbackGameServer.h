@@ -55,6 +55,8 @@ public:
 
     // The handler of one endpoint (a later one replaces it). Endpoints without one answer 404.
     void On(const std::string& endpoint, Handler handler);
+    // What a GET of any path answers instead of the empty JSON object; Endpoint is the path.
+    void OnGet(Handler handler);
     // The next `count` requests of any endpoint get this reply instead of their handler's.
     void ReplyNext(Reply reply, int count = 1);
 

@@ -68,6 +68,9 @@ protected:
     ProjectContext::Template MakeTemplate() const {
         ProjectContext::Template rootTemplate = ProjectContext::Template::FromContent(Content());
         rootTemplate.PackagedFilesDirectory = packaged_.Path();
+        if (!gameServerUri_.empty()) {
+            rootTemplate.GameServerUri = gameServerUri_;
+        }
         return rootTemplate;
     }
 
@@ -136,6 +139,8 @@ protected:
     platform::device::DeviceInfo device_{&preferences_};
     platform::assets::AssetLoader loader_{Content()};
     ProjectContext* root_ = nullptr;
+    // The game server the root is built with; empty keeps the pack's (none: offline).
+    std::string gameServerUri_;
 };
 
 }  // namespace tobrins::startup::test_support

@@ -1,0 +1,98 @@
+#include "startup/roots/ProjectContext.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "common/ServerTime.h"
+#include "platform/log/LogLevel.h"
+#include "server/ServerTimeSynchronizer.h"
+#include "server/peer/LoopbackGameServer.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::log::LogLevel;
+using server::testing::LoopbackGameServer;
+
+// The start-up of the whole game with a game server on this machine.
+class ProjectContextGameServerTest : public test_support::RootsFixture {
+protected:
+    // Frames in real time: the peer answers in real time, not in frames.
+    bool RunUntilInRealTime(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    std::size_t LinesContaining(const std::string& text) const {
+        std::size_t count = 0;
+        for (const auto& message : log_.Messages()) {
+            count += message.text.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Far from the device's clock, so that the start-up's base shows which one it took.
+    static constexpr std::int64_t ServerNow = 2'000'000'000;
+};
+
+TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServersTime) {
+    LoopbackGameServer peer;
+    peer.On("time/current", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
+    });
+    gameServerUri_ = peer.BaseUri();
+
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
+
+    EXPECT_TRUE(root_->ServerTime().HasServerTime());
+    EXPECT_LE(common::ServerTime::GameStartupUtc(), ServerNow);
+    EXPECT_GT(common::ServerTime::GameStartupUtc(), ServerNow - 600);
+    const auto asked = peer.Received("time/current");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0].Header("CV"), root_->CodeVersionConfig().Version);
+    // The connection check asked the same server.
+    EXPECT_GT(peer.GetCount(), 0U);
+    EXPECT_EQ(LinesContaining("The game server is " + peer.BaseUri()), 1U);
+    EXPECT_EQ(LinesContaining("runs offline"), 0U);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+    EXPECT_EQ(log_.Count(LogLevel::Exception), 0U);
+}
+
+TEST_F(ProjectContextGameServerTest, AServerThatDoesNotAnswerLeavesTheGameOnTheDevicesClock) {
+    std::string address;
+    {
+        LoopbackGameServer gone;
+        address = gone.BaseUri();
+    }
+    gameServerUri_ = address;
+
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
+
+    EXPECT_FALSE(root_->ServerTime().HasServerTime());
+    EXPECT_LT(common::ServerTime::GameStartupUtc(), ServerNow - 100'000'000);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(ProjectContextGameServerTest, TheDefaultPackRunsOfflineAndSaysSoOnce) {
+    EXPECT_TRUE(MakeTemplate().GameServerUri.empty());
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+
+    EXPECT_FALSE(root_->ServerTime().HasServerTime());
+    EXPECT_EQ(LinesContaining("No game server is configured: the game runs offline"), 1U);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
