@@ -5,6 +5,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 #include "server/Endpoints.h"
+#include "server/RequestObject.h"
 #include "server/ServerTransaction.h"
 #include "server/TobrinsServerRequest.h"
 #include "server/TobrinsServerResponse.h"
@@ -29,12 +30,12 @@ struct SendFeedbackResponse : TobrinsServerResponse {
     }
 };
 
-// Sends the feedback form: the caller gives the form's text (one "key: value" line per field, in
-// key order).
+// Sends the feedback form as the text of its fields (one "key: value" line per field, in key
+// order).
 class SendFeedbackTransaction final : public ServerTransaction<SendFeedbackRequest, SendFeedbackResponse> {
 public:
-    SendFeedbackTransaction(TobrinsServer& server, ServerContext& context, std::string text)
-        : ServerTransaction(server, context), text_(std::move(text)) {}
+    SendFeedbackTransaction(TobrinsServer& server, ServerContext& context, const RequestObject& requestObject)
+        : ServerTransaction(server, context), text_(requestObject.Stringify()) {}
 
     SendFeedbackRequest CreateRequest() const override {
         SendFeedbackRequest request;

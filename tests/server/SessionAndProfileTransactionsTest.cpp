@@ -29,6 +29,7 @@
 #include "server/MigrationTransaction.h"
 #include "server/ProfileSaveData.h"
 #include "server/RemoveProgressTransaction.h"
+#include "server/RequestObject.h"
 #include "server/SaveDeepLinkCodeTransaction.h"
 #include "server/SaveProfileTransaction.h"
 #include "server/SendFeedbackTransaction.h"
@@ -209,18 +210,18 @@ TEST_F(SessionAndProfileTransactionsTest, AMultiSessionRefusalEndsTheSessionUnti
 
     GameStartTransaction start = Start(GameStartType::Default);
     EXPECT_TRUE(Await(sender.ExecuteTransaction(static_cast<IServerTransaction&>(start))));
-    SendFeedbackTransaction first(server, context, "a");
+    SendFeedbackTransaction first(server, context, RequestObject());
     EXPECT_TRUE(Await(sender.ExecuteTransaction(first)).Success);
     EXPECT_EQ(peer.Received("email/sendFeedback").back().Header("Sid"), "31");
 
     peer.ReplyNext(LoopbackGameServer::ServerError("Auth/MultiSessionException", "another device"));
-    SendFeedbackTransaction refused(server, context, "b");
+    SendFeedbackTransaction refused(server, context, RequestObject());
     EXPECT_FALSE(Await(sender.ExecuteTransaction(refused)).Success);
     EXPECT_EQ(multiSessions, 1);
     EXPECT_EQ(context.Session, Session::Null());
     EXPECT_EQ(context.ConnectionState.Value(), ServerState::ServerError);
 
-    SendFeedbackTransaction after(server, context, "c");
+    SendFeedbackTransaction after(server, context, RequestObject());
     EXPECT_TRUE(Await(sender.ExecuteTransaction(after)).Success);
     EXPECT_EQ(peer.Received("email/sendFeedback").back().Header("Sid"), "0");
 }
@@ -390,7 +391,10 @@ TEST_F(SessionAndProfileTransactionsTest, TheSmallTransactionsSendTheirMembersAn
     AppsFlyerEventTransaction event("af-1", server, context, "server_level_3");
     EXPECT_EQ(Await(sender.ExecuteTransaction(event)).Response->Time, 5);
 
-    SendFeedbackTransaction feedback(server, context, "mail: a@b.c\ntext: hi\n");
+    RequestObject form;
+    form.Set("text", "hi");
+    form.Set("mail", "a@b.c");
+    SendFeedbackTransaction feedback(server, context, form);
     EXPECT_TRUE(Await(sender.ExecuteTransaction(feedback)).Success);
 
     const std::vector<std::pair<const char*, nlohmann::json>> bodies{
