@@ -28,6 +28,7 @@
 #include "platform/engine/Scene.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
+#include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
@@ -145,6 +146,7 @@ void ProjectContext::InitializeBindings() {
     logHandlerLoader_ = std::make_unique<startup::LogHandlerLoader>(SpecificConfigContainer(), LogHandler());
     serverContext_ = std::make_unique<server::ServerContext>(
         [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
+    serverProfileService_ = std::make_unique<server::ServerProfileService>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     tobrinsInitializeAnalyticsController_ =
         std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
