@@ -1,8 +1,10 @@
 #include "server/TobrinsServer.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -297,7 +299,13 @@ TEST_F(TobrinsServerTest, ADisposedClientCancelsWhatIsInFlightAndEverythingAfter
     peer.ReplyNext(late);
     TimeTransaction inFlight(server, context);
     auto pending = inFlight.Send();
-    RunFrames(3);
+    // Disposed only once the request is at the server, waiting for its answer.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (peer.Received().empty() && std::chrono::steady_clock::now() < giveUp) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(peer.Received().size(), 1U);
     server.Dispose();
 
     const std::exception_ptr canceled = FailureOf(std::move(pending));

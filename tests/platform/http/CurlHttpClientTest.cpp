@@ -82,7 +82,7 @@ TEST_F(CurlHttpClientTest, AFormAndAGetReachTheServerAsTheyWereBuilt) {
 
 TEST_F(CurlHttpClientTest, RequestsRunSideBySide) {
     LoopbackGameServer::Reply slow = LoopbackGameServer::Json(R"({"slow":true})");
-    slow.DelayMilliseconds = 300;
+    slow.DelayMilliseconds = 1000;
     peer.On("slow", [slow](const LoopbackGameServer::Request&) { return slow; });
     peer.On("fast",
             [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"fast":true})"); });
