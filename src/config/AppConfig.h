@@ -33,6 +33,12 @@ public:
     // The game server's base address (ending in "/api/"). The one member a document may leave out:
     // without it the game runs offline.
     std::string GameServerUri;
+    // What the client shares with the game server to prove its requests: the text after the device
+    // id in a device login's key, and the factors of a crowns update's sign. Optional like the
+    // address (empty or 0 without one); the values live in the content, never in the code.
+    std::string GameServerAuthKeySalt;
+    std::int32_t GameServerSignCrownsFactor = 0;
+    std::int32_t GameServerSignUserIdFactor = 0;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

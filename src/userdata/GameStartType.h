@@ -6,16 +6,23 @@
 
 namespace tobrins::userdata {
 
-// How the next server session starts: with the saved provider token, or as a device-only session.
+// How the next server session starts: with the saved access token, as a device-only session, or
+// with a sign-in provider's credential.
 enum class GameStartType : std::int32_t {
     Default = 0,
     Mobile = 1,
+    Fb = 2,
+    Apple = 3,
+    Google = 4,
 };
 
 inline void Describe(platform::reflect::EnumBuilder<GameStartType>& type) {
     type.Name("GameStartType")
         .Value("Default", GameStartType::Default)
-        .Value("Mobile", GameStartType::Mobile);
+        .Value("Mobile", GameStartType::Mobile)
+        .Value("Fb", GameStartType::Fb)
+        .Value("Apple", GameStartType::Apple)
+        .Value("Google", GameStartType::Google);
 }
 
 }  // namespace tobrins::userdata

@@ -23,6 +23,8 @@ struct SessionClientData {
     std::map<std::string, std::string> TestGroups;
     bool FromTobrins = false;
 
+    friend bool operator==(const SessionClientData&, const SessionClientData&) = default;
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<SessionClientData>& type) {
         type.Name("SessionClientData")

@@ -36,6 +36,7 @@
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
+#include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"

@@ -63,6 +63,7 @@ namespace tobrins::server {
 class ClientController;
 class ConnectionChecker;
 class ServerContext;
+class ServerProfileService;
 class ServerTimeSynchronizer;
 class TobrinsServer;
 class TransactionSender;
@@ -337,6 +338,10 @@ public:
         return Required(logHandlerLoader_, "LogHandlerLoader");
     }
     server::ServerContext& ServerContext() const { return Required(serverContext_, "ServerContext"); }
+    // The server copy of the save folders, packed and applied; no state of its own.
+    server::ServerProfileService& ServerProfileService() const {
+        return Required(serverProfileService_, "ServerProfileService");
+    }
     startup::MigrateRareItems& MigrateRareItems() const {
         return Required(migrateRareItems_, "MigrateRareItems");
     }
@@ -453,6 +458,7 @@ private:
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;
+    std::unique_ptr<server::ServerProfileService> serverProfileService_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;

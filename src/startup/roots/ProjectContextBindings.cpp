@@ -28,6 +28,7 @@
 #include "platform/engine/Scene.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
+#include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
@@ -67,6 +68,7 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
+#include "userdata/ICrownResourceProvider.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/SessionPlayTimeMarks.h"
@@ -142,7 +144,9 @@ void ProjectContext::InitializeBindings() {
         },
         InstallTimeService(), BuildConfigService());
     logHandlerLoader_ = std::make_unique<startup::LogHandlerLoader>(SpecificConfigContainer(), LogHandler());
-    serverContext_ = std::make_unique<server::ServerContext>();
+    serverContext_ = std::make_unique<server::ServerContext>(
+        [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
+    serverProfileService_ = std::make_unique<server::ServerProfileService>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     tobrinsInitializeAnalyticsController_ =
         std::make_unique<analytics::TobrinsInitializeAnalyticsController>();

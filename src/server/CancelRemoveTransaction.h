@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/reflect/TypeBuilder.h"
+#include "server/Endpoints.h"
+#include "server/ServerTransaction.h"
+#include "server/TobrinsServerRequest.h"
+#include "server/TobrinsServerResponse.h"
+
+namespace tobrins::server {
+
+struct CancelRemoveRequest : TobrinsServerRequest {
+    CancelRemoveRequest() : TobrinsServerRequest(Endpoints::CancelRemove) {}
+
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<CancelRemoveRequest>& type) {
+        type.Name("CancelRemoveRequest");
+    }
+};
+
+struct CancelRemoveResponse : TobrinsServerResponse {
+    template <int = 0>
+    static void Describe(platform::reflect::TypeBuilder<CancelRemoveResponse>& type) {
+        type.Name("CancelRemoveResponse").Base<TobrinsServerResponse>();
+    }
+};
+
+// Withdraws a requested deletion of the progress. A refusal with the text "User not asked for
+// remove!" (InternalServerErrorException's GDPRExceptionRemoveNotRequested) means there was none.
+class CancelRemoveTransaction final : public ServerTransaction<CancelRemoveRequest, CancelRemoveResponse> {
+public:
+    using ServerTransaction::ServerTransaction;
+
+    CancelRemoveRequest CreateRequest() const override { return {}; }
+};
+
+}  // namespace tobrins::server

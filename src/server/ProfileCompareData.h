@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tobrins::server {
+
+// The two values one comparer looked at: the local one and the server's.
+template <typename V>
+struct ProfileCompareData {
+    V Current{};
+    V Remote{};
+};
+
+}  // namespace tobrins::server
