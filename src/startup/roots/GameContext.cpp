@@ -111,6 +111,9 @@
 #include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
 #include "ui/root/UIBlackoutService.h"
 
 namespace tobrins::startup {
@@ -211,6 +214,9 @@ void GameContext::Teardown() {
     // services disposed here.
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
+    teardown.Dispose("UIUnlockService", uiUnlockService_.get());
+    teardown.Dispose("WindowController", windowController_.get());
+    teardown.Dispose("PopupController", popupController_.get());
     teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",
                      shaftAutomationCardUpgradeNotificationService_.get());
     teardown.Dispose("GemsInfoProvider", gemsInfoProvider_.get());
@@ -249,6 +255,7 @@ void GameContext::Teardown() {
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {
         parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
+        parent_->ReloadService().ReleaseWindowController(windowController_.get());
     }
 }
 

@@ -169,8 +169,13 @@ class UIProvider;
 namespace tobrins::ui::common {
 class UIUnlockService;
 }
+namespace tobrins::ui::window {
+class WindowController;
+class WindowControllerFactory;
+}  // namespace tobrins::ui::window
 namespace tobrins::ui::popup {
 class PopupController;
+class PopupControllerFactory;
 }
 
 namespace tobrins::startup {
@@ -372,6 +377,7 @@ public:
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
+    ui::window::WindowController& WindowController() const { return Scene(windowController_, "WindowController"); }
     field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
@@ -635,6 +641,10 @@ private:
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
     void BindEntityViews();
+    // The popup manager and the controllers of the popups built so far.
+    void BindPopups();
+    // The window stack with its controller tables and templates, and the button unlocks.
+    void BindWindows();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -719,6 +729,9 @@ private:
     std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
     std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
+    // The popup manager with its controller tables and the popup view templates it builds from.
+    std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
     std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
@@ -739,6 +752,9 @@ private:
     std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;
     std::unique_ptr<balance::WheelInfoService> wheelInfoService_;
     std::unique_ptr<ui::common::UIUnlockService> uiUnlockService_;
+    std::unique_ptr<ui::window::WindowControllerFactory> windowControllerFactory_;
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> windowTemplates_;
+    std::unique_ptr<ui::window::WindowController> windowController_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
     std::unique_ptr<server::CampaignManager> campaignManager_;

@@ -25,6 +25,8 @@
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/WindowController.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
 #include "field/view/CameraController.h"
@@ -86,6 +88,7 @@ void GameContext::BuildStartSequence() {
         .Call("ReloadService.SetLateDependencies",
               [this] {
                   ReloadService().SetLateDependencies(levelManager_.get());
+                  ReloadService().SetWindowController(windowController_.get());
                   lateDependenciesSet_ = true;
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
@@ -95,6 +98,8 @@ void GameContext::BuildStartSequence() {
               })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
