@@ -39,7 +39,8 @@ protected:
         "AuthorizationPopup_OkButton;OK\n"
         "AuthorizationPopup_NoButton;No\n"
         "Question;Sure?\n"
-        "Question_gift7;Keep the gift?\n";
+        "Question_gift7;Keep the gift?\n"
+        "WithParam;Value {0}\n";
 
     UiFrameworkTest() {
         platform::time::FrameClock::SetCurrent(&clock_);

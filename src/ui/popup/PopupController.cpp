@@ -70,10 +70,12 @@ struct PopupController::OpenPopup {
         : requested(requestedType), viewType(type) {}
 
     std::type_index requested;
+    std::type_index viewClass = typeid(void);
     std::string viewType;
     BasePopupProvider* view = nullptr;
     std::weak_ptr<GameObject> object;
     platform::reactive::Disposable closeSubscription;
+    platform::reactive::Disposable destroySubscription;
     platform::engine::tween::Tween openTween;
     platform::engine::tween::Tween closeTween;
     bool holdsBlocker = false;
@@ -132,6 +134,9 @@ BasePopupProvider* PopupController::Show(const std::type_info& requested, std::s
         }
         popup->object = instance->Weak();
         popup->view = viewOf(*instance);
+        if (popup->view != nullptr) {
+            popup->viewClass = std::type_index(typeid(*popup->view));
+        }
         if (popup->view == nullptr) {
             platform::log::Logger::Error("Popups> The template of the popup \"{}\" has no {} view", viewType,
                                          viewType);
@@ -158,6 +163,14 @@ void PopupController::SetupPopup(const std::shared_ptr<OpenPopup>& popup) {
                                        }
                                    })
                                    .AddTo(view.Owner());
+    // A view that goes without closing (its scene ends) leaves the list at once.
+    popup->destroySubscription = view.OnDestroyAsObservable().Subscribe([this, weak](const platform::reactive::Unit&) {
+        if (auto gone = weak.lock()) {
+            ReleaseBlocker(*gone);
+            DisposePopup(gone);
+            RemovePopup(gone);
+        }
+    });
     if (isDisposed_) {
         ReleaseBlocker(*popup);
         opened_.push_back(popup);
@@ -186,7 +199,7 @@ void PopupController::SetupPopup(const std::shared_ptr<OpenPopup>& popup) {
         KeepAnimation(popup->openTween);
     }
     opened_.push_back(popup);
-    popupShow_.OnNext(std::type_index(typeid(view)));
+    popupShow_.OnNext(popup->viewClass);
     popupShowObject_.OnNext(&view);
 }
 
@@ -196,11 +209,12 @@ void PopupController::DisposePopup(const std::shared_ptr<OpenPopup>& popup) {
     }
     popup->isClosing = true;
     popup->closeSubscription.Dispose();
-    if (popup->view != nullptr) {
-        beforeHide_.OnNext(std::type_index(typeid(*popup->view)));
+    const bool isAlive = popup->IsAlive();
+    beforeHide_.OnNext(popup->viewClass);
+    if (isAlive) {
         beforeHideObject_.OnNext(popup->view);
     }
-    GameObject* content = popup->IsAlive() && popup->view != nullptr ? popup->view->ContentRoot() : nullptr;
+    GameObject* content = isAlive ? popup->view->ContentRoot() : nullptr;
     if (isDisposed_ || content == nullptr) {
         RemovePopup(popup);
         return;
@@ -227,6 +241,7 @@ void PopupController::RemovePopup(const std::shared_ptr<OpenPopup>& popup) {
         return;
     }
     popup->isRemoved = true;
+    popup->destroySubscription.Dispose();
     std::erase(opened_, popup);
     if (roots_ != nullptr) {
         const bool overOnTop = opened_.size() < 2 || GetRootType(opened_.back()->viewType) == PopupRootType::OverResource;
@@ -255,6 +270,7 @@ void PopupController::AbandonPopup(const std::shared_ptr<OpenPopup>& popup) {
     popup->openTween.Kill();
     popup->closeTween.Kill();
     popup->closeSubscription.Dispose();
+    popup->destroySubscription.Dispose();
     const bool wasOpen = std::find(opened_.begin(), opened_.end(), popup) != opened_.end();
     std::erase(opened_, popup);
     popup->isRemoved = true;
@@ -285,18 +301,11 @@ BasePopupProvider* PopupController::FirstOpen(const std::function<bool(BasePopup
 }
 
 BasePopupProvider* PopupController::LastOpenedPopup() const {
-    return opened_.empty() ? nullptr : opened_.back()->view;
+    return opened_.empty() || !opened_.back()->IsAlive() ? nullptr : opened_.back()->view;
 }
 
 void PopupController::CloseAllPopups() {
     CloseWhere([](BasePopupProvider&) { return true; });
-    // A view whose object went without closing leaves the list too.
-    const auto snapshot = opened_;
-    for (const auto& popup : snapshot) {
-        if (!popup->IsAlive()) {
-            DisposePopup(popup);
-        }
-    }
 }
 
 platform::task::Task<> PopupController::CloseAll() {
@@ -378,7 +387,7 @@ std::vector<std::type_index> PopupController::OpenedPopups() const {
     std::vector<std::type_index> types;
     types.reserve(opened_.size());
     for (const auto& popup : opened_) {
-        types.push_back(popup->view != nullptr ? std::type_index(typeid(*popup->view)) : popup->requested);
+        types.push_back(popup->viewClass);
     }
     return types;
 }
