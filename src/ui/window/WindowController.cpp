@@ -297,8 +297,12 @@ platform::task::Task<> WindowController::CloseAllClosables() {
 }
 
 platform::task::Task<> WindowController::ClearAll() {
-    WindowAnimationStop();
+    // The stopped animation's end comes after the announcement: nothing closes before it.
+    const std::function<void()> stoppedEnd = StopAnimation();
     beforeCleared_.OnNext();
+    if (stoppedEnd) {
+        stoppedEnd();
+    }
     const auto snapshot = openedWindows_;
     for (const auto& window : snapshot) {
         if (window->IsAlive()) {
@@ -328,16 +332,20 @@ void WindowController::ShowAll() {
 }
 
 void WindowController::WindowAnimationStop() {
-    const auto animation = std::exchange(windowOpenCloseAnimation_, nullptr);
-    const auto end = std::exchange(animationEnd_, nullptr);
-    if (animation == nullptr) {
-        return;
-    }
-    animation->Stop();
     // What the stopped animation would have done at its end still happens.
-    if (end) {
+    if (const std::function<void()> end = StopAnimation()) {
         end();
     }
+}
+
+std::function<void()> WindowController::StopAnimation() {
+    const auto animation = std::exchange(windowOpenCloseAnimation_, nullptr);
+    auto end = std::exchange(animationEnd_, nullptr);
+    if (animation == nullptr) {
+        return nullptr;
+    }
+    animation->Stop();
+    return end;
 }
 
 }  // namespace tobrins::ui::window

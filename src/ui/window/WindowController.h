@@ -137,6 +137,8 @@ private:
     void ReleaseBlocker(OpenWindow& window);
     // Starts the animation and remembers it with its end, run once however it ends.
     void Play(std::unique_ptr<IWindowOpenCloseAnimation> animation, bool isOpen, std::function<void()> onComplete);
+    // Stops the animation started last and gives its end, not run yet.
+    std::function<void()> StopAnimation();
     // Windows whose view went without closing leave the list.
     void DropGone();
     platform::engine::GameObject* ParentOf(std::string_view type) const;
