@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view ViewType = Name;
     static constexpr std::string_view TemplateKey = Name;
     static void Build(GameObject& root) {
-        BuildFrame(root, 400.0f, 300.0f);
+        BuildFrame(root, 0.3f);
         root.AddComponent<ManagerTestPopup>();
     }
 };

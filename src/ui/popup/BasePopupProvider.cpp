@@ -23,16 +23,19 @@ constexpr const char* kCloseButton = "Content/CloseButton";
 
 }  // namespace
 
-GameObject& BasePopupProvider::BuildFrame(GameObject& root, float width, float height) {
+GameObject& BasePopupProvider::BuildFrame(GameObject& root, float heightShare) {
     platform::ui::RectTransform::Of(root).StretchToParent();
+    // The panel keeps to the screen's width whatever its size, centred, heightShare of it high.
     GameObject& content = root.CreateChild(kContent);
     auto& contentRect = platform::ui::RectTransform::Of(content);
-    contentRect.SetSizeDelta({width, height});
+    contentRect.SetAnchors({0.05f, 0.5f - heightShare / 2.0f}, {0.95f, 0.5f + heightShare / 2.0f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
     content.AddComponent<platform::ui::Image>();
     GameObject& close = content.CreateChild("CloseButton");
     auto& closeRect = platform::ui::RectTransform::Of(close);
+    closeRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     closeRect.SetSizeDelta({64.0f, 64.0f});
-    closeRect.SetAnchoredPosition({width / 2.0f - 40.0f, height / 2.0f - 40.0f});
+    closeRect.SetAnchoredPosition({-44.0f, -44.0f});
     auto& closeImage = close.AddComponent<platform::ui::Image>();
     close.AddComponent<platform::ui::Button>().SetTargetGraphic(&closeImage);
     return content;

@@ -31,9 +31,9 @@ class ICloseConfirmation;
 // its closing.
 class BasePopupProvider : public common::AbstractAdaptiveUI {
 public:
-    // The frame every popup template has, sized width by height; its "Content" object.
-    static platform::engine::GameObject& BuildFrame(platform::engine::GameObject& root, float width,
-                                                    float height);
+    // The frame every popup template has, its panel heightShare of the screen high; its "Content"
+    // object.
+    static platform::engine::GameObject& BuildFrame(platform::engine::GameObject& root, float heightShare);
 
     platform::ui::Button* CloseButton() const { return closeButton_.Get(); }
     platform::engine::GameObject* ContentRoot() const;

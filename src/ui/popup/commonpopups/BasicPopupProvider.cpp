@@ -19,7 +19,7 @@ void SetText(tobrins::common::UILocale* text, std::string token, tobrins::common
 }  // namespace
 
 void BasicPopupProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 640.0f, 480.0f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.45f);
     parts::Text(content, "Header", 180.0f, 60.0f);
     parts::Text(content, "Body", 20.0f, 200.0f);
     root.AddComponent<BasicPopupProvider>();

@@ -12,7 +12,7 @@
 namespace tobrins::ui::popup::commonpopups {
 
 void ConfirmationPopupProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 640.0f, 420.0f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.4f);
     parts::Text(content, "Header", 150.0f, 60.0f);
     parts::Text(content, "Description", 30.0f, 160.0f);
     ConfirmButton::Build(content, "Left", -140.0f, -140.0f);

@@ -9,7 +9,7 @@
 namespace tobrins::ui::popup::commonpopups {
 
 void InfoPopupProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 640.0f, 480.0f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.45f);
     parts::Text(content, "Header", 180.0f, 60.0f);
     parts::Text(content, "Description", 0.0f, 240.0f);
     root.AddComponent<InfoPopupProvider>();

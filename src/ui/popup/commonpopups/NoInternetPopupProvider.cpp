@@ -6,7 +6,7 @@
 namespace tobrins::ui::popup::commonpopups {
 
 void NoInternetPopupProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 560.0f, 360.0f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.30f);
     parts::Text(content, "Header", 120.0f, 60.0f, "NoInternetPopup_Title");
     parts::Text(content, "Description", 0.0f, 160.0f, "NoInternetPopup_Description");
     root.AddComponent<NoInternetPopupProvider>();

@@ -16,9 +16,11 @@ tobrins::common::UILocale& Text(platform::engine::GameObject& parent, const char
                        std::string token) {
     platform::engine::GameObject& child = parent.CreateChild(name);
     auto& rect = platform::ui::RectTransform::Of(child);
-    rect.SetSizeDelta({560.0f, height});
+    rect.SetAnchors({0.05f, 0.5f}, {0.95f, 0.5f});
+    rect.SetSizeDelta({0.0f, height});
     rect.SetAnchoredPosition({0.0f, y});
-    child.AddComponent<platform::ui::Text>();
+    // A label never takes a press from the button it lies over.
+    child.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     auto& locale = child.AddComponent<tobrins::common::UILocale>();
     locale.Token = std::move(token);
     return locale;
@@ -28,7 +30,7 @@ platform::ui::Button& LabelledButton(platform::engine::GameObject& parent, const
                                      std::string token) {
     platform::engine::GameObject& child = parent.CreateChild(name);
     auto& rect = platform::ui::RectTransform::Of(child);
-    rect.SetSizeDelta({220.0f, 80.0f});
+    rect.SetSizeDelta({180.0f, 72.0f});
     rect.SetAnchoredPosition({x, y});
     auto& background = child.AddComponent<platform::ui::Image>();
     auto& button = child.AddComponent<platform::ui::Button>();
