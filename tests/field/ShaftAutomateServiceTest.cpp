@@ -24,7 +24,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "ui/common/UIUnlockService.h"
+#include "field/IUIUnlockService.h"
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/SaverTestSupport.h"
 
@@ -50,7 +50,7 @@ public:
     std::string cardId = "r1";
 };
 
-class FakeUiUnlock final : public ui::common::UIUnlockService {
+class FakeUiUnlock final : public IUIUnlockService {
 public:
     bool IsBuyAbsentResourcesUnlocked() const override { return isBuyAbsentUnlocked; }
     platform::reactive::Observable<std::pair<config::UIButtons, bool>> CheckStream() const override {

@@ -112,7 +112,10 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/root/UIBlackoutService.h"
 
@@ -215,6 +218,7 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
+    teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
     teardown.Dispose("WindowController", windowController_.get());
     teardown.Dispose("PopupController", popupController_.get());
     teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",

@@ -170,9 +170,14 @@ namespace tobrins::ui::common {
 class UIUnlockService;
 }
 namespace tobrins::ui::window {
+class GameHudEvents;
+class GameHudInitializer;
 class WindowController;
 class WindowControllerFactory;
 }  // namespace tobrins::ui::window
+namespace tobrins::ui::window::gamehud {
+class GameHudInterface;
+}
 namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
@@ -378,6 +383,10 @@ public:
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
     ui::window::WindowController& WindowController() const { return Scene(windowController_, "WindowController"); }
+    ui::window::GameHudEvents& GameHudEvents() const { return Scene(gameHudEvents_, "GameHudEvents"); }
+    ui::window::GameHudInitializer& GameHudInitializer() const {
+        return Scene(gameHudInitializer_, "GameHudInitializer");
+    }
     field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
@@ -755,6 +764,9 @@ private:
     std::unique_ptr<ui::window::WindowControllerFactory> windowControllerFactory_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> windowTemplates_;
     std::unique_ptr<ui::window::WindowController> windowController_;
+    std::unique_ptr<ui::window::gamehud::GameHudInterface> gameHudInterface_;
+    std::unique_ptr<ui::window::GameHudEvents> gameHudEvents_;
+    std::unique_ptr<ui::window::GameHudInitializer> gameHudInitializer_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
     std::unique_ptr<server::CampaignManager> campaignManager_;

@@ -26,6 +26,7 @@
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
@@ -133,6 +134,13 @@ void GameContext::BuildStartSequence() {
         .Call("EntityColliderService.Initialize", [this] { EntityColliderService().Initialize(); })
         .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Await("GameHudInitializer.Initialize", [this] { return GameHudInitializer().Initialize(); })
+        // The scene is ready with its HUD in place, not while it still comes in.
+        .Await("The HUD's windows opened",
+               [this] {
+                   return task::WaitUntil([this] { return !WindowController().IsAnyWindowOpening(); },
+                                          GetCancellationTokenOnDestroy());
+               })
         .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
         .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })

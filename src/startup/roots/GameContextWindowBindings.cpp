@@ -16,9 +16,13 @@
 #include "tutorial/TutorialData.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowProvider.h"
+#include "ui/window/WindowViewTemplates.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 #include "userdata/EventData.h"
 #include "userdata/PersistentData.h"
 
@@ -27,6 +31,7 @@ namespace tobrins::startup {
 void GameContext::BindWindows() {
     windowControllerFactory_ = std::make_unique<ui::window::WindowControllerFactory>();
     windowTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    ui::window::WindowViewTemplates::Register(*windowTemplates_);
     // The mode's table is read at each open: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
         const auto table = AddressablesService().WindowProvider();
@@ -39,6 +44,10 @@ void GameContext::BindWindows() {
     };
     windowController_ = std::make_unique<ui::window::WindowController>(UIProvider(), UIBlockerService(),
                                                                       std::move(templates), *windowControllerFactory_);
+    gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
+    gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
+    gameHudInitializer_ =
+        std::make_unique<ui::window::GameHudInitializer>(*windowController_, *gameHudInterface_, *gameHudEvents_);
 
     using platform::reactive::Unit;
     ui::common::UIUnlockService::Sources unlocks;

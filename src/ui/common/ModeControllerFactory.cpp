@@ -10,14 +10,19 @@ ModeControllerFactory::ModeControllerFactory(std::string context, EventTableUse 
       main_(context),
       event_(context) {}
 
-std::shared_ptr<void> ModeControllerFactory::Construct(const std::type_info& type) const {
+const ControllerFactoryTable& ModeControllerFactory::TableFor(const std::type_info& type) const {
     if (isMainMode_()) {
-        return main_.Construct(type);
+        return main_;
     }
-    if (use_ == EventTableUse::Always || event_.Contains(type)) {
-        return event_.Construct(type);
-    }
-    return main_.Construct(type);
+    return use_ == EventTableUse::Always || event_.Contains(type) ? event_ : main_;
+}
+
+std::shared_ptr<void> ModeControllerFactory::Construct(const std::type_info& type) const {
+    return TableFor(type).Construct(type);
+}
+
+bool ModeControllerFactory::Holds(const std::type_info& type) const {
+    return TableFor(type).Contains(type);
 }
 
 }  // namespace tobrins::ui::common

@@ -36,6 +36,12 @@ public:
         return std::static_pointer_cast<T>(Construct(typeid(T)));
     }
     std::shared_ptr<void> Construct(const std::type_info& type) const;
+    // Whether a request for T now would build one.
+    template <typename T>
+    bool Holds() const {
+        return Holds(typeid(T));
+    }
+    bool Holds(const std::type_info& type) const;
 
     const ControllerFactoryTable& MainTable() const { return main_; }
     const ControllerFactoryTable& EventTable() const { return event_; }
@@ -48,6 +54,8 @@ protected:
     ModeControllerFactory(std::string context, EventTableUse use, ModeReader isMainMode);
 
 private:
+    const ControllerFactoryTable& TableFor(const std::type_info& type) const;
+
     template <typename T>
     static ControllerFactoryTable::Build Erase(Build<T> build) {
         return [build = std::move(build)]() -> std::shared_ptr<void> { return build(); };

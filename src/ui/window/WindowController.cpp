@@ -273,6 +273,11 @@ bool WindowController::IsOnlyNotClosableWindowsOpened() const {
                        [](const auto& window) { return IsNonClosable(window->type); });
 }
 
+bool WindowController::IsAnyWindowOpening() const {
+    return std::any_of(openedWindows_.begin(), openedWindows_.end(),
+                       [](const auto& window) { return window->holdsBlocker; });
+}
+
 bool WindowController::IsOnlyNotClosableWindowsOpenAndActive() const {
     return std::all_of(openedWindows_.begin(), openedWindows_.end(), [](const auto& window) {
         return IsNonClosable(window->type) || (window->view != nullptr && window->view->IsClosed());

@@ -72,6 +72,7 @@ public:
     std::shared_ptr<T> CreateController() {
         return factory_.Construct<T>();
     }
+    const WindowControllerFactory& Factory() const { return factory_; }
 
     template <typename T>
     bool IsWindowOpenedOfType() const {
@@ -99,6 +100,8 @@ public:
     std::vector<std::string> OpenWindows() const;
     static bool IsNonClosable(std::string_view type);
     bool IsOnlyNotClosableWindowsOpened() const;
+    // A window is still coming in (and holds the input blocker).
+    bool IsAnyWindowOpening() const;
     bool IsOnlyNotClosableWindowsOpenAndActive() const;
     platform::task::Task<> AwaitAllWindowsClosed();
     // Closes every window outside the HUD; completes once none is open.

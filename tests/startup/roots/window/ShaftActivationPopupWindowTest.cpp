@@ -9,7 +9,6 @@
 #include "field/Field.h"
 #include "field/IActivationRequestService.h"
 #include "field/Shaft.h"
-#include "platform/engine/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
@@ -25,11 +24,6 @@ using ui::popup::shaftactivate::ShaftActivatePopupProvider;
 
 class ShaftActivationPopupWindowTest : public test_support::GameWindowFixture {
 protected:
-    // The popups animate on the tweens, which the game's frame ticks after every update.
-    ShaftActivationPopupWindowTest() {
-        loop->SetFrameHooks(nullptr, [] { platform::engine::tween::TweenManager::Current().Tick(); });
-    }
-
     void Click(const platform::ui::Button& button) {
         const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
         const platform::ui::Vector2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
