@@ -50,7 +50,8 @@ protected:
     }
 
     PopupControllerFactory factory_;
-    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                            factory_};
 };
 
 TEST_F(CommonPopupsTest, TheBasicPopupWaitsForItsOkButton) {
@@ -82,7 +83,8 @@ TEST_F(CommonPopupsTest, TheInfoPopupIsFilledAtOnceAndClosedByThePlayer) {
     EXPECT_EQ(popup->Description()->LocalizedValue(), "Value given");
 
     bool closed = false;
-    auto watch = controller.CloseStream().Subscribe([&closed](const platform::reactive::Unit&) { closed = true; });
+    auto watch =
+        controller.CloseStream().Subscribe([&closed](const platform::reactive::Unit&) { closed = true; });
     ASSERT_TRUE(popup->CloseButton()->Press());
     EXPECT_TRUE(closed);
     ExpectAllClosed();
@@ -95,9 +97,22 @@ TEST_F(CommonPopupsTest, TheLoadingPopupClosesOnceWhenEverItsCloseComes) {
         std::function<void(LoadingPopupController&)> run;
     };
     const Case cases[] = {
-        {"close after the show", [](LoadingPopupController& c) { c.Show(); c.Close(); }},
-        {"close before the show", [](LoadingPopupController& c) { c.Close(); c.Show(); }},
-        {"close twice", [](LoadingPopupController& c) { c.Show(); c.Close(); c.Close(); }},
+        {"close after the show",
+         [](LoadingPopupController& c) {
+             c.Show();
+             c.Close();
+         }},
+        {"close before the show",
+         [](LoadingPopupController& c) {
+             c.Close();
+             c.Show();
+         }},
+        {"close twice",
+         [](LoadingPopupController& c) {
+             c.Show();
+             c.Close();
+             c.Close();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +157,8 @@ TEST_F(CommonPopupsTest, TheConfirmationAnswersHoweverItsPopupCloses) {
          [](auto& view, auto&, auto&) { view.Left()->Button()->Press(); }, false},
         {"left answers true with Left", ConfirmButtonMode::Left,
          [](auto& view, auto&, auto&) { view.Left()->Button()->Press(); }, true},
-        {"a cancelled token", ConfirmButtonMode::Left, [](auto&, auto&, auto& source) { source.Cancel(); }, false},
+        {"a cancelled token", ConfirmButtonMode::Left, [](auto&, auto&, auto& source) { source.Cancel(); },
+         false},
         {"the template's close button", ConfirmButtonMode::Left,
          [](auto& view, auto&, auto&) { view.CloseButton()->Press(); }, false},
         {"closing every popup", ConfirmButtonMode::Left,
@@ -184,8 +200,8 @@ TEST_F(CommonPopupsTest, TheAnswerButtonsShowWhatTheyAnswer) {
 TEST_F(CommonPopupsTest, AConfirmationKeyTakesItsSuffixOnlyWhenTheTableKnowsIt) {
     EXPECT_EQ(ConfirmationPopupController::GetLocalizationToken("Question", "_gift7"), "Question_gift7");
     EXPECT_EQ(ConfirmationPopupController::GetLocalizationToken("Question", "_gift8"), "Question");
-    EXPECT_EQ(ConfirmationPopupController::GetLocalizationToken(ConfirmationPopupController::DefaultDescription,
-                                                                "_promo"),
+    EXPECT_EQ(ConfirmationPopupController::GetLocalizationToken(
+                  ConfirmationPopupController::DefaultDescription, "_promo"),
               ConfirmationPopupController::DefaultDescription);
 }
 

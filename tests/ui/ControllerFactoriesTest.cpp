@@ -29,11 +29,13 @@ struct FactoryTestSettingsInterface {};
 class ControllerFactoriesTest : public ::testing::Test {
 protected:
     ControllerFactoriesTest() {
-        popups_.Register<FactoryTestOfflineIncome>([] { return std::make_shared<FactoryTestMainOfflineIncome>(); });
+        popups_.Register<FactoryTestOfflineIncome>(
+            [] { return std::make_shared<FactoryTestMainOfflineIncome>(); });
         popups_.RegisterEvent<FactoryTestOfflineIncome>(
             [] { return std::make_shared<FactoryTestEventOfflineIncome>(); });
         popups_.Register<FactoryTestInfo>([] { return std::make_shared<FactoryTestInfo>(); });
-        popups_.Register<FactoryTestSettingsInterface>([] { return std::make_shared<FactoryTestSettingsInterface>(); });
+        popups_.Register<FactoryTestSettingsInterface>(
+            [] { return std::make_shared<FactoryTestSettingsInterface>(); });
         windows_.Register<FactoryTestInfo>([] { return std::make_shared<FactoryTestInfo>(); });
         windows_.Register<FactoryTestSettingsInterface>(
             [] { return std::make_shared<FactoryTestSettingsInterface>(); });
@@ -84,7 +86,8 @@ TEST_F(ControllerFactoriesTest, AnUnknownTypeIsLoggedWithTheKeysOfTheTableAsked)
 
     isMainMode_ = false;
     log_.Clear();
-    EXPECT_EQ(windows_.Construct<FactoryTestInfo>(), nullptr) << "a live event takes windows from its own table";
+    EXPECT_EQ(windows_.Construct<FactoryTestInfo>(), nullptr)
+        << "a live event takes windows from its own table";
     ASSERT_FALSE(log_.Messages().empty());
     const std::string& eventText = log_.Messages().back().text;
     EXPECT_NE(eventText.find("Context: tobrins::ui::window::WindowControllerFactory\nAvailableTypes:\n"

@@ -42,7 +42,8 @@ protected:
     ~GameHudInitializerTest() override { windows_.Dispose(); }
 
     WindowControllerFactory factory_;
-    WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                              factory_};
     gamehud::GameHudInterface hud_;
     GameHudEvents events_;
     GameHudInitializer initializer_{windows_, hud_, events_};

@@ -62,8 +62,10 @@ protected:
         Register<OverPopup>();
         Register<OverLoadingPopup>();
         Register<UnanimatedPopup>();
-        hides_ = popups_.PopupHideStream().Subscribe([this](std::type_index type) { hidden_.push_back(type); });
-        shows_ = popups_.PopupShowStream().Subscribe([this](std::type_index type) { shown_.push_back(type); });
+        hides_ =
+            popups_.PopupHideStream().Subscribe([this](std::type_index type) { hidden_.push_back(type); });
+        shows_ =
+            popups_.PopupShowStream().Subscribe([this](std::type_index type) { shown_.push_back(type); });
     }
     ~PopupControllerTest() override { popups_.Dispose(); }
 
@@ -78,10 +80,13 @@ protected:
         EXPECT_TRUE(shown.IsCompleted());
         return shown.GetResult();
     }
-    static float ScaleOf(const BasePopupProvider& popup) { return popup.ContentRoot()->GetTransform().localScale.x; }
+    static float ScaleOf(const BasePopupProvider& popup) {
+        return popup.ContentRoot()->GetTransform().localScale.x;
+    }
 
     PopupControllerFactory factory_;
-    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                            factory_};
     std::vector<std::type_index> shown_;
     std::vector<std::type_index> hidden_;
     platform::reactive::Disposable hides_;
@@ -119,12 +124,16 @@ TEST_F(PopupControllerTest, EachPopupOpensOnTheLayerOfItsType) {
         PopupRootType layer;
     };
     const Case cases[] = {
-        {"under the resources", [](PopupController& p) -> BasePopupProvider* { return p.ShowPopupOfType<UnderPopup>().GetResult(); },
+        {"under the resources",
+         [](PopupController& p) -> BasePopupProvider* { return p.ShowPopupOfType<UnderPopup>().GetResult(); },
          &UIProvider::PopupRootUnderResources, PopupRootType::UnderResource},
-        {"over the resources", [](PopupController& p) -> BasePopupProvider* { return p.ShowPopupOfType<OverPopup>().GetResult(); },
+        {"over the resources",
+         [](PopupController& p) -> BasePopupProvider* { return p.ShowPopupOfType<OverPopup>().GetResult(); },
          &UIProvider::PopupRootOverResources, PopupRootType::OverResource},
         {"over the loading screen",
-         [](PopupController& p) -> BasePopupProvider* { return p.ShowPopupOfType<OverLoadingPopup>().GetResult(); },
+         [](PopupController& p) -> BasePopupProvider* {
+             return p.ShowPopupOfType<OverLoadingPopup>().GetResult();
+         },
          &UIProvider::PopupRootOverLoading, PopupRootType::OverLoading},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,8 @@ using config::UIUnlockConfig;
 using config::UIUnlockConfigs;
 using platform::reactive::Unit;
 
-UIUnlockConfig Rule(std::int32_t level, std::string sequence, std::int32_t step, bool state, bool stateBeforeUnlock) {
+UIUnlockConfig Rule(std::int32_t level, std::string sequence, std::int32_t step, bool state,
+                    bool stateBeforeUnlock) {
     UIUnlockConfig rule;
     rule.Level = level;
     rule.Sequence = std::move(sequence);
@@ -118,7 +119,8 @@ TEST_F(UIUnlockServiceTest, EveryTriggerChecksEveryRuleInOrder) {
     UIUnlockService service(Sources());
     service.Initialize();
     std::vector<std::pair<UIButtons, bool>> checked;
-    auto watch = service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
+    auto watch =
+        service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
     progress_ = {{"shop", 3}};
     for (auto* trigger : {&levelLoaded_, &tutorialEnded_, &stepActivated_}) {
         checked.clear();
@@ -146,7 +148,8 @@ TEST_F(UIUnlockServiceTest, ABalanceVersionChangeChoosesTheRulesAgainAndChecksAt
     levelLoaded_.OnNext();
     EXPECT_FALSE(service.Wheel().Value());
     std::vector<std::pair<UIButtons, bool>> checked;
-    auto watch = service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
+    auto watch =
+        service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
 
     rules_ = {{UIButtons::Wheel, Rule(1, "", 0, true, false)}};
     EXPECT_FALSE(service.IsButtonUnlocked(UIButtons::Wheel)) << "the old rules hold until the change";
@@ -183,7 +186,8 @@ TEST_F(UIUnlockServiceTest, AManualUnlockAnnouncesEveryRuledButtonAndStopsTheChe
     UIUnlockService service(Sources());
     service.Initialize();
     std::vector<std::pair<UIButtons, bool>> checked;
-    auto watch = service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
+    auto watch =
+        service.CheckStream().Subscribe([&checked](const auto& result) { checked.push_back(result); });
     service.ManualUnlock();
     EXPECT_EQ(checked.size(), rules_.size());
     EXPECT_TRUE(service.Shop().Value());

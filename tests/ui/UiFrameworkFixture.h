@@ -82,7 +82,8 @@ protected:
     platform::time::FrameClock clock_;
     platform::task::MainLoopScheduler scheduler_;
     platform::engine::tween::TweenManager tweens_;
-    std::unique_ptr<platform::engine::SceneManager> scenes_ = std::make_unique<platform::engine::SceneManager>();
+    std::unique_ptr<platform::engine::SceneManager> scenes_ =
+        std::make_unique<platform::engine::SceneManager>();
     std::unique_ptr<platform::engine::MainLoop> loop_ = std::make_unique<platform::engine::MainLoop>(
         *scenes_, std::make_unique<platform::engine::SimulatedFramePacer>());
     platform::log::ScopedLogCapture log_;

@@ -60,7 +60,9 @@ protected:
         Register<WheelWindow>();
         windows_.Initialize();
         subscriptions_.push_back(windows_.BeforeWindowOpenStream().Subscribe(
-            [this](const WindowController::SourceAndType& opening) { events_.push_back("open " + opening.second); }));
+            [this](const WindowController::SourceAndType& opening) {
+                events_.push_back("open " + opening.second);
+            }));
         subscriptions_.push_back(windows_.WindowsCloseStream().Subscribe(
             [this](const std::string& type) { events_.push_back("closed " + type); }));
         subscriptions_.push_back(windows_.BeforeWindowsClearedStream().Subscribe(
@@ -93,7 +95,8 @@ protected:
     static float X(const BaseWindow& window) { return window.GetTransform().localPosition.x; }
 
     WindowControllerFactory factory_;
-    WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                              factory_};
     std::vector<std::string> events_;
     std::vector<platform::reactive::Disposable> subscriptions_;
 };
@@ -146,7 +149,8 @@ TEST_F(WindowControllerTest, TheHeaderCloseButtonClosesOnceAndLaterClosesAnimate
     ShopWindow* shop = Open<ShopWindow>();
     FinishAnimations();
     std::vector<WindowCloseReason> reasons;
-    auto watch = shop->CloseStream().Subscribe([&reasons](WindowCloseReason reason) { reasons.push_back(reason); });
+    auto watch =
+        shop->CloseStream().Subscribe([&reasons](WindowCloseReason reason) { reasons.push_back(reason); });
     ASSERT_TRUE(shop->HeaderCloseButton()->Press());
     EXPECT_TRUE(shop->IsClosed());
     ShopWindow* open = nullptr;

@@ -112,12 +112,12 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/root/UIBlackoutService.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
-#include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/root/UIBlackoutService.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 
 namespace tobrins::startup {
 

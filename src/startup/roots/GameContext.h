@@ -181,7 +181,7 @@ class GameHudInterface;
 namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
-}
+}  // namespace tobrins::ui::popup
 
 namespace tobrins::startup {
 
@@ -382,7 +382,9 @@ public:
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
-    ui::window::WindowController& WindowController() const { return Scene(windowController_, "WindowController"); }
+    ui::window::WindowController& WindowController() const {
+        return Scene(windowController_, "WindowController");
+    }
     ui::window::GameHudEvents& GameHudEvents() const { return Scene(gameHudEvents_, "GameHudEvents"); }
     ui::window::GameHudInitializer& GameHudInitializer() const {
         return Scene(gameHudInitializer_, "GameHudInitializer");

@@ -36,8 +36,8 @@ void GameContext::BindPopups() {
         const std::string key = table->TemplateOf(viewType);
         return key.empty() ? platform::engine::ViewTemplate() : popupTemplates_->Find(key);
     };
-    popupController_ = std::make_unique<ui::popup::PopupController>(UIProvider(), UIBlockerService(),
-                                                                    std::move(templates), *popupControllerFactory_);
+    popupController_ = std::make_unique<ui::popup::PopupController>(
+        UIProvider(), UIBlockerService(), std::move(templates), *popupControllerFactory_);
 
     // Each construction reads its services when a feature asks, never before.
     auto& factory = *popupControllerFactory_;
@@ -53,8 +53,8 @@ void GameContext::BindPopups() {
     factory.Register<common::BasicPopupController>(
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
     factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
-        return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(PopupController(),
-                                                                                                nullptr);
+        return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(
+            PopupController(), nullptr);
     });
 }
 

@@ -25,9 +25,6 @@
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
-#include "ui/common/UIUnlockService.h"
-#include "ui/window/GameHudInitializer.h"
-#include "ui/window/WindowController.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
 #include "field/view/CameraController.h"
@@ -51,6 +48,9 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/GameHudInitializer.h"
+#include "ui/window/WindowController.h"
 
 namespace tobrins::startup {
 

@@ -9,10 +9,10 @@
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
+#include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "startup/roots/ReloadService.h"
 #include "tutorial/TutorialData.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/UIProvider.h"
@@ -36,18 +36,19 @@ void GameContext::BindWindows() {
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
         const auto table = AddressablesService().WindowProvider();
         if (table == nullptr) {
-            platform::log::Logger::Error("Windows> No window table is loaded; \"{}\" is not opened", viewType);
+            platform::log::Logger::Error("Windows> No window table is loaded; \"{}\" is not opened",
+                                         viewType);
             return {};
         }
         const std::string key = table->TemplateOf(viewType);
         return key.empty() ? platform::engine::ViewTemplate() : windowTemplates_->Find(key);
     };
-    windowController_ = std::make_unique<ui::window::WindowController>(UIProvider(), UIBlockerService(),
-                                                                      std::move(templates), *windowControllerFactory_);
+    windowController_ = std::make_unique<ui::window::WindowController>(
+        UIProvider(), UIBlockerService(), std::move(templates), *windowControllerFactory_);
     gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
-    gameHudInitializer_ =
-        std::make_unique<ui::window::GameHudInitializer>(*windowController_, *gameHudInterface_, *gameHudEvents_);
+    gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
+        *windowController_, *gameHudInterface_, *gameHudEvents_);
 
     using platform::reactive::Unit;
     ui::common::UIUnlockService::Sources unlocks;
@@ -57,7 +58,9 @@ void GameContext::BindWindows() {
         return events::EventsService::IsMainMode() ? UserDataContainer().Persistent().ReadOnly().Level() + 1
                                                    : EventsService().EventData().PlayerLevelInMain + 1;
     };
-    unlocks.tutorialProgress = [this] { return UserDataContainer().TutorialData().ReadOnly().TutorialProgress; };
+    unlocks.tutorialProgress = [this] {
+        return UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
+    };
     unlocks.levelLoaded = LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
     unlocks.balanceVersionChanged = ReloadService().AfterBalanceVersionChangedStream();
     // No tutorial sequence runs and the piggy bank stays locked until those features are built.

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
@@ -14,9 +13,9 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/window/WindowController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/UserDataSaver.h"
-#include "ui/window/WindowController.h"
 
 namespace tobrins::startup {
 

@@ -65,8 +65,8 @@ public:
                   GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
                   config::IModeConfigReloadable& specificConfigReloads,
                   const state::SpecificConfigContainer& specificConfigContainer,
-                  state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
-                  common::IReloadable& levelDataContainer,
+                  state::UserDataContainer& userDataContainer,
+                  userdata::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
                   common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
     ReloadService(const ReloadService&) = delete;

@@ -6,7 +6,8 @@ namespace tobrins::ui::common {
 
 ModeControllerFactory::ModeControllerFactory(std::string context, EventTableUse use, ModeReader isMainMode)
     : use_(use),
-      isMainMode_(isMainMode ? std::move(isMainMode) : ModeReader([] { return tobrins::common::CurrentEvent::IsMainMode(); })),
+      isMainMode_(isMainMode ? std::move(isMainMode)
+                             : ModeReader([] { return tobrins::common::CurrentEvent::IsMainMode(); })),
       main_(context),
       event_(context) {}
 

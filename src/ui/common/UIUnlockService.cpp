@@ -35,9 +35,9 @@ UIUnlockService::~UIUnlockService() {
 
 config::UIUnlockConfigs UIUnlockService::EventDefaultRules() {
     return {
-        {UIButtons::Shop, Rule(0, true, true)},         {UIButtons::Cards, Rule(0, true, true)},
-        {UIButtons::Wheel, Rule(1000, false, false)},   {UIButtons::Event, Rule(0, true, true)},
-        {UIButtons::AdsBoost, Rule(0, false, false)},   {UIButtons::MiniGameLeft, Rule(0, false, false)},
+        {UIButtons::Shop, Rule(0, true, true)},           {UIButtons::Cards, Rule(0, true, true)},
+        {UIButtons::Wheel, Rule(1000, false, false)},     {UIButtons::Event, Rule(0, true, true)},
+        {UIButtons::AdsBoost, Rule(0, false, false)},     {UIButtons::MiniGameLeft, Rule(0, false, false)},
         {UIButtons::MiniGameRight, Rule(0, true, false)},
     };
 }

@@ -78,7 +78,8 @@ void BasePopupProvider::Close() {
         SetIsPopupInteractive(false);
         closeStream_.OnNext();
     } catch (...) {
-        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(), "BasePopupProvider");
+        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(),
+                                                                  "BasePopupProvider");
     }
 }
 

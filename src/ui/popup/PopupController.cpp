@@ -10,9 +10,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/tween/TransformTargets.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/tween/Tweens.h"
-#include "platform/engine/tween/TransformTargets.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Waits.h"
@@ -27,24 +27,39 @@ using platform::engine::GameObject;
 using platform::engine::Vector3;
 
 // Drawn above the resource counters.
-constexpr std::array<std::string_view, 33> kPopupsOverResources{
-    "CardUpgradePopupProvider",          "UpgradeAnimatedPopupProvider",
-    "ApplyTimePotionPopupProvider",      "RateUsPopupProvider",
-    "ZoneUnlockPopupProvider",           "LetterPopupProvider",
-    "GiftPopupProviderV1",               "GiftPopupProviderV2",
-    "MailPopupProvider",                 "SettingsPopupProvider",
-    "ShaftAutomatePopupProvider",        "ShaftActivatePopupProvider",
-    "PortalOpenPopupProvider",           "ActivateShaftsPopupProvider",
-    "InviteFriendsPopupProvider",        "ChainPromotionPopupProvider",
-    "LoadingPopupProvider",              "MagicLevelHelpProvider",
-    "PiggyBankHelpPopupProvider",        "ConesHelpPopup",
-    "ConesRewardPopup",                  "ConesPremiumPopup",
-    "AdventurePremiumPassPopupProvider", "AdventureIntroTutorialPopupProvider",
-    "AdventureCompassInfoPopupProvider", "AdventurePremiumPassInfoPopupProvider",
-    "ConfirmationPopupProvider",         "MultiContentPromotionPopupProvider",
-    "DailyTasksPopupProvider",           "DailyTasksInfoPopupProvider",
-    "JettonsShopHelpPopupProvider",      "RubyPromotionInfoPopupProvider",
-    "EventJettonsHelpPopupProvider"};
+constexpr std::array<std::string_view, 33> kPopupsOverResources{"CardUpgradePopupProvider",
+                                                                "UpgradeAnimatedPopupProvider",
+                                                                "ApplyTimePotionPopupProvider",
+                                                                "RateUsPopupProvider",
+                                                                "ZoneUnlockPopupProvider",
+                                                                "LetterPopupProvider",
+                                                                "GiftPopupProviderV1",
+                                                                "GiftPopupProviderV2",
+                                                                "MailPopupProvider",
+                                                                "SettingsPopupProvider",
+                                                                "ShaftAutomatePopupProvider",
+                                                                "ShaftActivatePopupProvider",
+                                                                "PortalOpenPopupProvider",
+                                                                "ActivateShaftsPopupProvider",
+                                                                "InviteFriendsPopupProvider",
+                                                                "ChainPromotionPopupProvider",
+                                                                "LoadingPopupProvider",
+                                                                "MagicLevelHelpProvider",
+                                                                "PiggyBankHelpPopupProvider",
+                                                                "ConesHelpPopup",
+                                                                "ConesRewardPopup",
+                                                                "ConesPremiumPopup",
+                                                                "AdventurePremiumPassPopupProvider",
+                                                                "AdventureIntroTutorialPopupProvider",
+                                                                "AdventureCompassInfoPopupProvider",
+                                                                "AdventurePremiumPassInfoPopupProvider",
+                                                                "ConfirmationPopupProvider",
+                                                                "MultiContentPromotionPopupProvider",
+                                                                "DailyTasksPopupProvider",
+                                                                "DailyTasksInfoPopupProvider",
+                                                                "JettonsShopHelpPopupProvider",
+                                                                "RubyPromotionInfoPopupProvider",
+                                                                "EventJettonsHelpPopupProvider"};
 
 // Drawn above the loading screen.
 constexpr std::array<std::string_view, 4> kPopupsOverLoading{"CancelRemoveProgressPopupProvider",
@@ -60,7 +75,8 @@ bool Holds(const std::array<std::string_view, N>& list, std::string_view type) {
 }
 
 std::exception_ptr WithPopupType(std::exception_ptr error, std::string_view viewType) {
-    return tobrins::common::ExceptionExtensions::AddData(std::move(error), "PopupType", std::string(viewType));
+    return tobrins::common::ExceptionExtensions::AddData(std::move(error), "PopupType",
+                                                         std::string(viewType));
 }
 
 }  // namespace
@@ -122,13 +138,15 @@ BasePopupProvider* PopupController::Show(const std::type_info& requested, std::s
         const platform::engine::ViewTemplate found =
             templates_ ? templates_(viewType) : platform::engine::ViewTemplate();
         if (found.IsEmpty()) {
-            platform::log::Logger::Error("Popups> No template for the popup \"{}\"; it is not shown", viewType);
+            platform::log::Logger::Error("Popups> No template for the popup \"{}\"; it is not shown",
+                                         viewType);
             ReleaseBlocker(*popup);
             return nullptr;
         }
         GameObject* instance = found.Instantiate(*root);
         if (instance == nullptr) {
-            platform::log::Logger::Error("Popups> The template of the popup \"{}\" could not be built", viewType);
+            platform::log::Logger::Error("Popups> The template of the popup \"{}\" could not be built",
+                                         viewType);
             ReleaseBlocker(*popup);
             return nullptr;
         }
@@ -145,8 +163,8 @@ BasePopupProvider* PopupController::Show(const std::type_info& requested, std::s
         }
         SetupPopup(popup);
     } catch (...) {
-        tobrins::common::ExceptionExtensions::LogTobrinsException(WithPopupType(std::current_exception(), viewType),
-                                                                  "Show popup error.");
+        tobrins::common::ExceptionExtensions::LogTobrinsException(
+            WithPopupType(std::current_exception(), viewType), "Show popup error.");
         AbandonPopup(popup);
         return nullptr;
     }
@@ -164,13 +182,14 @@ void PopupController::SetupPopup(const std::shared_ptr<OpenPopup>& popup) {
                                    })
                                    .AddTo(view.Owner());
     // A view that goes without closing (its scene ends) leaves the list at once.
-    popup->destroySubscription = view.OnDestroyAsObservable().Subscribe([this, weak](const platform::reactive::Unit&) {
-        if (auto gone = weak.lock()) {
-            ReleaseBlocker(*gone);
-            DisposePopup(gone);
-            RemovePopup(gone);
-        }
-    });
+    popup->destroySubscription =
+        view.OnDestroyAsObservable().Subscribe([this, weak](const platform::reactive::Unit&) {
+            if (auto gone = weak.lock()) {
+                ReleaseBlocker(*gone);
+                DisposePopup(gone);
+                RemovePopup(gone);
+            }
+        });
     if (isDisposed_) {
         ReleaseBlocker(*popup);
         opened_.push_back(popup);
@@ -221,18 +240,17 @@ void PopupController::DisposePopup(const std::shared_ptr<OpenPopup>& popup) {
     }
     std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<OpenPopup> weak = popup;
-    popup->closeTween =
-        platform::engine::tween::Tweens::Scale(platform::engine::tween::LocalScaleOf(content->GetTransform()),
-                                               Vector3::Zero(),
-                                               tobrins::common::Constants::Animation::WindowOpenDuration)
-            .SetLink(content->OnDestroyAsObservable())
-            .OnKill([this, alive, weak] {
-                const auto popup = weak.lock();
-                if (alive.expired() || popup == nullptr) {
-                    return;
-                }
-                RemovePopup(popup);
-            });
+    popup->closeTween = platform::engine::tween::Tweens::Scale(
+                            platform::engine::tween::LocalScaleOf(content->GetTransform()), Vector3::Zero(),
+                            tobrins::common::Constants::Animation::WindowOpenDuration)
+                            .SetLink(content->OnDestroyAsObservable())
+                            .OnKill([this, alive, weak] {
+                                const auto popup = weak.lock();
+                                if (alive.expired() || popup == nullptr) {
+                                    return;
+                                }
+                                RemovePopup(popup);
+                            });
     KeepAnimation(popup->closeTween);
 }
 
@@ -244,7 +262,8 @@ void PopupController::RemovePopup(const std::shared_ptr<OpenPopup>& popup) {
     popup->destroySubscription.Dispose();
     std::erase(opened_, popup);
     if (roots_ != nullptr) {
-        const bool overOnTop = opened_.size() < 2 || GetRootType(opened_.back()->viewType) == PopupRootType::OverResource;
+        const bool overOnTop =
+            opened_.size() < 2 || GetRootType(opened_.back()->viewType) == PopupRootType::OverResource;
         GameObject* parent = overOnTop ? roots_->PopupRootOverResources() : roots_->PopupRootUnderResources();
         if (parent != nullptr) {
             ChangeParentForOverResourcesPopups(*parent);

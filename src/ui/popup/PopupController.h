@@ -112,7 +112,9 @@ public:
 
     // The class of each view shown, and the view.
     platform::reactive::Observable<std::type_index> PopupShowStream() const { return popupShow_; }
-    platform::reactive::Observable<BasePopupProvider*> PopupShowStreamObject() const { return popupShowObject_; }
+    platform::reactive::Observable<BasePopupProvider*> PopupShowStreamObject() const {
+        return popupShowObject_;
+    }
     // The class of each view whose closing starts, and the view.
     platform::reactive::Observable<std::type_index> BeforePopupHideStream() const { return beforeHide_; }
     platform::reactive::Observable<BasePopupProvider*> BeforePopupHideStreamObject() const {

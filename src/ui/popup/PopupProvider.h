@@ -25,7 +25,9 @@ public:
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PopupProvider>& type) {
-        type.Name("PopupProvider").template Base<platform::assets::DataAsset>().Field("Templates", &PopupProvider::Templates);
+        type.Name("PopupProvider")
+            .template Base<platform::assets::DataAsset>()
+            .Field("Templates", &PopupProvider::Templates);
     }
 };
 

@@ -28,7 +28,9 @@ public:
     virtual std::string_view WindowType() const = 0;
 
     void Close(WindowCloseReason reason);
-    platform::reactive::Observable<WindowCloseReason> CloseStream() const { return closeStream_.AsObservable(); }
+    platform::reactive::Observable<WindowCloseReason> CloseStream() const {
+        return closeStream_.AsObservable();
+    }
     // The window's and its controller's subscriptions; cleared when the window starts closing.
     platform::reactive::CompositeDisposable& Disposable() { return disposable_; }
 

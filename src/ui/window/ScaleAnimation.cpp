@@ -32,9 +32,9 @@ void ScaleAnimation::Open(std::function<void()> onComplete) {
     view->GetTransform().localScale = Vector3::Zero();
     tween_.Run(
         [&view] {
-            return platform::engine::tween::Tweens::Scale(platform::engine::tween::LocalScaleOf(view->GetTransform()),
-                                                          Vector3::One(),
-                                                          tobrins::common::Constants::Animation::WindowOpenDuration)
+            return platform::engine::tween::Tweens::Scale(
+                       platform::engine::tween::LocalScaleOf(view->GetTransform()), Vector3::One(),
+                       tobrins::common::Constants::Animation::WindowOpenDuration)
                 .SetLink(view->OnDestroyAsObservable());
         },
         std::move(onComplete));
@@ -54,9 +54,9 @@ void ScaleAnimation::Close(std::function<void()> onComplete) {
     }
     tween_.Run(
         [&view] {
-            return platform::engine::tween::Tweens::Scale(platform::engine::tween::LocalScaleOf(view->GetTransform()),
-                                                          Vector3::Zero(),
-                                                          tobrins::common::Constants::Animation::WindowOpenDuration)
+            return platform::engine::tween::Tweens::Scale(
+                       platform::engine::tween::LocalScaleOf(view->GetTransform()), Vector3::Zero(),
+                       tobrins::common::Constants::Animation::WindowOpenDuration)
                 .SetLink(view->OnDestroyAsObservable());
         },
         std::move(onComplete));

@@ -65,8 +65,9 @@ void SwipeAnimation::MoveTo(Vector3 end, std::function<void()> onComplete) {
     }
     tween_.Run(
         [&view, end] {
-            return platform::engine::tween::Tweens::Move(platform::engine::tween::LocalPositionOf(view->GetTransform()),
-                                                         end, tobrins::common::Constants::Animation::WindowOpenDuration)
+            return platform::engine::tween::Tweens::Move(
+                       platform::engine::tween::LocalPositionOf(view->GetTransform()), end,
+                       tobrins::common::Constants::Animation::WindowOpenDuration)
                 .SetLink(view->OnDestroyAsObservable());
         },
         std::move(onComplete));

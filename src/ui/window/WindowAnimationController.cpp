@@ -27,12 +27,12 @@ int PositionOf(std::string_view type) {
 }  // namespace
 
 void WindowAnimationController::Initialize(WindowController& windows) {
-    subscriptions_.Add(windows.BeforeWindowOpenStream().Subscribe(
-        [this](const WindowController::SourceAndType& opening) {
+    subscriptions_.Add(
+        windows.BeforeWindowOpenStream().Subscribe([this](const WindowController::SourceAndType& opening) {
             preOpenedWindowHorizontalIndex_ = PositionOf(opening.second);
         }));
-    subscriptions_.Add(windows.WindowOpenStreamObject().Subscribe(
-        [this](const WindowController::SourceAndWindow& opened) {
+    subscriptions_.Add(
+        windows.WindowOpenStreamObject().Subscribe([this](const WindowController::SourceAndWindow& opened) {
             preOpenedWindowHorizontalIndex_ = -1;
             lastOpenedWindowHorizontalIndex_ = PositionOf(opened.second->WindowType());
         }));
@@ -65,9 +65,9 @@ std::unique_ptr<IWindowOpenCloseAnimation> WindowAnimationController::GetAnimati
     const int position = PositionOf(type);
     if (indexToCompare >= 1 && position > 0 && position != indexToCompare) {
         auto swipe = std::make_unique<SwipeAnimation>(view);
-        swipe->SetDirection(isOpen ? SwipeAnimation::Mode::Open : SwipeAnimation::Mode::Close,
-                            position > indexToCompare ? SwipeAnimation::Direction::Right
-                                                      : SwipeAnimation::Direction::Left);
+        swipe->SetDirection(
+            isOpen ? SwipeAnimation::Mode::Open : SwipeAnimation::Mode::Close,
+            position > indexToCompare ? SwipeAnimation::Direction::Right : SwipeAnimation::Direction::Left);
         return swipe;
     }
     return std::make_unique<ScaleAnimation>(view);

@@ -23,9 +23,9 @@ public:
     void Dispose() { subscriptions_.Clear(); }
 
     std::unique_ptr<IWindowOpenCloseAnimation> GetAnimationOnOpen(std::string_view type,
-                                                                 platform::engine::GameObject& view) const;
-    std::unique_ptr<IWindowOpenCloseAnimation> GetAnimationOnClose(std::string_view type,
                                                                   platform::engine::GameObject& view) const;
+    std::unique_ptr<IWindowOpenCloseAnimation> GetAnimationOnClose(std::string_view type,
+                                                                   platform::engine::GameObject& view) const;
     // The tab position of a bottom-panel window type.
     static bool TryGetWindowIndexOnBottomPanel(std::string_view type, int& index);
 
@@ -33,7 +33,8 @@ public:
     int LastOpenedWindowHorizontalIndex() const { return lastOpenedWindowHorizontalIndex_; }
 
 private:
-    std::unique_ptr<IWindowOpenCloseAnimation> GetAnimation(bool isOpen, int indexToCompare, std::string_view type,
+    std::unique_ptr<IWindowOpenCloseAnimation> GetAnimation(bool isOpen, int indexToCompare,
+                                                            std::string_view type,
                                                             platform::engine::GameObject& view) const;
 
     int preOpenedWindowHorizontalIndex_ = -1;

@@ -26,7 +26,8 @@ constexpr std::string_view kVudovoravWindow = "VudovoravWindow";
 
 void LogWindowError(std::string_view context, std::string_view type) {
     tobrins::common::ExceptionExtensions::LogTobrinsException(
-        tobrins::common::ExceptionExtensions::AddData(std::current_exception(), "WindowType", std::string(type)),
+        tobrins::common::ExceptionExtensions::AddData(std::current_exception(), "WindowType",
+                                                      std::string(type)),
         context);
 }
 
@@ -49,8 +50,8 @@ struct WindowController::OpenWindow {
     }
 };
 
-WindowController::WindowController(const UIProvider& roots, UIBlockerService& blocker, TemplateSource templates,
-                                   WindowControllerFactory& factory)
+WindowController::WindowController(const UIProvider& roots, UIBlockerService& blocker,
+                                   TemplateSource templates, WindowControllerFactory& factory)
     : roots_(roots), blocker_(blocker), templates_(std::move(templates)), factory_(factory) {}
 
 WindowController::~WindowController() {
@@ -88,7 +89,8 @@ GameObject* WindowController::ParentOf(std::string_view type) const {
     return roots_.WindowRoot();
 }
 
-BaseWindow* WindowController::Open(std::string_view type, WindowSource source, BaseWindow* (*windowOf)(GameObject&)) {
+BaseWindow* WindowController::Open(std::string_view type, WindowSource source,
+                                   BaseWindow* (*windowOf)(GameObject&)) {
     if (FirstOpen([type](BaseWindow& open) { return open.WindowType() == type; }, false) != nullptr) {
         platform::log::Logger::Log("{} already opened", type);
     }
@@ -96,23 +98,27 @@ BaseWindow* WindowController::Open(std::string_view type, WindowSource source, B
     auto window = std::make_shared<OpenWindow>(type);
     window->holdsBlocker = true;
     try {
-        const platform::engine::ViewTemplate found = templates_ ? templates_(type) : platform::engine::ViewTemplate();
+        const platform::engine::ViewTemplate found =
+            templates_ ? templates_(type) : platform::engine::ViewTemplate();
         GameObject* parent = ParentOf(type);
         if (found.IsEmpty() || parent == nullptr) {
-            platform::log::Logger::Error("Windows> No template for the window \"{}\"; it is not opened", type);
+            platform::log::Logger::Error("Windows> No template for the window \"{}\"; it is not opened",
+                                         type);
             ReleaseBlocker(*window);
             return nullptr;
         }
         GameObject* instance = found.Instantiate(*parent);
         if (instance == nullptr) {
-            platform::log::Logger::Error("Windows> The template of the window \"{}\" could not be built", type);
+            platform::log::Logger::Error("Windows> The template of the window \"{}\" could not be built",
+                                         type);
             ReleaseBlocker(*window);
             return nullptr;
         }
         window->object = instance->Weak();
         window->view = windowOf(*instance);
         if (window->view == nullptr) {
-            platform::log::Logger::Error("Windows> The template of the window \"{}\" has no {} view", type, type);
+            platform::log::Logger::Error("Windows> The template of the window \"{}\" has no {} view", type,
+                                         type);
             Abandon(window);
             return nullptr;
         }
@@ -240,7 +246,8 @@ void WindowController::DropGone() {
     }
 }
 
-BaseWindow* WindowController::FirstOpen(const std::function<bool(BaseWindow&)>& matches, bool onlyLive) const {
+BaseWindow* WindowController::FirstOpen(const std::function<bool(BaseWindow&)>& matches,
+                                        bool onlyLive) const {
     for (const auto& window : openedWindows_) {
         if (!window->IsAlive() || (onlyLive && window->view->IsDestroyed())) {
             continue;

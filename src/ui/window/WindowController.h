@@ -76,7 +76,8 @@ public:
 
     template <typename T>
     bool IsWindowOpenedOfType() const {
-        return FirstOpen([](BaseWindow& window) { return dynamic_cast<T*>(&window) != nullptr; }, false) != nullptr;
+        return FirstOpen([](BaseWindow& window) { return dynamic_cast<T*>(&window) != nullptr; }, false) !=
+               nullptr;
     }
     // The first open window that is a T and is not closed yet.
     template <typename T>
@@ -114,7 +115,9 @@ public:
     void WindowAnimationStop();
 
     platform::reactive::Observable<SourceAndType> BeforeWindowOpenStream() const { return beforeOpen_; }
-    platform::reactive::Observable<std::string> BeforeClosableWindowOpenStream() const { return beforeClosableOpen_; }
+    platform::reactive::Observable<std::string> BeforeClosableWindowOpenStream() const {
+        return beforeClosableOpen_;
+    }
     platform::reactive::Observable<SourceAndWindow> WindowOpenStreamObject() const { return openObject_; }
     platform::reactive::Observable<std::string> WindowsOpenStream() const { return open_; }
     platform::reactive::Observable<std::string> ClosableWindowOpenStream() const { return closableOpen_; }
@@ -132,14 +135,16 @@ private:
         return object.GetComponent<T>();
     }
 
-    BaseWindow* Open(std::string_view type, WindowSource source, BaseWindow* (*windowOf)(platform::engine::GameObject&));
+    BaseWindow* Open(std::string_view type, WindowSource source,
+                     BaseWindow* (*windowOf)(platform::engine::GameObject&));
     void SetupWindow(const std::shared_ptr<OpenWindow>& window);
     void OnWindowClosed(const std::shared_ptr<OpenWindow>& window);
     void Remove(const std::shared_ptr<OpenWindow>& window);
     void Abandon(const std::shared_ptr<OpenWindow>& window);
     void ReleaseBlocker(OpenWindow& window);
     // Starts the animation and remembers it with its end, run once however it ends.
-    void Play(std::unique_ptr<IWindowOpenCloseAnimation> animation, bool isOpen, std::function<void()> onComplete);
+    void Play(std::unique_ptr<IWindowOpenCloseAnimation> animation, bool isOpen,
+              std::function<void()> onComplete);
     // Stops the animation started last and gives its end, not run yet.
     std::function<void()> StopAnimation();
     // Windows whose view went without closing leave the list.

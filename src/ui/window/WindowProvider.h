@@ -25,7 +25,9 @@ public:
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<WindowProvider>& type) {
-        type.Name("WindowProvider").template Base<platform::assets::DataAsset>().Field("Templates", &WindowProvider::Templates);
+        type.Name("WindowProvider")
+            .template Base<platform::assets::DataAsset>()
+            .Field("Templates", &WindowProvider::Templates);
     }
 };
 

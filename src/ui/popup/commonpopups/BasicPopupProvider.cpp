@@ -9,7 +9,8 @@
 namespace tobrins::ui::popup::commonpopups {
 namespace {
 
-void SetText(tobrins::common::UILocale* text, std::string token, tobrins::common::LocaleArguments parameters) {
+void SetText(tobrins::common::UILocale* text, std::string token,
+             tobrins::common::LocaleArguments parameters) {
     if (text != nullptr) {
         text->SetNewToken(std::move(token));
         text->SetParams(std::move(parameters));
@@ -30,12 +31,14 @@ void BasicPopupProvider::PopupAwake() {
     body_.Reset(parts::LocaleAt(Owner(), "Content/Body", ViewType));
 }
 
-BasicPopupProvider& BasicPopupProvider::SetHeader(std::string token, tobrins::common::LocaleArguments parameters) {
+BasicPopupProvider& BasicPopupProvider::SetHeader(std::string token,
+                                                  tobrins::common::LocaleArguments parameters) {
     SetText(header_.Get(), std::move(token), std::move(parameters));
     return *this;
 }
 
-BasicPopupProvider& BasicPopupProvider::SetBody(std::string token, tobrins::common::LocaleArguments parameters) {
+BasicPopupProvider& BasicPopupProvider::SetBody(std::string token,
+                                                tobrins::common::LocaleArguments parameters) {
     SetText(body_.Get(), std::move(token), std::move(parameters));
     return *this;
 }

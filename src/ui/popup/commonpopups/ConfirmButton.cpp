@@ -17,7 +17,8 @@ constexpr platform::ui::Color kRed{0.8f, 0.25f, 0.2f, 1.0f};
 
 }  // namespace
 
-ConfirmButton& ConfirmButton::Build(platform::engine::GameObject& parent, const char* name, float x, float y) {
+ConfirmButton& ConfirmButton::Build(platform::engine::GameObject& parent, const char* name, float x,
+                                    float y) {
     platform::ui::Button& button = parts::LabelledButton(parent, name, x, y, std::string(NoToken));
     return button.Owner().AddComponent<ConfirmButton>();
 }

@@ -12,9 +12,9 @@
 
 namespace tobrins::ui::popup::commonpopups {
 
-platform::task::Task<bool> ConfirmationPopupController::Show(ConfirmButtonMode mode, std::string description,
-                                                             std::string header,
-                                                             platform::task::CancellationToken cancellationToken) {
+platform::task::Task<bool> ConfirmationPopupController::Show(
+    ConfirmButtonMode mode, std::string description, std::string header,
+    platform::task::CancellationToken cancellationToken) {
     ConfirmationPopupProvider* shown = co_await popups_.ShowPopupOfType<ConfirmationPopupProvider>();
     if (shown == nullptr) {
         co_return false;
@@ -26,7 +26,8 @@ platform::task::Task<bool> ConfirmationPopupController::Show(ConfirmButtonMode m
     // way, so no caller waits on a popup that is gone.
     platform::task::TaskCompletionSource<bool> answer;
     platform::reactive::CompositeDisposable subscriptions;
-    subscriptions.Add(shown->Completed().Subscribe([answer](bool value) mutable { answer.TrySetResult(value); }));
+    subscriptions.Add(
+        shown->Completed().Subscribe([answer](bool value) mutable { answer.TrySetResult(value); }));
     subscriptions.Add(shown->CloseStream().Subscribe(
         [answer](const platform::reactive::Unit&) mutable { answer.TrySetResult(false); }));
     platform::task::CancellationRegistration onDestroy =
@@ -41,16 +42,16 @@ platform::task::Task<bool> ConfirmationPopupController::Show(ConfirmButtonMode m
     co_return result;
 }
 
-platform::task::Task<bool> ConfirmationPopupController::Show(ConfirmButtonMode mode,
-                                                             std::string_view defaultDescriptionToken,
-                                                             std::string_view defaultHeaderToken,
-                                                             std::string_view localizationTokenSuffix,
-                                                             platform::task::CancellationToken cancellationToken) {
+platform::task::Task<bool> ConfirmationPopupController::Show(
+    ConfirmButtonMode mode, std::string_view defaultDescriptionToken, std::string_view defaultHeaderToken,
+    std::string_view localizationTokenSuffix, platform::task::CancellationToken cancellationToken) {
     return Show(mode, GetLocalizationToken(defaultDescriptionToken, localizationTokenSuffix),
-                GetLocalizationToken(defaultHeaderToken, localizationTokenSuffix), std::move(cancellationToken));
+                GetLocalizationToken(defaultHeaderToken, localizationTokenSuffix),
+                std::move(cancellationToken));
 }
 
-std::string ConfirmationPopupController::GetLocalizationToken(std::string_view defaultToken, std::string_view suffix) {
+std::string ConfirmationPopupController::GetLocalizationToken(std::string_view defaultToken,
+                                                              std::string_view suffix) {
     std::string candidate = std::string(defaultToken) + std::string(suffix);
     const tobrins::common::Locale* locale = tobrins::common::Locale::Instance();
     if (locale != nullptr && locale->GetLocale(candidate) != candidate) {

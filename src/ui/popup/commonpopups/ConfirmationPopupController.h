@@ -29,7 +29,8 @@ public:
                                     platform::task::CancellationToken cancellationToken = {});
     // With each key suffixed when the string table has a text for the suffixed key.
     platform::task::Task<bool> Show(ConfirmButtonMode mode, std::string_view defaultDescriptionToken,
-                                    std::string_view defaultHeaderToken, std::string_view localizationTokenSuffix,
+                                    std::string_view defaultHeaderToken,
+                                    std::string_view localizationTokenSuffix,
                                     platform::task::CancellationToken cancellationToken = {});
 
     // The default key followed by the suffix when the string table knows it, else the default key.

@@ -18,7 +18,8 @@ platform::task::Task<> InfoPopupController::Show(std::string descriptionToken, s
 
 platform::reactive::Observable<platform::reactive::Unit> InfoPopupController::CloseStream() const {
     const InfoPopupProvider* popup = popup_.Get();
-    return popup != nullptr ? popup->CloseStream() : platform::reactive::Observable<platform::reactive::Unit>();
+    return popup != nullptr ? popup->CloseStream()
+                            : platform::reactive::Observable<platform::reactive::Unit>();
 }
 
 }  // namespace tobrins::ui::popup::commonpopups

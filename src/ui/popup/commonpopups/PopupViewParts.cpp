@@ -13,7 +13,7 @@
 namespace tobrins::ui::popup::commonpopups::parts {
 
 tobrins::common::UILocale& Text(platform::engine::GameObject& parent, const char* name, float y, float height,
-                       std::string token) {
+                                std::string token) {
     platform::engine::GameObject& child = parent.CreateChild(name);
     auto& rect = platform::ui::RectTransform::Of(child);
     rect.SetAnchors({0.05f, 0.5f}, {0.95f, 0.5f});
@@ -39,7 +39,8 @@ platform::ui::Button& LabelledButton(platform::engine::GameObject& parent, const
     return button;
 }
 
-tobrins::common::UILocale* LocaleAt(platform::engine::GameObject& object, std::string_view path, std::string_view view) {
+tobrins::common::UILocale* LocaleAt(platform::engine::GameObject& object, std::string_view path,
+                                    std::string_view view) {
     platform::engine::GameObject* child = object.FindChild(path);
     auto* locale = child != nullptr ? child->GetComponent<tobrins::common::UILocale>() : nullptr;
     if (locale == nullptr) {

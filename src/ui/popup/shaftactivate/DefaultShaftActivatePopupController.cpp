@@ -11,7 +11,8 @@
 
 namespace tobrins::ui::popup::shaftactivate {
 
-DefaultShaftActivatePopupController::DefaultShaftActivatePopupController(PopupController& popups, Activate activate)
+DefaultShaftActivatePopupController::DefaultShaftActivatePopupController(PopupController& popups,
+                                                                         Activate activate)
     : popups_(popups), activate_(std::move(activate)) {}
 
 platform::task::Task<> DefaultShaftActivatePopupController::Show(std::shared_ptr<field::Shaft> shaft) {

@@ -9,7 +9,8 @@ namespace tobrins::ui::popup::shaftactivate {
 void ShaftActivatePopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.5f);
     commonpopups::parts::Text(content, "Header", 200.0f, 60.0f, "ShaftActivatePopup_Header");
-    commonpopups::parts::LabelledButton(content, "ActivateButton", 0.0f, -170.0f, "ShaftActivatePopup_Activate");
+    commonpopups::parts::LabelledButton(content, "ActivateButton", 0.0f, -170.0f,
+                                        "ShaftActivatePopup_Activate");
     root.AddComponent<ShaftActivatePopupProvider>();
 }
 

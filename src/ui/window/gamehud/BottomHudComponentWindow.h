@@ -10,7 +10,8 @@ class GameObject;
 
 namespace tobrins::ui::window::gamehud {
 
-// The bottom panel of the HUD with its tab buttons and the go-back button. Declared with what the HUD's start needs: its template is an empty full-screen panel until the HUD's own views come.
+// The bottom panel of the HUD with its tab buttons and the go-back button. Declared with what the HUD's start
+// needs: its template is an empty full-screen panel until the HUD's own views come.
 class BottomHudComponentWindow final : public BaseWindow {
 public:
     static constexpr std::string_view ViewType = "BottomHudComponentWindow";

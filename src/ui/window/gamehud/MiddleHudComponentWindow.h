@@ -10,7 +10,8 @@ class GameObject;
 
 namespace tobrins::ui::window::gamehud {
 
-// The middle part of the HUD: the sidebars and the field's buttons. Declared with what the HUD's start needs: its template is an empty full-screen panel until the HUD's own views come.
+// The middle part of the HUD: the sidebars and the field's buttons. Declared with what the HUD's start needs:
+// its template is an empty full-screen panel until the HUD's own views come.
 class MiddleHudComponentWindow final : public BaseWindow {
 public:
     static constexpr std::string_view ViewType = "MiddleHudComponentWindow";

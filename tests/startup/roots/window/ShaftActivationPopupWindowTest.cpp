@@ -35,7 +35,6 @@ protected:
         Frame();
         PushMouse(SDL_MOUSEBUTTONUP, centre);
         Frame();
-
     }
 };
 
