@@ -14,6 +14,7 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
+#include "field/IUIUnlockService.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftAutomationInfoCalculator.h"
@@ -24,8 +25,6 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "ui/common/UIUnlockService.h"
-#include "field/ShaftAutomationInfoCalculator.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::field {
@@ -50,7 +49,7 @@ public:
     std::string cardId = "r1";
 };
 
-class FakeUiUnlock final : public ui::common::UIUnlockService {
+class FakeUiUnlock final : public IUIUnlockService {
 public:
     bool IsBuyAbsentResourcesUnlocked() const override { return isBuyAbsentUnlocked; }
     platform::reactive::Observable<std::pair<config::UIButtons, bool>> CheckStream() const override {

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "ui/popup/ActivationRequestService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 
 namespace tobrins::field::view {
@@ -330,9 +331,10 @@ TEST_F(ShaftOverlayTest, ItsActivateButtonAsksToActivateItsShaft) {
     Field field;
     EntityUiViewSpawner spawner;
     StandInZones zones;
-    ui::popup::PopupController popups;
+    ui::popup::PopupControllerFactory popupFactory;
+    ui::popup::PopupController popups{popupFactory};
     std::vector<std::shared_ptr<Shaft>> shown;
-    popups.RegisterFactory<ui::popup::shaftactivate::ShaftActivatePopupController>(
+    popupFactory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>(
         [&shown] { return std::make_shared<RecordingShaftPopup>(shown); });
     ui::popup::ActivationRequestService requests(
         field, spawner, zones, [] { return 0; }, popups);

@@ -28,6 +28,7 @@
 #include "platform/task/Task.h"
 #include "ui/popup/EventActivationRequestService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/activateshafts/IActivateShaftsPopupController.h"
 #include "ui/popup/events/CollectAllKeyPopupController.h"
@@ -205,25 +206,25 @@ ZoneData Zone(std::int32_t start, std::int32_t end) {
 class ActivationRequestTest : public ::testing::Test {
 protected:
     ActivationRequestTest() {
-        popups_.RegisterFactory<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
+        popupFactory_.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
             return std::make_shared<
                 RecordingEntityPopup<ui::popup::shaftactivate::ShaftActivatePopupController, Shaft>>(
                 shown_, "shaft activation");
         });
-        popups_.RegisterFactory<ui::popup::zoneunlock::IZoneUnlockPopupController>([this] {
+        popupFactory_.Register<ui::popup::zoneunlock::IZoneUnlockPopupController>([this] {
             return std::make_shared<
                 RecordingEntityPopup<ui::popup::zoneunlock::IZoneUnlockPopupController, Gate>>(shown_,
                                                                                                "zone unlock");
         });
-        popups_.RegisterFactory<ui::popup::portal::PortalOpenPopupController>([this] {
+        popupFactory_.Register<ui::popup::portal::PortalOpenPopupController>([this] {
             return std::make_shared<
                 RecordingEntityPopup<ui::popup::portal::PortalOpenPopupController, Portal>>(shown_, "portal");
         });
-        popups_.RegisterFactory<ui::popup::activateshafts::IActivateShaftsPopupController>(
+        popupFactory_.Register<ui::popup::activateshafts::IActivateShaftsPopupController>(
             [this] { return std::make_shared<RecordingReminder>(shown_); });
-        popups_.RegisterFactory<ui::popup::events::CollectAllKeyPopupController>(
+        popupFactory_.Register<ui::popup::events::CollectAllKeyPopupController>(
             [this] { return std::make_shared<RecordingCollectKeys>(shown_); });
-        popups_.RegisterFactory<ui::popup::events::FieldNotClearedPopupController>(
+        popupFactory_.Register<ui::popup::events::FieldNotClearedPopupController>(
             [this] { return std::make_shared<RecordingFieldNotCleared>(shown_); });
         // The open zone spans rows 0 to 4; its gate stands on row 5.
         zones_.Topmost.SetValue(Zone(0, 4));
@@ -248,7 +249,8 @@ protected:
     Field field_;
     view::EntityUiViewSpawner spawner_;
     StandInZones zones_;
-    ui::popup::PopupController popups_;
+    ui::popup::PopupControllerFactory popupFactory_;
+    ui::popup::PopupController popups_{popupFactory_};
     std::int32_t nextLevelIndex_ = 5;
     Shown shown_;
 };
@@ -342,7 +344,8 @@ TEST_F(MainActivationRequestTest, AfterDisposeTheButtonsAskNothing) {
 }
 
 TEST_F(MainActivationRequestTest, APopupWithoutAFactoryIsSkipped) {
-    ui::popup::PopupController empty;
+    ui::popup::PopupControllerFactory none;
+    ui::popup::PopupController empty{none};
     view::EntityUiViewSpawner spawner;
     ActivationRequestService service(
         field_, spawner, zones_, [] { return 0; }, empty);

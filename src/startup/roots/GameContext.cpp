@@ -126,7 +126,13 @@
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/root/UIBlackoutService.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/GameHudInitializer.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 
 namespace tobrins::startup {
 
@@ -226,6 +232,10 @@ void GameContext::Teardown() {
     // services disposed here.
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
+    teardown.Dispose("UIUnlockService", uiUnlockService_.get());
+    teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
+    teardown.Dispose("WindowController", windowController_.get());
+    teardown.Dispose("PopupController", popupController_.get());
     teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",
                      shaftAutomationCardUpgradeNotificationService_.get());
     teardown.Dispose("GemsInfoProvider", gemsInfoProvider_.get());
@@ -272,6 +282,7 @@ void GameContext::Teardown() {
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {
         parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
+        parent_->ReloadService().ReleaseWindowController(windowController_.get());
     }
 }
 

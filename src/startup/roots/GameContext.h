@@ -190,9 +190,19 @@ class UIProvider;
 namespace tobrins::ui::common {
 class UIUnlockService;
 }
+namespace tobrins::ui::window {
+class GameHudEvents;
+class GameHudInitializer;
+class WindowController;
+class WindowControllerFactory;
+}  // namespace tobrins::ui::window
+namespace tobrins::ui::window::gamehud {
+class GameHudInterface;
+}
 namespace tobrins::ui::popup {
 class PopupController;
-}
+class PopupControllerFactory;
+}  // namespace tobrins::ui::popup
 
 namespace tobrins::startup {
 
@@ -431,6 +441,13 @@ public:
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
     ui::popup::PopupController& PopupController() const { return Scene(popupController_, "PopupController"); }
+    ui::window::WindowController& WindowController() const {
+        return Scene(windowController_, "WindowController");
+    }
+    ui::window::GameHudEvents& GameHudEvents() const { return Scene(gameHudEvents_, "GameHudEvents"); }
+    ui::window::GameHudInitializer& GameHudInitializer() const {
+        return Scene(gameHudInitializer_, "GameHudInitializer");
+    }
     field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
@@ -707,6 +724,10 @@ private:
     void BindEntityViews();
     // The world presentation and the combining of the level's scenery (after the entity views).
     void BindPresentations();
+    // The popup manager and the controllers of the popups built so far.
+    void BindPopups();
+    // The window stack with its controller tables and templates, and the button unlocks.
+    void BindWindows();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -791,6 +812,9 @@ private:
     std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
     std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;
+    // The popup manager with its controller tables and the popup view templates it builds from.
+    std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
     std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
@@ -813,6 +837,12 @@ private:
     std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;
     std::unique_ptr<balance::WheelInfoService> wheelInfoService_;
     std::unique_ptr<ui::common::UIUnlockService> uiUnlockService_;
+    std::unique_ptr<ui::window::WindowControllerFactory> windowControllerFactory_;
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> windowTemplates_;
+    std::unique_ptr<ui::window::WindowController> windowController_;
+    std::unique_ptr<ui::window::gamehud::GameHudInterface> gameHudInterface_;
+    std::unique_ptr<ui::window::GameHudEvents> gameHudEvents_;
+    std::unique_ptr<ui::window::GameHudInitializer> gameHudInitializer_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
     std::unique_ptr<server::CampaignManager> campaignManager_;

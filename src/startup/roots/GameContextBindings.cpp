@@ -95,7 +95,7 @@ void GameContext::InitializeBindings() {
     if (gameInfoLogger_ != nullptr) {
         throw std::logic_error("the scene services are built once");
     }
-    popupController_ = std::make_unique<ui::popup::PopupController>();
+    BindPopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
         SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
         UserDataContainer().Persistent(), UserDataContainer());

@@ -84,7 +84,7 @@ startup::GameInfoLogger::SceneFacts SceneFacts(const GameContext& root) {
 
 void GameContext::BindLevelServices() {
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), SceneFacts(*this));
-    uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>();
+    BindWindows();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
         [](const std::shared_ptr<field::Shaft>& shaft) {
             platform::log::Logger::Warning("ShaftAutomate> There is no automation popup yet for the shaft {}",

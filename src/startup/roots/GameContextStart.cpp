@@ -56,6 +56,9 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/GameHudInitializer.h"
+#include "ui/window/WindowController.h"
 
 namespace tobrins::startup {
 
@@ -94,6 +97,7 @@ void GameContext::BuildStartSequence() {
         .Call("ReloadService.SetLateDependencies",
               [this] {
                   ReloadService().SetLateDependencies(levelManager_.get());
+                  ReloadService().SetWindowController(windowController_.get());
                   lateDependenciesSet_ = true;
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
@@ -103,6 +107,8 @@ void GameContext::BuildStartSequence() {
               })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
@@ -148,6 +154,13 @@ void GameContext::BuildStartSequence() {
         .Call("MergeEffectService.Initialize", [this] { MergeEffectService().Initialize(); })
         .Call("LevelUpEffectService.Initialize", [this] { LevelUpEffectService().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
+        .Await("GameHudInitializer.Initialize", [this] { return GameHudInitializer().Initialize(); })
+        // The scene is ready with its HUD in place, not while it still comes in.
+        .Await("The HUD's windows opened",
+               [this] {
+                   return task::WaitUntil([this] { return !WindowController().IsAnyWindowOpening(); },
+                                          GetCancellationTokenOnDestroy());
+               })
         .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
         .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-
 #include "config/IModeConfigReloadable.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
@@ -14,6 +13,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/window/WindowController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/UserDataSaver.h"
 
@@ -104,6 +104,7 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
 
     StartupSequence steps("Reload");
     steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+        .Await("clear the windows", [this] { return ClearWindows(); })
         .Call("write the level into the records", [this] { WriteLevel(); })
         .Call("save the mode's records and lock saving", [this] { SaveModeAndLock(); })
         .Call("unload the level", [this] { UnloadLevel(); })
@@ -137,6 +138,7 @@ task::Task<> ReloadService::WholeGameReload() {
                   beforeWholeGameReload_.OnNext(true);
               })
         // Nothing of the old progress is written from here on: the new one is on disk already.
+        .Await("clear the windows", [this] { return ClearWindows(); })
         .Call("drop the buffered saves", [this] { userDataSaver_.CleanBuffer(); })
         .Call("unload the level", [this] { UnloadLevel(); });
     AddRecordsAndConfigsReloads(steps)
@@ -188,6 +190,13 @@ task::Task<> ReloadService::VersionReload() {
               })
         .Call("announce the new version", [this] { afterBalanceVersionChanged_.OnNext(); });
     co_await RunReload(steps, "balance-version reload", false);
+}
+
+task::Task<> ReloadService::ClearWindows() {
+    if (windowController_ == nullptr) {
+        return task::Task<>::FromResult();
+    }
+    return windowController_->ClearAll();
 }
 
 task::Task<> ReloadService::RunReload(StartupSequence& steps, std::string_view kind, bool keepReloadingFlag) {

@@ -25,6 +25,9 @@ class UserDataContainer;
 namespace tobrins::config {
 class IModeConfigReloadable;
 }  // namespace tobrins::config
+namespace tobrins::ui::window {
+class WindowController;
+}
 namespace tobrins::field {
 class LevelManager;
 }
@@ -62,8 +65,8 @@ public:
                   GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
                   config::IModeConfigReloadable& specificConfigReloads,
                   const state::SpecificConfigContainer& specificConfigContainer,
-                  state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
-                  common::IReloadable& levelDataContainer,
+                  state::UserDataContainer& userDataContainer,
+                  userdata::InstallTimeService& installTimeService, common::IReloadable& levelDataContainer,
                   config::IModeConfigReloadable& eventConfigContainer, userdata::UserDataSaver& userDataSaver,
                   common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader);
     ReloadService(const ReloadService&) = delete;
@@ -112,8 +115,17 @@ public:
             levelManager_ = nullptr;
         }
     }
+    // The window stack of the game scene now up: a switch of mode and a whole-game reload close
+    // every window first. The scene's teardown releases it like the level manager.
+    void SetWindowController(ui::window::WindowController* windows) { windowController_ = windows; }
+    void ReleaseWindowController(const ui::window::WindowController* windows) {
+        if (windowController_ == windows) {
+            windowController_ = nullptr;
+        }
+    }
 
 private:
+    platform::task::Task<> ClearWindows();
     bool TryBegin(std::string_view kind);
     platform::task::Task<> EventReload(std::string eventId, common::EventType eventType,
                                        ReloadEnded reloadEnded);
@@ -150,6 +162,7 @@ private:
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader_;
 
     field::LevelManager* levelManager_ = nullptr;
+    ui::window::WindowController* windowController_ = nullptr;
 
     platform::log::FeatureLog log_{"Reload"};
     bool isReloading_ = false;

@@ -2,6 +2,8 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/assets/DataAsset.h"
@@ -9,15 +11,23 @@
 
 namespace tobrins::ui::popup {
 
-// The popup view templates of one mode. Its contents are the popup framework's; the asset layer only
-// loads it as a mode variant and hands it out.
+// The popup view templates of one mode: from the view type a popup is asked by to the key of its
+// template in the view template registry. A type without an entry has no popup in this mode.
 class PopupProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "PopupProvider";
 
+    std::map<std::string, std::string> Templates;
+
+    // The template key of the view type; empty, with the missing key and the known ones logged,
+    // when there is none.
+    std::string TemplateOf(std::string_view viewType) const;
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<PopupProvider>& type) {
-        type.Name("PopupProvider").Base<platform::assets::DataAsset>();
+        type.Name("PopupProvider")
+            .template Base<platform::assets::DataAsset>()
+            .Field("Templates", &PopupProvider::Templates);
     }
 };
 

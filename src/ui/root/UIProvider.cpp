@@ -29,6 +29,9 @@ std::unique_ptr<platform::engine::Behaviour> UIProvider::Clone() const {
 void UIProvider::OnCloned(const platform::engine::CloneMap& map) {
     canvas_ = map.Map(canvas_);
     popupRoots_ = map.Map(popupRoots_);
+    popupRootUnderResources_ = map.Map(popupRootUnderResources_);
+    popupRootOverResources_ = map.Map(popupRootOverResources_);
+    popupRootOverLoading_ = map.Map(popupRootOverLoading_);
     windowRoot_ = map.Map(windowRoot_);
     worldUIRoot_ = map.Map(worldUIRoot_);
     tutorialWorldRoot_ = map.Map(tutorialWorldRoot_);
@@ -53,19 +56,27 @@ UIProvider& UIProvider::Build(GameObject& object) {
     GameObject& tutorialWorldRoot = FullScreen(object, "TutorialWorldRoot");
     GameObject& bottomPanelRoot = FullScreen(object, "BottomPanelRoot");
     GameObject& windowRoot = FullScreen(object, "WindowRoot");
+    // Popups of the lower layer sit under the resource bar, the rest over it; the topmost layer is
+    // over the loading screen too.
+    GameObject& popupRootUnderResources = FullScreen(object, "PopupRootUnderResources");
     GameObject& resourceRoot = FullScreen(object, "ResourceRoot");
     GameObject& popupRoots = FullScreen(object, "PopupRoots");
+    GameObject& popupRootOverResources = FullScreen(popupRoots, "RootOverResources");
     GameObject& emitterRoot = FullScreen(object, "EmitterRoot");
     GameObject& tutorialView = FullScreen(object, "TutorialView");
     auto& blackout = UIBlackoutRoot::Build(FullScreen(object, "UIBlackoutRoot"));
     auto& blocker = UIBlockerRoot::Build(FullScreen(object, "UIBlockerRoot"));
     GameObject& loadingRoot = FullScreen(object, "LoadingRoot");
+    GameObject& popupRootOverLoading = FullScreen(object, "PopupRootOverLoading");
     GameObject& pauseRoot = FullScreen(object, "PauseRoot");
     pauseRoot.SetActive(false);
 
     auto& provider = object.AddComponent<UIProvider>();
     provider.canvas_ = &canvas;
     provider.popupRoots_ = &popupRoots;
+    provider.popupRootUnderResources_ = &popupRootUnderResources;
+    provider.popupRootOverResources_ = &popupRootOverResources;
+    provider.popupRootOverLoading_ = &popupRootOverLoading;
     provider.windowRoot_ = &windowRoot;
     provider.worldUIRoot_ = &worldUIRoot;
     provider.tutorialWorldRoot_ = &tutorialWorldRoot;

@@ -32,6 +32,10 @@ public:
 
     platform::ui::Canvas* Canvas() const { return canvas_; }
     platform::engine::GameObject* PopupRoots() const { return popupRoots_; }
+    // The three popup layers: under the resource bar, over it, and over the loading screen.
+    platform::engine::GameObject* PopupRootUnderResources() const { return popupRootUnderResources_; }
+    platform::engine::GameObject* PopupRootOverResources() const { return popupRootOverResources_; }
+    platform::engine::GameObject* PopupRootOverLoading() const { return popupRootOverLoading_; }
     platform::engine::GameObject* WindowRoot() const { return windowRoot_; }
     field::view::WorldUIRoot* WorldUIRoot() const { return worldUIRoot_; }
     platform::engine::GameObject* TutorialWorldRoot() const { return tutorialWorldRoot_; }
@@ -48,6 +52,9 @@ public:
 private:
     platform::ui::Canvas* canvas_ = nullptr;
     platform::engine::GameObject* popupRoots_ = nullptr;
+    platform::engine::GameObject* popupRootUnderResources_ = nullptr;
+    platform::engine::GameObject* popupRootOverResources_ = nullptr;
+    platform::engine::GameObject* popupRootOverLoading_ = nullptr;
     platform::engine::GameObject* windowRoot_ = nullptr;
     field::view::WorldUIRoot* worldUIRoot_ = nullptr;
     platform::engine::GameObject* tutorialWorldRoot_ = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/engine/tween/TweenManager.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -30,6 +31,13 @@ namespace tobrins::startup::test_support {
 
 // The game's two scenes on the default content pack, over a save directory, preferences and a
 // device of the test's own, run frame by frame as the app runs them.
+// Ticks the tweens after every Update, as the game's frame does: windows and popups animate in and
+// out on them.
+class RootsFrameServices final : public platform::engine::Behaviour {
+protected:
+    void LateUpdate() override { platform::engine::tween::TweenManager::Current().Tick(); }
+};
+
 class RootsFixture : public platform::engine::testing::EngineTest {
 protected:
     static constexpr int StartFailedExitCode = 7;
@@ -44,6 +52,7 @@ protected:
         platform::assets::AssetLoader::SetCurrent(&loader_);
         common::Locale::ClearInstance();
         common::ServerTime::ResetGameStartupUtc();
+        scenes->PersistentScene().CreateGameObject("FrameServices").AddComponent<RootsFrameServices>();
     }
 
     ~RootsFixture() override {

@@ -1,0 +1,61 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/log/Logger.h"
+#include "state/AddressablesService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/PopupProvider.h"
+#include "ui/popup/PopupViewTemplates.h"
+#include "ui/popup/commonpopups/BasicPopupController.h"
+#include "ui/popup/commonpopups/ConfirmationPopupController.h"
+#include "ui/popup/commonpopups/InfoPopupController.h"
+#include "ui/popup/commonpopups/LoadingPopupController.h"
+#include "ui/popup/commonpopups/NoInternetPopupController.h"
+#include "ui/popup/shaftactivate/DefaultShaftActivatePopupController.h"
+#include "ui/root/UIProvider.h"
+
+namespace tobrins::startup {
+
+void GameContext::BindPopups() {
+    popupControllerFactory_ = std::make_unique<ui::popup::PopupControllerFactory>();
+    popupTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    ui::popup::PopupViewTemplates::Register(*popupTemplates_);
+    // The mode's table is read at each show: a mode switch loads another one.
+    auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
+        const auto table = AddressablesService().PopupProvider();
+        if (table == nullptr) {
+            platform::log::Logger::Error("Popups> No popup table is loaded; \"{}\" is not shown", viewType);
+            return {};
+        }
+        const std::string key = table->TemplateOf(viewType);
+        return key.empty() ? platform::engine::ViewTemplate() : popupTemplates_->Find(key);
+    };
+    popupController_ = std::make_unique<ui::popup::PopupController>(
+        UIProvider(), UIBlockerService(), std::move(templates), *popupControllerFactory_);
+
+    // Each construction reads its services when a feature asks, never before.
+    auto& factory = *popupControllerFactory_;
+    namespace common = ui::popup::commonpopups;
+    factory.Register<common::NoInternetPopupController>(
+        [this] { return std::make_shared<common::NoInternetPopupController>(PopupController()); });
+    factory.Register<common::InfoPopupController>(
+        [this] { return std::make_shared<common::InfoPopupController>(PopupController()); });
+    factory.Register<common::LoadingPopupController>(
+        [this] { return std::make_shared<common::LoadingPopupController>(PopupController()); });
+    factory.Register<common::ConfirmationPopupController>(
+        [this] { return std::make_shared<common::ConfirmationPopupController>(PopupController()); });
+    factory.Register<common::BasicPopupController>(
+        [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
+    factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
+        return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(
+            PopupController(), nullptr);
+    });
+}
+
+}  // namespace tobrins::startup

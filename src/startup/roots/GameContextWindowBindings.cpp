@@ -1,0 +1,70 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "events/EventsService.h"
+#include "field/LevelManager.h"
+#include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/log/Logger.h"
+#include "startup/roots/ReloadService.h"
+#include "state/AddressablesService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "tutorial/TutorialData.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/root/UIProvider.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/GameHudInitializer.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
+#include "ui/window/WindowProvider.h"
+#include "ui/window/WindowViewTemplates.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "userdata/EventData.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::startup {
+
+void GameContext::BindWindows() {
+    windowControllerFactory_ = std::make_unique<ui::window::WindowControllerFactory>();
+    windowTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    ui::window::WindowViewTemplates::Register(*windowTemplates_);
+    // The mode's table is read at each open: a mode switch loads another one.
+    auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
+        const auto table = AddressablesService().WindowProvider();
+        if (table == nullptr) {
+            platform::log::Logger::Error("Windows> No window table is loaded; \"{}\" is not opened",
+                                         viewType);
+            return {};
+        }
+        const std::string key = table->TemplateOf(viewType);
+        return key.empty() ? platform::engine::ViewTemplate() : windowTemplates_->Find(key);
+    };
+    windowController_ = std::make_unique<ui::window::WindowController>(
+        UIProvider(), UIBlockerService(), std::move(templates), *windowControllerFactory_);
+    gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
+    gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
+    gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
+        *windowController_, *gameHudInterface_, *gameHudEvents_);
+
+    using platform::reactive::Unit;
+    ui::common::UIUnlockService::Sources unlocks;
+    unlocks.rules = [this] { return &SpecificConfigContainer().UIUnlock; };
+    unlocks.isMainMode = [] { return events::EventsService::IsMainMode(); };
+    unlocks.mainLevel = [this] {
+        return events::EventsService::IsMainMode() ? UserDataContainer().Persistent().ReadOnly().Level() + 1
+                                                   : EventsService().EventData().PlayerLevelInMain + 1;
+    };
+    unlocks.tutorialProgress = [this] {
+        return UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
+    };
+    unlocks.levelLoaded = LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
+    unlocks.balanceVersionChanged = ReloadService().AfterBalanceVersionChangedStream();
+    // No tutorial sequence runs and the piggy bank stays locked until those features are built.
+    uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>(std::move(unlocks));
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,23 @@
+#include "ui/common/AbstractAdaptiveUI.h"
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFitter.h"
+
+namespace tobrins::ui::common {
+
+platform::ui::RectTransform* AbstractAdaptiveUI::SafeAreaContent() const {
+    return safeAreaContent_.Get();
+}
+
+void AbstractAdaptiveUI::SetSafeAreaContent(platform::ui::RectTransform* content) {
+    safeAreaContent_.Reset(content);
+}
+
+void AbstractAdaptiveUI::Adapt() {
+    if (platform::ui::RectTransform* content = safeAreaContent_.Get()) {
+        platform::ui::SafeAreaFitter::Fit(*content, platform::device::DeviceInfo::Current());
+    }
+}
+
+}  // namespace tobrins::ui::common

@@ -1,0 +1,32 @@
+#include "ui/popup/PopupViewTemplates.h"
+
+#include <string>
+
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/commonpopups/BasicPopupProvider.h"
+#include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
+#include "ui/popup/commonpopups/InfoPopupProvider.h"
+#include "ui/popup/commonpopups/LoadingPopupProvider.h"
+#include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+
+namespace tobrins::ui::popup {
+namespace {
+
+template <typename View>
+void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
+    registry.Register(std::string(View::TemplateKey), &View::Build);
+}
+
+}  // namespace
+
+void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
+    RegisterView<commonpopups::BasicPopupProvider>(registry);
+    RegisterView<commonpopups::InfoPopupProvider>(registry);
+    RegisterView<commonpopups::LoadingPopupProvider>(registry);
+    RegisterView<commonpopups::NoInternetPopupProvider>(registry);
+    RegisterView<commonpopups::ConfirmationPopupProvider>(registry);
+    RegisterView<shaftactivate::ShaftActivatePopupProvider>(registry);
+}
+
+}  // namespace tobrins::ui::popup

@@ -1,0 +1,42 @@
+#include "ui/window/GameHudInitializer.h"
+
+#include <memory>
+
+#include "platform/log/Logger.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/IResourceWindowController.h"
+#include "ui/window/gamehud/MiddleHudComponentWindow.h"
+
+namespace tobrins::ui::window {
+
+GameHudInitializer::GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud,
+                                       GameHudEvents& events)
+    : windows_(windows), hud_(hud), events_(events) {}
+
+GameHudInitializer::~GameHudInitializer() {
+    disposable_.Clear();
+}
+
+platform::task::Task<> GameHudInitializer::Initialize() {
+    gamehud::MiddleHudComponentWindow* middle =
+        co_await windows_.ShowWindowOfType<gamehud::MiddleHudComponentWindow>(WindowSource::Unknown);
+    gamehud::BottomHudComponentWindow* bottom =
+        co_await windows_.ShowWindowOfType<gamehud::BottomHudComponentWindow>(WindowSource::Unknown);
+    if (windows_.Factory().Holds<gamehud::IResourceWindowController>()) {
+        if (const auto resources = windows_.CreateController<gamehud::IResourceWindowController>()) {
+            co_await resources->Show();
+        }
+    } else {
+        platform::log::Logger::Warning("Hud> There is no resource bar yet; the HUD starts without it");
+    }
+    hud_.SetMiddleHud(middle);
+    hud_.SetBottomHud(bottom);
+    events_.IsInitialized().SetValue(true);
+    disposable_.Add(windows_.BeforeWindowsClearedStream().Subscribe(
+        [this](const platform::reactive::Unit&) { Dispose(); }));
+}
+
+}  // namespace tobrins::ui::window

@@ -1,0 +1,24 @@
+#include "ui/window/WindowViewTemplates.h"
+
+#include <string>
+
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/gamehud/MiddleHudComponentWindow.h"
+
+namespace tobrins::ui::window {
+namespace {
+
+template <typename View>
+void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
+    registry.Register(std::string(View::TemplateKey), &View::Build);
+}
+
+}  // namespace
+
+void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
+    RegisterView<gamehud::MiddleHudComponentWindow>(registry);
+    RegisterView<gamehud::BottomHudComponentWindow>(registry);
+}
+
+}  // namespace tobrins::ui::window
