@@ -2,14 +2,19 @@
 
 #include "ads/IBitLabsSdk.h"
 #include "ads/ITapJoySdk.h"
-#include "analytics/IAppsFlyerSdk.h"
-#include "analytics/IFacebookSdk.h"
+#include "analytics/AppsFlyerSdkBridge.h"
+#include "analytics/FacebookSdkBridge.h"
 
 namespace tobrins::analytics {
 
-SdkProvider::SdkProvider(IAppsFlyerSdk& appsFlyer, IFacebookSdk& facebook, ads::ITapJoySdk& tapJoy,
+SdkProvider::SdkProvider(AppsFlyerSdkBridge& appsFlyer, IFacebookSdk& facebook, ads::ITapJoySdk& tapJoy,
                          ads::IBitLabsSdk& bitLabs)
-    : appsFlyer_(appsFlyer), facebook_(facebook), tapJoy_(tapJoy), bitLabs_(bitLabs) {}
+    : appsFlyer_(appsFlyer),
+      facebook_(std::make_unique<FacebookSdkBridge>(facebook)),
+      tapJoy_(tapJoy),
+      bitLabs_(bitLabs) {}
+
+SdkProvider::~SdkProvider() = default;
 
 void SdkProvider::Initialize(const std::set<SDK>& active, const std::map<SDK, SDKInitializeInfo>& infos,
                              std::int32_t userId) {
@@ -21,7 +26,7 @@ void SdkProvider::Initialize(const std::set<SDK>& active, const std::map<SDK, SD
         }
     }
     if (active.contains(SDK::Facebook)) {
-        facebook_.Initialize();
+        facebook_->Initialize();
     }
     if (active.contains(SDK::TapJoy)) {
         tapJoy_.Initialize();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "analytics/SDK.h"
@@ -13,17 +14,20 @@ class IBitLabsSdk;
 
 namespace tobrins::analytics {
 
-class IAppsFlyerSdk;
+class AppsFlyerSdkBridge;
+class FacebookSdkBridge;
 class IFacebookSdk;
 
 // Holds the bridges to the attribution, social and offerwall SDKs and starts the ones asked for.
 class SdkProvider {
 public:
-    SdkProvider(IAppsFlyerSdk& appsFlyer, IFacebookSdk& facebook, ads::ITapJoySdk& tapJoy,
+    // The social SDK's bridge is made here, over the SDK given.
+    SdkProvider(AppsFlyerSdkBridge& appsFlyer, IFacebookSdk& facebook, ads::ITapJoySdk& tapJoy,
                 ads::IBitLabsSdk& bitLabs);
+    ~SdkProvider();
 
-    IAppsFlyerSdk& AppsFlyerSdk() const { return appsFlyer_; }
-    IFacebookSdk& FacebookSdk() const { return facebook_; }
+    AppsFlyerSdkBridge& AppsFlyerSdk() const { return appsFlyer_; }
+    FacebookSdkBridge& FacebookSdk() const { return *facebook_; }
     ads::ITapJoySdk& TapJoySdk() const { return tapJoy_; }
     ads::IBitLabsSdk& BitLabsSdk() const { return bitLabs_; }
 
@@ -34,8 +38,8 @@ public:
                     std::int32_t userId);
 
 private:
-    IAppsFlyerSdk& appsFlyer_;
-    IFacebookSdk& facebook_;
+    AppsFlyerSdkBridge& appsFlyer_;
+    std::unique_ptr<FacebookSdkBridge> facebook_;
     ads::ITapJoySdk& tapJoy_;
     ads::IBitLabsSdk& bitLabs_;
 };

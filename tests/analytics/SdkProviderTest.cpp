@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,8 +9,10 @@
 
 #include "ads/IBitLabsSdk.h"
 #include "ads/ITapJoySdk.h"
+#include "analytics/AppsFlyerSdkBridge.h"
 #include "analytics/DesktopAppsFlyerSdk.h"
 #include "analytics/DesktopFacebookSdk.h"
+#include "analytics/FacebookSdkBridge.h"
 #include "analytics/IAppsFlyerSdk.h"
 #include "analytics/IFacebookSdk.h"
 #include "analytics/SdkProvider.h"
@@ -23,20 +28,32 @@ using Calls = std::vector<std::string>;
 class ProviderTestAppsFlyer final : public IAppsFlyerSdk {
 public:
     explicit ProviderTestAppsFlyer(Calls& calls) : calls_(calls) {}
-    void Initialize() override { calls_.push_back("AppsFlyer"); }
-    void Initialize(const std::string& id, bool isDebug) override {
-        calls_.push_back("AppsFlyer " + id + (isDebug ? " debug" : ""));
+    void Start(const std::string&, const std::string&) override {
+        calls_.push_back("AppsFlyer" + (customerId_.empty() ? "" : " " + customerId_) +
+                         (debug_ ? " debug" : ""));
     }
+    void SetCustomerUserId(const std::string& id) override { customerId_ = id; }
+    void SetDebugMode(bool isDebug) override { debug_ = isDebug; }
+    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+    void LogAdRevenue(const AppsFlyerAdRevenueData&) override {}
+    std::string AppsFlyerId() const override { return {}; }
 
 private:
     Calls& calls_;
+    std::string customerId_;
+    bool debug_ = false;
 };
 
 class ProviderTestFacebook final : public IFacebookSdk {
 public:
     explicit ProviderTestFacebook(Calls& calls) : calls_(calls) {}
     bool IsInitialized() const override { return false; }
-    void Initialize() override { calls_.push_back("Facebook"); }
+    void Init(std::function<void()>) override { calls_.push_back("Facebook"); }
+    void ActivateApp() override {}
+    void GetAppLink(AppLinkHandler) override {}
+    void FetchDeferredAppLinkData(AppLinkHandler) override {}
+    void LogAppEvent(const std::string&) override {}
+    void LogPurchase(double, const std::string&) override {}
 
 private:
     Calls& calls_;
@@ -99,7 +116,8 @@ TEST(SdkProviderTest, StartsTheActiveSdksInItsOwnOrderWithTheirStartData) {
     };
     for (const Case& c : cases) {
         Calls calls;
-        ProviderTestAppsFlyer appsFlyer(calls);
+        ProviderTestAppsFlyer appsFlyerSdk(calls);
+        AppsFlyerSdkBridge appsFlyer(appsFlyerSdk, "key", "store");
         ProviderTestFacebook facebook(calls);
         ProviderTestTapJoy tapJoy(calls);
         ProviderTestBitLabs bitLabs(calls);
@@ -112,13 +130,17 @@ TEST(SdkProviderTest, StartsTheActiveSdksInItsOwnOrderWithTheirStartData) {
 
 TEST(DesktopSocialSdksTest, SayOnceThatTheyAreAbsentAndNeverLogTheDeviceId) {
     platform::log::ScopedLogCapture capture;
-    DesktopAppsFlyerSdk appsFlyer;
-    DesktopFacebookSdk facebook;
+    DesktopAppsFlyerSdk appsFlyerSdk;
+    DesktopFacebookSdk facebookSdk;
+    AppsFlyerSdkBridge appsFlyer(appsFlyerSdk, "key", "store");
+    FacebookSdkBridge facebook(facebookSdk);
     appsFlyer.Initialize("device-id-5f3a", true);
     appsFlyer.Initialize();
     facebook.Initialize();
     facebook.Initialize();
+    facebook.SendEvent("level_up");
     EXPECT_FALSE(facebook.IsInitialized());
+    EXPECT_EQ(appsFlyer.Id(), "");
     ASSERT_EQ(capture.Messages().size(), 2u);
     EXPECT_TRUE(capture.Contains("AppsFlyer> not available"));
     EXPECT_TRUE(capture.Contains("Facebook> not available"));

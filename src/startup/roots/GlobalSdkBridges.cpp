@@ -2,19 +2,30 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "ads/BitLabsSdkBridge.h"
 #include "ads/DesktopTapJoySdk.h"
 #include "ads/UnconfirmedOfferwallRewards.h"
+#include "analytics/AppsFlyerSdkBridge.h"
 #include "analytics/DesktopAppsFlyerSdk.h"
 #include "analytics/DesktopFacebookSdk.h"
 #include "analytics/HelpshiftSdkBridge.h"
 #include "analytics/SdkProvider.h"
 
 namespace tobrins::startup {
+namespace {
+
+// Settings of the build; the desktop has no attribution SDK to give them to.
+constexpr const char* kAppsFlyerDevKey = "";
+constexpr const char* kAppsFlyerStoreAppId = "";
+
+}  // namespace
 
 GlobalSdkBridges::GlobalSdkBridges()
-    : appsFlyer_(std::make_unique<analytics::DesktopAppsFlyerSdk>()),
+    : appsFlyerSdk_(std::make_unique<analytics::DesktopAppsFlyerSdk>()),
+      appsFlyer_(std::make_unique<analytics::AppsFlyerSdkBridge>(
+          *appsFlyerSdk_, std::string(kAppsFlyerDevKey), std::string(kAppsFlyerStoreAppId))),
       facebook_(std::make_unique<analytics::DesktopFacebookSdk>()),
       tapJoy_(std::make_unique<ads::DesktopTapJoySdk>()),
       offerwallRewardVerifier_(std::make_unique<ads::UnconfirmedOfferwallRewards>()),

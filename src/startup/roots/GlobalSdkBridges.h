@@ -9,6 +9,7 @@ class IBitLabsSdk;
 class IOfferwallRewardVerifier;
 }  // namespace tobrins::ads
 namespace tobrins::analytics {
+class AppsFlyerSdkBridge;
 class IAppsFlyerSdk;
 class IFacebookSdk;
 class IHelpDesk;
@@ -40,7 +41,8 @@ public:
     void InitializeLate(std::int32_t userId, bool tapJoyAllowed, bool bitLabsAllowed);
 
 private:
-    std::unique_ptr<analytics::IAppsFlyerSdk> appsFlyer_;
+    std::unique_ptr<analytics::IAppsFlyerSdk> appsFlyerSdk_;
+    std::unique_ptr<analytics::AppsFlyerSdkBridge> appsFlyer_;
     std::unique_ptr<analytics::IFacebookSdk> facebook_;
     std::unique_ptr<ads::ITapJoySdk> tapJoy_;
     std::unique_ptr<ads::IOfferwallRewardVerifier> offerwallRewardVerifier_;
