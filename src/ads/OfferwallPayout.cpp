@@ -7,21 +7,21 @@
 namespace tobrins::ads {
 namespace {
 
-bool IsBlank(char c) {
+bool PayoutIsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsNumberChar(char c) {
+bool PayoutIsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
 }
 
 }  // namespace
 
 OfferwallPayout OfferwallPayout::Parse(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
+    while (!text.empty() && PayoutIsBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && PayoutIsBlank(text.back())) {
         text.remove_suffix(1);
     }
     if (!text.empty() && text.front() == '+') {
@@ -30,7 +30,7 @@ OfferwallPayout OfferwallPayout::Parse(std::string_view text) {
     OfferwallPayout payout;
     // from_chars would take "inf", "nan" and hexadecimal floats; a payout is none of these.
     for (const char c : text) {
-        if (!IsNumberChar(c)) {
+        if (!PayoutIsNumberChar(c)) {
             return payout;
         }
     }

@@ -15,7 +15,7 @@
 namespace tobrins::analytics {
 namespace {
 
-std::string TextOf(const platform::json::Value& value) {
+std::string AppsFlyerFieldText(const platform::json::Value& value) {
     return value.IsString() ? value.AsString() : platform::json::Dump(value);
 }
 
@@ -68,7 +68,7 @@ std::string AppsFlyerSdkBridge::TryGetAppsflyerParamByName(const std::string& na
     if (found == conversionData_.end() || found->second.IsNull()) {
         return {};
     }
-    return TextOf(found->second);
+    return AppsFlyerFieldText(found->second);
 }
 
 platform::reactive::Observable<std::string> AppsFlyerSdkBridge::ConversionDataFailed() const {

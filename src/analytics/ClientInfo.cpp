@@ -138,19 +138,19 @@ constexpr std::array<std::string_view, 40> kAnalyticsLanguages = {
 constexpr std::pair<std::string_view, std::string_view> kLanguageAliases[] = {
     {"nb", "no"}, {"nn", "no"}, {"sh", "sr"}, {"iw", "he"}, {"in", "id"}};
 
-std::string Upper(std::string_view text) {
+std::string ClientInfoUpper(std::string_view text) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool ClientInfoStartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 template <typename Compute>
-const std::string& Cached(std::optional<std::string>& slot, Compute compute) {
+const std::string& ClientInfoCached(std::optional<std::string>& slot, Compute compute) {
     if (!slot) {
         slot = compute();
     }
@@ -213,31 +213,31 @@ bool ClientInfo::IsTablet() const {
 }
 
 const std::string& ClientInfo::Platform() {
-    return Cached(platform_, [this] { return source_.platform; });
+    return ClientInfoCached(platform_, [this] { return source_.platform; });
 }
 
 const std::string& ClientInfo::DeviceModel() {
-    return Cached(deviceModel_, [this] { return Trim(source_.model, kMaxTextLength); });
+    return ClientInfoCached(deviceModel_, [this] { return Trim(source_.model, kMaxTextLength); });
 }
 
 const std::string& ClientInfo::DeviceName() {
-    return Cached(deviceName_, [this] {
+    return ClientInfoCached(deviceName_, [this] {
         const std::optional<std::string_view> known = KnownDeviceName(source_.model);
         return known ? std::string(*known) : Trim(source_.model, kMaxTextLength);
     });
 }
 
 const std::string& ClientInfo::DeviceType() {
-    return Cached(deviceType_, [this]() -> std::string {
+    return ClientInfoCached(deviceType_, [this]() -> std::string {
         if (RuntimePlatformIs("SamsungTVPlayer") || RuntimePlatformIs("tvOS")) {
             return "TV";
         }
         switch (source_.deviceClass) {
             case DeviceClass::Handheld:
-                if (StartsWith(source_.model, "iPhone")) {
+                if (ClientInfoStartsWith(source_.model, "iPhone")) {
                     return "MOBILE_PHONE";
                 }
-                if (StartsWith(source_.model, "iPad")) {
+                if (ClientInfoStartsWith(source_.model, "iPad")) {
                     return "TABLET";
                 }
                 return IsTablet() ? "TABLET" : "MOBILE_PHONE";
@@ -253,11 +253,11 @@ const std::string& ClientInfo::DeviceType() {
 }
 
 const std::string& ClientInfo::OperatingSystem() {
-    return Cached(operatingSystem_, [this]() -> std::string {
+    return ClientInfoCached(operatingSystem_, [this]() -> std::string {
         if (RuntimePlatformIs("tvOS")) {
             return "TVOS";
         }
-        const std::string text = Upper(source_.operatingSystem);
+        const std::string text = ClientInfoUpper(source_.operatingSystem);
         static constexpr std::pair<std::string_view, std::string_view> kParts[] = {
             {"WINDOWS", "WINDOWS"}, {"OSX", "OSX"},         {"MAC", "OSX"},
             {"IOS", "IOS"},         {"IPHONE", "IOS"},      {"IPAD", "IOS"},
@@ -266,7 +266,7 @@ const std::string& ClientInfo::OperatingSystem() {
             if (text.find(part) == std::string::npos) {
                 continue;
             }
-            if (part == "ANDROID" && Upper(source_.model).find("AMAZON") != std::string::npos) {
+            if (part == "ANDROID" && ClientInfoUpper(source_.model).find("AMAZON") != std::string::npos) {
                 return "FIREOS";
             }
             return std::string(result);
@@ -276,7 +276,7 @@ const std::string& ClientInfo::OperatingSystem() {
 }
 
 const std::string& ClientInfo::OperatingSystemVersion() {
-    return Cached(operatingSystemVersion_, [this] {
+    return ClientInfoCached(operatingSystemVersion_, [this] {
         // The first run of digits and dots: "Android OS 13 / API-33" is version 13.
         const std::string& text = source_.operatingSystem;
         const auto isVersionChar = [](char c) {
@@ -289,11 +289,11 @@ const std::string& ClientInfo::OperatingSystemVersion() {
 }
 
 const std::string& ClientInfo::Manufacturer() {
-    return Cached(manufacturer_, [this] { return Trim(source_.manufacturer, kMaxTextLength); });
+    return ClientInfoCached(manufacturer_, [this] { return Trim(source_.manufacturer, kMaxTextLength); });
 }
 
 const std::string& ClientInfo::TimezoneOffset() {
-    return Cached(timezoneOffset_, [this] {
+    return ClientInfoCached(timezoneOffset_, [this] {
         if (!source_.utcOffset) {
             ClientInfoLog().Warning("Failed to retrieve timezone offset");
             return FormatUtcOffset(std::chrono::seconds{0});
@@ -303,11 +303,11 @@ const std::string& ClientInfo::TimezoneOffset() {
 }
 
 const std::string& ClientInfo::LanguageCode() {
-    return Cached(languageCode_, [this] { return AnalyticsLanguageCode(source_.languageCode); });
+    return ClientInfoCached(languageCode_, [this] { return AnalyticsLanguageCode(source_.languageCode); });
 }
 
 const std::string& ClientInfo::Locale() {
-    return Cached(locale_, [this] { return fmt::format("{}_ZZ", LanguageCode()); });
+    return ClientInfoCached(locale_, [this] { return fmt::format("{}_ZZ", LanguageCode()); });
 }
 
 ClientInfo& ClientInfo::Current() {
