@@ -53,6 +53,7 @@
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/GameSceneLoader.h"
+#include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/KeysMigrate.h"
@@ -345,6 +346,11 @@ void ProjectContext::BuildStartupSequence() {
               [this] { HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
+        .Call(
+            "InitializeSdk",
+            [this] {
+                SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
+            })
         .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
         .Call("PlayerProgressIssueDebuggingService.Initialize",
               [this] {
@@ -367,6 +373,12 @@ void ProjectContext::BuildStartupSequence() {
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+        .Call("LateSdkInitializer",
+              [this] {
+                  const auto& mechanics = GlobalUserDataContainer().MechanicsData().ReadOnly();
+                  SdkBridges().InitializeLate(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(),
+                                              mechanics.IsTapJoyAvailable(), mechanics.IsBitLabsAvailable());
+              })
         .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
                   [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })

@@ -130,6 +130,7 @@ class ContentLevelSets;
 class CurrentDayService;
 class FirstLoadInfo;
 class GameSceneLoader;
+class GlobalSdkBridges;
 class GlobalUserDataSyncHelper;
 class HardResourceValueLoader;
 class HistoricalProcessExitReasonsService;
@@ -213,6 +214,8 @@ public:
     startup::PlayerProgressIssueDebuggingService& PlayerProgressIssueDebuggingService() const {
         return Required(playerProgressIssueDebuggingService_, "PlayerProgressIssueDebuggingService");
     }
+    // The third-party SDK bridges and the help desk.
+    GlobalSdkBridges& SdkBridges() const { return Required(sdkBridges_, "GlobalSdkBridges"); }
     userdata::AppMetricaSessionDataController& AppMetricaSessionDataController() const {
         return Required(appMetricaSessionDataController_, "AppMetricaSessionDataController");
     }
@@ -420,6 +423,7 @@ private:
     std::unique_ptr<userdata::UserDataSaver> userDataSaver_;
     std::unique_ptr<startup::PlayerProgressIssueDebuggingService> playerProgressIssueDebuggingService_;
     std::unique_ptr<userdata::AppMetricaSessionDataController> appMetricaSessionDataController_;
+    std::unique_ptr<GlobalSdkBridges> sdkBridges_;
     // Before the services that send through them, so that those go first.
     std::unique_ptr<platform::http::CurlHttpClient> httpClient_;
     std::unique_ptr<server::ClientController> clientController_;

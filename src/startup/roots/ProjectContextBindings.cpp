@@ -45,6 +45,7 @@
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/GameSceneLoader.h"
+#include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/KeysMigrate.h"
@@ -91,6 +92,7 @@ void ProjectContext::InitializeBindings() {
     playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();
     appMetricaSessionDataController_ =
         std::make_unique<userdata::AppMetricaSessionDataController>(UserDataSaver());
+    sdkBridges_ = std::make_unique<GlobalSdkBridges>();
     BuildGameServerClient();
     transactionSender_ = std::make_unique<server::TransactionSender>();
     serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace tobrins::ads {
+class ITapJoySdk;
+class IBitLabsSdk;
+class IOfferwallRewardVerifier;
+}  // namespace tobrins::ads
+namespace tobrins::analytics {
+class AppsFlyerSdkBridge;
+class IAppsFlyerSdk;
+class IFacebookSdk;
+class IHelpDesk;
+class SdkProvider;
+}  // namespace tobrins::analytics
+
+namespace tobrins::startup {
+
+// The global root's bridges to the third-party SDKs, which live for the whole run: this
+// platform's stand-ins for the attribution, social and offerwall SDKs, the provider that starts
+// them, and the help desk.
+class GlobalSdkBridges {
+public:
+    GlobalSdkBridges();
+    ~GlobalSdkBridges();
+    GlobalSdkBridges(const GlobalSdkBridges&) = delete;
+    GlobalSdkBridges& operator=(const GlobalSdkBridges&) = delete;
+
+    analytics::SdkProvider& SdkProvider() const { return *sdkProvider_; }
+    analytics::IHelpDesk& HelpDesk() const { return *helpDesk_; }
+    ads::ITapJoySdk& TapJoySdk() const { return *tapJoy_; }
+    ads::IBitLabsSdk& BitLabsSdk() const { return *bitLabs_; }
+
+    // Early in the start-up, before any analytics: the attribution and social SDKs when the
+    // analytics configuration names their back ends (none does while it is not built), and the
+    // Tapjoy wall always. The attribution SDK's customer id is the device id.
+    void InitializeEarly(std::int32_t userId);
+    // After the configs: the offerwalls the player's mechanics allow.
+    void InitializeLate(std::int32_t userId, bool tapJoyAllowed, bool bitLabsAllowed);
+
+private:
+    std::unique_ptr<analytics::IAppsFlyerSdk> appsFlyerSdk_;
+    std::unique_ptr<analytics::AppsFlyerSdkBridge> appsFlyer_;
+    std::unique_ptr<analytics::IFacebookSdk> facebook_;
+    std::unique_ptr<ads::ITapJoySdk> tapJoy_;
+    std::unique_ptr<ads::IOfferwallRewardVerifier> offerwallRewardVerifier_;
+    std::unique_ptr<ads::IBitLabsSdk> bitLabs_;
+    std::unique_ptr<analytics::SdkProvider> sdkProvider_;
+    std::unique_ptr<analytics::IHelpDesk> helpDesk_;
+};
+
+}  // namespace tobrins::startup
