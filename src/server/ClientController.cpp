@@ -12,6 +12,7 @@
 #include "platform/task/OperationCanceledException.h"
 #include "platform/time/Stopwatch.h"
 #include "platform/time/WallClock.h"
+#include "server/ErrorServerResponse.h"
 
 namespace tobrins::server {
 
@@ -27,11 +28,6 @@ std::optional<std::int64_t> IntegerMember(const json::Value& document, std::stri
         return std::nullopt;
     }
     return member->AsInt64();
-}
-
-std::string TextMember(const json::Value& document, std::string_view key) {
-    const json::Value* member = document.IsObject() ? document.Find(key) : nullptr;
-    return member != nullptr && member->IsString() ? member->AsString() : std::string();
 }
 
 }  // namespace
@@ -106,13 +102,19 @@ platform::task::Task<ServerTimeResponse> ClientController::GetServerTime(std::in
         }
         co_return response;
     }
-    const std::int64_t code = IntegerMember(document, "code").value_or(0);
-    const std::string error = TextMember(document, "error");
+    ErrorServerResponse error;
+    if (document.IsObject()) {
+        try {
+            error = json::FromDom<ErrorServerResponse>(document).value_or(ErrorServerResponse{});
+        } catch (const std::exception&) {
+            // An error body of another shape still ends in the line below, without its details.
+        }
+    }
     if (answer->StatusCode == 408 || answer->StatusCode == 504) {
-        Logger::Log("Request error. Server status code {} error {}", code, error);
+        Logger::Log("Request error. Server status code {} error {}", error.Code, error.Error);
         fallback.GetServerTimeInfo.ResponseTimeMilliseconds = timeoutMilliseconds;
     } else {
-        Logger::Error("Request error. Server status code {} error {}", code, error);
+        Logger::Error("Request error. Server status code {} error {}", error.Code, error.Error);
     }
     co_return fallback;
 }

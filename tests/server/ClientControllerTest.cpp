@@ -44,6 +44,8 @@ TEST_F(ClientControllerTest, TheDirectTimeRequestAlwaysGivesAResponse) {
         bool received;
         // -1: measured (below the time-out).
         std::int64_t responseTime;
+        // The line an error answer leaves, if any.
+        const char* logged = nullptr;
     };
     LoopbackGameServer::Reply late = LoopbackGameServer::Json(R"({"timestamp": 5})");
     late.DelayMilliseconds = 1200;
@@ -52,8 +54,13 @@ TEST_F(ClientControllerTest, TheDirectTimeRequestAlwaysGivesAResponse) {
         {"no time in the answer", LoopbackGameServer::Json("{}"), true, 0, false, 3000},
         {"gateway time-out",
          LoopbackGameServer::Status(504, R"({"code": 504, "error": "late"})", "application/json"), true, 0,
-         false, 400},
-        {"server error", LoopbackGameServer::Status(500, "<html>"), true, 0, false, -1},
+         false, 400, "Request error. Server status code 504 error late"},
+        {"refused with an error body",
+         LoopbackGameServer::Status(403, R"({"code": 17, "error": "banned", "text": "t"})",
+                                    "application/json"),
+         true, 0, false, -1, "Request error. Server status code 17 error banned"},
+        {"server error", LoopbackGameServer::Status(500, "<html>"), true, 0, false, -1,
+         "Request error. Server status code 0 error "},
         {"no answer in time", late, true, 0, false, 400},
         {"network off", LoopbackGameServer::Json(R"({"timestamp": 9})"), false, 0, false, 3000},
     };
@@ -62,7 +69,11 @@ TEST_F(ClientControllerTest, TheDirectTimeRequestAlwaysGivesAResponse) {
         peer.OnGet([reply = c.reply](const LoopbackGameServer::Request&) { return reply; });
         reachability.reachable = c.reachable;
         const std::size_t asked = peer.GetCount();
+        const ScopedLogCapture capture;
         const ServerTimeResponse response = Await(client.GetServerTime(400));
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(capture.Contains(c.logged)) << c.logged;
+        }
         EXPECT_EQ(response.Timestamp, c.timestamp);
         EXPECT_EQ(response.GetServerTimeInfo.IsServerTimeReceived, c.received);
         if (c.responseTime >= 0) {
