@@ -1,0 +1,243 @@
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analytics/MessageStorageBase.h"
+#include "analytics/MessagesFragment.h"
+#include "analytics/OstrelAnalytics.h"
+#include "analytics/OstrelEventUpload.h"
+#include "analytics/OstrelTestSupport.h"
+#include "analytics/collector/LoopbackCollector.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/json/Json.h"
+#include "platform/log/ScopedLogCapture.h"
+
+namespace tobrins::analytics {
+namespace {
+
+using testing::LoopbackCollector;
+
+TEST(OstrelBatchTest, BatchesNeverExceedAMegabyteAndKeepTheStoredOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> lengths;
+        std::vector<std::vector<std::size_t>> batches;  // message indexes per batch
+        std::size_t dropped;
+    };
+    const std::vector<Case> cases = {
+        {"600k, 500k and 10", {600000, 500000, 10}, {{0}, {1, 2}}, 0},
+        {"the longest that fits, alone", {OstrelEventUpload::MessageLengthMax}, {{0}}, 0},
+        {"the longest that fits, with another", {10, OstrelEventUpload::MessageLengthMax, 11}, {{0}, {1}, {2}}, 0},
+        {"one byte too long is dropped, the rest still go", {10, OstrelEventUpload::MessageLengthMax + 1, 20}, {{0, 2}}, 1},
+        {"longer than a megabyte is dropped", {OstrelEventUpload::Megabyte + 5}, {}, 1},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::vector<std::string> messages;
+        for (const std::size_t length : item.lengths) {
+            messages.push_back(testing::OstrelFixture::MessageOfLength(length));
+        }
+        std::deque<std::string> queue(messages.begin(), messages.end());
+        std::string buffer;
+        std::size_t dropped = 0;
+        std::vector<std::vector<std::size_t>> batches;
+        MessagesFragment fragment;
+        platform::log::ScopedLogCapture logs;
+        while (OstrelEventUpload::TryCreateMessagesFragment(queue, buffer, fragment, dropped)) {
+            EXPECT_LE(fragment.JsonText.size(), OstrelEventUpload::Megabyte);
+            std::vector<std::size_t> indexes;
+            std::string joined = "[";
+            for (const std::string& message : fragment.Messages) {
+                for (std::size_t i = 0; i < messages.size(); ++i) {
+                    if (messages[i] == message) {
+                        indexes.push_back(i);
+                    }
+                }
+                joined += (joined.size() > 1 ? "," : "") + message;
+            }
+            EXPECT_EQ(fragment.JsonText, joined + "]");
+            batches.push_back(indexes);
+        }
+        EXPECT_EQ(batches, item.batches);
+        EXPECT_EQ(dropped, item.dropped);
+        EXPECT_TRUE(queue.empty());
+        EXPECT_EQ(logs.Count(platform::log::LogLevel::Error), item.dropped);
+    }
+}
+
+// The client against a loopback collector: events pushed, uploads run on the test's frames.
+class OstrelUploadTest : public testing::OstrelFixture {
+protected:
+    std::unique_ptr<OstrelAnalytics> StartClient() {
+        auto client = std::make_unique<OstrelAnalytics>(*preferences_, dataDirectory_, &http_);
+        client->StartSdk(collector_.Uri());
+        return client;
+    }
+
+    // Frames of half a second of frame time (the retry waits count it), paced in real time for
+    // the collector, until the client is idle.
+    void RunUntilIdle(const OstrelAnalytics& client) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        RunFrame(0.5);
+        while (client.IsUploading() && std::chrono::steady_clock::now() < giveUp) {
+            RunFrame(0.5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(client.IsUploading()) << "the upload did not end in time";
+    }
+
+    // The events of each POST the collector received, as the JSON of their "number" members.
+    std::vector<std::vector<std::int64_t>> ReceivedNumbers() const {
+        std::vector<std::vector<std::int64_t>> posts;
+        for (const std::string& text : collector_.Batches()) {
+            const platform::json::Value batch = platform::json::Parse(text);
+            std::vector<std::int64_t> numbers;
+            for (const platform::json::Value& event : batch.Items()) {
+                numbers.push_back(event.Find("number")->AsInt64());
+            }
+            posts.push_back(numbers);
+        }
+        return posts;
+    }
+
+    static OstrelAnalytics::ParameterMap BigEvent(int number, std::size_t padding) {
+        OstrelAnalytics::ParameterMap map = Event("big", number);
+        map.insert_or_assign("padding", platform::json::Value(std::string(padding, 'p')));
+        return map;
+    }
+
+    LoopbackCollector collector_;
+    platform::http::CurlHttpClient http_;
+};
+
+using Posts = std::vector<std::vector<std::int64_t>>;
+
+TEST_F(OstrelUploadTest, StoredEventsGoInOneBatchAndLeaveTheStore) {
+    auto client = StartClient();
+    for (int number = 1; number <= 3; ++number) {
+        const auto event = Event("level_up", number);
+        client->PushEvent("level_up", &event);
+    }
+    client->StartUpload();
+    RunUntilIdle(*client);
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{1, 2, 3}}));
+    EXPECT_TRUE(client->MessageStorage()->ReadOutput().empty());
+    EXPECT_TRUE(client->MessageStorage()->ReadInput().empty());
+}
+
+TEST_F(OstrelUploadTest, AFailedPostIsRetriedAndEveryFailureKeepsTheEvents) {
+    struct Case {
+        const char* name;
+        std::vector<LoopbackCollector::Reply> replies;
+        std::size_t posts;
+        bool stored;
+    };
+    const LoopbackCollector::Reply dropped{200, true};
+    const std::vector<Case> cases = {
+        {"server error, then success", {{500}}, 2, false},
+        {"dropped connection, then success", {dropped}, 2, false},
+        {"every post fails", {{503}, {500}, dropped}, 3, true},
+        {"a client error is retried too", {{400}, {404}, {400}}, 3, true},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        LoopbackCollector collector;
+        for (const LoopbackCollector::Reply& reply : item.replies) {
+            collector.ReplyNext(reply);
+        }
+        std::filesystem::remove_all(StoreDirectory());
+        OstrelAnalytics client(*preferences_, dataDirectory_, &http_);
+        client.StartSdk(collector.Uri());
+        const auto event = Event("e", 7);
+        client.PushEvent("e", &event);
+        platform::log::ScopedLogCapture logs;
+        client.StartUpload();
+        RunUntilIdle(client);
+        EXPECT_EQ(collector.Batches().size(), item.posts);
+        EXPECT_EQ(client.MessageStorage()->ReadOutput().size(), item.stored ? 1U : 0U);
+        EXPECT_EQ(logs.Contains("OstrelAnalytics> Try send again. Attempts:3 HttpRequestMaxRetries:3"), item.stored);
+    }
+}
+
+TEST_F(OstrelUploadTest, AFailureAfterAcceptedBatchesNeverSendsThoseAgain) {
+    auto client = StartClient();
+    // Two events of 600,000 characters each need a batch apiece.
+    for (int number = 1; number <= 2; ++number) {
+        const auto event = BigEvent(number, 600000);
+        client->PushEvent("big", &event);
+    }
+    const auto small = Event("small", 3);
+    client->PushEvent("small", &small);
+    collector_.ReplyNext({200});
+    collector_.ReplyNext({500}, 3);
+    client->StartUpload();
+    RunUntilIdle(*client);
+    ASSERT_EQ(ReceivedNumbers(), (Posts{{1}, {2, 3}, {2, 3}, {2, 3}}));
+    ASSERT_EQ(client->MessageStorage()->ReadOutput().size(), 2U);
+
+    client->Upload();
+    RunUntilIdle(*client);
+    EXPECT_EQ(ReceivedNumbers().back(), (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(ReceivedNumbers().size(), 5U);
+    EXPECT_TRUE(client->MessageStorage()->ReadOutput().empty());
+}
+
+TEST_F(OstrelUploadTest, AStoredMessageOverTheLimitIsDroppedAndTheOthersStillGo) {
+    {
+        auto client = StartClient();
+        // Written as an older build could have: too long for any batch.
+        ASSERT_TRUE(client->MessageStorage()->Push(Record(1, MessageOfLength(OstrelEventUpload::Megabyte))));
+        const auto event = Event("after", 4);
+        client->PushEvent("after", &event);
+    }
+    auto client = StartClient();
+    platform::log::ScopedLogCapture logs;
+    client->StartUpload();
+    RunUntilIdle(*client);
+    EXPECT_TRUE(logs.Contains("exceeds 1 megabyte", platform::log::LogLevel::Error));
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{4}}));
+    EXPECT_TRUE(client->MessageStorage()->ReadOutput().empty());
+}
+
+TEST_F(OstrelUploadTest, AForcedEventIsSentAtOnceOrStoredWhenItCannotBe) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "fails" : "succeeds");
+        std::filesystem::remove_all(StoreDirectory());
+        auto client = StartClient();
+        if (fails) {
+            collector_.ReplyNext({500}, 3);
+        }
+        const std::size_t before = collector_.Batches().size();
+        client->ForcePush(Event("forced", 5));
+        RunUntilIdle(*client);
+        EXPECT_EQ(collector_.Batches().size() - before, fails ? 3U : 1U);
+        EXPECT_EQ(client->MessageStorage()->ReadInput().size(), fails ? 1U : 0U);
+    }
+}
+
+TEST_F(OstrelUploadTest, ATickWhileARunWaitsForARetryStartsNothing) {
+    auto client = StartClient();
+    const auto event = Event("e", 1);
+    client->PushEvent("e", &event);
+    collector_.ReplyNext({500});
+    client->StartUpload();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (collector_.Batches().empty() && std::chrono::steady_clock::now() < giveUp) {
+        RunFrame(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(client->IsUploading());
+    platform::log::ScopedLogCapture logs;
+    client->Upload();
+    EXPECT_TRUE(logs.Contains("OstrelAnalytics> Event upload already in progress, try again later."));
+    RunUntilIdle(*client);
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{1}, {1}}));
+}
+
+}  // namespace
+}  // namespace tobrins::analytics
