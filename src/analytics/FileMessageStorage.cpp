@@ -55,7 +55,8 @@ bool RenameTimeMember(std::string& message) {
 
 }  // namespace
 
-FileMessageStorage::FileMessageStorage(std::filesystem::path basePath, platform::device::Preferences& preferences)
+FileMessageStorage::FileMessageStorage(std::filesystem::path basePath,
+                                       platform::device::Preferences& preferences)
     : basePath_(std::move(basePath)), preferences_(preferences) {
     if (basePath_.empty()) {
         throw std::invalid_argument("OstrelAnalytics> Empty base path provided");
@@ -137,8 +138,9 @@ bool FileMessageStorage::CreateStreams() {
     if (inName == outName || !known) {
         // Only the two file names are ever stored: anything else would point the store outside
         // its directory.
-        FileMessageStorageLog().Error("Error in preferences: the in and out files are \"{}\" and \"{}\"; using A and B",
-                                      inName, outName);
+        FileMessageStorageLog().Error(
+            "Error in preferences: the in and out files are \"{}\" and \"{}\"; using A and B", inName,
+            outName);
         inName = FileA;
         outName = FileB;
     }
@@ -166,7 +168,8 @@ void FileMessageStorage::RemoveInvalidEventsFromStorage() {
     write_->Clear();
     write_->Append(StorageRecord::Encode(records));
     write_->Flush();
-    FileMessageStorageLog().Log("Events cache validation complete. Before:{} After:{}", before, records.size());
+    FileMessageStorageLog().Log("Events cache validation complete. Before:{} After:{}", before,
+                                records.size());
 }
 
 void FileMessageStorage::SwapStreams() {
@@ -174,7 +177,8 @@ void FileMessageStorage::SwapStreams() {
     const std::string inName = preferences_.GetString(InFileKey);
     const std::string outName = preferences_.GetString(OutFileKey);
     if (inName.empty() || outName.empty()) {
-        FileMessageStorageLog().Warning("A file path is missing from the preferences; were all keys deleted?");
+        FileMessageStorageLog().Warning(
+            "A file path is missing from the preferences; were all keys deleted?");
         return;
     }
     preferences_.SetString(InFileKey, outName);

@@ -1,8 +1,8 @@
 #include "analytics/FileMessageStream.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <system_error>
-#include <unistd.h>
 
 namespace tobrins::analytics {
 namespace {

@@ -6,7 +6,9 @@
 
 namespace tobrins::analytics {
 
-MemoryMessageStorage::MemoryMessageStorage() { Open(); }
+MemoryMessageStorage::MemoryMessageStorage() {
+    Open();
+}
 
 bool MemoryMessageStorage::CreateStreams() {
     write_ = std::make_unique<MemoryMessageStream>();

@@ -24,9 +24,13 @@ std::recursive_mutex& MessageStorageBase::Lock() {
     return lock;
 }
 
-void MessageStorageBase::Open() { initialised_ = CreateStreams(); }
+void MessageStorageBase::Open() {
+    initialised_ = CreateStreams();
+}
 
-bool MessageStorageBase::Push(const StorageRecord& record) { return Push(std::vector<StorageRecord>{record}); }
+bool MessageStorageBase::Push(const StorageRecord& record) {
+    return Push(std::vector<StorageRecord>{record});
+}
 
 bool MessageStorageBase::Push(const std::vector<StorageRecord>& records) {
     if (!initialised_) {
@@ -61,9 +65,10 @@ std::vector<StorageRecord> MessageStorageBase::ReadStream(MessageStream& stream)
         if (decoded.Damaged > 0) {
             // Every record that reads whole is kept; the stream is rewritten so that later
             // appends follow the last good record instead of the damage.
-            MessageStorageBaseLog().Error("Problem reading events: {}; kept {} records, dropped {} damaged",
-                                          decoded.TailError.empty() ? "a message is no JSON object" : decoded.TailError,
-                                          decoded.Records.size(), decoded.Damaged);
+            MessageStorageBaseLog().Error(
+                "Problem reading events: {}; kept {} records, dropped {} damaged",
+                decoded.TailError.empty() ? "a message is no JSON object" : decoded.TailError,
+                decoded.Records.size(), decoded.Damaged);
             stream.Clear();
             stream.Append(StorageRecord::Encode(decoded.Records));
             stream.Flush();

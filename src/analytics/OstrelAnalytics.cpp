@@ -35,19 +35,21 @@ std::string FormatTimestamp(platform::time::WallClock::TimePoint instant) {
     const year_month_day date(day);
     const hh_mm_ss time(milliseconds - day);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count(), time.subseconds().count());
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       time.hours().count(), time.minutes().count(), time.seconds().count(),
+                       time.subseconds().count());
 }
 
 bool HasAnyPrivacyKey(const platform::device::Preferences& preferences) {
-    return preferences.HasKey(OstrelAnalytics::ForgetMeKey) || preferences.HasKey(OstrelAnalytics::ForgottenKey) ||
+    return preferences.HasKey(OstrelAnalytics::ForgetMeKey) ||
+           preferences.HasKey(OstrelAnalytics::ForgottenKey) ||
            preferences.HasKey(OstrelAnalytics::StopTrackingMeKey);
 }
 
 }  // namespace
 
-OstrelAnalytics::OstrelAnalytics(platform::device::Preferences& preferences, std::filesystem::path persistentDirectory,
-                                 platform::http::IHttpClient* http)
+OstrelAnalytics::OstrelAnalytics(platform::device::Preferences& preferences,
+                                 std::filesystem::path persistentDirectory, platform::http::IHttpClient* http)
     : preferences_(preferences), persistentDirectory_(std::move(persistentDirectory)), http_(http) {
     if (HasAnyPrivacyKey(preferences_)) {
         delegated_ = std::make_unique<OstrelAnalyticsNonTracking>(*this);
@@ -56,13 +58,17 @@ OstrelAnalytics::OstrelAnalytics(platform::device::Preferences& preferences, std
     }
 }
 
-OstrelAnalytics::~OstrelAnalytics() { OnApplicationQuit(); }
+OstrelAnalytics::~OstrelAnalytics() {
+    OnApplicationQuit();
+}
 
 std::filesystem::path OstrelAnalytics::StoragePath() const {
     return OstrelAnalyticsSettings::ProcessPath(OstrelAnalyticsSettings::StoragePath, persistentDirectory_);
 }
 
-std::string OstrelAnalytics::UserId() const { return preferences_.GetString(UserIdKey); }
+std::string OstrelAnalytics::UserId() const {
+    return preferences_.GetString(UserIdKey);
+}
 
 void OstrelAnalytics::SetUserId(std::string_view userId) {
     if (userId.empty()) {
@@ -72,11 +78,17 @@ void OstrelAnalytics::SetUserId(std::string_view userId) {
     preferences_.Save();
 }
 
-bool OstrelAnalytics::HasStarted() const { return delegated_ != nullptr && delegated_->HasStarted(); }
+bool OstrelAnalytics::HasStarted() const {
+    return delegated_ != nullptr && delegated_->HasStarted();
+}
 
-bool OstrelAnalytics::IsTracking() const { return delegated_ != nullptr && delegated_->IsTracking(); }
+bool OstrelAnalytics::IsTracking() const {
+    return delegated_ != nullptr && delegated_->IsTracking();
+}
 
-bool OstrelAnalytics::IsUploading() const { return delegated_ != nullptr && delegated_->IsUploading(); }
+bool OstrelAnalytics::IsUploading() const {
+    return delegated_ != nullptr && delegated_->IsUploading();
+}
 
 void OstrelAnalytics::StartSdk(std::string requestUrl, std::optional<std::string> userId) {
     if (ended_) {
@@ -135,7 +147,8 @@ bool OstrelAnalytics::OpenStore() {
 
 void OstrelAnalytics::NewSession(bool isNewPlayer) {
     sessionId_ = platform::codec::Guid::NewV4Text();
-    OstrelAnalyticsLog().Log("Starting new session: {} isNewPlayer={}", sessionId_, isNewPlayer ? "True" : "False");
+    OstrelAnalyticsLog().Log("Starting new session: {} isNewPlayer={}", sessionId_,
+                             isNewPlayer ? "True" : "False");
     const std::string now = FormatTimestamp(platform::time::WallClock::Current().UtcNow());
     if (!preferences_.HasKey(FirstSessionKey)) {
         preferences_.SetString(FirstSessionKey, now);
@@ -172,7 +185,9 @@ void OstrelAnalytics::StartUpload() {
     delegated_->StartUpload();
 }
 
-void OstrelAnalytics::Upload() { delegated_->Upload(); }
+void OstrelAnalytics::Upload() {
+    delegated_->Upload();
+}
 
 void OstrelAnalytics::UpdateOfflineSessionIndexes(const SessionIndexes& sessionIndexes) {
     if (storage_ == nullptr) {
@@ -180,7 +195,8 @@ void OstrelAnalytics::UpdateOfflineSessionIndexes(const SessionIndexes& sessionI
     }
     std::vector<StorageRecord> records = storage_->ReadOutput();
     std::vector<StorageRecord> input = storage_->ReadInput();
-    records.insert(records.end(), std::make_move_iterator(input.begin()), std::make_move_iterator(input.end()));
+    records.insert(records.end(), std::make_move_iterator(input.begin()),
+                   std::make_move_iterator(input.end()));
     for (StorageRecord& record : records) {
         platform::json::Value document = platform::json::Parse(record.Message);
         if (!document.IsObject()) {
@@ -214,7 +230,9 @@ void OstrelAnalytics::UpdateOfflineSessionIndexes(const SessionIndexes& sessionI
     storage_->Push(records);
 }
 
-void OstrelAnalytics::StopSDK() { delegated_->StopSDK(); }
+void OstrelAnalytics::StopSDK() {
+    delegated_->StopSDK();
+}
 
 void OstrelAnalytics::ClearPersistentData() {
     if (delegated_->HasStarted()) {

@@ -22,7 +22,8 @@ const platform::log::FeatureLog& OstrelAnalyticsImplLog() {
     return log;
 }
 
-constexpr const char* NotStartedError = "OstrelAnalytics> You must first start the SDK via the StartSDK method.";
+constexpr const char* NotStartedError =
+    "OstrelAnalytics> You must first start the SDK via the StartSDK method.";
 
 platform::json::Value ToObject(const OstrelAnalyticsBase::ParameterMap& parameters) {
     platform::json::Value object = platform::json::Value::MakeObject();
@@ -39,7 +40,8 @@ std::string TextForm(const platform::json::Value& value) {
 // The first `length` bytes, shortened further to end on a whole UTF-8 character.
 std::string Utf8Prefix(const std::string& text, std::size_t length) {
     length = std::min(length, text.size());
-    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) {
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) {
         --length;
     }
     return text.substr(0, length);
@@ -80,7 +82,8 @@ StorageRecord OstrelAnalyticsImpl::MakeRecord(const ParameterMap& parameters) {
         if (longest == nullptr || longestLength < OstrelEventUpload::TruncatedMessageLength) {
             throw std::runtime_error("the event's JSON is too long and no value can be shortened");
         }
-        longest->second = platform::json::Value(Utf8Prefix(TextForm(longest->second), OstrelEventUpload::TruncatedMessageLength));
+        longest->second = platform::json::Value(
+            Utf8Prefix(TextForm(longest->second), OstrelEventUpload::TruncatedMessageLength));
         message = platform::json::Dump(object);
     }
     return StorageRecord{platform::time::WallClock::Current().UtcNow(), std::move(message)};
@@ -98,7 +101,8 @@ void OstrelAnalyticsImpl::StartSDK(bool isNewPlayer) {
 
 platform::task::Task<> OstrelAnalyticsImpl::RunStorageCheck(platform::task::CancellationToken token) {
     try {
-        co_await platform::task::Delay(StorageValidationDelaySeconds, platform::task::DelayType::Realtime, token);
+        co_await platform::task::Delay(StorageValidationDelaySeconds, platform::task::DelayType::Realtime,
+                                       token);
     } catch (const platform::task::OperationCanceledException&) {
         co_return;
     }
@@ -235,14 +239,16 @@ void OstrelAnalyticsImpl::ForcePushMessage(const ParameterMap& parameters) {
     RunForcedUpload(std::move(record), lifetime_.Token()).Forget();
 }
 
-platform::task::Task<> OstrelAnalyticsImpl::RunForcedUpload(StorageRecord record, platform::task::CancellationToken token) {
+platform::task::Task<> OstrelAnalyticsImpl::RunForcedUpload(StorageRecord record,
+                                                            platform::task::CancellationToken token) {
     try {
         OstrelEventUpload upload(*parent_.Http(), parent_.RequestUrl(), parent_.Settings(), buffer_);
         std::vector<std::string> messages(1, record.Message);
         const OstrelEventUpload::Result result = co_await upload.Run(std::move(messages), token);
         if (!result.Complete) {
             if (MessageStorageBase* storage = parent_.MessageStorage()) {
-                OstrelAnalyticsImplLog().Log("The forced event was not sent; it is stored for the next upload");
+                OstrelAnalyticsImplLog().Log(
+                    "The forced event was not sent; it is stored for the next upload");
                 storage->Push(record);
             }
         }

@@ -46,7 +46,8 @@ private:
     bool CanUpload() const;
     platform::task::Task<> RunUploadTimer(platform::task::CancellationToken token);
     platform::task::Task<> RunStorageCheck(platform::task::CancellationToken token);
-    platform::task::Task<> RunRegularUpload(std::vector<StorageRecord> records, platform::task::CancellationToken token);
+    platform::task::Task<> RunRegularUpload(std::vector<StorageRecord> records,
+                                            platform::task::CancellationToken token);
     platform::task::Task<> RunForcedUpload(StorageRecord record, platform::task::CancellationToken token);
 
     std::string buffer_;

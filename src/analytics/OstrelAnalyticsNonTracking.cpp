@@ -12,7 +12,8 @@ void OstrelAnalyticsNonTracking::StartSDK(bool isNewPlayer) {
     parent_.NewSession(isNewPlayer);
     platform::device::Preferences& preferences = parent_.Preferences();
     // A forgetting that was asked for and not finished (the process ended first) finishes now.
-    if (preferences.HasKey(OstrelAnalytics::ForgetMeKey) && !preferences.HasKey(OstrelAnalytics::ForgottenKey)) {
+    if (preferences.HasKey(OstrelAnalytics::ForgetMeKey) &&
+        !preferences.HasKey(OstrelAnalytics::ForgottenKey)) {
         ForgetMe();
     }
 }

@@ -19,7 +19,8 @@ struct OstrelAnalyticsSettings {
     std::int32_t HttpRequestRetryDelaySeconds = 2;
 
     // The path with every "{persistent_path}" replaced by the persistent data directory.
-    static std::filesystem::path ProcessPath(std::string_view path, const std::filesystem::path& persistentDirectory);
+    static std::filesystem::path ProcessPath(std::string_view path,
+                                             const std::filesystem::path& persistentDirectory);
 };
 
 }  // namespace tobrins::analytics

@@ -35,7 +35,8 @@ bool OstrelEventUpload::TryCreateMessagesFragment(std::deque<std::string>& queue
         if (message.size() > MessageLengthMax) {
             // Its length, not its content, goes to the log: the content may be anything.
             OstrelEventUploadLog().Error(
-                "Ostrel analytics error. Message length ({} bytes) exceeds 1 megabyte; the message is dropped",
+                "Ostrel analytics error. Message length ({} bytes) exceeds 1 megabyte; the message is "
+                "dropped",
                 message.size());
             queue.pop_front();
             ++dropped;
@@ -56,15 +57,16 @@ bool OstrelEventUpload::TryCreateMessagesFragment(std::deque<std::string>& queue
     return !fragment.Messages.empty();
 }
 
-platform::task::Task<OstrelEventUpload::Result> OstrelEventUpload::Run(std::vector<std::string> messages,
-                                                                       platform::task::CancellationToken token) {
+platform::task::Task<OstrelEventUpload::Result> OstrelEventUpload::Run(
+    std::vector<std::string> messages, platform::task::CancellationToken token) {
     Result result;
     if (messages.empty()) {
         co_return result;
     }
     const std::size_t total = messages.size();
     OstrelEventUploadLog().Log("Start upload messages: {}", total);
-    std::deque<std::string> queue(std::make_move_iterator(messages.begin()), std::make_move_iterator(messages.end()));
+    std::deque<std::string> queue(std::make_move_iterator(messages.begin()),
+                                  std::make_move_iterator(messages.end()));
     bool posted = false;
     for (;;) {
         MessagesFragment fragment;
@@ -92,7 +94,8 @@ platform::task::Task<OstrelEventUpload::Result> OstrelEventUpload::Run(std::vect
 
 platform::task::Task<bool> OstrelEventUpload::SendMessage(const MessagesFragment& fragment,
                                                           platform::task::CancellationToken token) {
-    platform::http::HttpRequest request = platform::http::HttpRequest::PostForm(requestUrl_, {{"json", fragment.JsonText}});
+    platform::http::HttpRequest request =
+        platform::http::HttpRequest::PostForm(requestUrl_, {{"json", fragment.JsonText}});
     request.TimeoutMilliseconds = RequestTimeoutMilliseconds;
     const std::size_t messageCount = fragment.Messages.size();
     int attempts = 0;
@@ -116,10 +119,11 @@ platform::task::Task<bool> OstrelEventUpload::SendMessage(const MessagesFragment
         if (httpError) {
             errorText = "HTTP status " + std::to_string(status);
         }
-        OstrelEventUploadLog().Warning("Fail post message, url: {}, response: {}, responseCode: {}, isNetwork: {}, isHTTP: {}",
-                                       requestUrl_, errorText, status, networkError, httpError);
-        co_await platform::task::Delay(settings_.HttpRequestRetryDelaySeconds, platform::task::DelayType::Realtime,
-                                       token);
+        OstrelEventUploadLog().Warning(
+            "Fail post message, url: {}, response: {}, responseCode: {}, isNetwork: {}, isHTTP: {}",
+            requestUrl_, errorText, status, networkError, httpError);
+        co_await platform::task::Delay(settings_.HttpRequestRetryDelaySeconds,
+                                       platform::task::DelayType::Realtime, token);
         OstrelEventUploadLog().Log("Try send again. Attempts:{} HttpRequestMaxRetries:{}", attempts,
                                    settings_.HttpRequestMaxRetries);
         if (attempts >= settings_.HttpRequestMaxRetries) {

@@ -37,17 +37,19 @@ public:
     };
 
     // The client and buffer must outlive every run; the token ends a run canceled.
-    OstrelEventUpload(platform::http::IHttpClient& http, std::string requestUrl, OstrelAnalyticsSettings settings,
-                      std::string& buffer);
+    OstrelEventUpload(platform::http::IHttpClient& http, std::string requestUrl,
+                      OstrelAnalyticsSettings settings, std::string& buffer);
 
-    platform::task::Task<Result> Run(std::vector<std::string> messages, platform::task::CancellationToken token);
+    platform::task::Task<Result> Run(std::vector<std::string> messages,
+                                     platform::task::CancellationToken token);
 
     // The next batch from the queue's head, built in the buffer. Messages too long for any batch
     // are dropped with an error (counted in `dropped`) so they never hold back the ones behind.
     static bool TryCreateMessagesFragment(std::deque<std::string>& queue, std::string& buffer,
                                           MessagesFragment& fragment, std::size_t& dropped);
 
-    platform::task::Task<bool> SendMessage(const MessagesFragment& fragment, platform::task::CancellationToken token);
+    platform::task::Task<bool> SendMessage(const MessagesFragment& fragment,
+                                           platform::task::CancellationToken token);
 
 private:
     platform::http::IHttpClient& http_;

@@ -84,8 +84,9 @@ StorageRecord::Decoded StorageRecord::Decode(std::string_view bytes) {
             ++decoded.Damaged;
             continue;
         }
-        decoded.Records.push_back(StorageRecord{
-            platform::time::WallClock::FromUnixSeconds(static_cast<std::int64_t>(seconds)), std::string(message)});
+        decoded.Records.push_back(
+            StorageRecord{platform::time::WallClock::FromUnixSeconds(static_cast<std::int64_t>(seconds)),
+                          std::string(message)});
     }
     if (!decoded.TailError.empty()) {
         ++decoded.Damaged;

@@ -34,7 +34,7 @@ const json::Value* FindKey(const json::Value& document, const std::string& key) 
 
 // The members a document may leave out, and the default they keep then.
 bool IsOptional(const reflect::MemberInfo& member) {
-    return member.Key() == "gameServerUri";
+    return member.Key() == "gameServerUri" || member.Key() == "analyticsCollectorUri";
 }
 
 // Reads every member through its own type, after making sure none but the optional ones is missing, so the
@@ -99,6 +99,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
                "serverRemoteConfigsRequestIntervalInMinutes")
         .Field("AdQualityAppKeyIOS", &AppConfig::AdQualityAppKeyIOS, "adQualityAppKeyIOS")
         .Field("GameServerUri", &AppConfig::GameServerUri, "gameServerUri")
+        .Field("AnalyticsCollectorUri", &AppConfig::AnalyticsCollectorUri, "analyticsCollectorUri")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

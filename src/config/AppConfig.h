@@ -12,7 +12,7 @@
 namespace tobrins::config {
 
 // The settings of the application itself. Unlike the balance configs, a document must give every
-// member but the optional ones (GameServerUri): a missing one fails the read with a JsonError that names it,
+// member but the optional ones (GameServerUri, AnalyticsCollectorUri): a missing one fails the read with a JsonError that names it,
 // because a silent default here (a zero fetch time-out, a zero frame rate) would break the start without
 // saying why.
 class AppConfig {
@@ -33,6 +33,9 @@ public:
     // The game server's base address (ending in "/api/"). The one member a document may leave out:
     // without it the game runs offline.
     std::string GameServerUri;
+    // Where the own analytics client posts its batches. Optional too: without it events stay
+    // stored on the device.
+    std::string AnalyticsCollectorUri;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

@@ -7,8 +7,8 @@
 
 #include "analytics/FileMessageStorage.h"
 #include "analytics/MemoryMessageStorage.h"
-#include "analytics/StorageRecord.h"
 #include "analytics/OstrelTestSupport.h"
+#include "analytics/StorageRecord.h"
 #include "platform/device/FileSystem.h"
 #include "platform/log/ScopedLogCapture.h"
 
@@ -30,7 +30,8 @@ TEST(StorageRecordTest, RecordsSurviveTheirOwnBytesAtEveryLengthOfTheLengthField
     // Lengths at the edges of one, two, three and four 7-bit groups.
     for (const std::size_t length : {8UL, 127UL, 128UL, 16383UL, 16384UL, 2097152UL}) {
         SCOPED_TRACE(length);
-        const StorageRecord record{platform::time::WallClock::FromUnixSeconds(-5), OstrelFixture::MessageOfLength(length)};
+        const StorageRecord record{platform::time::WallClock::FromUnixSeconds(-5),
+                                   OstrelFixture::MessageOfLength(length)};
         const StorageRecord::Decoded decoded = StorageRecord::Decode(StorageRecord::Encode({record, record}));
         EXPECT_EQ(decoded.Damaged, 0U);
         ASSERT_EQ(decoded.Records.size(), 2U);
@@ -39,7 +40,8 @@ TEST(StorageRecordTest, RecordsSurviveTheirOwnBytesAtEveryLengthOfTheLengthField
 }
 
 TEST(StorageRecordTest, LaysOutTimeAndLengthAsTheFileFormatSays) {
-    const StorageRecord record{platform::time::WallClock::FromUnixSecondsPrecise(258.75), std::string("{") + std::string(198, 'a') + "}"};
+    const StorageRecord record{platform::time::WallClock::FromUnixSecondsPrecise(258.75),
+                               std::string("{") + std::string(198, 'a') + "}"};
     const std::string bytes = StorageRecord::Encode({record});
     // Seconds little-endian with the fraction dropped, then 200 as the groups 0xC8 0x01.
     ASSERT_EQ(bytes.size(), 8U + 2U + 200U);
@@ -60,7 +62,8 @@ TEST_F(MessageStorageTest, ADamagedFileKeepsEveryRecordThatReadsWhole) {
     const std::vector<Case> cases = {
         {"last message cut in the middle", good + fourth.substr(0, fourth.size() - 2), NumberedRange(1, 3)},
         {"last time cut short", good + fourth.substr(0, 5), NumberedRange(1, 3)},
-        {"a length that runs past the end", good + std::string("\0\0\0\0\0\0\0\0\x7F{}", 11), NumberedRange(1, 3)},
+        {"a length that runs past the end", good + std::string("\0\0\0\0\0\0\0\0\x7F{}", 11),
+         NumberedRange(1, 3)},
         {"a message that is no JSON between good ones", good + notJson + fourth, NumberedRange(1, 4)},
     };
     for (const Case& item : cases) {
@@ -71,7 +74,8 @@ TEST_F(MessageStorageTest, ADamagedFileKeepsEveryRecordThatReadsWhole) {
         {
             FileMessageStorage storage(StoreDirectory(), *preferences_);
             ASSERT_TRUE(storage.IsInitialised());
-            EXPECT_TRUE(logs.Contains("OstrelAnalytics> Problem reading events: ", platform::log::LogLevel::Error));
+            EXPECT_TRUE(
+                logs.Contains("OstrelAnalytics> Problem reading events: ", platform::log::LogLevel::Error));
             // A new event lands after the last good record, not behind the damage.
             ASSERT_TRUE(storage.Push(Numbered(9)));
             storage.FlushBuffers();
@@ -122,7 +126,8 @@ TEST_F(MessageStorageTest, TheFilesTakeTurnsAndTheirRolesSurviveARestart) {
 }
 
 TEST_F(MessageStorageTest, FileNamesFromThePreferencesThatAreEqualOrForeignFallBackToAAndB) {
-    for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{{"A", "A"}, {"../x", "B"}}) {
+    for (const auto& [in, out] :
+         std::vector<std::pair<std::string, std::string>>{{"A", "A"}, {"../x", "B"}}) {
         preferences_->SetString(FileMessageStorage::InFileKey, in);
         preferences_->SetString(FileMessageStorage::OutFileKey, out);
         platform::log::ScopedLogCapture logs;
@@ -142,7 +147,8 @@ TEST_F(MessageStorageTest, AnUnwritableDirectoryLeavesTheStoreUninitialised) {
     EXPECT_FALSE(storage.IsInitialised());
     EXPECT_TRUE(logs.Contains("OstrelAnalytics> Can't write to the directory "));
     EXPECT_FALSE(storage.Push(Numbered(1)));
-    EXPECT_TRUE(logs.Contains("OstrelAnalytics> Event Store not initialised", platform::log::LogLevel::Error));
+    EXPECT_TRUE(
+        logs.Contains("OstrelAnalytics> Event Store not initialised", platform::log::LogLevel::Error));
     EXPECT_TRUE(storage.ReadInput().empty());
 }
 
@@ -156,9 +162,11 @@ TEST_F(MessageStorageTest, TheStageTimeMigrationRenamesTheMemberNotTheText) {
     WriteBytes(StoreDirectory() / "B", StorageRecord::Encode({before[1]}));
     FileMessageStorage storage(StoreDirectory(), *preferences_);
     EXPECT_EQ(storage.ReadInput(),
-              (std::vector<StorageRecord>{Record(10, R"({"event":"vudovorav_milestone","stage_time":5,"note":"\"time\" stays"})"),
-                                          before[2]}));
-    EXPECT_EQ(storage.ReadOutput(), std::vector<StorageRecord>{Record(11, R"({"event":"vudovorav_end","stage_time":7})")});
+              (std::vector<StorageRecord>{
+                  Record(10, R"({"event":"vudovorav_milestone","stage_time":5,"note":"\"time\" stays"})"),
+                  before[2]}));
+    EXPECT_EQ(storage.ReadOutput(),
+              std::vector<StorageRecord>{Record(11, R"({"event":"vudovorav_end","stage_time":7})")});
     EXPECT_EQ(preferences_->GetString(FileMessageStorage::MigrationKey), "vudovorav_migration_111");
 }
 

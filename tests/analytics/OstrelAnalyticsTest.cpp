@@ -44,7 +44,8 @@ TEST_F(OstrelAnalyticsTest, AFirstStartMakesAUserAndLaterStartsKeepIt) {
         auto client = StartedClient();
         userId = client->UserId();
         EXPECT_EQ(userId.size(), 36U);
-        EXPECT_TRUE(logs.Contains("OstrelAnalytics> Starting Ostrel Analytics SDK (url=) with new user: " + userId));
+        EXPECT_TRUE(
+            logs.Contains("OstrelAnalytics> Starting Ostrel Analytics SDK (url=) with new user: " + userId));
         firstSession = preferences_->GetString(OstrelAnalytics::FirstSessionKey);
         EXPECT_EQ(firstSession, "2023-11-14 22:13:20.000");
         EXPECT_EQ(preferences_->GetString(OstrelAnalytics::LastSessionKey), firstSession);
@@ -98,8 +99,9 @@ TEST_F(OstrelAnalyticsTest, EventsAreStoredOnlyWhileStarted) {
     Push(*client, 1);
     EXPECT_TRUE(logs.Contains("OstrelAnalytics> Need initialize SDK", platform::log::LogLevel::Warning));
     client->PushEvent("none", nullptr);
-    EXPECT_TRUE(logs.Contains("OstrelAnalytics> Ostrel analytics error. Can't push event. Null eventParams provided",
-                              platform::log::LogLevel::Error));
+    EXPECT_TRUE(
+        logs.Contains("OstrelAnalytics> Ostrel analytics error. Can't push event. Null eventParams provided",
+                      platform::log::LogLevel::Error));
     client->StartSdk("");
     Push(*client, 2);
     client->StopSDK();
@@ -216,11 +218,12 @@ TEST_F(OstrelAnalyticsTest, OfflineEventsGetTheIndexOfTheSessionTheyFellIn) {
     }
     client->UpdateOfflineSessionIndexes({{1000, 7}, {2000, 8}});
     EXPECT_TRUE(client->MessageStorage()->ReadOutput().empty());
-    EXPECT_EQ(client->MessageStorage()->ReadInput(),
-              (std::vector<StorageRecord>{Record(1996, R"({"id":1,"session_index":8})"),
-                                          Record(1994, R"({"id":2,"session_index":7})"),
-                                          Record(990, R"({"id":3,"session_index":-1})"), Record(1500, R"({"id":4})"),
-                                          Record(1500, R"({"id":5,"session_index":3})")}));
+    EXPECT_EQ(
+        client->MessageStorage()->ReadInput(),
+        (std::vector<StorageRecord>{
+            Record(1996, R"({"id":1,"session_index":8})"), Record(1994, R"({"id":2,"session_index":7})"),
+            Record(990, R"({"id":3,"session_index":-1})"), Record(1500, R"({"id":4})"),
+            Record(1500, R"({"id":5,"session_index":3})")}));
 
     ASSERT_TRUE(client->MessageStorage()->Push(Record(3000, R"({"session_index":"x"})")));
     EXPECT_THROW(client->UpdateOfflineSessionIndexes({{1000, 7}}), std::exception);

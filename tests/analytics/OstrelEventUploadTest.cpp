@@ -32,8 +32,14 @@ TEST(OstrelBatchTest, BatchesNeverExceedAMegabyteAndKeepTheStoredOrder) {
     const std::vector<Case> cases = {
         {"600k, 500k and 10", {600000, 500000, 10}, {{0}, {1, 2}}, 0},
         {"the longest that fits, alone", {OstrelEventUpload::MessageLengthMax}, {{0}}, 0},
-        {"the longest that fits, with another", {10, OstrelEventUpload::MessageLengthMax, 11}, {{0}, {1}, {2}}, 0},
-        {"one byte too long is dropped, the rest still go", {10, OstrelEventUpload::MessageLengthMax + 1, 20}, {{0, 2}}, 1},
+        {"the longest that fits, with another",
+         {10, OstrelEventUpload::MessageLengthMax, 11},
+         {{0}, {1}, {2}},
+         0},
+        {"one byte too long is dropped, the rest still go",
+         {10, OstrelEventUpload::MessageLengthMax + 1, 20},
+         {{0, 2}},
+         1},
         {"longer than a megabyte is dropped", {OstrelEventUpload::Megabyte + 5}, {}, 1},
     };
     for (const Case& item : cases) {
@@ -160,7 +166,8 @@ TEST_F(OstrelUploadTest, AFailedPostIsRetriedAndEveryFailureKeepsTheEvents) {
         RunUntilIdle(client);
         EXPECT_EQ(collector.Batches().size(), item.posts);
         EXPECT_EQ(client.MessageStorage()->ReadOutput().size(), item.stored ? 1U : 0U);
-        EXPECT_EQ(logs.Contains("OstrelAnalytics> Try send again. Attempts:3 HttpRequestMaxRetries:3"), item.stored);
+        EXPECT_EQ(logs.Contains("OstrelAnalytics> Try send again. Attempts:3 HttpRequestMaxRetries:3"),
+                  item.stored);
     }
 }
 

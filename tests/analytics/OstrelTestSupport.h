@@ -24,7 +24,8 @@ namespace tobrins::analytics::testing {
 class OstrelFixture : public platform::task::FrameLoopFixture {
 protected:
     OstrelFixture()
-        : dataDirectory_(std::filesystem::temp_directory_path() / ("ostrel-" + platform::codec::Guid::NewV4TextN())) {
+        : dataDirectory_(std::filesystem::temp_directory_path() /
+                         ("ostrel-" + platform::codec::Guid::NewV4TextN())) {
         std::filesystem::create_directories(dataDirectory_);
         preferences_ = std::make_unique<platform::device::Preferences>(dataDirectory_ / "preferences.json");
         platform::time::WallClock::SetCurrent(&wallClock_);

@@ -85,7 +85,8 @@ LoopbackCollector::LoopbackCollector() : state_(std::make_unique<State>()) {
         out.status = reply.Status;
         if (reply.DropConnection) {
             // Refusing to give any of the body closes the connection.
-            out.set_content_provider(1, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            out.set_content_provider(1, "text/plain",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
         }
         out.set_content("", "text/plain");
@@ -108,7 +109,9 @@ LoopbackCollector::~LoopbackCollector() {
     }
 }
 
-std::string LoopbackCollector::Uri() const { return "http://127.0.0.1:" + std::to_string(state_->port) + "/collect"; }
+std::string LoopbackCollector::Uri() const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + "/collect";
+}
 
 void LoopbackCollector::ReplyNext(Reply reply, int count) {
     const std::lock_guard lock(state_->mutex);
