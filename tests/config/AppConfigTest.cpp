@@ -149,9 +149,11 @@ TEST(AppConfigTest, TheAnalyticsCollectorIsOptionalAndAbsentFromTheDefaultPack) 
     const std::optional<AppConfig> with = json::FromDom<AppConfig>(document);
     ASSERT_TRUE(with.has_value());
     EXPECT_EQ(with->AnalyticsCollectorUri, "http://127.0.0.1:8081/collect");
-    EXPECT_EQ(json::FromJson<AppConfig>(json::ToJson(*with))->AnalyticsCollectorUri, with->AnalyticsCollectorUri);
+    EXPECT_EQ(json::FromJson<AppConfig>(json::ToJson(*with))->AnalyticsCollectorUri,
+              with->AnalyticsCollectorUri);
 
-    EXPECT_TRUE(test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").AnalyticsCollectorUri.empty());
+    EXPECT_TRUE(
+        test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").AnalyticsCollectorUri.empty());
 }
 
 }  // namespace
