@@ -1,5 +1,6 @@
 #include <chrono>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,8 +15,13 @@
 #include "analytics/OstrelTestSupport.h"
 #include "analytics/collector/LoopbackCollector.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/HttpRequestException.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/http/IHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/task/Task.h"
 
 namespace tobrins::analytics {
 namespace {
@@ -73,6 +79,62 @@ TEST(OstrelBatchTest, BatchesNeverExceedAMegabyteAndKeepTheStoredOrder) {
         EXPECT_EQ(dropped, item.dropped);
         EXPECT_TRUE(queue.empty());
         EXPECT_EQ(logs.Count(platform::log::LogLevel::Error), item.dropped);
+    }
+}
+
+// Answers from a script: a status, or no answer at all (a negative entry).
+class ScriptedOstrelHttpClient final : public platform::http::IHttpClient {
+public:
+    explicit ScriptedOstrelHttpClient(std::vector<int> statuses) : statuses_(std::move(statuses)) {}
+
+    platform::task::Task<platform::http::HttpResponse> Send(platform::http::HttpRequest request,
+                                                            platform::task::CancellationToken) override {
+        requests.push_back(std::move(request));
+        const int status = statuses_.at(requests.size() - 1);
+        if (status < 0) {
+            return platform::task::Task<platform::http::HttpResponse>::FromException(
+                std::make_exception_ptr(platform::http::HttpRequestException("connection refused")));
+        }
+        platform::http::HttpResponse response;
+        response.StatusCode = status;
+        return platform::task::Task<platform::http::HttpResponse>::FromResult(response);
+    }
+
+    std::vector<platform::http::HttpRequest> requests;
+
+private:
+    std::vector<int> statuses_;
+};
+
+class OstrelSendMessageTest : public testing::OstrelFixture {};
+
+TEST_F(OstrelSendMessageTest, OnlyNetworkAndHttpErrorsAreRetriedAndOnlyStatusesUpTo399Succeed) {
+    struct Case {
+        std::vector<int> statuses;
+        std::size_t posts;
+        bool success;
+    };
+    const std::vector<Case> cases = {
+        {{200}, 1, true},     {{302}, 1, true},      {{0}, 1, false},
+        {{-1, 204}, 2, true}, {{500, 200}, 2, true}, {{404, -1, 500}, 3, false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(::testing::PrintToString(item.statuses));
+        ScriptedOstrelHttpClient http(item.statuses);
+        std::string buffer;
+        OstrelEventUpload upload(http, "http://127.0.0.1:9/collect", OstrelAnalyticsSettings{}, buffer);
+        MessagesFragment fragment{{R"({"a":"b c"})"}, R"([{"a":"b c"}])"};
+        auto sent = upload.SendMessage(fragment, {});
+        for (int frame = 0; frame < 40 && !sent.IsCompleted(); ++frame) {
+            RunFrame(0.5);
+        }
+        ASSERT_TRUE(sent.IsCompleted());
+        EXPECT_EQ(sent.GetResult(), item.success);
+        ASSERT_EQ(http.requests.size(), item.posts);
+        // One form field, the same on every attempt, with the batch's own time-out.
+        EXPECT_EQ(http.requests.back().Body, "json=%5B%7B%22a%22%3A%22b%20c%22%7D%5D");
+        EXPECT_EQ(http.requests.back().HeaderValue("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(http.requests.back().TimeoutMilliseconds, 10000);
     }
 }
 
