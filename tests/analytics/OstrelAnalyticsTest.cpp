@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,6 +140,15 @@ TEST_F(OstrelAnalyticsTest, AStoreThatCannotBeOpenedLeavesTheGameWithoutAnalytic
     Push(*client, 1);
     client->StartUpload();
     EXPECT_EQ(logs.Count(platform::log::LogLevel::Warning) + logs.Count(platform::log::LogLevel::Error), 0U);
+}
+
+TEST_F(OstrelAnalyticsTest, AnUnwritableStoreDirectoryKeepsEventsInMemory) {
+    std::ofstream(StoreDirectory()) << "a file where the directory should be";
+    auto client = StartedClient();
+    ASSERT_TRUE(client->HasStarted());
+    Push(*client, 1);
+    EXPECT_EQ(StoredCount(*client), 1U);
+    EXPECT_TRUE(std::filesystem::is_regular_file(StoreDirectory()));
 }
 
 TEST_F(OstrelAnalyticsTest, StopTrackingMeDropsEventsFromNowOnAndAcrossRuns) {
