@@ -142,6 +142,23 @@ TEST_F(OstrelAnalyticsTest, AStoreThatCannotBeOpenedLeavesTheGameWithoutAnalytic
     EXPECT_EQ(logs.Count(platform::log::LogLevel::Warning) + logs.Count(platform::log::LogLevel::Error), 0U);
 }
 
+TEST_F(OstrelAnalyticsTest, ThirtySecondsAfterTheStartTheWriteFileIsCutToItsNewest500) {
+    auto client = StartedClient();
+    ASSERT_TRUE(client->MessageStorage()->Push(NumberedRange(1, 650)));
+    RunFrames(59, 0.5);
+    EXPECT_EQ(client->MessageStorage()->ReadInput().size(), 650U);
+    RunFrames(2, 0.5);
+    EXPECT_EQ(client->MessageStorage()->ReadInput(), NumberedRange(151, 650));
+
+    // A stopped client checks nothing: the 500 kept and 650 more stay.
+    client.reset();
+    auto stopped = StartedClient();
+    ASSERT_TRUE(stopped->MessageStorage()->Push(NumberedRange(1, 650)));
+    stopped->StopSDK();
+    RunFrames(70, 0.5);
+    EXPECT_EQ(stopped->MessageStorage()->ReadInput().size(), 650U + 500U);
+}
+
 TEST_F(OstrelAnalyticsTest, AnUnwritableStoreDirectoryKeepsEventsInMemory) {
     std::ofstream(StoreDirectory()) << "a file where the directory should be";
     auto client = StartedClient();

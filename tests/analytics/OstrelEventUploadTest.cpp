@@ -173,6 +173,11 @@ protected:
         return posts;
     }
 
+    static void Push(OstrelAnalytics& client, int number) {
+        const auto event = Event("e", number);
+        client.PushEvent("e", &event);
+    }
+
     static OstrelAnalytics::ParameterMap BigEvent(int number, std::size_t padding) {
         OstrelAnalytics::ParameterMap map = Event("big", number);
         map.insert_or_assign("padding", platform::json::Value(std::string(padding, 'p')));
@@ -196,6 +201,27 @@ TEST_F(OstrelUploadTest, StoredEventsGoInOneBatchAndLeaveTheStore) {
     EXPECT_EQ(ReceivedNumbers(), (Posts{{1, 2, 3}}));
     EXPECT_TRUE(client->MessageStorage()->ReadOutput().empty());
     EXPECT_TRUE(client->MessageStorage()->ReadInput().empty());
+}
+
+TEST_F(OstrelUploadTest, UploadsRepeatEveryMinuteOnOneTimerAndEndWithAStop) {
+    auto client = StartClient();
+    Push(*client, 1);
+    client->StartUpload();
+    client->StartUpload();
+    RunUntilIdle(*client);
+    Push(*client, 2);
+    RunFrames(100, 0.5);  // 50 seconds: no tick yet
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{1}}));
+    RunFrames(30, 0.5);
+    RunUntilIdle(*client);
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{1}, {2}}));
+
+    client->StopSDK();
+    client->StartSdk(collector_.Uri());
+    Push(*client, 3);
+    client->StartUpload();  // a stop does not let the uploads begin again
+    RunFrames(130, 0.5);
+    EXPECT_EQ(ReceivedNumbers(), (Posts{{1}, {2}}));
 }
 
 TEST_F(OstrelUploadTest, AFailedPostIsRetriedAndEveryFailureKeepsTheEvents) {
