@@ -91,6 +91,8 @@ LoopbackCollector::LoopbackCollector() : state_(std::make_unique<State>()) {
         }
         out.set_content("", "text/plain");
     });
+    // One request per connection: a kept-alive one would hold the stop back for seconds.
+    state.server.set_keep_alive_max_count(1);
     state.port = state.server.bind_to_any_port("127.0.0.1");
     if (state.port <= 0) {
         throw std::runtime_error("the loopback collector could not bind a port");
