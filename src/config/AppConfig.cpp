@@ -35,7 +35,8 @@ const json::Value* FindKey(const json::Value& document, const std::string& key) 
 // The members a document may leave out, and the default they keep then.
 bool IsOptional(const reflect::MemberInfo& member) {
     return member.Key() == "gameServerUri" || member.Key() == "gameServerAuthKeySalt" ||
-           member.Key() == "gameServerSignCrownsFactor" || member.Key() == "gameServerSignUserIdFactor";
+           member.Key() == "gameServerSignCrownsFactor" || member.Key() == "gameServerSignUserIdFactor" ||
+           member.Key() == "analyticsCollectorUri";
 }
 
 // Reads every member through its own type, after making sure none but the optional ones is missing, so the
@@ -105,6 +106,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
                "gameServerSignCrownsFactor")
         .Field("GameServerSignUserIdFactor", &AppConfig::GameServerSignUserIdFactor,
                "gameServerSignUserIdFactor")
+        .Field("AnalyticsCollectorUri", &AppConfig::AnalyticsCollectorUri, "analyticsCollectorUri")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

@@ -12,9 +12,9 @@
 namespace tobrins::config {
 
 // The settings of the application itself. Unlike the balance configs, a document must give every
-// member but the optional ones (GameServerUri): a missing one fails the read with a JsonError that names it,
-// because a silent default here (a zero fetch time-out, a zero frame rate) would break the start without
-// saying why.
+// member but the optional ones (the game server's address and shared values, the collector's address): a
+// missing one fails the read with a JsonError that names it, because a silent default here (a zero fetch
+// time-out, a zero frame rate) would break the start without saying why.
 class AppConfig {
 public:
     std::int32_t TargetFps = 0;
@@ -39,6 +39,9 @@ public:
     std::string GameServerAuthKeySalt;
     std::int32_t GameServerSignCrownsFactor = 0;
     std::int32_t GameServerSignUserIdFactor = 0;
+    // Where the own analytics client posts its batches. Optional too: without it events stay
+    // stored on the device.
+    std::string AnalyticsCollectorUri;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

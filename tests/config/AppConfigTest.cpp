@@ -140,5 +140,21 @@ TEST(AppConfigTest, TheGameServerIsOptionalAndAbsentFromTheDefaultPack) {
     EXPECT_TRUE(test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").GameServerUri.empty());
 }
 
+// Without a collector the own analytics client keeps its events on the device.
+TEST(AppConfigTest, TheAnalyticsCollectorIsOptionalAndAbsentFromTheDefaultPack) {
+    EXPECT_TRUE(json::FromDom<AppConfig>(FullDocument())->AnalyticsCollectorUri.empty());
+
+    json::Value document = FullDocument();
+    document.Set("analyticsCollectorUri", "http://127.0.0.1:8081/collect");
+    const std::optional<AppConfig> with = json::FromDom<AppConfig>(document);
+    ASSERT_TRUE(with.has_value());
+    EXPECT_EQ(with->AnalyticsCollectorUri, "http://127.0.0.1:8081/collect");
+    EXPECT_EQ(json::FromJson<AppConfig>(json::ToJson(*with))->AnalyticsCollectorUri,
+              with->AnalyticsCollectorUri);
+
+    EXPECT_TRUE(
+        test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").AnalyticsCollectorUri.empty());
+}
+
 }  // namespace
 }  // namespace tobrins::config

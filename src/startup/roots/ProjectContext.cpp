@@ -9,6 +9,7 @@
 
 #include "ads/CampaignsService.h"
 #include "analytics/AnrManager.h"
+#include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
@@ -360,6 +361,7 @@ void ProjectContext::BuildStartupSequence() {
               })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return GlobalAppConfigsContainer().Initialize(nullptr); })
+        .Call("OstrelAnalytics.StartSdk", [this] { StartOwnAnalytics(); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
@@ -423,6 +425,7 @@ void ProjectContext::LateUpdate() {
 }
 
 void ProjectContext::OnDestroy() {
+    StopOwnAnalytics();
     bootstrap_ = {};
     if (addressablesService_ != nullptr) {
         addressablesService_->Dispose();

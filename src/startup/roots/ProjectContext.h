@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class IAdventureProgressProvider;
 }
 namespace tobrins::analytics {
 class AnrManager;
+class OstrelAnalytics;
 class TobrinsInitializeAnalyticsController;
 }  // namespace tobrins::analytics
 namespace tobrins::balance {
@@ -345,6 +347,8 @@ public:
     server::ServerProfileService& ServerProfileService() const {
         return Required(serverProfileService_, "ServerProfileService");
     }
+    // The own analytics client; null until the start-up has reached it.
+    analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
     startup::MigrateRareItems& MigrateRareItems() const {
         return Required(migrateRareItems_, "MigrateRareItems");
     }
@@ -405,6 +409,10 @@ private:
 
     void InitializeLocale();
     platform::task::Task<> RunBootstrap();
+    // The own analytics client, started with the collector of the application config (none: its
+    // events stay on the device), and its end with the application.
+    void StartOwnAnalytics();
+    void StopOwnAnalytics();
     void BuildStartupSequence();
     // The HTTP client, the connection check and the game-server client, online when the template
     // names a game server.
@@ -485,6 +493,11 @@ private:
     // On the root's own object.
     ui::UIProvider* uiProvider_ = nullptr;
     std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
+
+    // Its uploads use its own HTTP client, which therefore goes after it.
+    std::unique_ptr<platform::http::CurlHttpClient> analyticsHttpClient_;
+    std::unique_ptr<analytics::OstrelAnalytics> ostrelAnalytics_;
+    std::uint64_t ostrelPauseToken_ = 0;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;
