@@ -58,8 +58,8 @@
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/GameHudInitializer.h"
-#include "ui/window/WorldUIService.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/WorldUIService.h"
 
 namespace tobrins::startup {
 
