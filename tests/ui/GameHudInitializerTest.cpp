@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/SidebarButtonConfigs.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "ui/UiFrameworkFixture.h"
@@ -15,8 +18,11 @@
 #include "ui/window/WindowViewTemplates.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/TobrinsSidebars.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -29,6 +35,25 @@ public:
 
 private:
     platform::task::TaskCompletionSource<>& opened_;
+};
+
+// HUD logic that records what the HUD's start hands it and keeps one subscription, as the buttons do.
+class HudTestMethods final : public gamehud::GameHudMethods {
+public:
+    void Initialize(gamehud::MiddleHudComponentWindow* middle, gamehud::BottomHudComponentWindow* bottom,
+                    gamehud::TobrinsSidebars& sidebars,
+                    platform::reactive::CompositeDisposable& disposable) override {
+        middle_ = middle;
+        bottom_ = bottom;
+        sidebars_ = &sidebars;
+        disposable.Add(clicks_.Subscribe([this](int) { ++clicksSeen_; }));
+    }
+
+    gamehud::MiddleHudComponentWindow* middle_ = nullptr;
+    gamehud::BottomHudComponentWindow* bottom_ = nullptr;
+    gamehud::TobrinsSidebars* sidebars_ = nullptr;
+    platform::reactive::Subject<int> clicks_;
+    int clicksSeen_ = 0;
 };
 
 class GameHudInitializerTest : public testsupport::UiFrameworkTest {
@@ -78,6 +103,36 @@ TEST_F(GameHudInitializerTest, WithoutAResourceBarTheHudStillStarts) {
     auto started = initializer_.Initialize();
     ASSERT_TRUE(started.IsCompleted());
     EXPECT_TRUE(events_.IsInitialized().Value());
+}
+
+// The HUD's logic gets the open windows and the side buttons of the middle window with the
+// configuration read at the start; what it subscribes ends with a clear of every window.
+TEST_F(GameHudInitializerTest, TheHudLogicIsBoundToTheOpenWindowsUntilTheyAreCleared) {
+    HudTestMethods methods;
+    gamehud::SidebarsController sidebars;
+    config::SidebarButtonConfigs configs;
+    configs.Mail.Priority = 7;
+    GameHudInitializer::HudLogic logic;
+    logic.methods = &methods;
+    logic.sidebars = &sidebars;
+    logic.sidebarConfigs = [&configs]() -> const config::SidebarButtonConfigs& { return configs; };
+    GameHudInitializer initializer{windows_, hud_, events_, std::move(logic)};
+    configs.Mail.Priority = 9;
+    ASSERT_TRUE(initializer.Initialize().IsCompleted());
+    EXPECT_EQ(methods.middle_, hud_.MiddleHud());
+    EXPECT_EQ(methods.bottom_, hud_.BottomHud());
+    ASSERT_NE(methods.sidebars_, nullptr);
+    EXPECT_EQ(methods.sidebars_->SidebarView(), &hud_.MiddleHud()->Owner());
+    EXPECT_EQ(&methods.sidebars_->Controller(), &sidebars);
+    EXPECT_EQ(methods.sidebars_->Configs().Mail.Priority, 9);
+    methods.clicks_.OnNext(1);
+    EXPECT_EQ(methods.clicksSeen_, 1);
+
+    auto cleared = windows_.ClearAll();
+    FinishAnimations();
+    EXPECT_TRUE(cleared.IsCompleted());
+    methods.clicks_.OnNext(1);
+    EXPECT_EQ(methods.clicksSeen_, 1);
 }
 
 }  // namespace

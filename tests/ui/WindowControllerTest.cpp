@@ -16,6 +16,7 @@
 #include "ui/window/BaseWindow.h"
 #include "ui/window/WindowCloseReason.h"
 #include "ui/window/WindowControllerFactory.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -95,8 +96,9 @@ protected:
     static float X(const BaseWindow& window) { return window.GetTransform().localPosition.x; }
 
     WindowControllerFactory factory_;
+    gamehud::GameHudInterface hud_;
     WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
-                              factory_};
+                              factory_, &hud_};
     std::vector<std::string> events_;
     std::vector<platform::reactive::Disposable> subscriptions_;
 };
@@ -212,6 +214,59 @@ TEST_F(WindowControllerTest, AWindowAskedForLaterIsFoundOnceItOpens) {
     cards->Close(WindowCloseReason::Undefined);
     FinishAnimations();
     EXPECT_TRUE(allClosed.IsCompleted());
+}
+
+// The go-back button hides the caller while the window opened over it is open; its first click
+// brings the caller back and closes the window, and later clicks change nothing.
+TEST_F(WindowControllerTest, TheGoBackButtonBringsTheCallerBackOnce) {
+    OpenHud();
+    GameObject& caller = roots_.WindowRoot()->CreateChild("Caller");
+    std::vector<WindowCloseReason> reasons;
+    auto opened = windows_.ShowWindowWithGoBackButton<WheelWindow>(caller, WindowSource::HudBottom);
+    ASSERT_TRUE(opened.IsCompleted());
+    WheelWindow* wheel = opened.GetResult();
+    ASSERT_NE(wheel, nullptr);
+    auto watch =
+        wheel->CloseStream().Subscribe([&reasons](WindowCloseReason reason) { reasons.push_back(reason); });
+    FinishAnimations();
+    EXPECT_FALSE(caller.ActiveSelf());
+    EXPECT_TRUE(hud_.IsGoBackButtonVisible().Value());
+
+    hud_.ClickGoBack();
+    EXPECT_TRUE(caller.ActiveSelf());
+    EXPECT_FALSE(hud_.IsGoBackButtonVisible().Value());
+    FinishAnimations();
+    EXPECT_EQ(reasons, (std::vector<WindowCloseReason>{WindowCloseReason::ReturnToBack}));
+    EXPECT_TRUE(windows_.IsOnlyNotClosableWindowsOpened());
+
+    caller.SetActive(false);
+    hud_.ClickGoBack();
+    EXPECT_FALSE(caller.ActiveSelf()) << "the button served its one window";
+    EXPECT_EQ(reasons.size(), 1u);
+    watch.Dispose();
+}
+
+// Without the bottom HUD there is no button: the window opens, the caller stays, the miss is logged.
+// A caller destroyed while it waits is left alone by the click.
+TEST_F(WindowControllerTest, TheGoBackButtonNeedsTheBottomHudAndSurvivesAGoneCaller) {
+    GameObject& stays = roots_.WindowRoot()->CreateChild("Caller");
+    auto withoutHud = windows_.ShowWindowWithGoBackButton<WheelWindow>(stays, WindowSource::HudBottom);
+    ASSERT_TRUE(withoutHud.IsCompleted());
+    EXPECT_NE(withoutHud.GetResult(), nullptr);
+    EXPECT_TRUE(stays.ActiveSelf());
+    EXPECT_FALSE(hud_.IsGoBackButtonVisible().Value());
+    EXPECT_TRUE(log_.Contains("BottomHudComponentWindow not found!", platform::log::LogLevel::Error));
+
+    OpenHud();
+    GameObject& goes = roots_.WindowRoot()->CreateChild("GoneCaller");
+    auto opened = windows_.ShowWindowWithGoBackButton<ShopWindow>(goes, WindowSource::HudBottom);
+    FinishAnimations();
+    platform::engine::Destroy(goes);
+    RunFrames(1);
+    hud_.ClickGoBack();
+    FinishAnimations();
+    EXPECT_FALSE(windows_.IsWindowOpenedOfType<ShopWindow>());
+    EXPECT_FALSE(hud_.IsGoBackButtonVisible().Value());
 }
 
 }  // namespace

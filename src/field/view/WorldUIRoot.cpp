@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tobrins::field::view {
@@ -13,6 +14,10 @@ std::unique_ptr<platform::engine::Behaviour> WorldUIRoot::Clone() const {
 void WorldUIRoot::OnCloned(const platform::engine::CloneMap& map) {
     staticRoot_ = map.Map(staticRoot_);
     dynamicRoot_ = map.Map(dynamicRoot_);
+    adventureModeRoot_ = map.Map(adventureModeRoot_);
+    for (auto& canvas : canvases_) {
+        canvas = map.Map(canvas);
+    }
 }
 
 WorldUIRoot& WorldUIRoot::Build(platform::engine::GameObject& object) {
@@ -20,8 +25,14 @@ WorldUIRoot& WorldUIRoot::Build(platform::engine::GameObject& object) {
     platform::ui::RectTransform::Of(staticRoot).StretchToParent();
     platform::engine::GameObject& dynamicRoot = object.CreateChild("DynamicRoot");
     platform::ui::RectTransform::Of(dynamicRoot).StretchToParent();
+    platform::engine::GameObject& adventureModeRoot = object.CreateChild("AdventureModeRoot");
+    platform::ui::RectTransform::Of(adventureModeRoot).StretchToParent();
+    adventureModeRoot.SetActive(false);
     auto& root = object.AddComponent<WorldUIRoot>();
     root.SetRoots(&staticRoot, &dynamicRoot);
+    root.SetAdventureModeRoot(&adventureModeRoot);
+    root.SetCanvases({&staticRoot.AddComponent<platform::ui::Canvas>(),
+                      &dynamicRoot.AddComponent<platform::ui::Canvas>()});
     return root;
 }
 

@@ -132,7 +132,10 @@
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
+#include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/SidebarsController.h"
 
 namespace tobrins::startup {
 
@@ -233,6 +236,7 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
+    teardown.Dispose("WorldUIService", worldUIService_.get());
     teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
     teardown.Dispose("WindowController", windowController_.get());
     teardown.Dispose("PopupController", popupController_.get());

@@ -195,10 +195,13 @@ class GameHudEvents;
 class GameHudInitializer;
 class WindowController;
 class WindowControllerFactory;
+class WorldUIService;
 }  // namespace tobrins::ui::window
 namespace tobrins::ui::window::gamehud {
 class GameHudInterface;
-}
+class GameHudMethods;
+class SidebarsController;
+}  // namespace tobrins::ui::window::gamehud
 namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
@@ -448,6 +451,7 @@ public:
     ui::window::GameHudInitializer& GameHudInitializer() const {
         return Scene(gameHudInitializer_, "GameHudInitializer");
     }
+    ui::window::WorldUIService& WorldUIService() const { return Scene(worldUIService_, "WorldUIService"); }
     field::ShaftAutomationInfoCalculator& ShaftAutomationInfoCalculator() const {
         return Scene(shaftAutomationInfoCalculator_, "ShaftAutomationInfoCalculator");
     }
@@ -843,6 +847,9 @@ private:
     std::unique_ptr<ui::window::gamehud::GameHudInterface> gameHudInterface_;
     std::unique_ptr<ui::window::GameHudEvents> gameHudEvents_;
     std::unique_ptr<ui::window::GameHudInitializer> gameHudInitializer_;
+    std::unique_ptr<ui::window::gamehud::GameHudMethods> gameHudMethods_;
+    std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
+    std::unique_ptr<ui::window::WorldUIService> worldUIService_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
     std::unique_ptr<server::CampaignManager> campaignManager_;

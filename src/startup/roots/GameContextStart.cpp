@@ -59,6 +59,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/WorldUIService.h"
 
 namespace tobrins::startup {
 
@@ -109,6 +110,7 @@ void GameContext::BuildStartSequence() {
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
+        .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/IconsConfig.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
 #include "platform/engine/ViewTemplate.h"
@@ -11,6 +12,7 @@
 #include "platform/log/Logger.h"
 #include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalConfigContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialData.h"
@@ -22,7 +24,10 @@
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowProvider.h"
 #include "ui/window/WindowViewTemplates.h"
+#include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/SidebarsController.h"
 #include "userdata/EventData.h"
 #include "userdata/PersistentData.h"
 
@@ -43,12 +48,23 @@ void GameContext::BindWindows() {
         const std::string key = table->TemplateOf(viewType);
         return key.empty() ? platform::engine::ViewTemplate() : windowTemplates_->Find(key);
     };
-    windowController_ = std::make_unique<ui::window::WindowController>(
-        UIProvider(), UIBlockerService(), std::move(templates), *windowControllerFactory_);
     gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
+    windowController_ =
+        std::make_unique<ui::window::WindowController>(UIProvider(), UIBlockerService(), std::move(templates),
+                                                       *windowControllerFactory_, gameHudInterface_.get());
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
+    gameHudMethods_ = std::make_unique<ui::window::gamehud::GameHudMethods>();
+    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>();
+    ui::window::GameHudInitializer::HudLogic hudLogic;
+    hudLogic.methods = gameHudMethods_.get();
+    hudLogic.sidebars = sidebarsController_.get();
+    hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
+        return GlobalConfigContainer().IconsConfig().Icons;
+    };
     gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
-        *windowController_, *gameHudInterface_, *gameHudEvents_);
+        *windowController_, *gameHudInterface_, *gameHudEvents_, std::move(hudLogic));
+    worldUIService_ = std::make_unique<ui::window::WorldUIService>(
+        UIProvider().WorldUIRoot(), *windowController_, LevelManager().LevelLoadStream());
 
     using platform::reactive::Unit;
     ui::common::UIUnlockService::Sources unlocks;

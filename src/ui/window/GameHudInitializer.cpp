@@ -1,20 +1,30 @@
 #include "ui/window/GameHudInitializer.h"
 
 #include <memory>
+#include <utility>
+
+#include "config/SidebarButtonConfigs.h"
 
 #include "platform/log/Logger.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/TobrinsSidebars.h"
 
 namespace tobrins::ui::window {
 
 GameHudInitializer::GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud,
                                        GameHudEvents& events)
-    : windows_(windows), hud_(hud), events_(events) {}
+    : GameHudInitializer(windows, hud, events, HudLogic{}) {}
+
+GameHudInitializer::GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud,
+                                       GameHudEvents& events, HudLogic logic)
+    : windows_(windows), hud_(hud), events_(events), logic_(std::move(logic)) {}
 
 GameHudInitializer::~GameHudInitializer() {
     disposable_.Clear();
@@ -34,6 +44,12 @@ platform::task::Task<> GameHudInitializer::Initialize() {
     }
     hud_.SetMiddleHud(middle);
     hud_.SetBottomHud(bottom);
+    if (logic_.methods != nullptr && logic_.sidebars != nullptr && logic_.sidebarConfigs) {
+        // The middle window holds the side buttons.
+        sidebars_ = std::make_unique<gamehud::TobrinsSidebars>(middle != nullptr ? &middle->Owner() : nullptr,
+                                                               *logic_.sidebars, logic_.sidebarConfigs());
+        logic_.methods->Initialize(middle, bottom, *sidebars_, disposable_);
+    }
     events_.IsInitialized().SetValue(true);
     disposable_.Add(windows_.BeforeWindowsClearedStream().Subscribe(
         [this](const platform::reactive::Unit&) { Dispose(); }));

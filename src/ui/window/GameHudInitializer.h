@@ -1,11 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/task/Task.h"
 
+namespace tobrins::config {
+struct SidebarButtonConfigs;
+}
 namespace tobrins::ui::window::gamehud {
 class GameHudInterface;
-}
+class GameHudMethods;
+class SidebarsController;
+class TobrinsSidebars;
+}  // namespace tobrins::ui::window::gamehud
 
 namespace tobrins::ui::window {
 
@@ -18,7 +27,17 @@ class WindowController;
 // what the HUD subscribed here.
 class GameHudInitializer {
 public:
+    // The HUD's logic, its side buttons and where they stand; without them the HUD binds nothing.
+    struct HudLogic {
+        gamehud::GameHudMethods* methods = nullptr;
+        gamehud::SidebarsController* sidebars = nullptr;
+        // Read at the start, after any reload of the configurations.
+        std::function<const config::SidebarButtonConfigs&()> sidebarConfigs;
+    };
+
     GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud, GameHudEvents& events);
+    GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud, GameHudEvents& events,
+                       HudLogic logic);
     ~GameHudInitializer();
     GameHudInitializer(const GameHudInitializer&) = delete;
     GameHudInitializer& operator=(const GameHudInitializer&) = delete;
@@ -31,6 +50,9 @@ private:
     WindowController& windows_;
     gamehud::GameHudInterface& hud_;
     GameHudEvents& events_;
+    HudLogic logic_;
+    // The HUD's logic keeps the facade for as long as the HUD lives.
+    std::unique_ptr<gamehud::TobrinsSidebars> sidebars_;
 };
 
 }  // namespace tobrins::ui::window

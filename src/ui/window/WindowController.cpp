@@ -13,6 +13,8 @@
 #include "ui/root/UIProvider.h"
 #include "ui/window/BaseWindow.h"
 #include "ui/window/IWindowOpenCloseAnimation.h"
+#include "ui/window/WindowCloseReason.h"
+#include "ui/window/gamehud/IGameHudInterface.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -51,8 +53,9 @@ struct WindowController::OpenWindow {
 };
 
 WindowController::WindowController(const UIProvider& roots, UIBlockerService& blocker,
-                                   TemplateSource templates, WindowControllerFactory& factory)
-    : roots_(roots), blocker_(blocker), templates_(std::move(templates)), factory_(factory) {}
+                                   TemplateSource templates, WindowControllerFactory& factory,
+                                   gamehud::IGameHudInterface* hud)
+    : roots_(roots), blocker_(blocker), templates_(std::move(templates)), factory_(factory), hud_(hud) {}
 
 WindowController::~WindowController() {
     *alive_ = false;
@@ -72,6 +75,35 @@ void WindowController::Initialize() {
 
 void WindowController::Dispose() {
     animationController_.Dispose();
+    goBack_.Clear();
+}
+
+void WindowController::AttachGoBackButton(GameObject& caller, BaseWindow* window) {
+    if (window == nullptr) {
+        // The window never opened: the caller stays as it was.
+        return;
+    }
+    const auto open = OpenWindows();
+    if (hud_ == nullptr || std::find(open.begin(), open.end(), kBottomHud) == open.end()) {
+        platform::log::Logger::Error("BottomHudComponentWindow not found!");
+        return;
+    }
+    caller.SetActive(false);
+    hud_->SetGoBackButtonVisible(true);
+    // Either may be gone by the click: a closed window or a destroyed caller is left alone.
+    auto callerObject = caller.Weak();
+    auto windowObject = window->Owner().Weak();
+    gamehud::IGameHudInterface* hud = hud_;
+    goBack_.Add(hud_->GoBackClicked().First().Subscribe(
+        [hud, callerObject, windowObject, window](const platform::reactive::Unit&) {
+            hud->SetGoBackButtonVisible(false);
+            if (const auto object = callerObject.lock(); object != nullptr && !object->IsDestroyed()) {
+                object->SetActive(true);
+            }
+            if (const auto object = windowObject.lock(); object != nullptr && !object->IsDestroyed()) {
+                window->Close(WindowCloseReason::ReturnToBack);
+            }
+        }));
 }
 
 bool WindowController::IsNonClosable(std::string_view type) {

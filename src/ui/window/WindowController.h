@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/ViewTemplate.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -24,6 +25,10 @@ namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
 }  // namespace tobrins::ui
+
+namespace tobrins::ui::window::gamehud {
+class IGameHudInterface;
+}
 
 namespace tobrins::ui::window {
 
@@ -51,8 +56,9 @@ public:
         "BottomHudComponentWindow", "AbstractResourceWindowProvider", "MiddleHudComponentWindow",
         "MainResourcesWindowProvider", "EventResourceWindowProvider"};
 
+    // Without a HUD no window gets a go-back button.
     WindowController(const UIProvider& roots, UIBlockerService& blocker, TemplateSource templates,
-                     WindowControllerFactory& factory);
+                     WindowControllerFactory& factory, gamehud::IGameHudInterface* hud = nullptr);
     ~WindowController();
     WindowController(const WindowController&) = delete;
     WindowController& operator=(const WindowController&) = delete;
@@ -66,6 +72,16 @@ public:
     platform::task::Task<T*> ShowWindowOfType(WindowSource source) {
         BaseWindow* window = Open(T::ViewType, source, &WindowOf<T>);
         return platform::task::Task<T*>::FromResult(dynamic_cast<T*>(window));
+    }
+
+    // Opens T over the caller: while the HUD's bottom window is open, the caller's object is hidden
+    // behind the go-back button until its first click, which brings the caller back and closes T.
+    template <typename T>
+    platform::task::Task<T*> ShowWindowWithGoBackButton(platform::engine::GameObject& caller,
+                                                        WindowSource source) {
+        T* window = co_await ShowWindowOfType<T>(source);
+        AttachGoBackButton(caller, window);
+        co_return window;
     }
 
     template <typename T>
@@ -135,6 +151,7 @@ private:
         return object.GetComponent<T>();
     }
 
+    void AttachGoBackButton(platform::engine::GameObject& caller, BaseWindow* window);
     BaseWindow* Open(std::string_view type, WindowSource source,
                      BaseWindow* (*windowOf)(platform::engine::GameObject&));
     void SetupWindow(const std::shared_ptr<OpenWindow>& window);
@@ -157,6 +174,9 @@ private:
     UIBlockerService& blocker_;
     TemplateSource templates_;
     WindowControllerFactory& factory_;
+    gamehud::IGameHudInterface* hud_;
+    // The go-back buttons waiting for their click.
+    platform::reactive::CompositeDisposable goBack_;
     WindowAnimationController animationController_;
     std::vector<std::shared_ptr<OpenWindow>> openedWindows_;
     platform::reactive::Subject<SourceAndType> beforeOpen_;
