@@ -16,6 +16,7 @@
 #include "field/Chest.h"
 #include "field/Cone.h"
 #include "field/Decoration.h"
+#include "field/Dynamite.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/Portal.h"
@@ -25,6 +26,7 @@
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
 #include "field/view/CellsView.h"
+#include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiView.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -91,6 +93,7 @@ std::shared_ptr<EntityWorldViewProvider> WorldTemplates() {
     templates->Barrel = Template("Barrel", "barrel");
     templates->MysteryBarrel = Template("MysteryBarrel", "barrel.mystery");
     templates->Cone = Template("Cone", "cone");
+    templates->Dynamite = Template("Dynamite", "dynamite.{}");
     templates->Smithy = Template("Smithy", "smithy");
     templates->Shaft = Template("Shaft", "shaft.{}");
     templates->ShaftMirrored = Template("ShaftMirrored", "shaft.{}");
@@ -362,6 +365,41 @@ TEST_F(EntityViewSpawnersTest, AnEntityThatLeavesTakesItsViewsWithIt) {
     EXPECT_EQ(overlays_.Get<IEntityUiView>(*rock), nullptr);
     RunFrames(1);
     EXPECT_TRUE(object.expired() || object.lock()->IsDestroyed());
+}
+
+// A used dynamite leaves the registry at once but its view stays for the blast and goes when the
+// blast is over; one merged into another has no blast and goes at once.
+TEST_F(EntityViewSpawnersTest, AUsedDynamiteGoesAfterItsBlastAMergedOneAtOnce) {
+    struct Case {
+        const char* name;
+        bool merged;
+        bool blastPlays;
+    };
+    for (const Case& test : {Case{"used", false, true}, Case{"merged", true, false}}) {
+        auto dynamite = Add<Dynamite>({4, 3}, [](Dynamite& made) { made.SetLevel(1); });
+        const auto view = worldViews_.Get<DynamiteEntityWorldView>(*dynamite);
+        ASSERT_NE(view, nullptr) << test.name;
+        const std::weak_ptr<GameObject> object = view->SceneObject().Weak();
+        int removed = 0;
+        auto subscription =
+            worldViews_.ViewRemoveStream().Subscribe([&](const std::shared_ptr<Entity>&) { ++removed; });
+        dynamite->SetIsDeletedAfterMerge(test.merged);
+
+        field_.RemoveFromField(dynamite, 0);
+
+        EXPECT_EQ(View(*dynamite), nullptr) << test.name;
+        EXPECT_EQ(view->IsExploding(), test.blastPlays) << test.name;
+        EXPECT_EQ(removed, test.blastPlays ? 0 : 1) << test.name;
+        if (test.blastPlays) {
+            RunFrames(1);
+            EXPECT_FALSE(object.lock()->IsDestroyed()) << test.name << ": the blast is still on";
+            RunFrames(120);
+            EXPECT_EQ(removed, 1) << test.name;
+        }
+        RunFrames(1);
+        EXPECT_TRUE(object.expired() || object.lock()->IsDestroyed()) << test.name;
+        subscription.Dispose();
+    }
 }
 
 // The overlays: which entities have one, under which root, and what it shows at first.

@@ -250,6 +250,8 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
             ? WorkerEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
         : choice.Class == ViewClass::Wizard
             ? WizardEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
+        : choice.Class == ViewClass::Dynamite
+            ? DynamiteEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
             : EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
     GameObject* parent = nullptr;
     if (context.Container != nullptr) {
