@@ -44,6 +44,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Ray.h"
@@ -454,6 +455,39 @@ TEST_F(EntityViewSpawnersTest, ADynamiteOverARockLiftsItsOverlayAndLeavingPutsIt
 
     overlays_.SetDynamiteOverState(*rock, false);
     EXPECT_EQ(rockOverlay->SceneObject().Parent(), worldUi_->StaticRoot());
+}
+
+// The field hears every press no window or popup takes: an overlay's pictures, bars and texts let
+// presses through to the tobrins around its entity, only its buttons catch them.
+TEST_F(EntityViewSpawnersTest, OnlyAnOverlaysButtonsCatchPresses) {
+    struct Case {
+        std::string_view overlay;
+        const char* path;
+        bool catches;
+    };
+    const Case cases[] = {
+        {"ShaftEntityUiView", "ProgressBar", false},
+        {"SmithyEntityUiView", "ProgressBar", false},
+        {"SmithyEntityUiView", "LevelUp/Bar", false},
+        {"SmithyEntityUiView", "LevelUp/Bar/CurrentFill", false},
+        {"SmithyEntityUiView", "LevelUp/Price", false},
+        {"SmithyEntityUiView", "LevelUp/Button", true},
+        {"ShaftEntityUiView", "CollectButton", true},
+        {"ShaftEntityUiView", "AutomateButton", true},
+        {EntityUiViewTemplates::FilledEntity, EntityUiView::GreenPath, false},
+        {EntityUiViewTemplates::FilledEntity, EntityUiView::LevelPath, false},
+        {EntityUiViewTemplates::Gate, "ActivateButton", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.overlay) + " " + test.path);
+        GameObject* overlay = overlayTemplates_.Instantiate(test.overlay, *worldUi_->StaticRoot());
+        ASSERT_NE(overlay, nullptr);
+        GameObject* part = overlay->FindChild(test.path);
+        ASSERT_NE(part, nullptr);
+        const auto* graphic = part->GetComponent<platform::ui::Graphic>();
+        ASSERT_NE(graphic, nullptr);
+        EXPECT_EQ(graphic->RaycastTarget(), test.catches);
+    }
 }
 
 // The ground: the platform made anew at every level load, the cell grid made once and fitted to
