@@ -16,15 +16,26 @@
 #include "field/Chest.h"
 #include "field/Cone.h"
 #include "field/Decoration.h"
+#include "field/Dynamite.h"
+#include "field/ElixirInRock.h"
 #include "field/Field.h"
 #include "field/Gate.h"
+#include "field/Gem.h"
+#include "field/MysteryBarrel.h"
 #include "field/Portal.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
+#include "field/SilverChestInRock.h"
 #include "field/Wizard.h"
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
+#include "field/view/AirshipEntityWorldView.h"
+#include "field/view/BarrelEntityWorldView.h"
 #include "field/view/CellsView.h"
+#include "field/view/ChestEntityWorldView.h"
+#include "field/view/ChestInRockEntityWorldView.h"
+#include "field/view/ConeEntityWorldView.h"
+#include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiView.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -34,6 +45,11 @@
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/IColliderProvider.h"
 #include "field/view/PlatformSpawner.h"
+#include "field/view/PortalEntityWorldView.h"
+#include "field/view/ResourceEntityWorldView.h"
+#include "field/view/ResourceInRockEntityWorldView.h"
+#include "field/view/ShaftEntityWorldView.h"
+#include "field/view/ShaftWorkViews.h"
 #include "field/view/ThreeStateEntityUiView.h"
 #include "field/view/WorldUIRoot.h"
 #include "field/view/WorldViewContext.h"
@@ -441,6 +457,81 @@ TEST_F(EntityViewSpawnersTest, ThePlatformIsRemadeAtEachLoadAndTheCellGridFitsTh
     platform.DestroyPlatform();
     EXPECT_EQ(platform.Platform(), nullptr);
     EXPECT_EQ(platform.Cells(), cells);
+}
+
+// Each kind of entity is shown by the view class that gives its own operations (visuals by kind,
+// flights, turns, state objects), and the spawner hands the view its visuals and the shaft its
+// potion.
+TEST_F(EntityViewSpawnersTest, EachKindGetsItsOwnViewClassWithItsVisualsSet) {
+    worldTemplates_->ShaftPotions.ShaftTypeToSpriteDictionary.insert_or_assign("Third", "potion.third");
+    worldTemplates_->Dynamite = Template("Dynamite", "dynamite.{}");
+    auto gem = Add<Gem>({3, 3});
+    auto elixirInRock = Add<ElixirInRock>({4, 3});
+    auto chest = Add<Chest>({5, 3}, [](Chest& entity) { entity.SetChestId("gold_chest"); });
+    auto chestInRock = Add<SilverChestInRock>({6, 3});
+    auto portal = Add<Portal>({6, 8});
+    auto shaft = Add<Shaft>({3, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Third); });
+    auto smithy = Add<Shaft>({5, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Smithy); });
+    auto cannon = Add<Cannon>({3, 7});
+    auto barrel = Add<Barrel>({5, 7});
+    auto mystery = Add<MysteryBarrel>({6, 7});
+    auto cone = Add<Cone>({8, 3});
+    auto dynamite = Add<Dynamite>({8, 4}, [](Dynamite& entity) { entity.SetLevel(2); });
+
+    EXPECT_NE(worldViews_.Get<ResourceEntityWorldView>(*gem), nullptr);
+    EXPECT_EQ(View(*gem)->SpriteName(), "resource.gem");
+    EXPECT_NE(worldViews_.Get<ResourceInRockEntityWorldView>(*elixirInRock), nullptr);
+    EXPECT_EQ(View(*elixirInRock)->SpriteName(), "rock_with.elixir");
+    EXPECT_NE(worldViews_.Get<ChestEntityWorldView>(*chest), nullptr);
+    EXPECT_NE(worldViews_.Get<ChestInRockEntityWorldView>(*chestInRock), nullptr);
+    EXPECT_EQ(View(*chestInRock)->SpriteName(), "rock_with.chest.Silver");
+    EXPECT_NE(worldViews_.Get<PortalEntityWorldView>(*portal), nullptr);
+    EXPECT_NE(worldViews_.Get<AirshipEntityWorldView>(*cannon), nullptr);
+    EXPECT_NE(worldViews_.Get<BarrelEntityWorldView>(*barrel), nullptr);
+    EXPECT_NE(worldViews_.Get<BarrelEntityWorldView>(*mystery), nullptr);
+    EXPECT_NE(worldViews_.Get<ConeEntityWorldView>(*cone), nullptr);
+    EXPECT_NE(worldViews_.Get<DynamiteEntityWorldView>(*dynamite), nullptr);
+    EXPECT_EQ(View(*dynamite)->SpriteName(), "dynamite.2");
+
+    const auto shaftView = worldViews_.Get<ShaftEntityWorldView>(*shaft);
+    ASSERT_NE(shaftView, nullptr);
+    ASSERT_NE(shaftView->PotionRenderer(), nullptr);
+    EXPECT_TRUE(shaftView->PotionRenderer()->Owner().ActiveSelf());
+    EXPECT_EQ(shaftView->PotionRenderer()->Sprite().key, "potion.third");
+    // The smithy brews no potion.
+    const auto smithyView = worldViews_.Get<ShaftEntityWorldView>(*smithy);
+    ASSERT_NE(smithyView, nullptr);
+    EXPECT_FALSE(smithyView->PotionRenderer()->Owner().ActiveSelf());
+}
+
+// The shaft work reaches the shafts' world views through the spawner; a shaft without one is
+// told apart.
+TEST_F(EntityViewSpawnersTest, TheShaftWorkPlaysOnTheShaftsWorldView) {
+    auto shaft = Add<Shaft>({3, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Second); });
+    ShaftWorkViews views(overlays_, &worldViews_);
+    views.ShowIncomeEffect(*shaft);
+    EXPECT_TRUE(worldViews_.Get<ShaftEntityWorldView>(*shaft)->IsShowingIncome());
+    EXPECT_TRUE(views.PlayMoveOutAnimation(*shaft));
+    Shaft elsewhere;
+    EXPECT_FALSE(views.PlayMoveOutAnimation(elsewhere));
+}
+
+// Hiding or showing the platform before any level has loaded has nothing to act on.
+TEST_F(EntityViewSpawnersTest, ShowingOrHidingThePlatformBeforeALoadDoesNothing) {
+    PlatformSpawner platform(
+        field_, [this] { return worldTemplates_; }, [this] { return sprites_; }, Scene());
+    const std::size_t roots = Scene().RootObjects().size();
+    platform.ShowHidePlatform(false);
+    platform.ShowHidePlatform(true);
+    EXPECT_EQ(platform.Platform(), nullptr);
+    EXPECT_EQ(platform.Cells(), nullptr);
+    EXPECT_EQ(Scene().RootObjects().size(), roots);
+
+    field_.SetGridSize({9, 10});
+    platform.OnLevelLoaded();
+    platform.ShowHidePlatform(false);
+    ASSERT_NE(platform.Platform(), nullptr);
+    EXPECT_FALSE(platform.Platform()->ActiveSelf());
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ platform::task::Task<> AirshipEntityWorldView::RotateToTarget(Vector3 target) {
     turn_ = {};
 }
 
+GameObject* AirshipEntityWorldView::ModelRoot() const {
+    return Owner().FindChild(ModelPath);
+}
+
 platform::engine::Transform* AirshipEntityWorldView::BarrelShootStartPoint() const {
     GameObject* model = ModelRoot();
     GameObject* start = model != nullptr ? model->FindChild(ShootStartPath) : nullptr;

@@ -34,7 +34,7 @@ public:
     // Ends when the turn does; canceled when the view goes first.
     platform::task::Task<> RotateToTarget(platform::engine::Vector3 target);
     platform::engine::Transform* BarrelShootStartPoint() const;
-    platform::engine::GameObject* ModelRoot() const { return Owner().FindChild(ModelPath); }
+    platform::engine::GameObject* ModelRoot() const;
     bool IsFloating() const { return flow_.IsActive(); }
     bool IsTurning() const { return turn_.IsActive(); }
 

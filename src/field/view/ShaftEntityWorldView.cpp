@@ -24,6 +24,7 @@ ShaftEntityElementsMap* MapOf(const std::weak_ptr<platform::engine::GameObject>&
 std::unique_ptr<platform::engine::Behaviour> ShaftEntityWorldView::Clone() const {
     auto clone = std::make_unique<ShaftEntityWorldView>(Data(), Sprites());
     CopyStateTo(*clone);
+    clone->shownState_ = shownState_;
     return clone;
 }
 
@@ -70,10 +71,14 @@ bool ShaftEntityWorldView::HasStateObject(common::VisualState state) const {
 }
 
 void ShaftEntityWorldView::ShowState(common::VisualState state) {
-    if (!HasStateObject(state)) {
-        return;
+    if (HasStateObject(state)) {
+        shownState_ = state;
     }
     EntityWorldView::ShowState(state);
+}
+
+std::string ShaftEntityWorldView::SpriteName() const {
+    return Data().SpriteFor(shownState_, Variant());
 }
 
 void ShaftEntityWorldView::PlayMoveInAnimation() {

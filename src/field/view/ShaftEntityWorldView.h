@@ -20,8 +20,8 @@ class ShaftEntityElementsMap;
 // besides the picture: "Income" (the collect-gold burst) and "Potion" (hidden until it has a
 // picture).
 //
-// A state the template has no picture of its own for is no state of this shaft: asking for it
-// keeps what is shown.
+// A state the template has no picture of its own for has no look of this shaft: asking for it
+// records the state and keeps the picture shown.
 class ShaftEntityWorldView : public EntityWorldView {
 public:
     static constexpr const char* IncomePath = "Income";
@@ -38,6 +38,7 @@ public:
 
     void ShowState(common::VisualState state) override;
     bool HasStateObject(common::VisualState state) const;
+    std::string SpriteName() const override;
 
     // The state machine of the work animation; none leaves the three plays doing nothing.
     void SetAnimator(platform::engine::animation::Animator* animator) { animator_ = animator; }
@@ -63,6 +64,8 @@ protected:
 private:
     bool AreAllMapsAvailable() const;
 
+    // The last state with a picture of its own.
+    common::VisualState shownState_ = common::VisualState::Default;
     platform::engine::animation::Animator* animator_ = nullptr;
     std::vector<std::weak_ptr<platform::engine::GameObject>> elementMaps_;
     platform::world::ParticleSystem* income_ = nullptr;
