@@ -51,13 +51,16 @@
 #include "field/view/ShaftEntityWorldView.h"
 #include "field/view/ShaftWorkViews.h"
 #include "field/view/ThreeStateEntityUiView.h"
+#include "field/view/WorldBarrelArrivalView.h"
 #include "field/view/WorldUIRoot.h"
 #include "field/view/WorldViewContext.h"
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/engine/tween/TweenManager.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Ray.h"
@@ -514,6 +517,39 @@ TEST_F(EntityViewSpawnersTest, TheShaftWorkPlaysOnTheShaftsWorldView) {
     EXPECT_TRUE(views.PlayMoveOutAnimation(*shaft));
     Shaft elsewhere;
     EXPECT_FALSE(views.PlayMoveOutAnimation(elsewhere));
+}
+
+// A barrel waits hidden while the airship turns to its cell, then flies from the airship's shoot
+// point to where it lies; without an airship view there is nothing to shoot it.
+TEST_F(EntityViewSpawnersTest, ABarrelArrivesFromTheAirshipOverTheWorldViews) {
+    platform::engine::tween::TweenManager tweens;
+    platform::engine::tween::TweenManager::SetCurrent(&tweens);
+    auto cannon = Add<Cannon>({3, 7});
+    auto barrel = Add<Barrel>({6, 3});
+    WorldBarrelArrivalView arrivals(worldViews_, nullptr);
+    ASSERT_TRUE(arrivals.HasAirship(*cannon));
+    EXPECT_TRUE(arrivals.IsOnlyNotClosableWindowsOpened());
+    const auto barrelView = worldViews_.Get<BarrelEntityWorldView>(*barrel);
+    GameObject* node = barrelView->SceneObject().FindChild(EntityWorldView::SpritePath);
+    const float landingX = node->GetTransform().Position().x;
+
+    arrivals.SetBarrelVisible(*barrel, false);
+    EXPECT_FALSE(node->ActiveSelf());
+    auto turn = arrivals.RotateAirshipTo(*cannon, *barrel, {});
+    tweens.Update(0.1, 0.1);
+    EXPECT_EQ(turn.Status(), platform::task::TaskStatus::Succeeded);
+    arrivals.ShootBarrel(*cannon, *barrel);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_TRUE(barrelView->IsFlying());
+    const auto airship = worldViews_.Get<AirshipEntityWorldView>(*cannon);
+    EXPECT_NEAR(node->GetTransform().Position().x, airship->BarrelShootStartPoint()->Position().x, 1e-4f);
+    tweens.Update(0.3, 0.3);
+    EXPECT_FALSE(barrelView->IsFlying());
+    EXPECT_NEAR(node->GetTransform().Position().x, landingX, 1e-4f);
+
+    field_.RemoveFromField(cannon, 0);
+    EXPECT_FALSE(arrivals.HasAirship(*cannon));
+    platform::engine::tween::TweenManager::SetCurrent(nullptr);
 }
 
 // Hiding or showing the platform before any level has loaded has nothing to act on.
