@@ -206,7 +206,8 @@ void GameContext::InitializeBindings() {
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
     // The window stack has no query of its open windows yet: the field counts as what the player sees.
-    barrelArrivalView_ = std::make_unique<field::view::WorldBarrelArrivalView>(EntityWorldViewSpawner(), nullptr);
+    barrelArrivalView_ =
+        std::make_unique<field::view::WorldBarrelArrivalView>(EntityWorldViewSpawner(), nullptr);
     barrelSpawner_ =
         std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
                                                [this] { return ReloadService().IsReloading(); });
