@@ -3,7 +3,7 @@
 
 - icons/, atlas/: reward and resource icons, a coloured disc each (the colour derived from the name);
 - field/: what the mine field shows (tobrins and rocks by level with the level written on them,
-  shafts, the smithy, the cannon, gates, portals, barrels, chests, dynamite, decorations);
+  shafts and their potions, the smithy, the cannon, gates, portals, barrels, chests, dynamite, decorations);
 - ui/: buttons, panels and bars, drawn to be nine-sliced along their catalogue border.
 
 It also writes the sprite providers of the field and UI sprites, and appends to catalogue.json an
@@ -363,6 +363,18 @@ def shaft(number):
     return canvas
 
 
+def potion(number, types):
+    """A shaft's potion: a small bottle in the corner of its cell, its colour running through the
+    types, so it sits beside the shaft's number rather than over it."""
+    canvas = Canvas(SIZE, SIZE)
+    colour = level_colour(number, types)
+    canvas.rect(47, 40, 53, 46, (200, 190, 170))                  # neck
+    canvas.ellipse(50, 53, 9, 9, shade(colour, 0.6))
+    canvas.ellipse(50, 53, 7, 7, colour)
+    canvas.ellipse(47, 50, 2, 2, WHITE)
+    return canvas
+
+
 def smithy():
     canvas = Canvas(SIZE, SIZE)
     canvas.rect(6, 18, 58, 60, (120, 70, 50))
@@ -536,6 +548,7 @@ def field_sprites():
         sprites[f"field.rock_with.chest.{look}"] = rock_with_chest(colour)
     for number, kind in enumerate(SHAFT_TYPES, start=1):
         sprites[f"field.shaft.{kind}"] = shaft(number)
+        sprites[f"field.potion.{kind}"] = potion(number, len(SHAFT_TYPES))
     sprites["field.smithy"] = smithy()
     sprites["field.cannon"] = cannon()
     sprites["field.gate"] = gate()

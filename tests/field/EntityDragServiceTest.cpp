@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/CameraWorld.h"
@@ -13,13 +14,19 @@
 #include "field/view/EntityColliderService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/HighlightEffectService.h"
+#include "field/view/IAdditionalFillUiProvider.h"
+#include "field/view/IEntityUiView.h"
 #include "field/view/IHighlightView.h"
+#include "field/view/IProgressBarBackgroundPresenter.h"
+#include "field/view/IRemainingTimeUiProvider.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsListener.h"
 #include "field/view/InputEventsService.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 
 namespace tobrins::field::testing {
 namespace {
@@ -34,6 +41,27 @@ struct DragHighlightState {
     platform::ui::Color color{};
     bool arrow = false;
     Direction direction = Direction::Undefined;
+};
+
+// A rock's overlay as the dynamite preview drives it: the bar's fill, and what it was told.
+class DragTestFillOverlay final : public view::IEntityUiView,
+                                  public view::IAdditionalFillUiProvider,
+                                  public view::IRemainingTimeUiProvider,
+                                  public view::IProgressBarBackgroundPresenter {
+public:
+    explicit DragTestFillOverlay(platform::ui::Image& bar) : bar_(bar) {}
+    bool IsDestroyed() const override { return false; }
+    void SetAdditionalFillAmount(float shown, float added) override { preview = {shown, added}; }
+    platform::ui::Text* RemainingTimeText(common::VisualState) const override { return nullptr; }
+    platform::ui::Image* RemainingTimeProgressBar(common::VisualState) const override { return &bar_; }
+    void SetIsInMineState(bool) override {}
+    void SetIsDynamiteOver(bool isDynamiteOver) override { dynamiteOver = isDynamiteOver; }
+
+    std::pair<float, float> preview{-1.0f, -1.0f};
+    bool dynamiteOver = false;
+
+private:
+    platform::ui::Image& bar_;
 };
 
 class DragTestHighlight final : public view::IHighlightView {
@@ -127,8 +155,15 @@ protected:
     view::HighlightEffectService highlightService{[this]() -> std::shared_ptr<view::IHighlightView> {
         return std::make_shared<DragTestHighlight>(highlights.at(madeHighlights++));
     }};
-    view::EntityDragService drag{input.EntityEvents(), *cameraService,  field, overlays, provider,
-                                 pathfinding,          highlightService};
+    float dynamiteFill = 0.4f;
+    view::EntityDragService drag{input.EntityEvents(),
+                                 *cameraService,
+                                 field,
+                                 overlays,
+                                 provider,
+                                 pathfinding,
+                                 highlightService,
+                                 [this](const Dynamite&, const FilledEntity&) { return dynamiteFill; }};
     std::vector<std::string> events;
 
     const DragHighlightState* Shown() const {
@@ -228,6 +263,42 @@ TEST_F(EntityDragServiceTest, OverARockTheGreenHighlightShowsWhereTheTobrinWillS
     EXPECT_EQ(shown->cell, (Int2{6, 7}));
     EXPECT_EQ(shown->direction, Direction::Down);
     Release(At(6.5f, 6.95f));
+}
+
+// A dynamite over a rock it can reach previews its blast on the rock's bar, from where the bar's
+// fill is now, and marks the bar; leaving takes both away. A rock it cannot reach shows nothing.
+TEST_F(EntityDragServiceTest, ADynamiteOverAReachableRockPreviewsItsFillOnTheBar) {
+    const auto dynamite = Place<Dynamite>({3, 6});
+    const auto rock = Place<Rock>({6, 6});
+    // Walled in by rocks of its own, out of reach.
+    const auto enclosed = Place<Rock>({8, 11});
+    for (const Int2 cell : {Int2{7, 11}, Int2{9, 11}, Int2{8, 10}, Int2{8, 12}}) {
+        Place<Rock>(cell);
+    }
+    pathfinding.OnLevelLoaded();
+    auto& bar = Scene().CreateGameObject("Bar").AddComponent<platform::ui::Image>();
+    bar.SetFillAmount(0.25f);
+    auto overlay = std::make_shared<DragTestFillOverlay>(bar);
+    auto enclosedOverlay = std::make_shared<DragTestFillOverlay>(bar);
+    overlays.Add(rock, overlay);
+    overlays.Add(enclosed, enclosedOverlay);
+
+    Press(At(3.5f, 6.5f));
+    Move(At(3.5f, 6.5f), At(6.5f, 6.5f), true);
+    EXPECT_EQ(overlay->preview, (std::pair<float, float>{0.25f, 0.4f}));
+    EXPECT_TRUE(overlay->dynamiteOver);
+    // The rock goes on filling under the finger.
+    bar.SetFillAmount(0.5f);
+    Move(At(6.5f, 6.5f), At(6.4f, 6.6f), false);
+    EXPECT_EQ(overlay->preview, (std::pair<float, float>{0.5f, 0.4f}));
+
+    Move(At(6.4f, 6.6f), At(8.5f, 11.5f), false);
+    EXPECT_EQ(overlay->preview, (std::pair<float, float>{0.0f, 0.0f}));
+    EXPECT_FALSE(overlay->dynamiteOver);
+    EXPECT_EQ(enclosedOverlay->preview, (std::pair<float, float>{-1.0f, -1.0f}));
+    EXPECT_FALSE(enclosedOverlay->dynamiteOver);
+    Release(At(8.5f, 11.5f));
+    EXPECT_EQ(enclosedOverlay->preview, (std::pair<float, float>{0.0f, 0.0f}));
 }
 
 TEST_F(EntityDragServiceTest, AHeldEntityTakenOffTheFieldEndsItsDrag) {

@@ -16,15 +16,26 @@
 #include "field/Chest.h"
 #include "field/Cone.h"
 #include "field/Decoration.h"
+#include "field/Dynamite.h"
+#include "field/ElixirInRock.h"
 #include "field/Field.h"
 #include "field/Gate.h"
+#include "field/Gem.h"
+#include "field/MysteryBarrel.h"
 #include "field/Portal.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
+#include "field/SilverChestInRock.h"
 #include "field/Wizard.h"
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
+#include "field/view/AirshipEntityWorldView.h"
+#include "field/view/BarrelEntityWorldView.h"
 #include "field/view/CellsView.h"
+#include "field/view/ChestEntityWorldView.h"
+#include "field/view/ChestInRockEntityWorldView.h"
+#include "field/view/ConeEntityWorldView.h"
+#include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiView.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -34,14 +45,23 @@
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/IColliderProvider.h"
 #include "field/view/PlatformSpawner.h"
+#include "field/view/PortalEntityWorldView.h"
+#include "field/view/ResourceEntityWorldView.h"
+#include "field/view/ResourceInRockEntityWorldView.h"
+#include "field/view/ShaftEntityWorldView.h"
+#include "field/view/ShaftWorkViews.h"
 #include "field/view/ThreeStateEntityUiView.h"
+#include "field/view/WorldBarrelArrivalView.h"
 #include "field/view/WorldUIRoot.h"
 #include "field/view/WorldViewContext.h"
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/engine/tween/TweenManager.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/task/Task.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Ray.h"
@@ -91,6 +111,7 @@ std::shared_ptr<EntityWorldViewProvider> WorldTemplates() {
     templates->Barrel = Template("Barrel", "barrel");
     templates->MysteryBarrel = Template("MysteryBarrel", "barrel.mystery");
     templates->Cone = Template("Cone", "cone");
+    templates->Dynamite = Template("Dynamite", "dynamite.{}");
     templates->Smithy = Template("Smithy", "smithy");
     templates->Shaft = Template("Shaft", "shaft.{}");
     templates->ShaftMirrored = Template("ShaftMirrored", "shaft.{}");
@@ -364,6 +385,66 @@ TEST_F(EntityViewSpawnersTest, AnEntityThatLeavesTakesItsViewsWithIt) {
     EXPECT_TRUE(object.expired() || object.lock()->IsDestroyed());
 }
 
+// A used dynamite or an opened barrel leaves the registry at once but its view stays for its
+// blast and goes when the blast is over; a dynamite merged into another has no blast and goes at
+// once.
+TEST_F(EntityViewSpawnersTest, AUsedDynamiteOrAnOpenedBarrelGoesAfterItsBlastAMergedDynamiteAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Entity>()> add;
+        bool blastPlays;
+    };
+    const Case cases[] = {
+        {"used dynamite",
+         [this] {
+             return Add<Dynamite>({4, 3}, [](Dynamite& made) { made.SetLevel(1); });
+         },
+         true},
+        {"merged dynamite",
+         [this] {
+             return Add<Dynamite>({4, 3}, [](Dynamite& made) {
+                 made.SetLevel(1);
+                 made.SetIsDeletedAfterMerge(true);
+             });
+         },
+         false},
+        {"opened barrel",
+         [this] {
+             return Add<Barrel>({4, 3});
+         },
+         true},
+        {"opened mystery barrel",
+         [this] {
+             return Add<MysteryBarrel>({4, 3});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto entity = test.add();
+        const auto view = View(*entity);
+        ASSERT_NE(view, nullptr);
+        const std::weak_ptr<GameObject> object = view->SceneObject().Weak();
+        int removed = 0;
+        auto subscription =
+            worldViews_.ViewRemoveStream().Subscribe([&](const std::shared_ptr<Entity>&) { ++removed; });
+
+        field_.RemoveFromField(entity, 0);
+
+        EXPECT_EQ(View(*entity), nullptr);
+        EXPECT_EQ(removed, test.blastPlays ? 0 : 1);
+        if (test.blastPlays) {
+            RunFrames(1);
+            EXPECT_FALSE(object.lock()->IsDestroyed()) << "the blast is still on";
+            RunFrames(120);
+            EXPECT_EQ(removed, 1);
+        }
+        RunFrames(1);
+        EXPECT_TRUE(object.expired() || object.lock()->IsDestroyed());
+        subscription.Dispose();
+    }
+}
+
 // The overlays: which entities have one, under which root, and what it shows at first.
 TEST_F(EntityViewSpawnersTest, OverlaysFollowTheTableOfEntityKinds) {
     auto worker = Add<Worker>({3, 3}, [](Worker& entity) { entity.SetLevel(5); });
@@ -418,6 +499,39 @@ TEST_F(EntityViewSpawnersTest, ADynamiteOverARockLiftsItsOverlayAndLeavingPutsIt
     EXPECT_EQ(rockOverlay->SceneObject().Parent(), worldUi_->StaticRoot());
 }
 
+// The field hears every press no window or popup takes: an overlay's pictures, bars and texts let
+// presses through to the tobrins around its entity, only its buttons catch them.
+TEST_F(EntityViewSpawnersTest, OnlyAnOverlaysButtonsCatchPresses) {
+    struct Case {
+        std::string_view overlay;
+        const char* path;
+        bool catches;
+    };
+    const Case cases[] = {
+        {"ShaftEntityUiView", "ProgressBar", false},
+        {"SmithyEntityUiView", "ProgressBar", false},
+        {"SmithyEntityUiView", "LevelUp/Bar", false},
+        {"SmithyEntityUiView", "LevelUp/Bar/CurrentFill", false},
+        {"SmithyEntityUiView", "LevelUp/Price", false},
+        {"SmithyEntityUiView", "LevelUp/Button", true},
+        {"ShaftEntityUiView", "CollectButton", true},
+        {"ShaftEntityUiView", "AutomateButton", true},
+        {EntityUiViewTemplates::FilledEntity, EntityUiView::GreenPath, false},
+        {EntityUiViewTemplates::FilledEntity, EntityUiView::LevelPath, false},
+        {EntityUiViewTemplates::Gate, "ActivateButton", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.overlay) + " " + test.path);
+        GameObject* overlay = overlayTemplates_.Instantiate(test.overlay, *worldUi_->StaticRoot());
+        ASSERT_NE(overlay, nullptr);
+        GameObject* part = overlay->FindChild(test.path);
+        ASSERT_NE(part, nullptr);
+        const auto* graphic = part->GetComponent<platform::ui::Graphic>();
+        ASSERT_NE(graphic, nullptr);
+        EXPECT_EQ(graphic->RaycastTarget(), test.catches);
+    }
+}
+
 // The ground: the platform made anew at every level load, the cell grid made once and fitted to
 // the playable area inside the wall ring.
 TEST_F(EntityViewSpawnersTest, ThePlatformIsRemadeAtEachLoadAndTheCellGridFitsTheField) {
@@ -441,6 +555,114 @@ TEST_F(EntityViewSpawnersTest, ThePlatformIsRemadeAtEachLoadAndTheCellGridFitsTh
     platform.DestroyPlatform();
     EXPECT_EQ(platform.Platform(), nullptr);
     EXPECT_EQ(platform.Cells(), cells);
+}
+
+// Each kind of entity is shown by the view class that gives its own operations (visuals by kind,
+// flights, turns, state objects), and the spawner hands the view its visuals and the shaft its
+// potion.
+TEST_F(EntityViewSpawnersTest, EachKindGetsItsOwnViewClassWithItsVisualsSet) {
+    worldTemplates_->ShaftPotions.ShaftTypeToSpriteDictionary.insert_or_assign("Third", "potion.third");
+    worldTemplates_->Dynamite = Template("Dynamite", "dynamite.{}");
+    auto gem = Add<Gem>({3, 3});
+    auto elixirInRock = Add<ElixirInRock>({4, 3});
+    auto chest = Add<Chest>({5, 3}, [](Chest& entity) { entity.SetChestId("gold_chest"); });
+    auto chestInRock = Add<SilverChestInRock>({6, 3});
+    auto portal = Add<Portal>({6, 8});
+    auto shaft = Add<Shaft>({3, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Third); });
+    auto smithy = Add<Shaft>({5, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Smithy); });
+    auto cannon = Add<Cannon>({3, 7});
+    auto barrel = Add<Barrel>({5, 7});
+    auto mystery = Add<MysteryBarrel>({6, 7});
+    auto cone = Add<Cone>({8, 3});
+    auto dynamite = Add<Dynamite>({8, 4}, [](Dynamite& entity) { entity.SetLevel(2); });
+
+    EXPECT_NE(worldViews_.Get<ResourceEntityWorldView>(*gem), nullptr);
+    EXPECT_EQ(View(*gem)->SpriteName(), "resource.gem");
+    EXPECT_NE(worldViews_.Get<ResourceInRockEntityWorldView>(*elixirInRock), nullptr);
+    EXPECT_EQ(View(*elixirInRock)->SpriteName(), "rock_with.elixir");
+    EXPECT_NE(worldViews_.Get<ChestEntityWorldView>(*chest), nullptr);
+    EXPECT_NE(worldViews_.Get<ChestInRockEntityWorldView>(*chestInRock), nullptr);
+    EXPECT_EQ(View(*chestInRock)->SpriteName(), "rock_with.chest.Silver");
+    EXPECT_NE(worldViews_.Get<PortalEntityWorldView>(*portal), nullptr);
+    EXPECT_NE(worldViews_.Get<AirshipEntityWorldView>(*cannon), nullptr);
+    EXPECT_NE(worldViews_.Get<BarrelEntityWorldView>(*barrel), nullptr);
+    EXPECT_NE(worldViews_.Get<BarrelEntityWorldView>(*mystery), nullptr);
+    EXPECT_NE(worldViews_.Get<ConeEntityWorldView>(*cone), nullptr);
+    EXPECT_NE(worldViews_.Get<DynamiteEntityWorldView>(*dynamite), nullptr);
+    EXPECT_EQ(View(*dynamite)->SpriteName(), "dynamite.2");
+
+    const auto shaftView = worldViews_.Get<ShaftEntityWorldView>(*shaft);
+    ASSERT_NE(shaftView, nullptr);
+    ASSERT_NE(shaftView->PotionRenderer(), nullptr);
+    EXPECT_TRUE(shaftView->PotionRenderer()->Owner().ActiveSelf());
+    EXPECT_EQ(shaftView->PotionRenderer()->Sprite().key, "potion.third");
+    // The smithy brews no potion.
+    const auto smithyView = worldViews_.Get<ShaftEntityWorldView>(*smithy);
+    ASSERT_NE(smithyView, nullptr);
+    EXPECT_FALSE(smithyView->PotionRenderer()->Owner().ActiveSelf());
+}
+
+// The shaft work reaches the shafts' world views through the spawner; a shaft without one is
+// told apart.
+TEST_F(EntityViewSpawnersTest, TheShaftWorkPlaysOnTheShaftsWorldView) {
+    auto shaft = Add<Shaft>({3, 5}, [](Shaft& entity) { entity.SetType(common::ShaftType::Second); });
+    ShaftWorkViews views(overlays_, &worldViews_);
+    views.ShowIncomeEffect(*shaft);
+    EXPECT_TRUE(worldViews_.Get<ShaftEntityWorldView>(*shaft)->IsShowingIncome());
+    EXPECT_TRUE(views.PlayMoveOutAnimation(*shaft));
+    Shaft elsewhere;
+    EXPECT_FALSE(views.PlayMoveOutAnimation(elsewhere));
+}
+
+// A barrel waits hidden while the airship turns to its cell, then flies from the airship's shoot
+// point to where it lies; without an airship view there is nothing to shoot it.
+TEST_F(EntityViewSpawnersTest, ABarrelArrivesFromTheAirshipOverTheWorldViews) {
+    platform::engine::tween::TweenManager tweens;
+    platform::engine::tween::TweenManager::SetCurrent(&tweens);
+    auto cannon = Add<Cannon>({3, 7});
+    auto barrel = Add<Barrel>({6, 3});
+    WorldBarrelArrivalView arrivals(worldViews_, nullptr);
+    ASSERT_TRUE(arrivals.HasAirship(*cannon));
+    EXPECT_TRUE(arrivals.IsOnlyNotClosableWindowsOpened());
+    const auto barrelView = worldViews_.Get<BarrelEntityWorldView>(*barrel);
+    GameObject* node = barrelView->SceneObject().FindChild(EntityWorldView::SpritePath);
+    const float landingX = node->GetTransform().Position().x;
+
+    arrivals.SetBarrelVisible(*barrel, false);
+    EXPECT_FALSE(node->ActiveSelf());
+    auto turn = arrivals.RotateAirshipTo(*cannon, *barrel, {});
+    tweens.Update(0.1, 0.1);
+    EXPECT_EQ(turn.Status(), platform::task::TaskStatus::Succeeded);
+    arrivals.ShootBarrel(*cannon, *barrel);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_TRUE(barrelView->IsFlying());
+    const auto airship = worldViews_.Get<AirshipEntityWorldView>(*cannon);
+    EXPECT_NEAR(node->GetTransform().Position().x, airship->BarrelShootStartPoint()->Position().x, 1e-4f);
+    tweens.Update(0.3, 0.3);
+    EXPECT_FALSE(barrelView->IsFlying());
+    EXPECT_NEAR(node->GetTransform().Position().x, landingX, 1e-4f);
+
+    field_.RemoveFromField(cannon, 0);
+    EXPECT_FALSE(arrivals.HasAirship(*cannon));
+    platform::engine::tween::TweenManager::SetCurrent(nullptr);
+}
+
+// Hiding or showing the platform before any level has loaded has nothing to act on.
+TEST_F(EntityViewSpawnersTest, ShowingOrHidingThePlatformBeforeALoadDoesNothing) {
+    PlatformSpawner platform(
+        field_, [this] { return worldTemplates_; }, [this] { return sprites_; }, Scene());
+    const std::size_t roots = Scene().RootObjects().size();
+    platform.ShowHidePlatform(false);
+    platform.ShowHidePlatform(true);
+    EXPECT_EQ(platform.Platform(), nullptr);
+    EXPECT_EQ(platform.Cells(), nullptr);
+    EXPECT_EQ(Scene().RootObjects().size(), roots);
+
+    field_.SetGridSize({9, 10});
+    platform.OnLevelLoaded();
+    platform.ShowHidePlatform(false);
+    ASSERT_NE(platform.Platform(), nullptr);
+    EXPECT_FALSE(platform.Platform()->ActiveSelf());
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ void BoosterEffectsService::OnAdded(const std::shared_ptr<Entity>& entity) {
     const auto token =
         worker->IsBoostedByWizardChanged().Add([this](Worker& changed) { ShowBoost(changed); });
     boostTokens_[worker.get()] = {worker, token};
+    // A tobrin can arrive already boosted; its view is made before this runs.
+    ShowBoost(*worker);
 }
 
 void BoosterEffectsService::OnRemoved(const std::shared_ptr<Entity>& entity) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "field/view/ExplodeEffect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/reactive/Subject.h"
@@ -21,9 +22,11 @@ platform::engine::ViewTemplate DynamiteEntityWorldView::MakeTemplate(
     return platform::engine::ViewTemplate(
         data.Key, [data, sprites = std::move(sprites)](platform::engine::GameObject& root) {
             BuildParts(root, data, true);
-            auto& blast = root.CreateChild(ExplodePath).AddComponent<platform::world::ParticleSystem>();
+            platform::engine::GameObject& explode = root.CreateChild(ExplodePath);
+            auto& blast = explode.AddComponent<platform::world::ParticleSystem>();
             blast.SetDuration(ExplodeSeconds);
             blast.SetLooping(false);
+            explode.AddComponent<ExplodeEffect>(&blast);
             root.AddComponent<DynamiteEntityWorldView>(data, sprites);
         });
 }
@@ -31,7 +34,8 @@ platform::engine::ViewTemplate DynamiteEntityWorldView::MakeTemplate(
 void DynamiteEntityWorldView::Awake() {
     EntityWorldView::Awake();
     if (platform::engine::GameObject* blast = Owner().FindChild(ExplodePath)) {
-        explode_ = blast->GetComponent<platform::world::ParticleSystem>();
+        explode_ = blast->GetComponent<ExplodeEffect>();
+        blast_ = blast->GetComponent<platform::world::ParticleSystem>();
     }
 }
 
@@ -43,7 +47,7 @@ void DynamiteEntityWorldView::PlayParticleEffect() {
         collider->SetEnabled(false);
     }
     if (explode_ != nullptr) {
-        explode_->Play();
+        explode_->Play(true);
     }
 }
 
@@ -52,11 +56,11 @@ platform::reactive::Observable<platform::reactive::Unit> DynamiteEntityWorldView
     if (explode_ == nullptr) {
         return platform::reactive::Subject<platform::reactive::Unit>();
     }
-    return explode_->StoppedStream();
+    return explode_->ParticleSystemStoppedStream();
 }
 
 bool DynamiteEntityWorldView::IsExploding() const {
-    return explode_ != nullptr && explode_->IsPlaying();
+    return blast_ != nullptr && blast_->IsPlaying();
 }
 
 }  // namespace tobrins::field::view

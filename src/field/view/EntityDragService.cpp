@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/Constants.h"
@@ -18,9 +19,13 @@
 #include "field/view/CameraService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/HighlightEffectService.h"
+#include "field/view/IAdditionalFillUiProvider.h"
 #include "field/view/IHighlightView.h"
+#include "field/view/IRemainingTimeUiProvider.h"
 #include "field/view/ISoundController.h"
 #include "field/view/InputEntityProvider.h"
+#include "field/view/VisualStateExtensions.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace tobrins::field::view {
@@ -77,14 +82,16 @@ void DragStopPreviewSounds() {
 EntityDragService::EntityDragService(IInputEvents& entityEvents, const CameraService& camera, Field& field,
                                      EntityUiViewSpawner& uiViews, const InputEntityProvider& inputUtil,
                                      const PathfindingInfoService& pathfindingInfoService,
-                                     HighlightEffectService& highlightEffectService)
+                                     HighlightEffectService& highlightEffectService,
+                                     DynamiteFill dynamiteFill)
     : entityEvents_(entityEvents),
       camera_(camera),
       field_(field),
       uiViews_(uiViews),
       inputUtil_(inputUtil),
       pathfindingInfoService_(pathfindingInfoService),
-      highlightEffectService_(highlightEffectService) {}
+      highlightEffectService_(highlightEffectService),
+      dynamiteFill_(std::move(dynamiteFill)) {}
 
 EntityDragService::~EntityDragService() {
     StopPreview();
@@ -300,7 +307,11 @@ void EntityDragService::Leave() {
     if (enteredEntity_ == nullptr) {
         return;
     }
+    // The mark first: a bar without a preview stays up while the mark is on.
     uiViews_.SetDynamiteOverState(*enteredEntity_, false);
+    if (const auto additional = uiViews_.Get<IAdditionalFillUiProvider>(*enteredEntity_)) {
+        additional->SetAdditionalFillAmount(0.0f, 0.0f);
+    }
     enteredEntity_ = nullptr;
     StopPreview();
 }
@@ -371,10 +382,42 @@ void EntityDragService::StartDynamitePreview() {
         })) {
         return;
     }
+    StartFillPreview();
     uiViews_.SetDynamiteOverState(*target, true);
     if (!dynamic_cast<const FilledEntity&>(*target).IsFilled()) {
         DragStopAndPlay(common::SoundType::DynamiteExplodeExpected);
     }
+}
+
+void EntityDragService::StartFillPreview() {
+    const auto additional = uiViews_.Get<IAdditionalFillUiProvider>(*enteredEntity_);
+    const auto remaining = uiViews_.Get<IRemainingTimeUiProvider>(*enteredEntity_);
+    const auto overlay = uiViews_.Get<IEntityUiView>(*enteredEntity_);
+    if (additional == nullptr || remaining == nullptr || overlay == nullptr || !dynamiteFill_) {
+        return;
+    }
+    StopPreview();
+    const std::weak_ptr<Entity> target = enteredEntity_;
+    const float added = dynamiteFill_(dynamic_cast<const Dynamite&>(*entity_),
+                                      dynamic_cast<const FilledEntity&>(*enteredEntity_));
+    // The bar goes on filling while the rock is mined, so the preview starts from its fill now.
+    const auto update = [target, overlay, additional, remaining, added] {
+        const auto entity = target.lock();
+        if (entity == nullptr || overlay->IsDestroyed()) {
+            return;
+        }
+        const platform::ui::Image* bar =
+            remaining->RemainingTimeProgressBar(VisualStateExtensions::AsVisualState(entity.get()));
+        additional->SetAdditionalFillAmount(bar != nullptr ? bar->FillAmount() : 0.0f, added);
+    };
+    const auto token = entity_->WorldPositionChanged().Add([update](IEntity&) { update(); });
+    const std::weak_ptr<Entity> weak = entity_;
+    stopPreview_ = [weak, token] {
+        if (const auto entity = weak.lock()) {
+            entity->WorldPositionChanged().Remove(token);
+        }
+    };
+    update();
 }
 
 void EntityDragService::StopPreview() {

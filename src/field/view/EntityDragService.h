@@ -13,8 +13,10 @@
 #include "platform/ui/Color.h"
 
 namespace tobrins::field {
+class Dynamite;
 class Entity;
 class Field;
+class FilledEntity;
 class PathfindingInfoService;
 }  // namespace tobrins::field
 
@@ -36,11 +38,15 @@ public:
     static constexpr platform::ui::Color kHighlightBlue{0.0f, 0.44705883f, 1.0f, 1.0f};
     static constexpr platform::ui::Color kHighlightGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-    // entityEvents: the entity hub of the field input.
+    // The fill a dynamite's blast would add to a fill entity.
+    using DynamiteFill = std::function<float(const Dynamite& dynamite, const FilledEntity& target)>;
+
+    // entityEvents: the entity hub of the field input. Without dynamiteFill a dynamite over a rock
+    // previews no extra fill on its bar.
     EntityDragService(IInputEvents& entityEvents, const CameraService& camera, Field& field,
                       EntityUiViewSpawner& uiViews, const InputEntityProvider& inputUtil,
                       const PathfindingInfoService& pathfindingInfoService,
-                      HighlightEffectService& highlightEffectService);
+                      HighlightEffectService& highlightEffectService, DynamiteFill dynamiteFill = {});
     EntityDragService(const EntityDragService&) = delete;
     EntityDragService& operator=(const EntityDragService&) = delete;
     ~EntityDragService() override;
@@ -77,6 +83,7 @@ private:
     void StartMiningPreview(bool withArrow, bool withTutorial);
     void OnMiningPreview(bool withArrow, bool withTutorial);
     void StartDynamitePreview();
+    void StartFillPreview();
     void StopPreview();
     void OnEntityRemoved(const std::shared_ptr<Entity>& entity);
     void OnEntityMoved(const std::shared_ptr<Entity>& entity);
@@ -88,6 +95,7 @@ private:
     const InputEntityProvider& inputUtil_;
     const PathfindingInfoService& pathfindingInfoService_;
     HighlightEffectService& highlightEffectService_;
+    DynamiteFill dynamiteFill_;
 
     // Ends the running hover preview.
     std::function<void()> stopPreview_;

@@ -19,6 +19,7 @@
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiView.h"
 #include "field/view/ILevelTextUiProvider.h"
+#include "field/view/IProgressBarBackgroundPresenter.h"
 #include "field/view/IResourceAmountTextUiProvider.h"
 #include "field/view/StatePresenterExtensions.h"
 #include "field/view/ThreeStateEntityUiView.h"
@@ -226,8 +227,13 @@ std::shared_ptr<IEntityUiView> EntityUiViewSpawner::CreateView(const Entity& ent
 
 void EntityUiViewSpawner::SetDynamiteOverState(const Entity& entity, bool isDynamiteOver) {
     const auto found = views_.find(&entity);
-    if (found == views_.end() || found->second.second == nullptr || roots_ == nullptr ||
-        dynamic_cast<const FilledEntity*>(&entity) == nullptr ||
+    if (found == views_.end() || found->second.second == nullptr || found->second.second->IsDestroyed()) {
+        return;
+    }
+    if (auto* presenter = dynamic_cast<IProgressBarBackgroundPresenter*>(found->second.second.get())) {
+        presenter->SetIsDynamiteOver(isDynamiteOver);
+    }
+    if (roots_ == nullptr || dynamic_cast<const FilledEntity*>(&entity) == nullptr ||
         dynamic_cast<EntityUiView*>(found->second.second.get()) == nullptr) {
         return;
     }

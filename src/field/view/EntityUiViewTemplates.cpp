@@ -6,6 +6,7 @@
 #include "field/view/EntityUiView.h"
 #include "field/view/ShaftEntityUiView.h"
 #include "field/view/ThreeStateEntityUiView.h"
+#include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 
@@ -24,15 +25,25 @@ void EntityUiViewTemplates::Register(platform::engine::ViewTemplateRegistry& reg
                 EntityUiView::BuildNewLevel(root);
             }
             root.AddComponent<EntityUiView>();
+            parts::PassPresses(root);
         });
     };
     labelled(FilledEntity, true, false, true, Bar);
     labelled(Worker, true, false, false, NewLevel);
     labelled(Dynamite, true, false, false, NewLevel);
     labelled(Resource, false, true, false, None);
-    registry.Register(std::string(Gate), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
-    registry.Register(std::string(Portal), [](GameObject& root) { ThreeStateEntityUiView::Build(root); });
-    registry.Register(std::string(Cannon), [](GameObject& root) { CannonEntityUiView::Build(root); });
+    registry.Register(std::string(Gate), [](GameObject& root) {
+        ThreeStateEntityUiView::Build(root);
+        parts::PassPresses(root);
+    });
+    registry.Register(std::string(Portal), [](GameObject& root) {
+        ThreeStateEntityUiView::Build(root);
+        parts::PassPresses(root);
+    });
+    registry.Register(std::string(Cannon), [](GameObject& root) {
+        CannonEntityUiView::Build(root);
+        parts::PassPresses(root);
+    });
     ShaftEntityUiView::Register(registry);
 }
 

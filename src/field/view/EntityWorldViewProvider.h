@@ -8,6 +8,7 @@
 
 #include "config/WorkerModelType.h"
 #include "field/view/EntityViewTemplate.h"
+#include "field/view/ShaftPotionSwitcher.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -48,6 +49,8 @@ public:
     EntityViewTemplate Smithy;
     EntityViewTemplate Shaft;
     EntityViewTemplate ShaftMirrored;
+    // The potion each shaft type's view shows; empty: the shafts show none.
+    ShaftPotionSwitcher ShaftPotions;
     std::vector<EntityViewTemplate> Dummies;
     EntityViewTemplate Lantern;
     EntityViewTemplate Wall;
@@ -91,6 +94,7 @@ public:
             .Field("Smithy", &P::Smithy)
             .Field("Shaft", &P::Shaft)
             .Field("ShaftMirrored", &P::ShaftMirrored)
+            .Field("ShaftPotions", &P::ShaftPotions)
             .Field("Dummies", &P::Dummies)
             .Field("Lantern", &P::Lantern)
             .Field("Wall", &P::Wall)

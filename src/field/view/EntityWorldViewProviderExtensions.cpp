@@ -37,10 +37,19 @@
 #include "field/Wizard.h"
 #include "field/Worker.h"
 #include "field/WorldEntityContainer.h"
+#include "field/view/AirshipEntityWorldView.h"
+#include "field/view/BarrelEntityWorldView.h"
+#include "field/view/ChestEntityWorldView.h"
+#include "field/view/ChestInRockEntityWorldView.h"
+#include "field/view/ConeEntityWorldView.h"
 #include "field/view/DynamiteEntityWorldView.h"
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EnvironmentOptimizations.h"
+#include "field/view/PortalEntityWorldView.h"
+#include "field/view/ResourceEntityWorldView.h"
+#include "field/view/ResourceInRockEntityWorldView.h"
+#include "field/view/ShaftEntityWorldView.h"
 #include "field/view/StatePresenterExtensions.h"
 #include "field/view/WizardEntityWorldView.h"
 #include "field/view/WorkerEntityWorldView.h"
@@ -71,29 +80,6 @@ bool IsOrDerives(const Entity& entity) {
 std::string LevelOf(const Entity& entity) {
     const auto* levelled = dynamic_cast<const ILevelEntity*>(&entity);
     return levelled != nullptr ? std::to_string(levelled->Level()) : std::string();
-}
-
-// The name the pictures give the resource a resource or a rock holds.
-std::string ResourceName(const Entity& entity) {
-    if (IsOrDerives<Coin>(entity)) {
-        return "coin";
-    }
-    if (IsOrDerives<Gem>(entity) || IsOrDerives<GemInRock>(entity)) {
-        return "gem";
-    }
-    if (IsOrDerives<Key>(entity) || IsOrDerives<KeyInRock>(entity)) {
-        return "key";
-    }
-    if (IsOrDerives<Crown>(entity) || IsOrDerives<CrownInRock>(entity)) {
-        return "crown";
-    }
-    if (IsOrDerives<Elixir>(entity) || IsOrDerives<ElixirInRock>(entity)) {
-        return "elixir";
-    }
-    if (IsOrDerives<Crystal>(entity) || IsOrDerives<CrystalInRock>(entity)) {
-        return "crystal";
-    }
-    return "coin";
 }
 
 template <typename E>
@@ -136,7 +122,21 @@ void Footprint(const Entity& entity, Vector3& centreOffset, Vector3& size) {
 }
 
 // Which view class the template is made with.
-enum class ViewClass { Basic, Worker, Wizard, Dynamite };
+enum class ViewClass {
+    Basic,
+    Worker,
+    Wizard,
+    Dynamite,
+    Resource,
+    ResourceInRock,
+    Chest,
+    ChestInRock,
+    Portal,
+    Shaft,
+    Airship,
+    Barrel,
+    Cone
+};
 
 // What the table of entity classes decides: the template, its picture variant, the parent.
 struct Choice {
@@ -147,6 +147,7 @@ struct Choice {
     bool UnderWalls = false;
     bool Pickable = true;
     bool ShowsState = false;
+    common::ChestVisualType ChestVisual = common::ChestVisualType::Wooden;
 };
 
 Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bool isSurpriseActive,
@@ -183,9 +184,10 @@ Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bo
         choice.Class = ViewClass::Dynamite;
     } else if (Is<Cone>(entity)) {
         choice.Template = templates.Cone;
+        choice.Class = ViewClass::Cone;
     } else if (IsOrDerives<Resource>(entity)) {
         choice.Template = templates.ResourceView;
-        choice.Variant = ResourceName(entity);
+        choice.Class = ViewClass::Resource;
     } else if (Is<Rock>(entity)) {
         if (!templates.FilledObstacles.empty()) {
             choice.Template = randomizeView ? common::ArrayExtensions::GetRandom(templates.FilledObstacles)
@@ -197,41 +199,101 @@ Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bo
         choice.ShowsState = true;
     } else if (Is<Portal>(entity)) {
         choice.Template = isSurpriseActive ? templates.PortalSurprise : templates.Portal;
+        choice.Class = ViewClass::Portal;
         choice.ShowsState = true;
     } else if (const auto* shaft = dynamic_cast<const Shaft*>(&entity);
                shaft != nullptr && Is<Shaft>(entity)) {
         choice.Template = templates.GetShaftView(*shaft);
+        choice.Class = ViewClass::Shaft;
         choice.ShowsState = true;
         if (shaft->Type() != common::ShaftType::Smithy) {
             choice.Variant = std::string(Shaft::TypeName(shaft->Type()));
         }
     } else if (Is<Cannon>(entity)) {
         choice.Template = templates.Airship;
+        choice.Class = ViewClass::Airship;
     } else if (IsOrDerives<Barrel>(entity)) {
         choice.Template = templates.Barrel;
+        choice.Class = ViewClass::Barrel;
     } else if (IsOrDerives<MysteryBarrel>(entity)) {
         choice.Template = templates.MysteryBarrel;
+        choice.Class = ViewClass::Barrel;
     } else if (const auto* chest = dynamic_cast<const Chest*>(&entity);
                chest != nullptr && Is<Chest>(entity)) {
         const auto found = context.Chests != nullptr ? context.Chests->find(chest->ChestId())
                                                      : config::ChestsConfig::const_iterator{};
         if (context.Chests != nullptr && found != context.Chests->end()) {
             choice.Template = templates.ChestView;
-            choice.Variant = NameOf(found->second.Type);
+            choice.Class = ViewClass::Chest;
+            choice.ChestVisual = found->second.Type;
         } else {
             LogPlaceholder(entity, "chest id", "'" + chest->ChestId() + "'");
             choice.Template = templates.Placeholder;
         }
     } else if (IsOrDerives<ResourceInRock>(entity)) {
         choice.Template = templates.ResourceInRockView;
-        choice.Variant = ResourceName(entity);
+        choice.Class = ViewClass::ResourceInRock;
     } else if (const auto* inRock = dynamic_cast<const ChestInRock*>(&entity)) {
         choice.Template = templates.ChestInRockView;
-        choice.Variant = NameOf(inRock->VisualType());
+        choice.Class = ViewClass::ChestInRock;
+        choice.ChestVisual = inRock->VisualType();
     } else {
         throw std::out_of_range("entity");
     }
     return choice;
+}
+
+platform::engine::ViewTemplate MakeTemplate(const Choice& choice, const WorldViewContext& context) {
+    const EntityViewTemplate& data = choice.Template;
+    switch (choice.Class) {
+        case ViewClass::Worker:
+            return WorkerEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Wizard:
+            return WizardEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Dynamite:
+            return DynamiteEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Resource:
+            return ResourceEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::ResourceInRock:
+            return ResourceInRockEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Chest:
+            return ChestEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::ChestInRock:
+            return ChestInRockEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Portal:
+            return PortalEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Shaft:
+            return ShaftEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Airship:
+            return AirshipEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Barrel:
+            return BarrelEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Cone:
+            return ConeEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Basic:
+            break;
+    }
+    return EntityWorldView::MakeTemplate(data, context.Sprites, choice.Pickable);
+}
+
+// What a view shows of its entity beyond the picture's variant.
+void SetVisuals(EntityWorldView& view, const Entity& entity, const Choice& choice,
+                const EntityWorldViewProvider& templates) {
+    if (auto* resource = dynamic_cast<ResourceEntityWorldView*>(&view)) {
+        resource->SetVisuals(entity);
+    } else if (auto* inRock = dynamic_cast<ResourceInRockEntityWorldView*>(&view)) {
+        inRock->SetVisuals(entity);
+    } else if (auto* chest = dynamic_cast<ChestEntityWorldView*>(&view)) {
+        chest->SetVisuals(choice.ChestVisual);
+    } else if (auto* shaftView = dynamic_cast<ShaftEntityWorldView*>(&view)) {
+        const auto* shaft = dynamic_cast<const Shaft*>(&entity);
+        // A content pack without potions shows none rather than a wrong one.
+        if (shaft != nullptr && shaft->Type() != common::ShaftType::Smithy &&
+            !templates.ShaftPotions.ShaftTypeToSpriteDictionary.empty()) {
+            templates.ShaftPotions.Switch(
+                shaft->Type(), [shaftView](const std::string& name) { shaftView->SetPotionSprite(name); });
+        }
+    }
 }
 
 }  // namespace
@@ -245,12 +307,7 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
                                      EntityKind(entity), entity.Id());
         return nullptr;
     }
-    const platform::engine::ViewTemplate viewTemplate =
-        choice.Class == ViewClass::Worker
-            ? WorkerEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
-        : choice.Class == ViewClass::Wizard
-            ? WizardEntityWorldView::MakeTemplate(choice.Template, context.Sprites)
-            : EntityWorldView::MakeTemplate(choice.Template, context.Sprites, choice.Pickable);
+    const platform::engine::ViewTemplate viewTemplate = MakeTemplate(choice, context);
     GameObject* parent = nullptr;
     if (context.Container != nullptr) {
         parent =
@@ -277,6 +334,7 @@ std::shared_ptr<EntityWorldView> EntityWorldViewProviderExtensions::CreateView(
     if (!choice.Variant.empty()) {
         view->SetVariant(choice.Variant);
     }
+    SetVisuals(*view, entity, choice, templates);
     if (auto* worker = dynamic_cast<WorkerEntityWorldView*>(view)) {
         // The look first: it decides how a level picks the skin.
         worker->SetViewVariant(choice.WorkerVariant);

@@ -2,9 +2,11 @@
 
 #include "field/Entity.h"
 #include "field/Field.h"
+#include "field/IMergeableEntity.h"
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EntityWorldViewProviderExtensions.h"
+#include "field/view/IBeforeDestroyParticleEffectEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 
@@ -68,6 +70,21 @@ void EntityWorldViewSpawner::EntityRemoved(const std::shared_ptr<Entity>& entity
     beforeViewRemove_.OnNext(entity);
     std::shared_ptr<ISceneObjectProvider> view = Get<ISceneObjectProvider>(*entity);
     views_.erase(entity.get());
+    const auto* merged = dynamic_cast<const IMergeableEntity*>(entity.get());
+    const auto farewell = std::dynamic_pointer_cast<IBeforeDestroyParticleEffectEntity>(view);
+    if (farewell != nullptr && (merged == nullptr || !merged->IsDeletedAfterMerge())) {
+        // The view goes once its effect is over; the subscription goes with the view's object.
+        farewell->ParticleEffectEndedStream()
+            .Subscribe([this, alive = std::weak_ptr<const bool>(alive_), entity,
+                        weakView = std::weak_ptr<ISceneObjectProvider>(view)](platform::reactive::Unit) {
+                if (const auto ended = weakView.lock(); ended != nullptr && !alive.expired()) {
+                    DestroyEntityView(entity, ended);
+                }
+            })
+            .AddTo(view->SceneObject().Disposables());
+        farewell->PlayParticleEffect();
+        return;
+    }
     DestroyEntityView(entity, view);
 }
 

@@ -82,6 +82,8 @@ private:
     platform::reactive::Subject<std::shared_ptr<Entity>> viewRemove_;
     platform::reactive::Subject<std::shared_ptr<Entity>> beforeViewRemove_;
     platform::reactive::CompositeDisposable disposables_;
+    // A farewell effect can outlive the spawner; its end then destroys nothing.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace tobrins::field::view

@@ -25,6 +25,8 @@ platform::engine::ViewTemplate HighlightWorldView::MakeTemplate(
         auto& glow =
             *EntityWorldView::AddPicture(root, SpritePath).GetComponent<platform::world::SpriteRenderer>();
         EntityWorldView::ShowPicture(glow, data.Sprite, sprites.get(), data.Key);
+        // The glow lies on the cell, under a merge partner standing there.
+        glow.SetSortingOrder(-1);
         // The arrow turns about the vertical on its own node; its picture lies on the field.
         platform::engine::GameObject& arrow = root.CreateChild(ArrowPath);
         arrow.GetTransform().localPosition = platform::engine::Vector3{0.0f, 0.02f, 0.0f};
@@ -75,6 +77,24 @@ void HighlightWorldView::SetArrowRotation(common::Direction direction) {
     }
     if (arrow_ != nullptr) {
         arrow_->GetTransform().SetEulerAngles(platform::engine::Vector3{0.0f, arrowRotations_[index], 0.0f});
+    }
+}
+
+void HighlightWorldView::SetActive(bool active) {
+    if (!Owner().IsDestroyed()) {
+        Owner().SetActive(active);
+    }
+}
+
+void HighlightWorldView::SetPosition(const platform::engine::Vector3& position) {
+    if (!Owner().IsDestroyed()) {
+        Owner().GetTransform().SetPosition(position);
+    }
+}
+
+void HighlightWorldView::SetArrowActive(bool active) {
+    if (arrow_ != nullptr && !arrow_->IsDestroyed()) {
+        arrow_->SetActive(active);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "field/view/IHighlightView.h"
 #include "field/view/ISceneObjectProvider.h"
 #include "field/view/ITransformProvider.h"
 #include "field/view/IWorldArrowProvider.h"
@@ -25,7 +26,9 @@ struct EntityViewTemplate;
 
 // The highlight of a cell, with an arrow that can point up, right, down or left. Its parts, by path
 // under its object: "Sprite" (the cell's glow) and "Arrow" (the arrow, turned about the vertical).
+// The drag and the merge highlights take it from their pool as an IHighlightView.
 class HighlightWorldView : public platform::engine::Behaviour,
+                           public IHighlightView,
                            public ISceneObjectProvider,
                            public ITransformProvider,
                            public IWorldArrowProvider {
@@ -45,7 +48,11 @@ public:
     platform::engine::GameObject* Arrow() const override;
     // A direction other than the four is a programming error: std::invalid_argument.
     void SetArrowRotation(common::Direction direction) override;
-    void SetColor(const platform::ui::Color& color);
+    void SetColor(const platform::ui::Color& color) override;
+    // A highlight whose object has gone with its scene ignores these.
+    void SetActive(bool active) override;
+    void SetPosition(const platform::engine::Vector3& position) override;
+    void SetArrowActive(bool active) override;
 
 protected:
     void Awake() override;

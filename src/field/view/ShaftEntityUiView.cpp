@@ -51,10 +51,17 @@ std::unique_ptr<platform::engine::Behaviour> ShaftEntityUiView::Clone() const {
 }
 
 void ShaftEntityUiView::Register(platform::engine::ViewTemplateRegistry& registry) {
-    registry.Register(std::string(ShaftTemplateKey), [](GameObject& root) { Build(root); });
-    registry.Register(std::string(SmithyTemplateKey), [](GameObject& root) { Build(root); });
+    registry.Register(std::string(ShaftTemplateKey), [](GameObject& root) {
+        Build(root);
+        parts::PassPresses(root);
+    });
+    registry.Register(std::string(SmithyTemplateKey), [](GameObject& root) {
+        Build(root);
+        parts::PassPresses(root);
+    });
     registry.Register(std::string(MirroredShaftTemplateKey), [](GameObject& root) {
         Build(root);
+        parts::PassPresses(root);
         // The mirrored shaft opens to the other side: its buttons swap sides with it.
         for (const char* part : {"CollectButton", "AutomateButton", "LevelUp"}) {
             if (GameObject* child = root.FindChild(part)) {

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Vector2.h"
 
@@ -26,6 +29,21 @@ inline platform::engine::GameObject& Part(platform::engine::GameObject& parent, 
 inline void Label(platform::engine::GameObject& object, const char* token) {
     object.AddComponent<platform::ui::Text>();
     object.AddComponent<common::UILocale>().Token = token;
+}
+
+// The field must hear every press that no window or popup takes: an overlay's pictures and texts
+// let presses through to the entities below, only its buttons catch them.
+inline void PassPresses(platform::engine::GameObject& root) {
+    std::unordered_set<const platform::ui::Graphic*> pressed;
+    for (const auto* selectable : root.GetComponentsInChildren<platform::ui::Selectable>(true)) {
+        pressed.insert(selectable->TargetGraphic());
+    }
+    for (auto* graphic : root.GetComponentsInChildren<platform::ui::Graphic>(true)) {
+        if (!pressed.contains(graphic) &&
+            graphic->Owner().GetComponent<platform::ui::Selectable>() == nullptr) {
+            graphic->SetRaycastTarget(false);
+        }
+    }
 }
 
 // Shows or hides the object; a gone or destroyed one is left alone.

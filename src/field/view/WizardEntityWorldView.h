@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/view/EntityWorldView.h"
+#include "field/view/IBoosterAreaView.h"
 
 namespace tobrins::field::view {
 
@@ -12,7 +13,7 @@ class WorkerEntityLookAt;
 // The wizard on the field: idle, or casting while it boosts tobrins, with its booster area shown
 // by the wizard boost. Its parts, by path under its object, besides the picture: "Root" (the node
 // that turns) and "BoosterArea" (hidden until shown).
-class WizardEntityWorldView : public EntityWorldView {
+class WizardEntityWorldView : public EntityWorldView, public IBoosterAreaView {
 public:
     static constexpr const char* RootPath = "Root";
     static constexpr const char* BoosterAreaPath = "BoosterArea";
@@ -32,7 +33,7 @@ public:
     void PlayWinAnimation();
     // Nothing happens when the trigger is the one fired last, unless forced.
     void SetAnimatorTrigger(const std::string& name, bool forceUpdate);
-    void SetBoosterAreaActive(bool isActive);
+    void SetBoosterAreaActive(bool isActive) override;
     bool IsBoosterAreaActive() const;
     WorkerEntityLookAt& LookAt() { return *lookAt_; }
 

@@ -8,6 +8,7 @@
 #include "common/SoundType.h"
 #include "config/WorkerModelType.h"
 #include "field/view/EntityWorldView.h"
+#include "field/view/IBoosterEffectView.h"
 #include "field/view/WeaponType.h"
 #include "field/view/WorkerAnimation.h"
 #include "platform/engine/GameObjectPool.h"
@@ -26,7 +27,7 @@ class WorkerOnHitAnimationEvent;
 // Its parts, by path under its object, besides the picture: "Root" (the node that turns, holding
 // "Root/Tool", the tool's picture, and "Root/HitEffects", where the strikes flash) and "Booster"
 // (the wizard's glow, hidden until boosted). The work loop strikes once per loop.
-class WorkerEntityWorldView : public EntityWorldView {
+class WorkerEntityWorldView : public EntityWorldView, public IBoosterEffectView {
 public:
     static constexpr const char* LayerName = "Neck Layer";
     static constexpr const char* RootPath = "Root";
@@ -54,7 +55,7 @@ public:
     void PlayHitAnimation();
     void PlayIdleAnimation();
     void PlayWinAnimation();
-    void SetBoosterEffectActive(bool isActive);
+    void SetBoosterEffectActive(bool isActive) override;
     void SetNeckAnimationWeight(float weight);
     // Resets the trigger fired before, then fires this one (again, when it is the same).
     void SetAnimatorTrigger(const std::string& name);

@@ -70,6 +70,12 @@ double ParticleSystem::PlaybackTime() const {
     return playing_ ? time::FrameClock::Current().Time() - startTime_ : 0.0;
 }
 
+void ParticleSystem::Emit(int count) {
+    if (count > 0 && Owner().ActiveInHierarchy() && !Owner().IsDestroyed()) {
+        emitted_ += count;
+    }
+}
+
 void ParticleSystem::Update() {
     if (playing_ && !looping_ && PlaybackTime() >= duration_ - kEndTolerance) {
         StopSelf();

@@ -48,6 +48,12 @@ public:
     // Seconds since the effect started, while it plays.
     double PlaybackTime() const;
 
+    // Sends a number of particles out at once (none for a count below 1): how they look is the
+    // backend's, the count stays for it. Emitting does not start the effect's play.
+    void Emit(int count);
+    // The particles emitted since the object was made.
+    long long EmittedCount() const { return emitted_; }
+
     // Fires once each time a play ends, by reaching its duration or by Stop.
     reactive::Observable<reactive::Unit> StoppedStream() const { return stopped_; }
 
@@ -62,6 +68,7 @@ private:
     bool looping_ = false;
     bool playing_ = false;
     double startTime_ = 0.0;
+    long long emitted_ = 0;
     reactive::Subject<reactive::Unit> stopped_;
 };
 

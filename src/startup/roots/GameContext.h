@@ -120,7 +120,7 @@ class EnvironmentOptimizations;
 class EntityWorldViewSpawner;
 class PlatformSpawner;
 class GridMiningViewProvider;
-class ImmediateBarrelArrivalView;
+class WorldBarrelArrivalView;
 class ShaftWorkViews;
 class HighlightEffectService;
 class WorldPositionAnimatedTransitionService;
@@ -793,7 +793,7 @@ private:
     std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;
     std::unique_ptr<field::BaseTransition> baseTransition_;
     // The field has no world views of its own yet: arrivals and turns are taken at once.
-    std::unique_ptr<field::view::ImmediateBarrelArrivalView> barrelArrivalView_;
+    std::unique_ptr<field::view::WorldBarrelArrivalView> barrelArrivalView_;
     std::unique_ptr<field::view::GridMiningViewProvider> miningViewProvider_;
     std::unique_ptr<field::BarrelSpawner> barrelSpawner_;
     std::unique_ptr<field::PaidWorkerSpawner> paidWorkerSpawner_;

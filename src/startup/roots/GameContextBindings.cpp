@@ -62,8 +62,8 @@
 #include "field/view/EntityUiViewTemplates.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EntityWorldViewSpawner.h"
-#include "field/view/ImmediateBarrelArrivalView.h"
 #include "field/view/PlatformSpawner.h"
+#include "field/view/WorldBarrelArrivalView.h"
 #include "field/view/WorldCamera.h"
 #include "field/view/WorldViewContext.h"
 #include "meta/cards/UpgradeCardService.h"
@@ -205,7 +205,9 @@ void GameContext::InitializeBindings() {
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
-    barrelArrivalView_ = std::make_unique<field::view::ImmediateBarrelArrivalView>();
+    // The window stack has no query of its open windows yet: the field counts as what the player sees.
+    barrelArrivalView_ =
+        std::make_unique<field::view::WorldBarrelArrivalView>(EntityWorldViewSpawner(), nullptr);
     barrelSpawner_ =
         std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
                                                [this] { return ReloadService().IsReloading(); });

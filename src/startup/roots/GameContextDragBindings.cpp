@@ -2,16 +2,23 @@
 
 #include <memory>
 
+#include "balance/CardInfoProvider.h"
+#include "common/CardType.h"
 #include "common/ISpriteProvider.h"
+#include "config/ParametersConfig.h"
+#include "field/Dynamite.h"
+#include "field/DynamiteExtension.h"
 #include "field/EntityDropService.h"
 #include "field/EntityTransitionRequested.h"
 #include "field/Field.h"
+#include "field/FilledEntity.h"
 #include "field/WizardBoostService.h"
 #include "field/view/BoosterEffectsService.h"
 #include "field/view/EntityDragService.h"
 #include "field/view/EntityViewTemplate.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/HighlightEffectService.h"
+#include "field/view/HighlightWorldView.h"
 #include "field/view/IHighlightView.h"
 #include "field/view/InputEventsService.h"
 #include "field/view/LevelUpEffectService.h"
@@ -25,6 +32,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ViewTemplate.h"
 #include "platform/ui/Color.h"
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/SpriteRenderer.h"
@@ -38,41 +46,6 @@ namespace tobrins::startup {
 namespace {
 
 namespace engine = platform::engine;
-
-// The world views have no cell highlight of their own yet: this one draws the template's picture,
-// tinted; it has no arrow to show.
-class TemplateCellHighlight final : public field::view::IHighlightView {
-public:
-    TemplateCellHighlight(engine::GameObject& object, platform::world::SpriteRenderer& renderer)
-        : object_(object.Weak()), renderer_(&renderer) {}
-
-    void SetActive(bool active) override {
-        if (auto* object = Alive()) {
-            object->SetActive(active);
-        }
-    }
-    void SetPosition(const engine::Vector3& position) override {
-        if (auto* object = Alive()) {
-            object->GetTransform().SetPosition(position);
-        }
-    }
-    void SetColor(const platform::ui::Color& color) override {
-        if (Alive() != nullptr) {
-            renderer_->SetColor(color.WithAlpha(0.6f));
-        }
-    }
-    void SetArrowActive(bool) override {}
-    void SetArrowRotation(common::Direction) override {}
-
-private:
-    engine::GameObject* Alive() const {
-        const auto object = object_.lock();
-        return object != nullptr && !object->IsDestroyed() ? object.get() : nullptr;
-    }
-
-    std::weak_ptr<engine::GameObject> object_;
-    platform::world::SpriteRenderer* renderer_;
-};
 
 platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::EntityViewTemplate& view) {
     platform::assets::Sprite sprite;
@@ -124,14 +97,28 @@ void GameContext::BindDragService() {
             if (view == nullptr) {
                 return nullptr;
             }
-            engine::GameObject& object = Owner().GetScene().CreateGameObject(view->Key);
-            auto& renderer = object.AddComponent<platform::world::SpriteRenderer>(SpriteOf(*this, *view));
-            renderer.SetSortingOrder(kEffectSortingOrder - 1);
-            return std::make_shared<TemplateCellHighlight>(object, renderer);
+            engine::GameObject* object =
+                field::view::HighlightWorldView::MakeTemplate(*view, AddressablesService().SpriteProvider())
+                    .Instantiate(Owner().GetScene());
+            auto* highlight =
+                object != nullptr ? object->GetComponent<field::view::HighlightWorldView>() : nullptr;
+            if (highlight == nullptr) {
+                return nullptr;
+            }
+            // Shares the object's life; the highlight itself belongs to its object.
+            return std::shared_ptr<field::view::IHighlightView>(object->Weak().lock(), highlight);
         });
     entityDragService_ = std::make_unique<field::view::EntityDragService>(
         InputEventsService().EntityEvents(), CameraService(), Field(), EntityUiViewSpawner(),
-        InputEntityProvider(), PathfindingInfoService(), HighlightEffectService());
+        InputEntityProvider(), PathfindingInfoService(), HighlightEffectService(),
+        // Read at each preview, as the drop reads them at the blast.
+        [this](const field::Dynamite& dynamite, const field::FilledEntity& target) {
+            const auto& parameters = SpecificConfigContainer().Parameters;
+            return field::DynamiteExtension::GetEntityAmountToFill(
+                dynamite, target, IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
+                parameters.WorkerDamageModifier, static_cast<float>(parameters.DynamiteDamageModifierSeconds),
+                CardInfoProvider().CalculateParameter(common::CardType::Dynamite));
+        });
 }
 
 void GameContext::BindDropAndEffects() {

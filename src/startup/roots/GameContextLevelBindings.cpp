@@ -127,7 +127,8 @@ void GameContext::BindLevelServices() {
         UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer().ShaftBonusLevels,
         ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
         adsBoostEnabledFromPopup_, Field());
-    shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner());
+    shaftWorkViews_ =
+        std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner(), &EntityWorldViewSpawner());
     offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
         UserDataContainer().Resource(), SpecificConfigContainer().Parameters, DowntimeService(),

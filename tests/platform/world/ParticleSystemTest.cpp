@@ -130,5 +130,21 @@ TEST_F(ParticleSystemTest, PlayStopAndAliveReachTheChildEffects) {
     EXPECT_EQ(hiddenStops, 0);
 }
 
+// A burst counts what it sends without starting the effect's play; an inactive object, or a count
+// below one, sends nothing.
+TEST_F(ParticleSystemTest, EmitCountsParticlesOnlyOnAnActiveObject) {
+    int stops = 0;
+    GameObject& object = Scene().CreateGameObject("Sparks");
+    ParticleSystem& sparks = AddEffect(object, 1.0, stops);
+    sparks.Emit(3);
+    sparks.Emit(0);
+    sparks.Emit(-2);
+    EXPECT_EQ(sparks.EmittedCount(), 3);
+    EXPECT_FALSE(sparks.IsPlaying());
+    object.SetActive(false);
+    sparks.Emit(5);
+    EXPECT_EQ(sparks.EmittedCount(), 3);
+}
+
 }  // namespace
 }  // namespace tobrins::platform::world

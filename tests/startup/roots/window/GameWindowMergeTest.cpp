@@ -105,20 +105,32 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
     RunFrames(10);  // the level is framed
     GameContext& game = *Game();
 
-    // Two tobrins of the level, of one level, set on open cells side by side (their views go with
-    // them).
+    // Two tobrins of the level, of one level. Each stays where it stands when a press there reaches
+    // the field; one under a shaft's level-up button, which takes its presses, goes to an open cell
+    // (its view goes with it).
     const auto& workers = game.Field().GetAll<field::Worker>();
     ASSERT_GE(workers.size(), 2u);
     const auto dragged = workers[0];
     const auto target = workers[1];
-    common::Int2 from;
-    common::Int2 to;
-    ASSERT_TRUE(TryGetOpenCell(from, {-1, -1}));
-    ASSERT_TRUE(TryGetOpenCell(to, from));
+    common::Int2 from = dragged->GridPosition();
+    common::Int2 to = target->GridPosition();
+    const auto pressable = [&](common::Int2 cell) {
+        return !platform::ui::EventSystem::Current().IsPointerOverUi(ScreenOfCell(cell)) &&
+               game.CameraService().VisibleRect().Contains(
+                   {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+    };
+    if (!pressable(from)) {
+        ASSERT_TRUE(TryGetOpenCell(from, to));
+    }
+    if (!pressable(to)) {
+        ASSERT_TRUE(TryGetOpenCell(to, from));
+    }
     for (const auto& [worker, cell] : {std::pair{dragged, from}, std::pair{target, to}}) {
-        game.Field().MoveTo(worker, cell);
-        worker->SetWorldPosition(
-            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+        if (worker->GridPosition() != cell) {
+            game.Field().MoveTo(worker, cell);
+            worker->SetWorldPosition(
+                {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+        }
     }
     target->SetLevel(dragged->Level());
     RunFrames(2);
