@@ -88,6 +88,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
 
 namespace tobrins::startup {
 
@@ -205,9 +206,11 @@ void GameContext::InitializeBindings() {
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
-    // The window stack has no query of its open windows yet: the field counts as what the player sees.
+    // The window stack is built after the field; until it is, the field counts as what the player sees.
     barrelArrivalView_ =
-        std::make_unique<field::view::WorldBarrelArrivalView>(EntityWorldViewSpawner(), nullptr);
+        std::make_unique<field::view::WorldBarrelArrivalView>(EntityWorldViewSpawner(), [this] {
+            return windowController_ == nullptr || windowController_->IsOnlyNotClosableWindowsOpened();
+        });
     barrelSpawner_ =
         std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
                                                [this] { return ReloadService().IsReloading(); });
