@@ -205,7 +205,10 @@ TEST_F(CameraServiceTest, AShakeEndsWhereThePlayerScrolledMeanwhile) {
         Frame();
     }
     EXPECT_FALSE(shake->IsShaking());
-    EXPECT_EQ(cameraService->Target(), scrolledTo);
+    // The scroll re-derives the target from the visible rectangle, which the shaken camera moves by
+    // rounding noise: where the player scrolled, give or take the last places of a float.
+    EXPECT_NEAR(cameraService->Target().x, scrolledTo.x, 1e-4f);
+    EXPECT_NEAR(cameraService->Target().y, scrolledTo.y, 1e-4f);
     const auto centre = cameraService->ProjectScreenPointOnLevelPlane(kCentre);
     ExpectNear(*centre, {scrolledTo.x, 0.0f, scrolledTo.y}, 1e-3f);
     ExpectNear(camera->GetTransform().localPosition, Vector3::Zero(), 1e-6f);
