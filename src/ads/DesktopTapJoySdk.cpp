@@ -1,19 +1,36 @@
 #include "ads/DesktopTapJoySdk.h"
 
+#include <utility>
+
+#include "ads/ITapJoyPlacement.h"
+
 namespace tobrins::ads {
+namespace {
 
-void DesktopTapJoySdk::Initialize() {
-    notice_.Report("Initialize");
+// A placement whose content never arrives; showing it does nothing.
+class DesktopTapJoyPlacement final : public ITapJoyPlacement {
+public:
+    explicit DesktopTapJoyPlacement(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const override { return name_; }
+    bool IsContentReady() const override { return false; }
+    void RequestContent() override {}
+    void ShowContent() override {}
+
+private:
+    std::string name_;
+};
+
+}  // namespace
+
+void DesktopTapJoySdk::Connect(const std::string& /*sdkKey*/,
+                               const std::map<std::string, std::string>& /*flags*/) {
+    notice_.Report("Connect");
 }
 
-void DesktopTapJoySdk::TryShowPlacement() {
-    notice_.Report("TryShowPlacement");
-    // The caller waits for this answer to let the player go on.
-    showed_.OnNext(TapJoyResultData{false, 0, placementName_});
-}
-
-void DesktopTapJoySdk::UpdatePlacement(const std::string& placementName) {
-    placementName_ = placementName;
+std::shared_ptr<ITapJoyPlacement> DesktopTapJoySdk::CreatePlacement(const std::string& name) {
+    notice_.Report("CreatePlacement");
+    return std::make_shared<DesktopTapJoyPlacement>(name);
 }
 
 }  // namespace tobrins::ads

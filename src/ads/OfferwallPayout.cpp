@@ -46,11 +46,19 @@ OfferwallPayout OfferwallPayout::Parse(std::string_view text) {
         payout.status = notPositive ? Status::NotPositive : Status::TooLarge;
         return payout;
     }
-    if (error != std::errc() || !std::isfinite(amount)) {
+    if (error != std::errc()) {
         return payout;
     }
-    payout.amount = amount;
-    if (!(amount > 0.0f)) {
+    return OfAmount(amount);
+}
+
+OfferwallPayout OfferwallPayout::OfAmount(double amount) {
+    OfferwallPayout payout;
+    if (!std::isfinite(amount)) {
+        return payout;
+    }
+    payout.amount = static_cast<float>(amount);
+    if (!(amount > 0.0)) {
         payout.status = Status::NotPositive;
     } else if (amount > kMaxAmount) {
         payout.status = Status::TooLarge;

@@ -20,6 +20,8 @@ struct OfferwallPayout {
     // Blanks around the number are allowed; a decimal point, a sign and an exponent are read,
     // nothing else (no thousands separators, no "inf" or "nan").
     static OfferwallPayout Parse(std::string_view text);
+    // An amount a callback gave as a number rather than text, judged by the same bounds.
+    static OfferwallPayout OfAmount(double amount);
 };
 
 }  // namespace tobrins::ads

@@ -18,7 +18,9 @@ public:
     void GetAppLink(AppLinkHandler) override {}
     void FetchDeferredAppLinkData(AppLinkHandler) override {}
     void LogAppEvent(const std::string&) override { notice_.Report("LogAppEvent"); }
-    void LogPurchase(double, const std::string&) override { notice_.Report("LogPurchase"); }
+    void LogPurchase(double, const std::string&, const EventParameters&) override {
+        notice_.Report("LogPurchase");
+    }
 
 private:
     common::AbsentSdkNotice notice_{"Facebook"};

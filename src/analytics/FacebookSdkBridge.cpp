@@ -59,8 +59,9 @@ void FacebookSdkBridge::SendEvent(const std::string& name) {
     }
 }
 
-void FacebookSdkBridge::SendPurchaseEvent(double localizedPrice, const std::string& isoCurrency) {
-    sdk_.LogPurchase(localizedPrice, isoCurrency);
+void FacebookSdkBridge::SendPurchaseEvent(double localizedPrice, const std::string& isoCurrency,
+                                          const IFacebookSdk::EventParameters& parameters) {
+    sdk_.LogPurchase(localizedPrice, isoCurrency, parameters);
 }
 
 }  // namespace tobrins::analytics

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "analytics/IFacebookSdk.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 
 namespace tobrins::analytics {
 
-class IFacebookSdk;
 struct FacebookAppLink;
 
 // The game's side of the social SDK: activates the app once the SDK is ready, asks for the app
@@ -24,7 +24,9 @@ public:
     void ActivateApp();
     // An empty name sends nothing.
     void SendEvent(const std::string& name);
-    void SendPurchaseEvent(double localizedPrice, const std::string& isoCurrency);
+    // The parameters go to the SDK as they are (the store item, say).
+    void SendPurchaseEvent(double localizedPrice, const std::string& isoCurrency,
+                           const IFacebookSdk::EventParameters& parameters);
 
     platform::reactive::Observable<std::string> UrlDetectedStream() const { return urlDetected_; }
     platform::reactive::Observable<std::string> UrlDetectedDebugStream() const { return urlDetectedDebug_; }

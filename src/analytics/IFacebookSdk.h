@@ -5,6 +5,8 @@
 #include <string>
 
 #include "analytics/FacebookAppLink.h"
+#include "platform/json/OrderedMap.h"
+#include "platform/json/Value.h"
 
 namespace tobrins::analytics {
 
@@ -12,6 +14,8 @@ namespace tobrins::analytics {
 class IFacebookSdk {
 public:
     using AppLinkHandler = std::function<void(const std::optional<FacebookAppLink>&)>;
+    // Named values sent along with an event, in the order they were set.
+    using EventParameters = platform::json::OrderedMap<std::string, platform::json::Value>;
 
     virtual ~IFacebookSdk() = default;
 
@@ -23,7 +27,8 @@ public:
     virtual void GetAppLink(AppLinkHandler handler) = 0;
     virtual void FetchDeferredAppLinkData(AppLinkHandler handler) = 0;
     virtual void LogAppEvent(const std::string& name) = 0;
-    virtual void LogPurchase(double amount, const std::string& isoCurrency) = 0;
+    virtual void LogPurchase(double amount, const std::string& isoCurrency,
+                             const EventParameters& parameters) = 0;
 };
 
 }  // namespace tobrins::analytics

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ads/DesktopTapJoySdk.h"
+#include "ads/TapJoySdkBridge.h"
+#include "ads/UnconfirmedOfferwallRewards.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::ads {
@@ -13,7 +16,9 @@ namespace {
 // answer must still come, and say nothing was shown.
 TEST(DesktopTapJoySdkTest, WithoutTheSdkAShowRequestAnswersAtOnceThatNothingWasShown) {
     platform::log::ScopedLogCapture capture;
-    DesktopTapJoySdk sdk;
+    DesktopTapJoySdk desktopSdk;
+    UnconfirmedOfferwallRewards verifier;
+    TapJoySdkBridge sdk(desktopSdk, verifier, "");
     std::vector<TapJoyResultData> shown;
     std::vector<int> rewarded;
     auto showSubscription =
@@ -31,7 +36,10 @@ TEST(DesktopTapJoySdkTest, WithoutTheSdkAShowRequestAnswersAtOnceThatNothingWasS
     EXPECT_FALSE(sdk.IsContentReady().Value());
     EXPECT_EQ(shown, (std::vector<TapJoyResultData>{{false, 0, "tobrins_content_x3"}}));
     EXPECT_TRUE(rewarded.empty());
-    EXPECT_EQ(capture.Messages().size(), 1u);
+    // The bridge's own lines aside, the missing SDK is reported once.
+    EXPECT_EQ(std::count_if(capture.Messages().begin(), capture.Messages().end(),
+                            [](const auto& m) { return m.text.find("not available") != std::string::npos; }),
+              1);
     EXPECT_TRUE(capture.Contains("TapJoy bridge> not available"));
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,13 +27,18 @@ public:
         deferred = std::move(handler);
     }
     void LogAppEvent(const std::string& name) override { calls.push_back("event " + name); }
-    void LogPurchase(double, const std::string&) override {}
+    void LogPurchase(double amount, const std::string& isoCurrency,
+                     const EventParameters& parameters) override {
+        calls.push_back("purchase " + isoCurrency);
+        purchases.push_back({amount, parameters});
+    }
 
     bool initialized = false;
     std::function<void()> pendingInit;
     AppLinkHandler appLink;
     AppLinkHandler deferred;
     std::vector<std::string> calls;
+    std::vector<std::pair<double, EventParameters>> purchases;
 };
 
 TEST(FacebookSdkBridgeTest, TheAppIsActivatedOnceTheSdkIsReadyAndThenAsksForItsLinks) {
@@ -52,6 +58,23 @@ TEST(FacebookSdkBridgeTest, TheAppIsActivatedOnceTheSdkIsReadyAndThenAsksForItsL
     bridge.SendEvent("tutorial_done");
     EXPECT_EQ(sdk.calls.back(), "event tutorial_done");
     EXPECT_EQ(sdk.calls.size(), 4u);
+}
+
+// The social back end reads which item was bought from the parameters; they must reach it whole
+// and in order.
+TEST(FacebookSdkBridgeTest, APurchaseReachesTheSdkWithItsAmountCurrencyAndParameters) {
+    AppLinkTestSdk sdk;
+    FacebookSdkBridge bridge(sdk);
+    const IFacebookSdk::EventParameters parameters{{"item_package", "gems_small"}, {"quantity", 2}};
+    bridge.SendPurchaseEvent(4.99, "EUR", parameters);
+    bridge.SendPurchaseEvent(0.0, "USD", {});
+
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"purchase EUR", "purchase USD"}));
+    ASSERT_EQ(sdk.purchases.size(), 2u);
+    EXPECT_DOUBLE_EQ(sdk.purchases[0].first, 4.99);
+    EXPECT_EQ(sdk.purchases[0].second, parameters);
+    EXPECT_EQ(sdk.purchases[0].second.begin()->first, "item_package");
+    EXPECT_TRUE(sdk.purchases[1].second.empty());
 }
 
 TEST(FacebookSdkBridgeTest, AnAppLinkWithATargetBecomesTheDeepLink) {

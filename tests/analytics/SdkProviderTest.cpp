@@ -53,7 +53,7 @@ public:
     void GetAppLink(AppLinkHandler) override {}
     void FetchDeferredAppLinkData(AppLinkHandler) override {}
     void LogAppEvent(const std::string&) override {}
-    void LogPurchase(double, const std::string&) override {}
+    void LogPurchase(double, const std::string&, const EventParameters&) override {}
 
 private:
     Calls& calls_;

@@ -5,6 +5,8 @@
 
 namespace tobrins::ads {
 class ITapJoySdk;
+class ITapJoyNativeSdk;
+class TapJoySdkBridge;
 class IBitLabsSdk;
 class IOfferwallRewardVerifier;
 }  // namespace tobrins::ads
@@ -15,6 +17,10 @@ class IFacebookSdk;
 class IHelpDesk;
 class SdkProvider;
 }  // namespace tobrins::analytics
+namespace tobrins::platform::reactive {
+template <typename... Args>
+class Event;
+}  // namespace tobrins::platform::reactive
 
 namespace tobrins::startup {
 
@@ -30,7 +36,7 @@ public:
 
     analytics::SdkProvider& SdkProvider() const { return *sdkProvider_; }
     analytics::IHelpDesk& HelpDesk() const { return *helpDesk_; }
-    ads::ITapJoySdk& TapJoySdk() const { return *tapJoy_; }
+    ads::ITapJoySdk& TapJoySdk() const;
     ads::IBitLabsSdk& BitLabsSdk() const { return *bitLabs_; }
 
     // Early in the start-up, before any analytics: the attribution and social SDKs when the
@@ -39,16 +45,22 @@ public:
     void InitializeEarly(std::int32_t userId);
     // After the configs: the offerwalls the player's mechanics allow.
     void InitializeLate(std::int32_t userId, bool tapJoyAllowed, bool bitLabsAllowed);
+    // The offerwall asks for the balance when the application comes back from the background.
+    // The event's owner is built after the bridges and goes before them, so the handler is never
+    // removed; it does nothing once the bridges are gone.
+    void FollowApplication(platform::reactive::Event<bool>& applicationPause);
 
 private:
     std::unique_ptr<analytics::IAppsFlyerSdk> appsFlyerSdk_;
     std::unique_ptr<analytics::AppsFlyerSdkBridge> appsFlyer_;
     std::unique_ptr<analytics::IFacebookSdk> facebook_;
-    std::unique_ptr<ads::ITapJoySdk> tapJoy_;
+    std::unique_ptr<ads::ITapJoyNativeSdk> tapJoySdk_;
     std::unique_ptr<ads::IOfferwallRewardVerifier> offerwallRewardVerifier_;
+    std::unique_ptr<ads::TapJoySdkBridge> tapJoy_;
     std::unique_ptr<ads::IBitLabsSdk> bitLabs_;
     std::unique_ptr<analytics::SdkProvider> sdkProvider_;
     std::unique_ptr<analytics::IHelpDesk> helpDesk_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tobrins::startup

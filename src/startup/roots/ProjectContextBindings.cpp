@@ -98,6 +98,7 @@ void ProjectContext::InitializeBindings() {
     serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
                                                                    TobrinsServer(), TransactionSender());
     applicationEventsService_ = std::make_unique<startup::ApplicationEventsService>();
+    sdkBridges_->FollowApplication(applicationEventsService_->ApplicationPause());
     contentDelivery_ =
         std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());
     addressablesManagementService_ = std::make_unique<common::AddressablesManagementService>(
