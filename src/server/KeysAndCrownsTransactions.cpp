@@ -64,18 +64,7 @@ KeysAndCrownsFinishRequest KeysAndCrownsFinishTransaction::CreateRequest() const
 }
 
 platform::task::Task<> KeysAndCrownsFinishTransaction::Execute() {
-    std::exception_ptr failure;
-    try {
-        (void)co_await Send();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (taskSource_ != nullptr) {
-        taskSource_->TrySetResult(failure == nullptr);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    co_await SendAndSignal(taskSource_);
 }
 
 std::string KeysAndCrownsUpdateTransaction::GetSign(std::int32_t crowns, std::int32_t userId,

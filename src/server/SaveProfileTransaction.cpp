@@ -105,18 +105,7 @@ SaveProfileRequest SaveProfileTransaction::CreateRequest() const {
 }
 
 platform::task::Task<> SaveProfileTransaction::Execute() {
-    std::exception_ptr failure;
-    try {
-        (void)co_await Send();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (taskSource_ != nullptr) {
-        taskSource_->TrySetResult(failure == nullptr);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    co_await SendAndSignal(taskSource_);
 }
 
 }  // namespace tobrins::server

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
 #include "server/IServerTransaction.h"
 #include "server/ServerContext.h"
 #include "server/TobrinsServer.h"
@@ -67,6 +68,22 @@ public:
     ServerContext& Context() const { return context_; }
 
 protected:
+    // Sends, tells whoever waits on the source whether it went through, and passes a failure on.
+    platform::task::Task<> SendAndSignal(platform::task::TaskCompletionSource<bool>* source) {
+        std::exception_ptr failure;
+        try {
+            (void)co_await Send();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (source != nullptr) {
+            source->TrySetResult(failure == nullptr);
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+
     // What this transaction's answer changes in the session state, before the state turns Ok.
     virtual void UpdateContext(const TRequest& /*request*/, const TResponse& /*response*/) {}
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/ISpriteProvider.h"
 #include "field/EntityDragEvents.h"
 #include "field/EntityStateChanged.h"
@@ -27,16 +28,6 @@ namespace tobrins::field::view {
 namespace {
 
 using common::Int2;
-
-class BoosterTestSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        return sprite;
-    }
-};
 
 std::shared_ptr<EntityWorldViewProvider> BoosterTestTemplates() {
     auto templates = std::make_shared<EntityWorldViewProvider>();
@@ -94,7 +85,7 @@ protected:
     EntityDragEvents drag_;
     EntityStateChanged changes_;
     std::shared_ptr<EntityWorldViewProvider> templates_ = BoosterTestTemplates();
-    std::shared_ptr<BoosterTestSprites> sprites_ = std::make_shared<BoosterTestSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>(0.0f);
     EntityWorldViewSpawner worldViews_{[this] { return templates_; },
                                        [this] {
                                            WorldViewContext context;

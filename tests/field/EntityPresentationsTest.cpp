@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/BigIntExtensions.h"
 #include "common/ISpriteProvider.h"
 #include "common/SoundType.h"
@@ -54,20 +55,6 @@ using common::Int2;
 using common::SoundType;
 using platform::engine::GameObject;
 using platform::engine::Vector3;
-
-// Knows every picture; each one cell across.
-class PresentationSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        sprite.width = 64.0f;
-        sprite.height = 64.0f;
-        sprite.pixelsPerUnit = 64.0f;
-        return sprite;
-    }
-};
 
 EntityViewTemplate Plain(std::string key, std::string sprite) {
     EntityViewTemplate data;
@@ -187,7 +174,7 @@ protected:
     WorldUIRoot* worldUi_ = &WorldUIRoot::Build(scenes->PersistentScene().CreateGameObject("WorldUI"));
     std::shared_ptr<EntityWorldViewProvider> worldTemplates_ = WorldTemplates();
     std::shared_ptr<EntityUIViewProvider> uiTemplates_ = UiTemplates();
-    std::shared_ptr<PresentationSprites> sprites_ = std::make_shared<PresentationSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>();
     platform::engine::ViewTemplateRegistry overlayTemplates_;
     EntityWorldViewSpawner worldViews_{[this] { return worldTemplates_; },
                                        [this] {

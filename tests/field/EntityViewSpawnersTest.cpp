@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/ChestVisualType.h"
 #include "common/ISpriteProvider.h"
 #include "common/ShaftType.h"
@@ -73,20 +74,6 @@ namespace {
 using common::Int2;
 using platform::engine::GameObject;
 using platform::log::LogLevel;
-
-// Knows every picture; each one cell across.
-class AllSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        sprite.width = 64.0f;
-        sprite.height = 64.0f;
-        sprite.pixelsPerUnit = 64.0f;
-        return sprite;
-    }
-};
 
 EntityViewTemplate Template(std::string key, std::string sprite, std::string ready = {}) {
     EntityViewTemplate data;
@@ -199,7 +186,7 @@ protected:
     WorldUIRoot* worldUi_ = &WorldUIRoot::Build(scenes->PersistentScene().CreateGameObject("WorldUI"));
     std::shared_ptr<EntityWorldViewProvider> worldTemplates_ = WorldTemplates();
     std::shared_ptr<EntityUIViewProvider> uiTemplates_ = UiTemplates();
-    std::shared_ptr<AllSprites> sprites_ = std::make_shared<AllSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>();
     platform::engine::ViewTemplateRegistry overlayTemplates_;
     config::ChestsConfig chests_;
     bool surprise_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/ISpriteProvider.h"
 #include "field/Decoration.h"
 #include "field/Field.h"
@@ -65,19 +66,6 @@ TEST(EnvironmentOptimizationsGroupsTest, APieceThatAloneReachesTheLimitIsLeftOut
     }
 }
 
-class EnvironmentSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        sprite.width = 64.0f;
-        sprite.height = 64.0f;
-        sprite.pixelsPerUnit = 64.0f;
-        return sprite;
-    }
-};
-
 // The decorations' views register as the spawner makes them; the level load merges their pictures
 // into a batch that draws each of them where it stood, and the unload takes the batch.
 class EnvironmentOptimizationsTest : public platform::engine::testing::EngineTest {
@@ -112,7 +100,7 @@ protected:
     WorldEntityContainer* container_ = nullptr;
     std::unique_ptr<EnvironmentOptimizations> environment_;
     std::shared_ptr<EntityWorldViewProvider> templates_ = std::make_shared<EntityWorldViewProvider>();
-    std::shared_ptr<EnvironmentSprites> sprites_ = std::make_shared<EnvironmentSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>();
     EntityWorldViewSpawner views_{[this] { return templates_; },
                                   [this] {
                                       WorldViewContext context;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/ISpriteProvider.h"
 #include "common/SoundType.h"
 #include "field/view/WeaponTypeExtensions.h"
@@ -72,16 +73,6 @@ TEST(WorkerLooksTest, TheNewerLooksPickTheirSkinByLevelBand) {
     }
 }
 
-class NamedSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        return sprite;
-    }
-};
-
 class WorkerViewTest : public platform::engine::testing::EngineTest {
 protected:
     WorkerEntityWorldView& MakeTobrin(bool withNeck, std::size_t skins) {
@@ -98,7 +89,7 @@ protected:
         return *object->GetComponent<WorkerEntityWorldView>();
     }
     using GameObject = platform::engine::GameObject;
-    std::shared_ptr<NamedSprites> sprites_ = std::make_shared<NamedSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>(0.0f);
 };
 
 // The older looks change skin every ten levels and keep the last skin past the list; the newer

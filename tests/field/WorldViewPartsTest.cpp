@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnySprites.h"
 #include "common/Direction.h"
 #include "common/ISpriteProvider.h"
 #include "field/view/DynamiteEntityWorldView.h"
@@ -23,16 +24,6 @@ namespace {
 
 using platform::engine::GameObject;
 
-class PartsSprites final : public common::ISpriteProvider {
-public:
-    bool HasSprite(std::string_view) const override { return true; }
-    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
-        platform::assets::Sprite sprite;
-        sprite.key = std::string(name);
-        return sprite;
-    }
-};
-
 class WorldViewPartsTest : public platform::engine::testing::EngineTest {
 protected:
     template <typename View>
@@ -40,7 +31,7 @@ protected:
         GameObject* object = View::MakeTemplate(data, sprites_).Instantiate(scenes->PersistentScene());
         return *object->GetComponent<View>();
     }
-    std::shared_ptr<PartsSprites> sprites_ = std::make_shared<PartsSprites>();
+    std::shared_ptr<testing::AnySprites> sprites_ = std::make_shared<testing::AnySprites>(0.0f);
 };
 
 // The arrow turns to each of the four sides; anything else is a programming error.

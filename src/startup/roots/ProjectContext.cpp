@@ -360,8 +360,7 @@ void ProjectContext::BuildStartupSequence() {
                       [this] { return ReloadService().IsReloading(); });
               })
         .Progress("GlobalAppConfigsContainer.Initialize",
-                  [this] { return GlobalAppConfigsContainer().Initialize(nullptr); })
-        .Call("OstrelAnalytics.StartSdk", [this] { StartOwnAnalytics(); })
+                  [this] { return InitializeAppConfigsAndOwnAnalytics(); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })

@@ -412,6 +412,9 @@ private:
     // The own analytics client, started with the collector of the application config (none: its
     // events stay on the device), and its end with the application.
     void StartOwnAnalytics();
+    // The application configs, then the own analytics client they name the collector of: the
+    // client starts within that step, as no step of its own stands in the start-up.
+    platform::task::Task<> InitializeAppConfigsAndOwnAnalytics();
     void StopOwnAnalytics();
     void BuildStartupSequence();
     // The HTTP client, the connection check and the game-server client, online when the template

@@ -14,6 +14,11 @@
 
 namespace tobrins::startup {
 
+platform::task::Task<> ProjectContext::InitializeAppConfigsAndOwnAnalytics() {
+    co_await GlobalAppConfigsContainer().Initialize(nullptr);
+    StartOwnAnalytics();
+}
+
 void ProjectContext::StartOwnAnalytics() {
     if (ostrelAnalytics_ != nullptr) {
         return;

@@ -19,28 +19,17 @@ ScaleAnimation::ScaleAnimation(platform::engine::GameObject& view) : view_(view.
 
 void ScaleAnimation::Open(std::function<void()> onComplete) {
     const auto view = view_.lock();
-    if (tween_.IsStopped()) {
-        return;
+    if (view != nullptr && !view->IsDestroyed() && !tween_.IsStopped()) {
+        view->GetTransform().localScale = Vector3::Zero();
     }
-    if (view == nullptr || view->IsDestroyed()) {
-        // Nothing left to animate: the window's end still follows.
-        if (onComplete) {
-            onComplete();
-        }
-        return;
-    }
-    view->GetTransform().localScale = Vector3::Zero();
-    tween_.Run(
-        [&view] {
-            return platform::engine::tween::Tweens::Scale(
-                       platform::engine::tween::LocalScaleOf(view->GetTransform()), Vector3::One(),
-                       tobrins::common::Constants::Animation::WindowOpenDuration)
-                .SetLink(view->OnDestroyAsObservable());
-        },
-        std::move(onComplete));
+    ScaleTo(1.0f, std::move(onComplete));
 }
 
 void ScaleAnimation::Close(std::function<void()> onComplete) {
+    ScaleTo(0.0f, std::move(onComplete));
+}
+
+void ScaleAnimation::ScaleTo(float end, std::function<void()> onComplete) {
     const auto view = view_.lock();
     if (tween_.IsStopped()) {
         return;
@@ -53,9 +42,9 @@ void ScaleAnimation::Close(std::function<void()> onComplete) {
         return;
     }
     tween_.Run(
-        [&view] {
+        [&view, end] {
             return platform::engine::tween::Tweens::Scale(
-                       platform::engine::tween::LocalScaleOf(view->GetTransform()), Vector3::Zero(),
+                       platform::engine::tween::LocalScaleOf(view->GetTransform()), Vector3{end, end, end},
                        tobrins::common::Constants::Animation::WindowOpenDuration)
                 .SetLink(view->OnDestroyAsObservable());
         },

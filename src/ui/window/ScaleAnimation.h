@@ -22,6 +22,9 @@ public:
     void Stop() override { tween_.Stop(); }
 
 private:
+    // Scales the view's local scale to the end on every axis (1 or 0).
+    void ScaleTo(float end, std::function<void()> onComplete);
+
     std::weak_ptr<platform::engine::GameObject> view_;
     WindowTween tween_;
 };

@@ -1,7 +1,5 @@
 // Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): the game scene in a
 // real window, a tobrin dragged with the mouse onto an equal one through the window's event queue.
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -10,62 +8,22 @@
 
 #include <gtest/gtest.h>
 
-// The fixture names the source tree through it.
-#include "support/TestSourceDir.h"
-
 #include "field/Field.h"
 #include "field/Worker.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/IColliderProvider.h"
-#include "platform/backend/GameWindow.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/InputBlocker.h"
-#include "platform/input/InputRouter.h"
-#include "platform/input/PointerDevice.h"
 #include "platform/ui/EventSystem.h"
-#include "startup/roots/RootsTestSupport.h"
+#include "startup/roots/window/GameWindowFixture.h"
 
 namespace tobrins::startup {
 namespace {
 
 using platform::ui::Vector2;
 
-class GameWindowMergeTest : public test_support::RootsFixture {
+class GameWindowMergeTest : public test_support::GameWindowFixture {
 protected:
-    GameWindowMergeTest() {
-        platform::backend::WindowSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        window = platform::backend::GameWindow::Open(settings, pointer, device_, {});
-    }
-
-    ~GameWindowMergeTest() override { scenes->Shutdown(); }
-
-    // A mouse event at a screen point (origin lower-left), as the window's queue has it.
-    void PushMouse(Uint32 type, Vector2 screen) const {
-        SDL_Event event{};
-        event.type = type;
-        const auto x = static_cast<Sint32>(screen.x);
-        const auto y = static_cast<Sint32>(static_cast<float>(window->PixelHeight()) - screen.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
-
-    void Frame() {
-        window->PumpEvents();
-        RunFrames(1);
-    }
-
     // The screen point over the centre of a cell, in whole pixels as the window's mouse events are.
     Vector2 ScreenOfCell(common::Int2 cell) const {
         const auto screen = Game()->CameraService().WorldPositionToScreenPoint(
@@ -91,11 +49,6 @@ protected:
         }
         return false;
     }
-
-    platform::input::PointerDevice pointer;
-    platform::input::InputBlocker blocker;
-    platform::input::InputRouter router{pointer, blocker};
-    std::unique_ptr<platform::backend::GameWindow> window;
 };
 
 TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
