@@ -324,6 +324,15 @@ def rock_with(colour, label):
     return canvas
 
 
+def loose_resource(colour, label):
+    """A resource lying on its cell once its rock is dug: the find without the rock around it."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.polygon([(32, 12), (50, 32), (32, 52), (14, 32)], shade(colour, 0.6))
+    canvas.polygon([(32, 16), (46, 32), (32, 48), (18, 32)], colour)
+    canvas.text(label, 32, 58, 1)
+    return canvas
+
+
 def chest(colour, size=SIZE):
     canvas = Canvas(size, size)
     u = size / 64
@@ -544,6 +553,7 @@ def field_sprites():
         sprites[f"field.rock.level_{level}"] = rock(level)
     for resource, colour in IN_ROCK.items():
         sprites[f"field.rock_with.{resource}"] = rock_with(colour, resource.upper())
+        sprites[f"field.resource.{resource}"] = loose_resource(colour, resource.upper())
     for look, colour in CHEST_LOOKS.items():
         sprites[f"field.rock_with.chest.{look}"] = rock_with_chest(colour)
     for number, kind in enumerate(SHAFT_TYPES, start=1):

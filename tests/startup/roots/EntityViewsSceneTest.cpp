@@ -2,16 +2,24 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RootsTestSupport.h"
 #include "common/ISpriteProvider.h"
 #include "common/ShaftType.h"
 #include "field/Cannon.h"
+#include "field/Coin.h"
+#include "field/Crown.h"
+#include "field/Crystal.h"
 #include "field/Decoration.h"
 #include "field/DecorationType.h"
+#include "field/Elixir.h"
 #include "field/Field.h"
 #include "field/Gate.h"
+#include "field/Gem.h"
 #include "field/GemInRock.h"
+#include "field/Key.h"
 #include "field/Portal.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
@@ -112,6 +120,43 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     EXPECT_GT(cells->CellCount(), 0u);
 
     EXPECT_FALSE(game.UIBlockerService().IsBlocked());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// A rock's find lies on its cell once dug: each kind has its picture in the default content, so no
+// drop shows an empty cell or logs a missing picture.
+TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    GameContext& game = *Game();
+    const auto sprites = game.AddressablesService().SpriteProvider();
+    ASSERT_NE(sprites, nullptr);
+    const std::vector<std::pair<const char*, std::shared_ptr<field::Entity>>> kinds{
+        {"coin", std::make_shared<field::Coin>()},     {"gem", std::make_shared<field::Gem>()},
+        {"key", std::make_shared<field::Key>()},       {"crown", std::make_shared<field::Crown>()},
+        {"elixir", std::make_shared<field::Elixir>()}, {"crystal", std::make_shared<field::Crystal>()},
+    };
+    std::vector<common::Int2> free;
+    for (std::int32_t y = 0; y < game.Field().GridSize().y && free.size() < kinds.size(); ++y) {
+        for (std::int32_t x = 0; x < game.Field().GridSize().x && free.size() < kinds.size(); ++x) {
+            if (game.Field().IsFree({x, y})) {
+                free.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_EQ(free.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].first);
+        const auto& resource = kinds[i].second;
+        resource->SetGridPosition(free[i]);
+        resource->SetCells({free[i]});
+        ASSERT_TRUE(game.Field().AddToField(resource));
+        RunFrames(1);
+        const auto view = game.EntityWorldViewSpawner().Get<field::view::EntityWorldView>(*resource);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->SpriteName().empty());
+        EXPECT_TRUE(sprites->HasSprite(view->SpriteName())) << view->SpriteName();
+    }
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
