@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "field/Entity.h"
 #include "platform/ui/Vector2.h"
@@ -44,7 +45,13 @@ private:
 
     template <typename T>
     static bool Is(const Entity& entity) {
-        return dynamic_cast<const T*>(&entity) != nullptr;
+        // Every entity is an entity; the cast of a reference's address to its own type is a null
+        // check an optimising compiler warns about.
+        if constexpr (std::is_same_v<T, Entity>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&entity) != nullptr;
+        }
     }
 
     std::shared_ptr<Entity> PickWithPriority(platform::ui::Vector2 screenPosition, Kind kind,

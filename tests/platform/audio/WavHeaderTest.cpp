@@ -17,7 +17,11 @@ void Put32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
 }
 
 void PutTag(std::vector<std::uint8_t>& bytes, const char* tag) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    // One byte at a time: GCC 12's optimiser takes a range insert into an empty vector for an
+    // overflow and warns.
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
 }
 
 // A 16-bit mono file at the rate, with an odd-sized chunk the reader must step over.
