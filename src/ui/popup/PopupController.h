@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -69,8 +70,14 @@ public:
     // The first open popup, in opening order, that is a T (derived classes count).
     template <typename T>
     bool TryGetPopupOfType(T*& popup) const {
-        popup = dynamic_cast<T*>(
-            FirstOpen([](BasePopupProvider& view) { return dynamic_cast<T*>(&view) != nullptr; }));
+        popup = dynamic_cast<T*>(FirstOpen([](BasePopupProvider& view) {
+            // Any popup is a popup: the cast to its own type is a null check the optimiser warns about.
+            if constexpr (std::is_same_v<T, BasePopupProvider>) {
+                return true;
+            } else {
+                return dynamic_cast<T*>(&view) != nullptr;
+            }
+        }));
         return popup != nullptr;
     }
     template <typename T>
