@@ -6,12 +6,16 @@
 #include "platform/ui/Text.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
+#include "ui/tooltip/Tooltip.h"
+#include "ui/tooltip/TooltipTransform.h"
 
 namespace tobrins::ui::common {
 
 TextWithIconProvider& TextWithIconProvider::Build(platform::engine::GameObject& parent, const char* name) {
     platform::engine::GameObject& root = parts::Child(parent, name, {0.0f, 0.0f}, {260.0f, 56.0f});
-    parts::Child(root, "Icon", {-100.0f, 0.0f}, {48.0f, 48.0f}).AddComponent<platform::ui::Image>();
+    platform::engine::GameObject& icon = parts::Child(root, "Icon", {-100.0f, 0.0f}, {48.0f, 48.0f});
+    icon.AddComponent<platform::ui::Image>();
+    icon.AddComponent<tooltip::TooltipTransform>();
     platform::engine::GameObject& text = parts::Child(root, "Text", {30.0f, 0.0f}, {190.0f, 48.0f});
     text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     text.AddComponent<tobrins::common::UILocale>().Token = "ProgressBar_Count";
@@ -33,6 +37,12 @@ void TextWithIconProvider::Bind() const {
     locale_ = parts::ComponentAt<tobrins::common::UILocale>(Owner(), "Text");
     text_ = parts::ComponentAt<platform::ui::Text>(Owner(), "Text");
     icon_ = parts::ComponentAt<platform::ui::Image>(Owner(), "Icon");
+    tooltip_.Reset(Owner().GetComponentInChildren<tooltip::Tooltip>(true));
+}
+
+tooltip::Tooltip* TextWithIconProvider::Tooltip() const {
+    Bind();
+    return tooltip_.Get();
 }
 
 tobrins::common::UILocale* TextWithIconProvider::Locale() const {
@@ -61,6 +71,12 @@ void TextWithIconProvider::SetValue(const ViewData& value) {
     if (auto* locale = locale_.Get()) {
         locale->SetParams({tobrins::common::BigIntExtensions::ToReadable(value.Current),
                            tobrins::common::BigIntExtensions::ToReadable(value.Target)});
+    }
+    if (auto* tip = tooltip_.Get()) {
+        tip->SetResource(value.Resource);
+        tip->SetType(enough               ? tooltip::TooltipType::Name
+                     : value.IsWizardCard ? tooltip::TooltipType::SourceWizardCard
+                                          : tooltip::TooltipType::Source);
     }
 }
 

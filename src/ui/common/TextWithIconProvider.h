@@ -17,10 +17,16 @@ class Image;
 class Text;
 }  // namespace tobrins::platform::ui
 
+namespace tobrins::ui::tooltip {
+class Tooltip;
+}
+
 namespace tobrins::ui::common {
 
 // A cost or requirement: "current / target" beside a resource icon, coloured by whether the
-// current amount reaches the target. Parts: "Text" (a two-parameter key on a text) and "Icon".
+// current amount reaches the target. Parts: "Text" (a two-parameter key on a text), "Icon" and the
+// tooltip on the icon, which names the resource once there is enough and tells where it comes from
+// while there is not.
 class TextWithIconProvider : public platform::engine::Behaviour {
 public:
     struct ViewData {
@@ -40,6 +46,7 @@ public:
     // The icon by sprite name.
     void SetIcon(const std::string& sprite);
     tobrins::common::UILocale* Locale() const;
+    tooltip::Tooltip* Tooltip() const;
 
     // Set in the template.
     platform::ui::Color NotEnough{0.9f, 0.25f, 0.2f, 1.0f};
@@ -52,6 +59,7 @@ private:
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> locale_;
     mutable platform::ui::ComponentRef<platform::ui::Text> text_;
     mutable platform::ui::ComponentRef<platform::ui::Image> icon_;
+    mutable platform::ui::ComponentRef<tooltip::Tooltip> tooltip_;
 };
 
 }  // namespace tobrins::ui::common

@@ -6,6 +6,8 @@
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/popup/panels/PanelParts.h"
+#include "ui/tooltip/Tooltip.h"
+#include "ui/tooltip/TooltipTransform.h"
 
 namespace tobrins::ui::popup::panels {
 
@@ -17,8 +19,10 @@ ParameterWithLevelPanel& ParameterWithLevelPanel::Build(platform::engine::GameOb
     parts::LocaleText(content, "NextLevel", 150.0f, -50.0f);
     platform::engine::GameObject& reward =
         common::parts::Child(content, "RewardRoot", {0.0f, -90.0f}, {240.0f, 48.0f});
-    common::parts::Child(reward, "RewardIcon", {-60.0f, 0.0f}, {40.0f, 40.0f})
-        .AddComponent<platform::ui::Image>();
+    platform::engine::GameObject& icon =
+        common::parts::Child(reward, "RewardIcon", {-60.0f, 0.0f}, {40.0f, 40.0f});
+    icon.AddComponent<platform::ui::Image>();
+    icon.AddComponent<tooltip::TooltipTransform>();
     parts::LocaleText(reward, "Reward", 40.0f, 0.0f);
     return root.AddComponent<ParameterWithLevelPanel>();
 }
@@ -42,6 +46,11 @@ void ParameterWithLevelPanel::SetValue(const ViewData& value) {
     if (auto text =
             common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "Root/RewardRoot/Reward")) {
         text->SetParams({tobrins::common::BigIntExtensions::ToReadable(value.Reward)});
+    }
+    if (platform::engine::GameObject* reward = Owner().FindChild("Root/RewardRoot")) {
+        if (auto* tip = reward->GetComponentInChildren<tooltip::Tooltip>(true)) {
+            tip->SetResource(value.RewardType);
+        }
     }
 }
 

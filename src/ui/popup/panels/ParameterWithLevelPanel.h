@@ -12,7 +12,7 @@ namespace tobrins::ui::popup::panels {
 
 // A parameter panel with the levels before and after the upgrade and the reward the upgrade
 // gives. Extra parts under "Root": "CurrentLevel", "NextLevel" and "RewardRoot" holding
-// "RewardIcon" and "Reward".
+// "RewardIcon" and "Reward", with the tooltip on the reward naming its resource.
 class ParameterWithLevelPanel : public ParameterPanel {
 public:
     struct ViewData : ParameterPanel::ViewData {
