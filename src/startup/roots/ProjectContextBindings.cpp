@@ -1,5 +1,6 @@
 #include "startup/roots/ProjectContext.h"
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
 #include "common/IScheduler.h"
+#include "common/ISpriteProvider.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
@@ -66,6 +68,7 @@
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
@@ -106,6 +109,19 @@ void ProjectContext::InitializeBindings() {
     addressablesConfigsService_ = std::make_unique<state::AddressablesConfigsService>();
     addressablesService_ = std::make_unique<state::AddressablesService>(template_.GlobalAddressables,
                                                                         AddressablesConfigsService());
+    // Interface icons come from the loaded mode's sprites; a failed sprite pack (logged by its
+    // load) leaves them without.
+    ui::common::ImageExtensions::SetSpriteSource([]() -> std::shared_ptr<const common::ISpriteProvider> {
+        const state::AddressablesService* service = state::AddressablesService::Instance();
+        if (service == nullptr) {
+            return nullptr;
+        }
+        try {
+            return service->SpriteProvider();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    });
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
