@@ -10,6 +10,7 @@
 #include "config/RewardViewInfoService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/balloons/InfoButtonBalloon.h"
@@ -43,7 +44,7 @@ protected:
 };
 
 // A feature window put together from the shared widgets: a header, a countdown, a progress bar,
-// page controls and a row of rewards.
+// page controls, an information button and a row of rewards.
 class WidgetsSampleWindow final : public BaseWindow {
 public:
     static constexpr std::string_view ViewType = "WidgetsSampleWindow";
@@ -56,6 +57,14 @@ public:
         TimeView::Build(root, "Timer");
         common::ProgressBar::Build(root, "Progress");
         common::PaginationControls::Build(root, "Pages");
+        GameObject& info = root.CreateChild("Info");
+        GameObject& infoButton = info.CreateChild("Button");
+        auto& infoImage = infoButton.AddComponent<platform::ui::Image>();
+        auto& button = infoButton.AddComponent<platform::ui::Button>();
+        button.SetTargetGraphic(&infoImage);
+        auto& balloon = info.AddComponent<balloons::InfoButtonBalloon>();
+        balloon.SetParts({&info, &button, &infoButton});
+        balloon.SetInfoToken("Describe");
         GameObject& rewards = root.CreateChild("Rewards");
         for (int index = 0; index < Rewards; ++index) {
             popup::panels::BasicRewardView::Build(rewards, ("Reward" + std::to_string(index)).c_str());
@@ -146,6 +155,7 @@ TEST_F(WindowWidgetsTest, ASampleWindowShowsTheSharedWidgets) {
     window->Widget<common::ProgressBar>("Progress").SetValue(3, 4);
     auto& pages = window->Widget<common::PaginationControls>("Pages");
     pages.SetValue({true, 2, 0});
+    window->Widget<balloons::InfoButtonBalloon>("Info").SetValue({false, {"gold"}});
     const std::vector<config::RewardViewInfoService::ViewData> rewards{
         {config::UniversalRewardType::Coin, platform::numeric::BigInteger(500), "Coins", "main_coins",
          std::nullopt, ""},
@@ -171,6 +181,7 @@ TEST_F(WindowWidgetsTest, ASampleWindowShowsTheSharedWidgets) {
     EXPECT_EQ(Shown(root, "Rewards/Reward1/AmountRoot/Amount"), "Lv. 4");
     EXPECT_TRUE(Active(root, "Rewards/Reward2/ChestRoot"));
     EXPECT_FALSE(Active(root, "Rewards/Reward2/AmountRoot"));
+    EXPECT_FALSE(Active(root, "Info"));
 
     std::vector<WindowCloseReason> closed;
     auto subscription =
