@@ -31,17 +31,17 @@ using platform::engine::GameObject;
 
 // The doubled-income popup offers a break from ads even while one runs, since doubling its
 // income is what an ad would give there.
-constexpr std::string_view kDoubledIncomePopup = "AdsDoubledIncomePopupProvider";
+constexpr std::string_view kBannerDoubledIncomePopup = "AdsDoubledIncomePopupProvider";
 
 bool IsExactlyDoubledIncomePopup(const platform::engine::Behaviour& view) {
     const std::string name = platform::engine::TypeNameOf(typeid(view));
     const std::size_t scope = name.rfind("::");
     const std::string_view unqualified =
         scope == std::string::npos ? std::string_view(name) : std::string_view(name).substr(scope + 2);
-    return unqualified == kDoubledIncomePopup;
+    return unqualified == kBannerDoubledIncomePopup;
 }
 
-bool IsAlive(const std::weak_ptr<GameObject>& object) {
+bool IsBannerAlive(const std::weak_ptr<GameObject>& object) {
     const auto alive = object.lock();
     return alive != nullptr && !alive->IsDestroyed();
 }
@@ -162,7 +162,7 @@ void BannerController::SetActiveTemporaryBanner(const std::shared_ptr<Slot>& slo
     const std::weak_ptr<GameObject> bannerObject = object->Weak();
     secondTicker_.SecondPassedStream()
         .Subscribe([this, slot, bannerObject, banner](const platform::reactive::Unit&) {
-            if (!IsAlive(bannerObject)) {
+            if (!IsBannerAlive(bannerObject)) {
                 return;
             }
             banner->UpdateTime();
@@ -188,7 +188,7 @@ void BannerController::SetTemporaryNoAdsPromotion(const std::shared_ptr<Slot>& s
     const std::weak_ptr<GameObject> bannerObject = object->Weak();
     banner->BuyButtonClicked()
         .Subscribe([this, bannerObject](const tobrins::promotions::PromotionViewData& data) {
-            if (IsAlive(bannerObject)) {
+            if (IsBannerAlive(bannerObject)) {
                 promotionsViewService_.ShowPromotionPopup(data.PromotionId, "SetTemporaryNoAdsPromotion",
                                                           __FILE__);
             }
@@ -197,7 +197,7 @@ void BannerController::SetTemporaryNoAdsPromotion(const std::shared_ptr<Slot>& s
     promotionsController_.DataChanged()
         .Subscribe([this, slot, bannerObject](const platform::reactive::Unit&) {
             // A banner already replaced waits for the end of the frame to go; it refills nothing.
-            if (IsAlive(bannerObject)) {
+            if (IsBannerAlive(bannerObject)) {
                 Refill(slot);
             }
         })
@@ -216,7 +216,7 @@ void BannerController::SetPermanentNoAdsPromotion(const std::shared_ptr<Slot>& s
     const std::weak_ptr<GameObject> bannerObject = object->Weak();
     banner->BuyButtonClicked()
         .Subscribe([this, bannerObject](const tobrins::promotions::PromotionViewData& data) {
-            if (IsAlive(bannerObject)) {
+            if (IsBannerAlive(bannerObject)) {
                 promotionsViewService_.ShowPromotionPopup(data.PromotionId, "SetPermanentNoAdsPromotion",
                                                           __FILE__);
             }
@@ -224,7 +224,7 @@ void BannerController::SetPermanentNoAdsPromotion(const std::shared_ptr<Slot>& s
         .AddTo(*object);
     promotionsController_.DataChanged()
         .Subscribe([this, slot, bannerObject](const platform::reactive::Unit&) {
-            if (!IsAlive(bannerObject)) {
+            if (!IsBannerAlive(bannerObject)) {
                 return;
             }
             std::string stillActive;

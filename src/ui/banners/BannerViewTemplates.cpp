@@ -47,7 +47,7 @@ tobrins::common::UILocale& BannerText(GameObject& parent, const char* name, plat
     return locale;
 }
 
-platform::ui::Button& BuyButton(GameObject& parent) {
+platform::ui::Button& BannerBuyButton(GameObject& parent) {
     GameObject& child = BannerChild(parent, "BuyButton", {0.72f, 0.15f}, {0.96f, 0.85f});
     auto& background = child.AddComponent<platform::ui::Image>();
     auto& button = child.AddComponent<platform::ui::Button>();
@@ -77,7 +77,7 @@ void BannerViewTemplates::BuildPermanentNoAdsBanner(GameObject& root) {
     GameObject& disabledIcon = BannerChild(root, "DisabledIcon", {0.45f, 0.2f}, {0.55f, 0.8f});
     disabledIcon.AddComponent<platform::ui::Image>();
     disabledIcon.SetActive(false);
-    auto& button = BuyButton(root);
+    auto& button = BannerBuyButton(root);
     auto& banner = root.AddComponent<PermanentNoAdsBanner>();
     banner.SetPromotionParts({&title, &button});
     banner.SetParts({&group, &disabledBackground, &disabledIcon, &button});
@@ -106,7 +106,7 @@ void BannerViewTemplates::BuildTemporaryNoAdsBanner(GameObject& root) {
         parts.DailyIcons.push_back(&icon.AddComponent<platform::ui::Image>());
         parts.DailyLocales.push_back(&BannerText(daily, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}, "SimpleText"));
     }
-    auto& button = BuyButton(root);
+    auto& button = BannerBuyButton(root);
     auto& banner = root.AddComponent<TemporaryNoAdsBanner>();
     banner.SetPromotionParts({&title, &button});
     banner.SetParts(parts);
