@@ -16,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsViewService.h"
@@ -436,6 +437,23 @@ TEST_F(BannersTest, AChangeOfThePromotionsRefillsATemporaryOfferOnceAndOnlyHides
     promotions_.Change();
     EXPECT_FALSE(slot.ActiveSelf());
     EXPECT_EQ(promotionViews_.modelsAsked, 4);
+}
+
+TEST_F(BannersTest, APermanentOfferThatIsNotAvailableShowsFadedWithItsButtonOff) {
+    promotions_.permanentOffer = "perm";
+    GameObject& slot = ShowSlot<BannerSlotPopup>();
+    auto* banner = BannerIn<PermanentNoAdsBanner>(slot);
+    ASSERT_NE(banner, nullptr);
+    GameObject& root = banner->Owner();
+    auto& button = *root.FindChild("BuyButton")->GetComponent<platform::ui::Button>();
+    for (const bool available : {false, true}) {
+        SCOPED_TRACE(available);
+        banner->SetState(available);
+        EXPECT_EQ(root.GetComponent<platform::ui::CanvasGroup>()->Alpha(), available ? 1.0f : 0.1f);
+        EXPECT_EQ(button.IsInteractable(), available);
+        EXPECT_EQ(root.FindChild("DisabledBackground")->ActiveSelf(), !available);
+        EXPECT_EQ(root.FindChild("DisabledIcon")->ActiveSelf(), !available);
+    }
 }
 
 // A view with a no-ads button.
