@@ -2,6 +2,7 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/assets/DataAsset.h"
@@ -9,15 +10,28 @@
 
 namespace tobrins::ui::common {
 
-// The shared UI view templates. Its contents are the UI framework's; the asset layer only loads it
-// and hands it out.
+// The shared UI view templates, by the keys the interface's template registry knows them under.
+// Its contents are the UI framework's; the asset layer only loads it and hands it out.
 class UIViewTemplateProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "UIViewTemplateProvider";
 
+    // The speech balloon every balloon of the game is made from.
+    std::string Balloon;
+    // The no-ads banners put into the banner slots of popups and windows.
+    std::string PermanentNoAdsBanner;
+    std::string TemporaryNoAdsBanner;
+    std::string TemporaryNoAdsBanner_Active;
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
-        type.Name("UIViewTemplateProvider").Base<platform::assets::DataAsset>();
+        using P = UIViewTemplateProvider;
+        type.Name("UIViewTemplateProvider")
+            .template Base<platform::assets::DataAsset>()
+            .Field("Balloon", &P::Balloon)
+            .Field("PermanentNoAdsBanner", &P::PermanentNoAdsBanner)
+            .Field("TemporaryNoAdsBanner", &P::TemporaryNoAdsBanner)
+            .Field("TemporaryNoAdsBanner_Active", &P::TemporaryNoAdsBanner_Active);
     }
 };
 
