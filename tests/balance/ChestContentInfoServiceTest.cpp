@@ -524,6 +524,50 @@ TEST_F(ChestContentInfoServiceTest, OlderBalancesPickEachCommonCardOnItsOwn) {
         << "the card histories are not used";
 }
 
+// Copies of one rarity rolled together are copies of one card; only the uncommon and rare picks are
+// remembered, once per pick.
+TEST_F(ChestContentInfoServiceTest, CardsOfOneRarityInARollAreCopiesOfOneCard) {
+    struct Case {
+        const char* name;
+        RarityType rarity;
+        std::int32_t uncommonHistory;
+        std::int32_t rareHistory;
+    };
+    for (const Case& test :
+         {Case{"uncommon", RarityType::Uncommon, 1, 0}, Case{"rare", RarityType::Rare, 0, 1}}) {
+        SCOPED_TRACE(test.name);
+        // A new config: a chest keeps the drop chances it first made of its weights.
+        ChestConfig chest = BaseChest("wooden_chest");
+        chest.RarityWeights = {
+            {RarityType::Common, "0.0"}, {RarityType::Uncommon, "0.0"}, {RarityType::Rare, "0.0"}};
+        chest.RarityWeights.insert_or_assign(test.rarity, "1.0");
+        ClearHistory();
+        Service();
+        userdata::HistoryData<RarityType> rarities;
+        const std::vector<std::string> ids = randomCards_->GetRandomCards(3, rarities, chest, 1, {});
+        ASSERT_EQ(ids.size(), 3u);
+        EXPECT_EQ(ids, std::vector<std::string>(3, ids.front()));
+        EXPECT_EQ(RarityOf(ids.front()), test.rarity);
+        EXPECT_EQ(rarities.Values, std::vector<RarityType>(3, test.rarity));
+        const ChestHistoryData& history = UserData().ChestHistory().ReadOnly().Data();
+        EXPECT_EQ(history.RandomUncommonRunesDropHistory.Length(), test.uncommonHistory);
+        EXPECT_EQ(history.RandomRareRunesDropHistory.Length(), test.rareHistory);
+    }
+
+    // Groups count copies per card, picked uniformly, with no card history.
+    config::CardDropChances chances(
+        {{RarityType::Common, "1.0"}, {RarityType::Uncommon, "0.0"}, {RarityType::Rare, "0.0"}});
+    userdata::HistoryData<RarityType> rarities;
+    ClearHistory();
+    std::int32_t copies = 0;
+    for (const auto& [id, count] : randomCards_->GetRandomCardsGroups(4, chances, rarities)) {
+        EXPECT_EQ(RarityOf(id), RarityType::Common);
+        copies += count;
+    }
+    EXPECT_EQ(copies, 4);
+    EXPECT_EQ(UserData().ChestHistory().ReadOnly().Data().RandomCommonRunesDropHistory.Length(), 0);
+}
+
 // The rows are built from the state alone.
 TEST(ChestContentRowsTest, RowsListWhatTheStateHolds) {
     ChestState state;
