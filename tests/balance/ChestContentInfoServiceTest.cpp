@@ -241,6 +241,18 @@ TEST_F(ChestContentInfoServiceTest, RollsFollowTheirWeightsAndHistories) {
                     RarityOf(rewards.Cards.begin()->first) == RarityType::Uncommon;
          },
          0.01, 0.0015},
+        // At a level whose bonus-level formulas were issued, the maximum elixir is halved on half
+        // the openings (weight 0.5 of the decrease modifier 0.5): only those give less than 100.
+        {"elixir cut by the magic dust modifier",
+         [this](ChestConfig& chest) {
+             chest.MinElixirFormula = "bi(100)";
+             chest.MaxElixirFormula = "bi(100)";
+             configs_.ShaftBonusLevelMagicDustFormulas.FormulasMagicDustFromChestDecreasingWeights = {0.9F,
+                                                                                                      0.5F};
+             configs_.ShaftBonusLevelMagicDustFormulas.DecreaseModifier = 0.5F;
+             UserData().Resource().ReadWrite().IssuedElixirBonusLevelFormulasIndex.insert_or_assign(0, 1);
+         },
+         false, 10, [](const ChestRewards& rewards) { return rewards.Elixirs < 100; }, 0.5, 0.03},
     };
     // One card an opening: no bonus card on top.
     SetChestBonus(0);
@@ -457,6 +469,43 @@ TEST_F(ChestContentInfoServiceTest, CrownsComeOnlyFromTheEventsChestFormulas) {
     Chest().TotalCardsFormula = "0";
     EXPECT_EQ(Service().GetCrownsCount("wooden_chest"), 0) << "the main game has no crown formulas";
     EXPECT_EQ(Service().GetRewards("wooden_chest").Crowns, 0);
+}
+
+// The crown formula of an event chest answers the number its text reads.
+class NumberCrowns final : public IEventChestFormulaInfo {
+public:
+    AmountFunction ParseCrownFormula(const std::string& formula) const override {
+        const platform::numeric::BigInteger crowns = platform::numeric::BigInteger::Parse(formula);
+        return [crowns] { return crowns; };
+    }
+};
+
+TEST_F(ChestContentInfoServiceTest, InALiveEventAChestGivesTheCrownsOfItsEventEntry) {
+    eventCrowns_ = std::make_unique<NumberCrowns>();
+    struct Case {
+        const char* name;
+        std::shared_ptr<config::EventChestsConfig> chests;
+        std::int64_t crowns;
+    };
+    const auto withEntry = [](std::string id, std::string formula) {
+        auto chests = std::make_shared<config::EventChestsConfig>();
+        config::EventChestConfig entry;
+        entry.CrownFormula = std::move(formula);
+        chests->insert_or_assign(std::move(id), entry);
+        return chests;
+    };
+    for (const Case& test : {Case{"the chest's entry", withEntry("wooden_chest", "5"), 5},
+                             Case{"no entry for the chest", withEntry("royal_chest", "8"), 0},
+                             Case{"no event chests loaded", nullptr, 0}}) {
+        SCOPED_TRACE(test.name);
+        eventChests_ = test.chests;
+        EXPECT_EQ(Service().GetCrownsCount("wooden_chest"), test.crowns);
+        const ChestRewards rewards = Service().GetRewards("wooden_chest");
+        EXPECT_EQ(rewards.Crowns, test.crowns);
+        ASSERT_TRUE(rewards.BonusRewards.has_value());
+        EXPECT_EQ(rewards.BonusRewards->Crowns, 0) << "crowns carry no bonus share";
+        EXPECT_EQ(Service().GetChestState("wooden_chest").Crowns, test.crowns);
+    }
 }
 
 // The common cards of one roll spread over the kinds the slot formulas give; the kinds come in
