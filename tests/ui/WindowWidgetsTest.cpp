@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/balloons/InfoButtonBalloon.h"
 #include "ui/common/PaginationControls.h"
