@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -143,6 +144,11 @@ void DrawList::VisitUi(const engine::GameObject& object, UiState state, std::uin
         if (const auto* image = object.GetComponent<ui::Image>(); image != nullptr && image->Enabled()) {
             item.kind = DrawKind::Image;
             item.image = image;
+            ui_.push_back(UiEntry{item, state.canvas->EffectiveSortingOrder(), root, depth});
+        } else if (const auto* mesh = object.GetComponent<ui::MeshGraphic>();
+                   mesh != nullptr && mesh->Enabled()) {
+            item.kind = DrawKind::Mesh;
+            item.mesh = mesh;
             ui_.push_back(UiEntry{item, state.canvas->EffectiveSortingOrder(), root, depth});
         } else if (const auto* text = object.GetComponent<ui::Text>(); text != nullptr && text->Enabled()) {
             item.kind = DrawKind::Text;

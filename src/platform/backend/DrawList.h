@@ -14,6 +14,7 @@ class Scene;
 
 namespace tobrins::platform::ui {
 class Image;
+class MeshGraphic;
 class Text;
 }  // namespace tobrins::platform::ui
 
@@ -26,7 +27,7 @@ class SpriteRenderer;
 
 namespace tobrins::platform::backend {
 
-enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Text };
+enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Mesh, Text };
 
 // One thing to draw, with what the tree above it adds: the camera it is seen through (world
 // items), the combined canvas-group alpha and the screen rectangle masks clip it to (UI items).
@@ -37,6 +38,7 @@ struct DrawItem {
     const world::SpriteBatch* batch = nullptr;
     const world::ParticleSystem* particles = nullptr;
     const ui::Image* image = nullptr;
+    const ui::MeshGraphic* mesh = nullptr;
     const ui::Text* text = nullptr;
     float alpha = 1.0f;
     // Screen pixels, origin at the lower-left corner.

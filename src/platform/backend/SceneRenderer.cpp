@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
@@ -101,6 +102,9 @@ void SceneRenderer::Draw(const DrawList& list) {
                 break;
             case DrawKind::Image:
                 DrawImage(item);
+                break;
+            case DrawKind::Mesh:
+                DrawMesh(item);
                 break;
             case DrawKind::Text:
                 DrawText(item);
@@ -302,6 +306,46 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
                                quad.destination.height};
         copier_.Copy(*picture, &source, target, 0, tint);
     }
+}
+
+void SceneRenderer::DrawMesh(const DrawItem& item) {
+    const ui::MeshGraphic& graphic = *item.mesh;
+    const ui::Mesh& mesh = graphic.GetMesh();
+    if (mesh.vertices.empty() || mesh.indices.empty()) {
+        return;
+    }
+    const float height = static_cast<float>(screenHeight_);
+    const auto& sprite = graphic.ActiveSprite();
+    SDL_Texture* texture = nullptr;
+    if (sprite && !sprite->key.empty()) {
+        const SpriteTextureCache::Picture* picture = textures_.Find(sprite->key);
+        if (picture == nullptr) {
+            const ui::Rect rect = graphic.GetRectTransform().ScreenRect();
+            DrawPlaceholder(rect.x, height - rect.YMax(), rect.width, rect.height,
+                            graphic.GetColor().a * item.alpha);
+            return;
+        }
+        texture = picture->texture;
+    }
+    const ui::ScreenMapping toScreen = graphic.GetRectTransform().LocalToScreen();
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const ui::MeshVertex& vertex : mesh.vertices) {
+        const ui::Vector2 screen = toScreen.Apply({vertex.position.x, vertex.position.y});
+        ui::Color color = vertex.color;
+        color.a *= item.alpha;
+        vertices.push_back(SDL_Vertex{SDL_FPoint{screen.x, height - screen.y}, ToSdl(color),
+                                      SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
+    }
+    if (texture != nullptr) {
+        // The vertex colours tint already.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    // SDL refuses indices outside the vertices, so a faulty mesh draws nothing rather than reading
+    // past them.
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
 void SceneRenderer::DrawText(const DrawItem& item) {

@@ -145,11 +145,14 @@ float SlicedFilledImage::PreferredHeight() const {
     return sprite.has_value() ? (sprite->border.bottom + sprite->border.top) / PixelsPerUnit() : 0.0f;
 }
 
-const SlicedFilledImage::Mesh& SlicedFilledImage::GetMesh() {
+const SlicedFilledImage::Mesh& SlicedFilledImage::GetMesh() const {
     const platform::ui::Rect rect = GetRectTransform().LocalRect();
-    if (meshDirty_ || rect != meshRect_) {
+    // The colour is set on the graphic, which does not tell its subclasses: it is compared here.
+    const platform::ui::Color color = GetColor();
+    if (meshDirty_ || rect != meshRect_ || color != meshColor_) {
         PopulateMesh(mesh_);
         meshRect_ = rect;
+        meshColor_ = color;
         meshDirty_ = false;
     }
     return mesh_;

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/engine/Vector3.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Vector2.h"
 
@@ -17,21 +15,13 @@ namespace tobrins::ui::common {
 
 // A nine-sliced picture (corners unscaled, edges and centre stretched) drawn only in part, from
 // one side, by a fill amount: the progress bars of the HUD and of popups. It builds its own mesh
-// whenever a setting that changes the picture changed.
-class SlicedFilledImage : public platform::ui::Graphic, public platform::ui::ILayoutElement {
+// whenever a setting that changes the picture changed, which the backend draws.
+class SlicedFilledImage : public platform::ui::MeshGraphic, public platform::ui::ILayoutElement {
 public:
     enum class FillDirection : std::int32_t { Right = 0, Left = 1, Up = 2, Down = 3 };
 
-    struct Vertex {
-        platform::engine::Vector3 position;
-        platform::ui::Color color;
-        platform::ui::Vector2 uv;
-    };
-    // Triangles as triples of vertex indices.
-    struct Mesh {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-    };
+    using Vertex = platform::ui::MeshVertex;
+    using Mesh = platform::ui::Mesh;
 
     SlicedFilledImage() = default;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
@@ -41,7 +31,7 @@ public:
     const std::optional<platform::assets::Sprite>& OverrideSprite() const { return overrideSprite_; }
     void SetOverrideSprite(std::optional<platform::assets::Sprite> sprite);
     // The override sprite when set, else the sprite.
-    const std::optional<platform::assets::Sprite>& ActiveSprite() const;
+    const std::optional<platform::assets::Sprite>& ActiveSprite() const override;
 
     FillDirection GetFillDirection() const { return fillDirection_; }
     void SetFillDirection(FillDirection direction);
@@ -61,8 +51,8 @@ public:
     // Below or at 0 every point of the rectangle takes hits; above 1 none does.
     float AlphaHitTestMinimumThreshold = 0.0f;
 
-    // The mesh for the current settings and rectangle, rebuilt when a setting changed it.
-    const Mesh& GetMesh();
+    // The mesh for the current settings, rectangle and colour, rebuilt when one of them changed.
+    const Mesh& GetMesh() const override;
     // Builds the mesh into `mesh`, whatever was there before.
     void PopulateMesh(Mesh& mesh) const;
 
@@ -90,10 +80,12 @@ private:
     float pixelsPerUnitMultiplier_ = 1.0f;
     std::optional<platform::assets::Sprite> overrideSprite_;
 
-    Mesh mesh_;
-    bool meshDirty_ = true;
-    // The rectangle the mesh was built for: a new one needs a new mesh too.
-    platform::ui::Rect meshRect_;
+    // Built when read: the backend reads it while drawing, through a const graphic.
+    mutable Mesh mesh_;
+    mutable bool meshDirty_ = true;
+    // The rectangle and colour the mesh was built for: new ones need a new mesh too.
+    mutable platform::ui::Rect meshRect_;
+    mutable platform::ui::Color meshColor_;
 };
 
 }  // namespace tobrins::ui::common
