@@ -1,6 +1,7 @@
-// The catch-up of thirty days away on the default level, as a return from the background runs it:
-// the time away is measured, the visit stamped, the tobrins dig for that time, the automated shaft's
-// income is offered and the free tobrins due arrive, all within the one call of the return.
+// The catch-up of thirty days away on the default pack's first and second level, as a return from
+// the background runs it: the time away is measured, the visit stamped, the tobrins dig for that
+// time, the automated shaft's income is offered and the free tobrins due arrive (from the second
+// level on), all within the one call of the return.
 // Each run starts on the same mine: the game is reloaded from what was saved when the player left
 // (outside the timing), with saving locked meanwhile so the catch-up never reaches the files.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,9 +19,11 @@
 #include "common/Locale.h"
 #include "common/ServerTime.h"
 #include "events/EventsService.h"
+#include "field/Barrel.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
+#include "field/Worker.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
@@ -61,7 +65,7 @@ std::filesystem::path MakeDirectory(const char* name) {
 // by frame on a simulated clock, as the tests of the composition roots run them.
 class DefaultLevelGame {
 public:
-    DefaultLevelGame() {
+    explicit DefaultLevelGame(std::int32_t levelIndex) {
         platform::time::FrameClock::SetCurrent(&clock_);
         platform::task::MainLoopScheduler::SetCurrent(&scheduler_);
         userdata::UserDataSaver::SetSaveDirectoryForTests(save_);
@@ -77,6 +81,8 @@ public:
         scenes_->PersistentScene()
             .CreateGameObject("FrameServices")
             .AddComponent<platform::testing::FrameServicesTicker>();
+        std::filesystem::create_directories(save_ / "Main");
+        std::ofstream(save_ / "Main" / "persistent.json") << "{\"Level\":" << levelIndex << "}";
         Boot();
         if (!RunUntil([this] { return Ready(); }, 3000)) {
             throw std::runtime_error("the game scene did not start");
@@ -124,6 +130,12 @@ public:
     }
 
     void ComeBack() { startup::ApplicationLifecycle::Current().OnApplicationPause(false); }
+
+    // On the field and in the barrels that bring them.
+    std::size_t Tobrins() const {
+        return Game()->Field().GetAll<field::Worker>().size() +
+               Game()->Field().GetAll<field::Barrel>().size();
+    }
 
     std::size_t OffersWaiting() const {
         return root_->UserDataContainer().Resource().ReadOnly().OfflineRewardQueue.size();
@@ -195,11 +207,14 @@ private:
     startup::ProjectContext* root_ = nullptr;
 };
 
+// The argument is the level index: 0 the first level, 1 the second.
 void BM_CatchUpThirtyDaysOnTheDefaultLevel(benchmark::State& state) {
-    DefaultLevelGame game;
+    DefaultLevelGame game(static_cast<std::int32_t>(state.range(0)));
+    std::size_t arrived = 0;
     for (auto _ : state) {
         state.PauseTiming();
         game.ReloadTheLeftMine();
+        const std::size_t tobrins = game.Tobrins();
         DefaultLevelGame::SetClock(kLeftAt + kAway);
         state.ResumeTiming();
 
@@ -209,10 +224,17 @@ void BM_CatchUpThirtyDaysOnTheDefaultLevel(benchmark::State& state) {
         if (game.OffersWaiting() != 1) {
             state.SkipWithError("the return offered no shaft income");
         }
+        arrived = game.Tobrins() - tobrins;
         state.ResumeTiming();
     }
+    // The free tobrins the last return brought.
+    state.counters["free_tobrins"] = static_cast<double>(arrived);
 }
-BENCHMARK(BM_CatchUpThirtyDaysOnTheDefaultLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CatchUpThirtyDaysOnTheDefaultLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 }  // namespace tobrins::bench
