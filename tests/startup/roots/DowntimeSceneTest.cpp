@@ -207,6 +207,22 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     EXPECT_EQ(root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc(), freeTobrinStamp);
     RunFrames(5);
     EXPECT_EQ(Offers(), offers);
+
+    // With saving locked nothing reaches the files, yet an hour away is credited once: the waiting
+    // offer grows by that hour, and a return at once after it adds nothing.
+    root_->UserDataSaver().LockSaveFunctional();
+    SetClock(now + kHour);
+    lifecycle.OnApplicationPause(true);
+    lifecycle.OnApplicationPause(false);
+    lifecycle.OnApplicationPause(true);
+    lifecycle.OnApplicationPause(false);
+    RunFrames(5);
+    root_->UserDataSaver().UnLockSaveFunctional();
+
+    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 3600 s since " + std::to_string(now)));
+    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 0 s since " + std::to_string(now + kHour)));
+    ASSERT_EQ(Offers().size(), 1u);
+    EXPECT_EQ(Offers()[0].second, away.credited + kHour);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
