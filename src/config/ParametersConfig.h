@@ -76,6 +76,9 @@ struct ParametersConfig {
     std::int32_t DailyTasksStartWeek = 1;
     std::int32_t DailyTasksUnlockLevel = 10000;
     std::int32_t BitLabsCurrencyFactor = 50;
+    // The longest absence the time away is credited for, in seconds; a longer one (a clock set far
+    // forward) is cut to it.
+    std::int64_t MaxDowntimeSeconds = 90LL * 24 * 60 * 60;
 
     // Days from the daily tasks' start time to their first day: the start day and week are
     // counted from 1, and values below 1 count as 1. Worked out in 64 bits, so that no document
@@ -167,7 +170,8 @@ struct ParametersConfig {
             .Field("DailyTasksStartDay", &C::DailyTasksStartDay, "dailyTasksStartDay")
             .Field("DailyTasksStartWeek", &C::DailyTasksStartWeek, "dailyTasksStartWeek")
             .Field("DailyTasksUnlockLevel", &C::DailyTasksUnlockLevel, "dailyTasksUnlockLevel")
-            .Field("BitLabsCurrencyFactor", &C::BitLabsCurrencyFactor, "bitLabsCurrencyFactor");
+            .Field("BitLabsCurrencyFactor", &C::BitLabsCurrencyFactor, "bitLabsCurrencyFactor")
+            .Field("MaxDowntimeSeconds", &C::MaxDowntimeSeconds, "maxDowntimeSeconds");
     }
 };
 

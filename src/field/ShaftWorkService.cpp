@@ -513,8 +513,8 @@ platform::task::Task<> ShaftWorkService::OnQuickenedSecondsPassed(std::int64_t s
     resource.RequestSave();
     offlineIncomePopupController_ = s.popups.CreateController();
     if (offlineIncomePopupController_ == nullptr) {
-        // The offer stays queued and is paid at the next start.
-        Logger::Error(
+        // Until the game has the popup, the offer stays queued and is paid at the next start.
+        Logger::Warning(
             "OFFLINE INCOME > No offline-income popup controller; the offer is paid at the next start");
         offlineIncomePopupShowed_.OnNext(false);
         co_return;

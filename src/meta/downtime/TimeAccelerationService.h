@@ -7,11 +7,10 @@
 
 namespace tobrins::meta::downtime {
 
-// Accelerated time (time potions and the like): each AccelerateTime pushes its seconds on the
-// stream, and the timers of the field take them as time passed.
-//
-// Declared here with what the field's spawners read; the items that accelerate time come with the
-// meta services.
+// Time granted at once (a time potion, a wheel slot, a mail or mini-game prize): AccelerateTime
+// hands the seconds, unchecked, to every consumer of the stream (mining, the shafts, the free-worker
+// spawner), synchronously and in subscription order, and they advance by that much. It keeps
+// nothing between grants.
 class TimeAccelerationService {
 public:
     TimeAccelerationService() = default;
@@ -20,7 +19,7 @@ public:
     TimeAccelerationService& operator=(const TimeAccelerationService&) = delete;
 
     virtual platform::reactive::Observable<std::int64_t> AccelerationStream() const { return acceleration_; }
-    virtual void AccelerateTime(std::int64_t seconds) { acceleration_.OnNext(seconds); }
+    virtual void AccelerateTime(std::int64_t acceleratedTime) { acceleration_.OnNext(acceleratedTime); }
 
 private:
     platform::reactive::Subject<std::int64_t> acceleration_;

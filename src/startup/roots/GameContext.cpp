@@ -132,6 +132,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/GameHudInitializer.h"
@@ -264,6 +265,8 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
     teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
+    teardown.Dispose("DowntimeService", downtimeService_.get());
+    teardown.Dispose("PauseWindowController", pauseWindowController_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
     teardown.Dispose("LevelEventsService", levelEventsService_.get());
     teardown.Dispose("CannonUiService", cannonUiService_.get());

@@ -192,6 +192,7 @@ namespace tobrins::field {
 class WorldEntityContainer;
 }
 namespace tobrins::ui {
+class PauseWindowController;
 class UIBlackoutService;
 class UIBlockerService;
 class UIProvider;
@@ -380,6 +381,9 @@ public:
     }
     meta::downtime::DowntimeService& DowntimeService() const {
         return Scene(downtimeService_, "DowntimeService");
+    }
+    ui::PauseWindowController& PauseWindowController() const {
+        return Scene(pauseWindowController_, "PauseWindowController");
     }
     field::CannonUiService& CannonUiService() const { return Scene(cannonUiService_, "CannonUiService"); }
     field::FreeWorkerSpawner& FreeWorkerSpawner() const {
@@ -805,6 +809,7 @@ private:
     std::unique_ptr<tutorial::TutorialService> tutorialService_;
     std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
     std::unique_ptr<meta::downtime::TimeAccelerationService> timeAccelerationService_;
+    std::unique_ptr<ui::PauseWindowController> pauseWindowController_;
     std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;
     std::unique_ptr<field::BaseTransition> baseTransition_;
     // The field has no world views of its own yet: arrivals and turns are taken at once.

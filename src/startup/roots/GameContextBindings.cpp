@@ -78,6 +78,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/world/Camera.h"
 #include "promotions/CriteriaInfo.h"
+#include "startup/ApplicationEventsService.h"
 #include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/EventConfigContainer.h"
@@ -88,6 +89,7 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
@@ -134,6 +136,8 @@ void GameContext::InitializeBindings() {
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
         SpecificConfigContainer().Parameters);
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
+    pauseWindowController_ = std::make_unique<ui::PauseWindowController>(
+        UIProvider(), ApplicationEventsService().ApplicationPause());
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
     workersOnFieldFacts_ = std::make_unique<field::WorkersOnFieldFacts>(Field(), LevelStateProvider());

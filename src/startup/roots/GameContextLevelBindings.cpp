@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "ads/NoAdsService.h"
 #include "ads/OfflineIncomePopups.h"
@@ -36,7 +37,9 @@
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
 #include "server/CampaignManager.h"
+#include "startup/ApplicationEventsService.h"
 #include "startup/GameInfoLogger.h"
+#include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/ProgressHistoryService.h"
@@ -98,7 +101,12 @@ void GameContext::BindLevelServices() {
     pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
         Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
         LevelManager().BeforeLevelUnloadStream());
-    downtimeService_ = std::make_unique<meta::downtime::DowntimeService>();
+    meta::downtime::DowntimeService::Triggers downtimeTriggers;
+    downtimeTriggers.applicationPause = &ApplicationEventsService().ApplicationPause();
+    downtimeTriggers.beforeEventReload = ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    downtimeTriggers.beforeLevelUnload = LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
+    downtimeService_ = std::make_unique<meta::downtime::DowntimeService>(
+        UserDataContainer().Persistent(), SpecificConfigContainer().Parameters, std::move(downtimeTriggers));
     cannonUiService_ = std::make_unique<field::CannonUiService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Cannon, field::ICannonUiView>().Select(
             [](const auto& added) { return added.second; }),

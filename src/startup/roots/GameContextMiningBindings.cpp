@@ -99,6 +99,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.shaftAutomateLevelLoaded = [&root] { root.ShaftAutomateService().OnLevelLoaded(); };
     handlers.cannonUiLevelLoaded = [&root] { root.CannonUiService().OnLevelLoaded(); };
     handlers.saveUserDataLevelLoaded = [&root] { root.PruvoSaveUserDataService().OnLevelLoaded(); };
+    handlers.downtimeLevelLoaded = [&root] { root.DowntimeService().OnLevelLoaded(); };
     handlers.freeChestLevelLoaded = [&root] { root.FreeChestInfo().OnLevelLoaded(); };
     handlers.environmentUnloadLevel = [&root] { root.EnvironmentOptimizations().UnloadLevel(); };
     handlers.zonesResetToDefault = [&root] { root.ZonesService().ResetToDefault(); };

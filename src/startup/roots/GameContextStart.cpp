@@ -43,6 +43,7 @@
 #include "field/view/MergeEffectService.h"
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
+#include "meta/downtime/DowntimeService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
@@ -57,6 +58,7 @@
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/root/PauseWindowController.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
@@ -125,6 +127,8 @@ void GameContext::BuildStartSequence() {
         .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
         .Call("PruvoSaveUserDataService.Initialize", [this] { PruvoSaveUserDataService().Initialize(); })
+        .Call("DowntimeService.Initialize", [this] { DowntimeService().Initialize(); })
+        .Call("PauseWindowController.Initialize", [this] { PauseWindowController().Initialize(); })
         .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
         .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })

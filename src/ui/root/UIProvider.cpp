@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/root/AfterPauseRoot.h"
 #include "ui/root/UIBlackoutRoot.h"
 #include "ui/root/UIBlockerRoot.h"
 
@@ -44,6 +45,7 @@ void UIProvider::OnCloned(const platform::engine::CloneMap& map) {
     uiBlockerRoot_ = map.Map(uiBlockerRoot_);
     uiBlackoutRoot_ = map.Map(uiBlackoutRoot_);
     pauseRoot_ = map.Map(pauseRoot_);
+    afterPauseRoot_ = map.Map(afterPauseRoot_);
 }
 
 UIProvider& UIProvider::Build(GameObject& object) {
@@ -68,8 +70,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     auto& blocker = UIBlockerRoot::Build(FullScreen(object, "UIBlockerRoot"));
     GameObject& loadingRoot = FullScreen(object, "LoadingRoot");
     GameObject& popupRootOverLoading = FullScreen(object, "PopupRootOverLoading");
-    GameObject& pauseRoot = FullScreen(object, "PauseRoot");
-    pauseRoot.SetActive(false);
+    auto& afterPause = AfterPauseRoot::Build(FullScreen(object, "PauseRoot"));
 
     auto& provider = object.AddComponent<UIProvider>();
     provider.canvas_ = &canvas;
@@ -88,7 +89,8 @@ UIProvider& UIProvider::Build(GameObject& object) {
     provider.tutorialView_ = &tutorialView;
     provider.uiBlockerRoot_ = &blocker;
     provider.uiBlackoutRoot_ = &blackout;
-    provider.pauseRoot_ = &pauseRoot;
+    provider.pauseRoot_ = &afterPause.Owner();
+    provider.afterPauseRoot_ = &afterPause;
     return provider;
 }
 

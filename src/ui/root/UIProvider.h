@@ -16,6 +16,7 @@ class WorldUIRoot;
 
 namespace tobrins::ui {
 
+class AfterPauseRoot;
 class UIBlackoutRoot;
 class UIBlockerRoot;
 
@@ -48,6 +49,8 @@ public:
     ui::UIBlockerRoot* UIBlockerRoot() const { return uiBlockerRoot_; }
     ui::UIBlackoutRoot* UIBlackoutRoot() const { return uiBlackoutRoot_; }
     platform::engine::GameObject* PauseRoot() const { return pauseRoot_; }
+    // The cover on the pause root, over everything else.
+    ui::AfterPauseRoot* AfterPauseRoot() const { return afterPauseRoot_; }
 
 private:
     platform::ui::Canvas* canvas_ = nullptr;
@@ -67,6 +70,7 @@ private:
     ui::UIBlockerRoot* uiBlockerRoot_ = nullptr;
     ui::UIBlackoutRoot* uiBlackoutRoot_ = nullptr;
     platform::engine::GameObject* pauseRoot_ = nullptr;
+    ui::AfterPauseRoot* afterPauseRoot_ = nullptr;
 };
 
 }  // namespace tobrins::ui
