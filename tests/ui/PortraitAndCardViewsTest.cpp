@@ -40,7 +40,8 @@ protected:
     }
 
     PortraitProvider& MakePortrait() {
-        auto* portrait = PortraitProvider::MakeTemplate(portraitSettings_, sprites_).InstantiateAs<PortraitProvider>(*place_);
+        auto* portrait = PortraitProvider::MakeTemplate(portraitSettings_, sprites_)
+                             .InstantiateAs<PortraitProvider>(*place_);
         EXPECT_NE(portrait, nullptr);
         return *portrait;
     }
@@ -61,7 +62,8 @@ protected:
         data.IsClickable = true;
         return data;
     }
-    static CardViewModel Card(RarityType rarity, int level, int cards, int cardsTarget, int elixir, int elixirTarget) {
+    static CardViewModel Card(RarityType rarity, int level, int cards, int cardsTarget, int elixir,
+                              int elixirTarget) {
         CardViewModel card;
         static_cast<PortraitViewData&>(card) = Found(level, cards, cardsTarget);
         card.Rarity = rarity;
@@ -73,9 +75,10 @@ protected:
         return card;
     }
 
-    std::shared_ptr<testsupport::MetaViewsTestSprites> sprites_ = std::make_shared<testsupport::MetaViewsTestSprites>(
-        std::set<std::string, std::less<>>{"rune_icon", "rune_with_frame", "card_frame", "stone_common", "stone_rare",
-                                           "stone_magical", "ui.portrait.progress", "ui.portrait.progress.complete"});
+    std::shared_ptr<testsupport::MetaViewsTestSprites> sprites_ =
+        std::make_shared<testsupport::MetaViewsTestSprites>(std::set<std::string, std::less<>>{
+            "rune_icon", "rune_with_frame", "card_frame", "stone_common", "stone_rare", "stone_magical",
+            "ui.portrait.progress", "ui.portrait.progress.complete"});
     portrait::PortraitProviderTemplate portraitSettings_;
     cards::CardProviderTemplate cardSettings_;
 };
@@ -270,7 +273,8 @@ TEST_F(PortraitAndCardViewsTest, TheActionButtonSaysWhatThePlayerCanDoNext) {
         PortraitViewData data;
         data.State = c.state;
         data.IsMaxLevel = c.isMaxLevel;
-        EXPECT_EQ(portrait::PortraitProviderViewDataExtensions::GetActionButtonToken(data, c.inAdventure), c.token);
+        EXPECT_EQ(portrait::PortraitProviderViewDataExtensions::GetActionButtonToken(data, c.inAdventure),
+                  c.token);
     }
 }
 

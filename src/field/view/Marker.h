@@ -20,9 +20,12 @@ class Marker : public platform::engine::Behaviour {
 public:
     struct ViewData {
         ViewData() = default;
-        ViewData(bool isVisible, MarkerColor color, MarkerIcon icon = MarkerIcon::None, std::string textToken = {},
-                 tobrins::common::LocaleArguments textParams = {})
-            : IsVisible(isVisible), Color(color), Icon(icon), TextToken(std::move(textToken)),
+        ViewData(bool isVisible, MarkerColor color, MarkerIcon icon = MarkerIcon::None,
+                 std::string textToken = {}, tobrins::common::LocaleArguments textParams = {})
+            : IsVisible(isVisible),
+              Color(color),
+              Icon(icon),
+              TextToken(std::move(textToken)),
               TextParams(std::move(textParams)) {}
 
         bool IsVisible = false;

@@ -21,10 +21,12 @@ namespace tobrins::ui::window::cards {
 using platform::engine::GameObject;
 using portrait::parts::Part;
 
-CardProvider::CardProvider(CardProviderTemplate settings, std::shared_ptr<const tobrins::common::ISpriteProvider> sprites)
+CardProvider::CardProvider(CardProviderTemplate settings,
+                           std::shared_ptr<const tobrins::common::ISpriteProvider> sprites)
     : PortraitProvider(settings, std::move(sprites)), cardSettings_(std::move(settings)) {}
 
-CardProvider::CardProvider(const CardProvider& other) : PortraitProvider(other), cardSettings_(other.cardSettings_) {}
+CardProvider::CardProvider(const CardProvider& other)
+    : PortraitProvider(other), cardSettings_(other.cardSettings_) {}
 
 CardProvider::~CardProvider() = default;
 
@@ -55,13 +57,15 @@ platform::engine::ViewTemplate CardProvider::MakeTemplate(
                                "CardProvider_NotFoundText");
         portrait::parts::Picture(Part(frame, "Stars", {60.0f, 90.0f}, {60.0f, 30.0f}));
         GameObject& arrow = Part(frame, "Arrow", {60.0f, 90.0f}, {60.0f, 40.0f});
-        portrait::parts::Label(Part(arrow, "Level", {0.0f, -20.0f}, {60.0f, 24.0f}), settings.ArrowLevelToken);
+        portrait::parts::Label(Part(arrow, "Level", {0.0f, -20.0f}, {60.0f, 24.0f}),
+                               settings.ArrowLevelToken);
         GameObject& jump = Part(arrow, "Jump", {0.0f, 0.0f}, {30.0f, 30.0f});
         portrait::parts::Picture(jump);
         jump.AddComponent<ClipAnimation>();
         arrow.SetActive(false);
         GameObject& given = Part(frame, "GivenAmount", {0.0f, -60.0f}, {120.0f, 40.0f});
-        portrait::parts::Label(Part(given, "Label", {0.0f, 0.0f}, {120.0f, 40.0f}), settings.GivenAmountToken);
+        portrait::parts::Label(Part(given, "Label", {0.0f, 0.0f}, {120.0f, 40.0f}),
+                               settings.GivenAmountToken);
         given.SetActive(false);
         GameObject& effect = Part(frame, "GivenAmountEffect", {0.0f, 0.0f}, {220.0f, 280.0f});
         portrait::parts::Picture(effect).SetColor({1.0f, 1.0f, 1.0f, 0.4f});
@@ -178,8 +182,8 @@ void CardProvider::SetAsGiftView() {
 }
 
 bool CardProvider::IsWithBackground(std::string_view iconName) const {
-    return std::find(cardSettings_.RunesWithBackgrounds.begin(), cardSettings_.RunesWithBackgrounds.end(), iconName) !=
-           cardSettings_.RunesWithBackgrounds.end();
+    return std::find(cardSettings_.RunesWithBackgrounds.begin(), cardSettings_.RunesWithBackgrounds.end(),
+                     iconName) != cardSettings_.RunesWithBackgrounds.end();
 }
 
 }  // namespace tobrins::ui::window::cards

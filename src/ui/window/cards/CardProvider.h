@@ -25,12 +25,14 @@ class ClipAnimation;
 // with "Root/GivenAmount/Label", and "Root/GivenAmountEffect".
 class CardProvider : public portrait::PortraitProvider {
 public:
-    CardProvider(CardProviderTemplate settings, std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
+    CardProvider(CardProviderTemplate settings,
+                 std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
     ~CardProvider() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
-    static platform::engine::ViewTemplate MakeTemplate(const CardProviderTemplate& settings,
-                                                       std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
+    static platform::engine::ViewTemplate MakeTemplate(
+        const CardProviderTemplate& settings,
+        std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
 
     // Draws the card; unless keepDisabled, makes the view visible first.
     void UpdateVisuals(const balance::CardViewModel& model, bool keepDisabled);

@@ -10,8 +10,10 @@ namespace tobrins::ui::window::cards {
 
 void CardSectionProvider::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).SetSizeDelta({680.0f, 600.0f});
-    platform::engine::GameObject& section = portrait::parts::Part(root, "Root", {0.0f, 0.0f}, {680.0f, 600.0f});
-    platform::engine::GameObject& grid = portrait::parts::Part(section, "Grid", {0.0f, 0.0f}, {680.0f, 600.0f});
+    platform::engine::GameObject& section =
+        portrait::parts::Part(root, "Root", {0.0f, 0.0f}, {680.0f, 600.0f});
+    platform::engine::GameObject& grid =
+        portrait::parts::Part(section, "Grid", {0.0f, 0.0f}, {680.0f, 600.0f});
     auto& layout = grid.AddComponent<platform::ui::GridLayoutGroup>();
     layout.SetCellSize({200.0f, 260.0f});
     layout.SetSpacing({20.0f, 20.0f});

@@ -36,7 +36,8 @@ public:
 
 protected:
     ClipAnimation(const ClipAnimation& other)
-        : platform::ui::UiBehaviour(other), defaultClip_(other.defaultClip_),
+        : platform::ui::UiBehaviour(other),
+          defaultClip_(other.defaultClip_),
           playAutomatically_(other.playAutomatically_) {}
     void Start() override;
     void Update() override;

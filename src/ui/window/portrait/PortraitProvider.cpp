@@ -34,7 +34,8 @@ std::unique_ptr<platform::engine::Behaviour> PortraitProvider::Clone() const {
 }
 
 platform::engine::ViewTemplate PortraitProvider::MakeTemplate(
-    const PortraitProviderTemplate& settings, std::shared_ptr<const tobrins::common::ISpriteProvider> sprites) {
+    const PortraitProviderTemplate& settings,
+    std::shared_ptr<const tobrins::common::ISpriteProvider> sprites) {
     return platform::engine::ViewTemplate(settings.Key, [settings, sprites](GameObject& root) {
         BuildParts(root, settings);
         root.AddComponent<PortraitProvider>(settings, sprites);
@@ -118,8 +119,8 @@ void PortraitProvider::SetValue(const ViewData& data) {
     const bool progressShown = data.State == LockingState::Found && !data.IsMaxLevel;
     if (auto* progress = progressImage_.Get()) {
         progress->Owner().SetActive(progressShown);
-        const float fill = tobrins::common::BigIntExtensions::InverseLerp(platform::numeric::BigInteger(0),
-                                                                          data.ResourceTarget, data.ResourceCurrent);
+        const float fill = tobrins::common::BigIntExtensions::InverseLerp(
+            platform::numeric::BigInteger(0), data.ResourceTarget, data.ResourceCurrent);
         progress->SetFillAmount(fill);
         ShowSpriteOn(progress, fill >= 1.0f ? settings_.CompleteSprite : settings_.InProgressSprite);
     }
@@ -141,8 +142,8 @@ void PortraitProvider::SetValue(const ViewData& data) {
     parts::Show(shadow_, data.IsNeedShadow());
 
     if (auto* marker = marker_.Get()) {
-        marker->SetValue({data.IsNewMarkerVisible, field::view::MarkerColor::Red, field::view::MarkerIcon::None,
-                          std::string(NewMarkerLabel)});
+        marker->SetValue({data.IsNewMarkerVisible, field::view::MarkerColor::Red,
+                          field::view::MarkerIcon::None, std::string(NewMarkerLabel)});
     }
 }
 

@@ -45,13 +45,15 @@ public:
     static constexpr std::string_view GetCardLabel = "CardProvider_GetCardLabel";
     static constexpr std::string_view NewMarkerLabel = "UINewRune_Label";
 
-    PortraitProvider(PortraitProviderTemplate settings, std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
+    PortraitProvider(PortraitProviderTemplate settings,
+                     std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
     ~PortraitProvider() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
     // The template that makes portraits of the settings, their pictures taken from the provider.
-    static platform::engine::ViewTemplate MakeTemplate(const PortraitProviderTemplate& settings,
-                                                       std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
+    static platform::engine::ViewTemplate MakeTemplate(
+        const PortraitProviderTemplate& settings,
+        std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
     // The portrait's tree under root, without the view.
     static void BuildParts(platform::engine::GameObject& root, const PortraitProviderTemplate& settings);
 

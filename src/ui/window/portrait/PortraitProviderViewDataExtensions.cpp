@@ -2,8 +2,8 @@
 
 namespace tobrins::ui::window::portrait {
 
-std::string PortraitProviderViewDataExtensions::GetActionButtonToken(const balance::PortraitViewData& viewData,
-                                                                     bool isAvailableInAdventure) {
+std::string PortraitProviderViewDataExtensions::GetActionButtonToken(
+    const balance::PortraitViewData& viewData, bool isAvailableInAdventure) {
     if (viewData.State == userdata::LockingState::Found) {
         return viewData.IsMaxLevel ? "CardUpgradeProvider_MaxLevel" : "CardUpgradeProvider_Upgrade";
     }

@@ -31,8 +31,9 @@ tobrins::common::UILocale& Label(platform::engine::GameObject& object, std::stri
 }
 
 platform::ui::Button& ButtonOn(platform::engine::GameObject& object) {
-    auto& picture = object.GetComponent<platform::ui::Image>() != nullptr ? *object.GetComponent<platform::ui::Image>()
-                                                                         : Picture(object);
+    auto& picture = object.GetComponent<platform::ui::Image>() != nullptr
+                        ? *object.GetComponent<platform::ui::Image>()
+                        : Picture(object);
     auto& button = object.AddComponent<platform::ui::Button>();
     button.SetTargetGraphic(&picture);
     return button;
@@ -49,8 +50,8 @@ bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object) {
     return shown != nullptr && !shown->IsDestroyed() && shown->ActiveSelf();
 }
 
-void ShowSprite(platform::ui::Image& image, const std::string& name, const tobrins::common::ISpriteProvider* sprites,
-                std::string_view viewName) {
+void ShowSprite(platform::ui::Image& image, const std::string& name,
+                const tobrins::common::ISpriteProvider* sprites, std::string_view viewName) {
     std::optional<platform::assets::Sprite> picture;
     if (sprites != nullptr && !name.empty()) {
         picture = sprites->GetSpriteByKey(name);
@@ -87,7 +88,8 @@ std::optional<std::uint8_t> PortraitColorChannel(std::string_view text) {
 
 }  // namespace
 
-platform::ui::Color ParseColor(std::string_view text, platform::ui::Color fallback, std::string_view viewName) {
+platform::ui::Color ParseColor(std::string_view text, platform::ui::Color fallback,
+                               std::string_view viewName) {
     if (!text.empty() && text.front() == '#' && (text.size() == 7 || text.size() == 9)) {
         float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         bool valid = true;
@@ -103,7 +105,8 @@ platform::ui::Color ParseColor(std::string_view text, platform::ui::Color fallba
             return {channels[0], channels[1], channels[2], channels[3]};
         }
     }
-    platform::log::Logger::Error("UI> View '{}': '{}' is not a colour (#RRGGBB or #RRGGBBAA)", viewName, text);
+    platform::log::Logger::Error("UI> View '{}': '{}' is not a colour (#RRGGBB or #RRGGBBAA)", viewName,
+                                 text);
     return fallback;
 }
 

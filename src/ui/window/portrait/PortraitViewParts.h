@@ -34,10 +34,11 @@ bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object);
 
 // The named picture of the provider. A name the provider does not know is logged once per view
 // and shown by name all the same, which a backend draws as its missing-picture placeholder.
-void ShowSprite(platform::ui::Image& image, const std::string& name, const tobrins::common::ISpriteProvider* sprites,
-                std::string_view viewName);
+void ShowSprite(platform::ui::Image& image, const std::string& name,
+                const tobrins::common::ISpriteProvider* sprites, std::string_view viewName);
 
 // "#RRGGBB" or "#RRGGBBAA"; a text that is neither is logged and gives the fallback.
-platform::ui::Color ParseColor(std::string_view text, platform::ui::Color fallback, std::string_view viewName);
+platform::ui::Color ParseColor(std::string_view text, platform::ui::Color fallback,
+                               std::string_view viewName);
 
 }  // namespace tobrins::ui::window::portrait::parts
