@@ -12,7 +12,7 @@
 namespace tobrins::config {
 
 // Turns one reward description into what a reward view shows: icon, label token, amount and, for
-// chests, the chest's look. Only its input is declared so far.
+// chests, the chest's look. Only its input and its answer are declared so far.
 class RewardViewInfoService {
 public:
     // One reward to show; set once when it is made.
@@ -31,6 +31,19 @@ public:
         std::optional<common::ChestVisualType> ChestType;
         // Replaces the kind's own icon.
         std::optional<std::string> IconSpriteName;
+    };
+
+    // What a reward view shows of one reward.
+    struct ViewData {
+        UniversalRewardType RewardType = UniversalRewardType::Gem;
+        platform::numeric::BigInteger Value;
+        // A locale key.
+        std::string Label;
+        std::string SpriteName;
+        std::optional<common::ChestVisualType> Chest;
+        std::string ChestId;
+
+        friend bool operator==(const ViewData&, const ViewData&) = default;
     };
 };
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
@@ -37,6 +38,11 @@ public:
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
+    // The name of the font's look (outline, shadow) the text is drawn with; empty for the
+    // font's own. A backend without such looks draws the plain font.
+    const std::string& FontMaterial() const { return fontMaterial_; }
+    void SetFontMaterial(std::string material) { fontMaterial_ = std::move(material); }
+
     // The characters that show: the text without its rich-text tags when rich text is on.
     std::string VisibleText() const;
 
@@ -56,6 +62,7 @@ private:
     bool richText_ = true;
     float fontSize_ = 14.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    std::string fontMaterial_;
 };
 
 }  // namespace tobrins::platform::ui
