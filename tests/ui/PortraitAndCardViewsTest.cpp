@@ -12,7 +12,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/MetaViewsFixture.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/window/cards/CardProgressBar.h"
 #include "ui/window/cards/CardProvider.h"
+#include "ui/window/cards/CardSectionProvider.h"
 #include "ui/window/cards/ClipAnimation.h"
 #include "ui/window/portrait/PortraitProvider.h"
 #include "ui/window/portrait/PortraitProviderViewDataExtensions.h"
@@ -405,6 +409,53 @@ TEST_F(PortraitAndCardViewsTest, ACardKnowsItsIdAndItsLooksOfGiftAndInfo) {
     card.SetAsInfoView();
     EXPECT_FALSE(Shown(view, "Root/Glow"));
     EXPECT_TRUE(card.ClickButton()->Press());
+}
+
+// The arrow stands at the end of a full bar, the card's picture at the end of any other; the bar's
+// clip is the one for the flag last given, played again each time the bar comes back on screen.
+TEST_F(PortraitAndCardViewsTest, TheCardsProgressBarShowsTheArrowOnceFullAndReplaysItsClip) {
+    GameObject& object = place_->CreateChild("CardProgressBar");
+    cards::CardProgressBar& bar = cards::CardProgressBar::Build(object);
+    struct Case {
+        int current;
+        int target;
+        bool arrow;
+    };
+    for (const Case& c : {Case{3, 10, false}, Case{10, 10, true}, Case{12, 10, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.target));
+        bar.SetValue(c.current, c.target);
+        EXPECT_EQ(object.FindChild("Arrow")->ActiveSelf(), c.arrow);
+        EXPECT_EQ(object.FindChild("Card")->ActiveSelf(), !c.arrow);
+    }
+
+    bar.PlayAnimation(true);
+    EXPECT_EQ(bar.Animation()->CurrentClip(), cards::CardProgressBar::JumpAnim);
+    bar.PlayAnimation(false);
+    EXPECT_EQ(bar.Animation()->CurrentClip(), cards::CardProgressBar::StopAnim);
+    bar.PlayAnimation(true);
+    RunFrames(3);
+    object.SetActive(false);
+    bar.Animation()->Play("SomethingElse");
+    RunFrames(3);
+    EXPECT_EQ(bar.Animation()->CurrentClip(), "SomethingElse");
+    object.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(bar.Animation()->CurrentClip(), cards::CardProgressBar::JumpAnim);
+    EXPECT_TRUE(bar.CanBeUpgraded());
+}
+
+TEST_F(PortraitAndCardViewsTest, ACardSectionHandsOutItsRectangleAndGridAndHides) {
+    GameObject& object = place_->CreateChild("CardSection");
+    cards::CardSectionProvider::Build(object);
+    auto* section = object.GetComponent<cards::CardSectionProvider>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(section->Root(), nullptr);
+    ASSERT_NE(section->Grid(), nullptr);
+    EXPECT_EQ(&section->Grid()->Owner(), object.FindChild("Root/Grid"));
+    EXPECT_EQ(&section->SetActive(false), section);
+    EXPECT_FALSE(object.ActiveSelf());
+    section->SetActive(true);
+    EXPECT_TRUE(object.ActiveSelf());
 }
 
 }  // namespace

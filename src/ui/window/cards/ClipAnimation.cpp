@@ -20,6 +20,11 @@ void ClipAnimation::Play(std::string_view clip) {
     clip_ = std::string(clip);
     playing_ = true;
     time_ = 0.0;
+    if (clip_ != JumpClip) {
+        auto& transform = GetTransform();
+        transform.localPosition = platform::engine::Vector3::Zero();
+        transform.localScale = platform::engine::Vector3::One();
+    }
 }
 
 void ClipAnimation::Stop() {

@@ -7,6 +7,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/log/Logger.h"
+#include "ui/common/ImageExtensions.h"
 
 namespace tobrins::ui::window::portrait::parts {
 
@@ -53,6 +54,12 @@ bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object) {
 void ShowSprite(platform::ui::Image& image, const std::string& name,
                 const tobrins::common::ISpriteProvider* sprites, std::string_view viewName) {
     std::optional<platform::assets::Sprite> picture;
+    // A view made without a provider of its own draws from the loaded mode's sprites.
+    std::shared_ptr<const tobrins::common::ISpriteProvider> current;
+    if (sprites == nullptr) {
+        current = ui::common::ImageExtensions::CurrentSprites();
+        sprites = current.get();
+    }
     if (sprites != nullptr && !name.empty()) {
         picture = sprites->GetSpriteByKey(name);
     }
