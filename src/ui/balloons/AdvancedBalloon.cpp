@@ -19,6 +19,14 @@ void AdvancedBalloon::OnCloned(const platform::engine::CloneMap& map) {
     balloonDeltaScaleAnimHelper_.Remap(map);
 }
 
+void AdvancedBalloon::SetText(tobrins::common::UILocale* text) {
+    text_.Reset(text);
+}
+
+void AdvancedBalloon::SetScaleAnimHelper(BalloonDeltaScaleAnimHelper* helper) {
+    balloonDeltaScaleAnimHelper_.Reset(helper);
+}
+
 void AdvancedBalloon::Init(const std::string& text) {
     if (tobrins::common::UILocale* locale = text_.Get()) {
         locale->SetParams({tobrins::common::LocaleArgument(text)});

@@ -25,10 +25,8 @@ public:
     void OnCloned(const platform::engine::CloneMap& map) override;
 
     // The balloon's own parts besides the common ones.
-    void SetText(tobrins::common::UILocale* text) { text_.Reset(text); }
-    void SetScaleAnimHelper(BalloonDeltaScaleAnimHelper* helper) {
-        balloonDeltaScaleAnimHelper_.Reset(helper);
-    }
+    void SetText(tobrins::common::UILocale* text);
+    void SetScaleAnimHelper(BalloonDeltaScaleAnimHelper* helper);
 
     // The text shown, as the template text's one parameter.
     void Init(const std::string& text);

@@ -15,6 +15,10 @@ void BallonAnimationController::OnCloned(const platform::engine::CloneMap& map) 
     helper_.Remap(map);
 }
 
+void BallonAnimationController::SetScaleHelper(BalloonDeltaScaleAnimHelper* helper) {
+    helper_.Reset(helper);
+}
+
 void BallonAnimationController::Play() {
     elapsed_ = 0.0f;
     playing_ = true;

@@ -17,7 +17,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetScaleHelper(BalloonDeltaScaleAnimHelper* helper) { helper_.Reset(helper); }
+    void SetScaleHelper(BalloonDeltaScaleAnimHelper* helper);
     // Seconds; the clip's length.
     float Duration() const { return duration_; }
     void SetDuration(float seconds) { duration_ = seconds; }

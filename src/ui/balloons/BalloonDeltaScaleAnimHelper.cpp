@@ -13,6 +13,10 @@ void BalloonDeltaScaleAnimHelper::OnCloned(const platform::engine::CloneMap& map
     scaleObject_.Remap(map);
 }
 
+void BalloonDeltaScaleAnimHelper::SetScaleObject(platform::ui::RectTransform* scaleObject) {
+    scaleObject_.Reset(scaleObject);
+}
+
 void BalloonDeltaScaleAnimHelper::ManualStartScaleSetter(float x, float y) {
     deltaFromX_ = x;
     deltaFromY_ = y;

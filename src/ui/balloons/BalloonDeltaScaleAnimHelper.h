@@ -21,7 +21,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetScaleObject(platform::ui::RectTransform* scaleObject) { scaleObject_.Reset(scaleObject); }
+    void SetScaleObject(platform::ui::RectTransform* scaleObject);
     void SetCurve(platform::engine::tween::AnimationCurve curve) { animCurve_ = std::move(curve); }
     const platform::engine::tween::AnimationCurve& Curve() const { return animCurve_; }
 

@@ -16,6 +16,10 @@ void MaxWidthComponent::OnCloned(const platform::engine::CloneMap& map) {
     }
 }
 
+void MaxWidthComponent::SetRect(platform::ui::RectTransform* rect) {
+    rect_.Reset(rect);
+}
+
 void MaxWidthComponent::AddLayout(platform::ui::LayoutElement& element) {
     layouts_.emplace_back(&element);
 }

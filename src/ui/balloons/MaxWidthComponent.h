@@ -24,7 +24,7 @@ public:
     float MaxWidth() const { return maxWidth_; }
     void SetMaxWidth(float width) { maxWidth_ = width; }
     // The box whose width is watched.
-    void SetRect(platform::ui::RectTransform* rect) { rect_.Reset(rect); }
+    void SetRect(platform::ui::RectTransform* rect);
     void AddLayout(platform::ui::LayoutElement& element);
 
     void CheckWidth();

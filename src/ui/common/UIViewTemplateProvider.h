@@ -2,6 +2,7 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/assets/DataAsset.h"
@@ -11,12 +12,18 @@
 
 namespace tobrins::ui::common {
 
-// The shared UI view templates. Its contents are the UI framework's; the asset layer only loads it
-// and hands it out.
+// The shared UI view templates, by the keys the interface's template registry knows them under.
+// Its contents are the UI framework's; the asset layer only loads it and hands it out.
 class UIViewTemplateProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "UIViewTemplateProvider";
 
+    // The speech balloon every balloon of the game is made from.
+    std::string Balloon;
+    // The no-ads banners put into the banner slots of popups and windows.
+    std::string PermanentNoAdsBanner;
+    std::string TemporaryNoAdsBanner;
+    std::string TemporaryNoAdsBanner_Active;
     // The card view and the portraits of the legendary and rare items.
     window::cards::CardProviderTemplate CardProviderTemplate;
     window::portrait::PortraitProviderTemplate LegendaryItemTemplate;
@@ -24,11 +31,16 @@ public:
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
+        using P = UIViewTemplateProvider;
         type.Name("UIViewTemplateProvider")
-            .Base<platform::assets::DataAsset>()
-            .Field("CardProviderTemplate", &UIViewTemplateProvider::CardProviderTemplate)
-            .Field("LegendaryItemTemplate", &UIViewTemplateProvider::LegendaryItemTemplate)
-            .Field("RareItemTemplate", &UIViewTemplateProvider::RareItemTemplate);
+            .template Base<platform::assets::DataAsset>()
+            .Field("Balloon", &P::Balloon)
+            .Field("PermanentNoAdsBanner", &P::PermanentNoAdsBanner)
+            .Field("TemporaryNoAdsBanner", &P::TemporaryNoAdsBanner)
+            .Field("TemporaryNoAdsBanner_Active", &P::TemporaryNoAdsBanner_Active)
+            .Field("CardProviderTemplate", &P::CardProviderTemplate)
+            .Field("LegendaryItemTemplate", &P::LegendaryItemTemplate)
+            .Field("RareItemTemplate", &P::RareItemTemplate);
     }
 };
 

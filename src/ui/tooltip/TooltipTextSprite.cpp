@@ -16,6 +16,10 @@ void TooltipTextSprite::OnCloned(const platform::engine::CloneMap& map) {
     target_.Remap(map);
 }
 
+void TooltipTextSprite::SetTarget(platform::ui::Text* target) {
+    target_.Reset(target);
+}
+
 std::optional<platform::engine::Vector3> TooltipTextSprite::TooltipPosition() const {
     const platform::ui::Text* text = target_.Get();
     if (text == nullptr) {

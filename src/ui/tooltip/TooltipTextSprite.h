@@ -21,7 +21,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetTarget(platform::ui::Text* target) { target_.Reset(target); }
+    void SetTarget(platform::ui::Text* target);
 
     // Where the balloon would point: none without a text or an icon in it.
     std::optional<platform::engine::Vector3> TooltipPosition() const;
