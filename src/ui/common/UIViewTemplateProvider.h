@@ -8,6 +8,7 @@
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "ui/window/cards/CardProviderTemplate.h"
+#include "ui/window/chest/ChestUiViewTemplate.h"
 #include "ui/window/portrait/PortraitProviderTemplate.h"
 
 namespace tobrins::ui::common {
@@ -28,6 +29,9 @@ public:
     window::cards::CardProviderTemplate CardProviderTemplate;
     window::portrait::PortraitProviderTemplate LegendaryItemTemplate;
     window::portrait::PortraitProviderTemplate RareItemTemplate;
+    // The chest views: with a panel for the guaranteed contents, and the compact one without.
+    window::chest::ChestUiViewTemplate ChestUiViewTemplate;
+    window::chest::ChestUiViewTemplate ChestUiViewCompactTemplate;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
@@ -40,7 +44,9 @@ public:
             .Field("TemporaryNoAdsBanner_Active", &P::TemporaryNoAdsBanner_Active)
             .Field("CardProviderTemplate", &P::CardProviderTemplate)
             .Field("LegendaryItemTemplate", &P::LegendaryItemTemplate)
-            .Field("RareItemTemplate", &P::RareItemTemplate);
+            .Field("RareItemTemplate", &P::RareItemTemplate)
+            .Field("ChestUiViewTemplate", &P::ChestUiViewTemplate)
+            .Field("ChestUiViewCompactTemplate", &P::ChestUiViewCompactTemplate);
     }
 };
 

@@ -12,7 +12,8 @@ namespace tobrins::ui::window::cards {
 CardProgressBar& CardProgressBar::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).SetSizeDelta({300.0f, 40.0f});
     common::ProgressBar::Build(root, "Bar");
-    platform::engine::GameObject& arrow = portrait::parts::Part(root, "Arrow", {160.0f, 0.0f}, {40.0f, 40.0f});
+    platform::engine::GameObject& arrow =
+        portrait::parts::Part(root, "Arrow", {160.0f, 0.0f}, {40.0f, 40.0f});
     portrait::parts::Picture(arrow);
     arrow.AddComponent<ClipAnimation>();
     arrow.SetActive(false);

@@ -32,8 +32,9 @@ platform::ui::Button& ButtonOn(platform::engine::GameObject& object);
 void Show(const std::weak_ptr<platform::engine::GameObject>& object, bool isShown);
 bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object);
 
-// The named picture of the provider (the loaded mode's sprites without one). A name the provider does not know is logged once per view
-// and shown by name all the same, which a backend draws as its missing-picture placeholder.
+// The named picture of the provider (the loaded mode's sprites without one). A name the provider does not
+// know is logged once per view and shown by name all the same, which a backend draws as its missing-picture
+// placeholder.
 void ShowSprite(platform::ui::Image& image, const std::string& name,
                 const tobrins::common::ISpriteProvider* sprites, std::string_view viewName);
 
