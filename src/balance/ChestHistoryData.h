@@ -18,9 +18,9 @@
 namespace tobrins::balance {
 
 // What the mode's chests gave ("chestHistory.json" in the mode's directory), so that the draws of
-// chest contents make repeats rarer and guarantees come due. The chest-content and card services
-// read and extend it through the proxy's read-write access, creating a chest's histories when they
-// first need them; each gives the bound of a history with every addition.
+// chest contents make repeats rarer and guarantees come due. Opening a chest extends it through the
+// proxy's read-write access, creating a chest's histories when they first need them, and gives the
+// bound of a history with every addition; asking what a chest can give only reads it.
 class ChestHistoryData final : public userdata::SavedRecord, public userdata::IMigratable {
 public:
     class ReadOnly;
@@ -53,8 +53,8 @@ public:
     static void Describe(platform::reflect::TypeBuilder<ChestHistoryData>& type);
 };
 
-// Only the counters are offered: every other history is read and extended through the read-write
-// access, so a chest-content computation always marks the record for saving.
+// The per-chest drop histories are offered for reading what a chest can give without marking the
+// record for saving; the card-id histories are read only by the draws, which extend them.
 class ChestHistoryData::ReadOnly : public userdata::UserDataReadOnly<ChestHistoryData> {
 public:
     using UserDataReadOnly::UserDataReadOnly;
@@ -62,6 +62,8 @@ public:
     const platform::json::OrderedMap<std::string, std::int32_t>& FreeChestCounters() const {
         return Data().FreeChestCounters;
     }
+    const ByChest<std::int32_t>& JettonsDropHistory() const { return Data().JettonsDropHistory; }
+    const ByChest<std::int32_t>& RandomScrollsDropHistory() const { return Data().RandomScrollsDropHistory; }
 };
 
 }  // namespace tobrins::balance

@@ -9,7 +9,7 @@
 #include "config/ChestsConfig.h"
 #include "config/ParametersConfig.h"
 #include "events/EventsService.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::balance {
@@ -47,7 +47,7 @@ FreeChestInfo::FreeChestInfo(userdata::IUserDataProxy<userdata::ShopData>& shop,
                              const config::ParametersConfig& parameters, const config::ChestsConfig& chests,
                              const config::FreeChestConfig& freeChest,
                              userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
-                             meta::chests::ChestContentInfoService& chestContentInfo,
+                             meta::chests::IChestContentInfo& chestContentInfo,
                              FormulaEngine& formulaEngine,
                              platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                              std::function<bool()> isReloading)

@@ -20,7 +20,7 @@ class ChestsConfig;
 struct ParametersConfig;
 }  // namespace tobrins::config
 namespace tobrins::meta::chests {
-class ChestContentInfoService;
+class IChestContentInfo;
 }
 namespace tobrins::common {
 class SecondTickerService;
@@ -47,7 +47,7 @@ public:
                   common::SecondTickerService& secondTicker, const config::ParametersConfig& parameters,
                   const config::ChestsConfig& chests, const config::FreeChestConfig& freeChest,
                   userdata::IUserDataProxy<balance::ChestHistoryData>& chestHistory,
-                  meta::chests::ChestContentInfoService& chestContentInfo, FormulaEngine& formulaEngine,
+                  meta::chests::IChestContentInfo& chestContentInfo, FormulaEngine& formulaEngine,
                   platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded,
                   std::function<bool()> isReloading);
     ~FreeChestInfo() override;
@@ -114,7 +114,7 @@ private:
     common::SecondTickerService& secondTicker_;
     const config::ParametersConfig& parameters_;
     const config::ChestsConfig& chests_;
-    meta::chests::ChestContentInfoService& chestContentInfo_;
+    meta::chests::IChestContentInfo& chestContentInfo_;
     platform::reactive::ReadOnlyReactiveProperty<bool> isLevelLoaded_;
     std::function<bool()> isReloading_;
     FreeChestId freeChestId_;

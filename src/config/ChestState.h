@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/ChestCardsRewardInfo.h"
+#include "config/ChestScrollsRewardInfo.h"
 #include "config/ElixirRewardInfo.h"
 #include "config/GuaranteedCardsRewardInfo.h"
-#include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -20,9 +20,7 @@ struct ChestState {
     float JettonDropChance = 0;
     platform::numeric::BigInteger JettonsMin;
     platform::numeric::BigInteger JettonsMax;
-    // The scroll preview of the chest contents service, kept as that service wrote it so that it
-    // survives a save unchanged whatever it holds.
-    platform::json::Value Scrolls;
+    ChestScrollsRewardInfo Scrolls;
     ChestCardsRewardInfo RandomCards;
     std::vector<GuaranteedCardsRewardInfo> GuaranteedCards;
 

@@ -7,7 +7,7 @@
 #include "common/ServerTime.h"
 #include "field/Chest.h"
 #include "field/FilledEntity.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/log/Logger.h"
 
@@ -36,7 +36,7 @@ private:
 EntityFilled::EntityFilled(Field& field, EntityStateChanged& entityStateChanged,
                            IConcreteRewardFromRockFillProvider& concreteRewardProvider,
                            IRandomRewardFromRockFillProvider& randomRewardProvider,
-                           meta::chests::ChestContentInfoService& chestContentInfoService,
+                           meta::chests::IChestContentInfo& chestContentInfoService,
                            IZoneIndexOverrider& formulaEngine, const ZonesService& zonesService)
     : field_(field),
       entityStateChanged_(entityStateChanged),

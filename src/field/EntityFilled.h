@@ -18,7 +18,7 @@
 #include "platform/reactive/Unit.h"
 
 namespace tobrins::meta::chests {
-class ChestContentInfoService;
+class IChestContentInfo;
 }
 
 namespace tobrins::field {
@@ -31,8 +31,8 @@ public:
     EntityFilled(Field& field, EntityStateChanged& entityStateChanged,
                  IConcreteRewardFromRockFillProvider& concreteRewardProvider,
                  IRandomRewardFromRockFillProvider& randomRewardProvider,
-                 meta::chests::ChestContentInfoService& chestContentInfoService,
-                 IZoneIndexOverrider& formulaEngine, const ZonesService& zonesService);
+                 meta::chests::IChestContentInfo& chestContentInfoService, IZoneIndexOverrider& formulaEngine,
+                 const ZonesService& zonesService);
     EntityFilled(const EntityFilled&) = delete;
     EntityFilled& operator=(const EntityFilled&) = delete;
 
@@ -57,7 +57,7 @@ private:
     EntityStateChanged& entityStateChanged_;
     IConcreteRewardFromRockFillProvider& concreteRewardProvider_;
     IRandomRewardFromRockFillProvider& randomRewardProvider_;
-    meta::chests::ChestContentInfoService& chestContentInfoService_;
+    meta::chests::IChestContentInfo& chestContentInfoService_;
     IZoneIndexOverrider& formulaEngine_;
     const ZonesService& zonesService_;
     platform::reactive::CompositeDisposable disposables_;

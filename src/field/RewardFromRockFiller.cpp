@@ -18,7 +18,7 @@
 #include "field/Gem.h"
 #include "field/Key.h"
 #include "field/ResourceSource.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 
 namespace tobrins::field {
 
@@ -80,7 +80,7 @@ void PutAmount(Resource& resource, const balance::RockReward& reward, ResourceSo
 }  // namespace
 
 RewardFromRockFiller::RewardFromRockFiller(balance::RewardFromRockInfoProvider& rewards,
-                                           meta::chests::ChestContentInfoService& chestContents)
+                                           meta::chests::IChestContentInfo& chestContents)
     : rewards_(rewards), chestContents_(chestContents) {}
 
 std::shared_ptr<Resource> RewardFromRockFiller::GetConcreteEntity(const ResourceInRock& resourceInRock) {

@@ -16,7 +16,7 @@ namespace tobrins::balance {
 class RewardFromRockInfoProvider;
 }
 namespace tobrins::meta::chests {
-class ChestContentInfoService;
+class IChestContentInfo;
 }
 
 namespace tobrins::field {
@@ -28,7 +28,7 @@ class RewardFromRockFiller final : public IConcreteRewardFromRockFillProvider,
                                    public IRandomRewardFromRockFillProvider {
 public:
     RewardFromRockFiller(balance::RewardFromRockInfoProvider& rewards,
-                         meta::chests::ChestContentInfoService& chestContents);
+                         meta::chests::IChestContentInfo& chestContents);
     RewardFromRockFiller(const RewardFromRockFiller&) = delete;
     RewardFromRockFiller& operator=(const RewardFromRockFiller&) = delete;
 
@@ -38,7 +38,7 @@ public:
 
 private:
     balance::RewardFromRockInfoProvider& rewards_;
-    meta::chests::ChestContentInfoService& chestContents_;
+    meta::chests::IChestContentInfo& chestContents_;
 };
 
 }  // namespace tobrins::field

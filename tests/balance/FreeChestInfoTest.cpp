@@ -9,7 +9,7 @@
 
 #include "TimedServicesTestSupport.h"
 #include "events/EventsService.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "platform/log/LogLevel.h"
 #include "platform/reactive/ReactiveProperty.h"
 
@@ -21,7 +21,7 @@ using userdata::FreeChestData;
 constexpr std::int64_t Recovery = 600;
 
 // Contents that name the chest, so a test can tell which roll belongs to which chest.
-class FakeChestContent final : public meta::chests::ChestContentInfoService {
+class FakeChestContent final : public meta::chests::IChestContentInfo {
 public:
     config::ChestRewards GetRewards(const std::string& chestId) override {
         rolled.push_back(chestId);

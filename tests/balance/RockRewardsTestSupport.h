@@ -19,7 +19,7 @@
 #include "field/Gem.h"
 #include "field/RewardFromRockFiller.h"
 #include "field/Rock.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "platform/device/RandomSource.h"
 
 namespace tobrins::balance::test_support {
@@ -44,12 +44,13 @@ public:
 };
 
 // Empty contents, with the ids asked for.
-class RecordingChestContents final : public meta::chests::ChestContentInfoService {
+class RecordingChestContents final : public meta::chests::IChestContentInfo {
 public:
     config::ChestRewards GetRewards(const std::string& chestId) override {
         asked.push_back(chestId);
         return {};
     }
+    config::ChestState GetChestState(const std::string&) override { return {}; }
     std::vector<std::string> asked;
 };
 

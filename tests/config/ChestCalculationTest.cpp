@@ -234,7 +234,7 @@ TEST(ChestStateTest, APreviewSurvivesASave) {
     state.JettonDropChance = 0.5F;
     state.JettonsMin = 1;
     state.JettonsMax = 3;
-    state.Scrolls = platform::json::Parse(R"({"anything":[1,2]})");
+    state.Scrolls = ChestScrollsRewardInfo(6, 5, 1, 0.5F, 0.25F);
     state.RandomCards = ChestCardsRewardInfo(4, 3, 1, 0.25F);
     state.GuaranteedCards.emplace_back(RarityType::Rare, 2, 2, 0, 0.25F);
     const std::string text = platform::json::ToJson(state);
@@ -252,6 +252,22 @@ TEST(ChestStateTest, APreviewSurvivesASave) {
     EXPECT_EQ(
         read->RandomCards.ToString(),
         "ChestCardsRewardInfo { TotalCards = 4, BaseCards = 3, BonusCards = 1, MagicLevelBonus = 0.25 }");
+    EXPECT_EQ(read->Scrolls, state.Scrolls);
+    EXPECT_EQ(
+        read->Scrolls.ToString(),
+        "ChestScrollsRewardInfo { ScrollTotal = 6, ScrollsBase = 5, ScrollsBonus = 1, DropChance = 0.5, "
+        "MagicLevelBonus = 0.25 }");
+}
+
+// Queued chests were saved while no chest had scrolls to show; those saves still load.
+TEST(ChestStateTest, AnEarlierSaveWithoutScrollsLoads) {
+    for (const char* scrolls : {R"("scrolls":null)", R"("scrolls":{})", R"("crowns":0)"}) {
+        const auto read =
+            platform::json::FromJson<ChestState>(std::string("{") + scrolls + R"(,"jettonsMax":3})");
+        ASSERT_TRUE(read.has_value()) << scrolls;
+        EXPECT_EQ(read->Scrolls, ChestScrollsRewardInfo()) << scrolls;
+        EXPECT_EQ(read->JettonsMax, 3) << scrolls;
+    }
 }
 
 }  // namespace

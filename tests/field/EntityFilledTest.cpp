@@ -11,7 +11,7 @@
 #include "field/EntityDragEvents.h"
 #include "field/MiningService.h"
 #include "field/MiningTestSupport.h"
-#include "meta/chests/ChestContentInfoService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace tobrins::field {
@@ -81,7 +81,7 @@ public:
     }
 };
 
-class FakeChestContents final : public meta::chests::ChestContentInfoService {
+class FakeChestContents final : public meta::chests::IChestContentInfo {
 public:
     config::ChestRewards GetRewards(const std::string& chestId) override {
         Asked.push_back(chestId);
@@ -89,6 +89,7 @@ public:
         rewards.Elixirs = platform::numeric::BigInteger(3);
         return rewards;
     }
+    config::ChestState GetChestState(const std::string&) override { return {}; }
     std::vector<std::string> Asked;
 };
 

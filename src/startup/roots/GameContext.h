@@ -25,6 +25,7 @@ namespace tobrins::balance {
 class CannonInfoProvider;
 class CardInfoProvider;
 class ChainPromotionFormulaInfo;
+class ChestContentInfoService;
 class ChestFormulaInfo;
 class DailyJettonsInfoService;
 class EntityDamageBoosterInfoProvider;
@@ -44,6 +45,7 @@ class ILocaleInfo;
 class IShaftInfoProvider;
 class LegendaryItemsInfoProvider;
 class MagicLevelInfoProvider;
+class RandomCardsService;
 class MainEntityDamageAndHealthInfoProvider;
 class MysteryBarrelFormulaInfo;
 class MysteryBarrelInfo;
@@ -133,7 +135,6 @@ namespace tobrins::meta::cards {
 class UpgradeCardService;
 }
 namespace tobrins::meta::chests {
-class ChestContentInfoService;
 class ChestService;
 }  // namespace tobrins::meta::chests
 namespace tobrins::meta::cones {
@@ -306,6 +307,9 @@ public:
     balance::ChestFormulaInfo& ChestFormulaInfo() const {
         return Scene(chestFormulaInfo_, "ChestFormulaInfo");
     }
+    balance::RandomCardsService& RandomCardsService() const {
+        return Scene(randomCardsService_, "RandomCardsService");
+    }
     balance::MysteryBarrelFormulaInfo& MysteryBarrelFormulaInfo() const {
         return Scene(mysteryBarrelFormulaInfo_, "MysteryBarrelFormulaInfo");
     }
@@ -439,7 +443,7 @@ public:
     state::ProgressHistoryService& ProgressHistoryService() const {
         return Scene(progressHistoryService_, "ProgressHistoryService");
     }
-    meta::chests::ChestContentInfoService& ChestContentInfoService() const {
+    balance::ChestContentInfoService& ChestContentInfoService() const {
         return Scene(chestContentInfoService_, "ChestContentInfoService");
     }
     balance::FreeChestInfo& FreeChestInfo() const { return Scene(freeChestInfo_, "FreeChestInfo"); }
@@ -769,6 +773,7 @@ private:
     std::unique_ptr<balance::FormulaEngine> formulaEngine_;
     std::unique_ptr<balance::ShaftFormulaInfo> shaftFormulaInfo_;
     std::unique_ptr<balance::ChestFormulaInfo> chestFormulaInfo_;
+    std::unique_ptr<balance::RandomCardsService> randomCardsService_;
     std::unique_ptr<balance::MysteryBarrelFormulaInfo> mysteryBarrelFormulaInfo_;
     std::unique_ptr<balance::RewardFromRockFillFormulaInfo> rewardFromRockFillFormulaInfo_;
     std::unique_ptr<balance::EventRatingFormulaInfo> eventRatingFormulaInfo_;
@@ -812,7 +817,7 @@ private:
     std::unique_ptr<balance::DailyJettonsInfoService> dailyJettonsInfoService_;
     std::unique_ptr<balance::FreeTimeAccelerationInfo> freeTimeAccelerationInfo_;
     std::unique_ptr<state::ProgressHistoryService> progressHistoryService_;
-    std::unique_ptr<meta::chests::ChestContentInfoService> chestContentInfoService_;
+    std::unique_ptr<balance::ChestContentInfoService> chestContentInfoService_;
     std::unique_ptr<balance::FreeChestInfo> freeChestInfo_;
     std::unique_ptr<state::PruvoSaveUserDataService> saveUserDataService_;
     std::unique_ptr<field::LevelEventsService> levelEventsService_;

@@ -25,6 +25,7 @@
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 #include "balance/MainLocaleInfo.h"
 #include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/RandomCardsService.h"
 #include "balance/RandomScrollsFormulaInfo.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
@@ -71,6 +72,7 @@
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/surprise/SurpriseService.h"
+#include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplateRegistry.h"
@@ -167,6 +169,9 @@ void GameContext::InitializeBindings() {
         WorkerInfoProvider());
     shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
     chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
+    randomCardsService_ = std::make_unique<balance::RandomCardsService>(
+        CardInfoProvider(), FormulaEngine(), GlobalUserDataContainer().BalanceVersionData(),
+        UserDataContainer().ChestHistory(), ChestFormulaInfo(), platform::device::RandomSource::Current());
     mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
         FormulaEngine(),
         std::vector<platform::reactive::Observable<platform::reactive::Unit>>{

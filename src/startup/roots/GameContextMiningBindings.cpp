@@ -4,17 +4,24 @@
 #include <utility>
 
 #include "ads/RewardedAdsService.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/ChestContentInfoService.h"
+#include "balance/ChestFormulaInfo.h"
+#include "balance/EventChestFormulaInfo.h"
 #include "balance/EventRewardFromRockFormulaInfo.h"
 #include "balance/EventRewardFromRockInfoProvider.h"
 #include "balance/FormulaEngine.h"
 #include "balance/FreeChestInfo.h"
 #include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/MagicLevelInfoProvider.h"
 #include "balance/MainRewardFromRockFillInfoProvider.h"
 #include "balance/MysteryBarrelFormulaInfo.h"
 #include "balance/MysteryBarrelInfo.h"
+#include "balance/RandomCardsService.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
 #include "balance/RewardFromRockInfoProvider.h"
+#include "balance/ScrollsInfoProvider.h"
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
@@ -45,8 +52,8 @@
 #include "field/view/EnvironmentOptimizations.h"
 #include "field/view/GridMiningViewProvider.h"
 #include "field/view/PlatformSpawner.h"
-#include "meta/chests/ChestContentInfoService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "platform/device/RandomSource.h"
 #include "platform/reactive/Merge.h"
 #include "server/CampaignManager.h"
 #include "startup/ApplicationEventsService.h"
@@ -104,7 +111,14 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
 }  // namespace
 
 void GameContext::BindRewardsAndMining() {
-    chestContentInfoService_ = std::make_unique<meta::chests::ChestContentInfoService>();
+    chestContentInfoService_ = std::make_unique<balance::ChestContentInfoService>(
+        ChestFormulaInfo(), MagicLevelInfoProvider(), UserDataContainer().Persistent(),
+        UserDataContainer().Resource(), UserDataContainer().ChestHistory(), ScrollsInfoProvider(),
+        SpecificConfigContainer().Chests, SpecificConfigContainer().Parameters,
+        SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas, IMechanicsDataProvider(),
+        CardInfoProvider(), RandomCardsService(),
+        [this]() -> const config::EventChestsConfig* { return EventConfigContainer().Chests().get(); },
+        EventsService(), EventChestFormulaInfo(), platform::device::RandomSource::Current());
     freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
         UserDataContainer().Shop(), SecondTickerService(), SpecificConfigContainer().Parameters,
         SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
