@@ -10,7 +10,7 @@
 namespace tobrins::platform::input {
 
 InputRouter::InputRouter(PointerDevice& device, const InputBlocker& blocker, ui::EventSystem* eventSystem)
-    : blocker_(blocker), eventSystem_(eventSystem), dragThreshold_(ui::EventSystem::kDefaultDragThreshold) {
+    : device_(device), blocker_(blocker), eventSystem_(eventSystem), dragThreshold_(ui::EventSystem::kDefaultDragThreshold) {
     subscription_ = device.Samples().Subscribe([this](const PointerSample& sample) { OnSample(sample); });
 }
 

@@ -54,6 +54,9 @@ public:
     InputRouter(const InputRouter&) = delete;
     InputRouter& operator=(const InputRouter&) = delete;
 
+    // The device whose gestures are routed, for listeners that need every press, UI or not.
+    PointerDevice& Device() const { return device_; }
+
     float DragThreshold() const { return dragThreshold_; }
     // A negative threshold or NaN is refused with a warning.
     void SetDragThreshold(float pixels);
@@ -85,6 +88,7 @@ private:
     bool IsCurrent(int pointerId, std::uint64_t gestureId) const;
     ui::EventSystem& UiEvents() const;
 
+    PointerDevice& device_;
     const InputBlocker& blocker_;
     ui::EventSystem* eventSystem_;
     float dragThreshold_;
