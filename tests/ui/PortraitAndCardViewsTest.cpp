@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MetaViewsFixture.h"
+#include "ui/common/SlicedFilledImage.h"
 #include "ui/window/cards/CardProgressBar.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/cards/CardSectionProvider.h"
@@ -152,9 +153,11 @@ TEST_F(PortraitAndCardViewsTest, TheProgressBarFillsTowardsTheNextLevel) {
         data.ResourceCurrent = BigInteger(c.current);
         data.ResourceTarget = BigInteger(c.target);
         portrait.SetValue(data);
-        const auto* bar = view.FindChild("Root/Progress")->GetComponent<platform::ui::Image>();
+        const auto* bar = view.FindChild("Root/Progress")->GetComponent<ui::common::SlicedFilledImage>();
+        ASSERT_NE(bar, nullptr);
         EXPECT_FLOAT_EQ(bar->FillAmount(), c.fill);
-        EXPECT_EQ(bar->SpriteKey(), c.sprite);
+        ASSERT_TRUE(bar->Sprite().has_value());
+        EXPECT_EQ(bar->Sprite()->key, c.sprite);
         EXPECT_EQ(TextOf(view, "Root/ProgressText"), c.text);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/common/SlicedFilledImage.h"
 #include "ui/window/portrait/PortraitViewParts.h"
 
 namespace tobrins::ui::window::portrait {
@@ -54,9 +55,7 @@ void PortraitProvider::BuildParts(GameObject& root, const PortraitProviderTempla
     Part(frame, "Found", {0.0f, 20.0f}, {160.0f, 160.0f});
     parts::Label(Part(frame, "Level", {-60.0f, 90.0f}, {60.0f, 30.0f}), settings.LevelToken);
     parts::Label(Part(frame, "MaxLabel", {0.0f, -90.0f}, {160.0f, 30.0f}), "PortraitProvider_Max");
-    auto& progress = parts::Picture(Part(frame, "Progress", {0.0f, -90.0f}, {160.0f, 24.0f}));
-    progress.SetType(platform::ui::ImageType::Filled);
-    progress.SetFillMethod(platform::ui::FillMethod::Horizontal);
+    Part(frame, "Progress", {0.0f, -90.0f}, {160.0f, 24.0f}).AddComponent<ui::common::SlicedFilledImage>();
     parts::Label(Part(frame, "ProgressText", {0.0f, -90.0f}, {160.0f, 24.0f}), settings.ProgressToken);
     Part(frame, "Marker", {80.0f, 110.0f}, {40.0f, 40.0f}).AddComponent<field::view::Marker>();
     GameObject& upgrade = Part(frame, "UpgradeButton", {0.0f, -125.0f}, {160.0f, 40.0f});
@@ -84,7 +83,7 @@ void PortraitProvider::Awake() {
     upgradeButton_.Reset(&binder.Component<platform::ui::Button>("Root/UpgradeButton"));
     upgradeText_.Reset(&binder.Component<tobrins::common::UILocale>("Root/UpgradeButton/Text"));
     clickButton_.Reset(&binder.Component<platform::ui::Button>("Root/ClickButton"));
-    progressImage_.Reset(&binder.Component<platform::ui::Image>("Root/Progress"));
+    progressImage_.Reset(&binder.Component<ui::common::SlicedFilledImage>("Root/Progress"));
     progressText_.Reset(&binder.Component<tobrins::common::UILocale>("Root/ProgressText"));
     clickButton_->OnClick().Subscribe([this](const platform::reactive::Unit&) { OnClicked(); }).AddTo(*this);
 }
@@ -122,7 +121,9 @@ void PortraitProvider::SetValue(const ViewData& data) {
         const float fill = tobrins::common::BigIntExtensions::InverseLerp(
             platform::numeric::BigInteger(0), data.ResourceTarget, data.ResourceCurrent);
         progress->SetFillAmount(fill);
-        ShowSpriteOn(progress, fill >= 1.0f ? settings_.CompleteSprite : settings_.InProgressSprite);
+        progress->SetSprite(
+            parts::SpriteNamed(fill >= 1.0f ? settings_.CompleteSprite : settings_.InProgressSprite,
+                               sprites_.get(), settings_.Key));
     }
     if (auto* text = progressText_.Get()) {
         text->Owner().SetActive(progressShown);

@@ -26,6 +26,10 @@ class Button;
 class Image;
 }  // namespace tobrins::platform::ui
 
+namespace tobrins::ui::common {
+class SlicedFilledImage;
+}
+
 namespace tobrins::ui::window::portrait {
 
 // The framed picture of a card or an item: its locked, not-found or found look, its level, the
@@ -94,7 +98,7 @@ protected:
     platform::ui::ComponentRef<platform::ui::Button> upgradeButton_;
     platform::ui::ComponentRef<platform::ui::Button> clickButton_;
     platform::ui::ComponentRef<tobrins::common::UILocale> upgradeText_;
-    platform::ui::ComponentRef<platform::ui::Image> progressImage_;
+    platform::ui::ComponentRef<ui::common::SlicedFilledImage> progressImage_;
     platform::ui::ComponentRef<tobrins::common::UILocale> progressText_;
 
 private:

@@ -51,8 +51,9 @@ bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object) {
     return shown != nullptr && !shown->IsDestroyed() && shown->ActiveSelf();
 }
 
-void ShowSprite(platform::ui::Image& image, const std::string& name,
-                const tobrins::common::ISpriteProvider* sprites, std::string_view viewName) {
+std::optional<platform::assets::Sprite> SpriteNamed(const std::string& name,
+                                                    const tobrins::common::ISpriteProvider* sprites,
+                                                    std::string_view viewName) {
     std::optional<platform::assets::Sprite> picture;
     // A view made without a provider of its own draws from the loaded mode's sprites.
     std::shared_ptr<const tobrins::common::ISpriteProvider> current;
@@ -74,7 +75,12 @@ void ShowSprite(platform::ui::Image& image, const std::string& name,
         named.key = name;
         picture = std::move(named);
     }
-    image.SetSprite(std::move(picture));
+    return picture;
+}
+
+void ShowSprite(platform::ui::Image& image, const std::string& name,
+                const tobrins::common::ISpriteProvider* sprites, std::string_view viewName) {
+    image.SetSprite(SpriteNamed(name, sprites, viewName));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "common/ISpriteProvider.h"
 #include "common/UILocale.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -35,6 +36,9 @@ bool IsShown(const std::weak_ptr<platform::engine::GameObject>& object);
 // The named picture of the provider (the loaded mode's sprites without one). A name the provider does not
 // know is logged once per view and shown by name all the same, which a backend draws as its missing-picture
 // placeholder.
+std::optional<platform::assets::Sprite> SpriteNamed(const std::string& name,
+                                                    const tobrins::common::ISpriteProvider* sprites,
+                                                    std::string_view viewName);
 void ShowSprite(platform::ui::Image& image, const std::string& name,
                 const tobrins::common::ISpriteProvider* sprites, std::string_view viewName);
 
