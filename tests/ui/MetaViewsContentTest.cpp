@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "balance/CardViewModel.h"
+#include "balance/ChestContentInfoService.h"
 #include "common/Locale.h"
 #include "common/LocaleCsvParser.h"
 #include "common/SpriteProviderComposite.h"
+#include "config/ChestState.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
 #include "ui/MetaViewsFixture.h"
 #include "ui/common/UIViewTemplateProvider.h"
 #include "ui/window/cards/CardProvider.h"
+#include "ui/window/chest/ChestContentProvider.h"
+#include "ui/window/chest/ChestUiView.h"
 #include "ui/window/portrait/PortraitProvider.h"
 
 namespace tobrins::ui::window {
@@ -117,6 +121,56 @@ TEST_F(MetaViewsContentTest, TheItemPortraitsOfThePackShowTheirLockedAndFoundLoo
         EXPECT_TRUE(Shown(portrait->Owner(), "Root/UpgradeButton"));
     }
     ExpectEveryPictureDrawn();
+}
+
+// A chest that can hold elixir with a magic bonus, jettons, random cards, scrolls and guaranteed
+// cards, listed by the chest content service and shown in both chest layouts of the pack: every
+// icon drawn, every text read from the string table.
+TEST_F(MetaViewsContentTest, BothChestLayoutsOfThePackShowWhatAChestCanHold) {
+    ASSERT_NE(templates_, nullptr);
+    config::ChestState state;
+    state.Elixir = config::ElixirRewardInfo(BigInteger(100), BigInteger(250), BigInteger(0), BigInteger(0),
+                                            BigInteger(25), 0.1f);
+    state.JettonDropChance = 0.5f;
+    state.JettonsMax = BigInteger(40);
+    state.RandomCards = config::ChestCardsRewardInfo(6, 5, 1, 0.1f);
+    state.Scrolls = config::ChestScrollsRewardInfo(BigInteger(11), BigInteger(10), BigInteger(1), 0.5f, 0.1f);
+    state.GuaranteedCards = {
+        config::GuaranteedCardsRewardInfo(tobrins::common::RarityType::Rare, 2, 2, 0, 0.1f)};
+
+    chest::ChestUiView::ViewData data;
+    data.MagicLevelChestBonus = 0.1f;
+    data.ChestConfig.Type = tobrins::common::ChestVisualType::Royal;
+    data.RandomInfo = balance::ChestContentInfoService::GetRandomContent(state);
+    data.GuaranteedInfo = balance::ChestContentInfoService::GetGuaranteedContent(state);
+    ASSERT_EQ(data.RandomInfo.size(), 3u);
+    ASSERT_EQ(data.GuaranteedInfo.size(), 2u);
+
+    struct Case {
+        const chest::ChestUiViewTemplate* settings;
+        std::size_t row1;
+        std::size_t row2;
+    };
+    for (const Case& c : {Case{&templates_->ChestUiViewTemplate, 3, 0},
+                          Case{&templates_->ChestUiViewCompactTemplate, 2, 2}}) {
+        SCOPED_TRACE(c.settings->Key);
+        auto* view = chest::ChestUiView::MakeTemplate(*c.settings, sprites_)
+                         .InstantiateAs<chest::ChestUiView>(*place_);
+        ASSERT_NE(view, nullptr);
+        view->SetValue(data);
+        RunFrames(2);
+        GameObject& root = view->Owner();
+        EXPECT_EQ(root.FindChild("Row1")->Children().size(), c.row1);
+        EXPECT_EQ(root.FindChild("Row2")->Children().size(), c.row2);
+        GameObject* elixir = root.FindChild("Row1")->Children().front();
+        EXPECT_EQ(TextOf(*elixir, "Label"), "100-250 10%");
+        EXPECT_TRUE(Shown(*elixir, "MagicLevelMarker"));
+        EXPECT_EQ(root.FindChild("GuaranteedPanel/Root")->Children().size(), 2u);
+        EXPECT_TRUE(Shown(root, "MagicLevelMarker"));
+        EXPECT_TRUE(Shown(root, "Balloon"));
+    }
+    ExpectEveryPictureDrawn();
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0u);
 }
 
 }  // namespace
