@@ -14,7 +14,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UiFrameworkFixture.h"
@@ -22,6 +24,7 @@
 #include "ui/balloons/BalloonManager.h"
 #include "ui/balloons/BalloonViewTemplates.h"
 #include "ui/balloons/InfoButtonBalloon.h"
+#include "ui/balloons/MaxWidthComponent.h"
 
 namespace tobrins::ui::balloons {
 namespace {
@@ -310,7 +313,7 @@ TEST_F(BalloonsTest, CloseAfterTimeClosesTheBalloonOnceTheGameTimeHasPassed) {
     EXPECT_TRUE(manager.OpenedBalloons().empty());
 }
 
-TEST_F(BalloonsTest, TheFirstManagerServesTheGameAndASecondOneStaysUnused) {
+TEST_F(BalloonsTest, TheFirstManagerServesTheGameUntilItGoesAndASecondOneStaysUnused) {
     BalloonManager& first = StartManager();
     StartManager();
     EXPECT_EQ(BalloonManager::Instance(), &first);
@@ -318,7 +321,13 @@ TEST_F(BalloonsTest, TheFirstManagerServesTheGameAndASecondOneStaysUnused) {
     EXPECT_EQ(BalloonManager::GetCanvasRect().width, kCanvasWidth);
     EXPECT_EQ(BalloonManager::GetCanvasRect().height, kCanvasHeight);
 
+    // A scene that reloads starts its manager while the old one is on its way out.
     platform::engine::Destroy(first.Owner());
+    BalloonManager& next = StartManager();
+    EXPECT_EQ(BalloonManager::Instance(), &next);
+    RunFrames(1);
+    EXPECT_EQ(BalloonManager::Instance(), &next);
+    platform::engine::Destroy(next.Owner());
     RunFrames(1);
     EXPECT_EQ(BalloonManager::Instance(), nullptr);
     EXPECT_EQ(BalloonManager::OpenBalloon({1, 1, 0}, BalloonDirection::Up, "x"), nullptr);
@@ -353,6 +362,66 @@ TEST_F(BalloonsTest, AnInfoButtonOpensItsLocalisedTextAboveItsTarget) {
     EXPECT_EQ(balloon->Direction(), BalloonDirection::Up);
     EXPECT_EQ(balloon->Text()->LocalizedValue(), "Digs 12 a second");
     EXPECT_EQ(balloon->BalloonRect()->AnchoredPosition(), (Vector2{300.0f, 500.0f}));
+}
+
+// A balloon that places itself only by its tip's padding, as the base balloon does.
+class PaddedBalloon final : public Balloon {
+public:
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override { return nullptr; }
+};
+
+TEST_F(BalloonsTest, ABaseBalloonPadsItsTipBesideItsTargetAndHoldsItsTextToTheWidthLimit) {
+    StartManager();
+    const platform::engine::ViewTemplate padded("PaddedBalloon", [](GameObject& root) {
+        auto& body = RectTransform::Of(root);
+        body.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        body.SetSizeDelta({60.0f, 40.0f});
+        auto& group = root.AddComponent<platform::ui::CanvasGroup>();
+        GameObject& tipObject = root.CreateChild("Tip");
+        auto& tipGroup = tipObject.AddComponent<platform::ui::HorizontalLayoutGroup>();
+        GameObject& textObject = root.CreateChild("Text");
+        auto& textLayout = textObject.AddComponent<platform::ui::LayoutElement>();
+        auto& width = root.AddComponent<MaxWidthComponent>();
+        width.SetMaxWidth(50.0f);
+        width.SetRect(&body);
+        width.AddLayout(textLayout);
+        auto& balloon = root.AddComponent<PaddedBalloon>();
+        Balloon::Parts parts;
+        parts.BalloonRect = &body;
+        parts.TipGroup = &tipGroup;
+        parts.TipRect = &RectTransform::Of(tipObject);
+        parts.CanvasGroup = &group;
+        balloon.SetParts(parts);
+    });
+    struct Case {
+        BalloonDirection direction;
+        float padding;
+        float x;
+    };
+    for (const Case& c :
+         {Case{BalloonDirection::Right, 40.0f, 220.0f}, Case{BalloonDirection::Left, -40.0f, 180.0f},
+          Case{BalloonDirection::Up, 0.0f, 200.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        auto* balloon =
+            BalloonManager::Instance()->Open<PaddedBalloon>(padded, {200.0f, 300.0f, 0.0f}, c.direction);
+        ASSERT_NE(balloon, nullptr);
+        RunFrames(1);
+        EXPECT_EQ(balloon->Owner()
+                      .FindChild("Tip")
+                      ->GetComponent<platform::ui::HorizontalLayoutGroup>()
+                      ->Padding()
+                      .right,
+                  c.padding);
+        EXPECT_EQ(balloon->BalloonRect()->AnchoredPosition().x, c.x);
+        // Wider than its limit: the text is held to it while the balloon measures itself.
+        EXPECT_EQ(
+            balloon->Owner().FindChild("Text")->GetComponent<platform::ui::LayoutElement>()->PreferredWidth(),
+            50.0f);
+        EXPECT_FALSE(balloon->IsShown());
+        RunFrames(2);
+        EXPECT_TRUE(balloon->IsShown());
+        EXPECT_EQ(balloon->CanvasGroup()->Alpha(), 1.0f);
+    }
 }
 
 }  // namespace

@@ -29,15 +29,15 @@ platform::assets::Sprite BarSprite() {
     return sprite;
 }
 
-struct Extent {
+struct MeshExtent {
     float xMin = std::numeric_limits<float>::max();
     float xMax = std::numeric_limits<float>::lowest();
     float yMin = std::numeric_limits<float>::max();
     float yMax = std::numeric_limits<float>::lowest();
 };
 
-Extent ExtentOf(const SlicedFilledImage::Mesh& mesh) {
-    Extent extent;
+MeshExtent MeshExtentOf(const SlicedFilledImage::Mesh& mesh) {
+    MeshExtent extent;
     for (const auto& vertex : mesh.vertices) {
         extent.xMin = std::min(extent.xMin, vertex.position.x);
         extent.xMax = std::max(extent.xMax, vertex.position.x);
@@ -48,7 +48,7 @@ Extent ExtentOf(const SlicedFilledImage::Mesh& mesh) {
 }
 
 // Whether some quad of the mesh covers the point strictly inside it.
-bool Covers(const SlicedFilledImage::Mesh& mesh, float x, float y) {
+bool MeshCovers(const SlicedFilledImage::Mesh& mesh, float x, float y) {
     for (std::size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
         const auto& lowerLeft = mesh.vertices[quad].position;
         const auto& upperRight = mesh.vertices[quad + 2].position;
@@ -112,7 +112,7 @@ TEST_F(SlicedFilledImageTest, HalfFilledToTheRightDrawsTheLeftBorderWholeAndTheC
     const auto& centreTopRight = mesh.vertices[3 * 4 + 2];
     EXPECT_FLOAT_EQ(centreTopRight.position.x, 100.0f);
     EXPECT_FLOAT_EQ(centreTopRight.uv.x, 0.5f);
-    EXPECT_FLOAT_EQ(ExtentOf(mesh).xMax, 100.0f);
+    EXPECT_FLOAT_EQ(MeshExtentOf(mesh).xMax, 100.0f);
 }
 
 TEST_F(SlicedFilledImageTest, EachDirectionFillsFromItsOwnSide) {
@@ -120,7 +120,7 @@ TEST_F(SlicedFilledImageTest, EachDirectionFillsFromItsOwnSide) {
         Direction direction;
         float fill;
         std::size_t quads;
-        Extent extent;
+        MeshExtent extent;
     };
     const std::vector<Case> cases = {
         {Direction::Right, 0.5f, 6, {0, 100, 0, 50}},  {Direction::Left, 0.5f, 6, {100, 200, 0, 50}},
@@ -136,7 +136,7 @@ TEST_F(SlicedFilledImageTest, EachDirectionFillsFromItsOwnSide) {
         bar.SetFillAmount(c.fill);
         const SlicedFilledImage::Mesh& mesh = bar.GetMesh();
         EXPECT_EQ(mesh.vertices.size(), c.quads * 4U);
-        const Extent extent = ExtentOf(mesh);
+        const MeshExtent extent = MeshExtentOf(mesh);
         EXPECT_FLOAT_EQ(extent.xMin, c.extent.xMin);
         EXPECT_FLOAT_EQ(extent.xMax, c.extent.xMax);
         EXPECT_FLOAT_EQ(extent.yMin, c.extent.yMin);
@@ -152,13 +152,13 @@ TEST_F(SlicedFilledImageTest, WithoutTheCentreTheMiddleCellIsNeverDrawn) {
         for (const float fill : {0.3f, 0.5f, 1.0f}) {
             bar.SetFillAmount(fill);
             const SlicedFilledImage::Mesh& mesh = bar.GetMesh();
-            EXPECT_FALSE(Covers(mesh, 100.0f, 25.0f)) << fill;
+            EXPECT_FALSE(MeshCovers(mesh, 100.0f, 25.0f)) << fill;
             // The border cells are still there.
-            EXPECT_TRUE(Covers(mesh, 10.0f, 5.0f)) << fill;
+            EXPECT_TRUE(MeshCovers(mesh, 10.0f, 5.0f)) << fill;
         }
     }
     bar.SetFillCenter(true);
-    EXPECT_TRUE(Covers(bar.GetMesh(), 100.0f, 25.0f));
+    EXPECT_TRUE(MeshCovers(bar.GetMesh(), 100.0f, 25.0f));
 }
 
 TEST_F(SlicedFilledImageTest, ARectangleNarrowerThanBothBordersShrinksThemToMeet) {
@@ -199,7 +199,7 @@ TEST_F(SlicedFilledImageTest, ThePixelsPerUnitFollowTheSpriteAndTheMultiplier) {
     // Without a picture the plain rectangle is drawn, whatever the fill.
     bar.SetFillAmount(0.0f);
     EXPECT_EQ(bar.GetMesh().vertices.size(), 4U);
-    EXPECT_EQ(ExtentOf(bar.GetMesh()).xMax, 200.0f);
+    EXPECT_EQ(MeshExtentOf(bar.GetMesh()).xMax, 200.0f);
 }
 
 TEST_F(SlicedFilledImageTest, PointsOnTheUnfilledSideTakeNoHits) {

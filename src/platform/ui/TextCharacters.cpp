@@ -15,7 +15,7 @@ TextCharacters::Layout& CurrentTextCharactersLayout() {
     return layout;
 }
 
-bool IsUtf8Continuation(char c) {
+bool IsTextCharactersContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
 }
 
@@ -62,7 +62,7 @@ std::vector<TextCharacterInfo> TextCharacters::Estimate(const Text& text) {
             }
         }
         std::size_t next = i + 1;
-        while (next < all.size() && IsUtf8Continuation(all[next])) {
+        while (next < all.size() && IsTextCharactersContinuationByte(all[next])) {
             ++next;
         }
         const float width = size * 0.5f;

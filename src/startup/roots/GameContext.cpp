@@ -124,6 +124,10 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsViewService.h"
+#include "shop/VIPSubscriptionService.h"
+#include "ui/banners/BannerController.h"
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
@@ -239,6 +243,7 @@ void GameContext::Teardown() {
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
     teardown.Dispose("WorldUIService", worldUIService_.get());
     teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
+    teardown.Dispose("BannerController", bannerController_.get());
     teardown.Dispose("WindowController", windowController_.get());
     teardown.Dispose("PopupController", popupController_.get());
     teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",

@@ -165,6 +165,14 @@ class Physics;
 }
 namespace tobrins::promotions {
 class CriteriaInfo;
+class PromotionsController;
+class PromotionsViewService;
+}  // namespace tobrins::promotions
+namespace tobrins::shop {
+class VIPSubscriptionService;
+}
+namespace tobrins::ui::banners {
+class BannerController;
 }
 namespace tobrins::server {
 class CampaignManager;
@@ -736,6 +744,8 @@ private:
     void BindPopups();
     // The window stack with its controller tables and templates, and the button unlocks.
     void BindWindows();
+    // The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
+    void BindBalloonsAndBanners();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -901,6 +911,12 @@ private:
     std::unique_ptr<field::view::MergeEffectService> mergeEffectService_;
     std::unique_ptr<field::view::LevelUpEffectService> levelUpEffectService_;
     std::unique_ptr<field::view::BoosterEffectsService> boosterEffectsService_;
+    // The shared view templates (balloons, banners) and the banners' services.
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
+    std::unique_ptr<promotions::PromotionsController> promotionsController_;
+    std::unique_ptr<promotions::PromotionsViewService> promotionsViewService_;
+    std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
+    std::unique_ptr<ui::banners::BannerController> bannerController_;
     bool lateDependenciesSet_ = false;
 
     // The start refers to the services, so it goes before them.

@@ -245,6 +245,7 @@ void GameContext::InitializeBindings() {
     BindDragService();
     BindLevelServices();
     BindDropAndEffects();
+    BindBalloonsAndBanners();
 }
 
 // The views of the field's entities: the scene nodes they hang under, the world and overlay view

@@ -58,6 +58,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/GameHudInitializer.h"
+#include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 
@@ -109,6 +110,7 @@ void GameContext::BuildStartSequence() {
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",

@@ -47,13 +47,14 @@ platform::ui::Rect BalloonManager::GetCanvasRect() {
 }
 
 void BalloonManager::Awake() {
-    if (CurrentBalloonManager() != nullptr) {
+    // A manager on its way out (the scene of a reload going) hands over to the new one.
+    const BalloonManager* current = CurrentBalloonManager();
+    if (current != nullptr && !current->Owner().IsDestroyed()) {
         platform::log::Logger::Warning("Balloons> A second balloon manager on '{}' stays unused",
                                        Owner().Name());
         return;
     }
     CurrentBalloonManager() = this;
-    initialized_ = true;
     if (platform::ui::Canvas* canvas = canvas_.Get()) {
         canvasRect_ = platform::ui::RectTransform::Of(canvas->Owner()).LocalRect();
     }

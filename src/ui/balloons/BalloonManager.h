@@ -43,7 +43,7 @@ public:
     BalloonManager(const BalloonManager&) = delete;
     BalloonManager& operator=(const BalloonManager&) = delete;
 
-    // The manager in use, or nullptr.
+    // The manager in use, or nullptr: the first one that started, until it is destroyed.
     static BalloonManager* Instance();
 
     platform::world::Camera* Camera() const { return targetCamera_; }
@@ -108,7 +108,6 @@ private:
     platform::world::Camera* targetCamera_;
     platform::ui::Rect canvasRect_;
     std::vector<platform::ui::ComponentRef<Balloon>> openedBalloons_;
-    bool initialized_ = false;
     platform::reactive::Disposable samplesSubscription_;
 };
 

@@ -12,22 +12,22 @@ namespace tobrins::ui::common {
 
 namespace {
 
-constexpr float kDefaultPixelsPerUnit = 100.0f;
-constexpr float kNothingFilled = 0.001f;
+constexpr float kSlicedDefaultPixelsPerUnit = 100.0f;
+constexpr float kSlicedNothingFilled = 0.001f;
 
-bool IsHorizontal(SlicedFilledImage::FillDirection direction) {
+bool IsSlicedFillHorizontal(SlicedFilledImage::FillDirection direction) {
     return direction == SlicedFilledImage::FillDirection::Right ||
            direction == SlicedFilledImage::FillDirection::Left;
 }
 
-bool FillsFromTheEnd(SlicedFilledImage::FillDirection direction) {
+bool SlicedFillsFromTheEnd(SlicedFilledImage::FillDirection direction) {
     return direction == SlicedFilledImage::FillDirection::Left ||
            direction == SlicedFilledImage::FillDirection::Down;
 }
 
 // The borders in canvas units, shrunk together where the two of an axis are wider than the rectangle.
-std::array<float, 4> FittedBorders(const platform::assets::Sprite& sprite, float pixelsPerUnit,
-                                   const platform::ui::Rect& rect) {
+std::array<float, 4> SlicedFittedBorders(const platform::assets::Sprite& sprite, float pixelsPerUnit,
+                                         const platform::ui::Rect& rect) {
     std::array<float, 4> border{sprite.border.left / pixelsPerUnit, sprite.border.bottom / pixelsPerUnit,
                                 sprite.border.right / pixelsPerUnit, sprite.border.top / pixelsPerUnit};
     const std::array<float, 2> size{rect.width, rect.height};
@@ -44,8 +44,8 @@ std::array<float, 4> FittedBorders(const platform::assets::Sprite& sprite, float
 
 // A point of the rectangle, along one axis, as a fraction of the sprite: within a border it keeps
 // its distance to that edge, in the middle it is spread between the borders.
-float SpriteFraction(float local, float rectMin, float rectSize, float borderLow, float borderHigh,
-                     float spriteBorderLow, float spriteBorderHigh, float spriteSize) {
+float SlicedSpriteFraction(float local, float rectMin, float rectSize, float borderLow, float borderHigh,
+                           float spriteBorderLow, float spriteBorderHigh, float spriteSize) {
     if (spriteSize <= 0.0f) {
         return 0.0f;
     }
@@ -122,9 +122,11 @@ void SlicedFilledImage::SetPixelsPerUnitMultiplier(float multiplier) {
 
 float SlicedFilledImage::PixelsPerUnit() const {
     const auto& sprite = ActiveSprite();
-    const float spritePixelsPerUnit = sprite.has_value() ? sprite->pixelsPerUnit : kDefaultPixelsPerUnit;
+    const float spritePixelsPerUnit =
+        sprite.has_value() ? sprite->pixelsPerUnit : kSlicedDefaultPixelsPerUnit;
     const platform::ui::Canvas* canvas = GetCanvas();
-    const float reference = canvas != nullptr ? canvas->ReferencePixelsPerUnit() : kDefaultPixelsPerUnit;
+    const float reference =
+        canvas != nullptr ? canvas->ReferencePixelsPerUnit() : kSlicedDefaultPixelsPerUnit;
     return spritePixelsPerUnit * pixelsPerUnitMultiplier_ / reference;
 }
 
@@ -156,7 +158,7 @@ const SlicedFilledImage::Mesh& SlicedFilledImage::GetMesh() {
 void SlicedFilledImage::AddFilledQuad(Mesh& mesh, float left, float bottom, float right, float top,
                                       float uLeft, float vBottom, float uRight, float vTop,
                                       float fill) const {
-    if (fillAmount_ < kNothingFilled) {
+    if (fillAmount_ < kSlicedNothingFilled) {
         return;
     }
     if (fill < 1.0f) {
@@ -203,7 +205,7 @@ void SlicedFilledImage::PopulateMesh(Mesh& mesh) const {
         mesh.indices = {0, 1, 2, 2, 3, 0};
         return;
     }
-    if (fillAmount_ < kNothingFilled) {
+    if (fillAmount_ < kSlicedNothingFilled) {
         return;
     }
     // A sprite is a whole picture of its own: its outer coordinates span the texture, and it has
@@ -218,7 +220,7 @@ void SlicedFilledImage::PopulateMesh(Mesh& mesh) const {
     const std::array<float, 4> inner{sprite->border.left / width, sprite->border.bottom / height,
                                      (width - sprite->border.right) / width,
                                      (height - sprite->border.top) / height};
-    const std::array<float, 4> border = FittedBorders(*sprite, PixelsPerUnit(), rect);
+    const std::array<float, 4> border = SlicedFittedBorders(*sprite, PixelsPerUnit(), rect);
 
     std::array<platform::ui::Vector2, 4> position{
         platform::ui::Vector2{0.0f, 0.0f},
@@ -236,7 +238,7 @@ void SlicedFilledImage::PopulateMesh(Mesh& mesh) const {
         platform::ui::Vector2{1.0f, 1.0f},
     };
 
-    const bool horizontal = IsHorizontal(fillDirection_);
+    const bool horizontal = IsSlicedFillHorizontal(fillDirection_);
     const auto along = [horizontal](const platform::ui::Vector2& point) {
         return horizontal ? point.x : point.y;
     };
@@ -252,8 +254,8 @@ void SlicedFilledImage::PopulateMesh(Mesh& mesh) const {
             const int i = horizontal ? x : y;
             const float low = (along(position[i]) - start) * scale;
             const float high = (along(position[i + 1]) - start) * scale;
-            const float spanStart = FillsFromTheEnd(fillDirection_) ? 1.0f - high : low;
-            const float spanEnd = FillsFromTheEnd(fillDirection_) ? 1.0f - low : high;
+            const float spanStart = SlicedFillsFromTheEnd(fillDirection_) ? 1.0f - high : low;
+            const float spanEnd = SlicedFillsFromTheEnd(fillDirection_) ? 1.0f - low : high;
             if (spanStart >= fillAmount_) {
                 continue;
             }
@@ -280,13 +282,13 @@ bool SlicedFilledImage::IsRaycastLocationValid(platform::ui::Vector2 screenPoint
         return false;
     }
     const platform::ui::Rect rect = GetRectTransform().LocalRect();
-    const std::array<float, 4> border = FittedBorders(*sprite, PixelsPerUnit(), rect);
-    const float u = SpriteFraction(local->x, rect.x, rect.width, border[0], border[2], sprite->border.left,
-                                   sprite->border.right, sprite->width);
-    const float v = SpriteFraction(local->y, rect.y, rect.height, border[1], border[3], sprite->border.bottom,
-                                   sprite->border.top, sprite->height);
-    const float alongFill = IsHorizontal(fillDirection_) ? u : v;
-    const float reached = FillsFromTheEnd(fillDirection_) ? 1.0f - alongFill : alongFill;
+    const std::array<float, 4> border = SlicedFittedBorders(*sprite, PixelsPerUnit(), rect);
+    const float u = SlicedSpriteFraction(local->x, rect.x, rect.width, border[0], border[2],
+                                         sprite->border.left, sprite->border.right, sprite->width);
+    const float v = SlicedSpriteFraction(local->y, rect.y, rect.height, border[1], border[3],
+                                         sprite->border.bottom, sprite->border.top, sprite->height);
+    const float alongFill = IsSlicedFillHorizontal(fillDirection_) ? u : v;
+    const float reached = SlicedFillsFromTheEnd(fillDirection_) ? 1.0f - alongFill : alongFill;
     if (reached > fillAmount_) {
         return false;
     }

@@ -11,7 +11,7 @@ namespace tobrins::ui::tooltip {
 namespace {
 
 // The number as well, so a value outside the enumeration still says what it was.
-std::string DescribeTooltipType(TooltipType type) {
+std::string TooltipTypeName(TooltipType type) {
     switch (type) {
         case TooltipType::Undefined:
             return "Undefined";
@@ -27,13 +27,13 @@ std::string DescribeTooltipType(TooltipType type) {
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
-std::string DescribeRewardType(config::UniversalRewardType reward) {
+std::string TooltipRewardName(config::UniversalRewardType reward) {
     const auto value = static_cast<std::int64_t>(reward);
     const std::string* name = platform::reflect::EnumInfoOf<config::UniversalRewardType>().NameOf(value);
     return name != nullptr ? *name : std::to_string(value);
 }
 
-std::string LocaleTextOf(const std::optional<std::string>& key) {
+std::string TooltipLocaleText(const std::optional<std::string>& key) {
     if (!key.has_value() || key->empty()) {
         return std::string(tobrins::common::LocaleStorage::UndefinedKey);
     }
@@ -78,7 +78,7 @@ std::optional<std::string> TooltipService::ToResourceName(config::UniversalRewar
             break;
     }
     platform::log::Logger::Error("Tooltip error. Unexpected reward type provided \"{}\"",
-                                 DescribeRewardType(reward));
+                                 TooltipRewardName(reward));
     return std::nullopt;
 }
 
@@ -102,7 +102,7 @@ std::optional<std::string> TooltipService::GetTooltipKey(config::UniversalReward
     }
     if (ending == nullptr) {
         platform::log::Logger::Error("Tooltip error. Unexpected tooltip type provided \"{}\"",
-                                     DescribeTooltipType(tooltipType));
+                                     TooltipTypeName(tooltipType));
         return std::nullopt;
     }
     const std::optional<std::string> name = ToResourceName(reward);
@@ -113,7 +113,7 @@ std::optional<std::string> TooltipService::GetTooltipKey(config::UniversalReward
 }
 
 std::string TooltipService::GetTooltipText(config::UniversalRewardType reward, TooltipType tooltipType) {
-    return LocaleTextOf(GetTooltipKey(reward, tooltipType));
+    return TooltipLocaleText(GetTooltipKey(reward, tooltipType));
 }
 
 void TooltipService::ShowTooltip(platform::engine::Vector3 position, config::UniversalRewardType reward,
@@ -123,7 +123,7 @@ void TooltipService::ShowTooltip(platform::engine::Vector3 position, config::Uni
     if (!key.has_value()) {
         return;
     }
-    balloons::BalloonManager::OpenBalloon(position, direction, prefix + LocaleTextOf(key));
+    balloons::BalloonManager::OpenBalloon(position, direction, prefix + TooltipLocaleText(key));
 }
 
 }  // namespace tobrins::ui::tooltip

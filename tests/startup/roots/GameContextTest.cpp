@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "common/UILocale.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/FilledEntity.h"
@@ -27,6 +28,8 @@
 #include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
+#include "ui/balloons/AdvancedBalloon.h"
+#include "ui/balloons/BalloonManager.h"
 
 namespace tobrins::startup {
 namespace {
@@ -105,6 +108,30 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(Game()->Field().GetAll<field::Rock>().size(), rocks - 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// The game scene has a balloon canvas whose manager opens the shared balloon; the scene that a
+// reload brings makes its own, which takes over.
+TEST_F(GameContextTest, EachGameSceneOpensBalloonsOnItsOwnCanvas) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ui::balloons::BalloonManager* first = ui::balloons::BalloonManager::Instance();
+    ASSERT_NE(first, nullptr);
+    ui::balloons::AdvancedBalloon* balloon = ui::balloons::BalloonManager::OpenBalloon(
+        {100.0f, 200.0f, 0.0f}, ui::balloons::BalloonDirection::Up, "Hi");
+    ASSERT_NE(balloon, nullptr);
+    RunFrames(3);
+    EXPECT_TRUE(balloon->IsShown());
+    EXPECT_EQ(balloon->Text()->LocalizedValue(), "Hi");
+
+    const std::weak_ptr<GameObject> scene = GameObjectOfScene();
+    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+    ASSERT_TRUE(RunUntil([&] { return scene.expired() && GameReady(); }));
+    EXPECT_NE(ui::balloons::BalloonManager::Instance(), nullptr);
+    EXPECT_NE(ui::balloons::BalloonManager::OpenBalloon({100.0f, 200.0f, 0.0f},
+                                                        ui::balloons::BalloonDirection::Up, "Hi"),
+              nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/UniversalRewardType.h"
+#include "platform/assets/Sprite.h"
+
+namespace tobrins::promotions {
+
+// How an offer shows a resource reward of its own.
+struct ResourceViewData {
+    std::string NameKey;
+    std::int64_t Amount = 0;
+    std::optional<platform::assets::Sprite> Sprite;
+    std::int64_t Seconds = 0;
+};
+
+// One reward of an offer as its views show it.
+struct PromotionRewardViewData {
+    config::UniversalRewardType Type = config::UniversalRewardType::None;
+    // Seconds for temporary no-ads.
+    std::int64_t Amount = 0;
+    // Daily rewards: the rewards of each day.
+    std::optional<std::vector<PromotionRewardViewData>> DailyRewards;
+    // A resource with a picture of its own.
+    std::optional<ResourceViewData> Resource;
+};
+
+}  // namespace tobrins::promotions
