@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "common/LocaleArgument.h"
 #include "field/view/MarkerColor.h"
 #include "field/view/MarkerIcon.h"
 #include "platform/engine/Behaviour.h"
@@ -16,9 +19,21 @@ namespace tobrins::field::view {
 class Marker : public platform::engine::Behaviour {
 public:
     struct ViewData {
+        ViewData() = default;
+        ViewData(bool isVisible, MarkerColor color, MarkerIcon icon = MarkerIcon::None,
+                 std::string textToken = {}, tobrins::common::LocaleArguments textParams = {})
+            : IsVisible(isVisible),
+              Color(color),
+              Icon(icon),
+              TextToken(std::move(textToken)),
+              TextParams(std::move(textParams)) {}
+
         bool IsVisible = false;
         MarkerColor Color = MarkerColor::Undefined;
         MarkerIcon Icon = MarkerIcon::None;
+        // The badge's text: a string-table key and its parameters; empty for none.
+        std::string TextToken;
+        tobrins::common::LocaleArguments TextParams;
 
         friend bool operator==(const ViewData&, const ViewData&) = default;
     };

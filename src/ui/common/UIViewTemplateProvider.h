@@ -7,6 +7,9 @@
 
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "ui/window/cards/CardProviderTemplate.h"
+#include "ui/window/chest/ChestUiViewTemplate.h"
+#include "ui/window/portrait/PortraitProviderTemplate.h"
 
 namespace tobrins::ui::common {
 
@@ -22,6 +25,13 @@ public:
     std::string PermanentNoAdsBanner;
     std::string TemporaryNoAdsBanner;
     std::string TemporaryNoAdsBanner_Active;
+    // The card view and the portraits of the legendary and rare items.
+    window::cards::CardProviderTemplate CardProviderTemplate;
+    window::portrait::PortraitProviderTemplate LegendaryItemTemplate;
+    window::portrait::PortraitProviderTemplate RareItemTemplate;
+    // The chest views: with a panel for the guaranteed contents, and the compact one without.
+    window::chest::ChestUiViewTemplate ChestUiViewTemplate;
+    window::chest::ChestUiViewTemplate ChestUiViewCompactTemplate;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
@@ -31,7 +41,12 @@ public:
             .Field("Balloon", &P::Balloon)
             .Field("PermanentNoAdsBanner", &P::PermanentNoAdsBanner)
             .Field("TemporaryNoAdsBanner", &P::TemporaryNoAdsBanner)
-            .Field("TemporaryNoAdsBanner_Active", &P::TemporaryNoAdsBanner_Active);
+            .Field("TemporaryNoAdsBanner_Active", &P::TemporaryNoAdsBanner_Active)
+            .Field("CardProviderTemplate", &P::CardProviderTemplate)
+            .Field("LegendaryItemTemplate", &P::LegendaryItemTemplate)
+            .Field("RareItemTemplate", &P::RareItemTemplate)
+            .Field("ChestUiViewTemplate", &P::ChestUiViewTemplate)
+            .Field("ChestUiViewCompactTemplate", &P::ChestUiViewCompactTemplate);
     }
 };
 
