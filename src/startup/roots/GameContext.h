@@ -207,6 +207,9 @@ class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
 
+namespace tobrins::config {
+class RewardViewInfoService;
+}
 namespace tobrins::startup {
 
 class GameInfoLogger;
@@ -323,6 +326,9 @@ public:
     }
     balance::UniversalRewardFormulaInfo& UniversalRewardFormulaInfo() const {
         return Scene(universalRewardFormulaInfo_, "UniversalRewardFormulaInfo");
+    }
+    config::RewardViewInfoService& RewardViewInfoService() const {
+        return Scene(rewardViewInfoService_, "RewardViewInfoService");
     }
     balance::RandomScrollsFormulaInfo& RandomScrollsFormulaInfo() const {
         return Scene(randomScrollsFormulaInfo_, "RandomScrollsFormulaInfo");
@@ -694,6 +700,9 @@ public:
     field::LevelDataContainer& LevelDataContainer() const { return Parent().LevelDataContainer(); }
     startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
     startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
+    startup::LoadingScreenController& LoadingScreenController() const {
+        return Parent().LoadingScreenController();
+    }
     startup::CurrentDayService& CurrentDayService() const { return Parent().CurrentDayService(); }
     startup::HardResourceValueLoader& HardResourceValueLoader() const {
         return Parent().HardResourceValueLoader();
@@ -775,6 +784,7 @@ private:
     std::unique_ptr<balance::EventCrownRewardFormulaInfo> eventCrownRewardFormulaInfo_;
     std::unique_ptr<balance::StorageMiniGameFormulaInfo> storageMiniGameFormulaInfo_;
     std::unique_ptr<balance::UniversalRewardFormulaInfo> universalRewardFormulaInfo_;
+    std::unique_ptr<config::RewardViewInfoService> rewardViewInfoService_;
     std::unique_ptr<balance::RandomScrollsFormulaInfo> randomScrollsFormulaInfo_;
     std::unique_ptr<balance::ChainPromotionFormulaInfo> chainPromotionFormulaInfo_;
     std::unique_ptr<balance::HistoryWeightFormulaInfo> historyWeightFormulaInfo_;

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/root/LoadingRoot.h"
 #include "ui/root/UIBlackoutRoot.h"
 #include "ui/root/UIBlockerRoot.h"
 
@@ -39,6 +40,7 @@ void UIProvider::OnCloned(const platform::engine::CloneMap& map) {
     bottomPanelRoot_ = map.Map(bottomPanelRoot_);
     emitterRoot_ = map.Map(emitterRoot_);
     loadingRoot_ = map.Map(loadingRoot_);
+    loadingWindows_ = map.Map(loadingWindows_);
     inputEventsListener_ = map.Map(inputEventsListener_);
     tutorialView_ = map.Map(tutorialView_);
     uiBlockerRoot_ = map.Map(uiBlockerRoot_);
@@ -67,6 +69,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     auto& blackout = UIBlackoutRoot::Build(FullScreen(object, "UIBlackoutRoot"));
     auto& blocker = UIBlockerRoot::Build(FullScreen(object, "UIBlockerRoot"));
     GameObject& loadingRoot = FullScreen(object, "LoadingRoot");
+    auto& loadingWindows = LoadingRoot::Build(loadingRoot);
     GameObject& popupRootOverLoading = FullScreen(object, "PopupRootOverLoading");
     GameObject& pauseRoot = FullScreen(object, "PauseRoot");
     pauseRoot.SetActive(false);
@@ -84,6 +87,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     provider.bottomPanelRoot_ = &bottomPanelRoot;
     provider.emitterRoot_ = &emitterRoot;
     provider.loadingRoot_ = &loadingRoot;
+    provider.loadingWindows_ = &loadingWindows;
     provider.inputEventsListener_ = &inputEventsListener;
     provider.tutorialView_ = &tutorialView;
     provider.uiBlockerRoot_ = &blocker;
