@@ -85,7 +85,8 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
             settings.ExitCodeOnFailure = exitCodeOnFailure;
             settings.Bootstrap = [content, headless, options](engine::GameObject& rootObject) {
                 auto rootTemplate = startup::ProjectContext::Template::FromContent(content);
-                rootTemplate.PlayerCanAnswer = !headless;
+                // A run that ends by itself (a frame or time limit) is watched by nobody who answers.
+                rootTemplate.PlayerCanAnswer = !headless && !options.frames.has_value() && !options.seconds.has_value();
                 rootTemplate.ShowFpsOverlay = options.fpsOverlay;
                 auto& root = rootObject.AddComponent<startup::ProjectContext>(std::move(rootTemplate));
                 return root.Bootstrap(FirstLoadingWindow(rootObject.GetScene().Manager()));

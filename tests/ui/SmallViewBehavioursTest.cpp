@@ -123,6 +123,7 @@ TEST_F(SmallViewBehavioursTest, ScaleOnShowGrowsEachTimeItsViewIsShownAndStopsWi
     scale.StartScale = 0.2f;
     scale.EndScale = 1.0f;
     scale.Time = 0.2f;
+    scale.Delay = 0.1f;
     RunFrames(1);
     EXPECT_FLOAT_EQ(ScaleX(rect), 0.2f);
     RunFrames(60);
