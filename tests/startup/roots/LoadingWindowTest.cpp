@@ -15,6 +15,7 @@
 #include "startup/roots/LoadingScreenController.h"
 #include "startup/roots/LoadingWindowController.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupProgress.h"
 #include "state/AddressablesService.h"
 #include "ui/root/LoadingRoot.h"
@@ -182,6 +183,28 @@ TEST_F(LoadingWindowTest, TheReloadWindowsShowTheModesNameAndPicture) {
     EXPECT_EQ(windows.EventLoadingWindow()->NameLabel()->TokenValue(), "event_Desert");
     screens.HideReloadScreen();
     EXPECT_FALSE(windows.EventLoadingWindow()->Owner().ActiveSelf());
+}
+
+TEST_F(LoadingWindowTest, AReloadIsCoveredByTheReloadWindowUntilTheNewSceneIsReady) {
+    MainLoadingWindowProvider& first = BuildFirstLoadingWindow();
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ProjectContext& root = *ProjectContext::Instance();
+    platform::engine::GameObject& reloadWindow = root.UIProvider().LoadingWindows()->MainLoadingWindow()->Owner();
+    const GameContext* oldScene = Game();
+
+    platform::task::Task<> reload = root.ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+    EXPECT_TRUE(reloadWindow.ActiveSelf()) << "the reload began uncovered";
+    bool coveredUntilReady = true;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool ready = Game() != nullptr && Game() != oldScene && GameReady();
+        coveredUntilReady = coveredUntilReady && (ready || reloadWindow.ActiveSelf());
+        return ready;
+    }));
+    EXPECT_TRUE(coveredUntilReady);
+    EXPECT_FALSE(reloadWindow.ActiveSelf()) << "the reload window stays over the new scene";
+    EXPECT_FALSE(first.Owner().ActiveSelf()) << "the first-load window came back";
+    reload.GetResult();
 }
 
 }  // namespace
