@@ -63,6 +63,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->capture_default_str();
     cli.add_option("--screenshot", screenshot, "When the run ends, write a PNG of the last drawn frame")
         ->type_name("FILE");
+    cli.add_flag("--fps-overlay", options.fpsOverlay,
+                 "Show the testers' overlay: the frame rate, the build and the balance versions");
     // "debug" is the log level with the debug records added.
     const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Log},
                                                  {"log", LogLevel::Log},
@@ -97,6 +99,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     options.logLevel = levels.at(CLI::detail::to_lower(level));
     options.debugLog = CLI::detail::to_lower(level) == "debug";
+#ifdef TOBRINS_DEVELOPMENT_BUILD
+    options.fpsOverlay = true;
+#endif
     return ParsedCommandLine{options, 0};
 }
 

@@ -21,6 +21,9 @@ struct AppOptions {
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
     // The records for chasing a fault too ("--log-level debug").
     bool debugLog = false;
+    // The testers' overlay of the frame rate and the build ("--fps-overlay"; always in a
+    // development build).
+    bool fpsOverlay = false;
 };
 
 // Either options to run with, or the exit code to leave with at once (after --help, or after a bad

@@ -1,7 +1,6 @@
 #include "app/GameRunner.h"
 
 #include "app/FrameServicesTicker.h"
-#include "app/LoadingScreen.h"
 #include "app/RunPacing.h"
 #include "app/Screenshots.h"
 #include "app/WindowedSession.h"
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -20,15 +20,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/Canvas.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/window/loading/MainLoadingWindowProvider.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::app {
@@ -41,6 +44,8 @@ using platform::log::Logger;
 constexpr int kStartFailedExitCode = 1;
 // ... and when the player's records could not be written on the way out.
 constexpr int kSaveFailedExitCode = 3;
+// Over anything drawn before the interface's canvas exists.
+constexpr int kFirstLoadingSortingOrder = 1000;
 
 // Ctrl-C or a termination request ends the run like the game quitting itself, so the frame in
 // progress finishes and every object is torn down (and saves) on the way out.
@@ -53,6 +58,15 @@ double ConfiguredFrameRate() {
     return static_cast<double>(engine::Application::TargetFrameRate());
 }
 
+using ui::window::loading::MainLoadingWindowProvider;
+
+// The loading window the run shows from its first frame, which the global root takes over.
+MainLoadingWindowProvider* FirstLoadingWindow(engine::SceneManager& scenes) {
+    engine::GameObject* object =
+        scenes.PersistentScene().Find(MainLoadingWindowProvider::FirstLoadingObjectName);
+    return object != nullptr ? object->GetComponent<MainLoadingWindowProvider>() : nullptr;
+}
+
 // The boot scene's entry point builds the global root from the content pack's template; the game
 // scene holds the scene root.
 // Touches on the field come from the window's router; a headless run has none.
@@ -62,19 +76,23 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
         headless ? std::optional<int>(kStartFailedExitCode) : std::nullopt;
     const std::filesystem::path content = options.contentDirectory;
 
-    scenes.RegisterScene(std::string(common::Constants::SceneId::BootstrapName),
-                         [options, exitCodeOnFailure, content](engine::Scene& scene) {
-                             startup::EntryPoint::Settings settings;
-                             // The command line's choice of log level wins over the game's own.
-                             settings.LogFilter = options.logLevel;
-                             settings.ExitCodeOnFailure = exitCodeOnFailure;
-                             settings.Bootstrap = [content](engine::GameObject& rootObject) {
-                                 auto& root = rootObject.AddComponent<startup::ProjectContext>(
-                                     startup::ProjectContext::Template::FromContent(content));
-                                 return root.Bootstrap();
-                             };
-                             scene.CreateGameObject("EntryPoint").AddComponent<startup::EntryPoint>(settings);
-                         });
+    scenes.RegisterScene(
+        std::string(common::Constants::SceneId::BootstrapName),
+        [options, exitCodeOnFailure, content, headless](engine::Scene& scene) {
+            startup::EntryPoint::Settings settings;
+            // The command line's choice of log level wins over the game's own.
+            settings.LogFilter = options.logLevel;
+            settings.ExitCodeOnFailure = exitCodeOnFailure;
+            settings.Bootstrap = [content, headless, options](engine::GameObject& rootObject) {
+                auto rootTemplate = startup::ProjectContext::Template::FromContent(content);
+                // A run that ends by itself (a frame or time limit) is watched by nobody who answers.
+                rootTemplate.PlayerCanAnswer = !headless && !options.frames.has_value() && !options.seconds.has_value();
+                rootTemplate.ShowFpsOverlay = options.fpsOverlay;
+                auto& root = rootObject.AddComponent<startup::ProjectContext>(std::move(rootTemplate));
+                return root.Bootstrap(FirstLoadingWindow(rootObject.GetScene().Manager()));
+            };
+            scene.CreateGameObject("EntryPoint").AddComponent<startup::EntryPoint>(settings);
+        });
     scenes.RegisterScene(
         std::string(common::Constants::SceneId::GameName), [exitCodeOnFailure, input](engine::Scene& scene) {
             scene.CreateGameObject("GameContext")
@@ -139,8 +157,14 @@ int RunGame(const AppOptions& options) {
 
     engine::SceneManager scenes;
     scenes.PersistentScene().CreateGameObject("FrameServices").AddComponent<FrameServicesTicker>();
-    // Built in a headless run too, so its screenshots show what a window shows.
-    LoadingScreen::Build(scenes.PersistentScene().CreateGameObject(std::string(LoadingScreen::kObjectName)));
+    // Built in a headless run too, so its screenshots show what a window shows. Above every view
+    // while no root exists; the global root then takes it under its loading root.
+    MainLoadingWindowProvider::Build(scenes.PersistentScene().CreateGameObject(
+                                         std::string(MainLoadingWindowProvider::FirstLoadingObjectName)),
+                                     true)
+        .Owner()
+        .GetComponent<platform::ui::Canvas>()
+        ->SetSortingOrder(kFirstLoadingSortingOrder);
     RegisterScenes(scenes, options, window == nullptr, window != nullptr ? &window->Router() : nullptr);
     scenes.LoadScene(std::string(common::Constants::SceneId::BootstrapName));
 

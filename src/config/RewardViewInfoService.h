@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "common/ChestVisualType.h"
@@ -11,8 +13,13 @@
 
 namespace tobrins::config {
 
+class CardsConfig;
+class ChestsConfig;
+struct ShopConfig;
+
 // Turns one reward description into what a reward view shows: icon, label token, amount and, for
-// chests, the chest's look. Only its input and its answer are declared so far.
+// chests, the chest's look. It reads the mode's chest, card and shop configs, which stay in place
+// across the mode's reloads, and evaluates amount formulas through the reward formulas.
 class RewardViewInfoService {
 public:
     // One reward to show; set once when it is made.
@@ -31,20 +38,48 @@ public:
         std::optional<common::ChestVisualType> ChestType;
         // Replaces the kind's own icon.
         std::optional<std::string> IconSpriteName;
+
+        std::string ToString() const;
     };
 
-    // What a reward view shows of one reward.
+    // What a reward view shows. What could not be worked out stays empty.
     struct ViewData {
         UniversalRewardType RewardType = UniversalRewardType::Gem;
         platform::numeric::BigInteger Value;
-        // A locale key.
-        std::string Label;
-        std::string SpriteName;
+        // A locale token.
+        std::optional<std::string> Label;
+        std::optional<std::string> SpriteName;
         std::optional<common::ChestVisualType> Chest;
-        std::string ChestId;
+        std::optional<std::string> ChestId;
 
         friend bool operator==(const ViewData&, const ViewData&) = default;
+        std::string ToString() const;
+        friend std::ostream& operator<<(std::ostream& out, const ViewData& data) {
+            return out << data.ToString();
+        }
     };
+
+    // The amount of a formula's text.
+    using FormulaEvaluator = std::function<platform::numeric::BigInteger(const std::string& formula)>;
+
+    RewardViewInfoService(const ChestsConfig& chests, const CardsConfig& cards, const ShopConfig& shop,
+                          FormulaEvaluator evaluateFormula);
+
+    // Never fails: a part that cannot be worked out is reported once, with the input, and left empty.
+    // With useVisualFromMain the main game's icons of elixir, jettons and coins also inside an event.
+    ViewData GetViewData(const Input& input, bool useVisualFromMain) const;
+
+private:
+    platform::numeric::BigInteger Amount(const Input& input) const;
+    std::optional<common::ChestVisualType> ChestTypeOf(const Input& input) const;
+    std::optional<std::string> SpriteName(const Input& input, bool useVisualFromMain) const;
+    std::string Label(const Input& input, common::ChestVisualType chest) const;
+    common::RarityType CardRarity(const Input& input) const;
+
+    const ChestsConfig& chests_;
+    const CardsConfig& cards_;
+    const ShopConfig& shop_;
+    FormulaEvaluator evaluateFormula_;
 };
 
 }  // namespace tobrins::config

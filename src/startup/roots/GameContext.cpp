@@ -42,6 +42,7 @@
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
+#include "config/RewardViewInfoService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
 #include "field/BarrelSpawner.h"

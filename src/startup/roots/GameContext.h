@@ -217,6 +217,9 @@ class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
 
+namespace tobrins::config {
+class RewardViewInfoService;
+}
 namespace tobrins::startup {
 
 class GameInfoLogger;
@@ -336,6 +339,9 @@ public:
     }
     balance::UniversalRewardFormulaInfo& UniversalRewardFormulaInfo() const {
         return Scene(universalRewardFormulaInfo_, "UniversalRewardFormulaInfo");
+    }
+    config::RewardViewInfoService& RewardViewInfoService() const {
+        return Scene(rewardViewInfoService_, "RewardViewInfoService");
     }
     balance::RandomScrollsFormulaInfo& RandomScrollsFormulaInfo() const {
         return Scene(randomScrollsFormulaInfo_, "RandomScrollsFormulaInfo");
@@ -710,6 +716,9 @@ public:
     field::LevelDataContainer& LevelDataContainer() const { return Parent().LevelDataContainer(); }
     startup::GameSceneLoader& GameSceneLoader() const { return Parent().GameSceneLoader(); }
     startup::ReloadService& ReloadService() const { return Parent().ReloadService(); }
+    startup::LoadingScreenController& LoadingScreenController() const {
+        return Parent().LoadingScreenController();
+    }
     startup::CurrentDayService& CurrentDayService() const { return Parent().CurrentDayService(); }
     startup::HardResourceValueLoader& HardResourceValueLoader() const {
         return Parent().HardResourceValueLoader();
@@ -794,6 +803,7 @@ private:
     std::unique_ptr<balance::EventCrownRewardFormulaInfo> eventCrownRewardFormulaInfo_;
     std::unique_ptr<balance::StorageMiniGameFormulaInfo> storageMiniGameFormulaInfo_;
     std::unique_ptr<balance::UniversalRewardFormulaInfo> universalRewardFormulaInfo_;
+    std::unique_ptr<config::RewardViewInfoService> rewardViewInfoService_;
     std::unique_ptr<balance::RandomScrollsFormulaInfo> randomScrollsFormulaInfo_;
     std::unique_ptr<balance::ChainPromotionFormulaInfo> chainPromotionFormulaInfo_;
     std::unique_ptr<balance::HistoryWeightFormulaInfo> historyWeightFormulaInfo_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "balance/CannonInfoProvider.h"
@@ -39,6 +40,7 @@
 #include "balance/WorkerInfoProvider.h"
 #include "common/ISpriteProvider.h"
 #include "common/SecondTickerService.h"
+#include "config/RewardViewInfoService.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
@@ -192,6 +194,11 @@ void GameContext::InitializeBindings() {
     eventCrownRewardFormulaInfo_ = std::make_unique<balance::EventCrownRewardFormulaInfo>(FormulaEngine());
     storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
     universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
+    rewardViewInfoService_ = std::make_unique<config::RewardViewInfoService>(
+        SpecificConfigContainer().Chests, SpecificConfigContainer().Cards, SpecificConfigContainer().Shop,
+        [this](const std::string& formula) {
+            return UniversalRewardFormulaInfo().ParseResourceValueFormula(formula)();
+        });
     randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
     chainPromotionFormulaInfo_ = std::make_unique<balance::ChainPromotionFormulaInfo>(FormulaEngine());
     historyWeightFormulaInfo_ = std::make_unique<balance::HistoryWeightFormulaInfo>(FormulaEngine());

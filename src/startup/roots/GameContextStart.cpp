@@ -50,6 +50,7 @@
 #include "startup/FirstLoadInfo.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
+#include "startup/roots/LoadingScreenController.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "state/AddressablesService.h"
@@ -198,7 +199,10 @@ void GameContext::OnGameInitialized() {
     const bool firstLoad = FirstLoadInfo().IsFirstLoad().Value();
     FirstLoadInfo().IsFirstLoad().SetValue(false);
     if (firstLoad) {
+        LoadingScreenController().HideFirstLoadScreen();
         CameraController().AfterFirstLoad();
+    } else {
+        LoadingScreenController().HideReloadScreen();
     }
     EntityUiPresentation().OnLevelLoaded();
     ReloadService().OnGameInitializationComplete();

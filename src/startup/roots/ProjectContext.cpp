@@ -9,6 +9,7 @@
 
 #include "ads/CampaignsService.h"
 #include "analytics/AnrManager.h"
+#include "analytics/HelpDeskService.h"
 #include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
@@ -21,6 +22,7 @@
 #include "common/PlatformExtension.h"
 #include "common/RoutineRunner.h"
 #include "common/SecondTickerService.h"
+#include "common/TobrinTextSettings.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
@@ -41,6 +43,7 @@
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
+#include "startup/AppTrackingTransparencyService.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/ApproveService.h"
 #include "startup/BasicInfoLogger.h"
@@ -53,11 +56,16 @@
 #include "startup/SchedulerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
+#include "startup/roots/FpsCounterAndInfoService.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
+#include "startup/roots/HiddenMagicPointsMigrationService.h"
 #include "startup/roots/KeysMigrate.h"
+#include "startup/roots/LevelValidationManager.h"
+#include "startup/roots/LoadingScreenController.h"
+#include "startup/roots/LoadingWindowController.h"
 #include "startup/roots/LogHandlerLoader.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
@@ -75,6 +83,12 @@
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/debug/DebugConsoleContainer.h"
+#include "ui/debug/FpsCounterAndInfo.h"
+#include "ui/popup/diskspace/DiskSpaceController.h"
+#include "ui/popup/diskspace/DiskSpacePopupProvider.h"
+#include "ui/popup/gdpr/GDPRPopupController.h"
+#include "ui/popup/gdpr/GDPRPopupProvider.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
@@ -260,10 +274,16 @@ userdata::IJettonsResourceProvider& ProjectContext::IJettonsResourceProvider() c
 }
 
 task::Task<StartupOutcome> ProjectContext::Bootstrap() {
+    return Bootstrap(nullptr);
+}
+
+task::Task<StartupOutcome> ProjectContext::Bootstrap(
+    ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow) {
     if (bootstrap_.IsValid()) {
         return task::Task<StartupOutcome>::FromException(
             std::make_exception_ptr(std::logic_error("the global root starts once")));
     }
+    mainLoadingWindow_ = mainLoadingWindow;
     // Held here rather than by the caller: the routine refers to the services, which must outlive it.
     bootstrap_ = RunBootstrap();
     return bootstrapDone_.Task();
@@ -337,7 +357,16 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return AddressablesLocalizationService().Initialize(); });
 
     startupSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
-    startupSequence_->Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
+    startupSequence_
+        ->Call(
+            "LoadingWindowController.Initialize",
+            [this] {
+                LoadingWindowController().Initialize(UIProvider(), mainLoadingWindow_);
+                progress_.LoadingProgress()
+                    .Subscribe([this](float value) { LoadingWindowController().SetLoadingProgress(value); })
+                    .AddTo(Owner());
+            })
+        .Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
         .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
         .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
         .Call("LogHandler.Initialize", [this] { LogHandler().Initialize(); })
@@ -359,6 +388,8 @@ void ProjectContext::BuildStartupSequence() {
                       TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
                       [this] { return ReloadService().IsReloading(); });
               })
+        .Await("TobrinTextSettings.LoadAddressableResources",
+               [this] { return TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
         .Progress("ProgressRestoreService.Initialize",
@@ -372,8 +403,17 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
         .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
+        .Await("HiddenMagicPointsMigrationService.Initialize",
+               [this] {
+                   return HiddenMagicPointsMigrationService().Initialize(
+                       std::make_shared<const MagicPointsMigrationInitialArguments>(
+                           GlobalConfigContainer(), GlobalUserDataContainer()));
+               })
+        .Progress("DiskSpaceController.Initialize",
+                  [this] { return DiskSpaceController().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+        .Await("LevelValidationManager.CheckAndValidateLevels", [this] { return ValidateLevels(); })
         .Call("LateSdkInitializer",
               [this] {
                   const auto& mechanics = GlobalUserDataContainer().MechanicsData().ReadOnly();
@@ -389,12 +429,20 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return HardResourceValueLoader().Initialize(nullptr); })
         .Progress("LogHandlerLoader.Initialize", [this] { return LogHandlerLoader().Initialize(nullptr); })
         .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
+        .Progress("GDPRPopupController.Initialize",
+                  [this] { return GDPRPopupController().Initialize(nullptr); })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
+}
+
+task::Task<> ProjectContext::ValidateLevels() {
+    // Made for this one check and not kept.
+    LevelValidationManager manager(AddressablesService(), UserDataSaver(), GlobalUserDataContainer());
+    co_await manager.CheckAndValidateLevels();
 }
 
 task::Task<> ProjectContext::LoadRemoteServices() {
@@ -421,6 +469,9 @@ void ProjectContext::LateUpdate() {
         return;
     }
     SchedulerService().LateTick();
+    if (fpsCounterAndInfoService_ != nullptr) {
+        fpsCounterAndInfoService_->Tick();
+    }
 }
 
 void ProjectContext::OnDestroy() {

@@ -22,6 +22,7 @@ class IAdventureProgressProvider;
 }
 namespace tobrins::analytics {
 class AnrManager;
+class HelpDeskService;
 class OstrelAnalytics;
 class TobrinsInitializeAnalyticsController;
 }  // namespace tobrins::analytics
@@ -36,6 +37,8 @@ class InstalledPackagesExtension;
 struct LocaleData;
 class RoutineRunner;
 class SecondTickerService;
+class TextRendererRegistry;
+class TobrinTextSettings;
 }  // namespace tobrins::common
 namespace tobrins::config {
 class FirebaseRemoteConfigContainer;
@@ -120,23 +123,43 @@ namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
 }  // namespace tobrins::ui
+namespace tobrins::ui::window::loading {
+class MainLoadingWindowProvider;
+}
+namespace tobrins::ui::popup::diskspace {
+class DiskSpaceController;
+class DiskSpacePopupProvider;
+}  // namespace tobrins::ui::popup::diskspace
+namespace tobrins::ui::debug {
+class DebugConsoleContainer;
+class FpsCounterAndInfo;
+}  // namespace tobrins::ui::debug
+namespace tobrins::ui::popup::gdpr {
+class GDPRPopupController;
+class GDPRPopupProvider;
+}  // namespace tobrins::ui::popup::gdpr
 
 namespace tobrins::startup {
 
 class ApplicationEventsService;
 class ApplicationLoader;
+class AppTrackingTransparencyService;
 class ApproveService;
 class BasicInfoLogger;
 class BuildConfigService;
 class ContentLevelSets;
 class CurrentDayService;
 class FirstLoadInfo;
+class FpsCounterAndInfoService;
 class GameSceneLoader;
 class GlobalSdkBridges;
 class GlobalUserDataSyncHelper;
 class HardResourceValueLoader;
+class HiddenMagicPointsMigrationService;
 class HistoricalProcessExitReasonsService;
 class KeysMigrate;
+class LoadingScreenController;
+class LoadingWindowController;
 class LogHandler;
 class LogHandlerLoader;
 class MigrateRareItems;
@@ -169,6 +192,14 @@ public:
         std::filesystem::path PackagedFilesDirectory;
         // The game server's base address from the application config; empty: the game runs offline.
         std::string GameServerUri;
+        // Someone can answer the start-up's popups (a window is open); a run without cannot be held
+        // for an answer.
+        bool PlayerCanAnswer = false;
+        // The testers' overlay of the frame rate and the build.
+        bool ShowFpsOverlay = false;
+        // The makers' pages of the consent popup.
+        std::string TermsOfUseUrl = "https://tobrins.example.com/terms-of-use";
+        std::string PrivacyPolicyUrl = "https://tobrins.example.com/privacy-policy";
 
         // The template of the content pack at the directory, read now through the current asset
         // loader. A document that cannot be read is logged and stays empty.
@@ -193,6 +224,10 @@ public:
     // run on. A construction or a step that fails fails the task; the failure is logged with its
     // step and the root never ticks.
     platform::task::Task<StartupOutcome> Bootstrap();
+    // The same with the boot scene's loading window, which shows the progress from then on and
+    // moves under the interface's loading root.
+    platform::task::Task<StartupOutcome> Bootstrap(
+        ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow);
 
     // Builds every service in its place of the order. Once per root; Bootstrap calls it.
     void InitializeBindings();
@@ -388,6 +423,43 @@ public:
     // The interface roots and the input blocker live for the whole run.
     ui::UIProvider& UIProvider() const { return Required(uiProvider_, "UIProvider"); }
     ui::UIBlockerService& UIBlockerService() const { return Required(uiBlockerService_, "UIBlockerService"); }
+    analytics::HelpDeskService& HelpDeskService() const {
+        return Required(helpDeskService_, "HelpDeskService");
+    }
+    startup::LoadingWindowController& LoadingWindowController() const {
+        return Required(loadingWindowController_, "LoadingWindowController");
+    }
+    startup::LoadingScreenController& LoadingScreenController() const {
+        return Required(loadingScreenController_, "LoadingScreenController");
+    }
+    ui::popup::gdpr::GDPRPopupProvider& GDPRPopupProvider() const {
+        return Required(gdprPopupProvider_, "GDPRPopupProvider");
+    }
+    ui::popup::diskspace::DiskSpacePopupProvider& DiskSpacePopupProvider() const {
+        return Required(diskSpacePopupProvider_, "DiskSpacePopupProvider");
+    }
+    ui::popup::gdpr::GDPRPopupController& GDPRPopupController() const {
+        return Required(gdprPopupController_, "GDPRPopupController");
+    }
+    ui::popup::diskspace::DiskSpaceController& DiskSpaceController() const {
+        return Required(diskSpaceController_, "DiskSpaceController");
+    }
+    // The testers' overlay; null unless the template asks for it.
+    ui::debug::FpsCounterAndInfo* FpsCounterAndInfo() const { return fpsCounterAndInfo_; }
+    ui::debug::DebugConsoleContainer& DebugConsoleContainer() const {
+        return Required(debugConsoleContainer_, "DebugConsoleContainer");
+    }
+    // The text renderer's extra fonts and materials; the pack names none beyond the renderer's own.
+    common::TextRendererRegistry& TextRendererRegistry() const {
+        return Required(textRendererRegistry_, "TextRendererRegistry");
+    }
+    common::TobrinTextSettings& TobrinTextSettings() const { return Required(tobrinTextSettings_, "TobrinTextSettings"); }
+    startup::HiddenMagicPointsMigrationService& HiddenMagicPointsMigrationService() const {
+        return Required(hiddenMagicPointsMigrationService_, "HiddenMagicPointsMigrationService");
+    }
+    startup::AppTrackingTransparencyService& AppTrackingTransparencyService() const {
+        return Required(appTrackingTransparencyService_, "AppTrackingTransparencyService");
+    }
     // The play time of this run already counted; kept for the whole run, across reloads.
     userdata::SessionPlayTimeMarks& SessionPlayTimeMarks() const {
         return Required(sessionPlayTimeMarks_, "SessionPlayTimeMarks");
@@ -408,6 +480,7 @@ private:
     }
 
     void InitializeLocale();
+    void BuildStartupPopups();
     platform::task::Task<> RunBootstrap();
     // The own analytics client, started with the collector of the application config (none: its
     // events stay on the device), and its end with the application.
@@ -421,6 +494,7 @@ private:
     // names a game server.
     void BuildGameServerClient();
     platform::task::Task<> LoadRemoteServices();
+    platform::task::Task<> ValidateLevels();
     platform::task::Task<> CheckToRestore();
 
     Template template_;
@@ -496,6 +570,22 @@ private:
     // On the root's own object.
     ui::UIProvider* uiProvider_ = nullptr;
     std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
+    std::unique_ptr<analytics::HelpDeskService> helpDeskService_;
+    std::unique_ptr<startup::LoadingWindowController> loadingWindowController_;
+    std::unique_ptr<startup::LoadingScreenController> loadingScreenController_;
+    ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow_ = nullptr;
+    // The start-up's popups, on the interface's topmost layer; the consent popup goes once accepted.
+    ui::popup::gdpr::GDPRPopupProvider* gdprPopupProvider_ = nullptr;
+    ui::popup::diskspace::DiskSpacePopupProvider* diskSpacePopupProvider_ = nullptr;
+    std::unique_ptr<ui::popup::gdpr::GDPRPopupController> gdprPopupController_;
+    std::unique_ptr<ui::popup::diskspace::DiskSpaceController> diskSpaceController_;
+    std::unique_ptr<startup::AppTrackingTransparencyService> appTrackingTransparencyService_;
+    std::unique_ptr<startup::HiddenMagicPointsMigrationService> hiddenMagicPointsMigrationService_;
+    std::unique_ptr<ui::debug::DebugConsoleContainer> debugConsoleContainer_;
+    std::unique_ptr<common::TextRendererRegistry> textRendererRegistry_;
+    std::unique_ptr<common::TobrinTextSettings> tobrinTextSettings_;
+    ui::debug::FpsCounterAndInfo* fpsCounterAndInfo_ = nullptr;
+    std::unique_ptr<startup::FpsCounterAndInfoService> fpsCounterAndInfoService_;
 
     // Its uploads use its own HTTP client, which therefore goes after it.
     std::unique_ptr<platform::http::CurlHttpClient> analyticsHttpClient_;

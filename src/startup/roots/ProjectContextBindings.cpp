@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "ads/CampaignsService.h"
 #include "analytics/AnrManager.h"
+#include "analytics/HelpDeskService.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
@@ -17,6 +19,7 @@
 #include "common/LocaleData.h"
 #include "common/RoutineRunner.h"
 #include "common/SecondTickerService.h"
+#include "common/TobrinTextSettings.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
@@ -34,6 +37,7 @@
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
+#include "startup/AppTrackingTransparencyService.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/ApproveService.h"
 #include "startup/BasicInfoLogger.h"
@@ -46,11 +50,15 @@
 #include "startup/SchedulerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
+#include "startup/roots/FpsCounterAndInfoService.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
 #include "startup/roots/HardResourceValueLoader.h"
+#include "startup/roots/HiddenMagicPointsMigrationService.h"
 #include "startup/roots/KeysMigrate.h"
+#include "startup/roots/LoadingScreenController.h"
+#include "startup/roots/LoadingWindowController.h"
 #include "startup/roots/LogHandlerLoader.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
@@ -69,6 +77,12 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ImageExtensions.h"
+#include "ui/debug/DebugConsoleContainer.h"
+#include "ui/debug/FpsCounterAndInfo.h"
+#include "ui/popup/diskspace/DiskSpaceController.h"
+#include "ui/popup/diskspace/DiskSpacePopupProvider.h"
+#include "ui/popup/gdpr/GDPRPopupController.h"
+#include "ui/popup/gdpr/GDPRPopupProvider.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/AppMetricaSessionDataController.h"
@@ -90,6 +104,15 @@ void ProjectContext::InitializeBindings() {
     routineRunner_ = &Owner().AddComponent<common::RoutineRunner>();
     uiProvider_ = &ui::UIProvider::Build(Owner().CreateChild("UIProvider"));
     uiBlockerService_ = std::make_unique<ui::UIBlockerService>(UIProvider());
+    BuildStartupPopups();
+    debugConsoleContainer_ = std::make_unique<ui::debug::DebugConsoleContainer>();
+    textRendererRegistry_ = std::make_unique<common::TextRendererRegistry>();
+    tobrinTextSettings_ = std::make_unique<common::TobrinTextSettings>(*textRendererRegistry_);
+    if (template_.ShowFpsOverlay) {
+        fpsCounterAndInfo_ = &ui::debug::FpsCounterAndInfo::Build(
+            Owner().CreateChild(std::string(ui::debug::FpsCounterAndInfo::ObjectName)),
+            debugConsoleContainer_.get());
+    }
     anrManager_ = std::make_unique<analytics::AnrManager>();
     userDataSaver_ = std::make_unique<userdata::UserDataSaver>(AnrManager());
     playerProgressIssueDebuggingService_ = std::make_unique<startup::PlayerProgressIssueDebuggingService>();
@@ -136,6 +159,11 @@ void ProjectContext::InitializeBindings() {
     schedulerService_ = std::make_unique<startup::SchedulerService>();
     globalUserDataContainer_ = std::make_unique<state::GlobalUserDataContainer>(
         UserDataSaver(), template_.CodeVersionConfig.Version);
+    helpDeskService_ = std::make_unique<analytics::HelpDeskService>(
+        SdkBridges().HelpDesk(), IGdprDataProvider(),
+        [this] { return std::to_string(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid()); });
+    loadingWindowController_ = std::make_unique<startup::LoadingWindowController>(
+        GlobalUserDataContainer(), HelpDeskService(), template_.CodeVersionConfig.Version);
     configGroupProvider_ =
         std::make_unique<state::ConfigGroupProvider>(IAbTestsDataProvider(), GlobalAppConfigsContainer());
     globalConfigContainer_ = std::make_unique<state::GlobalConfigContainer>(
@@ -167,6 +195,7 @@ void ProjectContext::InitializeBindings() {
         [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
     serverProfileService_ = std::make_unique<server::ServerProfileService>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
+    hiddenMagicPointsMigrationService_ = std::make_unique<startup::HiddenMagicPointsMigrationService>();
     tobrinsInitializeAnalyticsController_ =
         std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
     approveService_ = std::make_unique<startup::ApproveService>();
@@ -185,11 +214,13 @@ void ProjectContext::InitializeBindings() {
         *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),
         ConfigGroupProvider());
     gameSceneLoader_ = std::make_unique<startup::GameSceneLoader>(Owner().GetScene().Manager());
+    loadingScreenController_ =
+        std::make_unique<startup::LoadingScreenController>(UIProvider(), AddressablesService());
     reloadService_ = std::make_unique<startup::ReloadService>(
-        AddressablesService(), ApproveService(), GlobalConfigContainer(), GlobalUserDataContainer(),
-        BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
-        SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
-        EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+        AddressablesService(), &LoadingScreenController(), ApproveService(), GlobalConfigContainer(),
+        GlobalUserDataContainer(), BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(),
+        SpecificConfigContainer(), SpecificConfigContainer(), UserDataContainer(), InstallTimeService(),
+        LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());
@@ -198,11 +229,36 @@ void ProjectContext::InitializeBindings() {
     progressRestoreService_ = std::make_unique<userdata::ProgressRestoreService>(
         UserDataSaver(), FirebaseRemoteConfigContainer(), RoutineRunner(),
         TobrinsInitializeAnalyticsController(), template_.PackagedFilesDirectory);
+    gdprPopupController_ = std::make_unique<ui::popup::gdpr::GDPRPopupController>(
+        GDPRPopupProvider(), IGdprDataProvider(), UIProvider(),
+        ui::popup::gdpr::GDPRPopupController::Links{template_.TermsOfUseUrl, template_.PrivacyPolicyUrl},
+        template_.PlayerCanAnswer);
+    appTrackingTransparencyService_ = std::make_unique<startup::AppTrackingTransparencyService>();
+    diskSpaceController_ = std::make_unique<ui::popup::diskspace::DiskSpaceController>(
+        DiskSpacePopupProvider(), UIProvider(), template_.PlayerCanAnswer);
+    if (fpsCounterAndInfo_ != nullptr) {
+        fpsCounterAndInfoService_ = std::make_unique<startup::FpsCounterAndInfoService>(
+            *fpsCounterAndInfo_, GlobalUserDataContainer(), ConnectionChecker(),
+            template_.CodeVersionConfig.Version);
+    }
     firstLoadInfo_ = std::make_unique<startup::FirstLoadInfo>();
     sessionPlayTimeMarks_ = std::make_unique<userdata::SessionPlayTimeMarks>();
 
     // The audio lives for the whole run; it plays on the process's audio device.
     audioSystem_ = std::make_unique<field::view::AudioSystem>(IAudioDataLoader(), IAudioSettings());
+}
+
+void ProjectContext::BuildStartupPopups() {
+    // Over the loading window, hidden until a check needs them.
+    platform::engine::GameObject* layer = UIProvider().PopupRootOverLoading();
+    platform::engine::GameObject& gdpr =
+        layer->CreateChild(std::string(ui::popup::gdpr::GDPRPopupProvider::ObjectName));
+    gdprPopupProvider_ = &ui::popup::gdpr::GDPRPopupProvider::Build(gdpr);
+    gdpr.SetActive(false);
+    platform::engine::GameObject& diskSpace =
+        layer->CreateChild(std::string(ui::popup::diskspace::DiskSpacePopupProvider::ObjectName));
+    diskSpacePopupProvider_ = &ui::popup::diskspace::DiskSpacePopupProvider::Build(diskSpace);
+    diskSpace.SetActive(false);
 }
 
 }  // namespace tobrins::startup

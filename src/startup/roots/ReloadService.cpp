@@ -8,6 +8,7 @@
 #include "field/LevelManager.h"
 #include "startup/ApproveService.h"
 #include "startup/roots/GlobalUserDataSyncHelper.h"
+#include "startup/roots/LoadingScreenController.h"
 #include "startup/roots/StartupSequence.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
@@ -22,16 +23,18 @@ namespace tobrins::startup {
 namespace task = platform::task;
 
 ReloadService::ReloadService(
-    state::AddressablesService& addressablesService, ApproveService& approveService,
-    common::IReloadable& globalConfigContainer, state::GlobalUserDataContainer& globalUserDataContainer,
-    common::IReloadable& balanceVersionService, GlobalUserDataSyncHelper& globalUserDataSyncHelper,
-    common::IReloadable& abTestService, config::IModeConfigReloadable& specificConfigReloads,
+    state::AddressablesService& addressablesService, LoadingScreenController* loadingScreenController,
+    ApproveService& approveService, common::IReloadable& globalConfigContainer,
+    state::GlobalUserDataContainer& globalUserDataContainer, common::IReloadable& balanceVersionService,
+    GlobalUserDataSyncHelper& globalUserDataSyncHelper, common::IReloadable& abTestService,
+    config::IModeConfigReloadable& specificConfigReloads,
     const state::SpecificConfigContainer& specificConfigContainer,
     state::UserDataContainer& userDataContainer, userdata::InstallTimeService& installTimeService,
     common::IReloadable& levelDataContainer, config::IModeConfigReloadable& eventConfigContainer,
     userdata::UserDataSaver& userDataSaver,
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader)
     : addressablesService_(addressablesService),
+      loadingScreenController_(loadingScreenController),
       approveService_(approveService),
       globalConfigContainer_(globalConfigContainer),
       globalUserDataContainer_(globalUserDataContainer),
@@ -104,6 +107,12 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
 
     StartupSequence steps("Reload");
     steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+        .Call("show the reload screen",
+              [this, &eventId, eventType] {
+                  if (loadingScreenController_ != nullptr) {
+                      loadingScreenController_->ShowReloadScreenForEvent(eventId, eventType);
+                  }
+              })
         .Await("clear the windows", [this] { return ClearWindows(); })
         .Call("write the level into the records", [this] { WriteLevel(); })
         .Call("save the mode's records and lock saving", [this] { SaveModeAndLock(); })
@@ -132,6 +141,14 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
 task::Task<> ReloadService::WholeGameReload() {
     StartupSequence steps("Reload");
     steps
+        .Call("show the reload screen",
+              [this] {
+                  // The main game's, whatever mode runs: the reload ends in the main game's scene.
+                  if (loadingScreenController_ != nullptr) {
+                      loadingScreenController_->ShowReloadScreenForEvent(events::EventsService::MainEventId,
+                                                                         common::EventType::Main);
+                  }
+              })
         .Call("announce the reload",
               [this] {
                   wholeGameReloadAnnounced_ = true;

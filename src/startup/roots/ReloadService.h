@@ -40,6 +40,7 @@ namespace tobrins::startup {
 
 class ApproveService;
 class GlobalUserDataSyncHelper;
+class LoadingScreenController;
 class StartupSequence;
 
 // Switches the running game between the main game and a live event, replaces the whole game after
@@ -58,7 +59,10 @@ public:
     // The config containers come in as what the reloads need of them. The mode's config container
     // comes twice: its reloads, and its configs, which the balance-version reload checks the
     // player's cards against; in the game both are the one container.
-    ReloadService(state::AddressablesService& addressablesService, ApproveService& approveService,
+    // The loading screens cover the switches of mode and the whole-game reloads; without them (a test
+    // of the reloads alone) nothing is shown.
+    ReloadService(state::AddressablesService& addressablesService,
+                  LoadingScreenController* loadingScreenController, ApproveService& approveService,
                   common::IReloadable& globalConfigContainer,
                   state::GlobalUserDataContainer& globalUserDataContainer,
                   common::IReloadable& balanceVersionService,
@@ -146,6 +150,7 @@ private:
     void Release();
 
     state::AddressablesService& addressablesService_;
+    LoadingScreenController* loadingScreenController_;
     ApproveService& approveService_;
     common::IReloadable& globalConfigContainer_;
     state::GlobalUserDataContainer& globalUserDataContainer_;

@@ -1,5 +1,6 @@
 #include "ui/common/AbstractAdaptiveUI.h"
 
+#include "common/SafeAreaSelector.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
@@ -16,7 +17,8 @@ void AbstractAdaptiveUI::SetSafeAreaContent(platform::ui::RectTransform* content
 
 void AbstractAdaptiveUI::Adapt() {
     if (platform::ui::RectTransform* content = safeAreaContent_.Get()) {
-        platform::ui::SafeAreaFitter::Fit(*content, platform::device::DeviceInfo::Current());
+        platform::ui::SafeAreaFitter::Fit(*content, tobrins::common::SafeAreaSelector::SafeArea(),
+                                          platform::device::DeviceInfo::Current().Screen());
     }
 }
 

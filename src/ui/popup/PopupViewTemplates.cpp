@@ -8,6 +8,7 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 
 namespace tobrins::ui::popup {
@@ -27,6 +28,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<commonpopups::NoInternetPopupProvider>(registry);
     RegisterView<commonpopups::ConfirmationPopupProvider>(registry);
     RegisterView<shaftactivate::ShaftActivatePopupProvider>(registry);
+    RegisterView<magiclevel::UpgradeMagicLevelProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

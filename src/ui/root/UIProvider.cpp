@@ -7,6 +7,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/root/AfterPauseRoot.h"
+#include "ui/root/LoadingRoot.h"
 #include "ui/root/UIBlackoutRoot.h"
 #include "ui/root/UIBlockerRoot.h"
 
@@ -40,6 +41,7 @@ void UIProvider::OnCloned(const platform::engine::CloneMap& map) {
     bottomPanelRoot_ = map.Map(bottomPanelRoot_);
     emitterRoot_ = map.Map(emitterRoot_);
     loadingRoot_ = map.Map(loadingRoot_);
+    loadingWindows_ = map.Map(loadingWindows_);
     inputEventsListener_ = map.Map(inputEventsListener_);
     tutorialView_ = map.Map(tutorialView_);
     uiBlockerRoot_ = map.Map(uiBlockerRoot_);
@@ -69,6 +71,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     auto& blackout = UIBlackoutRoot::Build(FullScreen(object, "UIBlackoutRoot"));
     auto& blocker = UIBlockerRoot::Build(FullScreen(object, "UIBlockerRoot"));
     GameObject& loadingRoot = FullScreen(object, "LoadingRoot");
+    auto& loadingWindows = LoadingRoot::Build(loadingRoot);
     GameObject& popupRootOverLoading = FullScreen(object, "PopupRootOverLoading");
     auto& afterPause = AfterPauseRoot::Build(FullScreen(object, "PauseRoot"));
 
@@ -85,6 +88,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     provider.bottomPanelRoot_ = &bottomPanelRoot;
     provider.emitterRoot_ = &emitterRoot;
     provider.loadingRoot_ = &loadingRoot;
+    provider.loadingWindows_ = &loadingWindows;
     provider.inputEventsListener_ = &inputEventsListener;
     provider.tutorialView_ = &tutorialView;
     provider.uiBlockerRoot_ = &blocker;

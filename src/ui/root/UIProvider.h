@@ -17,6 +17,7 @@ class WorldUIRoot;
 namespace tobrins::ui {
 
 class AfterPauseRoot;
+class LoadingRoot;
 class UIBlackoutRoot;
 class UIBlockerRoot;
 
@@ -44,6 +45,8 @@ public:
     platform::engine::GameObject* BottomPanelRoot() const { return bottomPanelRoot_; }
     platform::engine::GameObject* EmitterRoot() const { return emitterRoot_; }
     platform::engine::GameObject* LoadingRoot() const { return loadingRoot_; }
+    // The loading root's windows.
+    ui::LoadingRoot* LoadingWindows() const { return loadingWindows_; }
     platform::engine::GameObject* InputEventsListener() const { return inputEventsListener_; }
     platform::engine::GameObject* TutorialView() const { return tutorialView_; }
     ui::UIBlockerRoot* UIBlockerRoot() const { return uiBlockerRoot_; }
@@ -65,6 +68,7 @@ private:
     platform::engine::GameObject* bottomPanelRoot_ = nullptr;
     platform::engine::GameObject* emitterRoot_ = nullptr;
     platform::engine::GameObject* loadingRoot_ = nullptr;
+    ui::LoadingRoot* loadingWindows_ = nullptr;
     platform::engine::GameObject* inputEventsListener_ = nullptr;
     platform::engine::GameObject* tutorialView_ = nullptr;
     ui::UIBlockerRoot* uiBlockerRoot_ = nullptr;

@@ -152,7 +152,6 @@ const std::vector<Step>& GameRemoteServices() {
 // The steps whose services do not exist yet.
 const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "LoadingWindowController.Initialize",
         "AnrService.Initialize",
         "ResendService.Initialize",
         "MailEvents_ProjectContext.Initialize",
@@ -167,20 +166,17 @@ const std::set<std::string>& NotBuiltYet() {
         "AnrManager.Initialize",
         "HelpDeskService.Initialize",
         "RemoveProgressService.Initialize",
-        "TobrinTextSettings.LoadAddressableResources",
         "AppConfigProvider.UpdateAppConfig",
         "AddressablesAnalytics.SendRemoteUpdateVersionEvent",
-        "HiddenMagicPointsMigrationService.Initialize",
         "TobrinsAnalyticsController.Initialize",
         "AddressablesAnalytics.SetAnalyticsController",
-        "DiskSpaceController.Initialize",
+
         "TechWorkController.Initialize",
         "InAppUpdateService.Initialize",
         "ForceUpdateController.Initialize",
         "IAPLoader.Initialize",
-        "LevelValidationManager.CheckAndValidateLevels",
         "VibrationController.Initialize",
-        "GDPRPopupController.Initialize",
+
         "ReadSessionHistory",
         "TransactionSender.Initialize",
         "AuthorizationService.Initialize",

@@ -26,8 +26,9 @@ ReloadServiceTest::ReloadServiceTest() {
     scene_.journal = &reloads_;
     itemConfigs_.ReplaceConfigs(test_support::ItemKinds());
     sync_.emplace(*global_, itemConfigs_);
-    reload_.emplace(addressables_, approve_, globalConfigs_, *global_, balanceVersions_, *sync_, abTests_,
-                    modeConfigs_, configs_, *mode_, installTime_, levels_, eventConfigs_, saver_, scene_);
+    reload_.emplace(addressables_, nullptr, approve_, globalConfigs_, *global_, balanceVersions_, *sync_,
+                    abTests_, modeConfigs_, configs_, *mode_, installTime_, levels_, eventConfigs_, saver_,
+                    scene_);
     subscriptions_.push_back(reload_->BeforeEventReloadStream().Subscribe(
         [this](const std::shared_ptr<const EventReloadData>& data) { before_.push_back(data); }));
     subscriptions_.push_back(reload_->AfterEventReloadStream().Subscribe(

@@ -27,6 +27,10 @@
 #include "startup/roots/ProjectContext.h"
 #include "userdata/UserDataSaver.h"
 
+namespace tobrins::ui::window::loading {
+class MainLoadingWindowProvider;
+}
+
 namespace tobrins::startup::test_support {
 
 // The game's two scenes on the default content pack, over a save directory, preferences and a
@@ -72,11 +76,15 @@ protected:
         platform::input::PointerDevice::SetMultiTouchEnabled(true);
     }
 
+    // The loading window the boot hands the global root, if any.
+    ui::window::loading::MainLoadingWindowProvider* firstLoadingWindow_ = nullptr;
+
     static std::filesystem::path Content() { return std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"; }
 
     ProjectContext::Template MakeTemplate() const {
         ProjectContext::Template rootTemplate = ProjectContext::Template::FromContent(Content());
         rootTemplate.PackagedFilesDirectory = packaged_.Path();
+        rootTemplate.PlayerCanAnswer = playerCanAnswer_;
         if (!gameServerUri_.empty()) {
             rootTemplate.GameServerUri = gameServerUri_;
         }
@@ -93,7 +101,7 @@ protected:
             settings.ExitCodeOnFailure = StartFailedExitCode;
             settings.Bootstrap = [this](platform::engine::GameObject& rootObject) {
                 root_ = &rootObject.AddComponent<ProjectContext>(MakeTemplate());
-                return root_->Bootstrap();
+                return root_->Bootstrap(firstLoadingWindow_);
             };
             scene.CreateGameObject("EntryPoint").AddComponent<EntryPoint>(settings);
         });
@@ -148,6 +156,8 @@ protected:
     platform::device::DeviceInfo device_{&preferences_};
     platform::assets::AssetLoader loader_{Content()};
     ProjectContext* root_ = nullptr;
+    // Whether the start-up's popups wait for an answer, as in a window.
+    bool playerCanAnswer_ = false;
     // The game server the root is built with; empty keeps the pack's (none: offline).
     std::string gameServerUri_;
 };

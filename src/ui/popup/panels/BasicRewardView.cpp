@@ -67,11 +67,12 @@ void BasicRewardView::Bind() {
 
 void BasicRewardView::SetValue(const config::RewardViewInfoService::ViewData& value) {
     Bind();
+    const std::string spriteName = value.SpriteName.value_or("");
     if (auto icon = common::parts::ComponentAt<platform::ui::Image>(Owner(), "Icon")) {
-        if (!value.SpriteName.empty()) {
-            common::ImageExtensions::SetSpriteByName(*icon.Get(), value.SpriteName);
+        if (!spriteName.empty()) {
+            common::ImageExtensions::SetSpriteByName(*icon.Get(), spriteName);
         }
-        icon->Owner().SetActive(!value.SpriteName.empty());
+        icon->Owner().SetActive(!spriteName.empty());
     }
     if (value.Chest.has_value()) {
         if (auto chest = common::parts::ComponentAt<common::ChestThirdDRender>(Owner(), "ChestRoot/Chest")) {
@@ -81,7 +82,7 @@ void BasicRewardView::SetValue(const config::RewardViewInfoService::ViewData& va
     common::parts::SetActive(common::parts::ObjectAt(Owner(), "ChestRoot"), value.Chest.has_value());
     common::parts::SetActive(common::parts::ObjectAt(Owner(), "InfoButton"), value.Chest.has_value());
     common::parts::SetActive(common::parts::ObjectAt(Owner(), "AmountRoot"), !value.Chest.has_value());
-    chestId_ = value.ChestId;
+    chestId_ = value.ChestId.value_or("");
 
     if (auto amount = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "AmountRoot/Amount")) {
         if (value.RewardType == config::UniversalRewardType::TimePotion) {
@@ -95,7 +96,7 @@ void BasicRewardView::SetValue(const config::RewardViewInfoService::ViewData& va
         }
     }
     if (auto label = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "Label")) {
-        label->SetNewToken(value.Label);
+        label->SetNewToken(value.Label.value_or(""));
     }
 }
 
