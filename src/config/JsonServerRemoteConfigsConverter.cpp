@@ -55,7 +55,8 @@ ServerRemoteConfigs JsonServerRemoteConfigsConverter::ReadJson(const platform::j
     }
     try {
         if (!dynamicPromo.IsObject()) {
-            throw platform::json::JsonError("the value is " + std::string(platform::json::ToString(dynamicPromo.GetKind())) +
+            throw platform::json::JsonError("the value is " +
+                                            std::string(platform::json::ToString(dynamicPromo.GetKind())) +
                                             ", not an object");
         }
         platform::json::Value cleaned = TryProcessStringJsonValue(dynamicPromo);
@@ -87,31 +88,32 @@ platform::json::Value JsonServerRemoteConfigsConverter::WriteJson(const ServerRe
     return written;
 }
 
-platform::json::Value JsonServerRemoteConfigsConverter::TryProcessStringJsonValue(const platform::json::Value& value) {
+platform::json::Value JsonServerRemoteConfigsConverter::TryProcessStringJsonValue(
+    const platform::json::Value& value) {
     try {
         switch (value.GetKind()) {
-        case platform::json::Value::Kind::Object: {
-            platform::json::Value cleaned = platform::json::Value::MakeObject();
-            for (const auto& [name, member] : value.Members()) {
-                if (!IsEmptyValue(&member)) {
-                    cleaned.Append(name, TryProcessStringJsonValue(member));
+            case platform::json::Value::Kind::Object: {
+                platform::json::Value cleaned = platform::json::Value::MakeObject();
+                for (const auto& [name, member] : value.Members()) {
+                    if (!IsEmptyValue(&member)) {
+                        cleaned.Append(name, TryProcessStringJsonValue(member));
+                    }
                 }
+                return cleaned;
             }
-            return cleaned;
-        }
-        case platform::json::Value::Kind::Array: {
-            platform::json::Value cleaned = platform::json::Value::MakeArray();
-            for (const platform::json::Value& item : value.Items()) {
-                if (!IsEmptyValue(&item)) {
-                    cleaned.Push(TryProcessStringJsonValue(item));
+            case platform::json::Value::Kind::Array: {
+                platform::json::Value cleaned = platform::json::Value::MakeArray();
+                for (const platform::json::Value& item : value.Items()) {
+                    if (!IsEmptyValue(&item)) {
+                        cleaned.Push(TryProcessStringJsonValue(item));
+                    }
                 }
+                return cleaned;
             }
-            return cleaned;
-        }
-        case platform::json::Value::Kind::String:
-            return TryFixAndDeserialize(value.AsString());
-        default:
-            return value;
+            case platform::json::Value::Kind::String:
+                return TryFixAndDeserialize(value.AsString());
+            default:
+                return value;
         }
     } catch (const std::exception& error) {
         PayloadReaderLog().Error("Error in ProcessToken method: {}", error.what());

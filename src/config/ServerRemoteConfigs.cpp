@@ -37,7 +37,8 @@ const std::string& ServerRemoteConfigs::GetHash() const {
     return hash_;
 }
 
-TypedServerRemoteConfigs ServerRemoteConfigs::ConvertConfigs(const IServerRemoteConfigKeysProvider& provider) const {
+TypedServerRemoteConfigs ServerRemoteConfigs::ConvertConfigs(
+    const IServerRemoteConfigKeysProvider& provider) const {
     TypedServerRemoteConfigs typed;
     for (const auto& [name, value] : Configs()) {
         std::shared_ptr<IServerRemoteConfig> config;
@@ -45,12 +46,14 @@ TypedServerRemoteConfigs ServerRemoteConfigs::ConvertConfigs(const IServerRemote
             config = CreateTypedConfig(name, value, provider);
         } catch (const std::exception& error) {
             // The other configs of the payload still apply; this one keeps what the cache held.
-            ServerRemoteConfigsLog().Error("{} The config {} is left out of this update.", error.what(), name);
+            ServerRemoteConfigsLog().Error("{} The config {} is left out of this update.", error.what(),
+                                           name);
             continue;
         }
         if (config == nullptr) {
             ServerRemoteConfigsLog().Error(
-                "Missing key {} to deserialize in concret type.CONFIG WILL NOT BE ADDED TO UPDATE RESULT.", name);
+                "Missing key {} to deserialize in concret type.CONFIG WILL NOT BE ADDED TO UPDATE RESULT.",
+                name);
             continue;
         }
         const IServerRemoteConfig& object = *config;
@@ -61,7 +64,8 @@ TypedServerRemoteConfigs ServerRemoteConfigs::ConvertConfigs(const IServerRemote
 }
 
 std::shared_ptr<IServerRemoteConfig> ServerRemoteConfigs::CreateTypedConfig(
-    const std::string& key, const platform::json::Value& value, const IServerRemoteConfigKeysProvider& provider) const {
+    const std::string& key, const platform::json::Value& value,
+    const IServerRemoteConfigKeysProvider& provider) const {
     const auto& registered = provider.RegisteredKeys();
     const auto found = registered.find(key);
     if (found == registered.end()) {
@@ -76,7 +80,8 @@ std::shared_ptr<IServerRemoteConfig> ServerRemoteConfigs::DeserializeValue(
     try {
         platform::json::Value document;
         if (value.IsString()) {
-            std::optional<platform::json::Value> parsed = platform::json::JsonParser::ParseDocument(value.AsString());
+            std::optional<platform::json::Value> parsed =
+                platform::json::JsonParser::ParseDocument(value.AsString());
             if (!parsed) {
                 throw platform::json::JsonError("the text holds no document");
             }
@@ -116,8 +121,8 @@ void ServerRemoteConfigs::FillAllEmptyFields(TypedServerRemoteConfigs& typed,
 
 std::string ServerRemoteConfigs::TypeName(std::type_index type) {
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 

@@ -47,15 +47,16 @@ public:
     TypedServerRemoteConfigs ConvertConfigs(const IServerRemoteConfigKeysProvider& provider) const;
     // The object of a registered name; none for an unregistered name or a null value. Throws
     // std::invalid_argument when the value cannot be read as the name's type.
-    std::shared_ptr<IServerRemoteConfig> CreateTypedConfig(const std::string& key,
-                                                           const platform::json::Value& value,
-                                                           const IServerRemoteConfigKeysProvider& provider) const;
+    std::shared_ptr<IServerRemoteConfig> CreateTypedConfig(
+        const std::string& key, const platform::json::Value& value,
+        const IServerRemoteConfigKeysProvider& provider) const;
     // A text is read as a JSON document first. None for a null value; throws
     // std::invalid_argument ("Failed to deserialize value to type ...") when it cannot be read.
     static std::shared_ptr<IServerRemoteConfig> DeserializeValue(
         std::string_view typeName, const IServerRemoteConfigKeysProvider::RegisteredKey& registered,
         const platform::json::Value& value);
-    void FillAllEmptyFields(TypedServerRemoteConfigs& typed, const IServerRemoteConfigKeysProvider& provider) const;
+    void FillAllEmptyFields(TypedServerRemoteConfigs& typed,
+                            const IServerRemoteConfigKeysProvider& provider) const;
 
     // The readable C++ name of a config type, for logs.
     static std::string TypeName(std::type_index type);

@@ -25,7 +25,9 @@ public:
     void SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider);
 
     UserDataProxy<ServerRemoteConfigsCachedData>& RemoteConfigsCache() { return remoteConfigsCache_; }
-    const UserDataProxy<ServerRemoteConfigsCachedData>& RemoteConfigsCache() const { return remoteConfigsCache_; }
+    const UserDataProxy<ServerRemoteConfigsCachedData>& RemoteConfigsCache() const {
+        return remoteConfigsCache_;
+    }
 
 private:
     void HandKeysProviderToRecord();

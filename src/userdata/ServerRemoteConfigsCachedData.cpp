@@ -62,7 +62,8 @@ bool ServerRemoteConfigsCachedData::Save(const config::ServerRemoteConfigs& conf
     try {
         converted = configs.ConvertConfigs(provider);
     } catch (const std::exception& error) {
-        ServerConfigsCacheLog().Error("Failed to convert server configs: {}. Server Configs NOT SAVED!", error.what());
+        ServerConfigsCacheLog().Error("Failed to convert server configs: {}. Server Configs NOT SAVED!",
+                                      error.what());
         return false;
     }
     hash_ = configs.GetHash();
@@ -97,7 +98,8 @@ void ServerRemoteConfigsCachedData::Merge(const config::TypedServerRemoteConfigs
 void ServerRemoteConfigsCachedData::Pack() {
     platform::json::Value packed = platform::json::Value::MakeObject();
     for (const auto& [type, config] : typedConfigs_) {
-        const std::string name = keysProvider_ != nullptr ? RegisteredNameOf(*keysProvider_, type) : std::string();
+        const std::string name =
+            keysProvider_ != nullptr ? RegisteredNameOf(*keysProvider_, type) : std::string();
         if (name.empty()) {
             // Nothing could read it back.
             ServerConfigsCacheLog().Error("The config of type {} has no registered name; it is not cached",
@@ -136,11 +138,13 @@ void ServerRemoteConfigsCachedData::Decompress() {
                     std::shared_ptr<config::IServerRemoteConfig> config;
                     if (!value.IsNull()) {
                         config = config::ServerRemoteConfigs::DeserializeValue(
-                            config::ServerRemoteConfigs::TypeName(found->second.second), found->second, value);
+                            config::ServerRemoteConfigs::TypeName(found->second.second), found->second,
+                            value);
                     }
                     typedConfigs_.insert_or_assign(found->second.second, std::move(config));
                 } catch (const std::exception& error) {
-                    ServerConfigsCacheLog().Error("Failed to deserialize value for type {}: {}", name, error.what());
+                    ServerConfigsCacheLog().Error("Failed to deserialize value for type {}: {}", name,
+                                                  error.what());
                 }
             }
         }
@@ -165,7 +169,8 @@ void ServerRemoteConfigsCachedData::KeepDamagedPackAside() {
             }
         }
         if (aside) {
-            ServerConfigsCacheLog().Error("The damaged server-config cache was kept aside as {}", aside->string());
+            ServerConfigsCacheLog().Error("The damaged server-config cache was kept aside as {}",
+                                          aside->string());
         } else {
             ServerConfigsCacheLog().Error("The damaged server-config cache {} could not be kept aside",
                                           path.string());

@@ -38,12 +38,15 @@ public:
 
     // The registered server-config types the packed names resolve against; kept by the record,
     // which must not outlive it.
-    void SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider) { keysProvider_ = provider; }
+    void SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider) {
+        keysProvider_ = provider;
+    }
 
     // Converts the payload (each config that cannot be read is logged and left out), takes its
     // hash and merges the configs into the cached ones. False, with the record unchanged, when the
     // conversion fails as a whole.
-    bool Save(const config::ServerRemoteConfigs& configs, const config::IServerRemoteConfigKeysProvider& provider);
+    bool Save(const config::ServerRemoteConfigs& configs,
+              const config::IServerRemoteConfigKeysProvider& provider);
     bool TryGetConfig(std::type_index type, std::shared_ptr<config::IServerRemoteConfig>& config);
 
     // Each config of the update replaces the cached one of its type; the others stay. Packs the
@@ -53,7 +56,8 @@ public:
     // keys provider nothing can be resolved yet and nothing is unpacked.
     void Decompress();
 
-    friend bool operator==(const ServerRemoteConfigsCachedData& left, const ServerRemoteConfigsCachedData& right) {
+    friend bool operator==(const ServerRemoteConfigsCachedData& left,
+                           const ServerRemoteConfigsCachedData& right) {
         return left.hash_ == right.hash_ && left.typed_ == right.typed_;
     }
 
@@ -62,7 +66,8 @@ public:
         type.Name("ServerRemoteConfigsCachedData")
             .Field("_hash", &ServerRemoteConfigsCachedData::hash_, "_hash")
             .Field("_typed", &ServerRemoteConfigsCachedData::typed_, "_typed")
-            .Property("Version", [](const ServerRemoteConfigsCachedData& record) { return record.Version(); });
+            .Property("Version",
+                      [](const ServerRemoteConfigsCachedData& record) { return record.Version(); });
     }
 
 private:
@@ -89,7 +94,8 @@ public:
         return Record().TryGetConfig(type, config);
     }
     // The caller force-saves the proxy afterwards.
-    bool Save(const config::ServerRemoteConfigs& configs, const config::IServerRemoteConfigKeysProvider& provider) const {
+    bool Save(const config::ServerRemoteConfigs& configs,
+              const config::IServerRemoteConfigKeysProvider& provider) const {
         return Record().Save(configs, provider);
     }
 
@@ -98,7 +104,9 @@ public:
 private:
     // The record behind the view is the proxy's own, never a const object; the cache unpacks
     // lazily and takes new payloads through its view.
-    ServerRemoteConfigsCachedData& Record() const { return const_cast<ServerRemoteConfigsCachedData&>(Data()); }
+    ServerRemoteConfigsCachedData& Record() const {
+        return const_cast<ServerRemoteConfigsCachedData&>(Data());
+    }
 };
 
 }  // namespace tobrins::userdata
