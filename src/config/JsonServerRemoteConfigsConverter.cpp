@@ -68,12 +68,17 @@ ServerRemoteConfigs JsonServerRemoteConfigsConverter::ReadJson(const platform::j
         for (auto& [name, value] : cleaned.Members()) {
             configs.Set(name, std::move(value));
         }
-        configs.WasDeserialized = true;
+        configs.MarkDeserialized();
         return configs;
     } catch (const std::exception& error) {
         PayloadReaderLog().Error("Error occurred while reading JSON: {}", error.what());
         return ServerRemoteConfigs{};
     }
+}
+
+std::unique_ptr<IServerRemoteConfigsPayload> JsonServerRemoteConfigsConverter::Read(
+    const platform::json::Value& dynamicPromo) const {
+    return std::make_unique<ServerRemoteConfigs>(ReadJson(dynamicPromo));
 }
 
 platform::json::Value JsonServerRemoteConfigsConverter::WriteJson(const ServerRemoteConfigs& configs) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "config/IServerRemoteConfigsPayloadReader.h"
 #include "platform/json/Value.h"
 
 namespace tobrins::config {
@@ -13,8 +15,12 @@ class ServerRemoteConfigs;
 // as texts that hold JSON, at times with single-quoted names and texts; those are turned into the
 // documents they stand for. Members without content ("{}", "[]", null) are dropped, so they count
 // neither in the hash nor as configs.
-class JsonServerRemoteConfigsConverter {
+class JsonServerRemoteConfigsConverter final : public IServerRemoteConfigsPayloadReader {
 public:
+    // ReadJson, for the server-config service.
+    std::unique_ptr<IServerRemoteConfigsPayload> Read(
+        const platform::json::Value& dynamicPromo) const override;
+
     // The payload of a "dynamicPromo" value. Null (the answer had none) gives an empty payload
     // without a log; a value that is not an object gives an empty payload and an error log. Only
     // a payload read from an object is marked WasDeserialized.

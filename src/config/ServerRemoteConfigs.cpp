@@ -29,7 +29,7 @@ void ServerRemoteConfigs::Set(std::string_view name, platform::json::Value value
     hash_.clear();
 }
 
-const std::string& ServerRemoteConfigs::GetHash() const {
+std::string ServerRemoteConfigs::GetHash() const {
     if (hash_.empty()) {
         const std::string compact = platform::json::Dump(configs_, platform::json::Formatting::Compact);
         hash_ = platform::codec::Base64::Encode(platform::codec::Digest::Sha256(compact));

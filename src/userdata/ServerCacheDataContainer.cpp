@@ -9,20 +9,26 @@ ServerCacheDataContainer::ServerCacheDataContainer(UserDataSaver& saver)
 
 platform::task::Task<> ServerCacheDataContainer::Initialize() {
     co_await LoadAsync();
-    // The load put a new record in place.
-    HandKeysProviderToRecord();
 }
 
-void ServerCacheDataContainer::SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider) {
-    keysProvider_ = provider;
-    HandKeysProviderToRecord();
+bool ServerCacheDataContainer::TryGetConfig(std::type_index type,
+                                            const config::IServerRemoteConfigKeysProvider& provider,
+                                            std::shared_ptr<config::IServerRemoteConfig>& config) {
+    const bool found = remoteConfigsCache_.ReadOnly().TryGetConfig(type, provider, config);
+    if (remoteConfigsCache_.SaveData()->IsDirty()) {
+        // A damaged pack was put aside on the way: the clean record takes the file's place.
+        remoteConfigsCache_.RequestSave();
+    }
+    return found;
 }
 
-void ServerCacheDataContainer::HandKeysProviderToRecord() {
-    // Handing over the provider is no change of the record's saved members, so it stays as clean
-    // as it was.
-    auto record = std::static_pointer_cast<ServerRemoteConfigsCachedData>(remoteConfigsCache_.SaveData());
-    record->SetKeysProvider(keysProvider_);
+bool ServerCacheDataContainer::Save(const config::IServerRemoteConfigsPayload& payload,
+                                    const config::IServerRemoteConfigKeysProvider& provider) {
+    const bool saved = remoteConfigsCache_.ReadOnly().Save(payload, provider);
+    if (saved) {
+        remoteConfigsCache_.ForceSave();
+    }
+    return saved;
 }
 
 }  // namespace tobrins::userdata

@@ -1,39 +1,41 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "config/IServerRemoteConfigsCache.h"
 #include "platform/task/Task.h"
 #include "userdata/ServerRemoteConfigsCachedData.h"
 #include "userdata/UserDataContainerBase.h"
 #include "userdata/UserDataProxy.h"
 
-namespace tobrins::config {
-class IServerRemoteConfigKeysProvider;
-}
-
 namespace tobrins::userdata {
 
 // The saved cache of the server configs: one record, loaded at start-up (still packed) and written
 // after each payload the server-config service accepts.
-class ServerCacheDataContainer final : public UserDataContainerBase {
+class ServerCacheDataContainer final : public UserDataContainerBase,
+                                       public config::IServerRemoteConfigsCache {
 public:
     explicit ServerCacheDataContainer(UserDataSaver& saver);
 
     // Loads the record.
     platform::task::Task<> Initialize();
 
-    // The registered server-config types the cache reads its packed configs against (the
-    // server-config service); it must outlive the container's lookups.
-    void SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider);
-
     UserDataProxy<ServerRemoteConfigsCachedData>& RemoteConfigsCache() { return remoteConfigsCache_; }
     const UserDataProxy<ServerRemoteConfigsCachedData>& RemoteConfigsCache() const {
         return remoteConfigsCache_;
     }
 
-private:
-    void HandKeysProviderToRecord();
+    std::string Hash() const override { return remoteConfigsCache_.ReadOnly().Hash(); }
+    bool TryGetConfig(std::type_index type, const config::IServerRemoteConfigKeysProvider& provider,
+                      std::shared_ptr<config::IServerRemoteConfig>& config) override;
+    // Saves through the record's view and writes the record at once.
+    bool Save(const config::IServerRemoteConfigsPayload& payload,
+              const config::IServerRemoteConfigKeysProvider& provider) override;
 
+private:
     UserDataProxy<ServerRemoteConfigsCachedData>& remoteConfigsCache_;
-    const config::IServerRemoteConfigKeysProvider* keysProvider_ = nullptr;
 };
 
 }  // namespace tobrins::userdata

@@ -13,6 +13,7 @@
 #include "common/Constants.h"
 #include "common/GZipCompressor.h"
 #include "common/GlobalSerializerSettings.h"
+#include "config/ServerRemoteConfigs.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
@@ -51,14 +52,14 @@ const platform::json::JsonSettings& ServerRemoteConfigsCachedData::SerializerSet
     return common::GlobalSerializerSettings::Default();
 }
 
-bool ServerRemoteConfigsCachedData::Save(const config::ServerRemoteConfigs& configs,
+bool ServerRemoteConfigsCachedData::Save(const config::IServerRemoteConfigsPayload& configs,
                                          const config::IServerRemoteConfigKeysProvider& provider) {
     keysProvider_ = &provider;
     // The new configs join the cached ones, so those must be unpacked first.
     if (!isDecompressed_) {
         Decompress();
     }
-    config::TypedServerRemoteConfigs converted;
+    config::IServerRemoteConfigsPayload::TypedConfigs converted;
     try {
         converted = configs.ConvertConfigs(provider);
     } catch (const std::exception& error) {
@@ -73,7 +74,9 @@ bool ServerRemoteConfigsCachedData::Save(const config::ServerRemoteConfigs& conf
 }
 
 bool ServerRemoteConfigsCachedData::TryGetConfig(std::type_index type,
+                                                 const config::IServerRemoteConfigKeysProvider& provider,
                                                  std::shared_ptr<config::IServerRemoteConfig>& config) {
+    keysProvider_ = &provider;
     if (typedConfigs_.empty() && !isDecompressed_) {
         Decompress();
     }
@@ -86,7 +89,7 @@ bool ServerRemoteConfigsCachedData::TryGetConfig(std::type_index type,
     return true;
 }
 
-void ServerRemoteConfigsCachedData::Merge(const config::TypedServerRemoteConfigs& update) {
+void ServerRemoteConfigsCachedData::Merge(const config::IServerRemoteConfigsPayload::TypedConfigs& update) {
     for (const auto& [type, config] : update) {
         typedConfigs_.insert_or_assign(type, config);
     }

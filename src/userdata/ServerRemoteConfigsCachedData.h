@@ -10,7 +10,7 @@
 
 #include "config/IServerRemoteConfig.h"
 #include "config/IServerRemoteConfigKeysProvider.h"
-#include "config/ServerRemoteConfigs.h"
+#include "config/IServerRemoteConfigsPayload.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
@@ -36,24 +36,20 @@ public:
     const std::string& Hash() const { return hash_; }
     const std::string& Typed() const { return typed_; }
 
-    // The registered server-config types the packed names resolve against; kept by the record,
-    // which must not outlive it.
-    void SetKeysProvider(const config::IServerRemoteConfigKeysProvider* provider) {
-        keysProvider_ = provider;
-    }
-
     // Converts the payload (each config that cannot be read is logged and left out), takes its
     // hash and merges the configs into the cached ones. False, with the record unchanged, when the
-    // conversion fails as a whole.
-    bool Save(const config::ServerRemoteConfigs& configs,
+    // conversion fails as a whole. The provider gives the registered server-config types; the
+    // record keeps it for packing, so it must outlive the record's use.
+    bool Save(const config::IServerRemoteConfigsPayload& configs,
               const config::IServerRemoteConfigKeysProvider& provider);
-    bool TryGetConfig(std::type_index type, std::shared_ptr<config::IServerRemoteConfig>& config);
+    bool TryGetConfig(std::type_index type, const config::IServerRemoteConfigKeysProvider& provider,
+                      std::shared_ptr<config::IServerRemoteConfig>& config);
 
     // Each config of the update replaces the cached one of its type; the others stay. Packs the
     // result and marks the record dirty.
-    void Merge(const config::TypedServerRemoteConfigs& update);
-    // Unpacks the packed text into the config objects (once; a failure is not retried). Without a
-    // keys provider nothing can be resolved yet and nothing is unpacked.
+    void Merge(const config::IServerRemoteConfigsPayload::TypedConfigs& update);
+    // Unpacks the packed text into the config objects, once: a failure is not retried. Without a
+    // keys provider (no save or lookup yet) nothing can be resolved and nothing is unpacked.
     void Decompress();
 
     friend bool operator==(const ServerRemoteConfigsCachedData& left,
@@ -79,7 +75,7 @@ private:
     std::string hash_;
     std::string typed_;
 
-    config::TypedServerRemoteConfigs typedConfigs_;
+    config::IServerRemoteConfigsPayload::TypedConfigs typedConfigs_;
     bool isDecompressed_ = false;
     const config::IServerRemoteConfigKeysProvider* keysProvider_ = nullptr;
 };
@@ -90,11 +86,12 @@ public:
     using UserDataReadOnly::UserDataReadOnly;
 
     const std::string& Hash() const { return Data().Hash(); }
-    bool TryGetConfig(std::type_index type, std::shared_ptr<config::IServerRemoteConfig>& config) const {
-        return Record().TryGetConfig(type, config);
+    bool TryGetConfig(std::type_index type, const config::IServerRemoteConfigKeysProvider& provider,
+                      std::shared_ptr<config::IServerRemoteConfig>& config) const {
+        return Record().TryGetConfig(type, provider, config);
     }
     // The caller force-saves the proxy afterwards.
-    bool Save(const config::ServerRemoteConfigs& configs,
+    bool Save(const config::IServerRemoteConfigsPayload& configs,
               const config::IServerRemoteConfigKeysProvider& provider) const {
         return Record().Save(configs, provider);
     }

@@ -87,7 +87,7 @@ TEST(ServerRemoteConfigsTest, ThePayloadIsCleanedOnArrival) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const ServerRemoteConfigs configs = Read(test.payload);
-        EXPECT_TRUE(configs.WasDeserialized);
+        EXPECT_TRUE(configs.WasDeserialized());
         EXPECT_EQ(Written(configs), test.cleaned);
     }
 }
@@ -97,7 +97,7 @@ TEST(ServerRemoteConfigsTest, APayloadThatIsNoObjectIsNotRead) {
         SCOPED_TRACE(payload);
         ScopedLogCapture log;
         const ServerRemoteConfigs configs = Read(payload);
-        EXPECT_FALSE(configs.WasDeserialized);
+        EXPECT_FALSE(configs.WasDeserialized());
         EXPECT_TRUE(configs.Empty());
         EXPECT_TRUE(
             log.Contains("ServerRemoteConfigs> Error occurred while reading JSON: ", LogLevel::Error));
@@ -105,7 +105,7 @@ TEST(ServerRemoteConfigsTest, APayloadThatIsNoObjectIsNotRead) {
     // An answer without the member is no error.
     ScopedLogCapture log;
     const ServerRemoteConfigs absent = JsonServerRemoteConfigsConverter::ReadJson(Value{});
-    EXPECT_FALSE(absent.WasDeserialized);
+    EXPECT_FALSE(absent.WasDeserialized());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
