@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,8 +84,8 @@ public:
 private:
     platform::task::Task<> RunTimer(std::chrono::minutes period, platform::task::CancellationToken token);
     platform::task::Task<> FetchFromClient(std::function<void()> onFetchComplete);
-    platform::task::Task<> DetachedActivateConfigs();
-    platform::task::Task<> DetachedFetch(std::function<void()> onFetchComplete, bool noNeedToWait);
+    // Keeps a task that runs on without an owner until it ends or the service goes away.
+    void StartBackground(platform::task::Task<> task);
 
     const common::IInternetReachability& connectionChecker_;
     platform::reactive::Event<bool>& applicationPause_;
@@ -98,6 +99,7 @@ private:
     std::vector<platform::task::Task<>> background_;
     bool fetchInProgress_ = false;
     bool waitingForNetwork_ = false;
+    std::uint64_t fetchesCompleted_ = 0;
     bool gamePaused_ = false;
     bool disposed_ = false;
 };
