@@ -172,8 +172,8 @@ void ServerRemoteConfigsCachedData::KeepDamagedPackAside() {
             }
         }
         if (aside) {
-            ServerConfigsCacheLog().Error("The damaged server-config cache was kept aside as {}",
-                                          aside->string());
+            ServerConfigsCacheLog().Warning("The damaged server-config cache was kept aside as {}",
+                                            aside->string());
         } else {
             ServerConfigsCacheLog().Error("The damaged server-config cache {} could not be kept aside",
                                           path.string());
