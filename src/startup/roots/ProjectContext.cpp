@@ -25,6 +25,8 @@
 #include "config/FirebaseInitialArgument.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
+#include "config/IRemoteConfigClient.h"
+#include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
@@ -74,6 +76,7 @@
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/ServerRemoteConfigsService.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
+#include "userdata/ServerCacheDataContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
@@ -331,13 +334,10 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 
 void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
-    StartupSequence& remote = *remoteServicesSequence_;
-    if (serverRemoteConfigsService_ != nullptr) {
-        remote.Call("ServerRemoteConfigsUpdateHandler.Initialize",
-                    [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
-            .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); });
-    }
-    remote
+    remoteServicesSequence_
+        ->Call("ServerRemoteConfigsUpdateHandler.Initialize", [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+        .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
+        .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
         .Progress("FirebaseRemoteConfigsService.Initialize",
                   [this] {
                       return FirebaseRemoteConfigsService().Initialize(

@@ -202,9 +202,6 @@ const std::set<std::string>& NotBuiltYet() {
         "RealRatingService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
-        "ServerRemoteConfigsUpdateHandler.Initialize",
-        "ServerRemoteConfigsService.Initialize",
-        "CacheDataContainer.Initialize",
     };
     return names;
 }
