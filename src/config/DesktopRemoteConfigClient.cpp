@@ -27,7 +27,7 @@ std::string RemoteTextOf(const platform::json::Value& value) {
 
 }  // namespace
 
-DesktopRemoteConfigClient::DesktopRemoteConfigClient(platform::http::IHttpClient& http,
+DesktopRemoteConfigClient::DesktopRemoteConfigClient(platform::http::IHttpClient* http,
                                                      std::function<std::string()> address, Clock clock)
     : http_(http), address_(std::move(address)), clock_(std::move(clock)) {}
 
@@ -58,7 +58,7 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
         co_return;
     }
     const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
+    if (address.empty() || http_ == nullptr) {
         if (!noAddressLogged_) {
             noAddressLogged_ = true;
             kDesktopRemoteConfigLog.Log("No address of remote values in the application config; the defaults hold");
@@ -72,7 +72,7 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
     request.TimeoutMilliseconds = static_cast<std::int64_t>(settings_.FetchTimeoutInMilliseconds);
     platform::http::HttpResponse response;
     try {
-        response = co_await http_.Send(std::move(request));
+        response = co_await http_->Send(std::move(request));
     } catch (const platform::task::OperationCanceledException&) {
         status_ = RemoteFetchStatus::Failure;
         throw;

@@ -23,8 +23,9 @@ class DesktopRemoteConfigClient final : public IRemoteConfigClient {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // `address` is asked at every fetch, so an application config adopted later is followed.
-    DesktopRemoteConfigClient(platform::http::IHttpClient& http, std::function<std::string()> address,
+    // `address` is asked at every fetch, so an application config adopted later is followed; without
+    // an HTTP client (no address at start-up) nothing is fetched.
+    DesktopRemoteConfigClient(platform::http::IHttpClient* http, std::function<std::string()> address,
                               Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     platform::task::Task<int> CheckAndFixDependencies() override;
@@ -42,7 +43,7 @@ private:
     // The values of a document; nothing when it is no JSON object.
     static std::optional<Values> ReadDocument(const std::string& body);
 
-    platform::http::IHttpClient& http_;
+    platform::http::IHttpClient* http_;
     std::function<std::string()> address_;
     Clock clock_;
     RemoteConfigSettings settings_;

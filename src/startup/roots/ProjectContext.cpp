@@ -21,7 +21,10 @@
 #include "common/PlatformExtension.h"
 #include "common/RoutineRunner.h"
 #include "common/SecondTickerService.h"
+#include "config/AppConfigProvider.h"
+#include "config/FirebaseInitialArgument.h"
 #include "config/FirebaseRemoteConfigContainer.h"
+#include "config/FirebaseRemoteConfigsService.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
@@ -69,6 +72,8 @@
 #include "state/EventConfigContainer.h"
 #include "state/GlobalAddressablesPack.h"
 #include "state/GlobalAppConfigsContainer.h"
+#include "state/ServerRemoteConfigsService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
@@ -326,10 +331,24 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 
 void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
-    remoteServicesSequence_
-        // No remote configuration exists yet to turn the loading of remote content off.
-        ->Progress("AddressablesManagementService.Initialize",
-                   [this] { return AddressablesManagementService().Initialize(false); })
+    StartupSequence& remote = *remoteServicesSequence_;
+    if (serverRemoteConfigsService_ != nullptr) {
+        remote.Call("ServerRemoteConfigsUpdateHandler.Initialize",
+                    [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+            .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); });
+    }
+    remote
+        .Progress("FirebaseRemoteConfigsService.Initialize",
+                  [this] {
+                      return FirebaseRemoteConfigsService().Initialize(
+                          std::make_shared<const config::FirebaseInitialArgument>(true));
+                  })
+        .Progress("FirebaseRemoteConfigContainer.Initialize",
+                  [this] { return FirebaseRemoteConfigContainer().Initialize(nullptr); })
+        .Call("AddressablesRemoteConfig.IsUpdateDisabled",
+              [this] { disableLoadingRemotes_ = IsRemoteContentUpdateDisabled(); })
+        .Progress("AddressablesManagementService.Initialize",
+                  [this] { return AddressablesManagementService().Initialize(disableLoadingRemotes_); })
         .Progress("AddressablesService.Initialize", [this] { return AddressablesService().Initialize(); })
         .Progress("AddressablesConfigsService.Initialize",
                   [this] { return AddressablesConfigsService().Initialize(); })
@@ -361,6 +380,8 @@ void ProjectContext::BuildStartupSequence() {
               })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
+        .Call("AppConfigProvider.UpdateAppConfig",
+              [this] { AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App()); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })

@@ -38,7 +38,12 @@ class RoutineRunner;
 class SecondTickerService;
 }  // namespace tobrins::common
 namespace tobrins::config {
+class AppConfigProvider;
 class FirebaseRemoteConfigContainer;
+class FirebaseRemoteConfigsService;
+class IRemoteConfigClient;
+class IServerRemoteConfigsCache;
+class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
@@ -71,6 +76,8 @@ class TobrinsServer;
 class TransactionSender;
 }  // namespace tobrins::server
 namespace tobrins::state {
+class ServerRemoteConfigsService;
+class ServerRemoteConfigsUpdateHandler;
 class AbTestService;
 class AddressablesConfigsService;
 class AddressablesService;
@@ -247,8 +254,21 @@ public:
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Required(addressablesLocalizationService_, "AddressablesLocalizationService");
     }
+    config::AppConfigProvider& AppConfigProvider() const { return Required(appConfigProvider_, "AppConfigProvider"); }
+    config::IRemoteConfigClient& RemoteConfigClient() const {
+        return Required(remoteConfigClient_, "RemoteConfigClient");
+    }
+    config::FirebaseRemoteConfigsService& FirebaseRemoteConfigsService() const {
+        return Required(firebaseRemoteConfigsService_, "FirebaseRemoteConfigsService");
+    }
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
+    }
+    state::ServerRemoteConfigsService& ServerRemoteConfigsService() const {
+        return Required(serverRemoteConfigsService_, "ServerRemoteConfigsService");
+    }
+    state::ServerRemoteConfigsUpdateHandler& ServerRemoteConfigsUpdateHandler() const {
+        return Required(serverRemoteConfigsUpdateHandler_, "ServerRemoteConfigsUpdateHandler");
     }
     common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
@@ -420,12 +440,21 @@ private:
     // The HTTP client, the connection check and the game-server client, online when the template
     // names a game server.
     void BuildGameServerClient();
+    // The application config before the content, and the remote configuration over it.
+    void BuildRemoteConfiguration();
+    // The server configs over the config containers and the reload service.
+    void BuildServerRemoteConfigs();
+    // The remote-services step's check of the remote content block list: whether remote content
+    // must not be loaded.
+    bool IsRemoteContentUpdateDisabled() const;
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> CheckToRestore();
 
     Template template_;
     bool isInitialized_ = false;
     bool bindingsBuilt_ = false;
+    // Whether the remote configuration blocks the remote content of this start.
+    bool disableLoadingRemotes_ = false;
     StartupProgress progress_;
 
     // The services, in the order they are built; they go in the reverse order.
@@ -449,6 +478,10 @@ private:
     std::unique_ptr<state::AddressablesService> addressablesService_;
     std::unique_ptr<state::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
+    std::unique_ptr<config::AppConfigProvider> appConfigProvider_;
+    std::unique_ptr<platform::http::CurlHttpClient> remoteConfigHttpClient_;
+    std::unique_ptr<config::IRemoteConfigClient> remoteConfigClient_;
+    std::unique_ptr<config::FirebaseRemoteConfigsService> firebaseRemoteConfigsService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
     std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
@@ -485,6 +518,10 @@ private:
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;
+    std::unique_ptr<config::IServerRemoteConfigsPayloadReader> serverRemoteConfigsPayloadReader_;
+    std::unique_ptr<config::IServerRemoteConfigsCache> serverRemoteConfigsCache_;
+    std::unique_ptr<state::ServerRemoteConfigsService> serverRemoteConfigsService_;
+    std::unique_ptr<state::ServerRemoteConfigsUpdateHandler> serverRemoteConfigsUpdateHandler_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
     std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;

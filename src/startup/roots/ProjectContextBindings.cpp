@@ -108,7 +108,7 @@ void ProjectContext::InitializeBindings() {
                                                                         AddressablesConfigsService());
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
-    firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
+    BuildRemoteConfiguration();
     secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
@@ -174,6 +174,7 @@ void ProjectContext::InitializeBindings() {
         BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
         SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
         EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+    BuildServerRemoteConfigs();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

@@ -168,7 +168,6 @@ const std::set<std::string>& NotBuiltYet() {
         "HelpDeskService.Initialize",
         "RemoveProgressService.Initialize",
         "TobrinTextSettings.LoadAddressableResources",
-        "AppConfigProvider.UpdateAppConfig",
         "AddressablesAnalytics.SendRemoteUpdateVersionEvent",
         "HiddenMagicPointsMigrationService.Initialize",
         "TobrinsAnalyticsController.Initialize",
@@ -206,9 +205,6 @@ const std::set<std::string>& NotBuiltYet() {
         "ServerRemoteConfigsUpdateHandler.Initialize",
         "ServerRemoteConfigsService.Initialize",
         "CacheDataContainer.Initialize",
-        "FirebaseRemoteConfigsService.Initialize",
-        "FirebaseRemoteConfigContainer.Initialize",
-        "AddressablesRemoteConfig.IsUpdateDisabled",
     };
     return names;
 }
