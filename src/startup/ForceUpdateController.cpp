@@ -1,6 +1,7 @@
 #include "startup/ForceUpdateController.h"
 
 #include <charconv>
+#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -58,7 +59,8 @@ ForceUpdateController::~ForceUpdateController() {
 }
 
 platform::task::Task<> ForceUpdateController::Initialize(std::shared_ptr<const common::InitialArguments>) {
-    co_await Check_Initialization();
+    platform::task::Task<> check = Check_Initialization();
+    co_await std::move(check);
     if (!blocked_) {
         disposable_.Add(firebaseRemoteConfigsService_.OnRemoteConfigUpdateStream().Subscribe(
             [this](platform::reactive::Unit) { Check_Runtime(); }));
@@ -70,11 +72,16 @@ void ForceUpdateController::Dispose() {
 }
 
 platform::task::Task<> ForceUpdateController::Check_Initialization() {
-    if (co_await CheckBuildNumberRelevance()) {
+    // Each task is named: the compiler mishandles temporaries with destructors inside a co_await.
+    platform::task::Task<bool> withActiveValues = CheckBuildNumberRelevance();
+    const bool shown = co_await std::move(withActiveValues);
+    if (shown) {
         co_return;
     }
-    co_await firebaseRemoteConfigsService_.FetchDataAsyncAndActivate();
-    co_await CheckBuildNumberRelevance();
+    platform::task::Task<> fetch = firebaseRemoteConfigsService_.FetchDataAsyncAndActivate();
+    co_await std::move(fetch);
+    platform::task::Task<bool> withFetchedValues = CheckBuildNumberRelevance();
+    co_await std::move(withFetchedValues);
 }
 
 void ForceUpdateController::Check_Runtime() {
@@ -83,7 +90,8 @@ void ForceUpdateController::Check_Runtime() {
 }
 
 platform::task::Task<> ForceUpdateController::RunCheck() {
-    co_await CheckBuildNumberRelevance();
+    platform::task::Task<bool> check = CheckBuildNumberRelevance();
+    co_await std::move(check);
 }
 
 bool ForceUpdateController::IsOutdated() const {
@@ -124,7 +132,8 @@ platform::task::Task<bool> ForceUpdateController::CheckBuildNumberRelevance() {
         ForceUpdateLog().Error("The version history could not be saved: {}", error.what());
     }
     // Held here for good: the game goes no further on this build.
-    co_await platform::task::WaitUntil([] { return false; });
+    platform::task::Task<> forever = HoldForever();
+    co_await std::move(forever);
     co_return true;
 }
 
@@ -133,7 +142,8 @@ platform::task::Task<bool> ForceUpdateController::GameIsOutdatedShowForceUpdate(
         co_return false;
     }
     ShowPopup(true);
-    co_await platform::task::WaitUntil([] { return false; });
+    platform::task::Task<> forever = HoldForever();
+    co_await std::move(forever);
     co_return true;
 }
 
@@ -162,8 +172,15 @@ void ForceUpdateController::UpdateButtonPressed() {
 platform::task::Task<> ForceUpdateController::QuitAfterDelay() {
     // No store to open on this platform: the popup has told the player where the update is.
     ForceUpdateLog().Log("The player leaves this build for an update; the game quits");
-    co_await platform::task::Delay(QuitDelaySeconds);
+    platform::task::Task<> delay = platform::task::Delay(QuitDelaySeconds);
+    co_await std::move(delay);
     common::PlatformExtension::QuitGame();
+}
+
+platform::task::Task<> ForceUpdateController::HoldForever() {
+    const std::function<bool()> never = [] { return false; };
+    platform::task::Task<> wait = platform::task::WaitUntil(never);
+    co_await std::move(wait);
 }
 
 void ForceUpdateController::DropFinished() {

@@ -71,6 +71,8 @@ private:
     void ShowPopup(bool gameIsOutdated);
     void UpdateButtonPressed();
     platform::task::Task<> QuitAfterDelay();
+    // Checks once per frame on a condition that never holds.
+    static platform::task::Task<> HoldForever();
     void DropFinished();
 
     config::FirebaseRemoteConfigsService& firebaseRemoteConfigsService_;

@@ -8,7 +8,8 @@
 namespace tobrins::startup {
 
 platform::task::Task<> InAppUpdateDummy::CheckForUpdate() {
-    co_await platform::task::NextFrame();
+    platform::task::Task<> frame = platform::task::NextFrame();
+    co_await std::move(frame);
 }
 
 InAppUpdateService::InAppUpdateService(const common::IInternetReachability& connectionChecker)
@@ -20,7 +21,8 @@ InAppUpdateService::InAppUpdateService(const common::IInternetReachability& conn
 
 platform::task::Task<> InAppUpdateService::Initialize(std::shared_ptr<const common::InitialArguments>) {
     if (inAppUpdate_ != nullptr && connectionChecker_.IsInternetReachable()) {
-        co_await inAppUpdate_->CheckForUpdate();
+        platform::task::Task<> check = inAppUpdate_->CheckForUpdate();
+        co_await std::move(check);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "startup/TechWorkController.h"
 
+#include <functional>
+#include <utility>
+
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
 #include "config/TechnicalWorkConfig.h"
@@ -33,7 +36,9 @@ TechWorkController::~TechWorkController() {
 platform::task::Task<> TechWorkController::Initialize(std::shared_ptr<const common::InitialArguments>) {
     disposable_.Add(firebaseRemoteConfigsService_.OnRemoteConfigUpdateStream().Subscribe(
         [this](platform::reactive::Unit) { OnConfigUpdate(); }));
-    co_await Check();
+    // Named: the compiler mishandles temporaries with destructors inside a co_await.
+    platform::task::Task<> check = Check();
+    co_await std::move(check);
 }
 
 void TechWorkController::Dispose() {
@@ -61,7 +66,9 @@ platform::task::Task<> TechWorkController::Check() {
         }
         popup_.Hide();
     }
-    co_await platform::task::WaitUntil([this] { return !popup_.IsShown(); });
+    const std::function<bool()> hidden = [this] { return !popup_.IsShown(); };
+    platform::task::Task<> wait = platform::task::WaitUntil(hidden);
+    co_await std::move(wait);
 }
 
 }  // namespace tobrins::startup

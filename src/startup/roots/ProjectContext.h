@@ -120,6 +120,8 @@ class IRotationDataProvider;
 class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
+class RemoteActionsControlService;
+class ServerCacheDataContainer;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
@@ -127,6 +129,10 @@ namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
 }  // namespace tobrins::ui
+namespace tobrins::ui::popup::startupchecks {
+class ForceUpdatePopupProvider;
+class TechnicalWorkPopupProvider;
+}  // namespace tobrins::ui::popup::startupchecks
 
 namespace tobrins::startup {
 
@@ -138,11 +144,13 @@ class BuildConfigService;
 class ContentLevelSets;
 class CurrentDayService;
 class FirstLoadInfo;
+class ForceUpdateController;
 class GameSceneLoader;
 class GlobalSdkBridges;
 class GlobalUserDataSyncHelper;
 class HardResourceValueLoader;
 class HistoricalProcessExitReasonsService;
+class InAppUpdateService;
 class KeysMigrate;
 class LogHandler;
 class LogHandlerLoader;
@@ -150,6 +158,7 @@ class MigrateRareItems;
 class PlayerProgressIssueDebuggingService;
 class ReloadService;
 class SchedulerService;
+class TechWorkController;
 
 }  // namespace tobrins::startup
 
@@ -269,6 +278,28 @@ public:
     }
     state::ServerRemoteConfigsUpdateHandler& ServerRemoteConfigsUpdateHandler() const {
         return Required(serverRemoteConfigsUpdateHandler_, "ServerRemoteConfigsUpdateHandler");
+    }
+    // The saved cache of the server configs.
+    userdata::ServerCacheDataContainer& CacheDataContainer() const {
+        return Required(cacheDataContainer_, "CacheDataContainer");
+    }
+    ui::popup::startupchecks::ForceUpdatePopupProvider& ForceUpdatePopupProvider() const {
+        return Required(forceUpdatePopupProvider_, "ForceUpdatePopupProvider");
+    }
+    ui::popup::startupchecks::TechnicalWorkPopupProvider& TechnicalWorkPopupProvider() const {
+        return Required(technicalWorkPopupProvider_, "TechnicalWorkPopupProvider");
+    }
+    startup::TechWorkController& TechWorkController() const {
+        return Required(techWorkController_, "TechWorkController");
+    }
+    startup::InAppUpdateService& InAppUpdateService() const {
+        return Required(inAppUpdateService_, "InAppUpdateService");
+    }
+    startup::ForceUpdateController& ForceUpdateController() const {
+        return Required(forceUpdateController_, "ForceUpdateController");
+    }
+    userdata::RemoteActionsControlService& RemoteActionsControlService() const {
+        return Required(remoteActionsControlService_, "RemoteActionsControlService");
     }
     common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
@@ -442,8 +473,13 @@ private:
     void BuildGameServerClient();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
+    // The saved cache of the server configs and the reader of their payloads.
+    void BuildServerConfigCache();
     // The server configs over the config containers and the reload service.
     void BuildServerRemoteConfigs();
+    // The maintenance, in-app update and forced-update checks with their popups, and the remote
+    // actions.
+    void BuildStartupChecks();
     // The remote-services step's check of the remote content block list: whether remote content
     // must not be loaded.
     bool IsRemoteContentUpdateDisabled() const;
@@ -522,6 +558,15 @@ private:
     std::unique_ptr<config::IServerRemoteConfigsCache> serverRemoteConfigsCache_;
     std::unique_ptr<state::ServerRemoteConfigsService> serverRemoteConfigsService_;
     std::unique_ptr<state::ServerRemoteConfigsUpdateHandler> serverRemoteConfigsUpdateHandler_;
+    // The object behind serverRemoteConfigsCache_.
+    userdata::ServerCacheDataContainer* cacheDataContainer_ = nullptr;
+    // On the popup layer over the loading screen, for the whole run.
+    ui::popup::startupchecks::ForceUpdatePopupProvider* forceUpdatePopupProvider_ = nullptr;
+    ui::popup::startupchecks::TechnicalWorkPopupProvider* technicalWorkPopupProvider_ = nullptr;
+    std::unique_ptr<startup::TechWorkController> techWorkController_;
+    std::unique_ptr<startup::InAppUpdateService> inAppUpdateService_;
+    std::unique_ptr<startup::ForceUpdateController> forceUpdateController_;
+    std::unique_ptr<userdata::RemoteActionsControlService> remoteActionsControlService_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
     std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;

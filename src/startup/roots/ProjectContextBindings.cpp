@@ -174,7 +174,9 @@ void ProjectContext::InitializeBindings() {
         BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
         SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
         EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+    BuildServerConfigCache();
     BuildServerRemoteConfigs();
+    BuildStartupChecks();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

@@ -173,9 +173,6 @@ const std::set<std::string>& NotBuiltYet() {
         "TobrinsAnalyticsController.Initialize",
         "AddressablesAnalytics.SetAnalyticsController",
         "DiskSpaceController.Initialize",
-        "TechWorkController.Initialize",
-        "InAppUpdateService.Initialize",
-        "ForceUpdateController.Initialize",
         "IAPLoader.Initialize",
         "LevelValidationManager.CheckAndValidateLevels",
         "VibrationController.Initialize",
@@ -202,9 +199,6 @@ const std::set<std::string>& NotBuiltYet() {
         "RealRatingService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
-        "ServerRemoteConfigsUpdateHandler.Initialize",
-        "ServerRemoteConfigsService.Initialize",
-        "CacheDataContainer.Initialize",
     };
     return names;
 }
