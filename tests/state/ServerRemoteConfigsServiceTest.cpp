@@ -26,6 +26,7 @@
 #include "promotions/IPromotionsRuntimeMigrateService.h"
 #include "promotions/PromotionsContentConfig.h"
 #include "promotions/PromotionsSegmentationConfig.h"
+#include "ServerConfigsTestSupport.h"
 #include "server/peer/GameServerFixture.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 
@@ -35,26 +36,10 @@ namespace {
 namespace json = platform::json;
 using promotions::PromotionsContentConfig;
 using promotions::PromotionsSegmentationConfig;
-
-// The two overridable configs a test container registers, entry by entry in text documents.
-template <typename T>
-T ServerConfigOf(const std::string& document) {
-    T config;
-    const json::Value parsed = json::Parse(document);
-    for (const auto& [key, value] : parsed.Members()) {
-        config.insert_or_assign(key, value);
-    }
-    return config;
-}
-
-template <typename T>
-std::string EntriesOf(const T& config) {
-    std::string text;
-    for (const auto& [key, value] : config) {
-        text += key + "=" + json::Dump(value) + ";";
-    }
-    return text;
-}
+using test_support::EntriesOf;
+using test_support::ServerConfigOf;
+using test_support::TestContainer;
+using test_support::TestResponse;
 
 // A payload read as a plain object; a non-object was not read.
 class TestPayload final : public config::IServerRemoteConfigsPayload {
@@ -115,40 +100,6 @@ public:
     std::string hash;
     std::map<std::type_index, std::shared_ptr<config::IServerRemoteConfig>> configs;
     int saves = 0;
-};
-
-// A container that holds the two configs and registers them once it has "loaded".
-class TestContainer final : public config::IServerRemoteConfigContainer {
-public:
-    explicit TestContainer(bool registers) : registers_(registers) {}
-    platform::reactive::Observable<platform::reactive::Unit> OnInitialized() const override {
-        return initialized.AsObservable();
-    }
-    void RegisterRemoteConfigs(config::IServerRemoteConfigService& service) override {
-        if (!registers_) {
-            return;
-        }
-        const config::IServerRemoteConfigService::NameMapping names{
-            {std::type_index(typeid(PromotionsContentConfig)), "promotionsContent"},
-            {std::type_index(typeid(PromotionsSegmentationConfig)), "promotionsSegmentation"},
-        };
-        service.AddAsServerRemote(content, names, [this] { ++contentUpdates; });
-        service.AddAsServerRemote(segmentation, names);
-    }
-
-    platform::reactive::Subject<platform::reactive::Unit> initialized;
-    PromotionsContentConfig content = ServerConfigOf<PromotionsContentConfig>(R"({"a": 1, "b": 2})");
-    PromotionsSegmentationConfig segmentation = ServerConfigOf<PromotionsSegmentationConfig>(R"({"s": "asset"})");
-    int contentUpdates = 0;
-
-private:
-    bool registers_;
-};
-
-struct TestResponse final : config::IServerRemoteConfigsResponse {
-    explicit TestResponse(const std::string& document) : value(json::Parse(document)) {}
-    const json::Value& ServerRemoteConfigs() const override { return value; }
-    json::Value value;
 };
 
 class RecordingMigration final : public promotions::IPromotionsRuntimeMigrateService {

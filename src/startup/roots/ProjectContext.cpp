@@ -25,6 +25,7 @@
 #include "config/FirebaseInitialArgument.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
+#include "config/IRemoteConfigClient.h"
 #include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
@@ -78,6 +79,7 @@
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/ServerRemoteConfigsService.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
+#include "userdata/ServerCacheDataContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
@@ -90,7 +92,6 @@
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/RemoteActionsControlService.h"
-#include "userdata/ServerCacheDataContainer.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataSaver.h"
 
@@ -337,17 +338,10 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 
 void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
-    StartupSequence& remote = *remoteServicesSequence_;
-    if (serverRemoteConfigsService_ != nullptr) {
-        remote.Call("ServerRemoteConfigsUpdateHandler.Initialize",
-                    [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
-            .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); });
-    }
-    if (cacheDataContainer_ != nullptr) {
-        remote.Progress("CacheDataContainer.Initialize",
-                        [this] { return CacheDataContainer().Initialize(); });
-    }
-    remote
+    remoteServicesSequence_
+        ->Call("ServerRemoteConfigsUpdateHandler.Initialize", [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+        .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
+        .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
         .Progress("FirebaseRemoteConfigsService.Initialize",
                   [this] {
                       return FirebaseRemoteConfigsService().Initialize(

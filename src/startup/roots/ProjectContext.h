@@ -42,7 +42,6 @@ class AppConfigProvider;
 class FirebaseRemoteConfigContainer;
 class FirebaseRemoteConfigsService;
 class IRemoteConfigClient;
-class IServerRemoteConfigsCache;
 class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
@@ -94,6 +93,7 @@ class SpecificConfigContainer;
 class UserDataContainer;
 }  // namespace tobrins::state
 namespace tobrins::userdata {
+class ServerCacheDataContainer;
 class AppMetricaSessionDataController;
 class IAbTestsDataProvider;
 class IAudioSettings;
@@ -121,7 +121,6 @@ class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
 class RemoteActionsControlService;
-class ServerCacheDataContainer;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
@@ -185,6 +184,9 @@ public:
         std::filesystem::path PackagedFilesDirectory;
         // The game server's base address from the application config; empty: the game runs offline.
         std::string GameServerUri;
+        // The remote-configuration client; none: the desktop client over the application config's
+        // address.
+        std::shared_ptr<config::IRemoteConfigClient> RemoteConfigClient;
 
         // The template of the content pack at the directory, read now through the current asset
         // loader. A document that cannot be read is logged and stays empty.
@@ -265,7 +267,7 @@ public:
     }
     config::AppConfigProvider& AppConfigProvider() const { return Required(appConfigProvider_, "AppConfigProvider"); }
     config::IRemoteConfigClient& RemoteConfigClient() const {
-        return Required(remoteConfigClient_, "RemoteConfigClient");
+        return Required(remoteConfigClient_.get(), "RemoteConfigClient");
     }
     config::FirebaseRemoteConfigsService& FirebaseRemoteConfigsService() const {
         return Required(firebaseRemoteConfigsService_, "FirebaseRemoteConfigsService");
@@ -273,15 +275,14 @@ public:
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
     }
+    userdata::ServerCacheDataContainer& CacheDataContainer() const {
+        return Required(cacheDataContainer_, "CacheDataContainer");
+    }
     state::ServerRemoteConfigsService& ServerRemoteConfigsService() const {
         return Required(serverRemoteConfigsService_, "ServerRemoteConfigsService");
     }
     state::ServerRemoteConfigsUpdateHandler& ServerRemoteConfigsUpdateHandler() const {
         return Required(serverRemoteConfigsUpdateHandler_, "ServerRemoteConfigsUpdateHandler");
-    }
-    // The saved cache of the server configs.
-    userdata::ServerCacheDataContainer& CacheDataContainer() const {
-        return Required(cacheDataContainer_, "CacheDataContainer");
     }
     ui::popup::startupchecks::ForceUpdatePopupProvider& ForceUpdatePopupProvider() const {
         return Required(forceUpdatePopupProvider_, "ForceUpdatePopupProvider");
@@ -473,8 +474,6 @@ private:
     void BuildGameServerClient();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
-    // The saved cache of the server configs and the reader of their payloads.
-    void BuildServerConfigCache();
     // The server configs over the config containers and the reload service.
     void BuildServerRemoteConfigs();
     // The maintenance, in-app update and forced-update checks with their popups, and the remote
@@ -516,9 +515,10 @@ private:
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
     std::unique_ptr<config::AppConfigProvider> appConfigProvider_;
     std::unique_ptr<platform::http::CurlHttpClient> remoteConfigHttpClient_;
-    std::unique_ptr<config::IRemoteConfigClient> remoteConfigClient_;
+    std::shared_ptr<config::IRemoteConfigClient> remoteConfigClient_;
     std::unique_ptr<config::FirebaseRemoteConfigsService> firebaseRemoteConfigsService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
+    std::unique_ptr<userdata::ServerCacheDataContainer> cacheDataContainer_;
     std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
@@ -555,11 +555,8 @@ private:
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;
     std::unique_ptr<config::IServerRemoteConfigsPayloadReader> serverRemoteConfigsPayloadReader_;
-    std::unique_ptr<config::IServerRemoteConfigsCache> serverRemoteConfigsCache_;
     std::unique_ptr<state::ServerRemoteConfigsService> serverRemoteConfigsService_;
     std::unique_ptr<state::ServerRemoteConfigsUpdateHandler> serverRemoteConfigsUpdateHandler_;
-    // The object behind serverRemoteConfigsCache_.
-    userdata::ServerCacheDataContainer* cacheDataContainer_ = nullptr;
     // On the popup layer over the loading screen, for the whole run.
     ui::popup::startupchecks::ForceUpdatePopupProvider* forceUpdatePopupProvider_ = nullptr;
     ui::popup::startupchecks::TechnicalWorkPopupProvider* technicalWorkPopupProvider_ = nullptr;

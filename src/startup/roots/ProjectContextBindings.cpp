@@ -174,7 +174,6 @@ void ProjectContext::InitializeBindings() {
         BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(), SpecificConfigContainer(),
         SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
         EventConfigContainer(), UserDataSaver(), GameSceneLoader());
-    BuildServerConfigCache();
     BuildServerRemoteConfigs();
     BuildStartupChecks();
     currentDayService_ =

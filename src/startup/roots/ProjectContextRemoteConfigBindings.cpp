@@ -12,9 +12,8 @@
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
 #include "config/IServerRemoteConfigContainer.h"
-#include "config/IServerRemoteConfigsCache.h"
 #include "config/IServerRemoteConfigsPayloadReader.h"
-#include "platform/device/DataDirectory.h"
+#include "config/JsonServerRemoteConfigsConverter.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonSettings.h"
@@ -29,30 +28,33 @@
 #include "state/ServerRemoteConfigsService.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
+#include "userdata/ServerCacheDataContainer.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
 
 void ProjectContext::BuildRemoteConfiguration() {
     appConfigProvider_ = std::make_unique<config::AppConfigProvider>(template_.ContentDirectory / "build",
-                                                                     platform::device::DataDirectory::Directory());
-    // An HTTP client of its own only when there is something to fetch: the remote values are
-    // fetched whether or not the game server is configured.
-    if (!AppConfigProvider().Config().RemoteConfigsUri.empty()) {
-        remoteConfigHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
+                                                                     userdata::UserDataSaver::GlobalDirectoryPath());
+    remoteConfigClient_ = template_.RemoteConfigClient;
+    if (remoteConfigClient_ == nullptr) {
+        // An HTTP client of its own, and only when there is something to fetch.
+        if (!AppConfigProvider().Config().RemoteConfigsUri.empty()) {
+            remoteConfigHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
+        }
+        remoteConfigClient_ = std::make_shared<config::DesktopRemoteConfigClient>(
+            remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; });
     }
-    remoteConfigClient_ = std::make_unique<config::DesktopRemoteConfigClient>(
-        remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; });
     firebaseRemoteConfigsService_ = std::make_unique<config::FirebaseRemoteConfigsService>(
         ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(), RemoteConfigClient());
     firebaseRemoteConfigContainer_ =
         std::make_unique<config::FirebaseRemoteConfigContainer>(FirebaseRemoteConfigsService());
     firebaseRemoteConfigContainer_->Keep<ads::CampaignsConfig>(true);
+    cacheDataContainer_ = std::make_unique<userdata::ServerCacheDataContainer>(UserDataSaver());
 }
 
 void ProjectContext::BuildServerRemoteConfigs() {
-    if (serverRemoteConfigsCache_ == nullptr || serverRemoteConfigsPayloadReader_ == nullptr) {
-        return;
-    }
+    serverRemoteConfigsPayloadReader_ = std::make_unique<config::JsonServerRemoteConfigsConverter>();
     state::ServerRemoteConfigsService::ReloadStreams reloads{
         ReloadService().BeforeEventReloadStream().Select(
             [](const std::shared_ptr<const EventReloadData>&) { return platform::reactive::Unit{}; }),
@@ -61,7 +63,7 @@ void ProjectContext::BuildServerRemoteConfigs() {
         }),
     };
     serverRemoteConfigsService_ = std::make_unique<state::ServerRemoteConfigsService>(
-        ServerContext(), *serverRemoteConfigsCache_, *serverRemoteConfigsPayloadReader_, TobrinsServer(),
+        ServerContext(), CacheDataContainer(), *serverRemoteConfigsPayloadReader_, TobrinsServer(),
         TransactionSender(), AppConfigProvider(),
         std::vector<config::IServerRemoteConfigContainer*>{&GlobalConfigContainer(), &GlobalAppConfigsContainer(),
                                                            &SpecificConfigContainer(), &EventConfigContainer()},
@@ -71,10 +73,7 @@ void ProjectContext::BuildServerRemoteConfigs() {
 }
 
 bool ProjectContext::IsRemoteContentUpdateDisabled() const {
-    std::shared_ptr<config::AddressablesRemoteConfig> remote;
-    if (!FirebaseRemoteConfigContainer().TryGetConfig(remote)) {
-        return false;
-    }
+    const config::AddressablesRemoteConfig* remote = &FirebaseRemoteConfigContainer().AddressablesRemoteConfig();
     const std::string& version = template_.CodeVersionConfig.Version;
     const std::string& update = AppConfigProvider().Config().AddressablesRemoteUpdateVersion;
     const bool disabled = remote->IsUpdateDisabled(version, update);

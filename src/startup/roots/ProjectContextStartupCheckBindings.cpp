@@ -5,7 +5,6 @@
 
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
-#include "config/JsonServerRemoteConfigsConverter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "server/ConnectionChecker.h"
@@ -17,7 +16,6 @@
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/RemoteActionsControlService.h"
-#include "userdata/ServerCacheDataContainer.h"
 
 namespace tobrins::startup {
 
@@ -31,13 +29,6 @@ TPopup* BuildRootPopup(platform::engine::GameObject& parent) {
 }
 
 }  // namespace
-
-void ProjectContext::BuildServerConfigCache() {
-    serverRemoteConfigsPayloadReader_ = std::make_unique<config::JsonServerRemoteConfigsConverter>();
-    auto cache = std::make_unique<userdata::ServerCacheDataContainer>(UserDataSaver());
-    cacheDataContainer_ = cache.get();
-    serverRemoteConfigsCache_ = std::move(cache);
-}
 
 void ProjectContext::BuildStartupChecks() {
     platform::engine::GameObject& popups = *UIProvider().PopupRootOverLoading();
