@@ -8,7 +8,8 @@ ServerCacheDataContainer::ServerCacheDataContainer(UserDataSaver& saver)
     : UserDataContainerBase(saver), remoteConfigsCache_(CreateProxy<ServerRemoteConfigsCachedData>()) {}
 
 platform::task::Task<> ServerCacheDataContainer::Initialize() {
-    co_await LoadAsync();
+    platform::task::Task<> load = LoadAsync();
+    co_await std::move(load);
 }
 
 bool ServerCacheDataContainer::TryGetConfig(std::type_index type,

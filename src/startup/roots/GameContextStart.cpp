@@ -60,6 +60,7 @@
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
 
@@ -170,6 +171,8 @@ void GameContext::BuildStartSequence() {
               [this] { ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
+        .Call("RemoteActionsControlService.Initialize",
+              [this] { Parent().RemoteActionsControlService().Initialize(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
 }
 

@@ -52,10 +52,13 @@
 #include "startup/BuildConfigService.h"
 #include "startup/CurrentDayService.h"
 #include "startup/FirstLoadInfo.h"
+#include "startup/ForceUpdateController.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
+#include "startup/InAppUpdateService.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
+#include "startup/TechWorkController.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/GameSceneLoader.h"
@@ -87,6 +90,7 @@
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
+#include "userdata/RemoteActionsControlService.h"
 #include "userdata/ServerCacheDataContainer.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataSaver.h"
@@ -394,6 +398,12 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
         .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
+        .Progress("TechWorkController.Initialize",
+                  [this] { return TechWorkController().Initialize(nullptr); })
+        .Progress("InAppUpdateService.Initialize",
+                  [this] { return InAppUpdateService().Initialize(nullptr); })
+        .Progress("ForceUpdateController.Initialize",
+                  [this] { return ForceUpdateController().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Call("LateSdkInitializer",

@@ -120,6 +120,7 @@ class IRotationDataProvider;
 class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
+class RemoteActionsControlService;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
@@ -127,6 +128,10 @@ namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
 }  // namespace tobrins::ui
+namespace tobrins::ui::popup::startupchecks {
+class ForceUpdatePopupProvider;
+class TechnicalWorkPopupProvider;
+}  // namespace tobrins::ui::popup::startupchecks
 
 namespace tobrins::startup {
 
@@ -138,11 +143,13 @@ class BuildConfigService;
 class ContentLevelSets;
 class CurrentDayService;
 class FirstLoadInfo;
+class ForceUpdateController;
 class GameSceneLoader;
 class GlobalSdkBridges;
 class GlobalUserDataSyncHelper;
 class HardResourceValueLoader;
 class HistoricalProcessExitReasonsService;
+class InAppUpdateService;
 class KeysMigrate;
 class LogHandler;
 class LogHandlerLoader;
@@ -150,6 +157,7 @@ class MigrateRareItems;
 class PlayerProgressIssueDebuggingService;
 class ReloadService;
 class SchedulerService;
+class TechWorkController;
 
 }  // namespace tobrins::startup
 
@@ -277,6 +285,24 @@ public:
     }
     state::ServerRemoteConfigsUpdateHandler& ServerRemoteConfigsUpdateHandler() const {
         return Required(serverRemoteConfigsUpdateHandler_, "ServerRemoteConfigsUpdateHandler");
+    }
+    ui::popup::startupchecks::ForceUpdatePopupProvider& ForceUpdatePopupProvider() const {
+        return Required(forceUpdatePopupProvider_, "ForceUpdatePopupProvider");
+    }
+    ui::popup::startupchecks::TechnicalWorkPopupProvider& TechnicalWorkPopupProvider() const {
+        return Required(technicalWorkPopupProvider_, "TechnicalWorkPopupProvider");
+    }
+    startup::TechWorkController& TechWorkController() const {
+        return Required(techWorkController_, "TechWorkController");
+    }
+    startup::InAppUpdateService& InAppUpdateService() const {
+        return Required(inAppUpdateService_, "InAppUpdateService");
+    }
+    startup::ForceUpdateController& ForceUpdateController() const {
+        return Required(forceUpdateController_, "ForceUpdateController");
+    }
+    userdata::RemoteActionsControlService& RemoteActionsControlService() const {
+        return Required(remoteActionsControlService_, "RemoteActionsControlService");
     }
     common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
@@ -452,6 +478,9 @@ private:
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
     void BuildServerRemoteConfigs();
+    // The maintenance, in-app update and forced-update checks with their popups, and the remote
+    // actions.
+    void BuildStartupChecks();
     // The remote-services step's check of the remote content block list: whether remote content
     // must not be loaded.
     bool IsRemoteContentUpdateDisabled() const;
@@ -530,6 +559,13 @@ private:
     std::unique_ptr<config::IServerRemoteConfigsPayloadReader> serverRemoteConfigsPayloadReader_;
     std::unique_ptr<state::ServerRemoteConfigsService> serverRemoteConfigsService_;
     std::unique_ptr<state::ServerRemoteConfigsUpdateHandler> serverRemoteConfigsUpdateHandler_;
+    // On the popup layer over the loading screen, for the whole run.
+    ui::popup::startupchecks::ForceUpdatePopupProvider* forceUpdatePopupProvider_ = nullptr;
+    ui::popup::startupchecks::TechnicalWorkPopupProvider* technicalWorkPopupProvider_ = nullptr;
+    std::unique_ptr<startup::TechWorkController> techWorkController_;
+    std::unique_ptr<startup::InAppUpdateService> inAppUpdateService_;
+    std::unique_ptr<startup::ForceUpdateController> forceUpdateController_;
+    std::unique_ptr<userdata::RemoteActionsControlService> remoteActionsControlService_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
     std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;

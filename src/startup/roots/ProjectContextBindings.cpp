@@ -175,6 +175,7 @@ void ProjectContext::InitializeBindings() {
         SpecificConfigContainer(), UserDataContainer(), InstallTimeService(), LevelDataContainer(),
         EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     BuildServerRemoteConfigs();
+    BuildStartupChecks();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

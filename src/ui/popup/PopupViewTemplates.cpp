@@ -9,6 +9,8 @@
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
+#include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 
 namespace tobrins::ui::popup {
 namespace {
@@ -27,6 +29,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<commonpopups::NoInternetPopupProvider>(registry);
     RegisterView<commonpopups::ConfirmationPopupProvider>(registry);
     RegisterView<shaftactivate::ShaftActivatePopupProvider>(registry);
+    RegisterView<startupchecks::ForceUpdatePopupProvider>(registry);
+    RegisterView<startupchecks::TechnicalWorkPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
