@@ -36,7 +36,7 @@ const json::Value* FindKey(const json::Value& document, const std::string& key) 
 bool IsOptional(const reflect::MemberInfo& member) {
     return member.Key() == "gameServerUri" || member.Key() == "gameServerAuthKeySalt" ||
            member.Key() == "gameServerSignCrownsFactor" || member.Key() == "gameServerSignUserIdFactor" ||
-           member.Key() == "analyticsCollectorUri";
+           member.Key() == "analyticsCollectorUri" || member.Key() == "remoteConfigsUri";
 }
 
 // Reads every member through its own type, after making sure none but the optional ones is missing, so the
@@ -107,6 +107,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
         .Field("GameServerSignUserIdFactor", &AppConfig::GameServerSignUserIdFactor,
                "gameServerSignUserIdFactor")
         .Field("AnalyticsCollectorUri", &AppConfig::AnalyticsCollectorUri, "analyticsCollectorUri")
+        .Field("RemoteConfigsUri", &AppConfig::RemoteConfigsUri, "remoteConfigsUri")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

@@ -12,9 +12,9 @@
 namespace tobrins::config {
 
 // The settings of the application itself. Unlike the balance configs, a document must give every
-// member but the optional ones (the game server's address and shared values, the collector's address): a
-// missing one fails the read with a JsonError that names it, because a silent default here (a zero fetch
-// time-out, a zero frame rate) would break the start without saying why.
+// member but the optional ones (the game server's address and shared values, the collector's and the remote
+// configuration's addresses): a missing one fails the read with a JsonError that names it, because a silent
+// default here (a zero fetch time-out, a zero frame rate) would break the start without saying why.
 class AppConfig {
 public:
     std::int32_t TargetFps = 0;
@@ -42,6 +42,9 @@ public:
     // Where the own analytics client posts its batches. Optional too: without it events stay
     // stored on the device.
     std::string AnalyticsCollectorUri;
+    // The address of the remote configuration's document of values. Optional too: without it no
+    // fetch succeeds and the defaults of remoteConfigsDefaultParams hold.
+    std::string RemoteConfigsUri;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/json/Value.h"
+
 namespace tobrins::config {
 
 // A config object whose entries the game server may override. The three overridable promotion
@@ -19,6 +21,12 @@ public:
     // Empties this object, then merges `other`; the object keeps its identity, so its holders see
     // the new content.
     virtual void Update(const IServerRemoteConfig& other) = 0;
+
+    // The config as a document, and read from one (entries of the document are added or replaced);
+    // the server's payload and the cache of it hold configs in this form. Reading throws
+    // platform::json::JsonError when the document is not of the config's shape.
+    virtual platform::json::Value ToJsonValue() const = 0;
+    virtual void PopulateFromJson(const platform::json::Value& document) = 0;
 
 protected:
     IServerRemoteConfig() = default;

@@ -53,6 +53,16 @@ public:
         Merge(other);
     }
 
+    platform::json::Value ToJsonValue() const override { return platform::json::ToDom(Self()); }
+
+    void PopulateFromJson(const platform::json::Value& document) override {
+        if (!document.IsObject()) {
+            throw platform::json::JsonError("the config is a map of entries by key; the document is " +
+                                            std::string(platform::json::ToString(document.GetKind())));
+        }
+        platform::json::PopulateObject(document, static_cast<TSelf&>(*this));
+    }
+
 private:
     const TSelf& Self() const { return static_cast<const TSelf&>(*this); }
 };

@@ -77,8 +77,8 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     Logger::Log("Versioning> Loading balance with version {}. [EventConfig]", version);
     std::string rotationId;
     if (!rotationData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId)) {
-        Logger::Warning("Has no rotation for event: {0}. The event runs without its own event configs.",
-                        config::EnumName::Of(eventType));
+        Logger::Error("Has no rotation for event: {0}. The event runs without its own event configs.",
+                      config::EnumName::Of(eventType));
         return nullptr;
     }
     const FullVersionConfigProvider* versionConfigs = VersionConfigsResolver::Resolve(
@@ -88,7 +88,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     }
     const auto rotations = versionConfigs->EventsConfigs.find(eventType);
     if (rotations == versionConfigs->EventsConfigs.end() || !rotations->second) {
-        Logger::Warning(
+        Logger::Error(
             "Event Configs Rotation> [EventConfig] Has no rotations for event {}. "
             "The event runs without its own event configs.",
             config::EnumName::Of(eventType));
@@ -96,7 +96,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     }
     const auto element = rotations->second->RotationConfigs.find(rotationId);
     if (element == rotations->second->RotationConfigs.end() || !element->second.EventConfigProvider) {
-        Logger::Warning(
+        Logger::Error(
             "Event Configs Rotation> [EventConfig] Has no element with this id in rotation {}. "
             "Configs will not created; the event runs without its own event configs.",
             rotationId);

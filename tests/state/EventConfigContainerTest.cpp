@@ -105,7 +105,7 @@ TEST_F(EventConfigContainerTest, TheRecordedRotationOfTheEventVersionIsLoaded) {
     EXPECT_TRUE(
         log_.Contains("Has no EventRotationProvider with version 0.5. The latest version \"3.0\" is used",
                       LogLevel::Error));
-    EXPECT_TRUE(log_.Contains("[EventConfig] Has no rotations for event Desert", LogLevel::Warning));
+    EXPECT_TRUE(log_.Contains("[EventConfig] Has no rotations for event Desert", LogLevel::Error));
     EXPECT_TRUE(HoldsNothing());
     EXPECT_EQ(eventInitialized, 3);
 }
@@ -131,7 +131,7 @@ TEST_P(EventConfigMissingRotationTest, TheEventGoesOnWithoutEventConfigs) {
     SetRotation(EventType::Desert, missing.rotation);
     SetBalanceVersions("1.0", missing.eventVersion);
     ASSERT_TRUE(ReloadEvent(EventType::Desert));
-    EXPECT_TRUE(log_.Contains(missing.log, LogLevel::Warning)) << missing.log;
+    EXPECT_TRUE(log_.Contains(missing.log, LogLevel::Error)) << missing.log;
     EXPECT_TRUE(HoldsNothing());
     EXPECT_EQ(eventInitialized, 2);
 }

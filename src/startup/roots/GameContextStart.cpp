@@ -64,6 +64,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
 
@@ -177,6 +178,8 @@ void GameContext::BuildStartSequence() {
               [this] { ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
+        .Call("RemoteActionsControlService.Initialize",
+              [this] { Parent().RemoteActionsControlService().Initialize(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
 }
 

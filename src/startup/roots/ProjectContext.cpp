@@ -23,7 +23,12 @@
 #include "common/RoutineRunner.h"
 #include "common/SecondTickerService.h"
 #include "common/TobrinTextSettings.h"
+#include "config/AppConfigProvider.h"
+#include "config/FirebaseInitialArgument.h"
 #include "config/FirebaseRemoteConfigContainer.h"
+#include "config/FirebaseRemoteConfigsService.h"
+#include "config/IRemoteConfigClient.h"
+#include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
@@ -50,10 +55,13 @@
 #include "startup/BuildConfigService.h"
 #include "startup/CurrentDayService.h"
 #include "startup/FirstLoadInfo.h"
+#include "startup/ForceUpdateController.h"
 #include "startup/HistoricalProcessExitReasonsService.h"
+#include "startup/InAppUpdateService.h"
 #include "startup/LogHandler.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/SchedulerService.h"
+#include "startup/TechWorkController.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
 #include "startup/roots/FpsCounterAndInfoService.h"
@@ -81,6 +89,8 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
 #include "state/RotationService.h"
+#include "state/ServerRemoteConfigsService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/debug/DebugConsoleContainer.h"
@@ -94,6 +104,8 @@
 #include "userdata/AppMetricaSessionDataController.h"
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
+#include "userdata/RemoteActionsControlService.h"
+#include "userdata/ServerCacheDataContainer.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataSaver.h"
 
@@ -347,9 +359,21 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
     remoteServicesSequence_
-        // No remote configuration exists yet to turn the loading of remote content off.
-        ->Progress("AddressablesManagementService.Initialize",
-                   [this] { return AddressablesManagementService().Initialize(false); })
+        ->Call("ServerRemoteConfigsUpdateHandler.Initialize",
+               [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+        .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
+        .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
+        .Progress("FirebaseRemoteConfigsService.Initialize",
+                  [this] {
+                      return FirebaseRemoteConfigsService().Initialize(
+                          std::make_shared<const config::FirebaseInitialArgument>(true));
+                  })
+        .Progress("FirebaseRemoteConfigContainer.Initialize",
+                  [this] { return FirebaseRemoteConfigContainer().Initialize(nullptr); })
+        .Call("AddressablesRemoteConfig.IsUpdateDisabled",
+              [this] { disableLoadingRemotes_ = IsRemoteContentUpdateDisabled(); })
+        .Progress("AddressablesManagementService.Initialize",
+                  [this] { return AddressablesManagementService().Initialize(disableLoadingRemotes_); })
         .Progress("AddressablesService.Initialize", [this] { return AddressablesService().Initialize(); })
         .Progress("AddressablesConfigsService.Initialize",
                   [this] { return AddressablesConfigsService().Initialize(); })
@@ -392,6 +416,8 @@ void ProjectContext::BuildStartupSequence() {
                [this] { return TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
+        .Call("AppConfigProvider.UpdateAppConfig",
+              [this] { AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App()); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
@@ -411,6 +437,12 @@ void ProjectContext::BuildStartupSequence() {
                })
         .Progress("DiskSpaceController.Initialize",
                   [this] { return DiskSpaceController().Initialize(nullptr); })
+        .Progress("TechWorkController.Initialize",
+                  [this] { return TechWorkController().Initialize(nullptr); })
+        .Progress("InAppUpdateService.Initialize",
+                  [this] { return InAppUpdateService().Initialize(nullptr); })
+        .Progress("ForceUpdateController.Initialize",
+                  [this] { return ForceUpdateController().Initialize(nullptr); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Await("LevelValidationManager.CheckAndValidateLevels", [this] { return ValidateLevels(); })

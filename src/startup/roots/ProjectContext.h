@@ -41,7 +41,11 @@ class TextRendererRegistry;
 class TobrinTextSettings;
 }  // namespace tobrins::common
 namespace tobrins::config {
+class AppConfigProvider;
 class FirebaseRemoteConfigContainer;
+class FirebaseRemoteConfigsService;
+class IRemoteConfigClient;
+class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
@@ -74,6 +78,8 @@ class TobrinsServer;
 class TransactionSender;
 }  // namespace tobrins::server
 namespace tobrins::state {
+class ServerRemoteConfigsService;
+class ServerRemoteConfigsUpdateHandler;
 class AbTestService;
 class AddressablesConfigsService;
 class AddressablesService;
@@ -90,6 +96,7 @@ class SpecificConfigContainer;
 class UserDataContainer;
 }  // namespace tobrins::state
 namespace tobrins::userdata {
+class ServerCacheDataContainer;
 class AppMetricaSessionDataController;
 class IAbTestsDataProvider;
 class IAudioSettings;
@@ -116,6 +123,7 @@ class IRotationDataProvider;
 class IStatisticsDataProvider;
 class InstallTimeService;
 class ProgressRestoreService;
+class RemoteActionsControlService;
 class SessionPlayTimeMarks;
 class UserDataSaver;
 }  // namespace tobrins::userdata
@@ -138,6 +146,10 @@ namespace tobrins::ui::popup::gdpr {
 class GDPRPopupController;
 class GDPRPopupProvider;
 }  // namespace tobrins::ui::popup::gdpr
+namespace tobrins::ui::popup::startupchecks {
+class ForceUpdatePopupProvider;
+class TechnicalWorkPopupProvider;
+}  // namespace tobrins::ui::popup::startupchecks
 
 namespace tobrins::startup {
 
@@ -151,12 +163,14 @@ class ContentLevelSets;
 class CurrentDayService;
 class FirstLoadInfo;
 class FpsCounterAndInfoService;
+class ForceUpdateController;
 class GameSceneLoader;
 class GlobalSdkBridges;
 class GlobalUserDataSyncHelper;
 class HardResourceValueLoader;
 class HiddenMagicPointsMigrationService;
 class HistoricalProcessExitReasonsService;
+class InAppUpdateService;
 class KeysMigrate;
 class LoadingScreenController;
 class LoadingWindowController;
@@ -166,6 +180,7 @@ class MigrateRareItems;
 class PlayerProgressIssueDebuggingService;
 class ReloadService;
 class SchedulerService;
+class TechWorkController;
 
 }  // namespace tobrins::startup
 
@@ -200,6 +215,9 @@ public:
         // The makers' pages of the consent popup.
         std::string TermsOfUseUrl = "https://tobrins.example.com/terms-of-use";
         std::string PrivacyPolicyUrl = "https://tobrins.example.com/privacy-policy";
+        // The remote-configuration client; none: the desktop client over the application config's
+        // address.
+        std::shared_ptr<config::IRemoteConfigClient> RemoteConfigClient;
 
         // The template of the content pack at the directory, read now through the current asset
         // loader. A document that cannot be read is logged and stays empty.
@@ -282,8 +300,44 @@ public:
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Required(addressablesLocalizationService_, "AddressablesLocalizationService");
     }
+    config::AppConfigProvider& AppConfigProvider() const {
+        return Required(appConfigProvider_, "AppConfigProvider");
+    }
+    config::IRemoteConfigClient& RemoteConfigClient() const {
+        return Required(remoteConfigClient_.get(), "RemoteConfigClient");
+    }
+    config::FirebaseRemoteConfigsService& FirebaseRemoteConfigsService() const {
+        return Required(firebaseRemoteConfigsService_, "FirebaseRemoteConfigsService");
+    }
     config::FirebaseRemoteConfigContainer& FirebaseRemoteConfigContainer() const {
         return Required(firebaseRemoteConfigContainer_, "FirebaseRemoteConfigContainer");
+    }
+    userdata::ServerCacheDataContainer& CacheDataContainer() const {
+        return Required(cacheDataContainer_, "CacheDataContainer");
+    }
+    state::ServerRemoteConfigsService& ServerRemoteConfigsService() const {
+        return Required(serverRemoteConfigsService_, "ServerRemoteConfigsService");
+    }
+    state::ServerRemoteConfigsUpdateHandler& ServerRemoteConfigsUpdateHandler() const {
+        return Required(serverRemoteConfigsUpdateHandler_, "ServerRemoteConfigsUpdateHandler");
+    }
+    ui::popup::startupchecks::ForceUpdatePopupProvider& ForceUpdatePopupProvider() const {
+        return Required(forceUpdatePopupProvider_, "ForceUpdatePopupProvider");
+    }
+    ui::popup::startupchecks::TechnicalWorkPopupProvider& TechnicalWorkPopupProvider() const {
+        return Required(technicalWorkPopupProvider_, "TechnicalWorkPopupProvider");
+    }
+    startup::TechWorkController& TechWorkController() const {
+        return Required(techWorkController_, "TechWorkController");
+    }
+    startup::InAppUpdateService& InAppUpdateService() const {
+        return Required(inAppUpdateService_, "InAppUpdateService");
+    }
+    startup::ForceUpdateController& ForceUpdateController() const {
+        return Required(forceUpdateController_, "ForceUpdateController");
+    }
+    userdata::RemoteActionsControlService& RemoteActionsControlService() const {
+        return Required(remoteActionsControlService_, "RemoteActionsControlService");
     }
     common::SecondTickerService& SecondTickerService() const {
         return Required(secondTickerService_, "SecondTickerService");
@@ -493,6 +547,16 @@ private:
     // The HTTP client, the connection check and the game-server client, online when the template
     // names a game server.
     void BuildGameServerClient();
+    // The application config before the content, and the remote configuration over it.
+    void BuildRemoteConfiguration();
+    // The server configs over the config containers and the reload service.
+    void BuildServerRemoteConfigs();
+    // The maintenance, in-app update and forced-update checks with their popups, and the remote
+    // actions.
+    void BuildStartupChecks();
+    // The remote-services step's check of the remote content block list: whether remote content
+    // must not be loaded.
+    bool IsRemoteContentUpdateDisabled() const;
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> ValidateLevels();
     platform::task::Task<> CheckToRestore();
@@ -500,6 +564,8 @@ private:
     Template template_;
     bool isInitialized_ = false;
     bool bindingsBuilt_ = false;
+    // Whether the remote configuration blocks the remote content of this start.
+    bool disableLoadingRemotes_ = false;
     StartupProgress progress_;
 
     // The services, in the order they are built; they go in the reverse order.
@@ -523,7 +589,12 @@ private:
     std::unique_ptr<state::AddressablesService> addressablesService_;
     std::unique_ptr<state::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
+    std::unique_ptr<config::AppConfigProvider> appConfigProvider_;
+    std::unique_ptr<platform::http::CurlHttpClient> remoteConfigHttpClient_;
+    std::shared_ptr<config::IRemoteConfigClient> remoteConfigClient_;
+    std::unique_ptr<config::FirebaseRemoteConfigsService> firebaseRemoteConfigsService_;
     std::unique_ptr<config::FirebaseRemoteConfigContainer> firebaseRemoteConfigContainer_;
+    std::unique_ptr<userdata::ServerCacheDataContainer> cacheDataContainer_;
     std::unique_ptr<common::SecondTickerService> secondTickerService_;
     std::unique_ptr<common::InstalledPackagesExtension> installedPackagesExtension_;
     std::unique_ptr<startup::LogHandler> logHandler_;
@@ -559,6 +630,16 @@ private:
     std::unique_ptr<field::LevelDataContainer> levelDataContainer_;
     std::unique_ptr<startup::GameSceneLoader> gameSceneLoader_;
     std::unique_ptr<startup::ReloadService> reloadService_;
+    std::unique_ptr<config::IServerRemoteConfigsPayloadReader> serverRemoteConfigsPayloadReader_;
+    std::unique_ptr<state::ServerRemoteConfigsService> serverRemoteConfigsService_;
+    std::unique_ptr<state::ServerRemoteConfigsUpdateHandler> serverRemoteConfigsUpdateHandler_;
+    // On the popup layer over the loading screen, for the whole run.
+    ui::popup::startupchecks::ForceUpdatePopupProvider* forceUpdatePopupProvider_ = nullptr;
+    ui::popup::startupchecks::TechnicalWorkPopupProvider* technicalWorkPopupProvider_ = nullptr;
+    std::unique_ptr<startup::TechWorkController> techWorkController_;
+    std::unique_ptr<startup::InAppUpdateService> inAppUpdateService_;
+    std::unique_ptr<startup::ForceUpdateController> forceUpdateController_;
+    std::unique_ptr<userdata::RemoteActionsControlService> remoteActionsControlService_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
     std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;

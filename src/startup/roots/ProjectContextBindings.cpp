@@ -147,7 +147,7 @@ void ProjectContext::InitializeBindings() {
     });
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
-    firebaseRemoteConfigContainer_ = std::make_unique<config::FirebaseRemoteConfigContainer>();
+    BuildRemoteConfiguration();
     secondTickerService_ = std::make_unique<common::SecondTickerService>();
     installedPackagesExtension_ = std::make_unique<common::InstalledPackagesExtension>();
     logHandler_ = std::make_unique<startup::LogHandler>();
@@ -221,6 +221,8 @@ void ProjectContext::InitializeBindings() {
         GlobalUserDataContainer(), BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(),
         SpecificConfigContainer(), SpecificConfigContainer(), UserDataContainer(), InstallTimeService(),
         LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+    BuildServerRemoteConfigs();
+    BuildStartupChecks();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

@@ -10,6 +10,8 @@
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
+#include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 
 namespace tobrins::ui::popup {
 namespace {
@@ -29,6 +31,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<commonpopups::ConfirmationPopupProvider>(registry);
     RegisterView<shaftactivate::ShaftActivatePopupProvider>(registry);
     RegisterView<magiclevel::UpgradeMagicLevelProvider>(registry);
+    RegisterView<startupchecks::ForceUpdatePopupProvider>(registry);
+    RegisterView<startupchecks::TechnicalWorkPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

@@ -166,14 +166,9 @@ const std::set<std::string>& NotBuiltYet() {
         "AnrManager.Initialize",
         "HelpDeskService.Initialize",
         "RemoveProgressService.Initialize",
-        "AppConfigProvider.UpdateAppConfig",
         "AddressablesAnalytics.SendRemoteUpdateVersionEvent",
         "TobrinsAnalyticsController.Initialize",
         "AddressablesAnalytics.SetAnalyticsController",
-
-        "TechWorkController.Initialize",
-        "InAppUpdateService.Initialize",
-        "ForceUpdateController.Initialize",
         "IAPLoader.Initialize",
         "VibrationController.Initialize",
 
@@ -199,12 +194,6 @@ const std::set<std::string>& NotBuiltYet() {
         "RealRatingService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
-        "ServerRemoteConfigsUpdateHandler.Initialize",
-        "ServerRemoteConfigsService.Initialize",
-        "CacheDataContainer.Initialize",
-        "FirebaseRemoteConfigsService.Initialize",
-        "FirebaseRemoteConfigContainer.Initialize",
-        "AddressablesRemoteConfig.IsUpdateDisabled",
     };
     return names;
 }

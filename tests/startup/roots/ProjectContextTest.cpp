@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/LegendaryItemsConfig.h"
 #include "config/RareItemsConfig.h"
+#include "config/RemoteConfigTestSupport.h"
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelDataContainer.h"
@@ -44,13 +47,15 @@ using platform::log::LogLevel;
 class ProjectContextTest : public test_support::RootsFixture {
 protected:
     // A root on an object of a scene of its own, with its services built but not started.
-    ProjectContext& BuildRoot() {
+    ProjectContext& BuildRoot(std::shared_ptr<config::IRemoteConfigClient> remoteConfig = nullptr) {
         scenes->RegisterScene("Root", [](platform::engine::Scene&) {});
         scenes->LoadScene("Root");
         RunFrames(1);
+        ProjectContext::Template rootTemplate = MakeTemplate();
+        rootTemplate.RemoteConfigClient = std::move(remoteConfig);
         root_ = &scenes->ActiveScene()
                      ->CreateGameObject("ProjectContext")
-                     .AddComponent<ProjectContext>(MakeTemplate());
+                     .AddComponent<ProjectContext>(std::move(rootTemplate));
         ProjectContext::SetInstance(root_);
         root_->InitializeBindings();
         return *root_;
@@ -195,10 +200,12 @@ TEST_F(ProjectContextTest, InterfaceGettersAnswerWithTheObjectsThatImplementThem
 // After a prepared progress has replaced the player's files the game quits; nothing of the steps
 // after may read those files and write them back, nor may anything still buffered.
 TEST_F(ProjectContextTest, ARestoredProgressEndsTheStartUpAndNothingIsWrittenAfterIt) {
-    ProjectContext& root = BuildRoot();
-    config::FirebaseRemoteConfigContainer::RestoreProgressTable table;
-    table["p1"]["42"] = {"device-1"};
-    root.FirebaseRemoteConfigContainer().SetRestoreProgressConfig(table);
+    // Values an earlier run fetched, activated at this start.
+    auto remoteConfig = std::make_shared<config::test_support::FakeRemoteConfigClient>();
+    remoteConfig->status = config::RemoteFetchStatus::Success;
+    remoteConfig->fetched =
+        std::map<std::string, std::string>{{"restore_progress_prod", R"({"p1": {"42": ["device-1"]}})"}};
+    ProjectContext& root = BuildRoot(remoteConfig);
     const std::string restoredStatistics = R"({"LoginCount":40})";
     ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
         packaged_ / userdata::ProgressRestoreService::GetProgressFileName("42"),

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tobrins::promotions {
+
+// Keeps the player's active promotions in step with the promotion configs in use.
+class IPromotionsRuntimeMigrateService {
+public:
+    virtual ~IPromotionsRuntimeMigrateService() = default;
+
+    // Closes every active promotion whose config no longer exists.
+    virtual void SyncConfigs() = 0;
+};
+
+}  // namespace tobrins::promotions

@@ -1,0 +1,94 @@
+#include "startup/roots/ProjectContext.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/CampaignsConfig.h"
+#include "config/AddressablesRemoteConfig.h"
+#include "config/AppConfig.h"
+#include "config/AppConfigProvider.h"
+#include "config/DesktopRemoteConfigClient.h"
+#include "config/FirebaseRemoteConfigContainer.h"
+#include "config/FirebaseRemoteConfigsService.h"
+#include "config/IServerRemoteConfigContainer.h"
+#include "config/IServerRemoteConfigsPayloadReader.h"
+#include "config/JsonServerRemoteConfigsConverter.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonSettings.h"
+#include "platform/log/Logger.h"
+#include "server/ConnectionChecker.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/roots/EventReloadData.h"
+#include "startup/roots/ReloadService.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/ServerRemoteConfigsService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
+#include "state/SpecificConfigContainer.h"
+#include "userdata/ServerCacheDataContainer.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup {
+
+void ProjectContext::BuildRemoteConfiguration() {
+    appConfigProvider_ = std::make_unique<config::AppConfigProvider>(
+        template_.ContentDirectory / "build", userdata::UserDataSaver::GlobalDirectoryPath());
+    remoteConfigClient_ = template_.RemoteConfigClient;
+    if (remoteConfigClient_ == nullptr) {
+        // An HTTP client of its own, and only when there is something to fetch.
+        if (!AppConfigProvider().Config().RemoteConfigsUri.empty()) {
+            remoteConfigHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
+        }
+        remoteConfigClient_ = std::make_shared<config::DesktopRemoteConfigClient>(
+            remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; });
+    }
+    firebaseRemoteConfigsService_ = std::make_unique<config::FirebaseRemoteConfigsService>(
+        ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(),
+        RemoteConfigClient());
+    firebaseRemoteConfigContainer_ =
+        std::make_unique<config::FirebaseRemoteConfigContainer>(FirebaseRemoteConfigsService());
+    firebaseRemoteConfigContainer_->Keep<ads::CampaignsConfig>(true);
+    cacheDataContainer_ = std::make_unique<userdata::ServerCacheDataContainer>(UserDataSaver());
+}
+
+void ProjectContext::BuildServerRemoteConfigs() {
+    serverRemoteConfigsPayloadReader_ = std::make_unique<config::JsonServerRemoteConfigsConverter>();
+    state::ServerRemoteConfigsService::ReloadStreams reloads{
+        ReloadService().BeforeEventReloadStream().Select(
+            [](const std::shared_ptr<const EventReloadData>&) { return platform::reactive::Unit{}; }),
+        ReloadService().AfterEventReloadStream().Select(
+            [](const std::shared_ptr<const EventReloadData>& data) {
+                return data != nullptr ? data->Next.Type : common::EventType::Main;
+            }),
+    };
+    serverRemoteConfigsService_ = std::make_unique<state::ServerRemoteConfigsService>(
+        ServerContext(), CacheDataContainer(), *serverRemoteConfigsPayloadReader_, TobrinsServer(),
+        TransactionSender(), AppConfigProvider(),
+        std::vector<config::IServerRemoteConfigContainer*>{
+            &GlobalConfigContainer(), &GlobalAppConfigsContainer(), &SpecificConfigContainer(),
+            &EventConfigContainer()},
+        std::move(reloads));
+    serverRemoteConfigsUpdateHandler_ =
+        std::make_unique<state::ServerRemoteConfigsUpdateHandler>(ServerRemoteConfigsService());
+}
+
+bool ProjectContext::IsRemoteContentUpdateDisabled() const {
+    const config::AddressablesRemoteConfig* remote =
+        &FirebaseRemoteConfigContainer().AddressablesRemoteConfig();
+    const std::string& version = template_.CodeVersionConfig.Version;
+    const std::string& update = AppConfigProvider().Config().AddressablesRemoteUpdateVersion;
+    const bool disabled = remote->IsUpdateDisabled(version, update);
+    const platform::json::JsonSettings indented{platform::json::Formatting::Indented};
+    platform::log::Logger::Log(
+        "Addressables> Firebase Block Update Values:\nAddressablesRemoteConfig.DisableRemotesLoading: {}\n"
+        "AddressablesRemoteConfig.DisabledVersions: {}\nAddressablesRemoteConfig.DisabledUpdates: {}\n"
+        "IS REMOTE CONFIG BLOCKED FOR USER? : {}. USER VERSION: {}. USER UPDATE: {}",
+        remote->DisableRemotesLoading, platform::json::ToJson(remote->DisabledVersions, indented),
+        platform::json::ToJson(remote->DisabledUpdates, indented), disabled, version, update);
+    return disabled;
+}
+
+}  // namespace tobrins::startup
