@@ -37,7 +37,8 @@ public:
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AddressablesRemoteConfig>& type) {
         type.Name("AddressablesRemoteConfig")
-            .Field("DisableRemotesLoading", &AddressablesRemoteConfig::DisableRemotesLoading, "disableRemotesLoading")
+            .Field("DisableRemotesLoading", &AddressablesRemoteConfig::DisableRemotesLoading,
+                   "disableRemotesLoading")
             .Field("DisabledVersions", &AddressablesRemoteConfig::DisabledVersions, "versionsToDisable")
             .Field("DisabledUpdates", &AddressablesRemoteConfig::DisabledUpdates, "updateNameToDisable");
     }

@@ -27,7 +27,8 @@ public:
     static void Describe(platform::reflect::TypeBuilder<AnrManagerRemoteConfig>& type) {
         type.Name("AnrManagerRemoteConfig")
             .Field("IsEnabled", &AnrManagerRemoteConfig::IsEnabled, "isEnabled")
-            .Field("TimeoutCheckDurationMilliseconds", &AnrManagerRemoteConfig::TimeoutCheckDurationMilliseconds,
+            .Field("TimeoutCheckDurationMilliseconds",
+                   &AnrManagerRemoteConfig::TimeoutCheckDurationMilliseconds,
                    "timeoutCheckDurationMilliseconds")
             .Field("CheckIntervalMilliseconds", &AnrManagerRemoteConfig::CheckIntervalMilliseconds,
                    "checkIntervalMilliseconds")

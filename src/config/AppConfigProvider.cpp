@@ -83,8 +83,8 @@ void AppConfigProvider::SaveAppConfig(const AppConfig& appConfig) const {
         if (!platform::device::FileSystem::CreateDirectories(PersistentAppConfigDirectory())) {
             throw std::runtime_error("cannot create " + PersistentAppConfigDirectory().string());
         }
-        const std::string text =
-            platform::json::ToJson(appConfig, platform::json::JsonSettings{platform::json::Formatting::Indented});
+        const std::string text = platform::json::ToJson(
+            appConfig, platform::json::JsonSettings{platform::json::Formatting::Indented});
         // The config holds what the client shares with the game server: only the user may read it.
         if (!platform::device::AtomicFile::WriteOwnerOnly(PersistentAppConfigPath(), text)) {
             throw std::runtime_error("cannot write " + PersistentAppConfigPath().string());

@@ -61,7 +61,8 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
     if (address.empty() || http_ == nullptr) {
         if (!noAddressLogged_) {
             noAddressLogged_ = true;
-            kDesktopRemoteConfigLog.Log("No address of remote values in the application config; the defaults hold");
+            kDesktopRemoteConfigLog.Log(
+                "No address of remote values in the application config; the defaults hold");
         }
         status_ = RemoteFetchStatus::Failure;
         co_return;
@@ -96,13 +97,14 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
     status_ = RemoteFetchStatus::Success;
 }
 
-std::optional<DesktopRemoteConfigClient::Values> DesktopRemoteConfigClient::ReadDocument(const std::string& body) {
+std::optional<DesktopRemoteConfigClient::Values> DesktopRemoteConfigClient::ReadDocument(
+    const std::string& body) {
     platform::json::Value document;
     try {
         document = platform::json::Parse(body);
     } catch (const platform::json::JsonError& error) {
-        kDesktopRemoteConfigLog.Warning("The remote values are no JSON document ({}); the values stay as they were",
-                                        error.what());
+        kDesktopRemoteConfigLog.Warning(
+            "The remote values are no JSON document ({}); the values stay as they were", error.what());
         return std::nullopt;
     }
     if (!document.IsObject()) {

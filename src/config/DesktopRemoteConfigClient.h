@@ -25,8 +25,9 @@ public:
 
     // `address` is asked at every fetch, so an application config adopted later is followed; without
     // an HTTP client (no address at start-up) nothing is fetched.
-    DesktopRemoteConfigClient(platform::http::IHttpClient* http, std::function<std::string()> address,
-                              Clock clock = [] { return std::chrono::steady_clock::now(); });
+    DesktopRemoteConfigClient(
+        platform::http::IHttpClient* http, std::function<std::string()> address,
+        Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     platform::task::Task<int> CheckAndFixDependencies() override;
     platform::task::Task<> SetDefaults(const Defaults& defaults) override;

@@ -77,14 +77,15 @@ void FirebaseRemoteConfigContainer::LogMissing(const std::string& key) {
     kRemoteConfigContainerLog.Log(" Cannot find remote config {}", key);
 }
 
-void FirebaseRemoteConfigContainer::ReportDeserializationError(std::exception_ptr error, const std::string& key,
+void FirebaseRemoteConfigContainer::ReportDeserializationError(std::exception_ptr error,
+                                                               const std::string& key,
                                                                const std::string& text) {
     const std::string preview =
         text.size() > kRemoteValuePreviewLength ? text.substr(0, kRemoteValuePreviewLength) + "..." : text;
     error = common::ExceptionExtensions::AddData(std::move(error), "remoteName", key);
     error = common::ExceptionExtensions::AddData(std::move(error), "stringValue", preview);
-    common::ExceptionExtensions::LogTobrinsException(std::move(error),
-                                                     "Firebase Remote Configs>  Remote config deserialization error.");
+    common::ExceptionExtensions::LogTobrinsException(
+        std::move(error), "Firebase Remote Configs>  Remote config deserialization error.");
 }
 
 }  // namespace tobrins::config

@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -114,7 +114,8 @@ private:
     template <typename T>
     static bool Parse(const std::string& text, T& target);
     static void LogMissing(const std::string& key);
-    static void ReportDeserializationError(std::exception_ptr error, const std::string& key, const std::string& text);
+    static void ReportDeserializationError(std::exception_ptr error, const std::string& key,
+                                           const std::string& text);
 
     // The new model, or the one before for a null value.
     template <typename T>
@@ -128,14 +129,18 @@ private:
     platform::reactive::CompositeDisposable disposable_;
     platform::reactive::Subject<platform::reactive::Unit> onConfigsUpdated_;
     std::shared_ptr<const config::LettersConfig> letters_ = std::make_shared<config::LettersConfig>();
-    std::shared_ptr<const config::RemoteParameters> remoteParameters_ = std::make_shared<config::RemoteParameters>();
+    std::shared_ptr<const config::RemoteParameters> remoteParameters_ =
+        std::make_shared<config::RemoteParameters>();
     std::shared_ptr<const config::RestoreProgressConfig> restoreProgress_ =
         std::make_shared<config::RestoreProgressConfig>();
-    std::shared_ptr<const config::BannerRemoteConfig> banner_ = std::make_shared<config::BannerRemoteConfig>();
+    std::shared_ptr<const config::BannerRemoteConfig> banner_ =
+        std::make_shared<config::BannerRemoteConfig>();
     std::shared_ptr<const config::AnrManagerRemoteConfig> anrManager_ =
         std::make_shared<config::AnrManagerRemoteConfig>();
-    std::shared_ptr<const config::HelpDeskRemoteConfig> helpDesk_ = std::make_shared<config::HelpDeskRemoteConfig>();
-    std::shared_ptr<const config::BitLabsRemoteConfig> bitLabs_ = std::make_shared<config::BitLabsRemoteConfig>();
+    std::shared_ptr<const config::HelpDeskRemoteConfig> helpDesk_ =
+        std::make_shared<config::HelpDeskRemoteConfig>();
+    std::shared_ptr<const config::BitLabsRemoteConfig> bitLabs_ =
+        std::make_shared<config::BitLabsRemoteConfig>();
     std::shared_ptr<const config::AddressablesRemoteConfig> addressables_ =
         std::make_shared<config::AddressablesRemoteConfig>();
     std::vector<KeptModel> kept_;

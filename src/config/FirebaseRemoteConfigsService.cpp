@@ -30,10 +30,9 @@ std::string DescribeRemoteConfigsFailure(std::exception_ptr error) {
 
 }  // namespace
 
-FirebaseRemoteConfigsService::FirebaseRemoteConfigsService(const common::IInternetReachability& connectionChecker,
-                                                           platform::reactive::Event<bool>& applicationPause,
-                                                           const AppConfigProvider& appConfigProvider,
-                                                           IRemoteConfigClient& client)
+FirebaseRemoteConfigsService::FirebaseRemoteConfigsService(
+    const common::IInternetReachability& connectionChecker, platform::reactive::Event<bool>& applicationPause,
+    const AppConfigProvider& appConfigProvider, IRemoteConfigClient& client)
     : connectionChecker_(connectionChecker),
       applicationPause_(applicationPause),
       appConfigProvider_(appConfigProvider),
@@ -45,7 +44,8 @@ FirebaseRemoteConfigsService::~FirebaseRemoteConfigsService() {
     background_.clear();
 }
 
-platform::task::Task<> FirebaseRemoteConfigsService::Initialize(std::shared_ptr<const FirebaseInitialArgument> argument) {
+platform::task::Task<> FirebaseRemoteConfigsService::Initialize(
+    std::shared_ptr<const FirebaseInitialArgument> argument) {
     int dependencies = 0;
     try {
         dependencies = co_await client_.CheckAndFixDependencies();
@@ -101,11 +101,12 @@ RemoteValue FirebaseRemoteConfigsService::GetValue(const std::string& key) const
     try {
         return client_.GetValue(key);
     } catch (const std::exception& error) {
-        kFirebaseRemoteConfigsLog.Error("Cannot get value from Firebase Remote Configs: {}. Returning empty value.",
-                                        error.what());
+        kFirebaseRemoteConfigsLog.Error(
+            "Cannot get value from Firebase Remote Configs: {}. Returning empty value.", error.what());
     } catch (...) {
-        kFirebaseRemoteConfigsLog.Error("Cannot get value from Firebase Remote Configs: unknown error. "
-                                        "Returning empty value.");
+        kFirebaseRemoteConfigsLog.Error(
+            "Cannot get value from Firebase Remote Configs: unknown error. "
+            "Returning empty value.");
     }
     return RemoteValue{};
 }
@@ -188,7 +189,8 @@ platform::task::Task<> FirebaseRemoteConfigsService::ActivateConfigs() {
         status = RemoteFetchStatus::Failure;
     }
     if (status != RemoteFetchStatus::Success) {
-        kFirebaseRemoteConfigsLog.Log("{} was unsuccessful\nLastFetchStatus: {}", "ActivateConfigs", ToString(status));
+        kFirebaseRemoteConfigsLog.Log("{} was unsuccessful\nLastFetchStatus: {}", "ActivateConfigs",
+                                      ToString(status));
         co_return;
     }
     try {
@@ -225,7 +227,8 @@ RemoteConfigSettings FirebaseRemoteConfigsService::GetRemoteConfigsSettings() co
 }
 
 std::chrono::minutes FirebaseRemoteConfigsService::GetCacheExpiration() const {
-    return std::chrono::minutes(std::max<std::int64_t>(0, appConfigProvider_.Config().RemoteConfigsCacheExpirationTimeInMinutes));
+    return std::chrono::minutes(
+        std::max<std::int64_t>(0, appConfigProvider_.Config().RemoteConfigsCacheExpirationTimeInMinutes));
 }
 
 void FirebaseRemoteConfigsService::DebugCachedData() const {

@@ -13,7 +13,8 @@ class IServerRemoteConfigsPayloadReader {
 public:
     virtual ~IServerRemoteConfigsPayloadReader() = default;
 
-    virtual std::unique_ptr<IServerRemoteConfigsPayload> Read(const platform::json::Value& dynamicPromo) const = 0;
+    virtual std::unique_ptr<IServerRemoteConfigsPayload> Read(
+        const platform::json::Value& dynamicPromo) const = 0;
 };
 
 }  // namespace tobrins::config

@@ -56,7 +56,8 @@ bool LetterConfig::IsForThisPlatform(std::string_view platformKey) const {
     for (const char c : Platform) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const bool known = lower == common::Constants::Platforms::Android || lower == common::Constants::Platforms::IOS;
+    const bool known =
+        lower == common::Constants::Platforms::Android || lower == common::Constants::Platforms::IOS;
     return known && lower == platformKey;
 }
 

@@ -46,7 +46,8 @@ public:
     bool IsForLetters(const std::vector<std::string>& lettersCache) const;
     bool IsDeliveryEnded(std::int64_t nowUtc) const;
     // "android" and "ios" in any letter case; any other text matches no platform.
-    bool IsForThisPlatform(std::string_view platformKey = common::Constants::Platforms::CurrentPlatformKey) const;
+    bool IsForThisPlatform(
+        std::string_view platformKey = common::Constants::Platforms::CurrentPlatformKey) const;
     // The level index counts from 0.
     bool IsForThisLevel(std::int32_t levelIndex) const { return levelIndex + 1 >= SinceMainGameLevel; }
     bool IsForThisRegistrationDate(std::int64_t userDate) const { return userDate >= RegistrationDate; }
@@ -69,7 +70,8 @@ public:
             .Field("EndDeliveryTimestampUtc", &LetterConfig::EndDeliveryTimestampUtc, "endTimestamp")
             .Field("Platform", &LetterConfig::Platform, "platform")
             .Field("EventId", &LetterConfig::EventId, "eventId")
-            .Field("IsLevelConditionWaiting", &LetterConfig::IsLevelConditionWaiting, "isLevelConditionWaiting")
+            .Field("IsLevelConditionWaiting", &LetterConfig::IsLevelConditionWaiting,
+                   "isLevelConditionWaiting")
             .Field("IsVersionConditionWaiting", &LetterConfig::IsVersionConditionWaiting,
                    "isVersionConditionWaiting")
             .Field("LetterRewards", &LetterConfig::LetterRewards, "rewards");

@@ -23,7 +23,8 @@ public:
     std::string RemoteName() const override { return Name; }
 
     // Each listed key is compared without its blanks and in lower case.
-    bool IsForThisPlatform(std::string_view platformKey = common::Constants::Platforms::CurrentPlatformKey) const;
+    bool IsForThisPlatform(
+        std::string_view platformKey = common::Constants::Platforms::CurrentPlatformKey) const;
     bool IsEnabledForThisPlatform(
         std::string_view platformKey = common::Constants::Platforms::CurrentPlatformKey) const {
         return TechnicalWorkEnabled && IsForThisPlatform(platformKey);
@@ -32,7 +33,8 @@ public:
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<TechnicalWorkConfig>& type) {
         type.Name("TechnicalWorkConfig")
-            .Field("TechnicalWorkEnabled", &TechnicalWorkConfig::TechnicalWorkEnabled, "technical_work_enabled")
+            .Field("TechnicalWorkEnabled", &TechnicalWorkConfig::TechnicalWorkEnabled,
+                   "technical_work_enabled")
             .Field("Platform", &TechnicalWorkConfig::Platform, "platform");
     }
 };

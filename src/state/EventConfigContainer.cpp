@@ -78,7 +78,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     std::string rotationId;
     if (!rotationData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId)) {
         Logger::Error("Has no rotation for event: {0}. The event runs without its own event configs.",
-                        config::EnumName::Of(eventType));
+                      config::EnumName::Of(eventType));
         return nullptr;
     }
     const FullVersionConfigProvider* versionConfigs = VersionConfigsResolver::Resolve(

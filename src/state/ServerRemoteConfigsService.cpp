@@ -71,7 +71,8 @@ void ServerRemoteConfigsService::Initialize() {
     const int interval = appConfigProvider_.Config().ServerRemoteConfigsRequestIntervalInMinutes;
     if (interval <= 0) {
         kServerRemoteConfigsLog.Warning(
-            "The request interval is {} minutes; the server's configs arrive only with the sign-in", interval);
+            "The request interval is {} minutes; the server's configs arrive only with the sign-in",
+            interval);
     } else {
         requestTimer_ = RequestPeriodically(interval, lifetime_.Token());
     }
@@ -99,17 +100,18 @@ void ServerRemoteConfigsService::RegisterCycle() {
     }
     for (config::IServerRemoteConfigContainer* container : containers_) {
         const std::string name = ServerConfigTypeName(typeid(*container).name());
-        subscriptions->Add(container->OnInitialized().First().Subscribe([this, name, remaining](platform::reactive::Unit) {
-            kServerRemoteConfigsLog.Log("{} Initialized.", name);
-            if (--*remaining == 0) {
-                RegisterRemoteConfigs();
-            }
-        }));
+        subscriptions->Add(
+            container->OnInitialized().First().Subscribe([this, name, remaining](platform::reactive::Unit) {
+                kServerRemoteConfigsLog.Log("{} Initialized.", name);
+                if (--*remaining == 0) {
+                    RegisterRemoteConfigs();
+                }
+            }));
     }
 }
 
-platform::task::Task<> ServerRemoteConfigsService::RequestPeriodically(int periodMinutes,
-                                                                       platform::task::CancellationToken token) {
+platform::task::Task<> ServerRemoteConfigsService::RequestPeriodically(
+    int periodMinutes, platform::task::CancellationToken token) {
     const double seconds = periodMinutes * 60.0;
     while (!token.IsCancellationRequested()) {
         co_await platform::task::Delay(seconds, platform::task::DelayType::Realtime, token);
@@ -123,8 +125,8 @@ void ServerRemoteConfigsService::AddAsServerRemote(std::type_index type, config:
     const std::string typeName = ServerConfigTypeName(type.name());
     const auto name = mapping.find(type);
     if (name == mapping.end()) {
-        kServerRemoteConfigsLog.Warning("No mapping found for type {}. Skipping registration in SupportedKeys.",
-                                        typeName);
+        kServerRemoteConfigsLog.Warning(
+            "No mapping found for type {}. Skipping registration in SupportedKeys.", typeName);
         return;
     }
     if (!registeredKeys_.contains(name->second)) {
@@ -205,8 +207,8 @@ void ServerRemoteConfigsService::OnResponse(const config::IServerRemoteConfigsRe
         return;
     }
     if (responseQueue_.size() >= MaxQueuedResponses) {
-        kServerRemoteConfigsLog.Warning("{} responses wait for the registration already; the oldest is dropped",
-                                        responseQueue_.size());
+        kServerRemoteConfigsLog.Warning(
+            "{} responses wait for the registration already; the oldest is dropped", responseQueue_.size());
         responseQueue_.pop_front();
     }
     responseQueue_.push_back(std::move(payload));
@@ -246,7 +248,8 @@ void ServerRemoteConfigsService::Update(config::IServerRemoteConfigsCache& cache
                 kServerRemoteConfigsLog.Error("No original asset copy found for type {}.", typeName);
             }
         } catch (const std::exception& error) {
-            kServerRemoteConfigsLog.Error("Updating the config of type {} failed: {}", typeName, error.what());
+            kServerRemoteConfigsLog.Error("Updating the config of type {} failed: {}", typeName,
+                                          error.what());
         }
     }
 }
@@ -255,7 +258,8 @@ void ServerRemoteConfigsService::SendCheckTransaction() {
     if (!serverContext_.AuthToken.has_value() || serverContext_.AuthToken->empty()) {
         return;
     }
-    std::erase_if(pendingRequests_, [](const platform::task::Task<>& request) { return request.IsCompleted(); });
+    std::erase_if(pendingRequests_,
+                  [](const platform::task::Task<>& request) { return request.IsCompleted(); });
     platform::task::Task<> request = SendServerConfigsRequest(server_, serverContext_, sender_);
     if (!request.IsCompleted()) {
         pendingRequests_.push_back(std::move(request));

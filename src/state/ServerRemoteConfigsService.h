@@ -87,8 +87,9 @@ public:
     void SendCheckTransaction();
 
 protected:
-    void AddAsServerRemote(std::type_index type, config::IServerRemoteConfig& config, const NameMapping& mapping,
-                           Factory factory, std::function<void()> onUpdate) override;
+    void AddAsServerRemote(std::type_index type, config::IServerRemoteConfig& config,
+                           const NameMapping& mapping, Factory factory,
+                           std::function<void()> onUpdate) override;
 
 private:
     struct Registered {

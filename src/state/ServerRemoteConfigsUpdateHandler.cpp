@@ -13,7 +13,8 @@ ServerRemoteConfigsUpdateHandler::~ServerRemoteConfigsUpdateHandler() {
 }
 
 void ServerRemoteConfigsUpdateHandler::Initialize() {
-    disposable_.Add(service_.ConfigsUpdated().Subscribe([this](platform::reactive::Unit) { OnConfigsUpdated(); }));
+    disposable_.Add(
+        service_.ConfigsUpdated().Subscribe([this](platform::reactive::Unit) { OnConfigsUpdated(); }));
 }
 
 void ServerRemoteConfigsUpdateHandler::SetLateDependencies(

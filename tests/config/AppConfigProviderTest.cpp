@@ -44,7 +44,9 @@ protected:
         std::filesystem::create_directories(CopyPath().parent_path());
         std::ofstream(CopyPath()) << text;
     }
-    std::filesystem::path CopyPath() const { return data_.Path() / "_remote_configs_temp" / "temp_appConfig.json"; }
+    std::filesystem::path CopyPath() const {
+        return data_.Path() / "_remote_configs_temp" / "temp_appConfig.json";
+    }
     std::optional<AppConfig> ReadCopy() const {
         const auto text = platform::device::FileSystem::ReadAllText(CopyPath());
         return text ? platform::json::FromJson<AppConfig>(*text) : std::nullopt;
@@ -98,7 +100,8 @@ TEST_F(AppConfigProviderTest, AnUnreadableDiskCopyIsReplacedByTheBuiltInOne) {
         const AppConfigProvider provider = Make();
 
         EXPECT_EQ(provider.Config().TargetFps, 30);
-        EXPECT_TRUE(log_.Contains("Remote Configs> Failed to load config from UserData: ", LogLevel::Warning));
+        EXPECT_TRUE(
+            log_.Contains("Remote Configs> Failed to load config from UserData: ", LogLevel::Warning));
         ASSERT_TRUE(ReadCopy().has_value());
         EXPECT_EQ(ReadCopy()->TargetFps, 30);
     }

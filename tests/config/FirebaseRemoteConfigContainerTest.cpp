@@ -133,12 +133,9 @@ TEST(RemoteModelsTest, TheUpdateBlockListMatchesExactly) {
         bool disabled;
     };
     const Case cases[] = {
-        {false, {}, {}, "1.0", "u1", false},
-        {true, {}, {}, "1.0", "u1", true},
-        {false, {"1.0"}, {}, "1.0", "u1", true},
-        {false, {"1.0"}, {}, "1.0.1", "u1", false},
-        {false, {}, {"u1"}, "2.0", "u1", true},
-        {false, {}, {"U1"}, "2.0", "u1", false},
+        {false, {}, {}, "1.0", "u1", false},     {true, {}, {}, "1.0", "u1", true},
+        {false, {"1.0"}, {}, "1.0", "u1", true}, {false, {"1.0"}, {}, "1.0.1", "u1", false},
+        {false, {}, {"u1"}, "2.0", "u1", true},  {false, {}, {"U1"}, "2.0", "u1", false},
     };
     for (const Case& each : cases) {
         AddressablesRemoteConfig config;
@@ -193,12 +190,8 @@ TEST(RemoteModelsTest, LetterConditions) {
         bool met;
     };
     const VersionCase versions[] = {
-        {false, {{"1.2", false}}, true},
-        {false, {{"1.2", true}}, true},
-        {true, {{"1.2", false}}, false},
-        {true, {{"1.2", true}}, true},
-        {false, {{"1.3", true}}, false},
-        {false, {}, false},
+        {false, {{"1.2", false}}, true}, {false, {{"1.2", true}}, true},  {true, {{"1.2", false}}, false},
+        {true, {{"1.2", true}}, true},   {false, {{"1.3", true}}, false}, {false, {}, false},
     };
     for (const VersionCase& each : versions) {
         LetterConfig versioned;

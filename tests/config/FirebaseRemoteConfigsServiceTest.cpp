@@ -203,7 +203,8 @@ TEST_F(FirebaseRemoteConfigsServiceTest, TheTimerFetchesWhenOnlineAndActivatesAf
 
 class FirebaseRemoteConfigsServiceWithoutPeriodTest : public FirebaseRemoteConfigsServiceTest {
 protected:
-    FirebaseRemoteConfigsServiceWithoutPeriodTest() : FirebaseRemoteConfigsServiceTest(AppConfigFiles::Document(0)) {}
+    FirebaseRemoteConfigsServiceWithoutPeriodTest()
+        : FirebaseRemoteConfigsServiceTest(AppConfigFiles::Document(0)) {}
 };
 
 TEST_F(FirebaseRemoteConfigsServiceWithoutPeriodTest, APeriodOfZeroStartsNoTimer) {

@@ -121,7 +121,9 @@ public:
         std::filesystem::create_directories(root_.Path() / "build");
         std::ofstream(root_.Path() / "build" / "app.json") << document;
     }
-    AppConfigProvider Make() const { return AppConfigProvider(root_.Path() / "build", root_.Path() / "data"); }
+    AppConfigProvider Make() const {
+        return AppConfigProvider(root_.Path() / "build", root_.Path() / "data");
+    }
 
     // A complete document with these periods (minutes) and defaults.
     static std::string Document(int forceUpdateCheckMinutes = 15, int serverRequestMinutes = 20,

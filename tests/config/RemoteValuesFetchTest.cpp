@@ -42,7 +42,9 @@ protected:
         return task.GetResult();
     }
 
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(peer_.Port()) + "/remote/values"; }
+    std::string Address() const {
+        return "http://127.0.0.1:" + std::to_string(peer_.Port()) + "/remote/values";
+    }
 
     platform::log::ScopedLogCapture log_;
     Peer peer_;
@@ -51,7 +53,8 @@ protected:
 
 TEST_F(RemoteValuesFetchTest, TheFetchedDocumentTakesEffectOnlyOnceActivated) {
     peer_.OnGet([](const Peer::Request&) {
-        return Peer::Json(R"({"android_build_number": "120", "technical_work_prod": {"technical_work_enabled": true},
+        return Peer::Json(
+            R"({"android_build_number": "120", "technical_work_prod": {"technical_work_enabled": true},
                                "dropped": null})");
     });
     DesktopRemoteConfigClient client(&http_, [this] { return Address(); });

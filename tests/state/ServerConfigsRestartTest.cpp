@@ -28,7 +28,8 @@ using test_support::TestResponse;
 
 // One start of the game as far as the server configs go: its containers, cache and service.
 struct ServerConfigsStart {
-    ServerConfigsStart(userdata::UserDataSaver& saver, const config::AppConfigProvider& provider) : cache(saver) {
+    ServerConfigsStart(userdata::UserDataSaver& saver, const config::AppConfigProvider& provider)
+        : cache(saver) {
         cache.Initialize().GetResult();
         service = std::make_unique<ServerRemoteConfigsService>(
             context, cache, reader, server, sender, provider,

@@ -57,7 +57,8 @@ public:
 
     platform::reactive::Subject<platform::reactive::Unit> initialized;
     PromotionsContentConfig content = ServerConfigOf<PromotionsContentConfig>(R"({"a": 1, "b": 2})");
-    PromotionsSegmentationConfig segmentation = ServerConfigOf<PromotionsSegmentationConfig>(R"({"s": "asset"})");
+    PromotionsSegmentationConfig segmentation =
+        ServerConfigOf<PromotionsSegmentationConfig>(R"({"s": "asset"})");
     int contentUpdates = 0;
 
 private:

@@ -4,15 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ServerConfigsTestSupport.h"
 #include "common/CurrentEvent.h"
 #include "config/AppConfigProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
@@ -26,7 +27,6 @@
 #include "promotions/IPromotionsRuntimeMigrateService.h"
 #include "promotions/PromotionsContentConfig.h"
 #include "promotions/PromotionsSegmentationConfig.h"
-#include "ServerConfigsTestSupport.h"
 #include "server/peer/GameServerFixture.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 
@@ -69,7 +69,8 @@ private:
 
 class TestPayloadReader final : public config::IServerRemoteConfigsPayloadReader {
 public:
-    std::unique_ptr<config::IServerRemoteConfigsPayload> Read(const json::Value& dynamicPromo) const override {
+    std::unique_ptr<config::IServerRemoteConfigsPayload> Read(
+        const json::Value& dynamicPromo) const override {
         return std::make_unique<TestPayload>(dynamicPromo);
     }
 };
@@ -118,11 +119,13 @@ protected:
             "remoteConfigsForceUpdateCheckInMinutes": 60, "addressablesRemoteUpdateVersion": "",
             "eventIdToStartNewSegmentationLogic": 1, "serverRemoteConfigsRequestIntervalInMinutes": 30,
             "adQualityAppKeyIOS": ""})";
-        provider_ = std::make_unique<config::AppConfigProvider>(files_.Path() / "build", files_.Path() / "data");
+        provider_ =
+            std::make_unique<config::AppConfigProvider>(files_.Path() / "build", files_.Path() / "data");
         service_ = std::make_unique<ServerRemoteConfigsService>(
             context, cache_, reader_, server, sender, *provider_,
             std::vector<config::IServerRemoteConfigContainer*>{&global_, &app_, &mode_, &event_},
-            ServerRemoteConfigsService::ReloadStreams{beforeReload_.AsObservable(), afterReload_.AsObservable()});
+            ServerRemoteConfigsService::ReloadStreams{beforeReload_.AsObservable(),
+                                                      afterReload_.AsObservable()});
         service_->ConfigsUpdated().Subscribe([this] { ++updates_; });
         common::CurrentEvent::SetId(std::string(common::CurrentEvent::MainEventId));
     }
@@ -181,8 +184,8 @@ TEST_F(ServerRemoteConfigsServiceTest, AnswersBeforeTheContainersHaveLoadedWaitA
 }
 
 TEST_F(ServerRemoteConfigsServiceTest, TheCachedConfigsApplyAtRegistrationWithoutAnAnswer) {
-    cache_.configs[typeid(PromotionsSegmentationConfig)] =
-        std::make_shared<PromotionsSegmentationConfig>(ServerConfigOf<PromotionsSegmentationConfig>(R"({"s": "cached"})"));
+    cache_.configs[typeid(PromotionsSegmentationConfig)] = std::make_shared<PromotionsSegmentationConfig>(
+        ServerConfigOf<PromotionsSegmentationConfig>(R"({"s": "cached"})"));
     service_->Initialize();
 
     InitializeAll();
@@ -270,7 +273,8 @@ TEST_F(ServerRemoteConfigsServiceTest, EverySavedPayloadLetsThePromotionsCatchUp
 
 TEST_F(ServerRemoteConfigsServiceTest, TheCheckGoesToTheServerOnlyWithAnAccessTokenAndItsAnswerApplies) {
     peer.On("dynamicPromo/get", [](const server::testing::LoopbackGameServer::Request&) {
-        return server::testing::LoopbackGameServer::Json(R"({"dynamicPromo": {"promotionsContent": {"c": 3}}})");
+        return server::testing::LoopbackGameServer::Json(
+            R"({"dynamicPromo": {"promotionsContent": {"c": 3}}})");
     });
     service_->Initialize();
     InitializeAll();

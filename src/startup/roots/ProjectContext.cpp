@@ -77,13 +77,12 @@
 #include "state/EventConfigContainer.h"
 #include "state/GlobalAddressablesPack.h"
 #include "state/GlobalAppConfigsContainer.h"
-#include "state/ServerRemoteConfigsService.h"
-#include "state/ServerRemoteConfigsUpdateHandler.h"
-#include "userdata/ServerCacheDataContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
 #include "state/RotationService.h"
+#include "state/ServerRemoteConfigsService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/root/UIBlockerService.h"
@@ -92,6 +91,7 @@
 #include "userdata/InstallTimeService.h"
 #include "userdata/ProgressRestoreService.h"
 #include "userdata/RemoteActionsControlService.h"
+#include "userdata/ServerCacheDataContainer.h"
 #include "userdata/SessionPlayTimeMarks.h"
 #include "userdata/UserDataSaver.h"
 
@@ -339,7 +339,8 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
     remoteServicesSequence_
-        ->Call("ServerRemoteConfigsUpdateHandler.Initialize", [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+        ->Call("ServerRemoteConfigsUpdateHandler.Initialize",
+               [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
         .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
         .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
         .Progress("FirebaseRemoteConfigsService.Initialize",

@@ -265,7 +265,9 @@ public:
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Required(addressablesLocalizationService_, "AddressablesLocalizationService");
     }
-    config::AppConfigProvider& AppConfigProvider() const { return Required(appConfigProvider_, "AppConfigProvider"); }
+    config::AppConfigProvider& AppConfigProvider() const {
+        return Required(appConfigProvider_, "AppConfigProvider");
+    }
     config::IRemoteConfigClient& RemoteConfigClient() const {
         return Required(remoteConfigClient_.get(), "RemoteConfigClient");
     }

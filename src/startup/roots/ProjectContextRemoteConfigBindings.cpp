@@ -34,8 +34,8 @@
 namespace tobrins::startup {
 
 void ProjectContext::BuildRemoteConfiguration() {
-    appConfigProvider_ = std::make_unique<config::AppConfigProvider>(template_.ContentDirectory / "build",
-                                                                     userdata::UserDataSaver::GlobalDirectoryPath());
+    appConfigProvider_ = std::make_unique<config::AppConfigProvider>(
+        template_.ContentDirectory / "build", userdata::UserDataSaver::GlobalDirectoryPath());
     remoteConfigClient_ = template_.RemoteConfigClient;
     if (remoteConfigClient_ == nullptr) {
         // An HTTP client of its own, and only when there is something to fetch.
@@ -46,7 +46,8 @@ void ProjectContext::BuildRemoteConfiguration() {
             remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; });
     }
     firebaseRemoteConfigsService_ = std::make_unique<config::FirebaseRemoteConfigsService>(
-        ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(), RemoteConfigClient());
+        ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(),
+        RemoteConfigClient());
     firebaseRemoteConfigContainer_ =
         std::make_unique<config::FirebaseRemoteConfigContainer>(FirebaseRemoteConfigsService());
     firebaseRemoteConfigContainer_->Keep<ads::CampaignsConfig>(true);
@@ -58,22 +59,25 @@ void ProjectContext::BuildServerRemoteConfigs() {
     state::ServerRemoteConfigsService::ReloadStreams reloads{
         ReloadService().BeforeEventReloadStream().Select(
             [](const std::shared_ptr<const EventReloadData>&) { return platform::reactive::Unit{}; }),
-        ReloadService().AfterEventReloadStream().Select([](const std::shared_ptr<const EventReloadData>& data) {
-            return data != nullptr ? data->Next.Type : common::EventType::Main;
-        }),
+        ReloadService().AfterEventReloadStream().Select(
+            [](const std::shared_ptr<const EventReloadData>& data) {
+                return data != nullptr ? data->Next.Type : common::EventType::Main;
+            }),
     };
     serverRemoteConfigsService_ = std::make_unique<state::ServerRemoteConfigsService>(
         ServerContext(), CacheDataContainer(), *serverRemoteConfigsPayloadReader_, TobrinsServer(),
         TransactionSender(), AppConfigProvider(),
-        std::vector<config::IServerRemoteConfigContainer*>{&GlobalConfigContainer(), &GlobalAppConfigsContainer(),
-                                                           &SpecificConfigContainer(), &EventConfigContainer()},
+        std::vector<config::IServerRemoteConfigContainer*>{
+            &GlobalConfigContainer(), &GlobalAppConfigsContainer(), &SpecificConfigContainer(),
+            &EventConfigContainer()},
         std::move(reloads));
     serverRemoteConfigsUpdateHandler_ =
         std::make_unique<state::ServerRemoteConfigsUpdateHandler>(ServerRemoteConfigsService());
 }
 
 bool ProjectContext::IsRemoteContentUpdateDisabled() const {
-    const config::AddressablesRemoteConfig* remote = &FirebaseRemoteConfigContainer().AddressablesRemoteConfig();
+    const config::AddressablesRemoteConfig* remote =
+        &FirebaseRemoteConfigContainer().AddressablesRemoteConfig();
     const std::string& version = template_.CodeVersionConfig.Version;
     const std::string& update = AppConfigProvider().Config().AddressablesRemoteUpdateVersion;
     const bool disabled = remote->IsUpdateDisabled(version, update);

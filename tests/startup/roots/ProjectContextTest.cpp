@@ -15,9 +15,9 @@
 #include "RootsTestSupport.h"
 #include "common/IScheduler.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "config/RemoteConfigTestSupport.h"
 #include "config/LegendaryItemsConfig.h"
 #include "config/RareItemsConfig.h"
+#include "config/RemoteConfigTestSupport.h"
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/LevelDataContainer.h"
@@ -203,7 +203,8 @@ TEST_F(ProjectContextTest, ARestoredProgressEndsTheStartUpAndNothingIsWrittenAft
     // Values an earlier run fetched, activated at this start.
     auto remoteConfig = std::make_shared<config::test_support::FakeRemoteConfigClient>();
     remoteConfig->status = config::RemoteFetchStatus::Success;
-    remoteConfig->fetched = std::map<std::string, std::string>{{"restore_progress_prod", R"({"p1": {"42": ["device-1"]}})"}};
+    remoteConfig->fetched =
+        std::map<std::string, std::string>{{"restore_progress_prod", R"({"p1": {"42": ["device-1"]}})"}};
     ProjectContext& root = BuildRoot(remoteConfig);
     const std::string restoredStatistics = R"({"LoginCount":40})";
     ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
