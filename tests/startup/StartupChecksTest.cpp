@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "startup/CodeVersionConfig.h"
 #include "startup/ForceUpdateController.h"
+#include "startup/InAppUpdateService.h"
 #include "startup/TechWorkController.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
@@ -230,6 +231,36 @@ TEST_F(MaintenanceTest, MaintenanceAnnouncedDuringPlayCoversTheGameUntilItEnds) 
     EXPECT_TRUE(popup_.IsShown());
     Activate({{"technical_work_prod", Maintenance(false, "")}});
     EXPECT_FALSE(popup_.IsShown());
+}
+
+class CountingInAppUpdate final : public IInAppUpdate {
+public:
+    explicit CountingInAppUpdate(int& checks) : checks_(checks) {}
+    platform::task::Task<> CheckForUpdate() override {
+        ++checks_;
+        co_return;
+    }
+
+private:
+    int& checks_;
+};
+
+TEST_F(StartupChecksTest, TheStoreIsAskedForAnUpdateOnlyWhenOnline) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        network_.reachable = online;
+        int checks = 0;
+        InAppUpdateService service(network_, std::make_unique<CountingInAppUpdate>(checks));
+        auto start = service.Initialize(nullptr);
+        EXPECT_TRUE(start.IsCompleted());
+        EXPECT_EQ(checks, online ? 1 : 0);
+    }
+    // This platform has no store update: the check is over on the next frame.
+    network_.reachable = true;
+    InAppUpdateService service(network_);
+    auto start = service.Initialize(nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(start.IsCompleted());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
 
@@ -9,6 +10,8 @@ namespace tobrins::ui::popup::startupchecks {
 
 void ForceUpdatePopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.36f);
+    // A dim cover over the whole screen: nothing under the popup takes a press while it is up.
+    root.AddComponent<platform::ui::Image>().SetColor(platform::ui::Color{0.0f, 0.0f, 0.0f, 0.6f});
     commonpopups::parts::Text(content, "Header", 170.0f, 60.0f, "ForceUpdatePopup.Title");
     commonpopups::parts::Text(content, "Description", 20.0f, 220.0f, DescriptionKey);
     // The popup's one button is its close button, at the bottom with a label: pressing it is how

@@ -2,12 +2,15 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
 
 namespace tobrins::ui::popup::startupchecks {
 
 void TechnicalWorkPopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.30f);
+    // A dim cover over the whole screen: nothing under the popup takes a press while it is up.
+    root.AddComponent<platform::ui::Image>().SetColor(platform::ui::Color{0.0f, 0.0f, 0.0f, 0.6f});
     commonpopups::parts::Text(content, "Header", 120.0f, 60.0f, "TechnicalWorkPopup.Title");
     commonpopups::parts::Text(content, "Description", 0.0f, 180.0f, "TechnicalWorkPopup.Description");
     root.AddComponent<TechnicalWorkPopupProvider>();
