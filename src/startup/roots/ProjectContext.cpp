@@ -8,7 +8,18 @@
 #include <utility>
 
 #include "ads/CampaignsService.h"
+#include "analytics/AddressablesAnalytics.h"
+#include "analytics/AnalyticsAdaptersFactory.h"
+#include "analytics/AnalyticsConfigLoader.h"
+#include "analytics/AnalyticsMigration.h"
 #include "analytics/AnrManager.h"
+#include "analytics/AnrService.h"
+#include "analytics/DesktopAppMetricaSdk.h"
+#include "analytics/DesktopFirebaseAnalyticsSdk.h"
+#include "analytics/IServerAnalyticsData.h"
+#include "analytics/InitialAnalyticsArguments.h"
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
@@ -340,6 +351,7 @@ void ProjectContext::BuildStartupSequence() {
     startupSequence_->Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
         .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
         .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
+        .Call("AnrService.Initialize", [this] { AnrService().Initialize(); })
         .Call("LogHandler.Initialize", [this] { LogHandler().Initialize(); })
         .Call("BuildConfigService.Initialize", [this] { BuildConfigService().Initialize(); })
         .Call("BasicInfoLogger.Initialize", [this] { BasicInfoLogger().Initialize(); })
@@ -347,11 +359,22 @@ void ProjectContext::BuildStartupSequence() {
               [this] { HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
+        .Call("AnalyticsConfigLoader.Initialize", [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
+        .Await("TobrinsAnalyticsFillCommonFields.Initialize",
+               [this] { return TobrinsAnalyticsFillCommonFields().Initialize(); })
+        .Await("AnalyticsMigration.Initialize", [this] { return AnalyticsMigration().Initialize(nullptr); })
         .Call(
             "InitializeSdk",
             [this] {
                 SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
             })
+        .Call("AnalyticsAdaptersFactory.Initialize", [this] { InitializeAdaptersFactory(); })
+        .Progress("TobrinsInitializeAnalyticsController.Initialize",
+                  [this] {
+                      return TobrinsInitializeAnalyticsController().Initialize(
+                          std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
+                  })
+        .Call("AddressablesAnalytics.Initialize", [this] { AddressablesAnalytics().Initialize(); })
         .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
         .Call("PlayerProgressIssueDebuggingService.Initialize",
               [this] {
@@ -359,8 +382,16 @@ void ProjectContext::BuildStartupSequence() {
                       TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
                       [this] { return ReloadService().IsReloading(); });
               })
+        // Remote configuration carries no watchdog timings yet: the defaults hold.
+        .Call("AnrManager.Initialize",
+              [this] {
+                  const analytics::AnrManagerConfig defaults;
+                  AnrManager().Initialize(&defaults);
+              })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
+        .Call("AddressablesAnalytics.SendRemoteUpdateVersionEvent",
+              [this] { AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
@@ -372,6 +403,9 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
         .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
+        .Progress("TobrinsAnalyticsController.Initialize", [this] { return InitializeTobrinsAnalytics(); })
+        .Call("AddressablesAnalytics.SetAnalyticsController",
+              [this] { AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller()); })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Call("LateSdkInitializer",
@@ -389,6 +423,15 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return HardResourceValueLoader().Initialize(nullptr); })
         .Progress("LogHandlerLoader.Initialize", [this] { return LogHandlerLoader().Initialize(nullptr); })
         .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
+        .Call("ReadSessionHistory",
+              [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+        .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
+              [this] {
+                  // No sign-in service exists yet, so no sign-in result ever comes: stored sessions
+                  // wait for their server numbers.
+                  TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
+                      false, ServerContext().SessionIndexes, {}, sessionHistory_);
+              })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
@@ -417,6 +460,9 @@ task::Task<> ProjectContext::CheckToRestore() {
 }
 
 void ProjectContext::LateUpdate() {
+    if (anrManager_ != nullptr) {
+        anrManager_->Tick();
+    }
     if (!isInitialized_) {
         return;
     }
@@ -424,6 +470,13 @@ void ProjectContext::LateUpdate() {
 }
 
 void ProjectContext::OnDestroy() {
+    if (tobrinsAnalyticsController_ != nullptr) {
+        // The dump file is closed and the back ends end before the own client stops.
+        TobrinsAnalyticsController().Dispose();
+    }
+    if (tobrinsInitializeAnalyticsController_ != nullptr) {
+        TobrinsInitializeAnalyticsController().Dispose();
+    }
     StopOwnAnalytics();
     bootstrap_ = {};
     if (addressablesService_ != nullptr) {

@@ -167,8 +167,7 @@ void ProjectContext::InitializeBindings() {
         [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
     serverProfileService_ = std::make_unique<server::ServerProfileService>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
-    tobrinsInitializeAnalyticsController_ =
-        std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
+    BuildAnalytics();
     approveService_ = std::make_unique<startup::ApproveService>();
     balanceVersionService_ = std::make_unique<state::BalanceVersionService>(
         AddressablesConfigsService(), GlobalUserDataContainer(), UserDataSaver(),
