@@ -14,7 +14,7 @@
 namespace tobrins::analytics {
 
 TobrinsAnalyticsController::TobrinsAnalyticsController(
-    TobrinsInitializeAnalyticsController& onStartAnalytics, userdata::IAbTestsDataProvider& abTests,
+    IInitializeAnalyticsController& onStartAnalytics, userdata::IAbTestsDataProvider& abTests,
     userdata::IStatisticsDataProvider& statistics, ICommonFieldsFiller& commonFields,
     IServerAnalyticsData& serverAnalyticsData, AnalyticsAdaptersFactory& factory,
     std::function<std::int64_t()> currentSessionStart, AnalyticsController::LogErrorHook logErrorHook)

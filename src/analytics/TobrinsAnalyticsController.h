@@ -42,7 +42,7 @@ public:
     };
 
     // The session clock gives the start of the current session (server Unix seconds).
-    TobrinsAnalyticsController(TobrinsInitializeAnalyticsController& onStartAnalytics,
+    TobrinsAnalyticsController(IInitializeAnalyticsController& onStartAnalytics,
                                userdata::IAbTestsDataProvider& abTests, userdata::IStatisticsDataProvider& statistics,
                                ICommonFieldsFiller& commonFields, IServerAnalyticsData& serverAnalyticsData,
                                AnalyticsAdaptersFactory& factory, std::function<std::int64_t()> currentSessionStart,
@@ -72,7 +72,7 @@ private:
     OstrelAnalyticsAdapter* FindOstrelAdapter();
     void UpdateOstrel(const SessionIndexes& indexes);
 
-    TobrinsInitializeAnalyticsController& onStartAnalytics_;
+    IInitializeAnalyticsController& onStartAnalytics_;
     userdata::IAbTestsDataProvider& abTests_;
     userdata::IStatisticsDataProvider& statistics_;
     ICommonFieldsFiller& commonFields_;
