@@ -43,14 +43,14 @@ AnalyticsController::AnalyticsController(AnalyticsConfig config,
       factory_(factory),
       logErrorHook_(std::move(logErrorHook)) {
     Instance().current_ = this;
-    common::ErrorReporter::SetCurrent(this);
+    common::ErrorReporter::SetCurrent(&Instance());
 }
 
 AnalyticsController::~AnalyticsController() {
     if (Instance().current_ == this) {
         Instance().current_ = nullptr;
     }
-    if (common::ErrorReporter::Current() == this) {
+    if (common::ErrorReporter::Current() == &Instance()) {
         common::ErrorReporter::SetCurrent(nullptr);
     }
     for (auto& [name, adapter] : adapters_) {

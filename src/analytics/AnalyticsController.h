@@ -27,8 +27,8 @@ class ICommonFieldsFiller;
 class IServerAnalyticsData;
 
 // Owns one adapter per back end of the run, adds the common fields to each event on its way out
-// and hands it to each target back end that is loaded. It is also the error reporter of the
-// process while it exists.
+// and hands it to each target back end that is loaded. Its front is the error reporter of the
+// process while a controller exists (and from the start of the run where the root installs it).
 class AnalyticsController final : public IAnalyticsModule, public IErrorAnalytics, public common::ErrorReporter {
 public:
     using Modules = IInitializeAnalyticsController::Modules;
@@ -88,12 +88,12 @@ public:
     // The front every service reaches the controller through. Safe at any time: while no
     // controller exists (before the start-up has built one, or after it is gone) events and
     // reports wait for the next one, up to a bound.
-    class Front final : public IAnalytics {
+    class Front final : public IAnalytics, public common::ErrorReporter {
     public:
         void SendEvent(AnalyticsEventInfo& eventInfo) override;
         void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) override;
         platform::reactive::Observable<platform::reactive::Unit> AnaliticsInitilizedStream() const override;
-        void ReportError(common::ErrorData& errorData);
+        void ReportError(common::ErrorData& errorData) override;
         // The controller built last; nullptr while there is none.
         AnalyticsController* Controller() const { return current_; }
         std::size_t PendingCount() const { return pending_.size(); }

@@ -190,7 +190,8 @@ TEST_F(AnalyticsControllerTest, PurchasesGoToEveryBackEndUnlessPaymentsAreOffOrT
 
 TEST_F(AnalyticsControllerTest, AnErrorReportCarriesTheCommonFieldsAndTellsTheLogOnce) {
     AnalyticsController& controller = Started();
-    EXPECT_EQ(common::ErrorReporter::Current(), &controller);
+    EXPECT_EQ(common::ErrorReporter::Current(), &AnalyticsController::Instance());
+    EXPECT_EQ(AnalyticsController::Instance().Controller(), &controller);
 
     common::ErrorData error{"IOException", "Disk full", "trace", {}};
     controller.ReportError(error);

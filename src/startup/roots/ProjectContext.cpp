@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsConfigLoader.h"
 #include "analytics/AnalyticsMigration.h"
 #include "analytics/AnrManager.h"
+#include "analytics/AnalyticsController.h"
 #include "analytics/AnrService.h"
 #include "analytics/DesktopAppMetricaSdk.h"
 #include "analytics/DesktopFirebaseAnalyticsSdk.h"
@@ -25,6 +26,7 @@
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
+#include "common/ErrorReporter.h"
 #include "common/IScheduler.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/Locale.h"
@@ -141,6 +143,9 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
 ProjectContext::~ProjectContext() {
     // The start-up still under way goes first: it refers to the services.
     bootstrap_ = {};
+    if (common::ErrorReporter::Current() == &analytics::AnalyticsController::Instance()) {
+        common::ErrorReporter::SetCurrent(nullptr);
+    }
     if (CurrentRoot() == this) {
         CurrentRoot() = nullptr;
     }

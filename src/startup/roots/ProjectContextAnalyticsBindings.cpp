@@ -19,6 +19,7 @@
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "common/AddressablesManagementService.h"
+#include "common/ErrorReporter.h"
 #include "common/DirectoryConstants.h"
 #include "events/EventsService.h"
 #include "server/ServerContext.h"
@@ -122,6 +123,10 @@ void ProjectContext::BuildAnalytics() {
             },
         });
     anrService_ = std::make_unique<analytics::AnrService>(AnrManager(), TobrinsInitializeAnalyticsController());
+    // Error reports of the start-up wait for the game analytics instead of only reaching the log.
+    if (common::ErrorReporter::Current() == nullptr) {
+        common::ErrorReporter::SetCurrent(&analytics::AnalyticsController::Instance());
+    }
     tobrinsAnalyticsController_ = std::make_unique<analytics::TobrinsAnalyticsController>(
         TobrinsInitializeAnalyticsController(), IAbTestsDataProvider(), IStatisticsDataProvider(),
         TobrinsAnalyticsFillCommonFields(), *serverAnalyticsData_, AnalyticsAdaptersFactory(),
