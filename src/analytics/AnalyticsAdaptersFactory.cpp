@@ -22,7 +22,8 @@ AnalyticsAdaptersFactory::~AnalyticsAdaptersFactory() {
     }
 }
 
-void AnalyticsAdaptersFactory::Initialize(const AnalyticsConfig& config, SdkProvider* sdkProvider, bool isFirstEnter) {
+void AnalyticsAdaptersFactory::Initialize(const AnalyticsConfig& config, SdkProvider* sdkProvider,
+                                          bool isFirstEnter) {
     config_ = config;
     sdkProvider_ = sdkProvider;
     isFirstEnter_ = isFirstEnter;
@@ -48,17 +49,18 @@ std::shared_ptr<IAnalyticsModule> AnalyticsAdaptersFactory::Build(common::Analyt
             if (platform_.AppMetrica == nullptr) {
                 throw std::logic_error("no metrics SDK is given");
             }
-            auto adapter = std::make_shared<AppMetricaAnalyticsAdapter>(*platform_.AppMetrica, profileIdType_,
-                                                                        isFirstEnter_, platform_.AppMetricaApiKey);
+            auto adapter = std::make_shared<AppMetricaAnalyticsAdapter>(
+                *platform_.AppMetrica, profileIdType_, isFirstEnter_, platform_.AppMetricaApiKey);
             if (sdkProvider_ != nullptr) {
                 // Held by the factory, which lives as long as the attribution bridge.
                 std::weak_ptr<AppMetricaAnalyticsAdapter> weak = adapter;
                 conversionSubscriptions_.push_back(
-                    sdkProvider_->AppsFlyerSdk().ConversionDataSuccessed().Subscribe([weak](const std::string& data) {
-                        if (auto alive = weak.lock()) {
-                            alive->SendConversionData(data);
-                        }
-                    }));
+                    sdkProvider_->AppsFlyerSdk().ConversionDataSuccessed().Subscribe(
+                        [weak](const std::string& data) {
+                            if (auto alive = weak.lock()) {
+                                alive->SendConversionData(data);
+                            }
+                        }));
             }
             return adapter;
         }

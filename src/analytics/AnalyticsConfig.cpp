@@ -13,9 +13,12 @@ using common::AnalyticsName;
 using platform::json::Value;
 
 constexpr std::pair<const char*, AnalyticsName> AnalyticsConfigNames[] = {
-    {"Dump", AnalyticsName::Dump},         {"Firebase", AnalyticsName::Firebase},
-    {"AppMetrica", AnalyticsName::AppMetrica}, {"AppsFlyer", AnalyticsName::AppsFlyer},
-    {"Facebook", AnalyticsName::Facebook}, {"Adjust", AnalyticsName::Adjust},
+    {"Dump", AnalyticsName::Dump},
+    {"Firebase", AnalyticsName::Firebase},
+    {"AppMetrica", AnalyticsName::AppMetrica},
+    {"AppsFlyer", AnalyticsName::AppsFlyer},
+    {"Facebook", AnalyticsName::Facebook},
+    {"Adjust", AnalyticsName::Adjust},
     {"Ostrel", AnalyticsName::Ostrel},
 };
 
@@ -73,7 +76,8 @@ AnalyticsConfig AnalyticsConfig::Parse(std::string_view text) {
     }
     if (const Value* swaps = document.Find("newUsersSwapMapping"); swaps != nullptr && !swaps->IsNull()) {
         for (const auto& [key, value] : swaps->Members()) {
-            config.NewUsersSwapMapping.insert_or_assign(AnalyticsNameFromText(key), AnalyticsNameFromJson(value));
+            config.NewUsersSwapMapping.insert_or_assign(AnalyticsNameFromText(key),
+                                                        AnalyticsNameFromJson(value));
         }
     }
     return config;

@@ -10,7 +10,8 @@ namespace tobrins::analytics {
 
 platform::task::Task<> AnalyticsConfigLoader::Initialize(std::shared_ptr<const common::InitialArguments>) {
     try {
-        const auto text = platform::assets::AssetLoader::Current().ReadAsset<platform::assets::TextAsset>(ResourceKey);
+        const auto text =
+            platform::assets::AssetLoader::Current().ReadAsset<platform::assets::TextAsset>(ResourceKey);
         if (text == nullptr) {
             throw std::runtime_error("the content has no text \"analytics\"");
         }

@@ -32,7 +32,8 @@ AnalyticsController::AnalyticsController(AnalyticsConfig config,
                                          const userdata::IAnalyticsUserProfileSource& userProfileSource,
                                          IInitializeAnalyticsController& startedController,
                                          std::vector<AnalyticsName> previousLoadedAnalytics,
-                                         ICommonFieldsFiller& commonFields, IServerAnalyticsData& serverAnalyticsData,
+                                         ICommonFieldsFiller& commonFields,
+                                         IServerAnalyticsData& serverAnalyticsData,
                                          AnalyticsAdaptersFactory& factory, LogErrorHook logErrorHook)
     : config_(std::move(config)),
       userProfileSource_(userProfileSource),
@@ -65,7 +66,8 @@ std::vector<AnalyticsName> AnalyticsController::CorrectedEnabledAnalytics(
     const AnalyticsConfig& config, const std::vector<AnalyticsName>& previousLoadedAnalytics) {
     std::vector<AnalyticsName> corrected = config.EnabledAnalytics;
     for (const auto& [key, replacement] : config.NewUsersSwapMapping) {
-        if (ContainsName(previousLoadedAnalytics, key) || ContainsName(config.EnabledAnalytics, replacement)) {
+        if (ContainsName(previousLoadedAnalytics, key) ||
+            ContainsName(config.EnabledAnalytics, replacement)) {
             continue;
         }
         std::replace(corrected.begin(), corrected.end(), key, replacement);
@@ -238,8 +240,8 @@ void AnalyticsController::Front::ReportError(common::ErrorData& errorData) {
     Hold([copy = errorData](AnalyticsController& controller) mutable { controller.ReportError(copy); });
 }
 
-platform::reactive::Observable<platform::reactive::Unit> AnalyticsController::Front::AnaliticsInitilizedStream()
-    const {
+platform::reactive::Observable<platform::reactive::Unit>
+AnalyticsController::Front::AnaliticsInitilizedStream() const {
     if (current_ != nullptr) {
         return current_->AnaliticsInitilizedStream();
     }
@@ -250,8 +252,8 @@ void AnalyticsController::Front::Hold(std::function<void(AnalyticsController&)> 
     if (pending_.size() >= MaxPending) {
         if (!overflowReported_) {
             overflowReported_ = true;
-            AnalyticsControllerLog().Warning("No analytics yet and {} events are waiting; the oldest are dropped",
-                                             MaxPending);
+            AnalyticsControllerLog().Warning(
+                "No analytics yet and {} events are waiting; the oldest are dropped", MaxPending);
         }
         pending_.pop_front();
     }

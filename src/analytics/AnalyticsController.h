@@ -29,18 +29,21 @@ class IServerAnalyticsData;
 // Owns one adapter per back end of the run, adds the common fields to each event on its way out
 // and hands it to each target back end that is loaded. Its front is the error reporter of the
 // process while a controller exists (and from the start of the run where the root installs it).
-class AnalyticsController final : public IAnalyticsModule, public IErrorAnalytics, public common::ErrorReporter {
+class AnalyticsController final : public IAnalyticsModule,
+                                  public IErrorAnalytics,
+                                  public common::ErrorReporter {
 public:
     using Modules = IInitializeAnalyticsController::Modules;
     // Notifies the log's error listeners of a reported error and keeps it in the log buffer:
     // (group, stack trace).
     using LogErrorHook = std::function<void(const std::string&, const std::string&)>;
 
-    AnalyticsController(AnalyticsConfig config, const userdata::IAnalyticsUserProfileSource& userProfileSource,
+    AnalyticsController(AnalyticsConfig config,
+                        const userdata::IAnalyticsUserProfileSource& userProfileSource,
                         IInitializeAnalyticsController& startedController,
-                        std::vector<common::AnalyticsName> previousLoadedAnalytics, ICommonFieldsFiller& commonFields,
-                        IServerAnalyticsData& serverAnalyticsData, AnalyticsAdaptersFactory& factory,
-                        LogErrorHook logErrorHook);
+                        std::vector<common::AnalyticsName> previousLoadedAnalytics,
+                        ICommonFieldsFiller& commonFields, IServerAnalyticsData& serverAnalyticsData,
+                        AnalyticsAdaptersFactory& factory, LogErrorHook logErrorHook);
     ~AnalyticsController() override;
     AnalyticsController(const AnalyticsController&) = delete;
     AnalyticsController& operator=(const AnalyticsController&) = delete;

@@ -8,7 +8,6 @@ namespace {
 
 using common::AnalyticsName;
 
-
 AnalyticsTargets PresetOf(std::vector<AnalyticsName> names) {
     return std::make_shared<const std::vector<AnalyticsName>>(std::move(names));
 }
@@ -20,23 +19,23 @@ std::string AnalyticsEventInfo::ToString() const {
 }
 
 const AnalyticsTargets& AnalyticsEventInfo::AllAnalytics() {
-    static const AnalyticsTargets preset =
-        PresetOf({AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica, AnalyticsName::AppsFlyer,
-                  AnalyticsName::Facebook, AnalyticsName::Adjust, AnalyticsName::Ostrel});
+    static const AnalyticsTargets preset = PresetOf(
+        {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica, AnalyticsName::AppsFlyer,
+         AnalyticsName::Facebook, AnalyticsName::Adjust, AnalyticsName::Ostrel});
     return preset;
 }
 
 const AnalyticsTargets& AnalyticsEventInfo::NonAppsFlyerAnalytics() {
     static const AnalyticsTargets preset =
-        PresetOf({AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica, AnalyticsName::Facebook,
-                  AnalyticsName::Adjust, AnalyticsName::Ostrel});
+        PresetOf({AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica,
+                  AnalyticsName::Facebook, AnalyticsName::Adjust, AnalyticsName::Ostrel});
     return preset;
 }
 
 const AnalyticsTargets& AnalyticsEventInfo::NonAppMetricaAnalytics() {
     static const AnalyticsTargets preset =
-        PresetOf({AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppsFlyer, AnalyticsName::Facebook,
-                  AnalyticsName::Adjust, AnalyticsName::Ostrel});
+        PresetOf({AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppsFlyer,
+                  AnalyticsName::Facebook, AnalyticsName::Adjust, AnalyticsName::Ostrel});
     return preset;
 }
 

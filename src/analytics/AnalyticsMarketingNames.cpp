@@ -11,7 +11,8 @@ bool AnalyticsMarketingNames::IsMarketingEvent(const AnalyticsConfig& config, co
            config.MarketingEvents.end();
 }
 
-std::string AnalyticsMarketingNames::AppsFlyerName(const AnalyticsConfig& config, const std::string& eventName) {
+std::string AnalyticsMarketingNames::AppsFlyerName(const AnalyticsConfig& config,
+                                                   const std::string& eventName) {
     if (!IsMarketingEvent(config, eventName) || eventName == "app_launch") {
         return {};
     }
@@ -24,7 +25,8 @@ std::string AnalyticsMarketingNames::AppsFlyerName(const AnalyticsConfig& config
     return eventName;
 }
 
-std::string AnalyticsMarketingNames::FacebookName(const AnalyticsConfig& config, const std::string& eventName) {
+std::string AnalyticsMarketingNames::FacebookName(const AnalyticsConfig& config,
+                                                  const std::string& eventName) {
     if (!IsMarketingEvent(config, eventName) || eventName == "app_launch") {
         return {};
     }
@@ -34,7 +36,8 @@ std::string AnalyticsMarketingNames::FacebookName(const AnalyticsConfig& config,
     return eventName;
 }
 
-std::string AnalyticsMarketingNames::FirebaseName(const AnalyticsConfig& config, const std::string& eventName) {
+std::string AnalyticsMarketingNames::FirebaseName(const AnalyticsConfig& config,
+                                                  const std::string& eventName) {
     if (!IsMarketingEvent(config, eventName)) {
         return {};
     }

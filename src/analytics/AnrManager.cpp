@@ -19,7 +19,8 @@ std::string AnrManagerConfig::ToJson() const {
         FalsePositiveCheckDelayMilliseconds, MaxReportSendWaitDurationMilliseconds);
 }
 
-AnrManager::AnrManager(std::shared_ptr<IAnrSupervisorNative> supervisor, std::function<double()> realtimeSinceStartup)
+AnrManager::AnrManager(std::shared_ptr<IAnrSupervisorNative> supervisor,
+                       std::function<double()> realtimeSinceStartup)
     : supervisor_(supervisor != nullptr ? std::move(supervisor) : std::make_shared<DesktopAnrSupervisor>()),
       realtime_(std::move(realtimeSinceStartup)) {
     if (!realtime_) {
@@ -48,7 +49,8 @@ void AnrManager::Start() {
     supervisorState_ = true;
     isStarted_ = true;
     supervisor_->Create(config_.TimeoutCheckDurationMilliseconds, config_.CheckIntervalMilliseconds,
-                        config_.FalsePositiveCheckDelayMilliseconds, config_.MaxReportSendWaitDurationMilliseconds);
+                        config_.FalsePositiveCheckDelayMilliseconds,
+                        config_.MaxReportSendWaitDurationMilliseconds);
     supervisor_->Start();
 }
 
@@ -102,8 +104,9 @@ void AnrManager::CheckForAnr() {
                 } catch (...) {
                     // The report is still taken: a listener that fails would otherwise see it
                     // again on every frame.
-                    platform::log::Logger::Warning("AnrManager> A report listener failed: {}",
-                                                   platform::log::DescribeException(std::current_exception()));
+                    platform::log::Logger::Warning(
+                        "AnrManager> A report listener failed: {}",
+                        platform::log::DescribeException(std::current_exception()));
                 }
             }
             supervisor_->ReportSent();

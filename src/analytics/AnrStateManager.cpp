@@ -7,7 +7,10 @@ namespace tobrins::analytics {
 AnrStateManager::AnrStateManager(AnrService& service, std::optional<AnrService::AdFacts> ad,
                                  platform::reactive::Observable<platform::reactive::Unit> rewardedLoadEnd,
                                  ads::ITapJoySdk& tapJoy, AnrManager& manager)
-    : service_(service), ad_(std::move(ad)), rewardedLoadEnd_(std::move(rewardedLoadEnd)), tapJoy_(tapJoy),
+    : service_(service),
+      ad_(std::move(ad)),
+      rewardedLoadEnd_(std::move(rewardedLoadEnd)),
+      tapJoy_(tapJoy),
       manager_(manager) {}
 
 void AnrStateManager::Initialize() {

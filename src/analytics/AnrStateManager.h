@@ -18,8 +18,8 @@ namespace tobrins::analytics {
 class AnrStateManager {
 public:
     AnrStateManager(AnrService& service, std::optional<AnrService::AdFacts> ad,
-                    platform::reactive::Observable<platform::reactive::Unit> rewardedLoadEnd, ads::ITapJoySdk& tapJoy,
-                    AnrManager& manager);
+                    platform::reactive::Observable<platform::reactive::Unit> rewardedLoadEnd,
+                    ads::ITapJoySdk& tapJoy, AnrManager& manager);
 
     void Initialize();
     void Dispose() { subscriptions_.Clear(); }

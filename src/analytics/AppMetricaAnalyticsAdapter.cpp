@@ -38,7 +38,8 @@ AppMetricaAnalyticsAdapter::~AppMetricaAnalyticsAdapter() {
     serverIdSubscription_.Dispose();
 }
 
-AppMetricaActivationSettings AppMetricaAnalyticsAdapter::ActivationSettings(bool isFirstEnter, std::string apiKey) {
+AppMetricaActivationSettings AppMetricaAnalyticsAdapter::ActivationSettings(bool isFirstEnter,
+                                                                            std::string apiKey) {
     AppMetricaActivationSettings settings;
     settings.ApiKey = std::move(apiKey);
     settings.FirstActivationAsUpdate = !isFirstEnter;
@@ -46,9 +47,9 @@ AppMetricaActivationSettings AppMetricaAnalyticsAdapter::ActivationSettings(bool
 }
 
 platform::task::Task<> AppMetricaAnalyticsAdapter::Initialize() {
-    platform::log::Logger::Log("AppMetricaAdapter> ProfileIdType: {}",
-                               profileIdType_ == AppMetricaProfileIdType::UseDeviceId ? "UseDeviceId"
-                                                                                      : "UseExternalId");
+    platform::log::Logger::Log(
+        "AppMetricaAdapter> ProfileIdType: {}",
+        profileIdType_ == AppMetricaProfileIdType::UseDeviceId ? "UseDeviceId" : "UseExternalId");
     const std::string deviceId = common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
     if (profileIdType_ == AppMetricaProfileIdType::UseDeviceId) {
         sdk_.SetUserProfileID(deviceId);
@@ -77,7 +78,8 @@ void AppMetricaAnalyticsAdapter::SetUserProfile(const userdata::IAnalyticsUserPr
 void AppMetricaAnalyticsAdapter::SetServerData(IServerAnalyticsData& data) {
     serverData_ = &data;
     ReportServerUid(data.ServerUid());
-    serverIdSubscription_.Set(data.ServerIdValueChanged().Subscribe([this](std::int32_t uid) { ReportServerUid(uid); }));
+    serverIdSubscription_.Set(
+        data.ServerIdValueChanged().Subscribe([this](std::int32_t uid) { ReportServerUid(uid); }));
 }
 
 void AppMetricaAnalyticsAdapter::ReportServerUid(std::int32_t uid) {
@@ -95,7 +97,8 @@ std::int64_t AppMetricaAnalyticsAdapter::PriceMicros(double localizedPrice) {
     return static_cast<std::int64_t>(std::abs(micros - nearest) < 1e-6 ? nearest : std::trunc(micros));
 }
 
-std::optional<std::pair<std::string, std::string>> AppMetricaAnalyticsAdapter::ReadReceipt(const std::string& receipt) {
+std::optional<std::pair<std::string, std::string>> AppMetricaAnalyticsAdapter::ReadReceipt(
+    const std::string& receipt) {
     try {
         const platform::json::Value payload = platform::json::Parse(receipt);
         if (!payload.IsObject()) {
@@ -103,8 +106,9 @@ std::optional<std::pair<std::string, std::string>> AppMetricaAnalyticsAdapter::R
         }
         const platform::json::Value* json = payload.Find("Json");
         const platform::json::Value* signature = payload.Find("Signature");
-        return std::make_pair(json != nullptr && json->IsString() ? json->AsString() : std::string(),
-                              signature != nullptr && signature->IsString() ? signature->AsString() : std::string());
+        return std::make_pair(
+            json != nullptr && json->IsString() ? json->AsString() : std::string(),
+            signature != nullptr && signature->IsString() ? signature->AsString() : std::string());
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -118,8 +122,9 @@ void AppMetricaAnalyticsAdapter::SendPurchaseEvent(AnalyticsPurchaseEventInfo& e
         revenue.Receipt = ReadReceipt(*receipt);
         if (!revenue.Receipt.has_value()) {
             // The purchase itself went through; its revenue is still worth reporting.
-            platform::log::Logger::Warning("AppMetricaAdapter> The purchase receipt cannot be read; "
-                                           "the revenue is reported without it");
+            platform::log::Logger::Warning(
+                "AppMetricaAdapter> The purchase receipt cannot be read; "
+                "the revenue is reported without it");
         }
     }
     sdk_.ReportRevenue(revenue);

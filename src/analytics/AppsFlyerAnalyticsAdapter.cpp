@@ -36,14 +36,14 @@ std::string AppsFlyerText(const Value& value) {
     if (value.IsBool()) {
         return value.AsBool() ? "True" : "False";
     }
-    throw platform::json::JsonError("a value of kind " + std::string(platform::json::ToString(value.GetKind())) +
-                                    " has no text");
+    throw platform::json::JsonError("a value of kind " +
+                                    std::string(platform::json::ToString(value.GetKind())) + " has no text");
 }
 
 }  // namespace
 
-AppsFlyerAnalyticsAdapter::AppsFlyerAnalyticsAdapter(const AnalyticsConfig& config, AppsFlyerSdkBridge& bridge,
-                                                     bool isDebugBuild)
+AppsFlyerAnalyticsAdapter::AppsFlyerAnalyticsAdapter(const AnalyticsConfig& config,
+                                                     AppsFlyerSdkBridge& bridge, bool isDebugBuild)
     : config_(config), bridge_(bridge), isDebugBuild_(isDebugBuild) {}
 
 platform::task::Task<> AppsFlyerAnalyticsAdapter::Initialize() {

@@ -18,7 +18,8 @@ class AppsFlyerSdkBridge;
 class AppsFlyerAnalyticsAdapter final : public IAnalyticsModule,
                                         public IAdRevenuePaidListener<AppsFlyerAdRevenueData> {
 public:
-    AppsFlyerAnalyticsAdapter(const AnalyticsConfig& config, AppsFlyerSdkBridge& bridge, bool isDebugBuild = false);
+    AppsFlyerAnalyticsAdapter(const AnalyticsConfig& config, AppsFlyerSdkBridge& bridge,
+                              bool isDebugBuild = false);
 
     platform::task::Task<> Initialize() override;
     void SendEvent(AnalyticsEventInfo& eventInfo) override;

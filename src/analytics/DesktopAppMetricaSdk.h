@@ -15,7 +15,9 @@ public:
     void ReportError(const std::string&, const std::string&) override { notice_.Report("ReportError"); }
     void ReportRevenue(const AppMetricaRevenue&) override { notice_.Report("ReportRevenue"); }
     void ReportAdRevenue(const AppMetricaAdRevenue&) override { notice_.Report("ReportAdRevenue"); }
-    void ReportUserProfile(const AppMetricaProfileAttributes&) override { notice_.Report("ReportUserProfile"); }
+    void ReportUserProfile(const AppMetricaProfileAttributes&) override {
+        notice_.Report("ReportUserProfile");
+    }
     void SetUserProfileID(const std::string&) override { notice_.Report("SetUserProfileID"); }
     void ReportExternalAttribution(const std::string&, const std::string&) override {
         notice_.Report("ReportExternalAttribution");

@@ -67,7 +67,8 @@ platform::task::Task<> DumpAnalyticsAdapter::Initialize() {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        throw std::runtime_error("the dump directory " + directory.string() + " cannot be made: " + error.message());
+        throw std::runtime_error("the dump directory " + directory.string() +
+                                 " cannot be made: " + error.message());
     }
     dumpFilePath_ = directory / fmt::format("log_{}.txt", unixSeconds_());
     file_.open(dumpFilePath_, std::ios::out | std::ios::trunc | std::ios::binary);

@@ -10,7 +10,8 @@ namespace tobrins::analytics {
 
 // The app analytics back end: every event with its parameters as texts, marketing events by
 // their standard names alone; and the ad impressions.
-class FirebaseAnalyticsAdapter final : public IAnalyticsModule, public IAdRevenuePaidListener<FirebaseParameters> {
+class FirebaseAnalyticsAdapter final : public IAnalyticsModule,
+                                       public IAdRevenuePaidListener<FirebaseParameters> {
 public:
     FirebaseAnalyticsAdapter(const AnalyticsConfig& config, IFirebaseAnalyticsSdk& sdk);
 

@@ -10,8 +10,8 @@ namespace tobrins::analytics {
 class IAnrSupervisorNative {
 public:
     virtual ~IAnrSupervisorNative() = default;
-    virtual void Create(std::int32_t timeoutCheckMs, std::int32_t checkIntervalMs, std::int32_t falsePositiveDelayMs,
-                        std::int32_t maxReportSendWaitMs) = 0;
+    virtual void Create(std::int32_t timeoutCheckMs, std::int32_t checkIntervalMs,
+                        std::int32_t falsePositiveDelayMs, std::int32_t maxReportSendWaitMs) = 0;
     virtual void Start() = 0;
     virtual void Stop() = 0;
     virtual void Disable() = 0;

@@ -33,8 +33,8 @@ InitAnalyticsData InitAnalyticsData::Parse(const std::string& text) {
 
 std::string InitAnalyticsData::ToJson() const {
     platform::json::Value document = platform::json::Value::MakeObject();
-    document.Append("PreviousVersion",
-                    PreviousVersion.has_value() ? platform::json::Value(*PreviousVersion) : platform::json::Value());
+    document.Append("PreviousVersion", PreviousVersion.has_value() ? platform::json::Value(*PreviousVersion)
+                                                                   : platform::json::Value());
     document.Append("InitializationCount", platform::json::Value(InitializationCount));
     document.Append("AppMetricaIdType", platform::json::Value(static_cast<std::int32_t>(AppMetricaIdType)));
     return platform::json::Dump(document);

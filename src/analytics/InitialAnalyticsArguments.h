@@ -14,7 +14,8 @@ namespace tobrins::analytics {
 // are equal.
 class InitialAnalyticsArguments final : public common::InitialArguments {
 public:
-    explicit InitialAnalyticsArguments(std::shared_ptr<const AnalyticsConfig> config) : Config(std::move(config)) {}
+    explicit InitialAnalyticsArguments(std::shared_ptr<const AnalyticsConfig> config)
+        : Config(std::move(config)) {}
     InitialAnalyticsArguments(const InitialAnalyticsArguments&) = default;
 
     std::shared_ptr<const AnalyticsConfig> Config;

@@ -40,7 +40,8 @@ platform::task::Task<> OstrelAnalyticsAdapter::Initialize() {
     initialized_.OnNext();
 }
 
-void OstrelAnalyticsAdapter::Push(const std::string& name, const AnalyticsEventInfo::ParameterMap& parameters) {
+void OstrelAnalyticsAdapter::Push(const std::string& name,
+                                  const AnalyticsEventInfo::ParameterMap& parameters) {
     if (OstrelAnalytics* client = Client()) {
         client->PushEvent(name, &parameters);
         return;
@@ -92,7 +93,8 @@ void OstrelAnalyticsAdapter::ReportError(common::ErrorData& errorData) {
     Push("error", parameters);
 }
 
-void OstrelAnalyticsAdapter::RemoveCache(OstrelAnalytics* client, const std::filesystem::path& persistentDirectory) {
+void OstrelAnalyticsAdapter::RemoveCache(OstrelAnalytics* client,
+                                         const std::filesystem::path& persistentDirectory) {
     if (client != nullptr) {
         client->RemoveCache();
         return;
@@ -116,7 +118,8 @@ void OstrelAnalyticsAdapter::StartUpload() {
     }
 }
 
-void OstrelAnalyticsAdapter::UpdateCachedEventsSessionIndex(const std::map<std::int64_t, std::int64_t>& sessionIndexes) {
+void OstrelAnalyticsAdapter::UpdateCachedEventsSessionIndex(
+    const std::map<std::int64_t, std::int64_t>& sessionIndexes) {
     if (OstrelAnalytics* client = Client()) {
         client->UpdateOfflineSessionIndexes(sessionIndexes);
     }

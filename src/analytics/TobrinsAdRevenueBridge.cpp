@@ -14,10 +14,10 @@ constexpr std::uint64_t ApplovinMaxMediation = 3;
 
 }  // namespace
 
-TobrinsAdRevenueBridge::TobrinsAdRevenueBridge(TobrinsAnalyticsController& analytics,
-                                               platform::reactive::Observable<ads::AdRevenueInfo> rewarded,
-                                               platform::reactive::Observable<ads::AdRevenueInfo> banner,
-                                               platform::reactive::Observable<ads::AdRevenueInfo> interstitial)
+TobrinsAdRevenueBridge::TobrinsAdRevenueBridge(
+    TobrinsAnalyticsController& analytics, platform::reactive::Observable<ads::AdRevenueInfo> rewarded,
+    platform::reactive::Observable<ads::AdRevenueInfo> banner,
+    platform::reactive::Observable<ads::AdRevenueInfo> interstitial)
     : analytics_(analytics),
       rewarded_(std::move(rewarded)),
       banner_(std::move(banner)),
@@ -78,7 +78,8 @@ void TobrinsAdRevenueBridge::OnAdRevenuePaid(const ads::AdRevenueInfo& info) {
     controller->TrySendAdRevenue(attribution);
 
     const FirebaseParameters firebase = {
-        {"ad_platform", std::optional<std::string>("AppLovin")}, {"ad_source", std::optional<std::string>(ad.NetworkName)},
+        {"ad_platform", std::optional<std::string>("AppLovin")},
+        {"ad_source", std::optional<std::string>(ad.NetworkName)},
         {"ad_unit_name", std::optional<std::string>(ad.AdUnitIdentifier)},
         {"ad_format", std::optional<std::string>(ad.AdFormat)},
         {"value", ad.Revenue},

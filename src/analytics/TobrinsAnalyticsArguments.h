@@ -14,7 +14,8 @@ namespace tobrins::analytics {
 // are equal.
 class TobrinsAnalyticsArguments final : public common::InitialArguments {
 public:
-    explicit TobrinsAnalyticsArguments(std::shared_ptr<const AnalyticsConfig> config) : Config(std::move(config)) {}
+    explicit TobrinsAnalyticsArguments(std::shared_ptr<const AnalyticsConfig> config)
+        : Config(std::move(config)) {}
     TobrinsAnalyticsArguments(const TobrinsAnalyticsArguments&) = default;
 
     std::shared_ptr<const AnalyticsConfig> Config;

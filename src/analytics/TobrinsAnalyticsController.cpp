@@ -36,15 +36,16 @@ platform::task::Task<> TobrinsAnalyticsController::Initialize(
     if (controller_ != nullptr) {
         co_return;
     }
-    AnalyticsConfig config = arguments != nullptr && arguments->Config != nullptr ? *arguments->Config
-                                                                                  : AnalyticsConfig{};
+    AnalyticsConfig config =
+        arguments != nullptr && arguments->Config != nullptr ? *arguments->Config : AnalyticsConfig{};
     controller_ = std::make_unique<AnalyticsController>(
         std::move(config), abTests_.AbTestData().ReadOnly(), onStartAnalytics_,
         statistics_.Statistics().ReadOnly().PreviousLoadedAnalytics, commonFields_, serverAnalyticsData_,
         factory_, logErrorHook_);
     co_await controller_->Initialize();
 
-    const std::vector<common::AnalyticsName> saved = statistics_.Statistics().ReadOnly().PreviousLoadedAnalytics;
+    const std::vector<common::AnalyticsName> saved =
+        statistics_.Statistics().ReadOnly().PreviousLoadedAnalytics;
     std::vector<common::AnalyticsName> added;
     for (const common::AnalyticsName name : controller_->LoadedAnalytics()) {
         if (std::find(saved.begin(), saved.end(), name) == saved.end() &&
@@ -54,7 +55,8 @@ platform::task::Task<> TobrinsAnalyticsController::Initialize(
     }
     if (!added.empty()) {
         auto& record = statistics_.Statistics().ReadWrite();
-        record.PreviousLoadedAnalytics.insert(record.PreviousLoadedAnalytics.end(), added.begin(), added.end());
+        record.PreviousLoadedAnalytics.insert(record.PreviousLoadedAnalytics.end(), added.begin(),
+                                              added.end());
     }
     statistics_.Statistics().RequestSave();
     initialized_.OnNext();

@@ -43,9 +43,11 @@ public:
 
     // The session clock gives the start of the current session (server Unix seconds).
     TobrinsAnalyticsController(IInitializeAnalyticsController& onStartAnalytics,
-                               userdata::IAbTestsDataProvider& abTests, userdata::IStatisticsDataProvider& statistics,
+                               userdata::IAbTestsDataProvider& abTests,
+                               userdata::IStatisticsDataProvider& statistics,
                                ICommonFieldsFiller& commonFields, IServerAnalyticsData& serverAnalyticsData,
-                               AnalyticsAdaptersFactory& factory, std::function<std::int64_t()> currentSessionStart,
+                               AnalyticsAdaptersFactory& factory,
+                               std::function<std::int64_t()> currentSessionStart,
                                AnalyticsController::LogErrorHook logErrorHook);
     ~TobrinsAnalyticsController() override;
 

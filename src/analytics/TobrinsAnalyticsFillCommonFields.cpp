@@ -79,7 +79,8 @@ void TobrinsAnalyticsFillCommonFields::FillCommonFields(AnalyticsEventInfo& even
                                 Value(FormatDate(platform::time::WallClock::Current().UnixSeconds())));
     parameters.insert_or_assign("origin_user_id", Value(GetOriginUserId()));
     parameters.insert_or_assign("uid", Value(GetUid()));
-    parameters.insert_or_assign("device_id", Value(common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier()));
+    parameters.insert_or_assign("device_id",
+                                Value(common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier()));
     parameters.insert_or_assign("session_index", Value(currentSession_));
     ++eventIndex_;
     parameters.insert_or_assign("event_index", Value(eventIndex_));
@@ -96,19 +97,20 @@ void TobrinsAnalyticsFillCommonFields::FillCommonFields(AnalyticsEventInfo& even
         parameters.insert_or_assign("level", Value(modeLevel + 1));
         parameters.insert_or_assign("event_level", Value(nullptr));
     } else {
-        parameters.insert_or_assign("level",
-                                    Value(CommonFieldOr<std::int32_t>(sources_.PlayerLevelWhenEventStarted, 0) + 1));
+        parameters.insert_or_assign(
+            "level", Value(CommonFieldOr<std::int32_t>(sources_.PlayerLevelWhenEventStarted, 0) + 1));
         parameters.insert_or_assign("event_level", Value(modeLevel + 1));
     }
     parameters.insert_or_assign("magic_level", Value(CommonFieldOr<std::int32_t>(sources_.MagicLevel, 0)));
-    parameters.insert_or_assign("magic_current",
-                                Value(CommonFieldOr<platform::numeric::BigInteger>(sources_.MagicCurrent, {})));
-    parameters.insert_or_assign("hidden_magic",
-                                Value(CommonFieldOr<platform::numeric::BigInteger>(sources_.HiddenMagic, {})));
-    parameters.insert_or_assign("server_time_ok",
-                                Value(std::int32_t{CommonFieldOr<bool>(sources_.HasServerTime, false) ? 1 : 0}));
-    parameters.insert_or_assign("authorization_ok",
-                                Value(std::int32_t{CommonFieldOr<bool>(sources_.AuthorizationOk, false) ? 1 : 0}));
+    parameters.insert_or_assign(
+        "magic_current", Value(CommonFieldOr<platform::numeric::BigInteger>(sources_.MagicCurrent, {})));
+    parameters.insert_or_assign(
+        "hidden_magic", Value(CommonFieldOr<platform::numeric::BigInteger>(sources_.HiddenMagic, {})));
+    parameters.insert_or_assign(
+        "server_time_ok", Value(std::int32_t{CommonFieldOr<bool>(sources_.HasServerTime, false) ? 1 : 0}));
+    parameters.insert_or_assign(
+        "authorization_ok",
+        Value(std::int32_t{CommonFieldOr<bool>(sources_.AuthorizationOk, false) ? 1 : 0}));
 }
 
 }  // namespace tobrins::analytics

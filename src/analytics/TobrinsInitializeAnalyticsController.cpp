@@ -27,10 +27,9 @@ const platform::log::FeatureLog& InitializeAnalyticsLog() {
 
 }  // namespace
 
-TobrinsInitializeAnalyticsController::TobrinsInitializeAnalyticsController(ICommonFieldsFiller& commonFields,
-                                                                           AnalyticsAdaptersFactory& factory,
-                                                                           std::filesystem::path saveDirectory,
-                                                                           std::string applicationVersion)
+TobrinsInitializeAnalyticsController::TobrinsInitializeAnalyticsController(
+    ICommonFieldsFiller& commonFields, AnalyticsAdaptersFactory& factory, std::filesystem::path saveDirectory,
+    std::string applicationVersion)
     : commonFields_(&commonFields),
       factory_(&factory),
       dataPath_(std::move(saveDirectory) / InitializeAnalyticsDataFile),
@@ -176,7 +175,8 @@ void TobrinsInitializeAnalyticsController::ReportError(const std::string& group,
     }
 }
 
-void TobrinsInitializeAnalyticsController::HandleLogMessageReceived(const platform::log::LogMessage& message) {
+void TobrinsInitializeAnalyticsController::HandleLogMessageReceived(
+    const platform::log::LogMessage& message) {
     if (message.level != platform::log::LogLevel::Error) {
         return;
     }
@@ -202,7 +202,8 @@ void TobrinsInitializeAnalyticsController::Dispose() {
     }
 }
 
-void TobrinsInitializeAnalyticsController::ProgressRestored(const std::string& phase, const std::string& progress) {
+void TobrinsInitializeAnalyticsController::ProgressRestored(const std::string& phase,
+                                                            const std::string& progress) {
     AnalyticsEventInfo info("progress_restored");
     info.Parameters.insert_or_assign("phase", platform::json::Value(phase));
     info.Parameters.insert_or_assign("progress", platform::json::Value(progress));

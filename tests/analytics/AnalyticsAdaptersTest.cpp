@@ -22,7 +22,8 @@ TEST(AnalyticsConfigTest, ReadsBackEndsByNameOrNumberAndRefusesUnknownOnes) {
     const AnalyticsConfig config = AnalyticsConfig::Parse(
         R"({"enabledAnalytics":["Dump",2],"onInitializeAnalytics":["AppMetrica"],"isPaymentAnalyticsEnabled":true,)"
         R"("marketingEvents":["level_achieved"],"newUsersSwapMapping":{"AppMetrica":"Ostrel"}})");
-    EXPECT_EQ(config.EnabledAnalytics, (std::vector<AnalyticsName>{AnalyticsName::Dump, AnalyticsName::AppMetrica}));
+    EXPECT_EQ(config.EnabledAnalytics,
+              (std::vector<AnalyticsName>{AnalyticsName::Dump, AnalyticsName::AppMetrica}));
     EXPECT_TRUE(config.IsPaymentAnalyticsEnabled);
     EXPECT_FALSE(config.IsDebug);
     EXPECT_EQ(config.NewUsersSwapMapping.at(AnalyticsName::AppMetrica), AnalyticsName::Ostrel);
@@ -40,11 +41,12 @@ TEST(AnalyticsMarketingNamesTest, EachServiceKnowsTheMarketingEventsByItsOwnName
         const char* facebook;
         const char* firebase;
     };
-    for (const Case& test : {Case{"app_launch", "", "", "session_start"},
-                             Case{"tutorial_completion", "af_tutorial_completion", "fb_mobile_tutorial_completion",
-                                  "tutorial_completion"},
-                             Case{"level_achieved", "af_level_achieved", "level_achieved", "level_achieved"},
-                             Case{"custom", "custom", "custom", "custom"}, Case{"not_marketing", "", "", ""}}) {
+    for (const Case& test :
+         {Case{"app_launch", "", "", "session_start"},
+          Case{"tutorial_completion", "af_tutorial_completion", "fb_mobile_tutorial_completion",
+               "tutorial_completion"},
+          Case{"level_achieved", "af_level_achieved", "level_achieved", "level_achieved"},
+          Case{"custom", "custom", "custom", "custom"}, Case{"not_marketing", "", "", ""}}) {
         EXPECT_EQ(AnalyticsMarketingNames::AppsFlyerName(config, test.event), test.appsFlyer) << test.event;
         EXPECT_EQ(AnalyticsMarketingNames::FacebookName(config, test.event), test.facebook) << test.event;
         EXPECT_EQ(AnalyticsMarketingNames::FirebaseName(config, test.event), test.firebase) << test.event;
@@ -88,7 +90,8 @@ TEST(AppMetricaAnalyticsAdapterTest, GroupsLogErrorsByTicketAuthorizationAndCont
     const std::vector<Case> cases = {
         {"Something broke in PRUVO2-4771 while saving", "PRUVO2-4771"},
         {"AuthorizationDiagnosticError> token refused", "AuthorizationDiagnosticError"},
-        {"Addressables> load failed Exception Type: IO  Exception Message: gone", "Addressables> load failed Exception Type: IO"},
+        {"Addressables> load failed Exception Type: IO  Exception Message: gone",
+         "Addressables> load failed Exception Type: IO"},
         {"plain text", "plain text"},
     };
     for (const Case& test : cases) {

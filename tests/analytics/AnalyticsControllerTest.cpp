@@ -41,10 +41,14 @@ TEST(AnalyticsControllerSwapTest, NewUsersGetTheReplacementUnlessTheyHadTheBackE
         std::vector<AnalyticsName> expected;
     };
     const std::vector<Case> cases = {
-        {"a new player", {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica}, {},
+        {"a new player",
+         {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica},
+         {},
          {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::Ostrel}},
-        {"had it loaded once", {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica},
-         {AnalyticsName::AppMetrica}, {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica}},
+        {"had it loaded once",
+         {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica},
+         {AnalyticsName::AppMetrica},
+         {AnalyticsName::Dump, AnalyticsName::Firebase, AnalyticsName::AppMetrica}},
         {"replacement enabled anyway",
          {AnalyticsName::Dump, AnalyticsName::AppMetrica, AnalyticsName::Ostrel},
          {},
@@ -54,7 +58,8 @@ TEST(AnalyticsControllerSwapTest, NewUsersGetTheReplacementUnlessTheyHadTheBackE
         AnalyticsConfig config;
         config.EnabledAnalytics = test.enabled;
         config.NewUsersSwapMapping = {{AnalyticsName::AppMetrica, AnalyticsName::Ostrel}};
-        EXPECT_EQ(AnalyticsController::CorrectedEnabledAnalytics(config, test.previous), test.expected) << test.what;
+        EXPECT_EQ(AnalyticsController::CorrectedEnabledAnalytics(config, test.previous), test.expected)
+            << test.what;
     }
 }
 
@@ -90,8 +95,9 @@ protected:
     }
     DumpAnalyticsAdapter* Dump() const {
         const auto found = controller_->Adapters().find(AnalyticsName::Dump);
-        return found == controller_->Adapters().end() ? nullptr
-                                                       : dynamic_cast<DumpAnalyticsAdapter*>(found->second.get());
+        return found == controller_->Adapters().end()
+                   ? nullptr
+                   : dynamic_cast<DumpAnalyticsAdapter*>(found->second.get());
     }
 
     platform::log::ScopedLogCapture log_;

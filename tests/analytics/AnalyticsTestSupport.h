@@ -23,7 +23,8 @@ public:
     platform::task::Task<> Initialize() override {
         ++initializeCalls;
         if (failInitialize) {
-            return platform::task::Task<>::FromException(std::make_exception_ptr(std::runtime_error("no start")));
+            return platform::task::Task<>::FromException(
+                std::make_exception_ptr(std::runtime_error("no start")));
         }
         initialized_.OnNext();
         return platform::task::Task<>::FromResult();
@@ -34,7 +35,9 @@ public:
         }
         events.push_back(eventInfo);
     }
-    void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) override { purchases.push_back(eventInfo.Name); }
+    void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) override {
+        purchases.push_back(eventInfo.Name);
+    }
     platform::reactive::Observable<platform::reactive::Unit> AnaliticsInitilizedStream() const override {
         return initialized_;
     }
@@ -96,7 +99,9 @@ public:
 class RecordingAppMetricaSdk final : public IAppMetricaSdk {
 public:
     void Activate(const AppMetricaActivationSettings& settings) override { activations.push_back(settings); }
-    void ReportEvent(const std::string& name, const std::string& json) override { events.push_back(name + " " + json); }
+    void ReportEvent(const std::string& name, const std::string& json) override {
+        events.push_back(name + " " + json);
+    }
     void ReportError(const std::string& identifier, const std::string& message) override {
         errors.emplace_back(identifier, message);
     }

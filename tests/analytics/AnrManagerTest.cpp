@@ -18,8 +18,8 @@ namespace {
 class FakeSupervisor final : public IAnrSupervisorNative {
 public:
     void Create(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override {
-        calls.push_back("create " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
-                        std::to_string(d));
+        calls.push_back("create " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
+                        " " + std::to_string(d));
     }
     void Start() override { calls.push_back("start"); }
     void Stop() override { calls.push_back("stop"); }
@@ -93,8 +93,8 @@ TEST_F(AnrManagerTest, AFailedPollIsLoggedAndTheNextTickPollsAgain) {
     supervisor_->report = "{}";
     manager_.Tick();
     manager_.Tick();
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"create 2000 2000 250 1000", "start", "getReport", "getReport",
-                                                     "reportSent", "getReport"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"create 2000 2000 250 1000", "start", "getReport",
+                                                     "getReport", "reportSent", "getReport"}));
     EXPECT_TRUE(log_.Contains("native call failed", platform::log::LogLevel::Warning));
     EXPECT_TRUE(log_.Contains("listener failed", platform::log::LogLevel::Warning));
 }
@@ -109,7 +109,8 @@ TEST_F(AnrManagerTest, ADisabledConfigurationMakesNoSupervisorCall) {
     manager_.Stop();
     EXPECT_TRUE(TakeCalls().empty());
     manager_.Initialize(nullptr);
-    EXPECT_TRUE(log_.Contains("ANR config is null. Config in use {\"isEnabled\":false", platform::log::LogLevel::Warning));
+    EXPECT_TRUE(log_.Contains("ANR config is null. Config in use {\"isEnabled\":false",
+                              platform::log::LogLevel::Warning));
 }
 
 class CapturingStartAnalytics final : public TobrinsInitializeAnalyticsController {
@@ -127,13 +128,15 @@ TEST(AnrServiceTest, SendsTheThreadsOfAReportAndTheWholeTextOfOneThatIsNoJson) {
         R"({"name":"main","state":"BLOCKED","supervised":true,"stack":[]},)"
         R"({"name":"worker","state":"RUNNABLE","stack":[{"func":"run","file":"null","line":3},{"func":"b","file":"f"}]}]})";
     const platform::json::Value event = platform::json::Parse(service.EventJson(report));
-    EXPECT_EQ(platform::json::Dump(event),
-              R"({"time":"1.5","device":"\"Pixel\"","name":"\"phone\"","thread_0_name":"\"main\"",)"
-              R"("thread_0_state":"\"BLOCKED\"","thread_1_name":"\"worker\"","thread_1_state":"\"RUNNABLE\"",)"
-              R"("thread_1_func":"\"run\""})");
+    EXPECT_EQ(
+        platform::json::Dump(event),
+        R"({"time":"1.5","device":"\"Pixel\"","name":"\"phone\"","thread_0_name":"\"main\"",)"
+        R"("thread_0_state":"\"BLOCKED\"","thread_1_name":"\"worker\"","thread_1_state":"\"RUNNABLE\"",)"
+        R"("thread_1_func":"\"run\""})");
 
     service.SetAd(AnrService::AdFacts{[] { return std::optional<std::string>(); }, [] { return "Loading"; }});
-    EXPECT_EQ(service.EventJson("not json"), R"({"time":"1.5","adInfo":"","adState":"Loading","report":"not json"})");
+    EXPECT_EQ(service.EventJson("not json"),
+              R"({"time":"1.5","adInfo":"","adState":"Loading","report":"not json"})");
 }
 
 }  // namespace

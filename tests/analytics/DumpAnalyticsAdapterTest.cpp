@@ -51,7 +51,8 @@ TEST_F(DumpAnalyticsAdapterTest, WritesEachEventAsOneLineInOrderAndNothingAfterD
     AnalyticsEventInfo late("late");
     dump_.SendEvent(late);
 
-    EXPECT_EQ(DumpLines(dump_.DumpFilePath()), (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
+    EXPECT_EQ(DumpLines(dump_.DumpFilePath()),
+              (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
 }
 
 TEST_F(DumpAnalyticsAdapterTest, TheConsoleLineNamesTheTargetsAndTheIndexes) {

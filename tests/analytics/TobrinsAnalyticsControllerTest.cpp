@@ -31,7 +31,8 @@ namespace {
 
 using common::AnalyticsName;
 
-class GameAnalyticsRecords final : public userdata::IStatisticsDataProvider, public userdata::IAbTestsDataProvider {
+class GameAnalyticsRecords final : public userdata::IStatisticsDataProvider,
+                                   public userdata::IAbTestsDataProvider {
 public:
     explicit GameAnalyticsRecords(userdata::UserDataSaver& saver) : statistics_(saver), abTests_(saver) {}
     userdata::IUserDataProxy<userdata::StatisticsData>& Statistics() override { return statistics_; }
@@ -59,8 +60,9 @@ protected:
             std::make_shared<AppMetricaAnalyticsAdapter>(sdk_, AppMetricaProfileIdType::UseDeviceId, false));
         started_.modules.insert_or_assign(AnalyticsName::Firebase, firebase_);
         records_.Statistics().ReadWrite().PreviousLoadedAnalytics = {AnalyticsName::Firebase};
-        analytics_ = std::make_unique<TobrinsAnalyticsController>(started_, records_, records_, filler_, serverData_,
-                                                                  *factory_, [] { return std::int64_t{0}; }, nullptr);
+        analytics_ = std::make_unique<TobrinsAnalyticsController>(
+            started_, records_, records_, filler_, serverData_, *factory_, [] { return std::int64_t{0}; },
+            nullptr);
     }
     ~GameAnalyticsTest() override {
         analytics_.reset();
@@ -73,7 +75,8 @@ protected:
         initialized.GetResult();
     }
     std::filesystem::path DumpFile() const {
-        for (DumpAnalyticsAdapter* dump : analytics_->Controller()->GetAdaptersOfType<DumpAnalyticsAdapter>()) {
+        for (DumpAnalyticsAdapter* dump :
+             analytics_->Controller()->GetAdaptersOfType<DumpAnalyticsAdapter>()) {
             return dump->DumpFilePath();
         }
         return {};
@@ -105,13 +108,15 @@ TEST_F(GameAnalyticsTest, AnEventBeforeTheStartIsKeptAndReachesTheBackEndsOnceIt
     const std::filesystem::path dump = DumpFile();
     analytics_->Dispose();
     EXPECT_EQ(platform::device::FileSystem::ReadAllText(dump).value_or(""),
-              "{\"event_index\":1,\"event_name\":\"level_achieved\"}\n{\"event_index\":2,\"event_name\":\"later\"}\n");
+              "{\"event_index\":1,\"event_name\":\"level_achieved\"}\n{\"event_index\":2,\"event_name\":"
+              "\"later\"}\n");
 }
 
 TEST_F(GameAnalyticsTest, RecordsTheNewlyLoadedBackEndsOnceEach) {
     Start();
     EXPECT_EQ(records_.Statistics().ReadOnly().PreviousLoadedAnalytics,
-              (std::vector<AnalyticsName>{AnalyticsName::Firebase, AnalyticsName::Dump, AnalyticsName::AppMetrica}));
+              (std::vector<AnalyticsName>{AnalyticsName::Firebase, AnalyticsName::Dump,
+                                          AnalyticsName::AppMetrica}));
 }
 
 TEST_F(GameAnalyticsTest, AdRevenueGivesTheGameEventAndTheRevenueRecordsUnlessItIsNegative) {
@@ -125,7 +130,8 @@ TEST_F(GameAnalyticsTest, AdRevenueGivesTheGameEventAndTheRevenueRecordsUnlessIt
         [&](const ads::AdRevenueInfo& info) { republished.push_back(info.Info.Revenue); });
     bridge.Initialize();
 
-    ads::AdRevenueInfo impression{ads::AdRevenueSource::Banner, {"home", 0.02, "net", "BANNER", "np", "c", "unit", "exact"}};
+    ads::AdRevenueInfo impression{ads::AdRevenueSource::Banner,
+                                  {"home", 0.02, "net", "BANNER", "np", "c", "unit", "exact"}};
     banner.OnNext(impression);
     impression.Type = ads::AdRevenueSource::Rewarded;
     impression.Info.Revenue = -1.0;
@@ -135,12 +141,13 @@ TEST_F(GameAnalyticsTest, AdRevenueGivesTheGameEventAndTheRevenueRecordsUnlessIt
 
     EXPECT_EQ(republished, (std::vector<double>{0.02, -1.0}));
     EXPECT_EQ(firebase_->Names(), (std::vector<std::string>{"ad_revenue_watched", "ad_revenue_watched"}));
-    ASSERT_EQ(sdk_.adRevenues.size(), 1u) << "the banner's record goes to the metrics back end; the negative one not";
+    ASSERT_EQ(sdk_.adRevenues.size(), 1u)
+        << "the banner's record goes to the metrics back end; the negative one not";
     EXPECT_EQ(sdk_.adRevenues[0].AdType, "Rewarded");
     EXPECT_EQ(sdk_.adRevenues[0].Currency, "USD");
-    const auto metricsEvents = std::count_if(sdk_.events.begin(), sdk_.events.end(), [](const std::string& event) {
-        return event.starts_with("ad_revenue_watched {");
-    });
+    const auto metricsEvents =
+        std::count_if(sdk_.events.begin(), sdk_.events.end(),
+                      [](const std::string& event) { return event.starts_with("ad_revenue_watched {"); });
     EXPECT_EQ(metricsEvents, 1) << "only the rewarded impression's event reaches the metrics back end";
     listening.Dispose();
 }
@@ -151,7 +158,8 @@ protected:
     ~MigrationTest() override { userdata::UserDataSaver::SetSaveDirectoryForTests({}); }
 
     void Run() {
-        AnalyticsMigration migration(saver_, [] { return nullptr; }, directory_.Path());
+        AnalyticsMigration migration(
+            saver_, [] { return nullptr; }, directory_.Path());
         auto done = migration.Initialize(nullptr);
         ASSERT_TRUE(done.IsCompleted());
         done.GetResult();
@@ -171,18 +179,21 @@ protected:
 TEST_F(MigrationTest, WipesTheStoredEventsOncePerInstallEvenAfterABrokenRecord) {
     for (const char* record : {"", "{broken", R"({"dumpVersions":["1.0.0"]})"}) {
         if (*record != '\0') {
-            ASSERT_TRUE(platform::device::FileSystem::WriteAllText(directory_ / "dumpOstrelAnalyticsData.json", record));
+            ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
+                directory_ / "dumpOstrelAnalyticsData.json", record));
         }
         StoreAnEvent();
         Run();
         EXPECT_FALSE(std::filesystem::exists(directory_ / "OstrelAnalytics")) << record;
         const std::string saved =
-            platform::device::FileSystem::ReadAllText(directory_ / "dumpOstrelAnalyticsData.json").value_or("");
+            platform::device::FileSystem::ReadAllText(directory_ / "dumpOstrelAnalyticsData.json")
+                .value_or("");
         EXPECT_NE(saved.find("2.29.0"), std::string::npos) << record;
 
         StoreAnEvent();
         Run();
-        EXPECT_TRUE(std::filesystem::exists(directory_ / "OstrelAnalytics" / "A")) << "the second start keeps them";
+        EXPECT_TRUE(std::filesystem::exists(directory_ / "OstrelAnalytics" / "A"))
+            << "the second start keeps them";
         std::filesystem::remove(directory_ / "dumpOstrelAnalyticsData.json");
     }
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalyticsEventInfo.h"
-#include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/AnrManager.h"
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "common/ServerTime.h"
-#include "platform/device/TemporaryDirectory.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "userdata/UserDataSaver.h"
 

@@ -32,8 +32,8 @@ protected:
     // One start of the given version; the controller stays for the test to use.
     TobrinsInitializeAnalyticsController& Run(const std::string& version) {
         controller_.reset();
-        controller_ = std::make_unique<TobrinsInitializeAnalyticsController>(filler_, *factory_, directory_.Path(),
-                                                                             version);
+        controller_ = std::make_unique<TobrinsInitializeAnalyticsController>(filler_, *factory_,
+                                                                             directory_.Path(), version);
         auto initialized = controller_->Initialize(std::make_shared<InitialAnalyticsArguments>(config_));
         EXPECT_TRUE(initialized.IsCompleted());
         initialized.GetResult();
@@ -65,7 +65,8 @@ TEST_F(InitializeAnalyticsTest, CountsTheStartsOfOneVersionAndStartsAgainAfterAn
 
 TEST_F(InitializeAnalyticsTest, TheProfileIdKindIsReadFromTheFileOnEveryStart) {
     ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
-        directory_ / "initAnalytics.json", R"({"PreviousVersion":"1.0","InitializationCount":4,"AppMetricaIdType":0})"));
+        directory_ / "initAnalytics.json",
+        R"({"PreviousVersion":"1.0","InitializationCount":4,"AppMetricaIdType":0})"));
     factory_->SetAppMetricaProfileIdType(AppMetricaProfileIdType::UseExternalId);
     const TobrinsInitializeAnalyticsController& controller = Run("1.0");
     EXPECT_EQ(controller.AppMetricaProfileIdType(), AppMetricaProfileIdType::UseDeviceId);
@@ -76,11 +77,13 @@ TEST_F(InitializeAnalyticsTest, AnUnreadableFileIsPutAsideAndTheStartGoesOn) {
     for (const char* broken : {"{not json", "[1,2]", R"({"InitializationCount":"many"})", ""}) {
         ASSERT_TRUE(platform::device::FileSystem::WriteAllText(directory_ / "initAnalytics.json", broken));
         Run("2.0");
-        EXPECT_EQ(File(), R"({"PreviousVersion":"2.0","InitializationCount":0,"AppMetricaIdType":1})") << broken;
+        EXPECT_EQ(File(), R"({"PreviousVersion":"2.0","InitializationCount":0,"AppMetricaIdType":1})")
+            << broken;
         EXPECT_EQ(controller_->EnabledModules().size(), 1u);
         bool keptAside = false;
         for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
-            keptAside = keptAside || entry.path().filename().string().starts_with("initAnalytics.json.broken-");
+            keptAside =
+                keptAside || entry.path().filename().string().starts_with("initAnalytics.json.broken-");
             if (keptAside) {
                 std::filesystem::remove(entry.path());
                 break;
@@ -118,7 +121,8 @@ TEST_F(InitializeAnalyticsTest, LogErrorsGoToTheMetricsBackEndWithAKnownFragment
 
 TEST_F(InitializeAnalyticsTest, WithoutAConfigurationNothingStarts) {
     config_ = nullptr;
-    controller_ = std::make_unique<TobrinsInitializeAnalyticsController>(filler_, *factory_, directory_.Path(), "1.0");
+    controller_ =
+        std::make_unique<TobrinsInitializeAnalyticsController>(filler_, *factory_, directory_.Path(), "1.0");
     auto initialized = controller_->Initialize(std::make_shared<InitialAnalyticsArguments>(nullptr));
     initialized.GetResult();
     EXPECT_TRUE(controller_->EnabledModules().empty());

@@ -245,7 +245,8 @@ void GameContext::Teardown() {
     teardown.Dispose("TobrinsAdRevenueBridge", tobrinsAdRevenueBridge_.get());
     if (parent_ != nullptr && lateDependenciesSet_) {
         // The start-up analytics stops watching the log with the game scene's end.
-        teardown.Dispose("TobrinsInitializeAnalyticsController", &parent_->TobrinsInitializeAnalyticsController());
+        teardown.Dispose("TobrinsInitializeAnalyticsController",
+                         &parent_->TobrinsInitializeAnalyticsController());
         teardown.Dispose("AnrManager", &parent_->AnrManager());
     }
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());

@@ -17,12 +17,13 @@ void GameContext::BindAnalytics() {
     anrStateManager_ = std::make_unique<analytics::AnrStateManager>(
         parent.AnrService(), std::nullopt, platform::reactive::Observable<platform::reactive::Unit>(),
         parent.SdkBridges().TapJoySdk(), parent.AnrManager());
-    anrAnalyticsBridge_ =
-        std::make_unique<analytics::AnrAnalyticsBridge>(parent.AnrService(), parent.TobrinsAnalyticsController());
+    anrAnalyticsBridge_ = std::make_unique<analytics::AnrAnalyticsBridge>(
+        parent.AnrService(), parent.TobrinsAnalyticsController());
     // No mediation service reports paid impressions yet.
     tobrinsAdRevenueBridge_ = std::make_unique<analytics::TobrinsAdRevenueBridge>(
         parent.TobrinsAnalyticsController(), platform::reactive::Observable<ads::AdRevenueInfo>(),
-        platform::reactive::Observable<ads::AdRevenueInfo>(), platform::reactive::Observable<ads::AdRevenueInfo>());
+        platform::reactive::Observable<ads::AdRevenueInfo>(),
+        platform::reactive::Observable<ads::AdRevenueInfo>());
 }
 
 }  // namespace tobrins::startup

@@ -11,17 +11,17 @@
 #include "analytics/AddressablesAnalytics.h"
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/AnalyticsConfigLoader.h"
+#include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsMigration.h"
 #include "analytics/AnrManager.h"
-#include "analytics/AnalyticsController.h"
 #include "analytics/AnrService.h"
 #include "analytics/DesktopAppMetricaSdk.h"
 #include "analytics/DesktopFirebaseAnalyticsSdk.h"
 #include "analytics/IServerAnalyticsData.h"
 #include "analytics/InitialAnalyticsArguments.h"
+#include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
-#include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
@@ -364,7 +364,8 @@ void ProjectContext::BuildStartupSequence() {
               [this] { HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
-        .Call("AnalyticsConfigLoader.Initialize", [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
+        .Call("AnalyticsConfigLoader.Initialize",
+              [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
         .Await("TobrinsAnalyticsFillCommonFields.Initialize",
                [this] { return TobrinsAnalyticsFillCommonFields().Initialize(); })
         .Await("AnalyticsMigration.Initialize", [this] { return AnalyticsMigration().Initialize(nullptr); })
@@ -374,11 +375,12 @@ void ProjectContext::BuildStartupSequence() {
                 SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
             })
         .Call("AnalyticsAdaptersFactory.Initialize", [this] { InitializeAdaptersFactory(); })
-        .Progress("TobrinsInitializeAnalyticsController.Initialize",
-                  [this] {
-                      return TobrinsInitializeAnalyticsController().Initialize(
-                          std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
-                  })
+        .Progress(
+            "TobrinsInitializeAnalyticsController.Initialize",
+            [this] {
+                return TobrinsInitializeAnalyticsController().Initialize(
+                    std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
+            })
         .Call("AddressablesAnalytics.Initialize", [this] { AddressablesAnalytics().Initialize(); })
         .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
         .Call("PlayerProgressIssueDebuggingService.Initialize",
@@ -410,7 +412,9 @@ void ProjectContext::BuildStartupSequence() {
         .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
         .Progress("TobrinsAnalyticsController.Initialize", [this] { return InitializeTobrinsAnalytics(); })
         .Call("AddressablesAnalytics.SetAnalyticsController",
-              [this] { AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller()); })
+              [this] {
+                  AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller());
+              })
         .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
         .Call("LateSdkInitializer",

@@ -19,23 +19,23 @@
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "common/AddressablesManagementService.h"
-#include "common/ErrorReporter.h"
 #include "common/DirectoryConstants.h"
-#include "events/EventsService.h"
-#include "server/ServerContext.h"
-#include "server/ServerTimeSynchronizer.h"
-#include "startup/LogHandler.h"
-#include "startup/roots/GlobalSdkBridges.h"
-#include "state/GlobalUserDataContainer.h"
-#include "state/UserDataContainer.h"
-#include "userdata/UserDataSaver.h"
+#include "common/ErrorReporter.h"
 #include "config/AppConfig.h"
+#include "events/EventsService.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "server/ServerContext.h"
+#include "server/ServerTimeSynchronizer.h"
 #include "startup/ApplicationEventsService.h"
+#include "startup/LogHandler.h"
+#include "startup/roots/GlobalSdkBridges.h"
 #include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
 
@@ -97,10 +97,20 @@ void ProjectContext::BuildAnalytics() {
     fields.Uid = AnalyticsFieldOr<std::int32_t>(
         [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); }, 0);
     fields.CoreBalanceVersion = AnalyticsFieldOr<std::string>(
-        [this] { return GlobalUserDataContainer().BalanceVersionData().ReadOnly().CurrentMainBalanceVersion.CurrentVersion; },
+        [this] {
+            return GlobalUserDataContainer()
+                .BalanceVersionData()
+                .ReadOnly()
+                .CurrentMainBalanceVersion.CurrentVersion;
+        },
         {});
     fields.EventBalanceVersion = AnalyticsFieldOr<std::string>(
-        [this] { return GlobalUserDataContainer().BalanceVersionData().ReadOnly().CurrentEventBalanceVersion.CurrentVersion; },
+        [this] {
+            return GlobalUserDataContainer()
+                .BalanceVersionData()
+                .ReadOnly()
+                .CurrentEventBalanceVersion.CurrentVersion;
+        },
         {});
     fields.HasServerTime = AnalyticsFieldOr<bool>([this] { return ServerTime().HasServerTime(); }, false);
     fields.CurrentBuild = template_.CodeVersionConfig.Version;
@@ -108,10 +118,11 @@ void ProjectContext::BuildAnalytics() {
         std::make_unique<analytics::TobrinsAnalyticsFillCommonFields>(std::move(fields), UserDataSaver());
 
     analyticsMigration_ = std::make_unique<analytics::AnalyticsMigration>(
-        UserDataSaver(), [this] { return ostrelAnalytics_.get(); }, platform::device::DataDirectory::Directory());
+        UserDataSaver(), [this] { return ostrelAnalytics_.get(); },
+        platform::device::DataDirectory::Directory());
     tobrinsInitializeAnalyticsController_ = std::make_unique<analytics::TobrinsInitializeAnalyticsController>(
-        TobrinsAnalyticsFillCommonFields(), AnalyticsAdaptersFactory(), common::DirectoryConstants::SaveDirectory(),
-        template_.CodeVersionConfig.Version);
+        TobrinsAnalyticsFillCommonFields(), AnalyticsAdaptersFactory(),
+        common::DirectoryConstants::SaveDirectory(), template_.CodeVersionConfig.Version);
     addressablesAnalytics_ = std::make_unique<analytics::AddressablesAnalytics>(
         TobrinsInitializeAnalyticsController(), AddressablesManagementService(),
         analytics::AddressablesAnalytics::Sources{
@@ -122,7 +133,8 @@ void ProjectContext::BuildAnalytics() {
                 return app != nullptr ? app->AddressablesRemoteUpdateVersion : std::string();
             },
         });
-    anrService_ = std::make_unique<analytics::AnrService>(AnrManager(), TobrinsInitializeAnalyticsController());
+    anrService_ =
+        std::make_unique<analytics::AnrService>(AnrManager(), TobrinsInitializeAnalyticsController());
     // Error reports of the start-up wait for the game analytics instead of only reaching the log.
     if (common::ErrorReporter::Current() == nullptr) {
         common::ErrorReporter::SetCurrent(&analytics::AnalyticsController::Instance());
