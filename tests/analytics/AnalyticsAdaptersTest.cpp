@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsMarketingNames.h"
 #include "analytics/AppMetricaAnalyticsAdapter.h"
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
+#include "analytics/FirebaseAnalyticsAdapter.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::analytics {
@@ -136,6 +137,42 @@ TEST(AppMetricaAnalyticsAdapterTest, TheProfileIdFollowsItsKind) {
     AppMetricaAnalyticsAdapter device(sdk, AppMetricaProfileIdType::UseDeviceId, true);
     device.SetProfileId("ignored");
     EXPECT_EQ(sdk.profileIds, (std::vector<std::string>{"af-id"}));
+}
+
+class RecordingFirebaseSdk final : public IFirebaseAnalyticsSdk {
+public:
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void SetCrashlyticsCollectionEnabled(bool) override {}
+    void SetCrashlyticsUserId(const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void LogEvent(const std::string& name, const FirebaseParameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+    std::vector<std::pair<std::string, FirebaseParameters>> events;
+};
+
+TEST(FirebaseAnalyticsAdapterTest, MarketingEventsGoByTheirNameAloneAndOthersWithTextParameters) {
+    AnalyticsConfig config;
+    config.MarketingEvents = {"level_achieved", "app_launch"};
+    RecordingFirebaseSdk sdk;
+    FirebaseAnalyticsAdapter adapter(config, sdk);
+
+    AnalyticsEventInfo marketing("app_launch");
+    marketing.Parameters.insert_or_assign("level", Value(7));
+    adapter.SendEvent(marketing);
+    AnalyticsEventInfo plain("chest_opened");
+    plain.Parameters.insert_or_assign("chest", Value("gold"));
+    plain.Parameters.insert_or_assign("count", Value(2));
+    plain.Parameters.insert_or_assign("event_level", Value());
+    adapter.SendEvent(plain);
+
+    ASSERT_EQ(sdk.events.size(), 2u);
+    EXPECT_EQ(sdk.events[0].first, "session_start");
+    EXPECT_TRUE(sdk.events[0].second.empty());
+    EXPECT_EQ(sdk.events[1].first, "chest_opened");
+    EXPECT_EQ(sdk.events[1].second, (FirebaseParameters{{"chest", std::optional<std::string>("gold")},
+                                                        {"count", std::optional<std::string>("2")},
+                                                        {"event_level", std::optional<std::string>()}}));
 }
 
 TEST(AnalyticsAdaptersFactoryTest, BackEndsWithoutAnAdapterAreRefusedByName) {

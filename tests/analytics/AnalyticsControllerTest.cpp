@@ -207,5 +207,20 @@ TEST_F(AnalyticsControllerTest, AnErrorReportCarriesTheCommonFieldsAndTellsTheLo
     EXPECT_EQ(metrics_->errors[0].CommonFields.at("event_name").AsString(), "error");
 }
 
+TEST_F(AnalyticsControllerTest, HeldEventsAreBoundedAndTheOldestGoFirst) {
+    const std::size_t sent = AnalyticsController::Front::MaxPending + 3;
+    for (std::size_t n = 0; n < sent; ++n) {
+        AnalyticsEventInfo event("held_" + std::to_string(n));
+        AnalyticsController::Instance().SendEvent(event);
+    }
+    EXPECT_EQ(AnalyticsController::Instance().PendingCount(), AnalyticsController::Front::MaxPending);
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Warning), 1u);
+
+    Started();
+    ASSERT_EQ(metrics_->events.size(), AnalyticsController::Front::MaxPending);
+    EXPECT_EQ(metrics_->events.front().Name, "held_3");
+    EXPECT_EQ(metrics_->events.back().Name, "held_" + std::to_string(sent - 1));
+}
+
 }  // namespace
 }  // namespace tobrins::analytics
