@@ -1,32 +1,74 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "analytics/AnalyticsConfig.h"
 #include "analytics/AnalyticsEventInfo.h"
-#include "platform/json/Json.h"
-#include "platform/json/Value.h"
+#include "analytics/IInitializeAnalyticsController.h"
+#include "analytics/InitAnalyticsData.h"
+#include "analytics/InitialAnalyticsArguments.h"
+#include "analytics/LogErrorInfoProvider.h"
+#include "common/IAsyncInitializable.h"
 #include "platform/log/Logger.h"
 #include "userdata/IProgressRestoreAnalytics.h"
 
 namespace tobrins::analytics {
 
-// The analytics front that exists before the game scene: services of the start-up send their events
-// through it. Until its back ends are built, an event only goes to the log.
-class TobrinsInitializeAnalyticsController : public userdata::IProgressRestoreAnalytics {
+class AnalyticsAdaptersFactory;
+class ICommonFieldsFiller;
+
+// Starts the back ends that must run before the game's analytics is ready, so that start-up
+// problems can be reported from the first seconds of a run; the game's analytics takes them over
+// later. It keeps "initAnalytics.json" and passes error messages of the log to the metrics back
+// end. Made without a filler and a factory (tests), it only logs what it is sent.
+class TobrinsInitializeAnalyticsController : public IInitializeAnalyticsController,
+                                             public common::IAsyncInitializable<InitialAnalyticsArguments>,
+                                             public userdata::IProgressRestoreAnalytics {
 public:
-    ~TobrinsInitializeAnalyticsController() override = default;
+    static constexpr const char* InitializeAnalyticsDataFile = "initAnalytics.json";
 
-    virtual void SendEvent(const AnalyticsEventInfo& eventInfo) {
-        platform::log::Logger::Log("Analytics> {} {}", eventInfo.Name,
-                                   platform::json::ToJson(eventInfo.Parameters));
-    }
+    TobrinsInitializeAnalyticsController() = default;
+    // The directory is the save directory; the version is the application's.
+    TobrinsInitializeAnalyticsController(ICommonFieldsFiller& commonFields, AnalyticsAdaptersFactory& factory,
+                                         std::filesystem::path saveDirectory, std::string applicationVersion);
+    ~TobrinsInitializeAnalyticsController() override;
+    TobrinsInitializeAnalyticsController(const TobrinsInitializeAnalyticsController&) = delete;
+    TobrinsInitializeAnalyticsController& operator=(const TobrinsInitializeAnalyticsController&) = delete;
 
-    void ProgressRestored(const std::string& phase, const std::string& progress) override {
-        AnalyticsEventInfo info("progress_restored");
-        info.Parameters.insert_or_assign("phase", platform::json::Value(phase));
-        info.Parameters.insert_or_assign("progress", platform::json::Value(progress));
-        SendEvent(info);
+    // Without a configuration nothing is started. A back end that fails to start is logged and
+    // left out; an unreadable "initAnalytics.json" is put aside and started anew.
+    platform::task::Task<> Initialize(std::shared_ptr<const InitialAnalyticsArguments> arguments) override;
+
+    // To every started back end, whatever the event's targets.
+    virtual void SendEvent(const AnalyticsEventInfo& eventInfo);
+    void ReportError(const std::string& group, const std::string& reason, const std::string& stackTrace);
+    void Dispose();
+
+    const Modules& EnabledModules() const override { return modules_; }
+    analytics::AppMetricaProfileIdType AppMetricaProfileIdType() const override {
+        return AnalyticsData.AppMetricaIdType;
     }
+    const std::filesystem::path& PathToInitializeAnalyticsData() const { return dataPath_; }
+
+    void ProgressRestored(const std::string& phase, const std::string& progress) override;
+
+    InitAnalyticsData AnalyticsData;
+
+private:
+    void LoadInitializeAnalyticsData();
+    void WriteInitializeAnalyticsData() const;
+    void HandleLogMessageReceived(const platform::log::LogMessage& message);
+
+    ICommonFieldsFiller* commonFields_ = nullptr;
+    AnalyticsAdaptersFactory* factory_ = nullptr;
+    std::filesystem::path dataPath_;
+    std::string applicationVersion_;
+    std::shared_ptr<const AnalyticsConfig> config_;
+    Modules modules_;
+    LogErrorInfoProvider logErrorInfoProvider_;
+    platform::log::Logger::HandlerId logHandler_ = 0;
 };
 
 }  // namespace tobrins::analytics

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
+
+#include "platform/json/OrderedMap.h"
+#include "platform/json/Value.h"
 
 namespace tobrins::common {
 
@@ -12,7 +14,9 @@ struct ErrorData {
     std::string Reason;
     std::string StackTrace;
     // Filled by the analytics hub with the fields it sends with every event.
-    std::map<std::string, std::string> CommonFields;
+    platform::json::OrderedMap<std::string, platform::json::Value> CommonFields;
+
+    friend bool operator==(const ErrorData&, const ErrorData&) = default;
 };
 
 }  // namespace tobrins::common

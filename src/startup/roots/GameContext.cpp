@@ -1,5 +1,11 @@
 #include "startup/roots/GameContext.h"
 
+#include "analytics/AnrAnalyticsBridge.h"
+#include "analytics/AnrManager.h"
+#include "analytics/AnrStateManager.h"
+#include "analytics/TobrinsAdRevenueBridge.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
+
 #include <stdexcept>
 
 #include "ads/BannerUiResizer.h"
@@ -213,6 +219,7 @@ void GameContext::Update() {
     if (!isInitialized_) {
         return;
     }
+    AnrManager().Tick();
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
     MiningService().Tick(deltaTime);
     ShaftWorkService().Tick(deltaTime);
@@ -242,6 +249,13 @@ void GameContext::Teardown() {
     // services disposed here.
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
+    teardown.Dispose("TobrinsAdRevenueBridge", tobrinsAdRevenueBridge_.get());
+    if (parent_ != nullptr && lateDependenciesSet_) {
+        // The start-up analytics stops watching the log with the game scene's end.
+        teardown.Dispose("TobrinsInitializeAnalyticsController",
+                         &parent_->TobrinsInitializeAnalyticsController());
+        teardown.Dispose("AnrManager", &parent_->AnrManager());
+    }
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
     teardown.Dispose("WorldUIService", worldUIService_.get());
     teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());

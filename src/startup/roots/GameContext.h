@@ -13,6 +13,11 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/RequiredService.h"
 
+namespace tobrins::analytics {
+class AnrAnalyticsBridge;
+class AnrStateManager;
+class TobrinsAdRevenueBridge;
+}  // namespace tobrins::analytics
 namespace tobrins::ads {
 class BannerUiResizer;
 class IAdsDoubleIncomeService;
@@ -753,6 +758,8 @@ private:
     void BindEntityViews();
     // The world presentation and the combining of the level's scenery (after the entity views).
     void BindPresentations();
+    // The watchdog's state manager and its bridge to the game analytics, and the ad revenue bridge.
+    void BindAnalytics();
     // The popup manager and the controllers of the popups built so far.
     void BindPopups();
     // The window stack with its controller tables and templates, and the button unlocks.
@@ -933,6 +940,9 @@ private:
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
     bool lateDependenciesSet_ = false;
+    std::unique_ptr<analytics::AnrStateManager> anrStateManager_;
+    std::unique_ptr<analytics::AnrAnalyticsBridge> anrAnalyticsBridge_;
+    std::unique_ptr<analytics::TobrinsAdRevenueBridge> tobrinsAdRevenueBridge_;
 
     // The start refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startSequence_;

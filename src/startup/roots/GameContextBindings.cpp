@@ -164,6 +164,7 @@ void GameContext::InitializeBindings() {
     }
     BindEntityViews();
     BindPresentations();
+    BindAnalytics();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
         *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
         SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),

@@ -1,5 +1,9 @@
 #include "startup/roots/GameContext.h"
 
+#include "analytics/AnrAnalyticsBridge.h"
+#include "analytics/AnrStateManager.h"
+#include "analytics/TobrinsAdRevenueBridge.h"
+
 #include <memory>
 #include <utility>
 
@@ -147,6 +151,9 @@ void GameContext::BuildStartSequence() {
         .Call("EntityUiViewSpawner.Initialize", [this] { EntityUiViewSpawner().Initialize(); })
         .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
         .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
+        .Call("AnrStateManager.Initialize", [this] { anrStateManager_->Initialize(); })
+        .Call("AnrAnalyticsBridge.Initialize", [this] { anrAnalyticsBridge_->Initialize(); })
+        .Call("TobrinsAdRevenueBridge.Initialize", [this] { tobrinsAdRevenueBridge_->Initialize(); })
         // The camera frames the level as it loads; touches are routed from then on.
         .Call("CameraService.Initialize", [this] { CameraService().Initialize(); })
         .Call("CameraController.Initialize", [this] { CameraController().Initialize(); })

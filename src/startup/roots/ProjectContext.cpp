@@ -8,13 +8,26 @@
 #include <utility>
 
 #include "ads/CampaignsService.h"
+#include "analytics/AddressablesAnalytics.h"
+#include "analytics/AnalyticsAdaptersFactory.h"
+#include "analytics/AnalyticsConfigLoader.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsMigration.h"
 #include "analytics/AnrManager.h"
 #include "analytics/HelpDeskService.h"
+#include "analytics/AnrService.h"
+#include "analytics/DesktopAppMetricaSdk.h"
+#include "analytics/DesktopFirebaseAnalyticsSdk.h"
+#include "analytics/IServerAnalyticsData.h"
+#include "analytics/InitialAnalyticsArguments.h"
 #include "analytics/OstrelAnalytics.h"
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/EventInfoProvider.h"
 #include "common/AddressablesLocalizationService.h"
 #include "common/AddressablesManagementService.h"
+#include "common/ErrorReporter.h"
 #include "common/IScheduler.h"
 #include "common/InstalledPackagesExtension.h"
 #include "common/Locale.h"
@@ -156,6 +169,9 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
 ProjectContext::~ProjectContext() {
     // The start-up still under way goes first: it refers to the services.
     bootstrap_ = {};
+    if (common::ErrorReporter::Current() == &analytics::AnalyticsController::Instance()) {
+        common::ErrorReporter::SetCurrent(nullptr);
+    }
     if (CurrentRoot() == this) {
         CurrentRoot() = nullptr;
     }
@@ -393,6 +409,7 @@ void ProjectContext::BuildStartupSequence() {
         .Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
         .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
         .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
+        .Call("AnrService.Initialize", [this] { AnrService().Initialize(); })
         .Call("LogHandler.Initialize", [this] { LogHandler().Initialize(); })
         .Call("BuildConfigService.Initialize", [this] { BuildConfigService().Initialize(); })
         .Call("BasicInfoLogger.Initialize", [this] { BasicInfoLogger().Initialize(); })
@@ -400,11 +417,24 @@ void ProjectContext::BuildStartupSequence() {
               [this] { HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
+        .Call("AnalyticsConfigLoader.Initialize",
+              [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
+        .Await("TobrinsAnalyticsFillCommonFields.Initialize",
+               [this] { return TobrinsAnalyticsFillCommonFields().Initialize(); })
+        .Await("AnalyticsMigration.Initialize", [this] { return AnalyticsMigration().Initialize(nullptr); })
         .Call(
             "InitializeSdk",
             [this] {
                 SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
             })
+        .Call("AnalyticsAdaptersFactory.Initialize", [this] { InitializeAdaptersFactory(); })
+        .Progress(
+            "TobrinsInitializeAnalyticsController.Initialize",
+            [this] {
+                return TobrinsInitializeAnalyticsController().Initialize(
+                    std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
+            })
+        .Call("AddressablesAnalytics.Initialize", [this] { AddressablesAnalytics().Initialize(); })
         .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
         .Call("PlayerProgressIssueDebuggingService.Initialize",
               [this] {
@@ -412,12 +442,20 @@ void ProjectContext::BuildStartupSequence() {
                       TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
                       [this] { return ReloadService().IsReloading(); });
               })
+        // Remote configuration carries no watchdog timings yet: the defaults hold.
+        .Call("AnrManager.Initialize",
+              [this] {
+                  const analytics::AnrManagerConfig defaults;
+                  AnrManager().Initialize(&defaults);
+              })
         .Await("TobrinTextSettings.LoadAddressableResources",
                [this] { return TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
         .Call("AppConfigProvider.UpdateAppConfig",
               [this] { AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App()); })
+        .Call("AddressablesAnalytics.SendRemoteUpdateVersionEvent",
+              [this] { AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
         .Progress("ProgressRestoreService.Initialize",
                   [this] { return ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
@@ -435,6 +473,11 @@ void ProjectContext::BuildStartupSequence() {
                        std::make_shared<const MagicPointsMigrationInitialArguments>(
                            GlobalConfigContainer(), GlobalUserDataContainer()));
                })
+        .Progress("TobrinsAnalyticsController.Initialize", [this] { return InitializeTobrinsAnalytics(); })
+        .Call("AddressablesAnalytics.SetAnalyticsController",
+              [this] {
+                  AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller());
+              })
         .Progress("DiskSpaceController.Initialize",
                   [this] { return DiskSpaceController().Initialize(nullptr); })
         .Progress("TechWorkController.Initialize",
@@ -463,6 +506,15 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
         .Progress("GDPRPopupController.Initialize",
                   [this] { return GDPRPopupController().Initialize(nullptr); })
+        .Call("ReadSessionHistory",
+              [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+        .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
+              [this] {
+                  // No sign-in service exists yet, so no sign-in result ever comes: stored sessions
+                  // wait for their server numbers.
+                  TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
+                      false, ServerContext().SessionIndexes, {}, sessionHistory_);
+              })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
@@ -497,6 +549,9 @@ task::Task<> ProjectContext::CheckToRestore() {
 }
 
 void ProjectContext::LateUpdate() {
+    if (anrManager_ != nullptr) {
+        anrManager_->Tick();
+    }
     if (!isInitialized_) {
         return;
     }
@@ -507,6 +562,13 @@ void ProjectContext::LateUpdate() {
 }
 
 void ProjectContext::OnDestroy() {
+    if (tobrinsAnalyticsController_ != nullptr) {
+        // The dump file is closed and the back ends end before the own client stops.
+        TobrinsAnalyticsController().Dispose();
+    }
+    if (tobrinsInitializeAnalyticsController_ != nullptr) {
+        TobrinsInitializeAnalyticsController().Dispose();
+    }
     StopOwnAnalytics();
     bootstrap_ = {};
     if (addressablesService_ != nullptr) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/task/Task.h"
@@ -13,6 +14,7 @@
 #include "startup/roots/RequiredService.h"
 #include "startup/roots/StartupProgress.h"
 #include "startup/roots/StartupSequence.h"
+#include "userdata/SessionHistoryRecord.h"
 
 namespace tobrins::ads {
 class CampaignsService;
@@ -21,9 +23,19 @@ namespace tobrins::adventure {
 class IAdventureProgressProvider;
 }
 namespace tobrins::analytics {
+class AddressablesAnalytics;
+class AnalyticsAdaptersFactory;
+class AnalyticsConfigLoader;
+class AnalyticsMigration;
 class AnrManager;
 class HelpDeskService;
+class AnrService;
+class DesktopAppMetricaSdk;
+class DesktopFirebaseAnalyticsSdk;
+class IServerAnalyticsData;
 class OstrelAnalytics;
+class TobrinsAnalyticsController;
+class TobrinsAnalyticsFillCommonFields;
 class TobrinsInitializeAnalyticsController;
 }  // namespace tobrins::analytics
 namespace tobrins::balance {
@@ -444,6 +456,25 @@ public:
     analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
         return Required(tobrinsInitializeAnalyticsController_, "TobrinsInitializeAnalyticsController");
     }
+    analytics::AnalyticsConfigLoader& AnalyticsConfigLoader() const {
+        return Required(analyticsConfigLoader_, "AnalyticsConfigLoader");
+    }
+    analytics::AnalyticsAdaptersFactory& AnalyticsAdaptersFactory() const {
+        return Required(analyticsAdaptersFactory_, "AnalyticsAdaptersFactory");
+    }
+    analytics::TobrinsAnalyticsFillCommonFields& TobrinsAnalyticsFillCommonFields() const {
+        return Required(tobrinsAnalyticsFillCommonFields_, "TobrinsAnalyticsFillCommonFields");
+    }
+    analytics::AnalyticsMigration& AnalyticsMigration() const {
+        return Required(analyticsMigration_, "AnalyticsMigration");
+    }
+    analytics::AddressablesAnalytics& AddressablesAnalytics() const {
+        return Required(addressablesAnalytics_, "AddressablesAnalytics");
+    }
+    analytics::AnrService& AnrService() const { return Required(anrService_, "AnrService"); }
+    analytics::TobrinsAnalyticsController& TobrinsAnalyticsController() const {
+        return Required(tobrinsAnalyticsController_, "TobrinsAnalyticsController");
+    }
     startup::ApproveService& ApproveService() const { return Required(approveService_, "ApproveService"); }
     state::BalanceVersionService& BalanceVersionService() const {
         return Required(balanceVersionService_, "BalanceVersionService");
@@ -543,6 +574,12 @@ private:
     // client starts within that step, as no step of its own stands in the start-up.
     platform::task::Task<> InitializeAppConfigsAndOwnAnalytics();
     void StopOwnAnalytics();
+    // The analytics services (the configuration, the common fields, the back ends, the start-up and
+    // game analytics and the watchdog's reports), built after the services they read.
+    void BuildAnalytics();
+    // With no analytics configuration the back ends stay off and the start-up goes on.
+    void InitializeAdaptersFactory();
+    platform::task::Task<> InitializeTobrinsAnalytics();
     void BuildStartupSequence();
     // The HTTP client, the connection check and the game-server client, online when the template
     // names a game server.
@@ -672,6 +709,20 @@ private:
     std::unique_ptr<platform::http::CurlHttpClient> analyticsHttpClient_;
     std::unique_ptr<analytics::OstrelAnalytics> ostrelAnalytics_;
     std::uint64_t ostrelPauseToken_ = 0;
+
+    // After the own client: they reach it until they go.
+    std::unique_ptr<analytics::DesktopAppMetricaSdk> appMetricaSdk_;
+    std::unique_ptr<analytics::DesktopFirebaseAnalyticsSdk> firebaseAnalyticsSdk_;
+    std::unique_ptr<analytics::IServerAnalyticsData> serverAnalyticsData_;
+    std::unique_ptr<analytics::AnalyticsConfigLoader> analyticsConfigLoader_;
+    std::unique_ptr<analytics::AnalyticsAdaptersFactory> analyticsAdaptersFactory_;
+    std::unique_ptr<analytics::TobrinsAnalyticsFillCommonFields> tobrinsAnalyticsFillCommonFields_;
+    std::unique_ptr<analytics::AnalyticsMigration> analyticsMigration_;
+    std::unique_ptr<analytics::AddressablesAnalytics> addressablesAnalytics_;
+    std::unique_ptr<analytics::AnrService> anrService_;
+    std::unique_ptr<analytics::TobrinsAnalyticsController> tobrinsAnalyticsController_;
+    // The statistics' sessions as they stood before the sign-in.
+    std::vector<userdata::SessionHistoryRecord> sessionHistory_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

@@ -196,8 +196,7 @@ void ProjectContext::InitializeBindings() {
     serverProfileService_ = std::make_unique<server::ServerProfileService>();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     hiddenMagicPointsMigrationService_ = std::make_unique<startup::HiddenMagicPointsMigrationService>();
-    tobrinsInitializeAnalyticsController_ =
-        std::make_unique<analytics::TobrinsInitializeAnalyticsController>();
+    BuildAnalytics();
     approveService_ = std::make_unique<startup::ApproveService>();
     balanceVersionService_ = std::make_unique<state::BalanceVersionService>(
         AddressablesConfigsService(), GlobalUserDataContainer(), UserDataSaver(),

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "analytics/IAnalyticsModule.h"
+#include "analytics/IErrorAnalytics.h"
+#include "platform/reactive/Subject.h"
+
+namespace tobrins::analytics {
+
+// The development back end: shows every event on the log and writes it, one JSON line per
+// event, into a file of its own under the data directory. The writing runs on a worker thread of
+// its own; the worker only ever sees the finished line, never the caller's event.
+class DumpAnalyticsAdapter final : public IAnalyticsModule, public IErrorAnalytics {
+public:
+    static constexpr const char* DumpFileDirectory = "dump_analytics";
+
+    // The clock gives Unix seconds for the file's name.
+    explicit DumpAnalyticsAdapter(std::filesystem::path persistentDirectory,
+                                  std::function<std::int64_t()> unixSeconds = {});
+    ~DumpAnalyticsAdapter() override;
+    DumpAnalyticsAdapter(const DumpAnalyticsAdapter&) = delete;
+    DumpAnalyticsAdapter& operator=(const DumpAnalyticsAdapter&) = delete;
+
+    // Fails when the directory or the file cannot be made.
+    platform::task::Task<> Initialize() override;
+    void SendEvent(AnalyticsEventInfo& eventInfo) override;
+    void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) override;
+    platform::reactive::Observable<platform::reactive::Unit> AnaliticsInitilizedStream() const override {
+        return initialized_;
+    }
+    // Writes what was sent before it, then closes the file; later events are dropped.
+    void Dispose() override;
+    void ReportError(common::ErrorData& errorData) override;
+
+    // Absent until Initialize.
+    const std::filesystem::path& DumpFilePath() const { return dumpFilePath_; }
+
+    // The console line of an event.
+    static std::string ConsoleLine(const AnalyticsEventInfo& eventInfo, const std::string& json);
+
+private:
+    void Enqueue(const AnalyticsEventInfo& eventInfo);
+    void RunWriter();
+    void ReportWriteFailure();
+
+    std::filesystem::path persistentDirectory_;
+    std::function<std::int64_t()> unixSeconds_;
+    std::filesystem::path dumpFilePath_;
+    std::ofstream file_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::string> lines_;
+    bool stopping_ = false;
+    bool writeFailed_ = false;
+    bool writeFailureReported_ = false;
+    bool disposed_ = false;
+    std::thread worker_;
+    platform::reactive::Subject<platform::reactive::Unit> initialized_;
+};
+
+}  // namespace tobrins::analytics

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "analytics/AnalyticsConfig.h"
+#include "common/InitialArguments.h"
+
+namespace tobrins::analytics {
+
+// The analytics configuration handed to a set-up; records with the same configuration object
+// are equal.
+class InitialAnalyticsArguments final : public common::InitialArguments {
+public:
+    explicit InitialAnalyticsArguments(std::shared_ptr<const AnalyticsConfig> config)
+        : Config(std::move(config)) {}
+    InitialAnalyticsArguments(const InitialAnalyticsArguments&) = default;
+
+    std::shared_ptr<const AnalyticsConfig> Config;
+
+    std::unique_ptr<common::InitialArguments> Clone() const override {
+        return std::make_unique<InitialAnalyticsArguments>(*this);
+    }
+
+protected:
+    std::string_view RecordName() const override { return "InitialAnalyticsArguments"; }
+    bool MembersEqual(const common::InitialArguments& other) const override {
+        return Config == static_cast<const InitialAnalyticsArguments&>(other).Config;
+    }
+    void HashMembers(std::size_t& seed) const override {
+        CombineHash(seed, std::hash<const AnalyticsConfig*>{}(Config.get()));
+    }
+    bool PrintMembers(std::string& text) const override {
+        text += Config != nullptr ? "Config = AnalyticsConfig" : "Config = null";
+        return true;
+    }
+};
+
+}  // namespace tobrins::analytics

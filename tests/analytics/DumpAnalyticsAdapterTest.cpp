@@ -1,0 +1,101 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analytics/DumpAnalyticsAdapter.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/log/ScopedLogCapture.h"
+
+namespace tobrins::analytics {
+namespace {
+
+using common::AnalyticsName;
+
+std::vector<std::string> DumpLines(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class DumpAnalyticsAdapterTest : public ::testing::Test {
+protected:
+    void Start() {
+        auto started = dump_.Initialize();
+        ASSERT_TRUE(started.IsCompleted());
+        started.GetResult();
+    }
+
+    platform::log::ScopedLogCapture log_;
+    platform::device::test_support::TemporaryDirectory directory_;
+    DumpAnalyticsAdapter dump_{directory_.Path(), [] { return std::int64_t{1700000000}; }};
+};
+
+TEST_F(DumpAnalyticsAdapterTest, WritesEachEventAsOneLineInOrderAndNothingAfterDispose) {
+    Start();
+    EXPECT_EQ(dump_.DumpFilePath(), directory_ / "dump_analytics" / "log_1700000000.txt");
+    for (int n = 1; n <= 3; ++n) {
+        AnalyticsEventInfo event("event_" + std::to_string(n));
+        event.Parameters.insert_or_assign("n", platform::json::Value(n));
+        dump_.SendEvent(event);
+        // The worker wrote a copy: what the caller does with its event afterwards stays out of the file.
+        event.Parameters.insert_or_assign("n", platform::json::Value("changed"));
+    }
+    dump_.Dispose();
+    dump_.Dispose();
+    AnalyticsEventInfo late("late");
+    dump_.SendEvent(late);
+
+    EXPECT_EQ(DumpLines(dump_.DumpFilePath()),
+              (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
+}
+
+TEST_F(DumpAnalyticsAdapterTest, TheConsoleLineNamesTheTargetsAndTheIndexes) {
+    struct Case {
+        AnalyticsTargets targets;
+        bool withIndexes;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {AnalyticsEventInfo::AllAnalytics(), true,
+         "<color=#2ECC71><b>AnalyticsEvent:  e [3-7] (All)</b> \n{}</color>"},
+        {AnalyticsEventInfo::OstrelOnly(), false,
+         "<color=#2ECC71><b>AnalyticsEvent:  e [-] (Dump, Ostrel)</b> \n{}</color>"},
+        {AnalyticsEventInfo::Targets(*AnalyticsEventInfo::AllAnalytics()), false,
+         "<color=#2ECC71><b>AnalyticsEvent:  e [-] (Dump, Firebase, AppMetrica, AppsFlyer, Facebook, Adjust, "
+         "Ostrel)</b> \n{}</color>"},
+    };
+    for (const Case& test : cases) {
+        AnalyticsEventInfo event("e", test.targets);
+        if (test.withIndexes) {
+            event.Parameters.insert_or_assign("session_index", platform::json::Value(std::int64_t{3}));
+            event.Parameters.insert_or_assign("event_index", platform::json::Value(7));
+        }
+        EXPECT_EQ(DumpAnalyticsAdapter::ConsoleLine(event, "{}"), test.expected);
+    }
+}
+
+TEST_F(DumpAnalyticsAdapterTest, EventsBeforeTheStartAreWrittenOnceItStarts) {
+    AnalyticsEventInfo early("early");
+    dump_.SendEvent(early);
+    Start();
+    dump_.Dispose();
+    EXPECT_EQ(DumpLines(dump_.DumpFilePath()), (std::vector<std::string>{"{}"}));
+}
+
+TEST(DumpAnalyticsAdapterFailureTest, ADirectoryThatCannotBeMadeFailsTheStart) {
+    platform::device::test_support::TemporaryDirectory directory;
+    std::ofstream(directory / "dump_analytics") << "a file where the directory should be";
+    DumpAnalyticsAdapter dump(directory.Path());
+    auto started = dump.Initialize();
+    ASSERT_TRUE(started.IsCompleted());
+    EXPECT_ANY_THROW(started.GetResult());
+}
+
+}  // namespace
+}  // namespace tobrins::analytics
