@@ -132,6 +132,7 @@ class LevelUpEffectService;
 class BoosterEffectsService;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::cards {
+class ICardsUnlockChecker;
 class UpgradeCardService;
 }
 namespace tobrins::meta::chests {
@@ -216,6 +217,10 @@ namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
+namespace tobrins::ui::popup::cardupgrade {
+class LegendaryItemUpgradeService;
+class RareItemUpgradeService;
+}  // namespace tobrins::ui::popup::cardupgrade
 
 namespace tobrins::startup {
 
@@ -367,6 +372,15 @@ public:
     tutorial::TutorialService& TutorialService() const { return Scene(tutorialService_, "TutorialService"); }
     meta::cards::UpgradeCardService& UpgradeCardService() const {
         return Scene(upgradeCardService_, "UpgradeCardService");
+    }
+    ui::popup::cardupgrade::RareItemUpgradeService& RareItemUpgradeService() const {
+        return Scene(rareItemUpgradeService_, "RareItemUpgradeService");
+    }
+    ui::popup::cardupgrade::LegendaryItemUpgradeService& LegendaryItemUpgradeService() const {
+        return Scene(legendaryItemUpgradeService_, "LegendaryItemUpgradeService");
+    }
+    meta::cards::ICardsUnlockChecker& ICardsUnlockChecker() const {
+        return Scene(cardsUnlockChecker_, "ICardsUnlockChecker");
     }
     meta::downtime::TimeAccelerationService& TimeAccelerationService() const {
         return Scene(timeAccelerationService_, "TimeAccelerationService");
@@ -642,6 +656,9 @@ public:
     userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const {
         return Parent().IHiddenMagicPointsResourceProvider();
     }
+    userdata::IMagicLevelResourceProvider& IMagicLevelResourceProvider() const {
+        return Parent().IMagicLevelResourceProvider();
+    }
     userdata::ICrownResourceProvider& ICrownResourceProvider() const {
         return Parent().ICrownResourceProvider();
     }
@@ -808,6 +825,9 @@ private:
     std::unique_ptr<field::LevelStateChanged> levelStateChanged_;
     std::unique_ptr<tutorial::TutorialService> tutorialService_;
     std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
+    std::unique_ptr<ui::popup::cardupgrade::RareItemUpgradeService> rareItemUpgradeService_;
+    std::unique_ptr<ui::popup::cardupgrade::LegendaryItemUpgradeService> legendaryItemUpgradeService_;
+    std::unique_ptr<meta::cards::ICardsUnlockChecker> cardsUnlockChecker_;
     std::unique_ptr<meta::downtime::TimeAccelerationService> timeAccelerationService_;
     std::unique_ptr<ui::PauseWindowController> pauseWindowController_;
     std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;

@@ -67,6 +67,8 @@
 #include "field/view/WorldBarrelArrivalView.h"
 #include "field/view/WorldCamera.h"
 #include "field/view/WorldViewContext.h"
+#include "meta/cards/EventCardsUnlockChecker.h"
+#include "meta/cards/MainCardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
@@ -89,6 +91,8 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
+#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
@@ -115,7 +119,16 @@ void GameContext::InitializeBindings() {
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
         UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
         SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
-    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
+    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>(
+        UserDataContainer().Resource(),
+        meta::cards::UpgradeCardService::CardInfo{
+            [this](const std::string& id) {
+                const balance::CardInfoProvider::UpgradeInfo info = CardInfoProvider().GetCardUpgradeInfo(id);
+                return meta::cards::UpgradeCardService::UpgradeCost{info.CurrentCards, info.TargetCards,
+                                                                    info.UpgradePrice};
+            },
+            [this](const std::string& id) { return CardInfoProvider().GetCardUpgradeCrystalReward(id); }},
+        ICrystalResourceProvider());
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
@@ -135,6 +148,12 @@ void GameContext::InitializeBindings() {
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
         SpecificConfigContainer().Parameters);
+    rareItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::RareItemUpgradeService>(
+        RareItemsInfoProvider(), ICrystalResourceProvider(), IMagicLevelResourceProvider(),
+        IHiddenMagicPointsResourceProvider());
+    legendaryItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::LegendaryItemUpgradeService>(
+        LegendaryItemsInfoProvider(), IMysteryPageResourceProvider(), IMagicLevelResourceProvider(),
+        IHiddenMagicPointsResourceProvider());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     pauseWindowController_ = std::make_unique<ui::PauseWindowController>(
         UIProvider(), ApplicationEventsService().ApplicationPause());
@@ -147,6 +166,20 @@ void GameContext::InitializeBindings() {
     zonesService_ = std::make_unique<field::ZonesService>(
         Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
         UserDataContainer().Persistent(), UserDataContainer().Level());
+    if (events::EventsService::IsMainMode()) {
+        cardsUnlockChecker_ = std::make_unique<meta::cards::MainCardsUnlockChecker>(
+            UserDataContainer().Persistent(), UserDataContainer().Resource(), PortalRewardsService());
+    } else {
+        meta::cards::EventCardsUnlockChecker::Sources unlockSources;
+        unlockSources.zoneDataFilled = ZonesService().ZoneDataFilledStream();
+        unlockSources.topmostZoneNumber = [this] { return ZonesService().CurrentTopmostZone().ZoneNumber; };
+        unlockSources.activatedShafts = [this] {
+            return UserDataContainer().Level().ReadOnly().ActivatedShafts();
+        };
+        unlockSources.cardUnlock = [this] { return EventConfigContainer().CardUnlock().get(); };
+        cardsUnlockChecker_ = std::make_unique<meta::cards::EventCardsUnlockChecker>(
+            std::move(unlockSources), UserDataContainer().Resource());
+    }
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
             SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,

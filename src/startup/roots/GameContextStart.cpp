@@ -43,6 +43,7 @@
 #include "field/view/MergeEffectService.h"
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
+#include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
@@ -57,10 +58,10 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
+#include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/window/GameHudInitializer.h"
-#include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 
@@ -130,6 +131,8 @@ void GameContext::BuildStartSequence() {
         .Call("DowntimeService.Initialize", [this] { DowntimeService().Initialize(); })
         .Call("PauseWindowController.Initialize", [this] { PauseWindowController().Initialize(); })
         .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
+        // Before the level loads: the event kind unlocks when the level's zones are first built.
+        .Call("ICardsUnlockChecker.Initialize", [this] { ICardsUnlockChecker().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
         .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
         .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
