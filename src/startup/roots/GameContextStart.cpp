@@ -61,6 +61,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/rewards/RewardSystem.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
@@ -113,6 +114,11 @@ void GameContext::BuildStartSequence() {
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("RewardSystem.Initialize",
+              [this] {
+                  RewardSystem().Initialize(AddressablesService().SpriteProvider(),
+                                            AddressablesService().UIViewTemplates());
+              })
         .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
