@@ -15,6 +15,7 @@
 #include "meta/rewards/UniversalRewardConfig.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
+#include "ui/popup/rewards/RewardItem.h"
 #include "ui/rewards/RewardGetAnalyticsData.h"
 #include "ui/rewards/RewardPayout.h"
 
@@ -165,6 +166,9 @@ public:
     platform::task::Task<> ShowRewardPopupAsync(std::shared_ptr<platform::engine::GameObject> rewardView);
     platform::task::Task<> ShowRewardPopupAsync(
         std::vector<std::shared_ptr<platform::engine::GameObject>> items);
+    // The same for reward items, which the popup makes its views of as it reveals them.
+    void ShowRewardPopup(std::vector<popup::rewards::RewardItem> items);
+    platform::task::Task<> ShowRewardPopupAsync(std::vector<popup::rewards::RewardItem> items);
     // The analytics record of an amount and a config; sends nothing.
     static RewardGetAnalyticsData SendEvent(const BigInteger& calculatedValue, const Config& reward);
 

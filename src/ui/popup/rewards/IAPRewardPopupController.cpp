@@ -12,4 +12,11 @@ platform::task::Task<void> IAPRewardPopupController::ShowItems(std::vector<Rewar
     return platform::task::Task<void>::FromResult();
 }
 
+platform::task::Task<void> IAPRewardPopupController::ShowItems(
+    std::vector<std::shared_ptr<platform::engine::GameObject>> items) {
+    platform::log::Logger::Log("Rewards> no reward popup is built; {} reward views are not shown",
+                               items.size());
+    return platform::task::Task<void>::FromResult();
+}
+
 }  // namespace tobrins::ui::popup::rewards

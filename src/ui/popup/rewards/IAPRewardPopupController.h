@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/task/Task.h"
 #include "ui/popup/rewards/RewardItem.h"
+
+namespace tobrins::platform::engine {
+class GameObject;
+}  // namespace tobrins::platform::engine
 
 namespace tobrins::ui::popup::rewards {
 
@@ -21,6 +26,9 @@ public:
 
     // Completes when the last item has been shown.
     virtual platform::task::Task<void> ShowItems(std::vector<RewardItem> items);
+    // The same for views made beforehand (created hidden; the popup reveals them).
+    virtual platform::task::Task<void> ShowItems(
+        std::vector<std::shared_ptr<platform::engine::GameObject>> items);
     // Closes the popup when it is still open.
     virtual void Dispose() {}
 };
