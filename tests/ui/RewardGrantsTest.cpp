@@ -1,0 +1,209 @@
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "balance/IUniversalRewardFormulaInfo.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/UniversalRewardConfig.h"
+#include "platform/log/ScopedLogCapture.h"
+#include "platform/task/TaskCompletionSource.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/rewards/IAPRewardPopupController.h"
+#include "ui/rewards/IRewardChests.h"
+#include "ui/rewards/RewardSystem.h"
+#include "userdata/IUserDataSaving.h"
+
+namespace tobrins::ui::rewards {
+namespace {
+
+using config::UniversalRewardType;
+using platform::numeric::BigInteger;
+using Steps = std::vector<std::string>;
+
+// Formulas are plain decimal numbers.
+class NumberFormulas final : public balance::IUniversalRewardFormulaInfo {
+public:
+    std::function<BigInteger()> ParseResourceValueFormula(const std::string& formula) const override {
+        return [formula] { return BigInteger::Parse(formula); };
+    }
+    std::function<std::int32_t()> ParseWorkerLevelFormula(const std::string& formula) const override {
+        return [formula] { return std::stoi(formula); };
+    }
+};
+
+// Every step of a grant, in the order it happens: payouts, saves, popups opening and closing.
+class RewardGrantsTest : public ::testing::Test {
+protected:
+    class Giver final : public meta::rewards::ResourceGiver {
+    public:
+        explicit Giver(Steps& steps) : steps_(steps) {}
+        void GiveHard(const userdata::ResourceGiverData& data) override {
+            steps_.push_back("pay gems " + data.Amount.ToString());
+        }
+        void GiveSoft(const userdata::ResourceGiverData& data) override {
+            steps_.push_back("pay coins " + data.Amount.ToString());
+        }
+
+    private:
+        Steps& steps_;
+    };
+    class Chests final : public IRewardChests {
+    public:
+        explicit Chests(RewardGrantsTest& test) : test_(test) {}
+        platform::task::Task<> GrantChests(const std::string& id, ::tobrins::common::ChestSource,
+                                           const std::optional<config::ChestRewards>&,
+                                           std::int32_t count) override {
+            test_.steps_.push_back("pay " + std::to_string(count) + " " + id);
+            return platform::task::Task<>::Deferred([this, id] { return test_.Popup("chests " + id); });
+        }
+
+    private:
+        RewardGrantsTest& test_;
+    };
+    class Saving final : public userdata::IUserDataSaving {
+    public:
+        Saving(Steps& steps, std::string name) : steps_(steps), name_(std::move(name)) {}
+        void RequestSave() override {}
+        void ForceSave() override { steps_.push_back("save " + name_); }
+
+    private:
+        Steps& steps_;
+        std::string name_;
+    };
+    class RecordingPopup final : public popup::rewards::IAPRewardPopupController {
+    public:
+        explicit RecordingPopup(RewardGrantsTest& test) : test_(test) {}
+        platform::task::Task<void> ShowItems(std::vector<popup::rewards::RewardItem> items) override {
+            std::string shown;
+            for (const auto& item : items) {
+                shown += (shown.empty() ? "" : ", ") + item.AmountText + " " + item.SpriteKey;
+            }
+            return test_.Popup(shown);
+        }
+        void Dispose() override { test_.steps_.push_back("release"); }
+
+    private:
+        RewardGrantsTest& test_;
+    };
+
+    RewardGrantsTest() {
+        factory_.Register<popup::rewards::IAPRewardPopupController>(
+            [this] { return std::make_shared<RecordingPopup>(*this); });
+        RewardSystem::Services services;
+        services.Formulas = &formulas_;
+        services.Giver = &giver_;
+        services.Chests = &chests_;
+        services.Popups = &popups_;
+        services.GlobalUserData = &globalSaving_;
+        services.ModeUserData = &modeSaving_;
+        system_ = std::make_unique<RewardSystem>(std::move(services));
+    }
+
+    // A popup that stays open until the test closes it.
+    platform::task::Task<> Popup(const std::string& shown) {
+        steps_.push_back("open " + shown);
+        open_.emplace_back();
+        return open_.back().Task();
+    }
+    void CloseOldestPopup() {
+        ASSERT_LT(closed_, open_.size());
+        steps_.push_back("close");
+        open_[closed_++].TrySetResult();
+    }
+
+    static meta::rewards::UniversalRewardConfig Reward(UniversalRewardType type, const std::string& value,
+                                                       const std::string& id = "") {
+        meta::rewards::UniversalRewardConfig config;
+        config.Type = type;
+        config.ValueFormula = value;
+        config.Source = "cones";
+        config.Id = id;
+        return config;
+    }
+
+    platform::log::ScopedLogCapture log_;
+    Steps steps_;
+    std::vector<platform::task::TaskCompletionSource<void>> open_;
+    std::size_t closed_ = 0;
+    NumberFormulas formulas_;
+    Giver giver_{steps_};
+    Chests chests_{*this};
+    Saving globalSaving_{steps_, "global"};
+    Saving modeSaving_{steps_, "mode"};
+    popup::PopupControllerFactory factory_;
+    popup::PopupController popups_{factory_};
+    std::unique_ptr<RewardSystem> system_;
+};
+
+TEST_F(RewardGrantsTest, AListIsPaidAndSavedBeforeItsPopupsShowOneAfterAnotherInOrder) {
+    auto grant = system_->GiveRewardsAsync({Reward(UniversalRewardType::Gem, "5"),
+                                            Reward(UniversalRewardType::Chest, "2", "iron_chest"),
+                                            Reward(UniversalRewardType::Coin, "123456")});
+    EXPECT_EQ(steps_, (Steps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global", "save mode",
+                             "open +5 gem_openchest_icon"}));
+
+    CloseOldestPopup();
+    EXPECT_EQ(steps_.back(), "open chests iron_chest");
+    EXPECT_FALSE(grant.IsCompleted());
+    CloseOldestPopup();
+    CloseOldestPopup();
+
+    EXPECT_TRUE(grant.IsCompleted());
+    EXPECT_EQ(steps_, (Steps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global", "save mode",
+                             "open +5 gem_openchest_icon", "close", "release", "open chests iron_chest",
+                             "close", "open +123.45K coins_openchest_icon", "close", "release"}));
+}
+
+TEST_F(RewardGrantsTest, AnAwaitedGrantYieldsItsRecordOnlyOnceThePopupIsDone) {
+    bool issued = false;
+    auto grant = system_->GiveRewardAsync(Reward(UniversalRewardType::Gem, "7"), false, std::nullopt,
+                                          [&] { issued = true; });
+    EXPECT_TRUE(issued);
+    EXPECT_FALSE(grant.IsCompleted());
+
+    CloseOldestPopup();
+
+    ASSERT_TRUE(grant.IsCompleted());
+    const std::optional<RewardGetAnalyticsData> record = grant.GetResult();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(*record, (RewardGetAnalyticsData{"cones", "gem", "7"}));
+}
+
+TEST_F(RewardGrantsTest, AGrantNotAwaitedReportsAtOnceWhileItsPopupShows) {
+    const auto record = system_->GiveReward(Reward(UniversalRewardType::Coin, "250000"));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(*record, (RewardGetAnalyticsData{"cones", "coin", "250K"}));
+    EXPECT_EQ(steps_, (Steps{"pay coins 250000", "open +250K coins_openchest_icon"}));
+
+    // A chest reports its id and its number of chests.
+    const auto chest = system_->GiveReward(Reward(UniversalRewardType::Chest, "3", "wooden_chest"));
+    ASSERT_TRUE(chest.has_value());
+    EXPECT_EQ(*chest, (RewardGetAnalyticsData{"cones", "wooden_chest", "3"}));
+}
+
+TEST_F(RewardGrantsTest, KindsTheGrantsDoNotPayReturnNothing) {
+    EXPECT_FALSE(system_->GiveReward(Reward(UniversalRewardType::Crown, "1")).has_value());
+    EXPECT_FALSE(system_->GiveReward(Reward(UniversalRewardType::PremiumPass, "1", "ticket")).has_value());
+    EXPECT_TRUE(log_.Contains("Non supported type of reward Crown", platform::log::LogLevel::Error));
+    EXPECT_TRUE(log_.Contains("Non supported type of reward PremiumPass", platform::log::LogLevel::Error));
+    EXPECT_TRUE(steps_.empty());
+}
+
+// A popup that fails still releases its controller, and the failure reaches the awaiter.
+TEST_F(RewardGrantsTest, AFailingPopupIsReleasedAndItsFailurePassedOn) {
+    auto grant = system_->GiveRewardAsync(Reward(UniversalRewardType::Gem, "1"));
+    open_.front().TrySetException(std::make_exception_ptr(std::runtime_error("popup broke")));
+    ASSERT_TRUE(grant.IsCompleted());
+    EXPECT_THROW(grant.GetResult(), std::runtime_error);
+    EXPECT_EQ(steps_.back(), "release");
+}
+
+}  // namespace
+}  // namespace tobrins::ui::rewards
