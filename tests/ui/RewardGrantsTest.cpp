@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "field/Entity.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/UniversalRewardConfig.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -103,6 +104,10 @@ protected:
         services.Popups = &popups_;
         services.GlobalUserData = &globalSaving_;
         services.ModeUserData = &modeSaving_;
+        services.SpawnBarrel = [this](std::shared_ptr<field::Entity>) {
+            steps_.push_back("spawn barrel");
+            return true;
+        };
         system_ = std::make_unique<RewardSystem>(std::move(services));
     }
 
@@ -174,6 +179,22 @@ TEST_F(RewardGrantsTest, AnAwaitedGrantYieldsItsRecordOnlyOnceThePopupIsDone) {
     const std::optional<RewardGetAnalyticsData> record = grant.GetResult();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, (RewardGetAnalyticsData{"cones", "gem", "7"}));
+}
+
+// Tobrins land on the field only once the player has seen them, and the caller hears of them after.
+TEST_F(RewardGrantsTest, AnAwaitedTobrinRewardPutsItsBarrelsAfterItsPopup) {
+    meta::rewards::UniversalRewardConfig tobrins = Reward(UniversalRewardType::Worker, "2");
+    tobrins.LevelFormula = "5";
+    auto grant =
+        system_->GiveRewardAsync(tobrins, false, std::nullopt, [this] { steps_.push_back("issued"); });
+    EXPECT_EQ(steps_, (Steps{"open 5 worker_openchest_icon"}));
+
+    CloseOldestPopup();
+
+    ASSERT_TRUE(grant.IsCompleted());
+    EXPECT_EQ(steps_, (Steps{"open 5 worker_openchest_icon", "close", "release", "spawn barrel",
+                             "spawn barrel", "issued"}));
+    EXPECT_EQ(grant.GetResult(), (RewardGetAnalyticsData{"cones", "worker", "5"}));
 }
 
 TEST_F(RewardGrantsTest, AGrantNotAwaitedReportsAtOnceWhileItsPopupShows) {
