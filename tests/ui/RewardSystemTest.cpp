@@ -64,11 +64,14 @@ public:
         grants.push_back({id, source, rewards, count});
         return platform::task::Task<>::Deferred([this] {
             ++shown;
+            grantsWhenShown.push_back(grants.size());
             return platform::task::Task<>::FromResult();
         });
     }
     std::vector<Grant> grants;
     int shown = 0;
+    // How many chest rewards had been granted when each opening was shown.
+    std::vector<std::size_t> grantsWhenShown;
 };
 
 class RecordingNoAds final : public ads::INoAdsService {
@@ -323,6 +326,42 @@ TEST_F(RewardSystemTest, UnsupportedKindsAndAMissingRegionPayNothing) {
     EXPECT_FALSE(Pay(elsewhere).has_value());
     EXPECT_TRUE(log_.Contains("RewardSystem> Cannot creat reward with type PremiumPass", LogLevel::Error));
     EXPECT_EQ(issued, 1);
+}
+
+platform::task::Task<> Awaiting(platform::task::Task<> task) {
+    co_await std::move(task);
+}
+
+// A reward is paid when it is granted; its popup is shown only once the returned task is awaited.
+TEST_F(RewardSystemTest, ThePopupTaskIsDeferredAndOptional) {
+    platform::task::Task<> popup = rewards->GiveRewardInternal(
+        Reward(UniversalRewardType::Chest, "1", "wooden_chest"), false, std::nullopt, {}, true);
+    ASSERT_EQ(chests.grants.size(), 1u);
+    EXPECT_EQ(chests.shown, 0);
+    platform::task::Task<> awaited = Awaiting(std::move(popup));
+    RunFrames(2);
+    EXPECT_TRUE(awaited.IsCompleted());
+    EXPECT_EQ(chests.shown, 1);
+
+    platform::task::Task<> none = rewards->GiveRewardInternal(
+        Reward(UniversalRewardType::Chest, "1", "wooden_chest"), false, std::nullopt, {}, false);
+    EXPECT_TRUE(none.IsCompleted());
+    EXPECT_EQ(chests.grants.size(), 2u);
+    EXPECT_EQ(chests.shown, 1);
+}
+
+// A list is paid whole before its first popup, and its popups come in list order.
+TEST_F(RewardSystemTest, AListIsPaidBeforeItsPopupsAreShown) {
+    platform::task::Task<> list = rewards->GiveRewardsAsync(
+        {Reward(UniversalRewardType::Chest, "1", "wooden_chest"), Reward(UniversalRewardType::Gem, "3"),
+         Reward(UniversalRewardType::Chest, "1", "iron_chest")});
+    RunFrames(2);
+    EXPECT_TRUE(list.IsCompleted());
+    EXPECT_EQ(global.HardResource().ReadOnly().Value(), 3);
+    EXPECT_EQ(chests.grantsWhenShown, (std::vector<std::size_t>{2, 2}));
+    ASSERT_EQ(chests.grants.size(), 2u);
+    EXPECT_EQ(chests.grants[0].id, "wooden_chest");
+    EXPECT_EQ(chests.grants[1].id, "iron_chest");
 }
 
 // A formula that fails stops the reward before anything is written.
