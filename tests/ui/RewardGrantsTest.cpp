@@ -26,10 +26,10 @@ namespace {
 
 using config::UniversalRewardType;
 using platform::numeric::BigInteger;
-using Steps = std::vector<std::string>;
+using GrantSteps = std::vector<std::string>;
 
 // Formulas are plain decimal numbers.
-class NumberFormulas final : public balance::IUniversalRewardFormulaInfo {
+class RewardGrantsNumberFormulas final : public balance::IUniversalRewardFormulaInfo {
 public:
     std::function<BigInteger()> ParseResourceValueFormula(const std::string& formula) const override {
         return [formula] { return BigInteger::Parse(formula); };
@@ -44,7 +44,7 @@ class RewardGrantsTest : public ::testing::Test {
 protected:
     class Giver final : public meta::rewards::ResourceGiver {
     public:
-        explicit Giver(Steps& steps) : steps_(steps) {}
+        explicit Giver(GrantSteps& steps) : steps_(steps) {}
         void GiveHard(const userdata::ResourceGiverData& data) override {
             steps_.push_back("pay gems " + data.Amount.ToString());
         }
@@ -53,7 +53,7 @@ protected:
         }
 
     private:
-        Steps& steps_;
+        GrantSteps& steps_;
     };
     class Chests final : public IRewardChests {
     public:
@@ -70,12 +70,12 @@ protected:
     };
     class Saving final : public userdata::IUserDataSaving {
     public:
-        Saving(Steps& steps, std::string name) : steps_(steps), name_(std::move(name)) {}
+        Saving(GrantSteps& steps, std::string name) : steps_(steps), name_(std::move(name)) {}
         void RequestSave() override {}
         void ForceSave() override { steps_.push_back("save " + name_); }
 
     private:
-        Steps& steps_;
+        GrantSteps& steps_;
         std::string name_;
     };
     class RecordingPopup final : public popup::rewards::IAPRewardPopupController {
@@ -134,10 +134,10 @@ protected:
     }
 
     platform::log::ScopedLogCapture log_;
-    Steps steps_;
+    GrantSteps steps_;
     std::vector<platform::task::TaskCompletionSource<void>> open_;
     std::size_t closed_ = 0;
-    NumberFormulas formulas_;
+    RewardGrantsNumberFormulas formulas_;
     Giver giver_{steps_};
     Chests chests_{*this};
     Saving globalSaving_{steps_, "global"};
@@ -151,8 +151,8 @@ TEST_F(RewardGrantsTest, AListIsPaidAndSavedBeforeItsPopupsShowOneAfterAnotherIn
     auto grant = system_->GiveRewardsAsync({Reward(UniversalRewardType::Gem, "5"),
                                             Reward(UniversalRewardType::Chest, "2", "iron_chest"),
                                             Reward(UniversalRewardType::Coin, "123456")});
-    EXPECT_EQ(steps_, (Steps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global", "save mode",
-                             "open +5 gem_openchest_icon"}));
+    EXPECT_EQ(steps_, (GrantSteps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global",
+                                  "save mode", "open +5 gem_openchest_icon"}));
 
     CloseOldestPopup();
     EXPECT_EQ(steps_.back(), "open chests iron_chest");
@@ -161,9 +161,10 @@ TEST_F(RewardGrantsTest, AListIsPaidAndSavedBeforeItsPopupsShowOneAfterAnotherIn
     CloseOldestPopup();
 
     EXPECT_TRUE(grant.IsCompleted());
-    EXPECT_EQ(steps_, (Steps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global", "save mode",
-                             "open +5 gem_openchest_icon", "close", "release", "open chests iron_chest",
-                             "close", "open +123.45K coins_openchest_icon", "close", "release"}));
+    EXPECT_EQ(steps_,
+              (GrantSteps{"pay gems 5", "pay 2 iron_chest", "pay coins 123456", "save global", "save mode",
+                          "open +5 gem_openchest_icon", "close", "release", "open chests iron_chest", "close",
+                          "open +123.45K coins_openchest_icon", "close", "release"}));
 }
 
 TEST_F(RewardGrantsTest, AnAwaitedGrantYieldsItsRecordOnlyOnceThePopupIsDone) {
@@ -187,13 +188,13 @@ TEST_F(RewardGrantsTest, AnAwaitedTobrinRewardPutsItsBarrelsAfterItsPopup) {
     tobrins.LevelFormula = "5";
     auto grant =
         system_->GiveRewardAsync(tobrins, false, std::nullopt, [this] { steps_.push_back("issued"); });
-    EXPECT_EQ(steps_, (Steps{"open 5 worker_openchest_icon"}));
+    EXPECT_EQ(steps_, (GrantSteps{"open 5 worker_openchest_icon"}));
 
     CloseOldestPopup();
 
     ASSERT_TRUE(grant.IsCompleted());
-    EXPECT_EQ(steps_, (Steps{"open 5 worker_openchest_icon", "close", "release", "spawn barrel",
-                             "spawn barrel", "issued"}));
+    EXPECT_EQ(steps_, (GrantSteps{"open 5 worker_openchest_icon", "close", "release", "spawn barrel",
+                                  "spawn barrel", "issued"}));
     EXPECT_EQ(grant.GetResult(), (RewardGetAnalyticsData{"cones", "worker", "5"}));
 }
 
@@ -201,7 +202,7 @@ TEST_F(RewardGrantsTest, AGrantNotAwaitedReportsAtOnceWhileItsPopupShows) {
     const auto record = system_->GiveReward(Reward(UniversalRewardType::Coin, "250000"));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, (RewardGetAnalyticsData{"cones", "coin", "250K"}));
-    EXPECT_EQ(steps_, (Steps{"pay coins 250000", "open +250K coins_openchest_icon"}));
+    EXPECT_EQ(steps_, (GrantSteps{"pay coins 250000", "open +250K coins_openchest_icon"}));
 
     // A chest reports its id and its number of chests.
     const auto chest = system_->GiveReward(Reward(UniversalRewardType::Chest, "3", "wooden_chest"));
