@@ -8,18 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/FreeTimeAccelerationInfo.h"
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "common/UILocale.h"
+#include "config/ShopConfig.h"
 #include "field/Entity.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/UniversalRewardConfig.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/rewards/IRewardChests.h"
 #include "ui/rewards/RewardSystem.h"
 #include "userdata/IUserDataSaving.h"
+#include "userdata/SaverTestSupport.h"
 
 namespace tobrins::ui::rewards {
 namespace {
@@ -40,7 +48,7 @@ public:
 };
 
 // Every step of a grant, in the order it happens: payouts, saves, popups opening and closing.
-class RewardGrantsTest : public ::testing::Test {
+class RewardGrantsTest : public userdata::test_support::SaverFixture {
 protected:
     class Giver final : public meta::rewards::ResourceGiver {
     public:
@@ -104,6 +112,8 @@ protected:
         services.Popups = &popups_;
         services.GlobalUserData = &globalSaving_;
         services.ModeUserData = &modeSaving_;
+        services.FreeTimeAcceleration = &freeTime_;
+        services.Shop = &configs_.Shop;
         services.SpawnBarrel = [this](std::shared_ptr<field::Entity>) {
             steps_.push_back("spawn barrel");
             return true;
@@ -133,7 +143,6 @@ protected:
         return config;
     }
 
-    platform::log::ScopedLogCapture log_;
     GrantSteps steps_;
     std::vector<platform::task::TaskCompletionSource<void>> open_;
     std::size_t closed_ = 0;
@@ -142,6 +151,11 @@ protected:
     Chests chests_{*this};
     Saving globalSaving_{steps_, "global"};
     Saving modeSaving_{steps_, "mode"};
+    state::SpecificConfigContainer configs_;
+    state::GlobalConfigContainer globalConfigs_;
+    state::GlobalUserDataContainer global_{saver_, "1.0.0"};
+    state::UserDataContainer mode_{configs_, saver_, global_, globalConfigs_};
+    balance::FreeTimeAccelerationInfo freeTime_{mode_.Shop(), configs_.Shop};
     popup::PopupControllerFactory factory_;
     popup::PopupController popups_{factory_};
     std::unique_ptr<RewardSystem> system_;
@@ -208,6 +222,35 @@ TEST_F(RewardGrantsTest, AGrantNotAwaitedReportsAtOnceWhileItsPopupShows) {
     const auto chest = system_->GiveReward(Reward(UniversalRewardType::Chest, "3", "wooden_chest"));
     ASSERT_TRUE(chest.has_value());
     EXPECT_EQ(*chest, (RewardGetAnalyticsData{"cones", "wooden_chest", "3"}));
+}
+
+// A single stored potion shows the time it accelerates, in two units unless it is whole hours; more
+// potions, or a slot the shop does not list, show the count.
+TEST_F(RewardGrantsTest, AStoredTimePotionShowsItsTimeOrItsCount) {
+    configs_.Shop.TimeAccelerationPotions["small"].AcceleratedSeconds = 5400;
+    configs_.Shop.TimeAccelerationPotions["big"].AcceleratedSeconds = 7200;
+    mode_.Shop().ReadWrite().FreeTimeAccelerationAmount.insert_or_assign("small", 0);
+    mode_.Shop().ReadWrite().FreeTimeAccelerationAmount.insert_or_assign("big", 0);
+    mode_.Shop().ReadWrite().FreeTimeAccelerationAmount.insert_or_assign("unlisted", 0);
+    struct Case {
+        const char* slot;
+        const char* value;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"small", "1", ::tobrins::common::UILocale::GetAliquotTimeWithWords(5400, 2)},
+        {"big", "1", ::tobrins::common::UILocale::GetAliquotTimeWithWords(7200, 1)},
+        {"small", "3", "+3"},
+        {"unlisted", "1", "+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + " x" + c.value);
+        steps_.clear();
+        auto grant = system_->GiveRewardAsync(Reward(UniversalRewardType::TimePotion, c.value, c.slot));
+        EXPECT_EQ(steps_, (GrantSteps{"open " + c.shown + " Shop.Slot.Icon." + c.slot}));
+        CloseOldestPopup();
+        ASSERT_TRUE(grant.IsCompleted());
+    }
 }
 
 TEST_F(RewardGrantsTest, KindsTheGrantsDoNotPayReturnNothing) {
