@@ -19,4 +19,14 @@ public:
     virtual platform::reactive::Observable<platform::reactive::Unit> AnaliticsInitilizedStream() const = 0;
 };
 
+// Drops every event and never starts: for a part of the game that is built without analytics.
+class NullAnalytics final : public IAnalytics {
+public:
+    void SendEvent(AnalyticsEventInfo&) override {}
+    void SendPurchaseEvent(AnalyticsPurchaseEventInfo&) override {}
+    platform::reactive::Observable<platform::reactive::Unit> AnaliticsInitilizedStream() const override {
+        return {};
+    }
+};
+
 }  // namespace tobrins::analytics

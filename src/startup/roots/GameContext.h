@@ -137,6 +137,7 @@ class LevelUpEffectService;
 class BoosterEffectsService;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::cards {
+class ICardsUnlockChecker;
 class UpgradeCardService;
 }
 namespace tobrins::meta::chests {
@@ -155,7 +156,20 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class PortalRewardsService;
 class ResourceGiver;
+class ResourceTaker;
+class ResourceUtility;
 }  // namespace tobrins::meta::rewards
+namespace tobrins::analytics {
+class IAnalytics;
+class MiniGameEvents;
+}  // namespace tobrins::analytics
+namespace tobrins::meta::dailyrewards {
+class DailyRewardsService;
+}
+namespace tobrins::ui::rewards {
+class IRewardChests;
+class RewardSystem;
+}  // namespace tobrins::ui::rewards
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }
@@ -221,6 +235,10 @@ namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
+namespace tobrins::ui::popup::cardupgrade {
+class LegendaryItemUpgradeService;
+class RareItemUpgradeService;
+}  // namespace tobrins::ui::popup::cardupgrade
 
 namespace tobrins::config {
 class RewardViewInfoService;
@@ -269,6 +287,7 @@ public:
 
     // Builds the scene services, in their order. Called once, by the start, after linking.
     void InitializeBindings();
+    void BindRewards();
 
     // True from the end of the start until the teardown: the scene ticks only then.
     bool IsInitialized() const { return isInitialized_; }
@@ -378,6 +397,15 @@ public:
     tutorial::TutorialService& TutorialService() const { return Scene(tutorialService_, "TutorialService"); }
     meta::cards::UpgradeCardService& UpgradeCardService() const {
         return Scene(upgradeCardService_, "UpgradeCardService");
+    }
+    ui::popup::cardupgrade::RareItemUpgradeService& RareItemUpgradeService() const {
+        return Scene(rareItemUpgradeService_, "RareItemUpgradeService");
+    }
+    ui::popup::cardupgrade::LegendaryItemUpgradeService& LegendaryItemUpgradeService() const {
+        return Scene(legendaryItemUpgradeService_, "LegendaryItemUpgradeService");
+    }
+    meta::cards::ICardsUnlockChecker& ICardsUnlockChecker() const {
+        return Scene(cardsUnlockChecker_, "ICardsUnlockChecker");
     }
     meta::downtime::TimeAccelerationService& TimeAccelerationService() const {
         return Scene(timeAccelerationService_, "TimeAccelerationService");
@@ -515,6 +543,12 @@ public:
     }
     balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
+    meta::rewards::ResourceUtility& ResourceUtility() const { return Scene(resourceUtility_, "ResourceUtility"); }
+    meta::rewards::ResourceTaker& ResourceTaker() const { return Scene(resourceTaker_, "ResourceTaker"); }
+    meta::dailyrewards::DailyRewardsService& DailyRewardsService() const {
+        return Scene(dailyRewardsService_, "DailyRewardsService");
+    }
+    ui::rewards::RewardSystem& RewardSystem() const { return Scene(rewardSystem_, "RewardSystem"); }
     balance::GemsInfoProvider& GemsInfoProvider() const {
         return Scene(gemsInfoProvider_, "GemsInfoProvider");
     }
@@ -652,6 +686,9 @@ public:
     }
     userdata::IHiddenMagicPointsResourceProvider& IHiddenMagicPointsResourceProvider() const {
         return Parent().IHiddenMagicPointsResourceProvider();
+    }
+    userdata::IMagicLevelResourceProvider& IMagicLevelResourceProvider() const {
+        return Parent().IMagicLevelResourceProvider();
     }
     userdata::ICrownResourceProvider& ICrownResourceProvider() const {
         return Parent().ICrownResourceProvider();
@@ -825,6 +862,9 @@ private:
     std::unique_ptr<field::LevelStateChanged> levelStateChanged_;
     std::unique_ptr<tutorial::TutorialService> tutorialService_;
     std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
+    std::unique_ptr<ui::popup::cardupgrade::RareItemUpgradeService> rareItemUpgradeService_;
+    std::unique_ptr<ui::popup::cardupgrade::LegendaryItemUpgradeService> legendaryItemUpgradeService_;
+    std::unique_ptr<meta::cards::ICardsUnlockChecker> cardsUnlockChecker_;
     std::unique_ptr<meta::downtime::TimeAccelerationService> timeAccelerationService_;
     std::unique_ptr<ui::PauseWindowController> pauseWindowController_;
     std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;
@@ -872,7 +912,14 @@ private:
     std::unique_ptr<field::view::EnvironmentOptimizations> environmentOptimizations_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
+    // The game events go nowhere until the analytics are built.
+    std::unique_ptr<analytics::MiniGameEvents> miniGameEvents_;
     std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;
+    std::unique_ptr<meta::rewards::ResourceUtility> resourceUtility_;
+    std::unique_ptr<meta::rewards::ResourceTaker> resourceTaker_;
+    std::unique_ptr<meta::dailyrewards::DailyRewardsService> dailyRewardsService_;
+    std::unique_ptr<ui::rewards::IRewardChests> rewardChests_;
+    std::unique_ptr<ui::rewards::RewardSystem> rewardSystem_;
     // The payment criteria of the promotions; until the promotions are built every criterion holds.
     std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;
     std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;

@@ -59,6 +59,9 @@
 #include "field/WorkersOnFieldFacts.h"
 #include "field/WorldEntityContainer.h"
 #include "field/ZonesService.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/IAnalytics.h"
+#include "analytics/MiniGameEvents.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -69,10 +72,17 @@
 #include "field/view/WorldBarrelArrivalView.h"
 #include "field/view/WorldCamera.h"
 #include "field/view/WorldViewContext.h"
+#include "meta/cards/EventCardsUnlockChecker.h"
+#include "meta/cards/MainCardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/ResourceTaker.h"
+#include "meta/rewards/ResourceUtility.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
+#include "ui/rewards/ChestServiceRewardChests.h"
+#include "ui/rewards/RewardSystem.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
@@ -91,6 +101,8 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
+#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
@@ -117,7 +129,16 @@ void GameContext::InitializeBindings() {
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
         UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
         SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
-    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>();
+    upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>(
+        UserDataContainer().Resource(),
+        meta::cards::UpgradeCardService::CardInfo{
+            [this](const std::string& id) {
+                const balance::CardInfoProvider::UpgradeInfo info = CardInfoProvider().GetCardUpgradeInfo(id);
+                return meta::cards::UpgradeCardService::UpgradeCost{info.CurrentCards, info.TargetCards,
+                                                                    info.UpgradePrice};
+            },
+            [this](const std::string& id) { return CardInfoProvider().GetCardUpgradeCrystalReward(id); }},
+        ICrystalResourceProvider());
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
         SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
@@ -137,6 +158,12 @@ void GameContext::InitializeBindings() {
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
         SpecificConfigContainer().Parameters);
+    rareItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::RareItemUpgradeService>(
+        RareItemsInfoProvider(), ICrystalResourceProvider(), IMagicLevelResourceProvider(),
+        IHiddenMagicPointsResourceProvider());
+    legendaryItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::LegendaryItemUpgradeService>(
+        LegendaryItemsInfoProvider(), IMysteryPageResourceProvider(), IMagicLevelResourceProvider(),
+        IHiddenMagicPointsResourceProvider());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     pauseWindowController_ = std::make_unique<ui::PauseWindowController>(
         UIProvider(), ApplicationEventsService().ApplicationPause());
@@ -149,6 +176,20 @@ void GameContext::InitializeBindings() {
     zonesService_ = std::make_unique<field::ZonesService>(
         Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
         UserDataContainer().Persistent(), UserDataContainer().Level());
+    if (events::EventsService::IsMainMode()) {
+        cardsUnlockChecker_ = std::make_unique<meta::cards::MainCardsUnlockChecker>(
+            UserDataContainer().Persistent(), UserDataContainer().Resource(), PortalRewardsService());
+    } else {
+        meta::cards::EventCardsUnlockChecker::Sources unlockSources;
+        unlockSources.zoneDataFilled = ZonesService().ZoneDataFilledStream();
+        unlockSources.topmostZoneNumber = [this] { return ZonesService().CurrentTopmostZone().ZoneNumber; };
+        unlockSources.activatedShafts = [this] {
+            return UserDataContainer().Level().ReadOnly().ActivatedShafts();
+        };
+        unlockSources.cardUnlock = [this] { return EventConfigContainer().CardUnlock().get(); };
+        cardsUnlockChecker_ = std::make_unique<meta::cards::EventCardsUnlockChecker>(
+            std::move(unlockSources), UserDataContainer().Resource());
+    }
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
             SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
@@ -234,8 +275,16 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
-    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource(),
-                                                                    UserDataContainer().ConeResource());
+    // The game's events go through the analytics front, which holds them until the controller is up.
+    analytics::IAnalytics& gameAnalytics = analytics::AnalyticsController::Instance();
+    miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(gameAnalytics);
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
+        gameAnalytics, UserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer(), *miniGameEvents_);
+    resourceUtility_ =
+        std::make_unique<meta::rewards::ResourceUtility>(GlobalUserDataContainer(), UserDataContainer());
+    resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
         UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
         SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
@@ -258,6 +307,43 @@ void GameContext::InitializeBindings() {
     BindLevelServices();
     BindDropAndEffects();
     BindBalloonsAndBanners();
+    BindRewards();
+}
+
+void GameContext::BindRewards() {
+    dailyRewardsService_ = std::make_unique<meta::dailyrewards::DailyRewardsService>();
+    rewardChests_ = std::make_unique<ui::rewards::ChestServiceRewardChests>(ChestService());
+    ui::rewards::RewardSystem::Services services;
+    services.Chests = rewardChests_.get();
+    services.Formulas = &UniversalRewardFormulaInfo();
+    services.Giver = &ResourceGiver();
+    services.NoAds = &INoAdsService();
+    services.Jettons = &UserDataContainer();
+    services.Crystals = &GlobalUserDataContainer();
+    services.Keys = &GlobalUserDataContainer();
+    services.FreeTimeAcceleration = &FreeTimeAccelerationInfo();
+    services.CardViews = &CardInfoProvider();
+    services.DrawRandomCard = [this](common::RarityType rarity) { return CardInfoProvider().GetRandomCardId(rarity); };
+    services.SplitScrolls = [this](const platform::numeric::BigInteger& scrolls) {
+        std::vector<std::pair<common::RareItemType, platform::numeric::BigInteger>> split;
+        for (const auto& [type, amount] : ScrollsInfoProvider().GetTypedScrollsWithSoftUnlock(scrolls)) {
+            split.emplace_back(type, amount);
+        }
+        return split;
+    };
+    services.Events = &EventsService();
+    services.Popups = &PopupController();
+    services.SpawnBarrel = [this](std::shared_ptr<field::Entity> entity) {
+        return BarrelSpawner().TrySpawnNewBarrel(std::move(entity), false);
+    };
+    services.Cards = &UserDataContainer();
+    services.Shop = &SpecificConfigContainer().Shop;
+    services.TimeAcceleration = &TimeAccelerationService();
+    services.DailyRewards = &DailyRewardsService();
+    services.ModeUserData = &UserDataContainer();
+    services.GlobalUserData = &GlobalUserDataContainer();
+    // No region of the adventure has its looks loaded until the adventure is built.
+    rewardSystem_ = std::make_unique<ui::rewards::RewardSystem>(std::move(services));
 }
 
 // The views of the field's entities: the scene nodes they hang under, the world and overlay view

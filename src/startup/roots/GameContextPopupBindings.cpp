@@ -17,7 +17,9 @@
 #include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/commonpopups/LoadingPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
+#include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/shaftactivate/DefaultShaftActivatePopupController.h"
+#include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/root/UIProvider.h"
 
 namespace tobrins::startup {
@@ -52,6 +54,10 @@ void GameContext::BindPopups() {
         [this] { return std::make_shared<common::ConfirmationPopupController>(PopupController()); });
     factory.Register<common::BasicPopupController>(
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
+    factory.Register<ui::popup::rewards::IAPRewardPopupController>(
+        [] { return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(); });
+    factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
+        [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
     factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
         return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(
             PopupController(), nullptr);

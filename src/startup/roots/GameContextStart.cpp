@@ -47,6 +47,7 @@
 #include "field/view/MergeEffectService.h"
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
+#include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
@@ -62,10 +63,11 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
+#include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/rewards/RewardSystem.h"
 #include "ui/window/GameHudInitializer.h"
-#include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 #include "userdata/RemoteActionsControlService.h"
@@ -118,6 +120,11 @@ void GameContext::BuildStartSequence() {
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("RewardSystem.Initialize",
+              [this] {
+                  RewardSystem().Initialize(AddressablesService().SpriteProvider(),
+                                            AddressablesService().UIViewTemplates());
+              })
         .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
@@ -136,6 +143,8 @@ void GameContext::BuildStartSequence() {
         .Call("DowntimeService.Initialize", [this] { DowntimeService().Initialize(); })
         .Call("PauseWindowController.Initialize", [this] { PauseWindowController().Initialize(); })
         .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
+        // Before the level loads: the event kind unlocks when the level's zones are first built.
+        .Call("ICardsUnlockChecker.Initialize", [this] { ICardsUnlockChecker().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
         .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
         .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
