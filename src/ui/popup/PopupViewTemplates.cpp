@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
@@ -27,6 +28,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<commonpopups::NoInternetPopupProvider>(registry);
     RegisterView<commonpopups::ConfirmationPopupProvider>(registry);
     RegisterView<shaftactivate::ShaftActivatePopupProvider>(registry);
+    RegisterView<chestopen::ChestOpenPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
