@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/log/Logger.h"
+
 namespace tobrins::ads {
 
 // Whether ads are switched off for the player, permanently or for a while.
@@ -17,6 +19,13 @@ public:
     virtual bool AreAdsDisabledTemporary() const { return false; }
     // Unix seconds of the last temporary no-ads purchase; 0 when none.
     virtual std::int64_t TemporaryLastBuyTimestamp() const { return 0; }
+
+    // A reward or purchase that switches ads off, for good or for seconds. Logged until the ads
+    // keep it, so a lost grant shows.
+    virtual void DisableAdsPermanent() { platform::log::Logger::Error("Ads> no no-ads grant is wired; not kept"); }
+    virtual void DisableAdsTemporary(std::int64_t seconds) {
+        platform::log::Logger::Error("Ads> no no-ads grant is wired; {} seconds are not kept", seconds);
+    }
 
 protected:
     INoAdsService() = default;

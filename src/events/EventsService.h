@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     // The running event's difficulty variant, whose LevelConfigName selects the event's level list;
     // none until a variant is chosen.
     const std::optional<config::EventVariantConfig>& Variant() const { return eventData_.Variant; }
+
+    // The level saved in the persistent record of the available live event, at which keys are
+    // counted; 0, the answer for a record that cannot be read, until the live events read it.
+    std::int32_t EventLevel() const { return 0; }
 
 private:
     userdata::EventData eventData_;

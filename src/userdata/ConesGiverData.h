@@ -12,6 +12,7 @@ struct ConesGiverData {
     platform::numeric::BigInteger Amount;
     std::string Source;
     bool IsCache = false;
+    bool IsWithSound = true;
 };
 
 }  // namespace tobrins::userdata

@@ -150,7 +150,20 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class PortalRewardsService;
 class ResourceGiver;
+class ResourceTaker;
+class ResourceUtility;
 }  // namespace tobrins::meta::rewards
+namespace tobrins::analytics {
+class IAnalytics;
+class MiniGameEvents;
+}  // namespace tobrins::analytics
+namespace tobrins::meta::dailyrewards {
+class DailyRewardsService;
+}
+namespace tobrins::ui::rewards {
+class IRewardChests;
+class RewardSystem;
+}  // namespace tobrins::ui::rewards
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }
@@ -261,6 +274,7 @@ public:
 
     // Builds the scene services, in their order. Called once, by the start, after linking.
     void InitializeBindings();
+    void BindRewards();
 
     // True from the end of the start until the teardown: the scene ticks only then.
     bool IsInitialized() const { return isInitialized_; }
@@ -504,6 +518,12 @@ public:
     }
     balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
+    meta::rewards::ResourceUtility& ResourceUtility() const { return Scene(resourceUtility_, "ResourceUtility"); }
+    meta::rewards::ResourceTaker& ResourceTaker() const { return Scene(resourceTaker_, "ResourceTaker"); }
+    meta::dailyrewards::DailyRewardsService& DailyRewardsService() const {
+        return Scene(dailyRewardsService_, "DailyRewardsService");
+    }
+    ui::rewards::RewardSystem& RewardSystem() const { return Scene(rewardSystem_, "RewardSystem"); }
     balance::GemsInfoProvider& GemsInfoProvider() const {
         return Scene(gemsInfoProvider_, "GemsInfoProvider");
     }
@@ -855,7 +875,15 @@ private:
     std::unique_ptr<field::view::EnvironmentOptimizations> environmentOptimizations_;
     std::unique_ptr<balance::ShaftBonusLevelFormulaInfo> shaftBonusLevelFormulaInfo_;
     std::unique_ptr<balance::ShaftCalculatedInfoProvider> shaftCalculatedInfoProvider_;
+    // The game events go nowhere until the analytics are built.
+    std::unique_ptr<analytics::IAnalytics> analytics_;
+    std::unique_ptr<analytics::MiniGameEvents> miniGameEvents_;
     std::unique_ptr<meta::rewards::ResourceGiver> resourceGiver_;
+    std::unique_ptr<meta::rewards::ResourceUtility> resourceUtility_;
+    std::unique_ptr<meta::rewards::ResourceTaker> resourceTaker_;
+    std::unique_ptr<meta::dailyrewards::DailyRewardsService> dailyRewardsService_;
+    std::unique_ptr<ui::rewards::IRewardChests> rewardChests_;
+    std::unique_ptr<ui::rewards::RewardSystem> rewardSystem_;
     // The payment criteria of the promotions; until the promotions are built every criterion holds.
     std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;
     std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;

@@ -57,6 +57,8 @@
 #include "field/WorkersOnFieldFacts.h"
 #include "field/WorldEntityContainer.h"
 #include "field/ZonesService.h"
+#include "analytics/IAnalytics.h"
+#include "analytics/MiniGameEvents.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -71,6 +73,11 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/ResourceTaker.h"
+#include "meta/rewards/ResourceUtility.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
+#include "ui/rewards/ChestServiceRewardChests.h"
+#include "ui/rewards/RewardSystem.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
@@ -226,8 +233,15 @@ void GameContext::InitializeBindings() {
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
                                                                     LevelStateProvider(), UserDataContainer(),
                                                                     LevelStateChanged());
-    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(UserDataContainer().Resource(),
-                                                                    UserDataContainer().ConeResource());
+    analytics_ = std::make_unique<analytics::NullAnalytics>();
+    miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(*analytics_);
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
+        *analytics_, UserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
+        GlobalUserDataContainer(), *miniGameEvents_);
+    resourceUtility_ =
+        std::make_unique<meta::rewards::ResourceUtility>(GlobalUserDataContainer(), UserDataContainer());
+    resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
         UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
         SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
@@ -250,6 +264,43 @@ void GameContext::InitializeBindings() {
     BindLevelServices();
     BindDropAndEffects();
     BindBalloonsAndBanners();
+    BindRewards();
+}
+
+void GameContext::BindRewards() {
+    dailyRewardsService_ = std::make_unique<meta::dailyrewards::DailyRewardsService>();
+    rewardChests_ = std::make_unique<ui::rewards::ChestServiceRewardChests>(ChestService());
+    ui::rewards::RewardSystem::Services services;
+    services.Chests = rewardChests_.get();
+    services.Formulas = &UniversalRewardFormulaInfo();
+    services.Giver = &ResourceGiver();
+    services.NoAds = &INoAdsService();
+    services.Jettons = &UserDataContainer();
+    services.Crystals = &GlobalUserDataContainer();
+    services.Keys = &GlobalUserDataContainer();
+    services.FreeTimeAcceleration = &FreeTimeAccelerationInfo();
+    services.CardViews = &CardInfoProvider();
+    services.DrawRandomCard = [this](common::RarityType rarity) { return CardInfoProvider().GetRandomCardId(rarity); };
+    services.SplitScrolls = [this](const platform::numeric::BigInteger& scrolls) {
+        std::vector<std::pair<common::RareItemType, platform::numeric::BigInteger>> split;
+        for (const auto& [type, amount] : ScrollsInfoProvider().GetTypedScrollsWithSoftUnlock(scrolls)) {
+            split.emplace_back(type, amount);
+        }
+        return split;
+    };
+    services.Events = &EventsService();
+    services.Popups = &PopupController();
+    services.SpawnBarrel = [this](std::shared_ptr<field::Entity> entity) {
+        return BarrelSpawner().TrySpawnNewBarrel(std::move(entity), false);
+    };
+    services.Cards = &UserDataContainer();
+    services.Shop = &SpecificConfigContainer().Shop;
+    services.TimeAcceleration = &TimeAccelerationService();
+    services.DailyRewards = &DailyRewardsService();
+    services.ModeUserData = &UserDataContainer();
+    services.GlobalUserData = &GlobalUserDataContainer();
+    // No region of the adventure has its looks loaded until the adventure is built.
+    rewardSystem_ = std::make_unique<ui::rewards::RewardSystem>(std::move(services));
 }
 
 // The views of the field's entities: the scene nodes they hang under, the world and overlay view

@@ -59,6 +59,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/rewards/RewardSystem.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/banners/BannerController.h"
 #include "ui/window/WindowController.h"
@@ -112,6 +113,11 @@ void GameContext::BuildStartSequence() {
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("RewardSystem.Initialize",
+              [this] {
+                  RewardSystem().Initialize(AddressablesService().SpriteProvider(),
+                                            AddressablesService().UIViewTemplates());
+              })
         .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
