@@ -14,7 +14,8 @@ protected:
     AnalyticsEventBase(const AnalyticsEventBase&) = default;
     AnalyticsEventBase& operator=(const AnalyticsEventBase&) = default;
 
-    void Send(const AnalyticsEventInfo& eventInfo) const { analytics_->SendEvent(eventInfo); }
+    // The analytics may add the common fields on the way, so it is handed the event itself.
+    void Send(AnalyticsEventInfo& eventInfo) const { analytics_->SendEvent(eventInfo); }
 
 private:
     IAnalytics* analytics_;

@@ -8,7 +8,7 @@ namespace tobrins::analytics {
 
 void MiniGameEvents::OnMiniGameCoinsGet(MiniGameCoinSource source,
                                         const platform::numeric::BigInteger& amount) {
-    AnalyticsEventInfo eventInfo("get_minigame_coins", AnalyticsTargets::NonAppMetrica);
+    AnalyticsEventInfo eventInfo("get_minigame_coins", AnalyticsEventInfo::NonAppMetricaAnalytics());
     eventInfo.Parameters.insert_or_assign(
         "amount", platform::json::Value(common::BigIntExtensions::ToReadable(amount)));
     eventInfo.Parameters.insert_or_assign("type", platform::json::Value(static_cast<std::int64_t>(source)));

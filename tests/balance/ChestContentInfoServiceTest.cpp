@@ -555,6 +555,53 @@ TEST_F(ChestContentInfoServiceTest, CommonCardsSpreadOverTheKindsTheSlotFormulas
     }
 }
 
+// However many kinds the picks and the ids leave, the chest gives every common card it rolled,
+// shared among those kinds.
+TEST_F(ChestContentInfoServiceTest, CommonCardsAreAllGivenOverTheKindsActuallyPicked) {
+    SetChestBonus(0);
+    struct Case {
+        const char* name;
+        const char* cardFormula;
+        const char* slots;
+        std::vector<std::string> given;
+        bool withNamedCard;
+        std::vector<std::pair<std::string, std::int64_t>> cards;
+    };
+    for (const Case& test : {
+             Case{"picks that fail leave one kind", "1.0 - giveCount", "3.0", {"1", "2"}, false, {{"3", 5}}},
+             Case{"a kind whose id is no number is left out", "1.0", "4.0", {}, true,
+                  {{"1", 2}, {"2", 2}, {"3", 1}}},
+         }) {
+        SCOPED_TRACE(test.name);
+        if (test.withNamedCard) {
+            config::CardConfig card;
+            card.Id = "gold";
+            card.Rarity = RarityType::Common;
+            configs_.Cards.Cards.push_back(card);
+            UserData().Resource().ReadWrite().Cards.TryUnlockCard(card.Id);
+            rarities_[card.Id] = RarityType::Common;
+        }
+        ChestConfig& chest = Chest();
+        chest = BaseChest(chest.Id);
+        chest.TotalCardsFormula = "5";
+        chest.RandomCommonCardFormula = test.cardFormula;
+        chest.RandomCommonCardSlotFormulaA = test.slots;
+        chest.RandomCommonCardSlotFormulaB = test.slots;
+        ClearHistory();
+        for (const std::string& id : test.given) {
+            UserData().ChestHistory().ReadWrite().RandomCommonRunesDropHistory.Add(id, 50);
+        }
+        log_.Clear();
+        const ChestRewards rewards = Service().GetRewards("wooden_chest");
+        std::vector<std::pair<std::string, std::int64_t>> cards;
+        for (const auto& [id, count] : rewards.Cards) {
+            cards.emplace_back(id, count.ToInt64());
+        }
+        EXPECT_EQ(cards, test.cards);
+        EXPECT_EQ(log_.Contains("\"gold\"", LogLevel::Error), test.withNamedCard) << LogText();
+    }
+}
+
 TEST_F(ChestContentInfoServiceTest, OlderBalancesPickEachCommonCardOnItsOwn) {
     GlobalUserData().BalanceVersionData().ReadWrite().CurrentMainBalanceVersion.CurrentVersion = "2.6.9";
     SetChestBonus(0);

@@ -12,6 +12,7 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
 #include "ui/popup/PopupViewTemplates.h"
+#include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/commonpopups/BasicPopupController.h"
 #include "ui/popup/commonpopups/ConfirmationPopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
@@ -61,6 +62,9 @@ void GameContext::BindPopups() {
     factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
         return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(
             PopupController(), nullptr);
+    });
+    factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
+        return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });
 }
 

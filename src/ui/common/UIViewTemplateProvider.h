@@ -7,6 +7,7 @@
 
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "ui/popup/chestopen/ChestOpenPortraitViewTemplate.h"
 #include "ui/window/cards/CardProviderTemplate.h"
 #include "ui/window/chest/ChestUiViewTemplate.h"
 #include "ui/window/portrait/PortraitProviderTemplate.h"
@@ -32,6 +33,8 @@ public:
     // The chest views: with a panel for the guaranteed contents, and the compact one without.
     window::chest::ChestUiViewTemplate ChestUiViewTemplate;
     window::chest::ChestUiViewTemplate ChestUiViewCompactTemplate;
+    // The portrait reward item of the chest opening and the other reward windows.
+    popup::chestopen::ChestOpenPortraitViewTemplate ChestOpenPortraitTemplate;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {
@@ -46,7 +49,8 @@ public:
             .Field("LegendaryItemTemplate", &P::LegendaryItemTemplate)
             .Field("RareItemTemplate", &P::RareItemTemplate)
             .Field("ChestUiViewTemplate", &P::ChestUiViewTemplate)
-            .Field("ChestUiViewCompactTemplate", &P::ChestUiViewCompactTemplate);
+            .Field("ChestUiViewCompactTemplate", &P::ChestUiViewCompactTemplate)
+            .Field("ChestOpenPortraitTemplate", &P::ChestOpenPortraitTemplate);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
@@ -33,6 +34,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<magiclevel::UpgradeMagicLevelProvider>(registry);
     RegisterView<startupchecks::ForceUpdatePopupProvider>(registry);
     RegisterView<startupchecks::TechnicalWorkPopupProvider>(registry);
+    RegisterView<chestopen::ChestOpenPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
