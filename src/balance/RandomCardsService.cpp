@@ -13,7 +13,6 @@
 #include "common/WeightedBag.h"
 #include "config/ChestConfig.h"
 #include "platform/device/RandomSource.h"
-#include "platform/log/Logger.h"
 #include "platform/numeric/BigInteger.h"
 
 namespace tobrins::balance {
@@ -196,24 +195,10 @@ std::vector<std::string> RandomCardsService::GetCommonRandomCards(
                 candidates.end());
         }
     }
-    // The kinds are shown in id order, which needs ids that are numbers; a kind whose id is none
-    // would have no place there, so its share goes to the others.
-    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
-                                [&](const std::string& id) {
-                                    if (platform::numeric::BigInteger::TryParse(id).has_value()) {
-                                        return false;
-                                    }
-                                    platform::log::Logger::Error(
-                                        "Cards> the common card \"{}\" of the chest \"{}\" has an id that is "
-                                        "no number; it is left out of the chest's common cards",
-                                        id, chest.Id);
-                                    return true;
-                                }),
-                 chosen.end());
     std::stable_sort(chosen.begin(), chosen.end(), CardIdBefore);
 
-    // The copies are shared among the kinds actually picked: a failed pick or a kind left out
-    // never shortens the cards asked for.
+    // The copies are shared among the kinds actually picked: a failed pick never shortens the
+    // cards asked for.
     std::vector<std::string> ids;
     const auto kinds = static_cast<std::int32_t>(chosen.size());
     if (kinds == 0 || cardsCount <= 0) {

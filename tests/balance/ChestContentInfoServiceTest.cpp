@@ -569,8 +569,10 @@ TEST_F(ChestContentInfoServiceTest, CommonCardsAreAllGivenOverTheKindsActuallyPi
     };
     for (const Case& test : {
              Case{"picks that fail leave one kind", "1.0 - giveCount", "3.0", {"1", "2"}, false, {{"3", 5}}},
-             Case{"a kind whose id is no number is left out", "1.0", "4.0", {}, true,
-                  {{"1", 2}, {"2", 2}, {"3", 1}}},
+             // The default pack names its cards by words: such a kind is given like the others,
+             // after the numbered ones.
+             Case{"a kind whose id is no number comes after the numbered ones", "1.0", "4.0", {}, true,
+                  {{"1", 2}, {"2", 1}, {"3", 1}, {"gold", 1}}},
          }) {
         SCOPED_TRACE(test.name);
         if (test.withNamedCard) {
@@ -598,7 +600,7 @@ TEST_F(ChestContentInfoServiceTest, CommonCardsAreAllGivenOverTheKindsActuallyPi
             cards.emplace_back(id, count.ToInt64());
         }
         EXPECT_EQ(cards, test.cards);
-        EXPECT_EQ(log_.Contains("\"gold\"", LogLevel::Error), test.withNamedCard) << LogText();
+        EXPECT_FALSE(log_.Contains("\"gold\"", LogLevel::Error)) << LogText();
     }
 }
 
