@@ -107,6 +107,9 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
 
     StartupSequence steps("Reload");
     steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+        // Building the reload screen takes a while: what the player earned is on the disk first, so
+        // a game killed meanwhile loses nothing.
+        .Call("save the mode's records", [this] { userDataContainer_.ForceSave(); })
         .Call("show the reload screen",
               [this, &eventId, eventType] {
                   if (loadingScreenController_ != nullptr) {

@@ -12,6 +12,7 @@
 #include "common/ServerTime.h"
 #include "events/EventsService.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/device/DataDirectory.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/Preferences.h"
@@ -48,6 +49,9 @@ protected:
 
     RootsFixture() {
         userdata::UserDataSaver::SetSaveDirectoryForTests(save_.Path());
+        // The files the services keep beside the records (analytics, caches) go there too, never
+        // into the data directory of the machine's user.
+        platform::device::DataDirectory::SetDirectory(save_.Path());
         events::EventsService::SetCurrentEventId("Main");
         platform::device::Preferences::SetCurrent(&preferences_);
         device_.SetDeviceUniqueIdentifier("device-1");
@@ -71,6 +75,7 @@ protected:
         platform::device::Preferences::SetCurrent(nullptr);
         events::EventsService::SetCurrentEventId("Main");
         userdata::UserDataSaver::SetSaveDirectoryForTests({});
+        platform::device::DataDirectory::SetDirectory({});
         // What the start-up set for the whole process.
         platform::engine::Application::SetTargetFrameRate(0);
         platform::input::PointerDevice::SetMultiTouchEnabled(true);
