@@ -93,7 +93,10 @@ function(tobrins_test name)
   else()
     target_compile_options(${name} PRIVATE -include ${TOBRINS_TEST_FORCED_HEADER})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # A test run keeps what the game writes to its data directory inside the build tree, never in
+  # the user's own ~/.local/share/tobrins.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
   tobrins_unity(${name})
 endfunction()
 
