@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 
@@ -19,6 +20,7 @@ void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
     RegisterView<gamehud::MiddleHudComponentWindow>(registry);
     RegisterView<gamehud::BottomHudComponentWindow>(registry);
+    RegisterView<adventure::AdventureHudComponentWindow>(registry);
 }
 
 }  // namespace tobrins::ui::window
