@@ -26,22 +26,29 @@ public:
     virtual void TryAddGems() {}
 
     platform::reactive::ReadOnlyReactiveProperty<PiggyBankState> State() const { return state_; }
-    // Fires when the bank has just become full.
+    // Fires once the bank's gems are bought and added to the player's gems.
+    platform::reactive::Observable<platform::reactive::Unit> PiggyBankAfterBought() const {
+        return afterBought_;
+    }
+    // Fires when the bank has become full and its popup is due.
     platform::reactive::Observable<platform::reactive::Unit> PiggyBankFilledSendMessageStream() const {
-        return filled_.AsObservable();
+        return filledSendMessage_;
     }
     // Fires when the bank is bought (a save point).
-    platform::reactive::Observable<platform::reactive::Unit> PiggyBankBought() const { return bought_.AsObservable(); }
-    // Fires after the purchase has been paid out.
-    platform::reactive::Observable<platform::reactive::Unit> PiggyBankAfterBought() const {
-        return afterBought_.AsObservable();
-    }
+    platform::reactive::Observable<platform::reactive::Unit> PiggyBankBought() const { return bought_; }
 
 protected:
+    void SetState(PiggyBankState state) { state_.SetValue(state); }
+    void NotifyAfterBought() { afterBought_.OnNext(platform::reactive::Unit{}); }
+    void PublishAfterBought() { NotifyAfterBought(); }
+    void NotifyFilledSendMessage() { filledSendMessage_.OnNext(platform::reactive::Unit{}); }
+    void NotifyBought() { bought_.OnNext(platform::reactive::Unit{}); }
+
+private:
     platform::reactive::ReactiveProperty<PiggyBankState> state_{PiggyBankState::Locked};
-    platform::reactive::Subject<platform::reactive::Unit> filled_;
-    platform::reactive::Subject<platform::reactive::Unit> bought_;
     platform::reactive::Subject<platform::reactive::Unit> afterBought_;
+    platform::reactive::Subject<platform::reactive::Unit> filledSendMessage_;
+    platform::reactive::Subject<platform::reactive::Unit> bought_;
 };
 
 }  // namespace tobrins::meta::piggybank
