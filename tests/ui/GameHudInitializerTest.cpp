@@ -23,6 +23,7 @@
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
 #include "userdata/IMiscDataProvider.h"
 #include "userdata/MiscData.h"
@@ -132,7 +133,8 @@ TEST_F(GameHudInitializerTest, TheHudLogicIsBoundToTheOpenWindowsUntilTheyAreCle
     EXPECT_EQ(methods.middle_, hud_.MiddleHud());
     EXPECT_EQ(methods.bottom_, hud_.BottomHud());
     ASSERT_NE(methods.sidebars_, nullptr);
-    EXPECT_EQ(methods.sidebars_->SidebarView(), &hud_.MiddleHud()->Owner());
+    ASSERT_NE(methods.sidebars_->SidebarView(), nullptr);
+    EXPECT_EQ(&methods.sidebars_->SidebarView()->Owner(), hud_.MiddleHud()->SidebarsObject());
     EXPECT_EQ(&methods.sidebars_->Controller(), &sidebars);
     EXPECT_EQ(methods.sidebars_->Configs().Mail.Priority, 9);
     methods.clicks_.OnNext(1);

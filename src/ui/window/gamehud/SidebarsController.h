@@ -14,6 +14,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/ui/ComponentRef.h"
+#include "ui/window/gamehud/IHudButton.h"
 #include "userdata/HudButtonData.h"
 
 namespace tobrins::userdata {
@@ -115,7 +116,7 @@ void SidebarsController::Update(const std::string& group, const config::SidebarB
     });
     for (const auto& [id, data] : input) {
         if (auto* button = dynamic_cast<TButton*>(ViewOf(id))) {
-            button->SetValue(data);
+            static_cast<IHudButton<TData>&>(*button).SetValue(data);
         }
     }
     Reorder(columns);

@@ -15,7 +15,8 @@ class SidebarButtonTemplates;
 // (the columns) and "Templates" (an inactive node with the SidebarButtonTemplates).
 class SidebarsView : public platform::engine::Behaviour {
 public:
-    static SidebarsView& Build(platform::engine::GameObject& parent);
+    // The columns and the templates on root, the view on root itself.
+    static SidebarsView& Build(platform::engine::GameObject& root);
 
     std::unique_ptr<platform::engine::Behaviour> Clone() const override {
         return std::make_unique<SidebarsView>();
