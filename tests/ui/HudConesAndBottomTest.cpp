@@ -220,9 +220,9 @@ TEST_F(HudConesAndBottomTest, TheConesBarReportsClicksOfBothButtonsAndItsEmitter
 
     GameObject* target = bar.Owner().FindChild("EmitterTarget");
     target->GetTransform().SetPosition({5.0f, 6.0f, 0.0f});
-    GameObject& view = canvas_->CreateChild("FlightView");
-    bar.UpdateEmitterTargetWorldPosition(view.AddComponent<platform::world::Camera>(),
-                                         view.AddComponent<platform::ui::Canvas>());
+    GameObject& flight = canvas_->CreateChild("Flight");
+    bar.UpdateEmitterTargetWorldPosition(flight.AddComponent<platform::world::Camera>(),
+                                         flight.AddComponent<platform::ui::Canvas>());
     EXPECT_EQ(bar.EmitterTargetScreenPosition().x, 5.0f);
     EXPECT_EQ(bar.EmitterTargetScreenPosition().y, 6.0f);
 
