@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/resourceview/MainResourcesWindowProvider.h"
+#include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -19,6 +22,9 @@ void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
     RegisterView<gamehud::MiddleHudComponentWindow>(registry);
     RegisterView<gamehud::BottomHudComponentWindow>(registry);
+    RegisterView<resourceview::MainResourcesWindowProvider>(registry);
+    RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
+    RegisterView<adventure::AdventureHudComponentWindow>(registry);
 }
 
 }  // namespace tobrins::ui::window
