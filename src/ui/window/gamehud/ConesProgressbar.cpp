@@ -163,8 +163,8 @@ void ConesProgressbar::UpdateFullTimerState(bool isPreEndState) {
     hudparts::Show(*this, "FullTimer", !isPreEndState);
 }
 
-void ConesProgressbar::UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                        const platform::ui::Canvas* canvas) {
+void ConesProgressbar::UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                        const platform::ui::Canvas& canvas) {
     static_cast<void>(worldCamera);
     static_cast<void>(canvas);
     if (const platform::engine::GameObject* target = Owner().FindChild("EmitterTarget")) {

@@ -44,8 +44,8 @@ public:
     void SetEmitterTargetScreenPosition(platform::engine::Vector3 position) {
         emitterTargetScreenPosition_ = position;
     }
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
     // The bar's pictures when full and while it fills.
     std::optional<platform::assets::Sprite> FilledSprite;
