@@ -2,6 +2,11 @@
 
 #include "balance/UniversalRewardTypeExtensions.h"
 #include "common/BigIntExtensions.h"
+#include "common/ISpriteProvider.h"
+#include "platform/engine/GameObject.h"
+#include "ui/common/UIViewTemplateProvider.h"
+
+#include <utility>
 
 namespace tobrins::ui::popup::rewards {
 
@@ -62,6 +67,35 @@ RewardItem RewardViewCreator::CreatePremiumPassItem(config::UniversalRewardType 
     RewardItem item = CreatePortraitItem(kind, amountText, spriteKey, nameKey);
     item.Kind = RewardItem::Template::PremiumPass;
     return item;
+}
+
+}  // namespace tobrins::ui::popup::rewards
+
+namespace tobrins::ui::popup::rewards {
+
+RewardViewCreator::RewardViewCreator(std::shared_ptr<const common::UIViewTemplateProvider> templates,
+                                     std::shared_ptr<const tobrins::common::ISpriteProvider> sprites,
+                                     const balance::CardInfoProvider* cards)
+    : templates_(std::move(templates)), sprites_(std::move(sprites)), cards_(cards) {}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreateView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    return item.Kind == RewardItem::Template::Card ? CreateCardView(item, scene)
+                                                   : CreatePortraitView(item, scene);
+}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreateCardView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    (void)item;
+    (void)scene;
+    return nullptr;
+}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreatePortraitView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    (void)item;
+    (void)scene;
+    return nullptr;
 }
 
 }  // namespace tobrins::ui::popup::rewards
