@@ -121,7 +121,7 @@ private:
     void Grant(const config::ChestRewardsBase& part, const std::string& id,
                ::tobrins::common::ChestSource source);
     std::vector<std::weak_ptr<platform::engine::GameObject>> MakeViews(
-        const config::ChestRewardsBase& part) const;
+        const std::vector<popup::rewards::RewardItem>& described) const;
     ViewData MakeViewData(const config::ChestConfig& chest,
                           std::vector<std::weak_ptr<platform::engine::GameObject>> baseItems,
                           std::vector<std::weak_ptr<platform::engine::GameObject>> bonusItems) const;

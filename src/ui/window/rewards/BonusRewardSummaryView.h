@@ -69,6 +69,9 @@ public:
     platform::engine::GameObject* TapToOpenLabel() const { return tapToOpenLabel_.lock().get(); }
     common::PaginationControls* Pagination() const { return pagination_.Get(); }
     RedrawEventListener* RedrawListener() const { return redrawListener_.Get(); }
+    // The page turn ("Right" and "Left" triggers; its event calls the listener's OnRedrawPage). The
+    // animator must outlive the view; without one a page is drawn at once.
+    void SetPagesAnimation(platform::engine::animation::Animator* animator) { pagesAnimation_ = animator; }
 
 protected:
     BonusRewardSummaryView(const BonusRewardSummaryView& other);
@@ -88,7 +91,7 @@ private:
     std::weak_ptr<platform::engine::GameObject> tapToOpenLabel_;
     std::weak_ptr<platform::engine::GameObject> paginationPanel_;
     platform::ui::ComponentRef<common::PaginationControls> pagination_;
-    platform::ui::ComponentRef<platform::engine::animation::Animator> pagesAnimation_;
+    platform::engine::animation::Animator* pagesAnimation_ = nullptr;
     platform::ui::ComponentRef<RedrawEventListener> redrawListener_;
     std::vector<std::weak_ptr<platform::engine::GameObject>> queue_;
     std::int32_t pagesTotal_ = 0;
