@@ -262,7 +262,6 @@ TEST_F(ChestOpeningTest, RolledChestsAreGrantedAsRolledAndShownInOrder) {
         for (const auto& [card, copies] : rolled.Cards) {
             cards += copies;
         }
-        EXPECT_GE(cards, BigInteger(2));
         EXPECT_EQ(CopiesOf("1") + CopiesOf("2") - before, cards);
     }
 

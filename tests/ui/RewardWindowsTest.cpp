@@ -193,7 +193,8 @@ TEST_F(RewardWindowsTest, EachTapCompletesTheOldestMoveAtOnce) {
     EXPECT_TRUE(Near(*items[0], window.EndRoot()));
     FinishAnimations();
     FinishAnimations();
-    EXPECT_TRUE(Near(*items[1], window.EndRoot()));
+    // Both arrived: the summary has them.
+    EXPECT_EQ(items[1]->Parent(), window.SummaryView()->FinalRoot());
 }
 
 // The base items, then the summary of them, then the bonus items' summary; the show ends with the
