@@ -22,9 +22,11 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/MetaViewsFixture.h"
+#include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupViewTemplates.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/window/cards/CardProvider.h"
@@ -46,7 +48,8 @@ protected:
         InitTable(
             "key;en\n"
             "CardUnlockPopup_HeaderText;New card!\n"
-            "CardUnlockPopupBase_HeaderItem;New item!\n",
+            "CardUnlockPopupBase_HeaderItem;New item!\n"
+            "CardProvider_GivenAmount;x{0}\n",
             "en");
         for (const char* id : {"miner", "digger"}) {
             config::CardConfig card;
@@ -173,6 +176,25 @@ TEST_F(UnlockPopupTest, AnUnknownCardIsLeftOut) {
     EXPECT_TRUE(TapNext());
     FinishAnimations();
     EXPECT_EQ(Step(), "closed");
+}
+
+// A card reward is the card view at the reward scale, hidden, with the copies given, drawn as the
+// player holds the card; a card the configs do not know makes no view.
+TEST_F(UnlockPopupTest, ACardRewardIsTheCardViewAtTheRewardScale) {
+    const rewards::RewardViewCreator creator{std::make_shared<common::UIViewTemplateProvider>(), nullptr,
+                                             &cards_};
+    const std::shared_ptr<platform::engine::GameObject> view = creator.CreateView(
+        creator.CreateCardItem("digger", platform::numeric::BigInteger(3)), place_->GetScene());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->ActiveSelf());
+    EXPECT_FLOAT_EQ(view->GetTransform().localScale.x, rewards::RewardViewCreator::CardRewardScale);
+    auto* card = view->GetComponent<window::cards::CardProvider>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Id(), "digger");
+    EXPECT_EQ(TextOf(*view, "Root/GivenAmount/Label"), "x3");
+    EXPECT_EQ(creator.CreateView(creator.CreateCardItem("ghost", platform::numeric::BigInteger(1)),
+                                 place_->GetScene()),
+              nullptr);
 }
 
 }  // namespace
