@@ -67,6 +67,10 @@ platform::task::Task<void> IAPRewardPopupController::ShowItems(std::vector<Rewar
             views.push_back(std::move(view));
         }
     }
+    if (views.empty()) {
+        // Each item that made no view has been logged; an empty popup would only be in the way.
+        co_return;
+    }
     const std::vector<std::weak_ptr<GameObject>> made = iap_reward_popup_detail::Handles(views);
     co_await ShowItems(std::move(views));
     // The views made here that no window took in would stay hidden at the top of the scene.
