@@ -40,6 +40,7 @@ private:
 // HUD logic that records what the HUD's start hands it and keeps one subscription, as the buttons do.
 class HudTestMethods final : public gamehud::GameHudMethods {
 public:
+    HudTestMethods() : GameHudMethods(Sources{}) {}
     void Initialize(gamehud::MiddleHudComponentWindow* middle, gamehud::BottomHudComponentWindow* bottom,
                     gamehud::TobrinsSidebars& sidebars,
                     platform::reactive::CompositeDisposable& disposable) override {
