@@ -13,6 +13,7 @@
 #include "common/SecondTickerService.h"
 #include "config/IconsConfig.h"
 #include "config/ItemsAndMagicConfig.h"
+#include "events/EventsService.h"
 #include "field/Barrel.h"
 #include "field/Field.h"
 #include "field/LevelManager.h"
@@ -143,6 +144,7 @@ void GameContext::BindHud() {
         return offers;
     };
     sources.secondPassed = SecondTickerService().SecondPassedStream();
+    sources.events = &EventsService();
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>();

@@ -6,14 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/UIButtons.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 
 namespace tobrins::platform::reactive {
 class CompositeDisposable;
+}
+namespace tobrins::events {
+class EventsService;
 }
 namespace tobrins::ui::common {
 class UIUnlockService;
@@ -107,6 +112,13 @@ public:
         std::vector<UnitStream> offersChanged;
 
         UnitStream secondPassed;
+
+        // The live events' state; none leaves the event button alone.
+        ::tobrins::events::EventsService* events = nullptr;
+        // Of the available event: the player's visits, the level it opens at and its icon.
+        std::function<std::int32_t()> eventVisits;
+        std::function<std::int32_t()> eventAvailabilityLevel;
+        std::function<std::string()> eventIconKey;
     };
 
     explicit GameHudMethods(Sources sources);
@@ -132,7 +144,37 @@ public:
     static std::vector<std::pair<std::string, HudOffer>> KeyedOffers(const std::vector<HudOffer>& offers);
 
 private:
+    void UpdateHud();
+    void UpdateBackToGameButton();
+    void UpdateWheelButton();
+    void UpdateMagicLevelButton();
+    void UpdateMail();
+    void UpdatePromotionButtons();
+    void UpdateConesHud();
+    void UpdateChainPromotion();
+    void UpdateDelayedRewards();
+    void UpdateBuyWorkerButton();
+    void UpdateShop();
+    void UpdateCards();
+    void UpdatePiggyBank();
+    void UpdateMiniGameButton();
+    void UpdateJettonsShopButton();
+    void UpdateDoubleIncome();
+    void UpdateDailyTasks();
+    void UpdateRubyPromotion();
+    void OnOfferwallButton();
+    void UpdateEvent();
+    void UpdateAdventure();
+    void BindPlainClicks(platform::reactive::CompositeDisposable& disposable);
+
+    std::int32_t ShownLevel() const;
+    bool IsOpenAndActive(std::string_view windowType) const;
+    bool IsUnlocked(config::UIButtons button) const;
+    bool IsVisible(config::UIButtons button) const;
+    std::int32_t UnlockLevel(config::UIButtons button) const;
+
     Sources sources_;
+    bool isMainMode_ = true;
     MiddleHudComponentWindow* middle_ = nullptr;
     BottomHudComponentWindow* bottom_ = nullptr;
     TobrinsSidebars* sidebars_ = nullptr;
