@@ -147,7 +147,7 @@ void GameContext::BindHud() {
     sources.events = &EventsService();
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
-    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>();
+    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
     ui::window::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();
