@@ -20,6 +20,7 @@
 #include "field/LevelStateChanged.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
+#include "meta/piggybank/PiggyBankService.h"
 #include "platform/reactive/Merge.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -143,11 +144,14 @@ void GameContext::BindHud() {
         }
         return offers;
     };
+    sources.piggyBankState = [this] { return PiggyBankService().State().Value(); };
+    sources.piggyBankStateChanged = PiggyBankService().State().Skip(1).AsUnitObservable();
     sources.secondPassed = SecondTickerService().SecondPassedStream();
     sources.events = &EventsService();
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
-    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
+    sidebarsController_ =
+        std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
     ui::window::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();

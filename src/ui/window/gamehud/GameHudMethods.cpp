@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ExceptionExtensions.h"
 #include "common/UILocale.h"
 #include "events/EventState.h"
 #include "events/EventsService.h"
@@ -22,12 +23,22 @@
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
 #include "ui/window/gamehud/ConesAvailabilityElement.h"
 #include "ui/window/gamehud/ConesProgressbar.h"
+#include "ui/window/gamehud/DelayedRewardsHudButton.h"
+#include "ui/window/gamehud/DoubleIncomeHudButton.h"
 #include "ui/window/gamehud/EventHudButton.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/HudButtonClickProxy.h"
 #include "ui/window/gamehud/HudButtonLockedClickProxy.h"
 #include "ui/window/gamehud/HudObserver.h"
+#include "ui/window/gamehud/JettonsHudButton.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/OfferwallIconHudView.h"
+#include "ui/window/gamehud/PiggyBankHudView.h"
+#include "ui/window/gamehud/SidebarButton.h"
+#include "ui/window/gamehud/SidebarButtonSimple.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/TobrinsSidebars.h"
+#include "ui/window/gamehud/WheelHudButton.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -88,7 +99,8 @@ UnitObserver GameHudMethodsClickOf(platform::reactive::Subject<Unit>& subject) {
 
 }  // namespace
 
-GameHudMethods::GameHudMethods(Sources sources) : sources_(std::move(sources)) {}
+GameHudMethods::GameHudMethods(Sources sources)
+    : sources_(std::move(sources)), jettonsProxy_(std::make_unique<JettonsHudButtonProxy>()) {}
 
 GameHudMethods::~GameHudMethods() = default;
 
@@ -383,20 +395,114 @@ void GameHudMethods::UpdateConesHud() {
     }
 }
 
-}  // namespace tobrins::ui::window::gamehud
+// The features below have no service in the game yet: their buttons must not exist.
+void GameHudMethods::UpdateMail() {
+    sidebars_->SetMail(std::nullopt);
+}
 
-namespace tobrins::ui::window::gamehud {
-void GameHudMethods::UpdateWheelButton() {}
-void GameHudMethods::UpdateMail() {}
-void GameHudMethods::UpdatePromotionButtons() {}
-void GameHudMethods::UpdateChainPromotion() {}
-void GameHudMethods::UpdateDelayedRewards() {}
-void GameHudMethods::UpdatePiggyBank() {}
-void GameHudMethods::UpdateMiniGameButton() {}
-void GameHudMethods::UpdateJettonsShopButton() {}
-void GameHudMethods::UpdateDoubleIncome() {}
-void GameHudMethods::UpdateDailyTasks() {}
-void GameHudMethods::UpdateRubyPromotion() {}
-void GameHudMethods::OnOfferwallButton() {}
-void GameHudMethods::UpdateAdventure() {}
+void GameHudMethods::UpdateChainPromotion() {
+    sidebars_->SetChainPromotions({});
+}
+
+void GameHudMethods::UpdateDelayedRewards() {
+    sidebars_->SetDelayedRewards(std::nullopt);
+}
+
+void GameHudMethods::UpdateJettonsShopButton() {
+    sidebars_->SetJettonsShop(std::nullopt);
+}
+
+void GameHudMethods::UpdateDailyTasks() {
+    sidebars_->SetDailyTasks(std::nullopt);
+}
+
+void GameHudMethods::UpdateRubyPromotion() {
+    sidebars_->SetRubyPromotion(std::nullopt);
+}
+
+void GameHudMethods::OnOfferwallButton() {
+    sidebars_->SetOfferwall(std::nullopt);
+}
+
+void GameHudMethods::UpdateAdventure() {
+    sidebars_->SetAdventure(std::nullopt);
+}
+
+void GameHudMethods::UpdateWheelButton() {
+    const std::optional<WheelFacts> wheel = sources_.wheel ? sources_.wheel() : std::nullopt;
+    if (!wheel.has_value() || !IsVisible(config::UIButtons::Wheel)) {
+        sidebars_->SetWheel(std::nullopt);
+        return;
+    }
+    WheelHudButtonViewData data;
+    data.IsUnlocked = sources_.unlocks->Wheel().Value();
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->WheelClickedSubject());
+    data.Label.IsVisible = true;
+    data.Label.LabelToken = wheel->hasFree ? "WheelSpinButtonFree" : "WheelSpinButtonRemainingSpins";
+    data.Label.LabelParams = tobrins::common::LocaleArguments{wheel->adsCount, wheel->maxAdsCount};
+    sidebars_->SetWheel(data);
+}
+
+void GameHudMethods::UpdatePromotionButtons() {
+    try {
+        SidebarInput<SidebarButtonViewData> buttons;
+        const std::vector<HudOffer> offers = sources_.offers ? sources_.offers() : std::vector<HudOffer>{};
+        for (auto& [key, offer] : KeyedOffers(offers)) {
+            SidebarButtonViewData data;
+            data.Clicked = UnitObserver(std::make_shared<GameHudMethodsPromotionClick>(
+                sources_.hud->PromotionClickedSubject(), offer.id));
+            data.IconSpriteName = offer.iconName;
+            data.EndTime = offer.endTime;
+            buttons.insert_or_assign(key, std::move(data));
+        }
+        sidebars_->SetPromotions(buttons);
+    } catch (...) {
+        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(),
+                                                                  "Hud Promotion Buttons");
+    }
+}
+
+void GameHudMethods::UpdatePiggyBank() {
+    if (!IsVisible(config::UIButtons::Piggybank)) {
+        sidebars_->SetPiggyBank(std::nullopt);
+        return;
+    }
+    PiggyBankHudViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->PiggyBankClickedSubject());
+    data.Emitter = sources_.hud->PiggyBankEmitterTargetSubject().get();
+    data.Proxy = sources_.piggyBankProxy;
+    data.State =
+        sources_.piggyBankState ? sources_.piggyBankState() : meta::piggybank::PiggyBankState::Locked;
+    sidebars_->SetPiggyBank(data);
+}
+
+void GameHudMethods::UpdateMiniGameButton() {
+    if (!sources_.isMiniGameAvailable || !sources_.isMiniGameAvailable() ||
+        !IsVisible(config::UIButtons::MiniGameRight)) {
+        sidebars_->SetMiniGame(std::nullopt);
+        return;
+    }
+    JettonsHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->MiniGameClickedSubject());
+    data.AutoTestData = config::UIButtons::MiniGameRight;
+    // In a live event the mini-game closes with the event: no click in its last seconds.
+    data.IsInteractable = isMainMode_ || (sources_.secondsToEventEnd && sources_.secondsToEventEnd() > 5);
+    data.Proxy = jettonsProxy_.get();
+    sidebars_->SetMiniGame(data);
+}
+
+void GameHudMethods::UpdateDoubleIncome() {
+    if (!sources_.doubleIncome || !IsVisible(config::UIButtons::AdsBoost)) {
+        sidebars_->SetDoubleIncome(std::nullopt);
+        return;
+    }
+    const DoubleIncomeFacts facts = sources_.doubleIncome();
+    DoubleIncomeHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->DoubleIncomeClickedSubject());
+    data.HasPermanentNoAds = facts.hasPermanentNoAds;
+    data.DoubleIncomeActive = facts.isActive;
+    data.Progress = facts.progress;
+    sidebars_->SetDoubleIncome(data);
+}
+
 }  // namespace tobrins::ui::window::gamehud

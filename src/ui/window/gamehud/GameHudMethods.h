@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/UIButtons.h"
+#include "meta/piggybank/PiggyBankState.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
@@ -30,6 +31,8 @@ class WindowController;
 namespace tobrins::ui::window::gamehud {
 
 class BottomHudComponentWindow;
+class JettonsHudButtonProxy;
+class PiggyBankHudViewProxy;
 class GameHudInterface;
 class MiddleHudComponentWindow;
 class TobrinsSidebars;
@@ -104,8 +107,15 @@ public:
         std::function<DoubleIncomeFacts()> doubleIncome;
 
         // The piggy bank's state as its button takes it; its changes only.
-        std::function<std::int32_t()> piggyBankState;
+        std::function<meta::piggybank::PiggyBankState()> piggyBankState;
         UnitStream piggyBankStateChanged;
+        // The scene's relay of the gem flights to the piggy bank's button; none leaves it out.
+        PiggyBankHudViewProxy* piggyBankProxy = nullptr;
+
+        // None while the mini-game is not in the game: its button stays away.
+        std::function<bool()> isMiniGameAvailable;
+        // In a live event, the seconds until the available event ends.
+        std::function<std::int64_t()> secondsToEventEnd;
 
         // The offers of the promotion buttons, in button order, and what changes them.
         std::function<std::vector<HudOffer>()> offers;
@@ -125,6 +135,9 @@ public:
     virtual ~GameHudMethods();
     GameHudMethods(const GameHudMethods&) = delete;
     GameHudMethods& operator=(const GameHudMethods&) = delete;
+
+    // The mini-game button's handle, which plays its animation when event jettons are handed over.
+    JettonsHudButtonProxy& JettonsProxy() { return *jettonsProxy_; }
 
     // Wires every button once per scene; the subscriptions go into the caller's collection.
     virtual void Initialize(MiddleHudComponentWindow* middle, BottomHudComponentWindow* bottom,
@@ -174,6 +187,7 @@ private:
     std::int32_t UnlockLevel(config::UIButtons button) const;
 
     Sources sources_;
+    std::unique_ptr<JettonsHudButtonProxy> jettonsProxy_;
     bool isMainMode_ = true;
     MiddleHudComponentWindow* middle_ = nullptr;
     BottomHudComponentWindow* bottom_ = nullptr;
