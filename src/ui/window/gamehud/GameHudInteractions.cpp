@@ -143,7 +143,7 @@ void GameHudInteractions::OnMagicLevelButtonClickedBottom() {
 }
 
 void GameHudInteractions::OnEventClicked() {
-    if (services_.events.EventStateUpdatedStream().Value() == ::tobrins::events::EventState::ClaimRewards) {
+    if (services_.events.EventStateUpdatedStream().Value() == tobrins::events::EventState::ClaimRewards) {
         if (!services_.windows.IsWindowOpenedOfType<window::events::EventRatingWindowProvider>()) {
             GameHudInteractionsStart(
                 services_.windows.CreateController<window::events::IEventRatingWindowController>(), true);
@@ -173,8 +173,8 @@ void GameHudInteractions::OnLockButtonClicked(const IGameHudInterface::LockedCli
 
 void GameHudInteractions::OnPromotionButtonClicked(const std::string& promotionId) {
     if (services_.megaPromotions.IsActiveMegaPromotion(promotionId)) {
-        services_.megaPromotionsView.ShowMegaPromotionPopup(promotionId,
-                                                            promotions::MegaPromotionOpenSource::UiClick);
+        services_.megaPromotionsView.ShowMegaPromotionPopup(
+            promotionId, tobrins::promotions::MegaPromotionOpenSource::UiClick);
         return;
     }
     if (services_.promotions.IsActiveSpecialOrStandardPromotion(promotionId)) {

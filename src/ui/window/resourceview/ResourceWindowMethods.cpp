@@ -52,7 +52,7 @@ void ResourceWindowMethods::Initialize(AbstractResourceWindowProvider& window) {
     AbstractResourceWindowProvider* bar = &window;
     platform::ui::ComponentRef<AbstractResourceWindowProvider> barRef(bar);
     unlocks_.CheckStream()
-        .Subscribe([barRef](const std::pair<config::UIButtons, bool>& check) {
+        .Subscribe([barRef](const std::pair<tobrins::config::UIButtons, bool>& check) {
             AbstractResourceWindowProvider* live = barRef.Get();
             if (live == nullptr) {
                 return;
