@@ -17,6 +17,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/Button.h"
+#include "ui/MemoryRecordProxy.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/WindowController.h"
@@ -26,12 +27,18 @@
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "ui/window/gamehud/DoubleIncomeHudButton.h"
 #include "ui/window/gamehud/EventHudButton.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/HudButtonLabel.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/SidebarButton.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
+#include "ui/window/gamehud/WheelHudButton.h"
+#include "userdata/IMiscDataProvider.h"
+#include "userdata/MiscData.h"
 
 namespace tobrins::ui::window::gamehud {
 namespace {
@@ -90,6 +97,18 @@ config::UIUnlockConfig HudMethodsTestRule(std::int32_t level) {
     return rule;
 }
 
+class HudMethodsTestMisc final : public userdata::IMiscDataProvider {
+public:
+    userdata::IUserDataProxy<userdata::MiscData>& MiscData() override { return proxy; }
+    testsupport::MemoryRecordProxy<userdata::MiscData> proxy;
+};
+
+config::SidebarButtonConfig HudMethodsTestColumn() {
+    config::SidebarButtonConfig config;
+    config.Containers = {config::ButtonsContainerType::TopLeft, config::ButtonsContainerType::TopRight};
+    return config;
+}
+
 // The HUD's two windows open on the headless backend, with services the test sets.
 class GameHudMethodsTest : public testsupport::UiFrameworkTest {
 protected:
@@ -104,6 +123,15 @@ protected:
         bottom_ = windows_.ShowWindowOfType<BottomHudComponentWindow>(WindowSource::Unknown).GetResult();
         FinishAnimations();
         unlocks_.Check();
+        for (config::SidebarButtonConfig* config :
+             {&configs_.Mail, &configs_.DoubleIncome, &configs_.MiniGame, &configs_.PiggyBank,
+              &configs_.ChainPromotion, &configs_.DelayedRewards, &configs_.Promotion, &configs_.Offerwall,
+              &configs_.Adventure, &configs_.DailyTasks, &configs_.Wheel, &configs_.JettonsShop,
+              &configs_.RubyPromotion}) {
+            *config = HudMethodsTestColumn();
+        }
+        sidebars_ = std::make_unique<TobrinsSidebars>(middle_->SidebarsObject()->GetComponent<SidebarsView>(),
+                                                      sidebarsController_, configs_);
     }
     ~GameHudMethodsTest() override {
         disposable_.Clear();
@@ -142,6 +170,12 @@ protected:
         sources.magicLevelUnlockLevel = [] { return 12; };
         sources.workers = [this] { return workers_; };
         sources.workersChanged = {workersChanged_};
+        sources.wheel = [this] { return wheel_; };
+        sources.wheelSlotsUpdated = wheelUpdated_;
+        sources.doubleIncome = [this] { return doubleIncome_; };
+        sources.offers = [this] { return offers_; };
+        sources.offersChanged = {offersChanged_};
+        sources.secondPassed = second_;
         sources.events = &events_;
         sources.eventVisits = [this] { return visits_; };
         sources.eventAvailabilityLevel = [] { return 20; };
@@ -151,16 +185,24 @@ protected:
 
     void Start() {
         methods_ = std::make_unique<GameHudMethods>(Sources());
-        methods_->Initialize(middle_, bottom_, sidebars_, disposable_);
+        methods_->Initialize(middle_, bottom_, *sidebars_, disposable_);
     }
 
     std::int32_t level_ = 6;
     bool magicLocked_ = true;
     std::int32_t visits_ = 0;
     GameHudMethods::WorkerFacts workers_{3, 0.5F, platform::numeric::BigInteger(250), true, 4, 10};
+    std::optional<GameHudMethods::WheelFacts> wheel_ = GameHudMethods::WheelFacts{true, 1, 3};
+    GameHudMethods::DoubleIncomeFacts doubleIncome_{false, true, 0.25F};
+    std::vector<GameHudMethods::HudOffer> offers_;
     config::UIUnlockConfigs rules_{{config::UIButtons::Shop, HudMethodsTestRule(5)},
                                    {config::UIButtons::Cards, HudMethodsTestRule(9)},
-                                   {config::UIButtons::Event, HudMethodsTestRule(15)}};
+                                   {config::UIButtons::Event, HudMethodsTestRule(15)},
+                                   {config::UIButtons::Wheel, HudMethodsTestRule(5)},
+                                   {config::UIButtons::AdsBoost, HudMethodsTestRule(10)}};
+    platform::reactive::Subject<Unit> wheelUpdated_;
+    platform::reactive::Subject<Unit> offersChanged_;
+    platform::reactive::Subject<Unit> second_;
     platform::reactive::Subject<Unit> levelLoaded_;
     platform::reactive::Subject<Unit> magicLockChanged_;
     platform::reactive::Subject<Unit> workersChanged_;
@@ -170,8 +212,10 @@ protected:
     GameHudInterface hud_;
     common::UIUnlockService unlocks_{UnlockSources()};
     ::tobrins::events::EventsService events_;
-    SidebarsController sidebarsController_;
-    TobrinsSidebars sidebars_{nullptr, sidebarsController_, config::SidebarButtonConfigs{}};
+    HudMethodsTestMisc misc_;
+    SidebarsController sidebarsController_{misc_};
+    config::SidebarButtonConfigs configs_;
+    std::unique_ptr<TobrinsSidebars> sidebars_;
     MiddleHudComponentWindow* middle_ = nullptr;
     BottomHudComponentWindow* bottom_ = nullptr;
     platform::reactive::CompositeDisposable disposable_;
@@ -285,6 +329,64 @@ TEST_F(GameHudMethodsTest, TheEventButtonFollowsTheEventState) {
         EXPECT_TRUE(bottom_->Event()->Label()->LabelRoot()->ActiveSelf());
         EXPECT_EQ(bottom_->Event()->Icon()->SpriteKey(), test.icon);
     }
+}
+
+// The side buttons exist exactly while their feature says so: the wheel with its caption, the
+// double income once its unlock allows it, and none for the features not in the game.
+TEST_F(GameHudMethodsTest, SideButtonsExistWhileTheirFeatureSaysSo) {
+    Start();
+    const auto* wheel =
+        dynamic_cast<WheelHudButton*>(sidebarsController_.ViewOf(TobrinsSidebars::Ids::Wheel));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->IsUnlocked());
+    EXPECT_EQ(wheel->Label()->LabelText()->TokenValue(), "WheelSpinButtonFree");
+    wheel_->hasFree = false;
+    wheelUpdated_.OnNext(Unit{});
+    EXPECT_EQ(wheel->Label()->LabelText()->TokenValue(), "WheelSpinButtonRemainingSpins");
+    wheel_.reset();
+    wheelUpdated_.OnNext(Unit{});
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::Wheel), nullptr) << "no wheel, no button";
+
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DoubleIncome), nullptr)
+        << "the double income opens at level 10";
+    level_ = 9;
+    unlocks_.Check();
+    second_.OnNext(Unit{});
+    EXPECT_NE(
+        dynamic_cast<DoubleIncomeHudButton*>(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DoubleIncome)),
+        nullptr);
+
+    for (const char* absent :
+         {TobrinsSidebars::Ids::Mail, TobrinsSidebars::Ids::MiniGame, TobrinsSidebars::Ids::JettonsShop,
+          TobrinsSidebars::Ids::PiggyBank, TobrinsSidebars::Ids::DelayedRewards,
+          TobrinsSidebars::Ids::Offerwall, TobrinsSidebars::Ids::Adventure, TobrinsSidebars::Ids::DailyTasks,
+          TobrinsSidebars::Ids::RubyPromotion}) {
+        EXPECT_EQ(sidebarsController_.ViewOf(absent), nullptr) << absent;
+    }
+}
+
+// One button per offer, keyed by id and end time: a repeated key makes one button and a log line,
+// the other offers keep theirs, and a new end time replaces the button. A click names the offer.
+TEST_F(GameHudMethodsTest, OfferButtonsAreOnePerIdAndEndTime) {
+    offers_ = {
+        {"gift7", 1700000000, "gift_icon"}, {"gift7", 1700000000, "gift_icon"}, {"mega", 0, "mega_icon"}};
+    Start();
+    EXPECT_TRUE(log_.Contains("gift7_1700000000", platform::log::LogLevel::Error));
+    auto* gift = dynamic_cast<SidebarButton*>(sidebarsController_.ViewOf("gift7_1700000000"));
+    ASSERT_NE(gift, nullptr);
+    EXPECT_NE(sidebarsController_.ViewOf("mega_0"), nullptr);
+    std::vector<std::string> clicked;
+    disposable_.Add(
+        hud_.PromotionClicked().Subscribe([&clicked](const std::string& id) { clicked.push_back(id); }));
+    gift->Clicked().OnNext(Unit{});
+    EXPECT_EQ(clicked, std::vector<std::string>{"gift7"});
+
+    offers_ = {{"gift7", 1700003600, "gift_icon"}};
+    offersChanged_.OnNext(Unit{});
+    RunFrames(1);
+    EXPECT_EQ(sidebarsController_.ViewOf("gift7_1700000000"), nullptr);
+    EXPECT_EQ(sidebarsController_.ViewOf("mega_0"), nullptr);
+    EXPECT_NE(sidebarsController_.ViewOf("gift7_1700003600"), nullptr);
 }
 
 }  // namespace
