@@ -51,6 +51,7 @@
 #include "ui/window/events/IEventPresentationWindowController.h"
 #include "ui/window/events/IEventRatingWindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/magiclevel/MagicLevelWindowController.h"
 #include "ui/window/magiclevel/MagicLevelWindowProvider.h"
 #include "ui/window/minigames/IMiniGameWindowController.h"
@@ -185,6 +186,11 @@ public:
 
 class RoutingEvents final : public tobrins::events::EventsService {};
 
+class RoutingPiggyBank final : public tobrins::meta::piggybank::PiggyBankService {
+public:
+    using PiggyBankService::NotifyFilledSendMessage;
+};
+
 // The HUD's interface with interactions wired to recording controllers of every window and popup,
 // and the windows a click may find open.
 class GameHudInteractionsTest : public testsupport::UiFrameworkTest {
@@ -287,7 +293,7 @@ protected:
     RoutingEvents events_;
     GameHudInterface hud_;
     RoutingCones cones_{log_};
-    tobrins::meta::piggybank::PiggyBankService piggyBank_;
+    RoutingPiggyBank piggyBank_;
     std::int32_t levelsCount_ = 10;
     GameHudInteractions interactions_{MakeServices(&adventure_)};
 };
@@ -440,6 +446,19 @@ TEST_F(GameHudInteractionsTest, ALockedButtonShowsItsUnlockLevelWhenTheModeReach
     ASSERT_NE(balloon, nullptr);
     ASSERT_NE(balloon->Text(), nullptr);
     EXPECT_EQ(balloon->Text()->LocalizedValue(), "Available at level 10");
+}
+
+// A full piggy bank opens its popup once, when the next gem flying to it lands.
+TEST_F(GameHudInteractionsTest, AFullPiggyBankOpensItsPopupWhenTheNextGemLands) {
+    PiggyBankHudViewProxy& proxy = hud_.PiggyBankHudViewProxy();
+    proxy.OnLastGemFlyEndDo();
+    EXPECT_TRUE(Calls().empty()) << "a landing before the bank is full opens nothing";
+    piggyBank_.NotifyFilledSendMessage();
+    EXPECT_TRUE(Calls().empty()) << "the popup waits for the flight";
+    proxy.OnLastGemFlyEndDo();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"piggybank"});
+    proxy.OnLastGemFlyEndDo();
+    EXPECT_TRUE(Calls().empty()) << "once per message";
 }
 
 }  // namespace

@@ -70,6 +70,7 @@
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "ui/window/gamehud/GameHudInteractions.h"
 #include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
@@ -119,6 +120,8 @@ void GameContext::BuildStartSequence() {
               })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        // The HUD's clicks are heard before anything can be clicked.
+        .Call("GameHudInteractions.Initialize", [this] { gameHudInteractions_->Initialize(); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
         .Call("RewardSystem.Initialize",
               [this] {

@@ -1,5 +1,7 @@
 #include "ui/window/gamehud/GameHudInteractions.h"
 
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
+
 #include <memory>
 #include <utility>
 
@@ -117,6 +119,15 @@ void GameHudInteractions::Subscribe(platform::reactive::CompositeDisposable& dis
         }
     });
     on(hud.DoubleIncomeClicked(), [this] { ShowPopup<popup::ads::IAdsDoubledIncomePopupController>(); });
+    // A full bank opens its popup once the gem flying to it has landed: the one after the message.
+    platform::reactive::Observable<Unit> lastGemLanded = hud.PiggyBankHudViewProxy().LastGemFlyEnded();
+    services_.piggyBank.PiggyBankFilledSendMessageStream()
+        .Subscribe([this, lastGemLanded, &disposable](const Unit&) {
+            lastGemLanded.First()
+                .Subscribe([this](const Unit&) { ShowPopup<popup::piggybank::PiggyBankPopupController>(); })
+                .AddTo(disposable);
+        })
+        .AddTo(disposable);
 }
 
 void GameHudInteractions::OnShopButtonClicked() {

@@ -10,6 +10,7 @@
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -64,7 +65,9 @@ public:
     const std::shared_ptr<common::ProxyTarget>& CrystalsEmitterTargetSubject() const {
         return crystalsEmitterTarget_;
     }
-    const std::shared_ptr<common::ProxyTarget>& EventEmitterTargetSubject() const { return eventEmitterTarget_; }
+    const std::shared_ptr<common::ProxyTarget>& EventEmitterTargetSubject() const {
+        return eventEmitterTarget_;
+    }
 
     Clicks ShopClicked() const override { return shopClicked_; }
     Clicks CardsClicked() const override { return cardsClicked_; }
@@ -98,6 +101,7 @@ public:
     // The middle window's cones bar as it is now.
     common::IEmitterTarget* ConesEmitterTarget() const override;
     common::IEmitterTarget& EventEmitterTarget() override { return *eventEmitterTarget_; }
+    gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override { return piggyBankHudViewProxy_; }
 
     // Also switches the bottom window's button when the bottom window is open.
     void SetGoBackButtonVisible(bool isVisible) override;
@@ -139,6 +143,7 @@ private:
     std::shared_ptr<common::ProxyTarget> piggyBankEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> crystalsEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> eventEmitterTarget_ = std::make_shared<common::ProxyTarget>();
+    gamehud::PiggyBankHudViewProxy piggyBankHudViewProxy_;
 };
 
 }  // namespace tobrins::ui::window::gamehud
