@@ -110,6 +110,26 @@ public:
     testsupport::MemoryRecordProxy<userdata::MiscData> proxy;
 };
 
+// The bar's counters call their controller while the bar is open: the controller outlives the
+// start and goes with the HUD.
+TEST_F(GameHudInitializerTest, TheResourceBarsControllerStaysWithTheHud) {
+    platform::task::TaskCompletionSource<> barOpened;
+    std::weak_ptr<HudTestResourceBar> made;
+    factory_.Register<gamehud::IResourceWindowController>([&barOpened, &made] {
+        auto bar = std::make_shared<HudTestResourceBar>(barOpened);
+        made = bar;
+        return bar;
+    });
+    {
+        GameHudInitializer initializer{windows_, hud_, events_};
+        auto started = initializer.Initialize();
+        barOpened.TrySetResult();
+        ASSERT_TRUE(started.IsCompleted());
+        EXPECT_FALSE(made.expired()) << "kept after the start";
+    }
+    EXPECT_TRUE(made.expired()) << "released with the HUD";
+}
+
 TEST_F(GameHudInitializerTest, WithoutAResourceBarTheHudStillStarts) {
     auto started = initializer_.Initialize();
     ASSERT_TRUE(started.IsCompleted());

@@ -470,7 +470,7 @@ void GameHudMethods::UpdatePiggyBank() {
     PiggyBankHudViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->PiggyBankClickedSubject());
     data.Emitter = sources_.hud->PiggyBankEmitterTargetSubject().get();
-    data.Proxy = sources_.piggyBankProxy;
+    data.Proxy = &sources_.hud->PiggyBankHudViewProxy();
     data.State =
         sources_.piggyBankState ? sources_.piggyBankState() : meta::piggybank::PiggyBankState::Locked;
     sidebars_->SetPiggyBank(data);

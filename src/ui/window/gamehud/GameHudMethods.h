@@ -32,7 +32,6 @@ namespace tobrins::ui::window::gamehud {
 
 class BottomHudComponentWindow;
 class JettonsHudButtonProxy;
-class PiggyBankHudViewProxy;
 class GameHudInterface;
 class MiddleHudComponentWindow;
 class TobrinsSidebars;
@@ -109,8 +108,6 @@ public:
         // The piggy bank's state as its button takes it; its changes only.
         std::function<meta::piggybank::PiggyBankState()> piggyBankState;
         UnitStream piggyBankStateChanged;
-        // The scene's relay of the gem flights to the piggy bank's button; none leaves it out.
-        PiggyBankHudViewProxy* piggyBankProxy = nullptr;
 
         // None while the mini-game is not in the game: its button stays away.
         std::function<bool()> isMiniGameAvailable;
