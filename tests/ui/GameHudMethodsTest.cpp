@@ -31,6 +31,7 @@
 #include "ui/window/gamehud/EventHudButton.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/HudButtonLabel.h"
+#include "ui/window/gamehud/JettonsHudButton.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarButton.h"
 #include "ui/window/gamehud/SidebarsController.h"
@@ -176,6 +177,8 @@ protected:
         sources.offers = [this] { return offers_; };
         sources.offersChanged = {offersChanged_};
         sources.secondPassed = second_;
+        sources.isMiniGameAvailable = [this] { return miniGame_; };
+        sources.secondsToEventEnd = [this] { return secondsToEventEnd_; };
         sources.events = &events_;
         sources.eventVisits = [this] { return visits_; };
         sources.eventAvailabilityLevel = [] { return 20; };
@@ -195,6 +198,8 @@ protected:
     std::optional<GameHudMethods::WheelFacts> wheel_ = GameHudMethods::WheelFacts{true, 1, 3};
     GameHudMethods::DoubleIncomeFacts doubleIncome_{false, true, 0.25F};
     std::vector<GameHudMethods::HudOffer> offers_;
+    bool miniGame_ = false;
+    std::int64_t secondsToEventEnd_ = 60;
     config::UIUnlockConfigs rules_{{config::UIButtons::Shop, HudMethodsTestRule(5)},
                                    {config::UIButtons::Cards, HudMethodsTestRule(9)},
                                    {config::UIButtons::Event, HudMethodsTestRule(15)},
@@ -387,6 +392,30 @@ TEST_F(GameHudMethodsTest, OfferButtonsAreOnePerIdAndEndTime) {
     EXPECT_EQ(sidebarsController_.ViewOf("gift7_1700000000"), nullptr);
     EXPECT_EQ(sidebarsController_.ViewOf("mega_0"), nullptr);
     EXPECT_NE(sidebarsController_.ViewOf("gift7_1700003600"), nullptr);
+}
+
+// In a live event the mini-game button stops taking clicks once five seconds or less are left of
+// the event, and stays; the event and offerwall buttons get nothing from a live event's HUD.
+TEST_F(GameHudMethodsTest, InAnEventTheMiniGameStopsTakingClicksBeforeTheEnd) {
+    miniGame_ = true;
+    ::tobrins::events::EventsService::SetCurrentEventId("Desert");
+    Start();
+    ::tobrins::events::EventsService::SetCurrentEventId("Main");
+    auto* miniGame =
+        dynamic_cast<JettonsHudButton*>(sidebarsController_.ViewOf(TobrinsSidebars::Ids::MiniGame));
+    ASSERT_NE(miniGame, nullptr);
+    ASSERT_NE(miniGame->Button(), nullptr);
+    EXPECT_TRUE(miniGame->Button()->Interactable());
+    for (const auto& [left, interactable] :
+         {std::pair<std::int64_t, bool>{6, true}, {5, false}, {0, false}}) {
+        secondsToEventEnd_ = left;
+        second_.OnNext(Unit{});
+        EXPECT_EQ(miniGame->Button()->Interactable(), interactable) << left << " seconds left";
+        EXPECT_TRUE(miniGame->Owner().ActiveSelf());
+    }
+    events_.SetEventState(::tobrins::events::EventState::ReadyToPlay);
+    EXPECT_NE(bottom_->Event()->Label()->LabelText()->TokenValue(), "BottomPanel_EventButton_StartText")
+        << "the event button is not the event mode's";
 }
 
 }  // namespace
