@@ -44,6 +44,7 @@ private:
 // HUD logic that records what the HUD's start hands it and keeps one subscription, as the buttons do.
 class HudTestMethods final : public gamehud::GameHudMethods {
 public:
+    HudTestMethods() : GameHudMethods(Sources{}) {}
     void Initialize(gamehud::MiddleHudComponentWindow* middle, gamehud::BottomHudComponentWindow* bottom,
                     gamehud::TobrinsSidebars& sidebars,
                     platform::reactive::CompositeDisposable& disposable) override {
@@ -108,6 +109,26 @@ public:
     userdata::IUserDataProxy<userdata::MiscData>& MiscData() override { return proxy; }
     testsupport::MemoryRecordProxy<userdata::MiscData> proxy;
 };
+
+// The bar's counters call their controller while the bar is open: the controller outlives the
+// start and goes with the HUD.
+TEST_F(GameHudInitializerTest, TheResourceBarsControllerStaysWithTheHud) {
+    platform::task::TaskCompletionSource<> barOpened;
+    std::weak_ptr<HudTestResourceBar> made;
+    factory_.Register<gamehud::IResourceWindowController>([&barOpened, &made] {
+        auto bar = std::make_shared<HudTestResourceBar>(barOpened);
+        made = bar;
+        return bar;
+    });
+    {
+        GameHudInitializer initializer{windows_, hud_, events_};
+        auto started = initializer.Initialize();
+        barOpened.TrySetResult();
+        ASSERT_TRUE(started.IsCompleted());
+        EXPECT_FALSE(made.expired()) << "kept after the start";
+    }
+    EXPECT_TRUE(made.expired()) << "released with the HUD";
+}
 
 TEST_F(GameHudInitializerTest, WithoutAResourceBarTheHudStillStarts) {
     auto started = initializer_.Initialize();

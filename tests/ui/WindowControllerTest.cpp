@@ -167,6 +167,26 @@ TEST_F(WindowControllerTest, TheHeaderCloseButtonClosesOnceAndLaterClosesAnimate
     watch.Dispose();
 }
 
+// A window counts as open and active from its open until its close starts, and not while the
+// windows are hidden.
+TEST_F(WindowControllerTest, AWindowIsOpenAndActiveUntilItsCloseStartsAndWhileShown) {
+    OpenHud();
+    EXPECT_FALSE(windows_.IsWindowOpenAndActive(kShop));
+    ShopWindow* shop = Open<ShopWindow>();
+    EXPECT_TRUE(windows_.IsWindowOpenAndActive(kShop)) << "already while it comes in";
+    FinishAnimations();
+    EXPECT_TRUE(windows_.IsWindowOpenAndActive(kShop));
+    EXPECT_FALSE(windows_.IsWindowOpenAndActive(kCards));
+    windows_.HideAll();
+    EXPECT_FALSE(windows_.IsWindowOpenAndActive(kShop));
+    windows_.ShowAll();
+    EXPECT_TRUE(windows_.IsWindowOpenAndActive(kShop));
+    shop->Close(WindowCloseReason::Undefined);
+    EXPECT_FALSE(windows_.IsWindowOpenAndActive(kShop)) << "not while it animates out";
+    FinishAnimations();
+    EXPECT_FALSE(windows_.IsWindowOpenAndActive(kShop));
+}
+
 // ClearAll closes the HUD too and never hangs: an open or a close under way is ended as it would
 // have ended, and the blocker comes back to zero.
 TEST_F(WindowControllerTest, ClearAllEndsTheAnimationUnderWayAndEmptiesTheStack) {

@@ -836,6 +836,8 @@ private:
     void BindWindows();
     // The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
     void BindBalloonsAndBanners();
+    // The HUD's logic over the services it shows, once all of them are built.
+    void BindHud();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "config/IconsConfig.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
 #include "platform/engine/ViewTemplate.h"
@@ -13,22 +12,18 @@
 #include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
-#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialData.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/GameHudEvents.h"
-#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowProvider.h"
 #include "ui/window/WindowViewTemplates.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
-#include "ui/window/gamehud/GameHudMethods.h"
-#include "ui/window/gamehud/SidebarsController.h"
 #include "userdata/EventData.h"
 #include "userdata/PersistentData.h"
 
@@ -54,16 +49,6 @@ void GameContext::BindWindows() {
         std::make_unique<ui::window::WindowController>(UIProvider(), UIBlockerService(), std::move(templates),
                                                        *windowControllerFactory_, gameHudInterface_.get());
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
-    gameHudMethods_ = std::make_unique<ui::window::gamehud::GameHudMethods>();
-    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
-    ui::window::GameHudInitializer::HudLogic hudLogic;
-    hudLogic.methods = gameHudMethods_.get();
-    hudLogic.sidebars = sidebarsController_.get();
-    hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
-        return GlobalConfigContainer().IconsConfig().Icons;
-    };
-    gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
-        *windowController_, *gameHudInterface_, *gameHudEvents_, std::move(hudLogic));
     worldUIService_ = std::make_unique<ui::window::WorldUIService>(
         UIProvider().WorldUIRoot(), *windowController_, LevelManager().LevelLoadStream());
 

@@ -37,8 +37,9 @@ platform::task::Task<> GameHudInitializer::Initialize() {
     gamehud::BottomHudComponentWindow* bottom =
         co_await windows_.ShowWindowOfType<gamehud::BottomHudComponentWindow>(WindowSource::Unknown);
     if (windows_.Factory().Holds<gamehud::IResourceWindowController>()) {
-        if (const auto resources = windows_.CreateController<gamehud::IResourceWindowController>()) {
-            co_await resources->Show();
+        resourceBar_ = windows_.CreateController<gamehud::IResourceWindowController>();
+        if (resourceBar_ != nullptr) {
+            co_await resourceBar_->Show();
         }
     } else {
         platform::log::Logger::Warning("Hud> There is no resource bar yet; the HUD starts without it");
@@ -51,7 +52,8 @@ platform::task::Task<> GameHudInitializer::Initialize() {
         if (auto* holder = middle != nullptr ? middle->SidebarsObject() : nullptr) {
             views = holder->GetComponent<gamehud::SidebarsView>();
         }
-        sidebars_ = std::make_unique<gamehud::TobrinsSidebars>(views, *logic_.sidebars, logic_.sidebarConfigs());
+        sidebars_ =
+            std::make_unique<gamehud::TobrinsSidebars>(views, *logic_.sidebars, logic_.sidebarConfigs());
         logic_.methods->Initialize(middle, bottom, *sidebars_, disposable_);
     }
     events_.IsInitialized().SetValue(true);

@@ -11,6 +11,7 @@ struct SidebarButtonConfigs;
 }
 namespace tobrins::ui::window::gamehud {
 class GameHudInterface;
+class IResourceWindowController;
 class GameHudMethods;
 class SidebarsController;
 class TobrinsSidebars;
@@ -53,6 +54,9 @@ private:
     HudLogic logic_;
     // The HUD's logic keeps the facade for as long as the HUD lives.
     std::unique_ptr<gamehud::TobrinsSidebars> sidebars_;
+    // The bar's counters call their controller for as long as the bar is open: it stays with the
+    // HUD, not with the start.
+    std::shared_ptr<gamehud::IResourceWindowController> resourceBar_;
 };
 
 }  // namespace tobrins::ui::window

@@ -323,6 +323,16 @@ bool WindowController::IsOnlyNotClosableWindowsOpenAndActive() const {
     });
 }
 
+bool WindowController::IsWindowOpenAndActive(std::string_view type) const {
+    return std::any_of(openedWindows_.begin(), openedWindows_.end(), [type](const auto& window) {
+        if (window->type != type || !window->IsAlive() || window->isClosing || window->view->IsClosed()) {
+            return false;
+        }
+        const auto owner = window->object.lock();
+        return owner != nullptr && owner->ActiveInHierarchy();
+    });
+}
+
 platform::task::Task<> WindowController::AwaitAllWindowsClosed() {
     co_await WaitFor([this] {
         DropGone();

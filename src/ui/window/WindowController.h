@@ -120,6 +120,8 @@ public:
     // A window is still coming in (and holds the input blocker).
     bool IsAnyWindowOpening() const;
     bool IsOnlyNotClosableWindowsOpenAndActive() const;
+    // A window of that type is open, not on its way out, and shown.
+    bool IsWindowOpenAndActive(std::string_view type) const;
     platform::task::Task<> AwaitAllWindowsClosed();
     // Closes every window outside the HUD; completes once none is open.
     platform::task::Task<> CloseAllClosables();

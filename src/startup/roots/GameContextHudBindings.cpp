@@ -1,0 +1,165 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "ads/IAdsDoubleIncomeService.h"
+#include "ads/INoAdsService.h"
+#include "balance/WheelInfoService.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "config/IconsConfig.h"
+#include "config/ItemsAndMagicConfig.h"
+#include "events/EventsService.h"
+#include "field/Barrel.h"
+#include "field/Field.h"
+#include "field/LevelManager.h"
+#include "field/LevelStateChanged.h"
+#include "field/Worker.h"
+#include "field/ZonesService.h"
+#include "meta/piggybank/PiggyBankService.h"
+#include "platform/reactive/Merge.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/GameHudInitializer.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "userdata/GiftUserData.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/IRareItemsResourceProvider.h"
+#include "userdata/MechanicsData.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::startup {
+
+namespace {
+
+// The tobrins and barrels on the field are what the buy-worker button counts.
+bool GameContextHudCountsForWorkers(const field::Entity& entity) {
+    return typeid(entity) == typeid(field::Worker) || dynamic_cast<const field::Barrel*>(&entity) != nullptr;
+}
+
+// A stream of a record read when the HUD subscribes, so a record loaded anew since the binding is
+// the one heard.
+template <typename Make>
+auto GameContextHudDeferred(Make make) {
+    using Stream = std::invoke_result_t<Make&>;
+    using Value = typename Stream::ValueType;
+    return platform::reactive::Observable<Value>::Create(
+        [make](platform::reactive::Observer<Value> observer) {
+            return make().Subscribe(std::move(observer));
+        });
+}
+
+}  // namespace
+
+void GameContext::BindHud() {
+    using platform::reactive::Unit;
+    using ui::window::gamehud::GameHudMethods;
+    GameHudMethods::Sources sources;
+    sources.windows = &WindowController();
+    sources.unlocks = &UIUnlockService();
+    sources.hud = gameHudInterface_.get();
+    sources.level = [this] { return UserDataContainer().Persistent().ReadOnly().Level(); };
+    sources.levelLoaded = LevelManager().LevelLoadStream().AsUnitObservable();
+    sources.isLevelLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
+
+    sources.isMagicLevelLocked = [this] {
+        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+    };
+    sources.magicLevelLockChanged = GameContextHudDeferred([this] {
+        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().AsUnitObservable();
+    });
+    sources.magicLevelUnlockLevel = [this] {
+        return GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
+    };
+
+    sources.workers = [this] {
+        const balance::WorkerInfoProvider& workers = WorkerInfoProvider();
+        GameHudMethods::WorkerFacts facts;
+        facts.level = workers.LevelOfPaidWorker();
+        facts.levelProgress = workers.WorkerLevelProgress();
+        facts.price = workers.WorkerPrice();
+        facts.canBuy = workers.CanBuyWorker();
+        facts.count = workers.WorkerCount();
+        facts.maxCount = workers.MaxNumberOfWorkers();
+        return facts;
+    };
+    sources.workersChanged = {
+        GameContextHudDeferred([this] {
+            return Parent().IRareItemsResourceProvider().RareItemsContainer().ChangedStream().AsObservable();
+        }),
+        ZonesService().TopmostZone().AsUnitObservable(), LevelStateChanged().Changed().AsObservable(),
+        GameContextHudDeferred([this] { return UserDataContainer().SoftReadOnly().RedrawStream(); }),
+        GameContextHudDeferred(
+            [this] { return UserDataContainer().CardReadOnly().CardDataChangedStream(); })};
+    auto whileLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
+    sources.workerEntitiesChanged = platform::reactive::Merge(
+        Field()
+            .EntityAddStream()
+            .Where([whileLoaded](const std::shared_ptr<field::Entity>& entity) {
+                return whileLoaded() && entity != nullptr && GameContextHudCountsForWorkers(*entity);
+            })
+            .AsUnitObservable(),
+        Field()
+            .EntityRemoveStream()
+            .Where([whileLoaded](const field::Field::Removal& removal) {
+                return whileLoaded() && removal.first != nullptr &&
+                       GameContextHudCountsForWorkers(*removal.first);
+            })
+            .AsUnitObservable());
+
+    sources.wheel = [this]() -> std::optional<GameHudMethods::WheelFacts> {
+        const balance::WheelInfoService& wheel = WheelInfoService();
+        return GameHudMethods::WheelFacts{wheel.HasFree(), wheel.AdsCount(), wheel.MaxAdsCount()};
+    };
+    sources.wheelSlotsUpdated = WheelInfoService().SlotDataUpdatedStream();
+
+    sources.doubleIncome = [this] {
+        const ads::INoAdsService& noAds = INoAdsService();
+        const ads::IAdsDoubleIncomeService& doubleIncome = IAdsDoubleIncomeService();
+        GameHudMethods::DoubleIncomeFacts facts;
+        facts.hasPermanentNoAds = noAds.AreAdsDisabled() && !noAds.AreAdsDisabledTemporary();
+        facts.isActive = doubleIncome.IsActiveNow();
+        facts.progress = noAds.AreAdsDisabledTemporary() ? doubleIncome.FillRationTemporaryNoAds()
+                                                         : doubleIncome.FillRatio();
+        return facts;
+    };
+
+    // Of the offers only the gifts are in the game so far; the promotions join as they come.
+    sources.offers = [this] {
+        std::vector<GameHudMethods::HudOffer> offers;
+        for (const auto& gift :
+             UserDataContainer().GiftData().ReadOnly().EnumerateGifts(SpecificConfigContainer().GiftConfig)) {
+            const userdata::GiftOfferData hud = gift.Gift.ToHudEntity(gift.Config);
+            offers.push_back({gift.Id, hud.EndPromotionTimestamp, gift.Config.IconName});
+        }
+        return offers;
+    };
+    sources.piggyBankState = [this] { return PiggyBankService().State().Value(); };
+    sources.piggyBankStateChanged = PiggyBankService().State().Skip(1).AsUnitObservable();
+    sources.secondPassed = SecondTickerService().SecondPassedStream();
+    sources.events = &EventsService();
+
+    gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
+    sidebarsController_ =
+        std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
+    ui::window::GameHudInitializer::HudLogic hudLogic;
+    hudLogic.methods = gameHudMethods_.get();
+    hudLogic.sidebars = sidebarsController_.get();
+    hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
+        return GlobalConfigContainer().IconsConfig().Icons;
+    };
+    gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
+        WindowController(), *gameHudInterface_, *gameHudEvents_, std::move(hudLogic));
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,508 @@
+#include "ui/window/gamehud/GameHudMethods.h"
+
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/ExceptionExtensions.h"
+#include "common/UILocale.h"
+#include "events/EventState.h"
+#include "events/EventsService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Logger.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Merge.h"
+#include "platform/reactive/Subject.h"
+#include "platform/ui/Button.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BackToGameFieldButton.h"
+#include "ui/window/gamehud/BottomHudButton.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "ui/window/gamehud/ConesAvailabilityElement.h"
+#include "ui/window/gamehud/ConesProgressbar.h"
+#include "ui/window/gamehud/DelayedRewardsHudButton.h"
+#include "ui/window/gamehud/DoubleIncomeHudButton.h"
+#include "ui/window/gamehud/EventHudButton.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/HudButtonClickProxy.h"
+#include "ui/window/gamehud/HudButtonLockedClickProxy.h"
+#include "ui/window/gamehud/HudObserver.h"
+#include "ui/window/gamehud/JettonsHudButton.h"
+#include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/OfferwallIconHudView.h"
+#include "ui/window/gamehud/PiggyBankHudView.h"
+#include "ui/window/gamehud/SidebarButton.h"
+#include "ui/window/gamehud/SidebarButtonSimple.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/TobrinsSidebars.h"
+#include "ui/window/gamehud/WheelHudButton.h"
+
+namespace tobrins::ui::window::gamehud {
+
+namespace {
+
+using platform::reactive::Unit;
+
+// A plain click into one of the HUD's subjects; two receivers of one subject are the same click.
+class GameHudMethodsClick final : public IHudObserver<Unit> {
+public:
+    explicit GameHudMethodsClick(platform::reactive::Subject<Unit>& subject) : proxy_{&subject, Unit{}} {}
+    void OnNext(const Unit&) override { proxy_.OnNext(); }
+    bool Equals(const IHudObserver<Unit>& other) const override {
+        const auto* click = dynamic_cast<const GameHudMethodsClick*>(&other);
+        return click != nullptr && click->proxy_ == proxy_;
+    }
+
+private:
+    HudButtonClickProxy<Unit> proxy_;
+};
+
+// A click on an offer's button, naming the offer.
+class GameHudMethodsPromotionClick final : public IHudObserver<Unit> {
+public:
+    GameHudMethodsPromotionClick(platform::reactive::Subject<std::string>& subject, std::string id)
+        : proxy_{&subject, std::move(id)} {}
+    void OnNext(const Unit&) override { proxy_.OnNext(); }
+    bool Equals(const IHudObserver<Unit>& other) const override {
+        const auto* click = dynamic_cast<const GameHudMethodsPromotionClick*>(&other);
+        return click != nullptr && click->proxy_ == proxy_;
+    }
+
+private:
+    HudButtonClickProxy<std::string> proxy_;
+};
+
+// A click on a locked button: the level that unlocks it, and where its balloon points.
+class GameHudMethodsLockedClick final : public IHudObserver<platform::engine::GameObject*> {
+public:
+    using LockedClick = IGameHudInterface::LockedClick;
+    GameHudMethodsLockedClick(platform::reactive::Subject<LockedClick>& subject, int unlockLevel)
+        : proxy_{&subject, unlockLevel} {}
+    void OnNext(platform::engine::GameObject* const& node) override {
+        proxy_.OnNext(node != nullptr ? &node->GetTransform() : nullptr);
+    }
+    bool Equals(const IHudObserver<platform::engine::GameObject*>& other) const override {
+        const auto* click = dynamic_cast<const GameHudMethodsLockedClick*>(&other);
+        return click != nullptr && click->proxy_ == proxy_;
+    }
+
+private:
+    HudButtonLockedClickProxy<int, platform::engine::Transform*> proxy_;
+};
+
+UnitObserver GameHudMethodsClickOf(platform::reactive::Subject<Unit>& subject) {
+    return UnitObserver(std::make_shared<GameHudMethodsClick>(subject));
+}
+
+}  // namespace
+
+GameHudMethods::GameHudMethods(Sources sources)
+    : sources_(std::move(sources)), jettonsProxy_(std::make_unique<JettonsHudButtonProxy>()) {}
+
+GameHudMethods::~GameHudMethods() = default;
+
+void GameHudMethods::Subscribe(std::function<void()> method,
+                               platform::reactive::CompositeDisposable& disposable,
+                               const std::vector<UnitStream>& observables) {
+    if (method) {
+        method();
+    }
+    SubscribeWithoutInvoke(std::move(method), disposable, observables);
+}
+
+void GameHudMethods::SubscribeWithoutInvoke(std::function<void()> method,
+                                            platform::reactive::CompositeDisposable& disposable,
+                                            const std::vector<UnitStream>& observables) {
+    if (!method) {
+        return;
+    }
+    disposable.Add(
+        platform::reactive::Merge(observables)
+            .Subscribe([method = std::move(method)](const platform::reactive::Unit&) { method(); }));
+}
+
+std::string GameHudMethods::OfferKey(const HudOffer& offer) {
+    return fmt::format("{0}_{1}", offer.id, offer.endTime);
+}
+
+std::vector<std::pair<std::string, GameHudMethods::HudOffer>> GameHudMethods::KeyedOffers(
+    const std::vector<HudOffer>& offers) {
+    std::vector<std::pair<std::string, HudOffer>> keyed;
+    std::set<std::string> keys;
+    for (const HudOffer& offer : offers) {
+        std::string key = OfferKey(offer);
+        if (!keys.insert(key).second) {
+            platform::log::Logger::Error(
+                "Hud Promotion Buttons> Two offers share the key \"{}\"; it is shown once", key);
+            continue;
+        }
+        keyed.emplace_back(std::move(key), offer);
+    }
+    return keyed;
+}
+
+void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudComponentWindow* bottom,
+                                TobrinsSidebars& sidebars,
+                                platform::reactive::CompositeDisposable& disposable) {
+    middle_ = middle;
+    bottom_ = bottom;
+    sidebars_ = &sidebars;
+    isMainMode_ = ::tobrins::events::EventsService::IsMainMode();
+    if (sources_.windows == nullptr || sources_.unlocks == nullptr || sources_.hud == nullptr) {
+        platform::log::Logger::Error(
+            "Hud> The HUD's logic lacks the window stack, the unlocks or the HUD; "
+            "its buttons keep their look");
+        return;
+    }
+    WindowController& windows = *sources_.windows;
+    common::UIUnlockService& unlocks = *sources_.unlocks;
+    const UnitStream windowOpened = windows.WindowsOpenStream().AsUnitObservable();
+    const UnitStream beforeWindowCloses = windows.BeforeWindowsCloseStream().AsUnitObservable();
+    const UnitStream closableOpened = windows.ClosableWindowOpenStream().AsUnitObservable();
+    const UnitStream& levelLoaded = sources_.levelLoaded;
+    const UnitStream& second = sources_.secondPassed;
+    const auto changes = [](const auto& property) { return property.Skip(1).AsUnitObservable(); };
+
+    Subscribe([this] { UpdateHud(); }, disposable, {levelLoaded});
+    Subscribe([this] { UpdateBackToGameButton(); }, disposable,
+              {levelLoaded, beforeWindowCloses, closableOpened});
+    Subscribe([this] { UpdateWheelButton(); }, disposable,
+              {changes(unlocks.Wheel()), levelLoaded, sources_.wheelSlotsUpdated,
+               windows.BeforeWindowsCloseStream()
+                   .Where([](const std::string& type) { return type == "WheelWindowProvider"; })
+                   .AsUnitObservable()});
+    Subscribe([this] { UpdateMagicLevelButton(); }, disposable,
+              {sources_.magicLevelLockChanged, windowOpened, beforeWindowCloses});
+    Subscribe([this] { UpdateMail(); }, disposable, {});
+    std::vector<UnitStream> promotionTriggers = sources_.offersChanged;
+    Subscribe([this] { UpdatePromotionButtons(); }, disposable, promotionTriggers);
+    Subscribe([this] { UpdateConesHud(); }, disposable, {second});
+    Subscribe([this] { UpdateChainPromotion(); }, disposable, {});
+    Subscribe([this] { UpdateDelayedRewards(); }, disposable, {});
+    std::vector<UnitStream> workerTriggers{beforeWindowCloses, closableOpened, levelLoaded,
+                                           sources_.workerEntitiesChanged};
+    workerTriggers.insert(workerTriggers.end(), sources_.workersChanged.begin(),
+                          sources_.workersChanged.end());
+    Subscribe([this] { UpdateBuyWorkerButton(); }, disposable, workerTriggers);
+    Subscribe([this] { UpdateShop(); }, disposable,
+              {windowOpened, beforeWindowCloses, changes(unlocks.Shop())});
+    Subscribe([this] { UpdateCards(); }, disposable,
+              {windowOpened, beforeWindowCloses, changes(unlocks.Cards())});
+    Subscribe([this] { UpdatePiggyBank(); }, disposable, {sources_.piggyBankStateChanged});
+    Subscribe([this] { UpdateMiniGameButton(); }, disposable, {changes(unlocks.MiniGame()), second});
+    Subscribe([this] { UpdateJettonsShopButton(); }, disposable, {});
+    Subscribe([this] { UpdateDoubleIncome(); }, disposable, {changes(unlocks.AdsBoost()), second});
+    Subscribe([this] { UpdateDailyTasks(); }, disposable, {});
+    Subscribe([this] { UpdateRubyPromotion(); }, disposable, {});
+    if (isMainMode_) {
+        Subscribe([this] { OnOfferwallButton(); }, disposable, {});
+        UnitStream eventState;
+        if (sources_.events != nullptr) {
+            eventState = sources_.events->EventStateUpdatedStream().AsUnitObservable();
+        }
+        Subscribe([this] { UpdateEvent(); }, disposable,
+                  {changes(unlocks.Event()), windowOpened, beforeWindowCloses, eventState});
+        Subscribe([this] { UpdateAdventure(); }, disposable, {levelLoaded});
+    }
+    BindPlainClicks(disposable);
+}
+
+void GameHudMethods::BindPlainClicks(platform::reactive::CompositeDisposable& disposable) {
+    GameHudInterface& hud = *sources_.hud;
+    const auto feed = [&disposable](platform::ui::Button* button,
+                                    platform::reactive::Subject<Unit>& subject) {
+        if (button != nullptr) {
+            disposable.Add(button->OnClick().Subscribe([&subject](const Unit&) { subject.OnNext(Unit{}); }));
+        }
+    };
+    if (bottom_ != nullptr) {
+        if (isMainMode_) {
+            feed(bottom_->GoBack(), hud.GoBackClickedSubject());
+        } else {
+            feed(bottom_->ExitEvent(), hud.ExitEventClickedSubject());
+        }
+    }
+    if (middle_ != nullptr) {
+        feed(middle_->Settings(), hud.SettingsClickedSubject());
+        if (ConesProgressbar* cones = middle_->ConesProgressbar()) {
+            disposable.Add(cones->OpenRewardsProgressStream().Subscribe(
+                [&hud](const Unit&) { hud.ConesClickedSubject().OnNext(Unit{}); }));
+        }
+    }
+}
+
+std::int32_t GameHudMethods::ShownLevel() const {
+    return (sources_.level ? sources_.level() : 0) + 1;
+}
+
+bool GameHudMethods::IsOpenAndActive(std::string_view windowType) const {
+    return sources_.windows->IsWindowOpenAndActive(windowType);
+}
+
+bool GameHudMethods::IsUnlocked(config::UIButtons button) const {
+    return sources_.unlocks->IsButtonUnlocked(button);
+}
+
+bool GameHudMethods::IsVisible(config::UIButtons button) const {
+    return sources_.unlocks->IsButtonVisible(button);
+}
+
+std::int32_t GameHudMethods::UnlockLevel(config::UIButtons button) const {
+    return sources_.unlocks->GetButtonUnlockLevel(button);
+}
+
+void GameHudMethods::UpdateHud() {
+    if (middle_ == nullptr) {
+        return;
+    }
+    const tobrins::common::LocaleArguments level{ShownLevel()};
+    for (tobrins::common::UILocale* text : {middle_->CurrentLevel(), middle_->AlternativeCurrentLevel()}) {
+        if (text != nullptr) {
+            text->SetParams(level);
+        }
+    }
+}
+
+void GameHudMethods::UpdateBackToGameButton() {
+    BackToGameFieldButton* button = bottom_ != nullptr ? bottom_->BackToGame() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    BackToGameFieldButton::ViewData data;
+    data.IsVisible = !sources_.windows->IsOnlyNotClosableWindowsOpenAndActive();
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->BackToGameClickedSubject());
+    data.Label.IsVisible = true;
+    data.Label.LabelToken = isMainMode_ ? "HudLevel" : "BottomPanel_Close_EventGoToLevel";
+    data.Label.LabelParams = tobrins::common::LocaleArguments{ShownLevel()};
+    button->SetValue(data);
+}
+
+void GameHudMethods::UpdateMagicLevelButton() {
+    BottomHudButton* button = bottom_ != nullptr ? bottom_->MagicLevel() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    BottomHudButton::ViewData data;
+    data.IsUnlocked = sources_.isMagicLevelLocked ? !sources_.isMagicLevelLocked() : false;
+    data.IsSelected = IsOpenAndActive("MagicLevelWindowProvider");
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->MagicLevelClickedSubject());
+    data.Emitter = sources_.hud->CrystalsEmitterTargetSubject();
+    const int unlockLevel = sources_.magicLevelUnlockLevel ? sources_.magicLevelUnlockLevel() : 1;
+    data.LockClicked = NodeObserver(
+        std::make_shared<GameHudMethodsLockedClick>(sources_.hud->LockedClickedSubject(), unlockLevel));
+    button->SetValue(data);
+}
+
+void GameHudMethods::UpdateShop() {
+    BottomHudButton* button = bottom_ != nullptr ? bottom_->Shop() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    BottomHudButton::ViewData data;
+    data.IsUnlocked = sources_.unlocks->Shop().Value();
+    data.IsSelected = IsOpenAndActive("ShopWindowProvider");
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->ShopClickedSubject());
+    data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
+        sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Shop)));
+    button->SetValue(data);
+}
+
+void GameHudMethods::UpdateCards() {
+    BottomHudButton* button = bottom_ != nullptr ? bottom_->Cards() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    BottomHudButton::ViewData data;
+    data.IsUnlocked = sources_.unlocks->Cards().Value();
+    data.IsSelected = IsOpenAndActive("CardWindowProvider");
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->CardsClickedSubject());
+    data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
+        sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Cards)));
+    button->SetValue(data);
+}
+
+void GameHudMethods::UpdateEvent() {
+    EventHudButton* button = bottom_ != nullptr ? bottom_->Event() : nullptr;
+    if (button == nullptr || sources_.events == nullptr) {
+        return;
+    }
+    using ::tobrins::events::EventState;
+    const EventState state = sources_.events->EventStateUpdatedStream().Value();
+    EventHudButton::ViewData data;
+    data.Label.IsVisible = true;
+    switch (state) {
+        case EventState::EventActiveButPlayerLevelIsLow:
+            data.Label.LabelToken = "BottomPanel_EventButton_LowLevelText";
+            data.Label.LabelParams = tobrins::common::LocaleArguments{
+                sources_.eventAvailabilityLevel ? sources_.eventAvailabilityLevel() : 0};
+            break;
+        case EventState::ComingSoon:
+            data.Label.LabelToken = "BottomPanel_EventButton_SoonText";
+            break;
+        case EventState::ReadyToPlay:
+            data.Label.LabelToken = (sources_.eventVisits ? sources_.eventVisits() : 0) != 0
+                                        ? "BottomPanelButton_EventText"
+                                        : "BottomPanel_EventButton_StartText";
+            break;
+        case EventState::ClaimRewards:
+            data.Label.LabelToken = "BottomPanel_EventButton_ClaimText";
+            break;
+        case EventState::NoAvailableEvents:
+            data.Label.LabelToken = "BottomPanel_EventButton_NoEventText";
+            break;
+    }
+    const bool ownIcon = state == EventState::ReadyToPlay || state == EventState::ClaimRewards;
+    data.IconSpriteName = ownIcon && sources_.eventIconKey ? sources_.eventIconKey()
+                                                           : std::string("event_button_resource_icon");
+    data.IsUnlocked = sources_.unlocks->Event().Value();
+    data.IsSelected =
+        IsOpenAndActive("EventRatingWindowProvider") || IsOpenAndActive("EventPresentationWindow");
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->EventClickedSubject());
+    data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
+        sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Event)));
+    data.Emitter = sources_.hud->EventEmitterTargetSubject();
+    button->SetValue(data);
+}
+
+void GameHudMethods::UpdateBuyWorkerButton() {
+    BuyWorkerHudButton* button = bottom_ != nullptr ? bottom_->Buy() : nullptr;
+    if (button == nullptr || !sources_.workers) {
+        return;
+    }
+    const WorkerFacts workers = sources_.workers();
+    BuyWorkerHudButton::BuyWorkerButtonData data;
+    data.WorkerLevel = workers.level;
+    data.WorkerLevelProgress = workers.levelProgress;
+    data.BuyWorkerPrice = workers.price;
+    data.CanBuyWorker = workers.canBuy;
+    data.CurrentWorkersCount = workers.count;
+    data.MaxWorkerCount = workers.maxCount;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->BuyWorkerClickedSubject());
+    data.IsVisible = sources_.windows->IsOnlyNotClosableWindowsOpenAndActive();
+    button->SetViewData(data);
+}
+
+// The cones are not in the game yet: their availability stays hidden and the bar untouched.
+void GameHudMethods::UpdateConesHud() {
+    if (middle_ == nullptr) {
+        return;
+    }
+    if (ConesAvailabilityElement* availability = middle_->ConesAvailability()) {
+        availability->SetDisplayCones(false);
+    }
+}
+
+// The features below have no service in the game yet: their buttons must not exist.
+void GameHudMethods::UpdateMail() {
+    sidebars_->SetMail(std::nullopt);
+}
+
+void GameHudMethods::UpdateChainPromotion() {
+    sidebars_->SetChainPromotions({});
+}
+
+void GameHudMethods::UpdateDelayedRewards() {
+    sidebars_->SetDelayedRewards(std::nullopt);
+}
+
+void GameHudMethods::UpdateJettonsShopButton() {
+    sidebars_->SetJettonsShop(std::nullopt);
+}
+
+void GameHudMethods::UpdateDailyTasks() {
+    sidebars_->SetDailyTasks(std::nullopt);
+}
+
+void GameHudMethods::UpdateRubyPromotion() {
+    sidebars_->SetRubyPromotion(std::nullopt);
+}
+
+void GameHudMethods::OnOfferwallButton() {
+    sidebars_->SetOfferwall(std::nullopt);
+}
+
+void GameHudMethods::UpdateAdventure() {
+    sidebars_->SetAdventure(std::nullopt);
+}
+
+void GameHudMethods::UpdateWheelButton() {
+    const std::optional<WheelFacts> wheel = sources_.wheel ? sources_.wheel() : std::nullopt;
+    if (!wheel.has_value() || !IsVisible(config::UIButtons::Wheel)) {
+        sidebars_->SetWheel(std::nullopt);
+        return;
+    }
+    WheelHudButtonViewData data;
+    data.IsUnlocked = sources_.unlocks->Wheel().Value();
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->WheelClickedSubject());
+    data.Label.IsVisible = true;
+    data.Label.LabelToken = wheel->hasFree ? "WheelSpinButtonFree" : "WheelSpinButtonRemainingSpins";
+    data.Label.LabelParams = tobrins::common::LocaleArguments{wheel->adsCount, wheel->maxAdsCount};
+    sidebars_->SetWheel(data);
+}
+
+void GameHudMethods::UpdatePromotionButtons() {
+    try {
+        SidebarInput<SidebarButtonViewData> buttons;
+        const std::vector<HudOffer> offers = sources_.offers ? sources_.offers() : std::vector<HudOffer>{};
+        for (auto& [key, offer] : KeyedOffers(offers)) {
+            SidebarButtonViewData data;
+            data.Clicked = UnitObserver(std::make_shared<GameHudMethodsPromotionClick>(
+                sources_.hud->PromotionClickedSubject(), offer.id));
+            data.IconSpriteName = offer.iconName;
+            data.EndTime = offer.endTime;
+            buttons.insert_or_assign(key, std::move(data));
+        }
+        sidebars_->SetPromotions(buttons);
+    } catch (...) {
+        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(),
+                                                                  "Hud Promotion Buttons");
+    }
+}
+
+void GameHudMethods::UpdatePiggyBank() {
+    if (!IsVisible(config::UIButtons::Piggybank)) {
+        sidebars_->SetPiggyBank(std::nullopt);
+        return;
+    }
+    PiggyBankHudViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->PiggyBankClickedSubject());
+    data.Emitter = sources_.hud->PiggyBankEmitterTargetSubject().get();
+    data.Proxy = &sources_.hud->PiggyBankHudViewProxy();
+    data.State =
+        sources_.piggyBankState ? sources_.piggyBankState() : meta::piggybank::PiggyBankState::Locked;
+    sidebars_->SetPiggyBank(data);
+}
+
+void GameHudMethods::UpdateMiniGameButton() {
+    if (!sources_.isMiniGameAvailable || !sources_.isMiniGameAvailable() ||
+        !IsVisible(config::UIButtons::MiniGameRight)) {
+        sidebars_->SetMiniGame(std::nullopt);
+        return;
+    }
+    JettonsHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->MiniGameClickedSubject());
+    data.AutoTestData = config::UIButtons::MiniGameRight;
+    // In a live event the mini-game closes with the event: no click in its last seconds.
+    data.IsInteractable = isMainMode_ || (sources_.secondsToEventEnd && sources_.secondsToEventEnd() > 5);
+    data.Proxy = jettonsProxy_.get();
+    sidebars_->SetMiniGame(data);
+}
+
+void GameHudMethods::UpdateDoubleIncome() {
+    if (!sources_.doubleIncome || !IsVisible(config::UIButtons::AdsBoost)) {
+        sidebars_->SetDoubleIncome(std::nullopt);
+        return;
+    }
+    const DoubleIncomeFacts facts = sources_.doubleIncome();
+    DoubleIncomeHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->DoubleIncomeClickedSubject());
+    data.HasPermanentNoAds = facts.hasPermanentNoAds;
+    data.DoubleIncomeActive = facts.isActive;
+    data.Progress = facts.progress;
+    sidebars_->SetDoubleIncome(data);
+}
+
+}  // namespace tobrins::ui::window::gamehud
