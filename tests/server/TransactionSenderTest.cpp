@@ -14,6 +14,7 @@
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/time/FrameClock.h"
 #include "server/HttpStatusException.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/IRatingTransactionSource.h"
 #include "server/IServerTransaction.h"
@@ -34,7 +35,18 @@ using testing::SampleTransaction;
 class SenderTestAuthorization final : public IAuthorizationStateProvider {
 public:
     bool AuthorizationState() const override { return signedIn; }
+    platform::reactive::ReadOnlyReactiveProperty<bool> AuthorizationStateProperty() const override {
+        return state_.AsReadOnly();
+    }
+    platform::reactive::ReadOnlyReactiveProperty<userdata::AuthorizationType> AuthorizationTypeProperty()
+        const override {
+        return type_.AsReadOnly();
+    }
     bool signedIn = true;
+
+private:
+    platform::reactive::ReactiveProperty<bool> state_{true};
+    platform::reactive::ReactiveProperty<userdata::AuthorizationType> type_{userdata::AuthorizationType::None};
 };
 
 // A rating transaction that fails or succeeds as told, noting the game time of each run.
