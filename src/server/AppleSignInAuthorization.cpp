@@ -114,23 +114,29 @@ task::Task<BaseAuthParams> AppleSignInAuthorization::LogIn() {
     if (service_ == nullptr) {
         co_return AppleSignInFailure(NotSupportedText);
     }
-    if (co_await CheckAuthorizedStatus()) {
+    // One await per statement: the compiler mishandles awaits inside conditions.
+    const bool stillValid = co_await CheckAuthorizedStatus();
+    if (stillValid) {
         co_return AnswerFromRecord();
     }
-    if (co_await QuickLogin()) {
+    const bool quick = co_await QuickLogin();
+    if (quick) {
         co_return AnswerFromRecord();
     }
-    co_return co_await SignInWithApple();
+    BaseAuthParams signedIn = co_await SignInWithApple();
+    co_return signedIn;
 }
 
 task::Task<BaseAuthParams> AppleSignInAuthorization::ForceLogIn() {
     if (service_ == nullptr) {
         co_return AppleSignInFailure(NotSupportedText);
     }
-    if (co_await QuickLogin()) {
+    const bool quick = co_await QuickLogin();
+    if (quick) {
         co_return AnswerFromRecord();
     }
-    co_return co_await SignInWithApple();
+    BaseAuthParams signedIn = co_await SignInWithApple();
+    co_return signedIn;
 }
 
 void AppleSignInAuthorization::LogOut() {
@@ -227,7 +233,8 @@ task::Task<BaseAuthParams> AppleSignInAuthorization::SignInWithApple() {
     }
     const common::SignInCredential* received = completion->received.get();
     if (dynamic_cast<const common::AppleIdCredential*>(received) == nullptr) {
-        AppleSignInLog().Warning("Credential with base log in apple must be convertable to appleIdCredential");
+        AppleSignInLog().Warning(
+            "Credential with base log in apple must be convertable to appleIdCredential");
     }
     const bool hasToken = StoreCredential(received);
     AppleSignInLog().Log("Base login: {}", common::AppleCredentialExtension::GetInfo(received));

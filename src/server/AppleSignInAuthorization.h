@@ -23,7 +23,8 @@ class IAppleAuthManager;
 // that a later start reuses it without showing Apple's sheet while Apple still accepts it.
 class AppleSignInAuthorization final : public IAuthorization {
 public:
-    static constexpr const char* NotSupportedText = "The current platform dose Not supports Sign In With Apple";
+    static constexpr const char* NotSupportedText =
+        "The current platform dose Not supports Sign In With Apple";
 
     // `service` is null where the platform has no Sign in with Apple: every sign-in then fails and
     // nothing runs per frame.

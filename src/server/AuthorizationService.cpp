@@ -190,7 +190,8 @@ GameStartType AuthorizationService::ConvertAuthTypeToGameStartType(Authorization
     throw std::out_of_range("type");
 }
 
-task::Task<AuthorizationService::LoginResult> AuthorizationService::SendGameStart(GameStartTransaction& transaction) {
+task::Task<AuthorizationService::LoginResult> AuthorizationService::SendGameStart(
+    GameStartTransaction& transaction) {
     TransactionResult<GameStartResponse> sent = co_await transactionSender_.ExecuteTransaction(transaction);
     sessionClientData_.SessionDebugData().RegisterSessionUploadCompletion(sent.Success);
     if (sent.Success) {
@@ -204,15 +205,16 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::SendGameStar
 }
 
 task::Task<AuthorizationService::LoginResult> AuthorizationService::Authorize(
-    GameStartType gameStartType, AuthorizationType authorizationType, std::int32_t originUserId, bool isLogOut,
-    bool startNewSession) {
+    GameStartType gameStartType, AuthorizationType authorizationType, std::int32_t originUserId,
+    bool isLogOut, bool startNewSession) {
     Turn turn = co_await TakeTurn();
-    co_return co_await AuthorizeInTurn(gameStartType, authorizationType, originUserId, isLogOut, startNewSession);
+    co_return co_await AuthorizeInTurn(gameStartType, authorizationType, originUserId, isLogOut,
+                                       startNewSession);
 }
 
 task::Task<AuthorizationService::LoginResult> AuthorizationService::AuthorizeInTurn(
-    GameStartType gameStartType, AuthorizationType authorizationType, std::int32_t originUserId, bool isLogOut,
-    bool startNewSession) {
+    GameStartType gameStartType, AuthorizationType authorizationType, std::int32_t originUserId,
+    bool isLogOut, bool startNewSession) {
     if (startNewSession) {
         sessionClientData_.StartNewSession();
     }
@@ -221,8 +223,8 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::AuthorizeInT
         co_return FailedAuthorizationResult<LoginResult>(AuthorizationFailure(CannotCreateTransactionText));
     }
     AuthorizationLog().Log("CreateGameStartTransaction: {}", GameStartTypeName(gameStartType));
-    GameStartTransaction transaction({gameStartType, {}, {}}, server_, sessionClientData_, context_, originUserId,
-                                     !isLogOut, secrets_ ? secrets_() : GameServerSecrets{});
+    GameStartTransaction transaction({gameStartType, {}, {}}, server_, sessionClientData_, context_,
+                                     originUserId, !isLogOut, secrets_ ? secrets_() : GameServerSecrets{});
     LoginResult result = co_await SendGameStart(transaction);
     disposal_.Token().ThrowIfCancellationRequested();
     if (result.Success) {
@@ -255,7 +257,13 @@ task::Task<BaseAuthParams> AuthorizationService::AuthorizeInExternalSdk(Authoriz
         co_return missing;
     }
     IAuthorization& provider = *found->second;
-    BaseAuthParams result = forced ? co_await provider.ForceLogIn() : co_await provider.LogIn();
+    // Two awaits in one conditional expression are miscompiled by the compiler: one per statement.
+    BaseAuthParams result;
+    if (forced) {
+        result = co_await provider.ForceLogIn();
+    } else {
+        result = co_await provider.LogIn();
+    }
     disposal_.Token().ThrowIfCancellationRequested();
     if (!result.Status) {
         common::PlatformExtension::AuthorizationDiagnosticLogError(
@@ -268,10 +276,10 @@ task::Task<BaseAuthParams> AuthorizationService::AuthorizeInExternalSdk(Authoriz
     co_return result;
 }
 
-task::Task<AuthorizationService::LoginResult> AuthorizationService::LogIn(AuthorizationType type, std::string id,
-                                                                         std::string token,
-                                                                         std::int32_t originUserId,
-                                                                         bool isNeedUpdateServerContext) {
+task::Task<AuthorizationService::LoginResult> AuthorizationService::LogIn(AuthorizationType type,
+                                                                          std::string id, std::string token,
+                                                                          std::int32_t originUserId,
+                                                                          bool isNeedUpdateServerContext) {
     GameStartRequestParams params{ConvertAuthTypeToGameStartType(type), std::move(id), std::move(token)};
     sessionClientData_.StartNewSession();
     GameStartTransaction transaction(std::move(params), server_, sessionClientData_, context_, originUserId,
@@ -283,15 +291,14 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::LogIn(Author
 }
 
 task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogIn(AuthorizationType type,
-                                                                            std::int32_t originUserId,
-                                                                            bool isNeedUpdateServerContext) {
+                                                                             std::int32_t originUserId,
+                                                                             bool isNeedUpdateServerContext) {
     Turn turn = co_await TakeTurn();
     co_return co_await TryLogInInTurn(type, originUserId, isNeedUpdateServerContext);
 }
 
-task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogInInTurn(AuthorizationType type,
-                                                                                  std::int32_t originUserId,
-                                                                                  bool isNeedUpdateServerContext) {
+task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogInInTurn(
+    AuthorizationType type, std::int32_t originUserId, bool isNeedUpdateServerContext) {
     const BaseAuthParams signedIn = co_await AuthorizeInExternalSdk(type, false);
     if (!signedIn.Status) {
         AuthorizationLog().Log("SDK Auth Failed {}", AuthorizationFailureMessage(signedIn.Exception));
@@ -299,7 +306,8 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogInInTu
     }
     // The account's id at the provider stays out of the log.
     AuthorizationLog().Log("SDK Auth Success");
-    LoginResult result = co_await LogIn(type, signedIn.Id, signedIn.Token, originUserId, isNeedUpdateServerContext);
+    LoginResult result =
+        co_await LogIn(type, signedIn.Id, signedIn.Token, originUserId, isNeedUpdateServerContext);
     if (result.Success && result.Response) {
         authorizationSuccess_.OnNext({type, signedIn.Id, result.Response->User.Id});
     }
@@ -307,13 +315,13 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogInInTu
 }
 
 task::Task<AuthorizationService::LoginResult> AuthorizationService::TryForceLogIn(AuthorizationType type,
-                                                                                 std::int32_t originUserId) {
+                                                                                  std::int32_t originUserId) {
     Turn turn = co_await TakeTurn();
     co_return co_await TryForceLogInInTurn(type, originUserId);
 }
 
-task::Task<AuthorizationService::LoginResult> AuthorizationService::TryForceLogInInTurn(AuthorizationType type,
-                                                                                       std::int32_t originUserId) {
+task::Task<AuthorizationService::LoginResult> AuthorizationService::TryForceLogInInTurn(
+    AuthorizationType type, std::int32_t originUserId) {
     const BaseAuthParams signedIn = co_await AuthorizeInExternalSdk(type, true);
     if (!signedIn.Status) {
         AuthorizationLog().Log("SDK Auth Failed {}", AuthorizationFailureMessage(signedIn.Exception));
@@ -383,7 +391,8 @@ task::Task<> AuthorizationService::TryAuthorizeInBackground(GameStartType gameSt
             LoginResult result;
             {
                 Turn turn = co_await TakeTurn();
-                result = co_await AuthorizeInTurn(gameStartType, authorizationType, originUserId, false, false);
+                result =
+                    co_await AuthorizeInTurn(gameStartType, authorizationType, originUserId, false, false);
             }
             if (result.Success && result.Response) {
                 AuthorizationLog().Log("Try Authorize In Background Success: {}", result.Response->User.Id);
@@ -400,7 +409,8 @@ task::Task<> AuthorizationService::TryAuthorizeInBackground(GameStartType gameSt
     AuthorizationLog().Log("TryAuthorizeInBackground Ended retryCount: {}", retryCount);
 }
 
-task::Task<AuthorizationService::MigrationResult> AuthorizationService::Migrate(std::string destinationToken) {
+task::Task<AuthorizationService::MigrationResult> AuthorizationService::Migrate(
+    std::string destinationToken) {
     Turn turn = co_await TakeTurn();
     co_return co_await MigrateInTurn(std::move(destinationToken), std::nullopt);
 }
@@ -408,8 +418,9 @@ task::Task<AuthorizationService::MigrationResult> AuthorizationService::Migrate(
 task::Task<AuthorizationService::MigrationResult> AuthorizationService::MigrateInTurn(
     std::string destinationToken, std::optional<MigrationTransaction::SourceAccount> source) {
     std::unique_ptr<MigrationTransaction> transaction =
-        source ? std::make_unique<MigrationTransaction>(std::move(destinationToken), *source, server_, context_)
-               : std::make_unique<MigrationTransaction>(std::move(destinationToken), server_, context_);
+        source
+            ? std::make_unique<MigrationTransaction>(std::move(destinationToken), *source, server_, context_)
+            : std::make_unique<MigrationTransaction>(std::move(destinationToken), server_, context_);
     TransactionResult<MigrationResponse> sent = co_await transactionSender_.ExecuteTransaction(*transaction);
     disposal_.Token().ThrowIfCancellationRequested();
     MigrationResult result;
@@ -425,7 +436,8 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::UpdateAuthTo
     if (type != AuthorizationType::None) {
         co_return co_await TryForceLogInInTurn(type, originUid);
     }
-    co_return co_await AuthorizeInTurn(GameStartType::Mobile, AuthorizationType::None, originUid, false, true);
+    co_return co_await AuthorizeInTurn(GameStartType::Mobile, AuthorizationType::None, originUid, false,
+                                       true);
 }
 
 void AuthorizationService::LogOut() {

@@ -86,7 +86,8 @@ public:
 
     // The background sign-in tries at most this many times less one.
     static constexpr int BackgroundRetryLimit = 9;
-    static constexpr const char* CannotCreateTransactionText = "Authorization Can not create Auth transaction";
+    static constexpr const char* CannotCreateTransactionText =
+        "Authorization Can not create Auth transaction";
 
     AuthorizationService(Records records, TransactionSender& transactionSender, TobrinsServer& server,
                          ServerContext& context, SessionClientDataProvider& sessionClientData,
@@ -110,7 +111,8 @@ public:
     platform::task::Task<LoginResult> TryLogIn(userdata::AuthorizationType type, std::int32_t originUserId,
                                                bool isNeedUpdateServerContext = true);
     // The same with a fresh provider sign-in.
-    platform::task::Task<LoginResult> TryForceLogIn(userdata::AuthorizationType type, std::int32_t originUserId);
+    platform::task::Task<LoginResult> TryForceLogIn(userdata::AuthorizationType type,
+                                                    std::int32_t originUserId);
     // The silent Google sign-in after this start's device sign-in, moving the device progress to
     // the Google account unless this is the install's first start.
     platform::task::Task<GoogleAutoLoginResult> GoogleAutoLogin(const LoginResult& mobileLoginResult,
@@ -166,16 +168,19 @@ private:
                                                       userdata::AuthorizationType authorizationType,
                                                       std::int32_t originUserId, bool isLogOut,
                                                       bool startNewSession);
-    platform::task::Task<LoginResult> TryLogInInTurn(userdata::AuthorizationType type, std::int32_t originUserId,
+    platform::task::Task<LoginResult> TryLogInInTurn(userdata::AuthorizationType type,
+                                                     std::int32_t originUserId,
                                                      bool isNeedUpdateServerContext);
     platform::task::Task<LoginResult> TryForceLogInInTurn(userdata::AuthorizationType type,
                                                           std::int32_t originUserId);
-    platform::task::Task<BaseAuthParams> AuthorizeInExternalSdk(userdata::AuthorizationType type, bool forced);
-    platform::task::Task<LoginResult> LogIn(userdata::AuthorizationType type, std::string id, std::string token,
-                                            std::int32_t originUserId, bool isNeedUpdateServerContext);
+    platform::task::Task<BaseAuthParams> AuthorizeInExternalSdk(userdata::AuthorizationType type,
+                                                                bool forced);
+    platform::task::Task<LoginResult> LogIn(userdata::AuthorizationType type, std::string id,
+                                            std::string token, std::int32_t originUserId,
+                                            bool isNeedUpdateServerContext);
     platform::task::Task<LoginResult> SendGameStart(GameStartTransaction& transaction);
-    platform::task::Task<MigrationResult> MigrateInTurn(std::string destinationToken,
-                                                        std::optional<MigrationTransaction::SourceAccount> source);
+    platform::task::Task<MigrationResult> MigrateInTurn(
+        std::string destinationToken, std::optional<MigrationTransaction::SourceAccount> source);
     Providers MakeProviders();
 
     Records records_;

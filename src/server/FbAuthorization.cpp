@@ -46,21 +46,22 @@ task::Task<BaseAuthParams> FbAuthorization::LogIn() {
     }
     // Each sign-in is answered by its own reply of the SDK.
     task::TaskCompletionSource<BaseAuthParams> source;
-    sdk_->LogInWithReadPermissions({"public_profile", "email"}, [source](const IFacebookLoginSdk::LoginResult& login) {
-        task::TaskCompletionSource<BaseAuthParams> answered = source;
-        BaseAuthParams result;
-        if (login.IsLoggedIn) {
-            // The account's id stays out of the log, the token is a credential.
-            Logger::Log("<-- Facebook login succeeded");
-            result.Status = true;
-            result.Id = login.UserId;
-            result.Token = login.TokenString;
-        } else {
-            Logger::Log("{}", CancelledText);
-            result.Exception = std::make_exception_ptr(std::runtime_error(CancelledText));
-        }
-        answered.TrySetResult(std::move(result));
-    });
+    sdk_->LogInWithReadPermissions(
+        {"public_profile", "email"}, [source](const IFacebookLoginSdk::LoginResult& login) {
+            task::TaskCompletionSource<BaseAuthParams> answered = source;
+            BaseAuthParams result;
+            if (login.IsLoggedIn) {
+                // The account's id stays out of the log, the token is a credential.
+                Logger::Log("<-- Facebook login succeeded");
+                result.Status = true;
+                result.Id = login.UserId;
+                result.Token = login.TokenString;
+            } else {
+                Logger::Log("{}", CancelledText);
+                result.Exception = std::make_exception_ptr(std::runtime_error(CancelledText));
+            }
+            answered.TrySetResult(std::move(result));
+        });
     return source.Task();
 }
 

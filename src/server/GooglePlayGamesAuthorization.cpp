@@ -40,7 +40,8 @@ struct PlayGamesAttemptState {
 
 }  // namespace
 
-GooglePlayGamesAuthorization::GooglePlayGamesAuthorization(IPlayGamesPlatform* platform) : platform_(platform) {
+GooglePlayGamesAuthorization::GooglePlayGamesAuthorization(IPlayGamesPlatform* platform)
+    : platform_(platform) {
     if (platform_ != nullptr) {
         platform_->Activate();
     }
@@ -74,8 +75,8 @@ task::Task<BaseAuthParams> GooglePlayGamesAuthorization::Attempt(bool manual) {
     IPlayGamesPlatform* platform = platform_;
     platform->Authenticate(manual, [state, platform](IPlayGamesPlatform::SignInStatus status) {
         if (status != IPlayGamesPlatform::SignInStatus::Success) {
-            state->exception = std::make_exception_ptr(
-                std::runtime_error(std::string(" Login Unsuccessful, Status: ") + PlayGamesStatusName(status)));
+            state->exception = std::make_exception_ptr(std::runtime_error(
+                std::string(" Login Unsuccessful, Status: ") + PlayGamesStatusName(status)));
             state->ended = true;
             return;
         }

@@ -12,7 +12,8 @@ class IPlayGamesPlatform;
 class GooglePlayGamesAuthorization final : public IAuthorization {
 public:
     static constexpr const char* NoCodeText = "Failed to retrieve Google play games authorization code";
-    static constexpr const char* NotAvailableText = "Google Play Games sign-in is not available on this platform";
+    static constexpr const char* NotAvailableText =
+        "Google Play Games sign-in is not available on this platform";
 
     // `platform` is null where the device has no Play Games: every sign-in then fails.
     explicit GooglePlayGamesAuthorization(IPlayGamesPlatform* platform);

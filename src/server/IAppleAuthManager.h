@@ -44,7 +44,8 @@ public:
     // Delivers the pending callbacks; once a frame.
     virtual void Update() = 0;
     virtual void GetCredentialState(const std::string& appleUserId,
-                                    std::function<void(AppleCredentialState)> onState, ErrorCallback onError) = 0;
+                                    std::function<void(AppleCredentialState)> onState,
+                                    ErrorCallback onError) = 0;
     // Reuses a credential the device already has, without showing Apple's sheet.
     virtual void QuickLogin(CredentialCallback onCredential, ErrorCallback onError) = 0;
     // Shows Apple's sheet asking for the full name and the e-mail.

@@ -15,8 +15,8 @@ public:
     // False until a sign-in has been applied; observers hear only of changes.
     virtual platform::reactive::ReadOnlyReactiveProperty<bool> AuthorizationStateProperty() const = 0;
     // None (a device player) until a sign-in with a provider has been applied.
-    virtual platform::reactive::ReadOnlyReactiveProperty<userdata::AuthorizationType> AuthorizationTypeProperty()
-        const = 0;
+    virtual platform::reactive::ReadOnlyReactiveProperty<userdata::AuthorizationType>
+    AuthorizationTypeProperty() const = 0;
 };
 
 }  // namespace tobrins::server

@@ -21,7 +21,8 @@ public:
     virtual bool IsInitialized() const = 0;
     // `onInitialized` once the SDK started (or failed to); `onHideGame` with true when the SDK's
     // screens show the game again, false when they hide it.
-    virtual void Init(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideGame) = 0;
+    virtual void Init(std::function<void()> onInitialized,
+                      std::function<void(bool isGameShown)> onHideGame) = 0;
     virtual void ActivateApp() = 0;
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const LoginResult&)> onResult) = 0;

@@ -21,7 +21,8 @@ public:
     // The silent sign-in, or (manual) the platform's own sign-in screen.
     virtual void Authenticate(bool manual, std::function<void(SignInStatus)> onStatus) = 0;
     // A one-time code with which the game server reaches the player's account; empty when none.
-    virtual void RequestServerSideAccess(bool forceRefreshToken, std::function<void(const std::string& code)> onCode) = 0;
+    virtual void RequestServerSideAccess(bool forceRefreshToken,
+                                         std::function<void(const std::string& code)> onCode) = 0;
     virtual std::string LocalUserId() const = 0;
     virtual std::string LocalUserName() const = 0;
     virtual std::string LocalUserState() const = 0;

@@ -11,10 +11,10 @@
 #include "ServerTestRequests.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/time/FrameClock.h"
 #include "server/HttpStatusException.h"
-#include "platform/reactive/ReactiveProperty.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/IRatingTransactionSource.h"
 #include "server/IServerTransaction.h"
@@ -46,7 +46,8 @@ public:
 
 private:
     platform::reactive::ReactiveProperty<bool> state_{true};
-    platform::reactive::ReactiveProperty<userdata::AuthorizationType> type_{userdata::AuthorizationType::None};
+    platform::reactive::ReactiveProperty<userdata::AuthorizationType> type_{
+        userdata::AuthorizationType::None};
 };
 
 // A rating transaction that fails or succeeds as told, noting the game time of each run.
