@@ -106,8 +106,10 @@ task::Task<> AppleSignInAuthorization::Pump(task::CancellationToken token) {
     }
 }
 
-task::Task<> AppleSignInAuthorization::Wait(const std::shared_ptr<Completion>& completion) {
-    co_await task::WaitUntil([completion] { return completion->isEnded; }, disposal_.Token());
+task::Task<> AppleSignInAuthorization::Wait(std::shared_ptr<Completion> completion) {
+    // The frame keeps the record alive; the check only looks at it.
+    const Completion* watched = completion.get();
+    co_await task::WaitUntil([watched] { return watched->isEnded; }, disposal_.Token());
 }
 
 task::Task<BaseAuthParams> AppleSignInAuthorization::LogIn() {

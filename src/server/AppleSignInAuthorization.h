@@ -48,7 +48,7 @@ private:
     platform::task::Task<bool> QuickLogin();
     platform::task::Task<BaseAuthParams> SignInWithApple();
     platform::task::Task<> Pump(platform::task::CancellationToken token);
-    platform::task::Task<> Wait(const std::shared_ptr<Completion>& completion);
+    platform::task::Task<> Wait(std::shared_ptr<Completion> completion);
     // Takes what a login received; false when it carried no identity token, which also drops a
     // token stored before, so that an answer never carries a stale one.
     bool StoreCredential(const common::SignInCredential* credential);

@@ -90,7 +90,8 @@ task::Task<BaseAuthParams> GooglePlayGamesAuthorization::Attempt(bool manual) {
             state->ended = true;
         });
     });
-    co_await task::WaitUntil([state] { return state->ended; }, disposal_.Token());
+    const PlayGamesAttemptState* watched = state.get();
+    co_await task::WaitUntil([watched] { return watched->ended; }, disposal_.Token());
     BaseAuthParams result;
     result.Status = state->status;
     result.Token = state->token;
