@@ -194,8 +194,11 @@ namespace tobrins::ui::banners {
 class BannerController;
 }
 namespace tobrins::server {
+class AuthorizationService;
 class CampaignManager;
-}
+class IAuthorizationStateProvider;
+class SessionClientDataProvider;
+}  // namespace tobrins::server
 namespace tobrins::state {
 class FormulaStateViews;
 class ProgressHistoryService;
@@ -748,6 +751,13 @@ public:
     events::EventsService& EventsService() const { return Parent().EventsService(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
+    server::SessionClientDataProvider& SessionClientDataProvider() const {
+        return Parent().SessionClientDataProvider();
+    }
+    server::AuthorizationService& AuthorizationService() const { return Parent().AuthorizationService(); }
+    server::IAuthorizationStateProvider& IAuthorizationStateProvider() const {
+        return Parent().IAuthorizationStateProvider();
+    }
     startup::MigrateRareItems& MigrateRareItems() const { return Parent().MigrateRareItems(); }
     analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
         return Parent().TobrinsInitializeAnalyticsController();

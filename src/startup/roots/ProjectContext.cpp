@@ -54,11 +54,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
 #include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
+#include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
 #include "startup/AppTrackingTransparencyService.h"
@@ -508,6 +511,9 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return GDPRPopupController().Initialize(nullptr); })
         .Call("ReadSessionHistory",
               [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+        .Call("TransactionSender.Initialize",
+              [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
+        .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
                   // No sign-in service exists yet, so no sign-in result ever comes: stored sessions
