@@ -516,8 +516,8 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
-                  // No sign-in service exists yet, so no sign-in result ever comes: stored sessions
-                  // wait for their server numbers.
+                  // Nothing applies a sign-in result yet (the account manager is still to come), so
+                  // stored sessions wait for their server numbers.
                   TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
                       false, ServerContext().SessionIndexes, {}, sessionHistory_);
               })
