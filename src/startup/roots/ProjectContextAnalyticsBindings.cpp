@@ -97,8 +97,8 @@ void ProjectContext::BuildAnalytics() {
         [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().OriginUserId(); }, 0);
     fields.Uid = AnalyticsFieldOr<std::int32_t>(
         [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); }, 0);
-    fields.AuthorizationOk =
-        AnalyticsFieldOr<bool>([this] { return AuthorizationService().IsAnyGameStartSucceeded().Value(); }, false);
+    fields.AuthorizationOk = AnalyticsFieldOr<bool>(
+        [this] { return AuthorizationService().IsAnyGameStartSucceeded().Value(); }, false);
     fields.CoreBalanceVersion = AnalyticsFieldOr<std::string>(
         [this] {
             return GlobalUserDataContainer()
