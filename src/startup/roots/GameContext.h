@@ -817,6 +817,7 @@ private:
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
+    void SubscribeServerProfileSavePoints();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -997,6 +998,7 @@ private:
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
     bool lateDependenciesSet_ = false;
+    bool serverProfileSubscribed_ = false;
     std::unique_ptr<analytics::AnrStateManager> anrStateManager_;
     std::unique_ptr<analytics::AnrAnalyticsBridge> anrAnalyticsBridge_;
     std::unique_ptr<analytics::TobrinsAdRevenueBridge> tobrinsAdRevenueBridge_;

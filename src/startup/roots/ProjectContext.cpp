@@ -59,6 +59,8 @@
 #include "server/ConnectionChecker.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
+#include "server/ProfileSaveData.h"
+#include "server/ServerProfileManager.h"
 #include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/SessionClientDataProvider.h"

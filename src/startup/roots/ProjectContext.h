@@ -88,6 +88,8 @@ class IAuthorizationStateProvider;
 class ISessionPlayerData;
 class ServerContext;
 class SessionClientDataProvider;
+class IProfileSaveDataSource;
+class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
 class TobrinsServer;
@@ -461,6 +463,10 @@ public:
         return Required(authorizationService_, "AuthorizationService");
     }
     server::IAuthorizationStateProvider& IAuthorizationStateProvider() const;
+    // The server copy of the save, sent at save points; the scene root subscribes its save points.
+    server::ServerProfileManager& ServerProfileManager() const {
+        return Required(serverProfileManager_, "ServerProfileManager");
+    }
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
     startup::MigrateRareItems& MigrateRareItems() const {
@@ -674,6 +680,8 @@ private:
     std::unique_ptr<server::ISessionPlayerData> sessionPlayerData_;
     std::unique_ptr<server::SessionClientDataProvider> sessionClientDataProvider_;
     std::unique_ptr<server::AuthorizationService> authorizationService_;
+    std::unique_ptr<server::IProfileSaveDataSource> profileSaveData_;
+    std::unique_ptr<server::ServerProfileManager> serverProfileManager_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;

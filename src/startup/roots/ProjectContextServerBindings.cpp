@@ -22,6 +22,8 @@
 #include "server/ConnectionChecker.h"
 #include "server/GameServerSecrets.h"
 #include "server/ISessionPlayerData.h"
+#include "server/ProfileSaveData.h"
+#include "server/ServerProfileManager.h"
 #include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TobrinsServerSettings.h"
@@ -45,7 +47,11 @@
 #include "userdata/JettonResource.h"
 #include "userdata/MagicLevelResource.h"
 #include "userdata/NoAdsData.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/PersistentData.h"
+#include "userdata/RemoteActionsControlService.h"
+#include "userdata/StatisticsData.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
 namespace {
@@ -104,6 +110,49 @@ private:
     std::string applicationVersion_;
 };
 
+// The numbers a profile save reports beside the files: the session's snapshot of the player and
+// the install facts of the statistics record.
+class ProjectContextProfileSaveData final : public server::IProfileSaveDataSource {
+public:
+    ProjectContextProfileSaveData(const ProjectContext& root, const server::ISessionPlayerData& player)
+        : root_(root), player_(player) {}
+
+    server::ProfileSaveData Read() const override {
+        const userdata::SessionHistoryClientData snapshot = player_.Snapshot();
+        server::ProfileSaveData data;
+        data.CurrentLevelId = snapshot.Level;
+        data.MagicLevel = snapshot.MagicLevel;
+        data.MagicCurrent = snapshot.MagicCurrent;
+        data.HiddenMagicCurrent = snapshot.HiddenMagicCurrent;
+        data.Gems = snapshot.Hard;
+        data.MagicDust = snapshot.Soft;
+        data.Crystals = snapshot.Soft2;
+        data.Jettons = snapshot.Jettons;
+        data.Compass = snapshot.Compass;
+        data.NoAds = snapshot.NoAds != 0;
+        data.CurrentBuild = snapshot.CurrentBuild;
+        try {
+            data.InstallTime = root_.InstallTimeService().InstallTimeUtc();
+            const userdata::StatisticsData& statistics =
+                root_.GlobalUserDataContainer().Statistics().ReadOnly();
+            data.TotalUsdSpent = statistics.TotalUsdSpent;
+            data.InstallBuild = statistics.AppInstallVersion;
+            if (statistics.IsAnalyticsReady()) {
+                data.Analytics = statistics.GameSaveAnalyticsData;
+            }
+        } catch (...) {
+            ProjectContextServerBindingsLog().Error(
+                "The install facts for the profile save could not be read: {}",
+                platform::log::DescribeException(std::current_exception()));
+        }
+        return data;
+    }
+
+private:
+    const ProjectContext& root_;
+    const server::ISessionPlayerData& player_;
+};
+
 }  // namespace
 
 server::IAuthorizationStateProvider& ProjectContext::IAuthorizationStateProvider() const {
@@ -122,6 +171,24 @@ void ProjectContext::BuildAccounts() {
                                      GlobalUserDataContainer().FirstEnterData(), GlobalUserDataContainer()},
         TransactionSender(), TobrinsServer(), ServerContext(), SessionClientDataProvider(),
         [this] { return server::GameServerSecrets::From(AppConfigProvider().Config()); });
+    profileSaveData_ = std::make_unique<ProjectContextProfileSaveData>(*this, *sessionPlayerData_);
+    serverProfileManager_ = std::make_unique<server::ServerProfileManager>(
+        ServerProfileService(),
+        server::ServerProfileRecords{GlobalUserDataContainer().AuthorizationData(),
+                                     GlobalUserDataContainer().Statistics()},
+        TobrinsServer(), ServerContext(), UserDataSaver(), TransactionSender(), AuthorizationService(),
+        *profileSaveData_,
+        server::ServerProfileManagerHooks{
+            [this] {
+                // Buffered records of every mode go to disk before the folders are packed.
+                UserDataSaver().ForceSave();
+            },
+            {},
+            [this] {
+                return remoteActionsControlService_ != nullptr
+                           ? remoteActionsControlService_->GetRemoteActionsControlCaseCollectionSaveJson()
+                           : std::string();
+            }});
 }
 
 std::string ProjectContext::Template::ReadGameServerUri(const state::GlobalAddressablesPack* pack) {
