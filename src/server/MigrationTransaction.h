@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,8 +41,21 @@ struct MigrationResponse : TobrinsServerResponse {
 
 class MigrationTransaction final : public ServerTransaction<MigrationRequest, MigrationResponse> {
 public:
+    // The account whose progress moves, when it is not the one of the session state.
+    struct SourceAccount {
+        std::optional<std::string> Token;
+        std::int64_t SessionId = 0;
+    };
+
     MigrationTransaction(std::string destinationToken, TobrinsServer& server, ServerContext& context)
         : ServerTransaction(server, context), destinationToken_(std::move(destinationToken)) {}
+    // Sends for `source` and leaves the session state's token and session as they are, so that
+    // nothing else ever goes out with another account's credentials.
+    MigrationTransaction(std::string destinationToken, SourceAccount source, TobrinsServer& server,
+                         ServerContext& context)
+        : ServerTransaction(server, context),
+          destinationToken_(std::move(destinationToken)),
+          source_(std::move(source)) {}
 
     MigrationRequest CreateRequest() const override {
         MigrationRequest request;
@@ -48,8 +63,17 @@ public:
         return request;
     }
 
+protected:
+    std::optional<std::string> RequestToken() const override {
+        return source_ ? source_->Token : ServerTransaction::RequestToken();
+    }
+    std::int64_t RequestSessionId() const override {
+        return source_ ? source_->SessionId : ServerTransaction::RequestSessionId();
+    }
+
 private:
     std::string destinationToken_;
+    std::optional<SourceAccount> source_;
 };
 
 }  // namespace tobrins::server

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 #include "platform/task/Task.h"
@@ -56,8 +59,7 @@ public:
     // the connection state Ok.
     platform::task::Task<TResponse> Send(TRequest request) {
         context_.RecordRequest(request);
-        TResponse response =
-            co_await server_.Send<TResponse>(request, context_.AuthToken, context_.CurrentSessionId());
+        TResponse response = co_await server_.Send<TResponse>(request, RequestToken(), RequestSessionId());
         context_.RecordResponse(request, response);
         UpdateContext(request, response);
         context_.ConnectionState = ServerState::Ok;
@@ -83,6 +85,11 @@ protected:
             std::rethrow_exception(failure);
         }
     }
+
+    // The access token and session id the request carries: the session state's, unless the
+    // transaction speaks for another account.
+    virtual std::optional<std::string> RequestToken() const { return context_.AuthToken; }
+    virtual std::int64_t RequestSessionId() const { return context_.CurrentSessionId(); }
 
     // What this transaction's answer changes in the session state, before the state turns Ok.
     virtual void UpdateContext(const TRequest& /*request*/, const TResponse& /*response*/) {}

@@ -72,6 +72,11 @@ void AppleSingInData::ClearCredential() {
     data_ = AppleSignInCredential{};
 }
 
+void AppleSingInData::ClearTokens() {
+    data_.IdentityToken.clear();
+    data_.AuthorizationCode.clear();
+}
+
 void AppleSingInData::Describe(platform::reflect::TypeBuilder<AppleSingInData>& type) {
     type.Name("AppleSingInData")
         .Field("data", &AppleSingInData::data_)

@@ -34,6 +34,9 @@ public:
     void TrySetCredential(const common::AppleIdCredential& credential);
     // Back to an empty credential (the provider revoked it).
     void ClearCredential();
+    // Drops the identity token and the authorization code only: a login that returned none must
+    // not be answered with the ones of an earlier login.
+    void ClearTokens();
 
     static void Describe(platform::reflect::TypeBuilder<AppleSingInData>& type);
 

@@ -25,9 +25,12 @@ public:
         view_ = MakeView();
     }
     const View& ReadOnly() const override { return *view_; }
-    void RequestSave() override {}
-    void ForceSave() override {}
+    void RequestSave() override { ++requestedSaves; }
+    void ForceSave() override { ++forcedSaves; }
     void ForceIsDirty() override {}
+
+    int requestedSaves = 0;
+    int forcedSaves = 0;
 
 private:
     std::shared_ptr<const View> MakeView() const {

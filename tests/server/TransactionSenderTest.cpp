@@ -11,6 +11,7 @@
 #include "ServerTestRequests.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/time/FrameClock.h"
 #include "server/HttpStatusException.h"
@@ -34,7 +35,19 @@ using testing::SampleTransaction;
 class SenderTestAuthorization final : public IAuthorizationStateProvider {
 public:
     bool AuthorizationState() const override { return signedIn; }
+    platform::reactive::ReadOnlyReactiveProperty<bool> AuthorizationStateProperty() const override {
+        return state_.AsReadOnly();
+    }
+    platform::reactive::ReadOnlyReactiveProperty<userdata::AuthorizationType> AuthorizationTypeProperty()
+        const override {
+        return type_.AsReadOnly();
+    }
     bool signedIn = true;
+
+private:
+    platform::reactive::ReactiveProperty<bool> state_{true};
+    platform::reactive::ReactiveProperty<userdata::AuthorizationType> type_{
+        userdata::AuthorizationType::None};
 };
 
 // A rating transaction that fails or succeeds as told, noting the game time of each run.

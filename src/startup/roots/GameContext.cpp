@@ -143,6 +143,7 @@
 #include "server/CampaignManager.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ReloadService.h"
+#include "server/ServerProfileManager.h"
 #include "startup/roots/TeardownSequence.h"
 #include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
@@ -271,6 +272,10 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     teardown.Dispose("TobrinsAdRevenueBridge", tobrinsAdRevenueBridge_.get());
+    if (parent_ != nullptr && serverProfileSubscribed_) {
+        teardown.Add("ServerProfileManager.Unsubscribe", [this] { parent_->ServerProfileManager().Unsubscribe(); });
+        serverProfileSubscribed_ = false;
+    }
     if (parent_ != nullptr && lateDependenciesSet_) {
         // The start-up analytics stops watching the log with the game scene's end.
         teardown.Dispose("TobrinsInitializeAnalyticsController",

@@ -198,8 +198,11 @@ namespace tobrins::ui::banners {
 class BannerController;
 }
 namespace tobrins::server {
+class AuthorizationService;
 class CampaignManager;
-}
+class IAuthorizationStateProvider;
+class SessionClientDataProvider;
+}  // namespace tobrins::server
 namespace tobrins::state {
 class FormulaStateViews;
 class ProgressHistoryService;
@@ -778,6 +781,13 @@ public:
     events::EventsService& EventsService() const { return Parent().EventsService(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
+    server::SessionClientDataProvider& SessionClientDataProvider() const {
+        return Parent().SessionClientDataProvider();
+    }
+    server::AuthorizationService& AuthorizationService() const { return Parent().AuthorizationService(); }
+    server::IAuthorizationStateProvider& IAuthorizationStateProvider() const {
+        return Parent().IAuthorizationStateProvider();
+    }
     startup::MigrateRareItems& MigrateRareItems() const { return Parent().MigrateRareItems(); }
     analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
         return Parent().TobrinsInitializeAnalyticsController();
@@ -842,6 +852,7 @@ private:
     void BuildStartSequence();
     void Link();
     void ClearFirstEnterFlags();
+    void SubscribeServerProfileSavePoints();
     platform::task::Task<> LoadLevel();
 
     template <typename T>
@@ -1032,6 +1043,7 @@ private:
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
     bool lateDependenciesSet_ = false;
+    bool serverProfileSubscribed_ = false;
     std::unique_ptr<analytics::AnrStateManager> anrStateManager_;
     std::unique_ptr<analytics::AnrAnalyticsBridge> anrAnalyticsBridge_;
     std::unique_ptr<analytics::TobrinsAdRevenueBridge> tobrinsAdRevenueBridge_;

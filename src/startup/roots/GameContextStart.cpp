@@ -60,6 +60,7 @@
 #include "startup/roots/StartupSequence.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
+#include "server/ServerProfileManager.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
@@ -119,6 +120,7 @@ void GameContext::BuildStartSequence() {
                   PlayerProgressIssueDebuggingService().SetLateDependencies(
                       PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
+        .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         // The HUD's clicks are heard before anything can be clicked.
@@ -204,6 +206,21 @@ void GameContext::BuildStartSequence() {
         .Call("RemoteActionsControlService.Initialize",
               [this] { Parent().RemoteActionsControlService().Initialize(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
+}
+
+void GameContext::SubscribeServerProfileSavePoints() {
+    // The save points of this scene's services that exist so far; each reaching one sends the
+    // server copy of the save.
+    const auto point = [](auto stream) {
+        return stream.Select([](const auto&) { return platform::reactive::Unit{}; });
+    };
+    Parent().ServerProfileManager().Subscribe({
+        point(LevelManager().FirstEnterStream()),
+        point(ZonesService().ZoneUnlocked()),
+        ProgressHistoryService().ChangeStream(),
+        Parent().RemoteActionsControlService().CommandsCompleted(),
+    });
+    serverProfileSubscribed_ = true;
 }
 
 task::Task<> GameContext::LoadLevel() {

@@ -54,11 +54,16 @@
 #include "platform/engine/Scene.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
+#include "server/ProfileSaveData.h"
+#include "server/ServerProfileManager.h"
 #include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
+#include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
 #include "startup/AppTrackingTransparencyService.h"
@@ -508,10 +513,13 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return GDPRPopupController().Initialize(nullptr); })
         .Call("ReadSessionHistory",
               [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+        .Call("TransactionSender.Initialize",
+              [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
+        .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
-                  // No sign-in service exists yet, so no sign-in result ever comes: stored sessions
-                  // wait for their server numbers.
+                  // Nothing applies a sign-in result yet (the account manager is still to come), so
+                  // stored sessions wait for their server numbers.
                   TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
                       false, ServerContext().SessionIndexes, {}, sessionHistory_);
               })

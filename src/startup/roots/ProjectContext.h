@@ -81,9 +81,15 @@ namespace tobrins::platform::http {
 class CurlHttpClient;
 }
 namespace tobrins::server {
+class AuthorizationService;
 class ClientController;
 class ConnectionChecker;
+class IAuthorizationStateProvider;
+class ISessionPlayerData;
 class ServerContext;
+class SessionClientDataProvider;
+class IProfileSaveDataSource;
+class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
 class TobrinsServer;
@@ -448,6 +454,19 @@ public:
     server::ServerProfileService& ServerProfileService() const {
         return Required(serverProfileService_, "ServerProfileService");
     }
+    // The session each game start describes.
+    server::SessionClientDataProvider& SessionClientDataProvider() const {
+        return Required(sessionClientDataProvider_, "SessionClientDataProvider");
+    }
+    // Sign-in at the game server; the desktop has none of the providers' platform services.
+    server::AuthorizationService& AuthorizationService() const {
+        return Required(authorizationService_, "AuthorizationService");
+    }
+    server::IAuthorizationStateProvider& IAuthorizationStateProvider() const;
+    // The server copy of the save, sent at save points; the scene root subscribes its save points.
+    server::ServerProfileManager& ServerProfileManager() const {
+        return Required(serverProfileManager_, "ServerProfileManager");
+    }
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
     startup::MigrateRareItems& MigrateRareItems() const {
@@ -584,6 +603,8 @@ private:
     // The HTTP client, the connection check and the game-server client, online when the template
     // names a game server.
     void BuildGameServerClient();
+    // The session description and the sign-in service, once the records and the server context exist.
+    void BuildAccounts();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
@@ -656,6 +677,11 @@ private:
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;
     std::unique_ptr<server::ServerProfileService> serverProfileService_;
+    std::unique_ptr<server::ISessionPlayerData> sessionPlayerData_;
+    std::unique_ptr<server::SessionClientDataProvider> sessionClientDataProvider_;
+    std::unique_ptr<server::AuthorizationService> authorizationService_;
+    std::unique_ptr<server::IProfileSaveDataSource> profileSaveData_;
+    std::unique_ptr<server::ServerProfileManager> serverProfileManager_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;

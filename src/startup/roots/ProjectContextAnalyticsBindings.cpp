@@ -27,6 +27,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "server/AuthorizationService.h"
 #include "server/ServerContext.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "startup/ApplicationEventsService.h"
@@ -96,6 +97,8 @@ void ProjectContext::BuildAnalytics() {
         [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().OriginUserId(); }, 0);
     fields.Uid = AnalyticsFieldOr<std::int32_t>(
         [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); }, 0);
+    fields.AuthorizationOk = AnalyticsFieldOr<bool>(
+        [this] { return AuthorizationService().IsAnyGameStartSucceeded().Value(); }, false);
     fields.CoreBalanceVersion = AnalyticsFieldOr<std::string>(
         [this] {
             return GlobalUserDataContainer()

@@ -194,6 +194,7 @@ void ProjectContext::InitializeBindings() {
     serverContext_ = std::make_unique<server::ServerContext>(
         [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
     serverProfileService_ = std::make_unique<server::ServerProfileService>();
+    BuildAccounts();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     hiddenMagicPointsMigrationService_ = std::make_unique<startup::HiddenMagicPointsMigrationService>();
     BuildAnalytics();

@@ -1,24 +1,57 @@
 #include "startup/roots/ProjectContext.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/AppConfig.h"
+#include "config/AppConfigProvider.h"
+#include "field/IElixirResourceProvider.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
+#include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/GameServerSecrets.h"
+#include "server/ISessionPlayerData.h"
+#include "server/ProfileSaveData.h"
+#include "server/ServerProfileManager.h"
+#include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TobrinsServerSettings.h"
 #include "state/GlobalAddressablesPack.h"
 #include "state/GlobalAppConfigsProvider.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
+#include "userdata/BalanceVersionData.h"
+#include "userdata/CompassResource.h"
+#include "userdata/CrystalResource.h"
+#include "userdata/ElixirResource.h"
+#include "userdata/HardResource.h"
+#include "userdata/HiddenMagicPointsResource.h"
+#include "userdata/ICompassResourceProvider.h"
+#include "userdata/ICrystalResourceProvider.h"
+#include "userdata/IHardResourceProvider.h"
+#include "userdata/IHiddenMagicPointsResourceProvider.h"
+#include "userdata/IJettonsResourceProvider.h"
+#include "userdata/IMagicLevelResourceProvider.h"
+#include "userdata/INoAdsDataProvider.h"
+#include "userdata/JettonResource.h"
+#include "userdata/MagicLevelResource.h"
+#include "userdata/NoAdsData.h"
+#include "userdata/InstallTimeService.h"
+#include "userdata/PersistentData.h"
+#include "userdata/RemoteActionsControlService.h"
+#include "userdata/StatisticsData.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
 namespace {
@@ -28,7 +61,135 @@ const platform::log::FeatureLog& ProjectContextServerBindingsLog() {
     return log;
 }
 
+// The player's numbers that each game start describes, read from the records when asked.
+class ProjectContextSessionPlayerData final : public server::ISessionPlayerData {
+public:
+    ProjectContextSessionPlayerData(const ProjectContext& root, std::string applicationVersion)
+        : root_(root), applicationVersion_(std::move(applicationVersion)) {}
+
+    std::string CoreBalanceVersion() const override {
+        return root_.GlobalUserDataContainer()
+            .BalanceVersionData()
+            .ReadOnly()
+            .CurrentMainBalanceVersion.CurrentVersion;
+    }
+    std::string EventBalanceVersion() const override {
+        return root_.GlobalUserDataContainer()
+            .BalanceVersionData()
+            .ReadOnly()
+            .CurrentEventBalanceVersion.CurrentVersion;
+    }
+    userdata::SessionHistoryClientData Snapshot() const override {
+        userdata::SessionHistoryClientData snapshot;
+        snapshot.CurrentBuild = applicationVersion_;
+        try {
+            snapshot.Level = std::int64_t{root_.UserDataContainer().Persistent().ReadOnly().Level()} + 1;
+            const userdata::MagicLevelResource& magic =
+                root_.IMagicLevelResourceProvider().MagicLevelReadOnly();
+            snapshot.MagicLevel = magic.GetLevel();
+            snapshot.MagicCurrent = magic.Value();
+            snapshot.HiddenMagicCurrent =
+                root_.IHiddenMagicPointsResourceProvider().HiddenMagicPointsResource().Value();
+            snapshot.Hard = root_.IHardResourceProvider().HardResource().ReadOnly().Value();
+            snapshot.Soft = root_.IElixirResourceProvider().ElixirReadOnly().Value();
+            snapshot.Soft2 = root_.ICrystalResourceProvider().CrystalReadOnly().Value();
+            snapshot.Jettons = root_.IJettonsResourceProvider().JettonReadOnly().Value();
+            snapshot.Compass = root_.ICompassResourceProvider().CompassResource().ReadOnly().Value();
+            snapshot.NoAds = root_.INoAdsDataProvider().NoAdsData().ReadOnly().AreAdsDisabled() ? 1 : 0;
+        } catch (...) {
+            // A session is still described: with the numbers read so far.
+            ProjectContextServerBindingsLog().Error(
+                "The player's numbers for the session could not be read: {}",
+                platform::log::DescribeException(std::current_exception()));
+        }
+        return snapshot;
+    }
+
+private:
+    const ProjectContext& root_;
+    std::string applicationVersion_;
+};
+
+// The numbers a profile save reports beside the files: the session's snapshot of the player and
+// the install facts of the statistics record.
+class ProjectContextProfileSaveData final : public server::IProfileSaveDataSource {
+public:
+    ProjectContextProfileSaveData(const ProjectContext& root, const server::ISessionPlayerData& player)
+        : root_(root), player_(player) {}
+
+    server::ProfileSaveData Read() const override {
+        const userdata::SessionHistoryClientData snapshot = player_.Snapshot();
+        server::ProfileSaveData data;
+        data.CurrentLevelId = snapshot.Level;
+        data.MagicLevel = snapshot.MagicLevel;
+        data.MagicCurrent = snapshot.MagicCurrent;
+        data.HiddenMagicCurrent = snapshot.HiddenMagicCurrent;
+        data.Gems = snapshot.Hard;
+        data.MagicDust = snapshot.Soft;
+        data.Crystals = snapshot.Soft2;
+        data.Jettons = snapshot.Jettons;
+        data.Compass = snapshot.Compass;
+        data.NoAds = snapshot.NoAds != 0;
+        data.CurrentBuild = snapshot.CurrentBuild;
+        try {
+            data.InstallTime = root_.InstallTimeService().InstallTimeUtc();
+            const userdata::StatisticsData& statistics =
+                root_.GlobalUserDataContainer().Statistics().ReadOnly();
+            data.TotalUsdSpent = statistics.TotalUsdSpent;
+            data.InstallBuild = statistics.AppInstallVersion;
+            if (statistics.IsAnalyticsReady()) {
+                data.Analytics = statistics.GameSaveAnalyticsData;
+            }
+        } catch (...) {
+            ProjectContextServerBindingsLog().Error(
+                "The install facts for the profile save could not be read: {}",
+                platform::log::DescribeException(std::current_exception()));
+        }
+        return data;
+    }
+
+private:
+    const ProjectContext& root_;
+    const server::ISessionPlayerData& player_;
+};
+
 }  // namespace
+
+server::IAuthorizationStateProvider& ProjectContext::IAuthorizationStateProvider() const {
+    return AuthorizationService();
+}
+
+void ProjectContext::BuildAccounts() {
+    sessionPlayerData_ =
+        std::make_unique<ProjectContextSessionPlayerData>(*this, template_.CodeVersionConfig.Version);
+    sessionClientDataProvider_ = std::make_unique<server::SessionClientDataProvider>(
+        IStatisticsDataProvider(), IAbTestsDataProvider(), *sessionPlayerData_);
+    // The desktop has no Facebook, Apple or Play Games service: those sign-ins report themselves
+    // unavailable, and the device sign-in is what the game uses.
+    authorizationService_ = std::make_unique<server::AuthorizationService>(
+        server::AuthorizationRecords{GlobalUserDataContainer().AuthorizationData(),
+                                     GlobalUserDataContainer().FirstEnterData(), GlobalUserDataContainer()},
+        TransactionSender(), TobrinsServer(), ServerContext(), SessionClientDataProvider(),
+        [this] { return server::GameServerSecrets::From(AppConfigProvider().Config()); });
+    profileSaveData_ = std::make_unique<ProjectContextProfileSaveData>(*this, *sessionPlayerData_);
+    serverProfileManager_ = std::make_unique<server::ServerProfileManager>(
+        ServerProfileService(),
+        server::ServerProfileRecords{GlobalUserDataContainer().AuthorizationData(),
+                                     GlobalUserDataContainer().Statistics()},
+        TobrinsServer(), ServerContext(), UserDataSaver(), TransactionSender(), AuthorizationService(),
+        *profileSaveData_,
+        server::ServerProfileManagerHooks{
+            [this] {
+                // Buffered records of every mode go to disk before the folders are packed.
+                UserDataSaver().ForceSave();
+            },
+            {},
+            [this] {
+                return remoteActionsControlService_ != nullptr
+                           ? remoteActionsControlService_->GetRemoteActionsControlCaseCollectionSaveJson()
+                           : std::string();
+            }});
+}
 
 std::string ProjectContext::Template::ReadGameServerUri(const state::GlobalAddressablesPack* pack) {
     // Read here, before the configs load, because the clock asks the server for its time first.

@@ -6,12 +6,19 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "RootsTestSupport.h"
+#include "common/DeviceUniqueIdentifierManager.h"
 #include "common/ServerTime.h"
+#include "config/AppConfigProvider.h"
+#include "platform/codec/Digest.h"
 #include "platform/log/LogLevel.h"
+#include "server/AuthorizationService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "userdata/BalanceVersionData.h"
 
 namespace tobrins::startup {
 namespace {
@@ -92,6 +99,55 @@ TEST_F(ProjectContextGameServerTest, TheDefaultPackRunsOfflineAndSaysSoOnce) {
     EXPECT_FALSE(root_->ServerTime().HasServerTime());
     EXPECT_EQ(LinesContaining("No game server is configured: the game runs offline"), 1U);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTheDeviceInAtItsServer) {
+    LoopbackGameServer peer;
+    peer.On("time/current", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
+    });
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
+    });
+    gameServerUri_ = peer.BaseUri();
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
+
+    server::AuthorizationService& service = root_->AuthorizationService();
+    EXPECT_EQ(&root_->IAuthorizationStateProvider(), &service);
+    EXPECT_FALSE(service.AuthorizationState());
+    for (userdata::AuthorizationType type :
+         {userdata::AuthorizationType::Facebook, userdata::AuthorizationType::AppleSignIn,
+          userdata::AuthorizationType::Google}) {
+        EXPECT_TRUE(service.HasProvider(type));
+    }
+
+    platform::task::Task<server::AuthorizationService::LoginResult> device =
+        service.Authorize(userdata::GameStartType::Mobile, userdata::AuthorizationType::None, 0);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return device.IsCompleted(); }));
+    const server::AuthorizationService::LoginResult result = device.GetResult();
+    ASSERT_TRUE(result.Success);
+    EXPECT_EQ(result.Response->User.Id, 42);
+    EXPECT_TRUE(service.IsAnyGameStartSucceeded().Value());
+    const nlohmann::json body = nlohmann::json::parse(peer.Received("game/start").back().Body);
+    const std::string deviceId = common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
+    // The login is signed with the deployment's shared text from the application config.
+    EXPECT_EQ(body["p"]["platformData"]["auth_key"],
+              platform::codec::Digest::Md5Hex(deviceId +
+                                              root_->AppConfigProvider().Config().GameServerAuthKeySalt));
+    EXPECT_EQ(body["p"]["sessionData"]["coreBalanceVersion"], root_->GlobalUserDataContainer()
+                                                                  .BalanceVersionData()
+                                                                  .ReadOnly()
+                                                                  .CurrentMainBalanceVersion.CurrentVersion);
+
+    // The desktop has no social sign-in.
+    platform::task::Task<server::AuthorizationService::LoginResult> facebook =
+        service.TryLogIn(userdata::AuthorizationType::Facebook, 0);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return facebook.IsCompleted(); }));
+    EXPECT_FALSE(facebook.GetResult().Success);
+    EXPECT_EQ(peer.Received("game/start").size(), 1U);
+    EXPECT_EQ(LinesContaining("SECRET-AT"), 0U);
 }
 
 }  // namespace

@@ -160,8 +160,6 @@ const std::set<std::string>& NotBuiltYet() {
         "RemoveProgressService.Initialize",
         "IAPLoader.Initialize",
         "VibrationController.Initialize",
-        "TransactionSender.Initialize",
-        "AuthorizationService.Initialize",
         "ProgressAndAuthManager.Initialize",
         "DeepLinkService.Initialize",
         "TutorialLoader.Initialize",
