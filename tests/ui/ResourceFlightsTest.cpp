@@ -49,7 +49,7 @@ class TestPiggyBank final : public meta::piggybank::PiggyBankService {
 public:
     bool MechanicsUnlocked() const override { return unlocked; }
     bool IsFilled() const override { return filled; }
-    void Break() { PublishAfterBought(); }
+    void Break() { NotifyAfterBought(); }
 
     bool unlocked = false;
     bool filled = false;

@@ -21,16 +21,23 @@ public:
     virtual bool IsFilled() const { return false; }
     // Adds the configured gems for one collected field entity when the bank can take them.
     virtual void TryAddGems() {}
-    // Fires after a bought piggy bank was broken: its gems are paid and it is reset.
+
+    // Fires once the bank's gems are bought and added to the player's gems.
     platform::reactive::Observable<platform::reactive::Unit> PiggyBankAfterBought() const {
         return afterBought_;
     }
+    // Fires when the bank has become full and its popup is due.
+    platform::reactive::Observable<platform::reactive::Unit> PiggyBankFilledSendMessageStream() const {
+        return filledSendMessage_;
+    }
 
 protected:
-    void PublishAfterBought() { afterBought_.OnNext(); }
+    void NotifyAfterBought() { afterBought_.OnNext(platform::reactive::Unit{}); }
+    void NotifyFilledSendMessage() { filledSendMessage_.OnNext(platform::reactive::Unit{}); }
 
 private:
     platform::reactive::Subject<platform::reactive::Unit> afterBought_;
+    platform::reactive::Subject<platform::reactive::Unit> filledSendMessage_;
 };
 
 }  // namespace tobrins::meta::piggybank

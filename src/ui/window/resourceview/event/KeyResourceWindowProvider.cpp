@@ -176,8 +176,8 @@ void KeyResourceWindowProvider::Update() {
     }
 }
 
-void KeyResourceWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                                 const platform::ui::Canvas* canvas) {
+void KeyResourceWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                                 const platform::ui::Canvas& canvas) {
     static_cast<void>(worldCamera);
     static_cast<void>(canvas);
     if (const platform::engine::GameObject* target = Part("EmitterTarget")) {

@@ -50,8 +50,8 @@ public:
     const std::vector<platform::ui::ComponentRef<OneKeyView>>& KeyViews() const { return keyViews_; }
 
     platform::engine::Vector3 EmitterTargetScreenPosition() const override { return emitterTargetPosition_; }
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 protected:
     void Awake() override;
