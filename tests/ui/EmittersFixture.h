@@ -64,7 +64,7 @@ protected:
 
     static common::FakeOrigin OriginAt(Vector3 position) {
         return common::FakeOrigin(
-            [position](const platform::world::Camera*, const platform::ui::Canvas*) { return position; });
+            [position](const platform::world::Camera&, const platform::ui::Canvas&) { return position; });
     }
 
     // Where the icon is drawn: the moved content's place on the canvas.

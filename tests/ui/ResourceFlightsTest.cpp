@@ -223,7 +223,7 @@ protected:
         if (counter == nullptr) {
             return {};
         }
-        counter->UpdateEmitterTargetWorldPosition(&controller_->WorldCamera(), &controller_->Canvas());
+        counter->UpdateEmitterTargetWorldPosition(controller_->WorldCamera(), controller_->Canvas());
         return counter->EmitterTargetScreenPosition();
     }
 

@@ -139,13 +139,13 @@ void ResourceEmitterSender::ShowSend(const field::Resource& resource,
         platform::log::Logger::Error("Emitters> The emitters are not initialised; no icons fly");
         return;
     }
-    FakeOrigin origin([resourceViewPosition, originPositionType](const platform::world::Camera* worldCamera,
-                                                                 const platform::ui::Canvas* canvas) {
-        if (originPositionType == OriginPositionType::Screen || worldCamera == nullptr || canvas == nullptr) {
+    FakeOrigin origin([resourceViewPosition, originPositionType](const platform::world::Camera& worldCamera,
+                                                                 const platform::ui::Canvas& canvas) {
+        if (originPositionType == OriginPositionType::Screen) {
             return resourceViewPosition;
         }
         const platform::ui::Vector2 onCanvas = CameraExtensions::WorldPositionToScreenSpaceCameraPosition(
-            *worldCamera, *canvas, resourceViewPosition);
+            worldCamera, canvas, resourceViewPosition);
         return platform::engine::Vector3{onCanvas.x, onCanvas.y, 0.0f};
     });
     const std::shared_ptr<const EmitterSettings> settings = emitterController_.EmitterSettings();
