@@ -120,7 +120,7 @@ void BuyWorkerHudButton::SetViewData(const BuyWorkerButtonData& data) {
     }
 
     const std::string_view coinsToken =
-        events::EventsService::IsMainMode() ? CoinsFormatToken : EventCoinsFormatToken;
+        ::tobrins::events::EventsService::IsMainMode() ? CoinsFormatToken : EventCoinsFormatToken;
     const std::string level = std::to_string(data.WorkerLevel);
     const std::string price = tobrins::common::BigIntExtensions::ToReadable(data.BuyWorkerPrice);
     auto* levelText = LevelText();

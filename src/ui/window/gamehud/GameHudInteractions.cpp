@@ -143,7 +143,7 @@ void GameHudInteractions::OnMagicLevelButtonClickedBottom() {
 }
 
 void GameHudInteractions::OnEventClicked() {
-    if (services_.events.EventStateUpdatedStream().Value() == events::EventState::ClaimRewards) {
+    if (services_.events.EventStateUpdatedStream().Value() == ::tobrins::events::EventState::ClaimRewards) {
         if (!services_.windows.IsWindowOpenedOfType<window::events::EventRatingWindowProvider>()) {
             GameHudInteractionsStart(
                 services_.windows.CreateController<window::events::IEventRatingWindowController>(), true);

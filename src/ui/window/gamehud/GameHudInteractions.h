@@ -62,7 +62,7 @@ public:
         std::function<std::int32_t()> currentLevelsCount;
         // None where the mode has no adventure.
         adventure::AdventureService* adventure;
-        events::EventsService& events;
+        ::tobrins::events::EventsService& events;
         IGameHudInterface& hud;
         meta::cones::ConesUiService& cones;
         meta::piggybank::PiggyBankService& piggyBank;

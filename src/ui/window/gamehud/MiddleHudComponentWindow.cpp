@@ -8,6 +8,7 @@
 #include "ui/window/gamehud/ConesAvailabilityElement.h"
 #include "ui/window/gamehud/ConesProgressbar.h"
 #include "ui/window/gamehud/HudButtonParts.h"
+#include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/SurpriseNotificator.h"
 
 namespace tobrins::ui::window::gamehud {
@@ -27,6 +28,7 @@ void MiddleHudComponentWindow::Build(platform::engine::GameObject& root) {
     // The sidebar columns fill the window; the other parts are drawn over them.
     platform::engine::GameObject& sidebars = root.CreateChild("Sidebars");
     platform::ui::RectTransform::Of(sidebars).StretchToParent();
+    SidebarsView::Build(sidebars);
     MiddleHudLevelText(root, "Level", {-300.0f, 520.0f});
     MiddleHudLevelText(root, "AlternativeLevel", {-300.0f, 520.0f});
     if (auto* alternative = root.FindChild("AlternativeLevel")) {

@@ -30,9 +30,9 @@
 namespace tobrins::ui::window::resourceview::event {
 namespace {
 
-using RewardList = std::vector<events::EventRewardsForKeyData>;
+using RewardList = std::vector<::tobrins::events::EventRewardsForKeyData>;
 
-const RewardList* EventBarRewardsOf(const events::RewardsForKeysService::RewardsByLevel& rewards,
+const RewardList* EventBarRewardsOf(const ::tobrins::events::RewardsForKeysService::RewardsByLevel& rewards,
                                     std::int32_t levelNumber) {
     const auto found = rewards.find(levelNumber);
     return found != rewards.end() ? &found->second : nullptr;
@@ -136,7 +136,7 @@ platform::task::Task<> EventResourceWindowController::Show() {
         .Subscribe([this](const Unit&) { UpdateKeysData(); })
         .AddTo(*window);
     sources_.rating.Rating()
-        .Subscribe([bar](const events::RatingData& rating) {
+        .Subscribe([bar](const ::tobrins::events::RatingData& rating) {
             if (auto* live = bar.Get()) {
                 live->UpdateRatingLabel(rating);
             }
@@ -198,7 +198,7 @@ void EventResourceWindowController::UpdateKeysData() {
     const std::int64_t here = collectedHere != keys.KeysByLevel.end() && collectedHere->second.FitsInt64()
                                   ? collectedHere->second.ToInt64()
                                   : 0;
-    std::optional<events::EventRewardsForKeyData> next;
+    std::optional<::tobrins::events::EventRewardsForKeyData> next;
     std::int32_t shown = maxKeys;
     if (!rewardsForKeyData_.empty()) {
         const std::int32_t last = std::prev(rewardsForKeyData_.end())->first;

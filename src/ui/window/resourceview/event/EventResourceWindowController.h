@@ -28,8 +28,8 @@ class EventResourceWindowController final : public gamehud::IResourceWindowContr
 public:
     struct Sources {
         userdata::IKeyResourceProvider& keys;
-        events::RewardsForKeysService& rewardsForKeys;
-        events::EventRatingService& rating;
+        ::tobrins::events::RewardsForKeysService& rewardsForKeys;
+        ::tobrins::events::EventRatingService& rating;
         // The player's 0-based level in the event.
         std::function<std::int32_t()> level;
         // The end of the available event, Unix seconds.
@@ -61,7 +61,7 @@ private:
     popup::PopupController& popups_;
     meta::piggybank::PiggyBankService& piggyBank_;
     platform::ui::ComponentRef<EventResourceWindowProvider> window_;
-    events::RewardsForKeysService::RewardsByLevel rewardsForKeyData_;
+    ::tobrins::events::RewardsForKeysService::RewardsByLevel rewardsForKeyData_;
 };
 
 }  // namespace tobrins::ui::window::resourceview::event
