@@ -33,6 +33,8 @@
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowViewTemplates.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
+#include "ui/window/gamehud/PiggyBankHudView.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/ResourceUiWindowProvider.h"
@@ -86,12 +88,14 @@ public:
     IEmitterTarget& CrystalsEmitterTarget() override { return crystals; }
     IEmitterTarget* ConesEmitterTarget() const override { return conesOpen ? &cones : nullptr; }
     IEmitterTarget& EventEmitterTarget() override { return event; }
+    window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override { return piggyBankView; }
     void SetGoBackButtonVisible(bool) override {}
 
     ProxyTarget piggyBank;
     ProxyTarget crystals;
     mutable ProxyTarget cones;
     ProxyTarget event;
+    window::gamehud::PiggyBankHudViewProxy piggyBankView;
     bool conesOpen = true;
 
 private:
@@ -373,6 +377,77 @@ TEST_F(ResourceFlightsTest, AFlightWithoutATargetIsSkipped) {
     EXPECT_NO_THROW(sender_.Send(offField));
     // Only the piggy bank gems of the coin flew: a target that fails stops its resource's flights.
     EXPECT_EQ(Flying().size(), 3U);
+}
+
+// The piggy bank's button hears of the gems flying to it: the first arrival tells whether the
+// bank is full at that moment, the last arrival is announced; with one icon only the last
+// arrival's action is left, with none neither runs.
+TEST_F(ResourceFlightsTest, ThePiggyBankButtonHearsOfItsGems) {
+    OpenResourceBar();
+    auto& view = window::gamehud::PiggyBankHudView::Build(*roots_.ResourceRoot(), "PiggyBank");
+    hud_.piggyBankView.SetValue(&view);
+    int lastArrivals = 0;
+    auto subscription = hud_.piggyBankView.LastGemFlyEnded().Subscribe(
+        [&](const platform::reactive::Unit&) { ++lastArrivals; });
+    piggyBank_.unlocked = true;
+    struct Case {
+        std::int32_t icons;
+        bool filledAtArrival;
+        bool bubbleShown;
+        int lastArrivals;
+    };
+    const Case cases[] = {{3, true, true, 1}, {3, false, false, 1}, {1, true, false, 1}, {0, true, false, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.icons << " icons, full " << test.filledAtArrival);
+        settings_->IconsEmitterSettings.Count = test.icons;
+        piggyBank_.filled = false;
+        lastArrivals = 0;
+        view.Owner().FindChild("Bubble")->SetActive(false);
+        const auto coin = Put<field::Coin>({3, 3}, 10);
+        sender_.Send(*coin);
+        // Full by the time the first gem lands, not when it left.
+        piggyBank_.filled = test.filledAtArrival;
+        std::vector<WatchedFlight> flights = Flying();
+        FlyAll(flights);
+        EXPECT_EQ(view.Owner().FindChild("Bubble")->ActiveSelf(), test.bubbleShown);
+        EXPECT_EQ(lastArrivals, test.lastArrivals);
+        field_.RemoveFromField(coin, 0);
+    }
+}
+
+// A bought piggy bank breaks, and half a second later four times the icons fly from its button to
+// the gem counter, over four times the delay; a button gone meanwhile sends nothing.
+TEST_F(ResourceFlightsTest, ABrokenPiggyBankSendsItsGemsToTheGemCounter) {
+    settings_->IconsEmitterSettings.HasRandomDelay = true;
+    settings_->IconsEmitterSettings.Delay = 0.25f;
+    OpenResourceBar();
+    const Vector3 button = hud_.piggyBank.EmitterTargetScreenPosition();
+    auto& view = window::gamehud::PiggyBankHudView::Build(*roots_.ResourceRoot(), "PiggyBank");
+    hud_.piggyBankView.SetValue(&view);
+    piggyBank_.Break();
+    EXPECT_TRUE(view.IsAnimationBreakingInProgress());
+    RunFrames(28);
+    EXPECT_TRUE(Flying().empty());
+    RunFrames(4);
+    std::vector<WatchedFlight> flights = Flying();
+    ASSERT_EQ(flights.size(), 12U);
+    float longest = 0.0f;
+    for (const WatchedFlight& flight : flights) {
+        EXPECT_FALSE(flight.withText);
+        EXPECT_EQ(flight.sprite, "gem_icon");
+        EXPECT_EQ(flight.emitter->GetTransform().Position(), button);
+        EXPECT_LE(flight.delay, 1.0f);
+        longest = std::max(longest, flight.delay);
+    }
+    EXPECT_GT(longest, 0.25f);
+    FlyAll(flights);
+    EXPECT_EQ(LandedAt(flights, CounterPoint(bar_->GemsView()), false), 12);
+
+    piggyBank_.Break();
+    RunFrames(10);
+    platform::engine::Destroy(view.Owner());
+    RunFrames(40);
+    EXPECT_TRUE(Flying().empty());
 }
 
 }  // namespace

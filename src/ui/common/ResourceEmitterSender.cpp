@@ -25,6 +25,7 @@
 #include "ui/common/IconEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 
 namespace tobrins::ui::common {
@@ -276,18 +277,24 @@ IEmitterTarget* ResourceEmitterSender::ResourceWindowTarget(const field::Resourc
     return window->GetResourceEmitterTarget(resource);
 }
 
-void ResourceEmitterSender::PiggyBankGemsFlyStart() {}
-
-void ResourceEmitterSender::PiggyBankFirstGemFlyEnd(bool isFilled) {
-    static_cast<void>(isFilled);
+void ResourceEmitterSender::PiggyBankGemsFlyStart() {
+    gameHud_.PiggyBankHudViewProxy().OnGemsFlyStartDo();
 }
 
-void ResourceEmitterSender::PiggyBankLastGemFlyEnd() {}
+void ResourceEmitterSender::PiggyBankFirstGemFlyEnd(bool isFilled) {
+    gameHud_.PiggyBankHudViewProxy().OnFirstGemFlyEndDo(isFilled);
+}
 
-void ResourceEmitterSender::PiggyBankBreak() {}
+void ResourceEmitterSender::PiggyBankLastGemFlyEnd() {
+    gameHud_.PiggyBankHudViewProxy().OnLastGemFlyEndDo();
+}
+
+void ResourceEmitterSender::PiggyBankBreak() {
+    gameHud_.PiggyBankHudViewProxy().PlayBrokePiggyBankAnimations();
+}
 
 bool ResourceEmitterSender::PiggyBankViewGone() const {
-    return true;
+    return gameHud_.PiggyBankHudViewProxy().IsDisposed();
 }
 
 std::optional<platform::engine::Vector3> ResourceEmitterSender::WorldViewPosition(

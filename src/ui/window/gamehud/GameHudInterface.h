@@ -10,6 +10,7 @@
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -98,6 +99,9 @@ public:
     // The middle window's cones bar as it is now.
     common::IEmitterTarget* ConesEmitterTarget() const override;
     common::IEmitterTarget& EventEmitterTarget() override { return *eventEmitterTarget_; }
+    ::tobrins::ui::window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override {
+        return *piggyBankHudViewProxy_;
+    }
 
     // Also switches the bottom window's button when the bottom window is open.
     void SetGoBackButtonVisible(bool isVisible) override;
@@ -139,6 +143,8 @@ private:
     std::shared_ptr<common::ProxyTarget> piggyBankEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> crystalsEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> eventEmitterTarget_ = std::make_shared<common::ProxyTarget>();
+    std::shared_ptr<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy> piggyBankHudViewProxy_ =
+        std::make_shared<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy>();
 };
 
 }  // namespace tobrins::ui::window::gamehud
