@@ -44,6 +44,10 @@ ICONS = [
     "resource_card_random", "resource_crystal", "resource_jetton", "resource_jetton_event",
     # gift icons of the gift configs
     "gift_icon",
+    # the HUD's badges and button icons
+    "marker_icon_exclamation", "marker_icon_check", "marker_icon_loading", "marker_background_green",
+    "marker_background_orange", "marker_background_red", "marker_background_blue", "offerwall_icon",
+    "offerwall_icon_bonus", "go_to_level_button_bg", "event_button_resource_icon",
 ]
 
 # The card rarity icons live in one atlas.

@@ -237,13 +237,13 @@ TEST_F(MainResourceBarTest, TheGemsCountUpAfterAPiggyBankPurchase) {
 // Coins, elixirs and gems land on their counters; any other field resource is refused by name.
 TEST_F(MainResourceBarTest, FlyingResourcesLandOnTheirCounters) {
     MainResourcesWindowProvider& bar = OpenBar();
-    field::Coin coin;
-    field::Elixir elixir;
-    field::Gem gem;
+    tobrins::field::Coin coin;
+    tobrins::field::Elixir elixir;
+    tobrins::field::Gem gem;
     EXPECT_EQ(bar.GetResourceEmitterTarget(coin), bar.CoinsView());
     EXPECT_EQ(bar.GetResourceEmitterTarget(elixir), bar.ElixirsView());
     EXPECT_EQ(bar.GetResourceEmitterTarget(gem), bar.GemsView());
-    field::Crystal crystal;
+    tobrins::field::Crystal crystal;
     try {
         bar.GetResourceEmitterTarget(crystal);
         ADD_FAILURE() << "a crystal has no counter to land on";

@@ -36,30 +36,32 @@
 namespace tobrins::ui::window::resourceview::testsupport {
 
 // The player's five currencies of the bar, in memory.
-class BarTestResources final : public field::ISoftResourceProvider,
-                               public field::IElixirResourceProvider,
-                               public userdata::IHardResourceProvider,
-                               public userdata::ICrystalResourceProvider,
-                               public userdata::IMysteryPageResourceProvider {
+class BarTestResources final : public tobrins::field::ISoftResourceProvider,
+                               public tobrins::field::IElixirResourceProvider,
+                               public tobrins::userdata::IHardResourceProvider,
+                               public tobrins::userdata::ICrystalResourceProvider,
+                               public tobrins::userdata::IMysteryPageResourceProvider {
 public:
-    userdata::SoftResource& SoftResource() override { return coins; }
-    const userdata::SoftResource& SoftReadOnly() const override { return coins; }
-    userdata::ElixirResource& ElixirResource() override { return elixirs; }
-    const userdata::ElixirResource& ElixirReadOnly() const override { return elixirs; }
-    userdata::IUserDataProxy<userdata::HardResource>& HardResource() override { return gems; }
-    userdata::CrystalResource& CrystalResource() override { return crystals; }
-    const userdata::CrystalResource& CrystalReadOnly() const override { return crystals; }
-    userdata::MysteryPageResource& MysteryPageResource() override { return pages; }
-    const userdata::MysteryPageResource& MysteryPageReadOnly() const override { return pages; }
+    tobrins::userdata::SoftResource& SoftResource() override { return coins; }
+    const tobrins::userdata::SoftResource& SoftReadOnly() const override { return coins; }
+    tobrins::userdata::ElixirResource& ElixirResource() override { return elixirs; }
+    const tobrins::userdata::ElixirResource& ElixirReadOnly() const override { return elixirs; }
+    tobrins::userdata::IUserDataProxy<tobrins::userdata::HardResource>& HardResource() override {
+        return gems;
+    }
+    tobrins::userdata::CrystalResource& CrystalResource() override { return crystals; }
+    const tobrins::userdata::CrystalResource& CrystalReadOnly() const override { return crystals; }
+    tobrins::userdata::MysteryPageResource& MysteryPageResource() override { return pages; }
+    const tobrins::userdata::MysteryPageResource& MysteryPageReadOnly() const override { return pages; }
 
-    userdata::SoftResource coins;
-    userdata::ElixirResource elixirs;
-    userdata::DetachedUserDataProxy<userdata::HardResource> gems;
-    userdata::CrystalResource crystals;
-    userdata::MysteryPageResource pages;
+    tobrins::userdata::SoftResource coins;
+    tobrins::userdata::ElixirResource elixirs;
+    tobrins::userdata::DetachedUserDataProxy<tobrins::userdata::HardResource> gems;
+    tobrins::userdata::CrystalResource crystals;
+    tobrins::userdata::MysteryPageResource pages;
 };
 
-class BarTestPiggyBank final : public meta::piggybank::PiggyBankService {
+class BarTestPiggyBank final : public tobrins::meta::piggybank::PiggyBankService {
 public:
     using PiggyBankService::NotifyAfterBought;
 };
@@ -90,6 +92,7 @@ protected:
     static constexpr std::int32_t kShopUnlockLevel = 5;
 
     ResourceBarTest() {
+        InitTable("key;en\nSimpleText;{0}\n", "en");
         WindowViewTemplates::Register(templates_);
         templates_.Register("ShopWindow", [](platform::engine::GameObject& root) {
             root.AddComponent<shop::ShopWindowProvider>();
@@ -99,7 +102,6 @@ protected:
         });
         table_["ShopWindowProvider"] = "ShopWindow";
         table_["MagicLevelWindowProvider"] = "MagicLevelWindow";
-        rules_ = {{config::UIButtons::Shop, ShopRule()}};
         windowFactory_.Register<shop::ShopWindowController>(
             [this] { return std::make_shared<BarTestShop>(shopLog_); });
         windows_.Initialize();
@@ -109,8 +111,8 @@ protected:
         windows_.Dispose();
     }
 
-    static config::UIUnlockConfig ShopRule() {
-        config::UIUnlockConfig rule;
+    static tobrins::config::UIUnlockConfig ShopRule() {
+        tobrins::config::UIUnlockConfig rule;
         rule.Level = kShopUnlockLevel;
         rule.State = true;
         rule.StateBeforeUnlock = true;
@@ -127,7 +129,8 @@ protected:
         return sources;
     }
 
-    config::UIUnlockConfigs rules_;
+    // Read by the unlocks as they are built.
+    tobrins::config::UIUnlockConfigs rules_{{tobrins::config::UIButtons::Shop, ShopRule()}};
     std::int32_t level_ = 1;
     WindowControllerFactory windowFactory_;
     WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ISpriteProvider.h"
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -20,9 +21,21 @@ platform::engine::GameObject& MarkerPart(platform::engine::GameObject& parent, c
     return child;
 }
 
-platform::assets::Sprite MarkerSprite(std::string key) {
+Marker::SpriteSource& MarkerSpriteSource() {
+    static Marker::SpriteSource source;
+    return source;
+}
+
+platform::assets::Sprite MarkerSprite(const std::string& name) {
+    if (const Marker::SpriteSource& source = MarkerSpriteSource(); source) {
+        if (const auto sprites = source(); sprites != nullptr) {
+            if (auto sprite = sprites->GetSpriteByKey(name); sprite.has_value()) {
+                return *sprite;
+            }
+        }
+    }
     platform::assets::Sprite sprite;
-    sprite.key = std::move(key);
+    sprite.key = name;
     return sprite;
 }
 
@@ -49,17 +62,21 @@ Marker& Marker::Build(platform::engine::GameObject& parent, const char* name) {
     return marker;
 }
 
+void Marker::SetSpriteSource(SpriteSource source) {
+    MarkerSpriteSource() = std::move(source);
+}
+
 Marker::IconSprites Marker::DefaultIcons() {
-    return {{MarkerIcon::Exclamation, MarkerSprite("ui.marker.icon.exclamation")},
-            {MarkerIcon::Check, MarkerSprite("ui.marker.icon.check")},
-            {MarkerIcon::Loading, MarkerSprite("ui.marker.icon.loading")}};
+    return {{MarkerIcon::Exclamation, MarkerSprite("marker_icon_exclamation")},
+            {MarkerIcon::Check, MarkerSprite("marker_icon_check")},
+            {MarkerIcon::Loading, MarkerSprite("marker_icon_loading")}};
 }
 
 Marker::BackgroundSprites Marker::DefaultBackgrounds() {
-    return {{MarkerColor::Green, MarkerSprite("ui.marker.background.green")},
-            {MarkerColor::Orange, MarkerSprite("ui.marker.background.orange")},
-            {MarkerColor::Red, MarkerSprite("ui.marker.background.red")},
-            {MarkerColor::Blue, MarkerSprite("ui.marker.background.blue")}};
+    return {{MarkerColor::Green, MarkerSprite("marker_background_green")},
+            {MarkerColor::Orange, MarkerSprite("marker_background_orange")},
+            {MarkerColor::Red, MarkerSprite("marker_background_red")},
+            {MarkerColor::Blue, MarkerSprite("marker_background_blue")}};
 }
 
 std::unique_ptr<platform::engine::Behaviour> Marker::Clone() const {
@@ -101,7 +118,7 @@ void Marker::SetValue(const std::optional<ViewData>& value) {
         Owner().SetActive(false);
         return;
     }
-    value_ = value;
+    value_ = *value;
     // Everything below is set also while hidden, so showing the badge later needs only the flag.
     Owner().SetActive(value->IsVisible);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,8 +15,9 @@
 #include "platform/ui/ComponentRef.h"
 
 namespace tobrins::common {
+class ISpriteProvider;
 class UILocale;
-}
+}  // namespace tobrins::common
 namespace tobrins::platform::engine {
 class GameObject;
 }
@@ -56,16 +58,21 @@ public:
     using IconSprites = std::map<MarkerIcon, platform::assets::Sprite>;
     using BackgroundSprites = std::map<MarkerColor, platform::assets::Sprite>;
 
-    // A badge with the default pictures of the content pack ("ui.marker.icon.<icon>",
-    // "ui.marker.background.<colour>").
+    using SpriteSource = std::function<std::shared_ptr<const tobrins::common::ISpriteProvider>()>;
+
+    // A badge with the default pictures of the content pack ("marker_icon_<icon>",
+    // "marker_background_<colour>"), drawn from the sprites of the source.
     static Marker& Build(platform::engine::GameObject& parent, const char* name);
     static IconSprites DefaultIcons();
     static BackgroundSprites DefaultBackgrounds();
+    // Where the default pictures are looked up; none (and a name the sprites lack) keeps the
+    // name as the picture's key, so the backend draws its placeholder.
+    static void SetSpriteSource(SpriteSource source);
 
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
-    // The last record given (none: no badge).
-    const std::optional<ViewData>& Value() const { return value_; }
+    // The last record given; a missing record (no badge) leaves it.
+    const ViewData& Value() const { return value_; }
     void SetValue(const ViewData& value) { SetValue(std::optional<ViewData>(value)); }
     // None hides the badge and changes nothing else.
     void SetValue(const std::optional<ViewData>& value);
@@ -82,7 +89,7 @@ public:
 private:
     void Bind() const;
 
-    std::optional<ViewData> value_;
+    ViewData value_;
     IconSprites icons_;
     BackgroundSprites backgrounds_;
 

@@ -12,6 +12,7 @@
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/IRewardedAdService.h"
 #include "ads/NoAdsService.h"
+#include "ads/OfferwallFacade.h"
 #include "ads/OfflineIncomePopups.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
@@ -49,8 +50,10 @@
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/RewardViewInfoService.h"
+#include "events/EventRatingService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
+#include "events/RewardsForKeysService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
@@ -114,6 +117,7 @@
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
+#include "meta/cones/ConesUiService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/piggybank/PiggyBankService.h"
@@ -131,6 +135,9 @@
 #include "platform/time/FrameClock.h"
 #include "platform/world/Physics.h"
 #include "promotions/CriteriaInfo.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "server/CampaignManager.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ReloadService.h"
@@ -157,9 +164,11 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WorldUIService.h"
+#include "ui/window/gamehud/GameHudInteractions.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/resourceview/ResourceWindowMethods.h"
 
 namespace tobrins::startup {
 
@@ -267,6 +276,7 @@ void GameContext::Teardown() {
                          &parent_->TobrinsInitializeAnalyticsController());
         teardown.Dispose("AnrManager", &parent_->AnrManager());
     }
+    teardown.Dispose("GameHudInteractions", gameHudInteractions_.get());
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
     teardown.Dispose("WorldUIService", worldUIService_.get());
     teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());

@@ -244,6 +244,28 @@ class RareItemUpgradeService;
 namespace tobrins::config {
 class RewardViewInfoService;
 }
+namespace tobrins::ads {
+class OfferwallFacade;
+}
+namespace tobrins::events {
+class EventRatingService;
+class RewardsForKeysService;
+}  // namespace tobrins::events
+namespace tobrins::meta::cones {
+class ConesUiService;
+}
+namespace tobrins::promotions {
+class MegaPromotionsController;
+class MegaPromotionsViewService;
+class PromotionMultiContentController;
+}  // namespace tobrins::promotions
+namespace tobrins::ui::window::gamehud {
+class GameHudInteractions;
+}
+namespace tobrins::ui::window::resourceview {
+class ResourceWindowMethods;
+}
+
 namespace tobrins::startup {
 
 class GameInfoLogger;
@@ -803,6 +825,9 @@ private:
     void BindAnalytics();
     // The popup manager and the controllers of the popups built so far.
     void BindPopups();
+    // The resource bars of both modes and the routing of the HUD's clicks, once the services they
+    // open are built.
+    void BindResourceBarsAndClicks();
     // The window stack with its controller tables and templates, and the button unlocks.
     void BindWindows();
     // The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
@@ -991,6 +1016,15 @@ private:
     std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
     std::unique_ptr<promotions::PromotionsController> promotionsController_;
     std::unique_ptr<promotions::PromotionsViewService> promotionsViewService_;
+    std::unique_ptr<promotions::MegaPromotionsController> megaPromotionsController_;
+    std::unique_ptr<promotions::MegaPromotionsViewService> megaPromotionsViewService_;
+    std::unique_ptr<promotions::PromotionMultiContentController> promotionMultiContentController_;
+    std::unique_ptr<ads::OfferwallFacade> offerwallFacade_;
+    std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
+    std::unique_ptr<events::RewardsForKeysService> rewardsForKeysService_;
+    std::unique_ptr<events::EventRatingService> eventRatingService_;
+    std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;
+    std::unique_ptr<ui::window::gamehud::GameHudInteractions> gameHudInteractions_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
     bool lateDependenciesSet_ = false;

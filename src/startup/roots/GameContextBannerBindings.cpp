@@ -78,6 +78,7 @@ void GameContext::BindBalloonsAndBanners() {
             return AddressablesService().SpriteProvider();
         },
         *vipSubscriptionService_);
+    BindResourceBarsAndClicks();
 }
 
 }  // namespace tobrins::startup

@@ -72,6 +72,7 @@
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "ui/window/gamehud/GameHudInteractions.h"
 #include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
@@ -123,6 +124,8 @@ void GameContext::BuildStartSequence() {
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
         .Call("ResourceEmitterSender.Initialize", [this] { ResourceEmitterSender().Initialize(); })
         .Call("EmitterController.Initialize", [this] { EmitterController().Initialize(); })
+        // The HUD's clicks are heard before anything can be clicked.
+        .Call("GameHudInteractions.Initialize", [this] { gameHudInteractions_->Initialize(); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
         .Call("RewardSystem.Initialize",
               [this] {

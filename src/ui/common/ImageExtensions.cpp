@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/ISpriteProvider.h"
+#include "field/view/Marker.h"
 #include "platform/assets/Sprite.h"
 #include "platform/ui/Image.h"
 
@@ -19,6 +20,8 @@ ImageExtensions::SpriteSource& ImageSpriteSource() {
 }  // namespace
 
 void ImageExtensions::SetSpriteSource(SpriteSource source) {
+    // The badges of the buttons draw from the same sprites as the icons.
+    field::view::Marker::SetSpriteSource(source);
     ImageSpriteSource() = std::move(source);
 }
 

@@ -14,12 +14,6 @@
 namespace tobrins::ui::window::gamehud {
 namespace {
 
-platform::assets::Sprite BuyWorkerSprite(const char* key) {
-    platform::assets::Sprite sprite;
-    sprite.key = key;
-    return sprite;
-}
-
 tobrins::common::UILocale& BuyWorkerText(platform::engine::GameObject& parent, const char* name,
                                          platform::ui::Vector2 position) {
     platform::engine::GameObject& text = hudparts::Node(parent, name, {200.0f, 32.0f}, position);
@@ -54,8 +48,8 @@ BuyWorkerHudButton& BuyWorkerHudButton::Build(platform::engine::GameObject& pare
     BuyWorkerText(root, "Gold", {0.0f, -20.0f});
     BuyWorkerText(root, "WorkersLimit", {0.0f, -50.0f}).Owner().AddComponent<platform::ui::CanvasGroup>();
     auto& button = root.AddComponent<BuyWorkerHudButton>();
-    button.ActiveBackground = BuyWorkerSprite("ui.button.green");
-    button.DisabledBackground = BuyWorkerSprite("ui.button.grey");
+    button.ActiveBackground = hudparts::NamedSprite("ui.button.green");
+    button.DisabledBackground = hudparts::NamedSprite("ui.button.grey");
     return button;
 }
 

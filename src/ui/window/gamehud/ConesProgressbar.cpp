@@ -13,12 +13,6 @@
 namespace tobrins::ui::window::gamehud {
 namespace {
 
-platform::assets::Sprite ConesBarSprite(const char* key) {
-    platform::assets::Sprite sprite;
-    sprite.key = key;
-    return sprite;
-}
-
 platform::engine::GameObject& ConesBarText(platform::engine::GameObject& parent, const char* name,
                                            platform::ui::Vector2 position, const char* token) {
     platform::engine::GameObject& text = hudparts::Node(parent, name, {220.0f, 32.0f}, position);
@@ -47,8 +41,8 @@ ConesProgressbar& ConesProgressbar::Build(platform::engine::GameObject& parent, 
     }
     hudparts::ButtonRoot(root, "TimerEndButton", {220.0f, 40.0f}).SetActive(false);
     auto& view = root.AddComponent<ConesProgressbar>();
-    view.FilledSprite = ConesBarSprite("ui.bar.fill");
-    view.InProgressSprite = ConesBarSprite("ui.bar.fill");
+    view.FilledSprite = hudparts::NamedSprite("ui.bar.fill");
+    view.InProgressSprite = hudparts::NamedSprite("ui.bar.fill");
     return view;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/window/gamehud/GameHudInteractions.h"
 
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
+
 #include <memory>
 #include <utility>
 
@@ -117,6 +119,15 @@ void GameHudInteractions::Subscribe(platform::reactive::CompositeDisposable& dis
         }
     });
     on(hud.DoubleIncomeClicked(), [this] { ShowPopup<popup::ads::IAdsDoubledIncomePopupController>(); });
+    // A full bank opens its popup once the gem flying to it has landed: the one after the message.
+    platform::reactive::Observable<Unit> lastGemLanded = hud.PiggyBankHudViewProxy().LastGemFlyEnded();
+    services_.piggyBank.PiggyBankFilledSendMessageStream()
+        .Subscribe([this, lastGemLanded, &disposable](const Unit&) {
+            lastGemLanded.First()
+                .Subscribe([this](const Unit&) { ShowPopup<popup::piggybank::PiggyBankPopupController>(); })
+                .AddTo(disposable);
+        })
+        .AddTo(disposable);
 }
 
 void GameHudInteractions::OnShopButtonClicked() {
@@ -143,7 +154,7 @@ void GameHudInteractions::OnMagicLevelButtonClickedBottom() {
 }
 
 void GameHudInteractions::OnEventClicked() {
-    if (services_.events.EventStateUpdatedStream().Value() == ::tobrins::events::EventState::ClaimRewards) {
+    if (services_.events.EventStateUpdatedStream().Value() == tobrins::events::EventState::ClaimRewards) {
         if (!services_.windows.IsWindowOpenedOfType<window::events::EventRatingWindowProvider>()) {
             GameHudInteractionsStart(
                 services_.windows.CreateController<window::events::IEventRatingWindowController>(), true);
@@ -173,8 +184,8 @@ void GameHudInteractions::OnLockButtonClicked(const IGameHudInterface::LockedCli
 
 void GameHudInteractions::OnPromotionButtonClicked(const std::string& promotionId) {
     if (services_.megaPromotions.IsActiveMegaPromotion(promotionId)) {
-        services_.megaPromotionsView.ShowMegaPromotionPopup(promotionId,
-                                                            promotions::MegaPromotionOpenSource::UiClick);
+        services_.megaPromotionsView.ShowMegaPromotionPopup(
+            promotionId, tobrins::promotions::MegaPromotionOpenSource::UiClick);
         return;
     }
     if (services_.promotions.IsActiveSpecialOrStandardPromotion(promotionId)) {

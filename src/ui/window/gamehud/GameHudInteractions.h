@@ -49,23 +49,23 @@ public:
     struct Services {
         WindowController& windows;
         popup::PopupController& popups;
-        promotions::MegaPromotionsController& megaPromotions;
-        promotions::MegaPromotionsViewService& megaPromotionsView;
-        promotions::PromotionsController& promotions;
-        promotions::PromotionsViewService& promotionsView;
-        promotions::PromotionMultiContentController& multiContentPromotion;
+        tobrins::promotions::MegaPromotionsController& megaPromotions;
+        tobrins::promotions::MegaPromotionsViewService& megaPromotionsView;
+        tobrins::promotions::PromotionsController& promotions;
+        tobrins::promotions::PromotionsViewService& promotionsView;
+        tobrins::promotions::PromotionMultiContentController& multiContentPromotion;
         // The gift configs of the mode, read at each click.
-        const meta::MetaModeConfigs& configs;
-        ads::OfferwallFacade& offerwall;
+        const tobrins::meta::MetaModeConfigs& configs;
+        tobrins::ads::OfferwallFacade& offerwall;
         // The paid worker spawner's purchase, and the number of levels of the current mode.
         std::function<void()> buyWorker;
         std::function<std::int32_t()> currentLevelsCount;
         // None where the mode has no adventure.
-        adventure::AdventureService* adventure;
-        ::tobrins::events::EventsService& events;
+        tobrins::adventure::AdventureService* adventure;
+        tobrins::events::EventsService& events;
         IGameHudInterface& hud;
-        meta::cones::ConesUiService& cones;
-        meta::piggybank::PiggyBankService& piggyBank;
+        tobrins::meta::cones::ConesUiService& cones;
+        tobrins::meta::piggybank::PiggyBankService& piggyBank;
     };
 
     explicit GameHudInteractions(Services services);

@@ -65,7 +65,9 @@ public:
     const std::shared_ptr<common::ProxyTarget>& CrystalsEmitterTargetSubject() const {
         return crystalsEmitterTarget_;
     }
-    const std::shared_ptr<common::ProxyTarget>& EventEmitterTargetSubject() const { return eventEmitterTarget_; }
+    const std::shared_ptr<common::ProxyTarget>& EventEmitterTargetSubject() const {
+        return eventEmitterTarget_;
+    }
 
     Clicks ShopClicked() const override { return shopClicked_; }
     Clicks CardsClicked() const override { return cardsClicked_; }
@@ -99,9 +101,7 @@ public:
     // The middle window's cones bar as it is now.
     common::IEmitterTarget* ConesEmitterTarget() const override;
     common::IEmitterTarget& EventEmitterTarget() override { return *eventEmitterTarget_; }
-    ::tobrins::ui::window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override {
-        return *piggyBankHudViewProxy_;
-    }
+    gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override { return piggyBankHudViewProxy_; }
 
     // Also switches the bottom window's button when the bottom window is open.
     void SetGoBackButtonVisible(bool isVisible) override;
@@ -143,8 +143,7 @@ private:
     std::shared_ptr<common::ProxyTarget> piggyBankEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> crystalsEmitterTarget_ = std::make_shared<common::ProxyTarget>();
     std::shared_ptr<common::ProxyTarget> eventEmitterTarget_ = std::make_shared<common::ProxyTarget>();
-    std::shared_ptr<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy> piggyBankHudViewProxy_ =
-        std::make_shared<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy>();
+    gamehud::PiggyBankHudViewProxy piggyBankHudViewProxy_;
 };
 
 }  // namespace tobrins::ui::window::gamehud

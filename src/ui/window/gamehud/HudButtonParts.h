@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "common/ISpriteProvider.h"
+#include "platform/assets/Sprite.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 
 // How the HUD's views make their default parts and find them again by path under the view's own
@@ -31,6 +36,19 @@ inline platform::ui::Image& ImageNode(platform::engine::GameObject& parent, cons
     auto& image = Node(parent, name, size).AddComponent<platform::ui::Image>();
     image.SetRaycastTarget(false);
     return image;
+}
+
+// A template's picture by its name in the loaded mode's sprites; a name they lack keeps the name
+// as the key, so the backend draws its placeholder.
+inline platform::assets::Sprite NamedSprite(std::string_view name) {
+    if (const auto sprites = common::ImageExtensions::CurrentSprites(); sprites != nullptr) {
+        if (auto sprite = sprites->GetSpriteByKey(name); sprite.has_value()) {
+            return *sprite;
+        }
+    }
+    platform::assets::Sprite sprite;
+    sprite.key = std::string(name);
+    return sprite;
 }
 
 template <typename T>

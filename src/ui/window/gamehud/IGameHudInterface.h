@@ -62,9 +62,8 @@ public:
     virtual common::IEmitterTarget& CrystalsEmitterTarget() = 0;
     virtual common::IEmitterTarget* ConesEmitterTarget() const = 0;
     virtual common::IEmitterTarget& EventEmitterTarget() = 0;
-    // The piggy-bank button as the gem flights see it: made with the HUD, handed on to the button's
-    // view whenever one exists.
-    virtual ::tobrins::ui::window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() = 0;
+    // The piggy-bank button as the gem flights see it; lives as long as the HUD.
+    virtual gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() = 0;
 
     virtual void SetGoBackButtonVisible(bool isVisible) = 0;
 

@@ -17,7 +17,7 @@ namespace tobrins::ui::window::resourceview {
 namespace {
 
 // "Gem" rather than "tobrins::field::Gem", as the error names the resource's class.
-std::string ResourceBarTypeName(const field::Resource& resource) {
+std::string ResourceBarTypeName(const tobrins::field::Resource& resource) {
     const std::type_info& type = typeid(resource);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
@@ -35,13 +35,15 @@ void AbstractResourceWindowProvider::BuildCounters(platform::engine::GameObject&
     auto& rect = platform::ui::RectTransform::Of(bar);
     rect.SetAnchorMin({0.5f, 1.0f});
     rect.SetAnchorMax({0.5f, 1.0f});
-    ResourceUiWindowProvider::Build(bar, "Coins", config::UIButtons::Shop);
-    ResourceUiWindowProvider::Build(bar, "Elixirs", config::UIButtons::Shop);
-    ResourceUiWindowProvider::Build(bar, "Gems", config::UIButtons::Shop);
+    ResourceUiWindowProvider::Build(bar, "Coins", tobrins::config::UIButtons::Shop);
+    ResourceUiWindowProvider::Build(bar, "Elixirs", tobrins::config::UIButtons::Shop);
+    ResourceUiWindowProvider::Build(bar, "Gems", tobrins::config::UIButtons::Shop);
     // The buy buttons of elixirs and gems open the shop, so they wait for its unlock; the
     // crystals and pages show instead of coins and elixirs while items are crafted.
-    ResourceUiWindowProvider::Build(bar, "Crystals", config::UIButtons::Shop).Owner().SetActive(false);
-    ResourceUiWindowProvider::Build(bar, "Pages", config::UIButtons::Shop).Owner().SetActive(false);
+    ResourceUiWindowProvider::Build(bar, "Crystals", tobrins::config::UIButtons::Shop)
+        .Owner()
+        .SetActive(false);
+    ResourceUiWindowProvider::Build(bar, "Pages", tobrins::config::UIButtons::Shop).Owner().SetActive(false);
     const float step = 210.0f;
     float x = -2.0f * step;
     for (const char* name : {"Coins", "Elixirs", "Gems"}) {
@@ -61,7 +63,7 @@ void AbstractResourceWindowProvider::Awake() {
     pagesView_ = common::parts::ComponentAt<ResourceUiWindowProvider>(Owner(), "Bar/Pages");
 }
 
-void AbstractResourceWindowProvider::ThrowUnsupported(const field::Resource& resource) {
+void AbstractResourceWindowProvider::ThrowUnsupported(const tobrins::field::Resource& resource) {
     throw std::invalid_argument("Unsupported resource " + ResourceBarTypeName(resource));
 }
 

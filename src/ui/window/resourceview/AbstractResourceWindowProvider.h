@@ -39,7 +39,7 @@ public:
 
     // Where a flying field resource lands; throws std::invalid_argument "Unsupported resource
     // <type>" for a resource this bar has no counter for; nullptr when the template lacks the counter.
-    virtual common::IEmitterTarget* GetResourceEmitterTarget(const field::Resource& resource) = 0;
+    virtual common::IEmitterTarget* GetResourceEmitterTarget(const tobrins::field::Resource& resource) = 0;
 
     // The counters whose buy button follows a UI unlock: elixirs, then gems (a new list each
     // call; counters that are gone are left out).
@@ -55,7 +55,7 @@ protected:
     // The five counters of a bar template under root.
     static void BuildCounters(platform::engine::GameObject& root);
     void Awake() override;
-    [[noreturn]] static void ThrowUnsupported(const field::Resource& resource);
+    [[noreturn]] static void ThrowUnsupported(const tobrins::field::Resource& resource);
 
 private:
     platform::ui::ComponentRef<ResourceUiWindowProvider> coinsView_;

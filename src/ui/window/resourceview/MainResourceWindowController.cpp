@@ -16,10 +16,9 @@
 
 namespace tobrins::ui::window::resourceview {
 
-MainResourceWindowController::MainResourceWindowController(ResourceWindowMethods& methods,
-                                                           Resources resources, WindowController& windows,
-                                                           popup::PopupController& popups,
-                                                           meta::piggybank::PiggyBankService& piggyBank)
+MainResourceWindowController::MainResourceWindowController(
+    ResourceWindowMethods& methods, Resources resources, WindowController& windows,
+    popup::PopupController& popups, tobrins::meta::piggybank::PiggyBankService& piggyBank)
     : methods_(methods), resources_(resources), windows_(windows), popups_(popups), piggyBank_(piggyBank) {}
 
 MainResourcesWindowProvider* MainResourceWindowController::Window() const {
@@ -45,7 +44,7 @@ platform::task::Task<> MainResourceWindowController::Show() {
     ForceUpdate();
 
     platform::ui::ComponentRef<MainResourcesWindowProvider> bar(window);
-    const auto readable = [](const userdata::IReadOnlyResource& resource) {
+    const auto readable = [](const tobrins::userdata::IReadOnlyResource& resource) {
         return tobrins::common::BigIntExtensions::ToReadable(resource.Value());
     };
     resources_.coins.SoftReadOnly()

@@ -34,16 +34,16 @@ class ResourceWindowMethods;
 class MainResourceWindowController final : public gamehud::IResourceWindowController {
 public:
     struct Resources {
-        field::ISoftResourceProvider& coins;
-        field::IElixirResourceProvider& elixirs;
-        userdata::IHardResourceProvider& gems;
-        userdata::ICrystalResourceProvider& crystals;
-        userdata::IMysteryPageResourceProvider& pages;
+        tobrins::field::ISoftResourceProvider& coins;
+        tobrins::field::IElixirResourceProvider& elixirs;
+        tobrins::userdata::IHardResourceProvider& gems;
+        tobrins::userdata::ICrystalResourceProvider& crystals;
+        tobrins::userdata::IMysteryPageResourceProvider& pages;
     };
 
     MainResourceWindowController(ResourceWindowMethods& methods, Resources resources,
                                  WindowController& windows, popup::PopupController& popups,
-                                 meta::piggybank::PiggyBankService& piggyBank);
+                                 tobrins::meta::piggybank::PiggyBankService& piggyBank);
 
     // A bar window of another kind is logged and left unbound.
     platform::task::Task<> Show() override;
@@ -59,7 +59,7 @@ private:
     Resources resources_;
     WindowController& windows_;
     popup::PopupController& popups_;
-    meta::piggybank::PiggyBankService& piggyBank_;
+    tobrins::meta::piggybank::PiggyBankService& piggyBank_;
     platform::ui::ComponentRef<MainResourcesWindowProvider> window_;
 };
 

@@ -14,14 +14,14 @@ void MainResourcesWindowProvider::Build(platform::engine::GameObject& root) {
 }
 
 common::IEmitterTarget* MainResourcesWindowProvider::GetResourceEmitterTarget(
-    const field::Resource& resource) {
-    if (dynamic_cast<const field::Coin*>(&resource) != nullptr) {
+    const tobrins::field::Resource& resource) {
+    if (dynamic_cast<const tobrins::field::Coin*>(&resource) != nullptr) {
         return CoinsView();
     }
-    if (dynamic_cast<const field::Elixir*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Elixir*>(&resource) != nullptr) {
         return ElixirsView();
     }
-    if (dynamic_cast<const field::Gem*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Gem*>(&resource) != nullptr) {
         return GemsView();
     }
     ThrowUnsupported(resource);

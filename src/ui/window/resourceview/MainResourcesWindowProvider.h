@@ -14,7 +14,7 @@ public:
     static void Build(platform::engine::GameObject& root);
 
     std::string_view WindowType() const override { return ViewType; }
-    common::IEmitterTarget* GetResourceEmitterTarget(const field::Resource& resource) override;
+    common::IEmitterTarget* GetResourceEmitterTarget(const tobrins::field::Resource& resource) override;
 };
 
 }  // namespace tobrins::ui::window::resourceview

@@ -11,7 +11,7 @@
 namespace tobrins::ui::window::resourceview {
 
 ResourceUiWindowProvider& ResourceUiWindowProvider::Build(platform::engine::GameObject& parent,
-                                                          const char* name, config::UIButtons id,
+                                                          const char* name, tobrins::config::UIButtons id,
                                                           bool withExclamation) {
     namespace parts = common::parts;
     platform::engine::GameObject& root = parts::Child(parent, name, {0.0f, 0.0f}, {200.0f, 56.0f});

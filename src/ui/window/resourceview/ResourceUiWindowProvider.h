@@ -36,7 +36,7 @@ class ResourceUiWindowProvider : public platform::engine::Behaviour, public comm
 public:
     // The default parts under a new child of parent.
     static ResourceUiWindowProvider& Build(platform::engine::GameObject& parent, const char* name,
-                                           config::UIButtons id, bool withExclamation = false);
+                                           tobrins::config::UIButtons id, bool withExclamation = false);
 
     ResourceUiWindowProvider() = default;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
@@ -49,8 +49,8 @@ public:
     void SetIsUnlocked(bool isUnlocked);
     void SetInteractableState(bool isInteractable);
 
-    config::UIButtons ButtonID() const { return id_; }
-    void SetButtonID(config::UIButtons id) { id_ = id; }
+    tobrins::config::UIButtons ButtonID() const { return id_; }
+    void SetButtonID(tobrins::config::UIButtons id) { id_ = id; }
     bool IsDestroyed() const { return isDestroyed_; }
 
     // What the counter shows now, and whether its parts show.
@@ -72,7 +72,7 @@ private:
     tobrins::common::UILocale* CounterLocale() const;
     platform::engine::GameObject* Part(const char* path) const;
 
-    config::UIButtons id_ = config::UIButtons::Shop;
+    tobrins::config::UIButtons id_ = tobrins::config::UIButtons::Shop;
     std::string counterText_;
     bool isDestroyed_ = false;
     platform::engine::Vector3 emitterTargetPosition_{};

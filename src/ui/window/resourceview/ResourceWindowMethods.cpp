@@ -15,6 +15,7 @@
 #include "ui/popup/jettonsshop/JettonsShopPopupProvider.h"
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/gamehud/PiggyBankHudController.h"
 #include "ui/window/magiclevel/MagicLevelWindowProvider.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 #include "ui/window/resourceview/ResourceUiWindowProvider.h"
@@ -52,7 +53,7 @@ void ResourceWindowMethods::Initialize(AbstractResourceWindowProvider& window) {
     AbstractResourceWindowProvider* bar = &window;
     platform::ui::ComponentRef<AbstractResourceWindowProvider> barRef(bar);
     unlocks_.CheckStream()
-        .Subscribe([barRef](const std::pair<config::UIButtons, bool>& check) {
+        .Subscribe([barRef](const std::pair<tobrins::config::UIButtons, bool>& check) {
             AbstractResourceWindowProvider* live = barRef.Get();
             if (live == nullptr) {
                 return;
@@ -124,7 +125,8 @@ platform::task::Task<> ResourceWindowMethods::UpdateGemsCountOverTime(
     platform::ui::ComponentRef<AbstractResourceWindowProvider> window, platform::numeric::BigInteger from,
     platform::numeric::BigInteger to) {
     tobrins::common::TimedValueIncrementer incrementer;
-    incrementer.Initialize(from, to, CounterIncrementAfterBoughtTime, CounterIncrementAfterBoughtDelay);
+    incrementer.Initialize(from, to, gamehud::PiggyBankHudController::CounterIncrementAfterBoughtTime,
+                           gamehud::PiggyBankHudController::CounterIncrementAfterBoughtDelay);
     platform::reactive::Disposable counting =
         incrementer.Current().Subscribe([window](const platform::numeric::BigInteger& value) {
             if (AbstractResourceWindowProvider* live = window.Get()) {

@@ -45,12 +45,10 @@ public:
     void UpdateResourcesVisibility(AbstractResourceWindowProvider& window) const;
 
     // After a piggy-bank purchase: the gems counter counts from the old to the new amount in
-    // plain digits (0.9 s wait, then 1.3 s); the gems' own redraws still write over it.
+    // plain digits, with the piggy-bank button's timing; the gems' own redraws still write over it.
     static platform::task::Task<> UpdateGemsCountOverTime(
         platform::ui::ComponentRef<AbstractResourceWindowProvider> window, platform::numeric::BigInteger from,
         platform::numeric::BigInteger to);
-    static constexpr float CounterIncrementAfterBoughtTime = 1.3f;
-    static constexpr float CounterIncrementAfterBoughtDelay = 0.9f;
 
 private:
     WindowController& windows_;

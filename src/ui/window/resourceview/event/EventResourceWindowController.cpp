@@ -30,9 +30,9 @@
 namespace tobrins::ui::window::resourceview::event {
 namespace {
 
-using RewardList = std::vector<::tobrins::events::EventRewardsForKeyData>;
+using RewardList = std::vector<tobrins::events::EventRewardsForKeyData>;
 
-const RewardList* EventBarRewardsOf(const ::tobrins::events::RewardsForKeysService::RewardsByLevel& rewards,
+const RewardList* EventBarRewardsOf(const tobrins::events::RewardsForKeysService::RewardsByLevel& rewards,
                                     std::int32_t levelNumber) {
     const auto found = rewards.find(levelNumber);
     return found != rewards.end() ? &found->second : nullptr;
@@ -54,7 +54,8 @@ void EventBarOpenRating(WindowController& windows, bool openCrownSection) {
 
 EventResourceWindowController::EventResourceWindowController(
     ResourceWindowMethods& methods, MainResourceWindowController::Resources resources, Sources sources,
-    WindowController& windows, popup::PopupController& popups, meta::piggybank::PiggyBankService& piggyBank)
+    WindowController& windows, popup::PopupController& popups,
+    tobrins::meta::piggybank::PiggyBankService& piggyBank)
     : methods_(methods),
       resources_(resources),
       sources_(std::move(sources)),
@@ -86,7 +87,7 @@ platform::task::Task<> EventResourceWindowController::Show() {
     StartKeyTrack().Forget();
 
     platform::ui::ComponentRef<EventResourceWindowProvider> bar(window);
-    const auto readable = [](const userdata::IReadOnlyResource& resource) {
+    const auto readable = [](const tobrins::userdata::IReadOnlyResource& resource) {
         return tobrins::common::BigIntExtensions::ToReadable(resource.Value());
     };
     resources_.coins.SoftReadOnly()
@@ -136,7 +137,7 @@ platform::task::Task<> EventResourceWindowController::Show() {
         .Subscribe([this](const Unit&) { UpdateKeysData(); })
         .AddTo(*window);
     sources_.rating.Rating()
-        .Subscribe([bar](const ::tobrins::events::RatingData& rating) {
+        .Subscribe([bar](const tobrins::events::RatingData& rating) {
             if (auto* live = bar.Get()) {
                 live->UpdateRatingLabel(rating);
             }
@@ -185,7 +186,7 @@ void EventResourceWindowController::UpdateKeysData() {
     }
     const std::int32_t level = sources_.level ? sources_.level() : 0;
     const std::int32_t maxKeys = sources_.rewardsForKeys.MaxKeyCount();
-    const userdata::KeyResource& keys = sources_.keys.KeyResource().ReadOnly().Data();
+    const tobrins::userdata::KeyResource& keys = sources_.keys.KeyResource().ReadOnly().Data();
     std::int32_t sum = 0;
     try {
         sum = keys.GetSumOfCollectedKeysToLevel(level);
@@ -198,7 +199,7 @@ void EventResourceWindowController::UpdateKeysData() {
     const std::int64_t here = collectedHere != keys.KeysByLevel.end() && collectedHere->second.FitsInt64()
                                   ? collectedHere->second.ToInt64()
                                   : 0;
-    std::optional<::tobrins::events::EventRewardsForKeyData> next;
+    std::optional<tobrins::events::EventRewardsForKeyData> next;
     std::int32_t shown = maxKeys;
     if (!rewardsForKeyData_.empty()) {
         const std::int32_t last = std::prev(rewardsForKeyData_.end())->first;

@@ -27,9 +27,9 @@ class EventResourceWindowProvider;
 class EventResourceWindowController final : public gamehud::IResourceWindowController {
 public:
     struct Sources {
-        userdata::IKeyResourceProvider& keys;
-        ::tobrins::events::RewardsForKeysService& rewardsForKeys;
-        ::tobrins::events::EventRatingService& rating;
+        tobrins::userdata::IKeyResourceProvider& keys;
+        tobrins::events::RewardsForKeysService& rewardsForKeys;
+        tobrins::events::EventRatingService& rating;
         // The player's 0-based level in the event.
         std::function<std::int32_t()> level;
         // The end of the available event, Unix seconds.
@@ -41,7 +41,7 @@ public:
     EventResourceWindowController(ResourceWindowMethods& methods,
                                   MainResourceWindowController::Resources resources, Sources sources,
                                   WindowController& windows, popup::PopupController& popups,
-                                  meta::piggybank::PiggyBankService& piggyBank);
+                                  tobrins::meta::piggybank::PiggyBankService& piggyBank);
 
     // A bar window of another kind is logged and left unbound.
     platform::task::Task<> Show() override;
@@ -59,9 +59,9 @@ private:
     Sources sources_;
     WindowController& windows_;
     popup::PopupController& popups_;
-    meta::piggybank::PiggyBankService& piggyBank_;
+    tobrins::meta::piggybank::PiggyBankService& piggyBank_;
     platform::ui::ComponentRef<EventResourceWindowProvider> window_;
-    ::tobrins::events::RewardsForKeysService::RewardsByLevel rewardsForKeyData_;
+    tobrins::events::RewardsForKeysService::RewardsByLevel rewardsForKeyData_;
 };
 
 }  // namespace tobrins::ui::window::resourceview::event

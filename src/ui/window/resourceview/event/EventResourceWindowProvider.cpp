@@ -21,7 +21,7 @@ void EventResourceWindowProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& bar = *root.FindChild("Bar");
     KeyResourceWindowProvider::Build(bar, "Keys");
     ResourceUiWindowProvider& rating =
-        ResourceUiWindowProvider::Build(bar, "Rating", config::UIButtons::Event, true);
+        ResourceUiWindowProvider::Build(bar, "Rating", tobrins::config::UIButtons::Event, true);
     platform::ui::RectTransform::Of(rating.Owner()).SetAnchoredPosition({420.0f, 0.0f});
     root.AddComponent<EventResourceWindowProvider>();
 }
@@ -33,20 +33,20 @@ void EventResourceWindowProvider::Awake() {
 }
 
 common::IEmitterTarget* EventResourceWindowProvider::GetResourceEmitterTarget(
-    const field::Resource& resource) {
-    if (dynamic_cast<const field::Coin*>(&resource) != nullptr) {
+    const tobrins::field::Resource& resource) {
+    if (dynamic_cast<const tobrins::field::Coin*>(&resource) != nullptr) {
         return CoinsView();
     }
-    if (dynamic_cast<const field::Elixir*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Elixir*>(&resource) != nullptr) {
         return ElixirsView();
     }
-    if (dynamic_cast<const field::Gem*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Gem*>(&resource) != nullptr) {
         return GemsView();
     }
-    if (dynamic_cast<const field::Key*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Key*>(&resource) != nullptr) {
         return Keys();
     }
-    if (dynamic_cast<const field::Crown*>(&resource) != nullptr) {
+    if (dynamic_cast<const tobrins::field::Crown*>(&resource) != nullptr) {
         return Rating();
     }
     ThrowUnsupported(resource);
@@ -59,33 +59,33 @@ void EventResourceWindowProvider::Initialize(std::int32_t maxKeyCount, std::int6
 }
 
 void EventResourceWindowProvider::UpdateKeysData(std::int32_t count,
-                                                 const ::tobrins::events::EventRewardsForKeyData& data) {
+                                                 const tobrins::events::EventRewardsForKeyData& data) {
     if (KeyResourceWindowProvider* keys = Keys()) {
         keys->UpdateKeys(count, data);
     }
 }
 
-void EventResourceWindowProvider::UpdateRatingLabel(const ::tobrins::events::RatingData& ratingData) {
+void EventResourceWindowProvider::UpdateRatingLabel(const tobrins::events::RatingData& ratingData) {
     ResourceUiWindowProvider* rating = Rating();
     if (rating == nullptr) {
         return;
     }
-    const bool failed = ratingData.State == ::tobrins::events::RatingState::NoInternet ||
-                        ratingData.State == ::tobrins::events::RatingState::ServerError;
+    const bool failed = ratingData.State == tobrins::events::RatingState::NoInternet ||
+                        ratingData.State == tobrins::events::RatingState::ServerError;
     rating->SetExclamationVisibility(failed);
     switch (ratingData.State) {
-        case ::tobrins::events::RatingState::Ok:
+        case tobrins::events::RatingState::Ok:
             rating->UpdateCounter(std::to_string(ratingData.Rating));
             break;
-        case ::tobrins::events::RatingState::NoInternet:
-        case ::tobrins::events::RatingState::ServerError:
+        case tobrins::events::RatingState::NoInternet:
+        case tobrins::events::RatingState::ServerError:
             rating->UpdateCounter("-");
             break;
-        case ::tobrins::events::RatingState::NotReady:
+        case tobrins::events::RatingState::NotReady:
             rating->UpdateCounter("--");
             break;
-        case ::tobrins::events::RatingState::Undefined:
-        case ::tobrins::events::RatingState::NotActive:
+        case tobrins::events::RatingState::Undefined:
+        case tobrins::events::RatingState::NotActive:
         default:
             rating->UpdateCounter("");
             break;

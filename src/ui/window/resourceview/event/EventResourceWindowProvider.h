@@ -26,14 +26,14 @@ public:
     static void Build(platform::engine::GameObject& root);
 
     std::string_view WindowType() const override { return ViewType; }
-    common::IEmitterTarget* GetResourceEmitterTarget(const field::Resource& resource) override;
+    common::IEmitterTarget* GetResourceEmitterTarget(const tobrins::field::Resource& resource) override;
 
     KeyResourceWindowProvider* Keys() const { return keys_.Get(); }
     ResourceUiWindowProvider* Rating() const { return rating_.Get(); }
 
     void Initialize(std::int32_t maxKeyCount, std::int64_t endDate);
-    void UpdateKeysData(std::int32_t count, const ::tobrins::events::EventRewardsForKeyData& data);
-    void UpdateRatingLabel(const ::tobrins::events::RatingData& ratingData);
+    void UpdateKeysData(std::int32_t count, const tobrins::events::EventRewardsForKeyData& data);
+    void UpdateRatingLabel(const tobrins::events::RatingData& ratingData);
     // The key track and the rating counter together.
     void ShowHideResources(bool show);
 

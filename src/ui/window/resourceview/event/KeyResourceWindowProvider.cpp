@@ -124,7 +124,7 @@ void KeyResourceWindowProvider::Initialize(std::int32_t maxKeyCount, std::int64_
 }
 
 void KeyResourceWindowProvider::UpdateKeys(std::int32_t keyCount,
-                                           const ::tobrins::events::EventRewardsForKeyData& data) {
+                                           const tobrins::events::EventRewardsForKeyData& data) {
     for (std::size_t i = 0; i < keyViews_.size(); ++i) {
         if (OneKeyView* key = keyViews_[i].Get()) {
             key->SetState(static_cast<std::int32_t>(i) < keyCount);
@@ -139,7 +139,7 @@ void KeyResourceWindowProvider::UpdateKeys(std::int32_t keyCount,
     }
     platform::engine::GameObject* chest = Part("ChestContainer");
     platform::engine::GameObject* image = Part("RewardImage");
-    if (data.Type == config::EventRewardType::Chest) {
+    if (data.Type == tobrins::config::EventRewardType::Chest) {
         if (chest != nullptr) {
             chest->SetActive(true);
             auto* render = chest->GetComponentInChildren<common::ChestThirdDRender>(true);

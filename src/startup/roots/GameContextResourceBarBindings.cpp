@@ -1,0 +1,84 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+
+#include "ads/OfferwallFacade.h"
+#include "balance/EventInfoProvider.h"
+#include "events/EventRatingService.h"
+#include "events/EventsService.h"
+#include "events/RewardsForKeysService.h"
+#include "field/LevelManager.h"
+#include "field/PaidWorkerSpawner.h"
+#include "meta/cones/ConesUiService.h"
+#include "meta/piggybank/PiggyBankService.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionMultiContentController.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsViewService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
+#include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/IResourceWindowController.h"
+#include "ui/window/resourceview/MainResourceWindowController.h"
+#include "ui/window/resourceview/ResourceWindowMethods.h"
+#include "ui/window/resourceview/event/EventResourceWindowController.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::startup {
+
+void GameContext::BindResourceBarsAndClicks() {
+    using ui::window::gamehud::IResourceWindowController;
+    namespace resourceview = ui::window::resourceview;
+    // Not built yet: each stands in with nothing active and opens nothing.
+    megaPromotionsController_ = std::make_unique<promotions::MegaPromotionsController>();
+    megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>();
+    promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
+    offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
+    conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
+    rewardsForKeysService_ = std::make_unique<events::RewardsForKeysService>();
+    eventRatingService_ = std::make_unique<events::EventRatingService>();
+
+    resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
+        WindowController(), UIUnlockService(), PopupController());
+    auto resources = [this] {
+        return resourceview::MainResourceWindowController::Resources{
+            ISoftResourceProvider(), IElixirResourceProvider(), IHardResourceProvider(),
+            ICrystalResourceProvider(), IMysteryPageResourceProvider()};
+    };
+    windowControllerFactory_->Register<IResourceWindowController>([this, resources] {
+        return std::make_shared<resourceview::MainResourceWindowController>(
+            *resourceWindowMethods_, resources(), WindowController(), PopupController(), PiggyBankService());
+    });
+    windowControllerFactory_->RegisterEvent<IResourceWindowController>([this, resources] {
+        resourceview::event::EventResourceWindowController::Sources sources{
+            IKeyResourceProvider(),
+            *rewardsForKeysService_,
+            *eventRatingService_,
+            [this] { return UserDataContainer().Persistent().ReadOnly().Level(); },
+            [this] {
+                const auto info = EventInfoProvider()[events::EventsService::CurrentEventId()];
+                return info ? info->EndDate : std::int64_t{0};
+            },
+            LevelManager().LevelStartStream()};
+        return std::make_shared<resourceview::event::EventResourceWindowController>(
+            *resourceWindowMethods_, resources(), std::move(sources), WindowController(), PopupController(),
+            PiggyBankService());
+    });
+
+    ui::window::gamehud::GameHudInteractions::Services clicks{
+        WindowController(), PopupController(), *megaPromotionsController_, *megaPromotionsViewService_,
+        *promotionsController_, *promotionsViewService_, *promotionMultiContentController_,
+        SpecificConfigContainer(), *offerwallFacade_, [this] { PaidWorkerSpawner().BuyWorker(); },
+        [this] { return LevelManager().CurrentLevelsCount(); },
+        // The adventure mode is not in the game yet.
+        nullptr, EventsService(), *gameHudInterface_, *conesUiService_, PiggyBankService()};
+    gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
+}
+
+}  // namespace tobrins::startup
