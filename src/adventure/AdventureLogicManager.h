@@ -30,7 +30,9 @@ public:
         return dataChanged_.AsObservable();
     }
     // The index of every zone that unlocks.
-    platform::reactive::Observable<std::int32_t> ZoneUnlockedStream() const { return zoneUnlocked_.AsObservable(); }
+    platform::reactive::Observable<std::int32_t> ZoneUnlockedStream() const {
+        return zoneUnlocked_.AsObservable();
+    }
     // Claims the premium cells that are ready.
     virtual platform::task::Task<> ClaimPremiumEntities() { co_return; }
 

@@ -12,7 +12,8 @@ struct AdventurePremiumPassPanelViewData {
     bool CanBuyPremiumPass = false;
     std::string RegionTicketIcon;
 
-    friend bool operator==(const AdventurePremiumPassPanelViewData&, const AdventurePremiumPassPanelViewData&) = default;
+    friend bool operator==(const AdventurePremiumPassPanelViewData&,
+                           const AdventurePremiumPassPanelViewData&) = default;
 };
 
 }  // namespace tobrins::adventure

@@ -29,7 +29,8 @@ public:
 
     // The container of a region. Without one: logged, the first container (nullptr when there is
     // none) and false.
-    bool TryGetVisualContainer(common::AdventureVisualTypes visualType, const VisualContainer*& container) const;
+    bool TryGetVisualContainer(common::AdventureVisualTypes visualType,
+                               const VisualContainer*& container) const;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AdventureResourceProvider>& type) {

@@ -16,11 +16,14 @@
 #include "common/SpriteProvider.h"
 #include "common/SpriteProviderComposite.h"
 #include "field/DecorationType.h"
+#include "field/view/Marker.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/Registry.h"
+#include "ui/window/gamehud/BackToGameFieldButton.h"
+#include "ui/window/gamehud/OfferwallIconHudView.h"
 
 namespace tobrins::common {
 namespace {
@@ -265,6 +268,19 @@ TEST_F(ContentPackSpritesTest, TheGamesOwnNamesAndEveryFieldPictureAreDrawnInEve
                               "field.rock_with.key", "field.rock_with.crown", "field.rock_with.coin"}) {
         names.insert(field);
     }
+
+    // The HUD's badges and button icons.
+    for (const auto& [icon, sprite] : field::view::Marker::DefaultIcons()) {
+        names.insert(sprite.key);
+    }
+    for (const auto& [colour, sprite] : field::view::Marker::DefaultBackgrounds()) {
+        names.insert(sprite.key);
+    }
+    for (const auto& [type, sprite] : ui::window::gamehud::OfferwallIconHudView::DefaultIcons()) {
+        names.insert(sprite);
+    }
+    names.insert(std::string(ui::window::gamehud::BackToGameFieldButton::IconSpriteName));
+    names.insert("event_button_resource_icon");
 
     for (const std::string& name : names) {
         ExpectInEveryMode(name);

@@ -126,7 +126,8 @@ protected:
 TEST_F(AdventureHudTest, TheZoneListShowsTheLastZoneFirstWithItsLocksAndPictures) {
     AdventureZoneInfos zones;
     zones.insert_or_assign(0, AdventureZoneInfo{AdventureEntityState::Locked, AdventureVisualTypes::Maya});
-    zones.insert_or_assign(1, AdventureZoneInfo{AdventureEntityState::PremiumLocked, AdventureVisualTypes::Vikings});
+    zones.insert_or_assign(
+        1, AdventureZoneInfo{AdventureEntityState::PremiumLocked, AdventureVisualTypes::Vikings});
     zones.insert_or_assign(2, AdventureZoneInfo{AdventureEntityState::Unlocked, AdventureVisualTypes::Japan});
     auto& window = Open(zones);
     auto& list = *window.GetZonesScrollController();
@@ -152,7 +153,8 @@ TEST_F(AdventureHudTest, TheZoneListShowsTheLastZoneFirstWithItsLocksAndPictures
     EXPECT_FALSE(list.ButtonOf(0)->IsLockShown());
 
     std::vector<std::int32_t> selected;
-    auto subscription = window.RegionSelectedStream().Subscribe([&](std::int32_t zone) { selected.push_back(zone); });
+    auto subscription =
+        window.RegionSelectedStream().Subscribe([&](std::int32_t zone) { selected.push_back(zone); });
     RunFrames(1);
     list.ButtonOf(1)->Button()->Press();
     list.ButtonOf(2)->Button()->Press();
@@ -169,7 +171,8 @@ TEST_F(AdventureHudTest, OneZoneHasNoSeparator) {
 TEST_F(AdventureHudTest, TheExitButtonWaitsForARunningClaim) {
     auto& window = Open({});
     std::vector<WindowCloseReason> closed;
-    auto subscription = window.CloseStream().Subscribe([&](WindowCloseReason reason) { closed.push_back(reason); });
+    auto subscription =
+        window.CloseStream().Subscribe([&](WindowCloseReason reason) { closed.push_back(reason); });
 
     logic_.SetClaimInProgress(true);
     EXPECT_FALSE(window.ExitButton()->Press());
@@ -190,7 +193,8 @@ TEST_F(AdventureHudTest, CompassesDriveTheCounterAndTheBottomPanel) {
     EXPECT_EQ(bottom.Value().PremiumCount, 0);
     EXPECT_TRUE(bottom.Owner().ActiveSelf());
     EXPECT_TRUE(Active(bottom.Owner(), "NoCompass"));
-    EXPECT_FALSE(bottom.Owner().FindChild("ClaimButton")->GetComponent<platform::ui::Button>()->Interactable());
+    EXPECT_FALSE(
+        bottom.Owner().FindChild("ClaimButton")->GetComponent<platform::ui::Button>()->Interactable());
 
     compasses_.proxy.ReadWrite().IncrementWithRedraw(platform::numeric::BigInteger(12), false);
     EXPECT_EQ(Shown(window.Owner(), "CompassCounter"), "12");
@@ -217,7 +221,8 @@ TEST_F(AdventureHudTest, PanelsOpenTheirPopupsAndClaim) {
     EXPECT_EQ(premiumShown_, 1);
     EXPECT_EQ(compassInfoShown_, 1);
 
-    auto* claim = window.BottomPanel()->Owner().FindChild("ClaimButton")->GetComponent<platform::ui::Button>();
+    auto* claim =
+        window.BottomPanel()->Owner().FindChild("ClaimButton")->GetComponent<platform::ui::Button>();
     claim->SetInteractable(true);
     claim->Press();
     EXPECT_EQ(logic_.claims, 1);

@@ -178,6 +178,28 @@ TEST_F(EventResourceBarTest, TheTrackFollowsCollectedKeysAndLevelStarts) {
     EXPECT_EQ(TextOf(*bar.Keys(), "RewardCountText")->LocalizedValue(), "2.2");
 }
 
+// The bar keeps its key track and rating once the HUD's start lets go of the controller.
+TEST_F(EventResourceBarTest, TheBarOutlivesItsController) {
+    auto controller = std::make_shared<EventResourceWindowController>(
+        methods_,
+        MainResourceWindowController::Resources{resources_, resources_, resources_, resources_, resources_},
+        EventResourceWindowController::Sources{keys_, rewards_, rating_, [this] { return level_; },
+                                               [] { return std::int64_t{5000}; }, levelStarted_},
+        windows_, popups_, piggyBank_);
+    ASSERT_TRUE(controller->Show().IsCompleted());
+    FinishAnimations();
+    EventResourceWindowProvider* bar = controller->Window();
+    ASSERT_NE(bar, nullptr);
+    controller.reset();
+    keys_.keys.ReadWrite().IncrementWithRedrawByLevel(BigInteger(1), 0, false);
+    EXPECT_EQ(LitKeys(*bar->Keys()), 1);
+    rating_.SetRating({RatingState::Ok, 5});
+    EXPECT_EQ(bar->Rating()->CounterText(), "5");
+    auto shop = windows_.ShowWindowOfType<shop::ShopWindowProvider>(WindowSource::Unknown);
+    FinishAnimations();
+    EXPECT_FALSE(bar->Keys()->Owner().ActiveSelf());
+}
+
 // A chest shows as the 3D chest without the picture; an amount of one hides the count.
 TEST_F(EventResourceBarTest, AChestRewardShowsTheChestAndASingleRewardNoCount) {
     EventResourceWindowProvider& bar = OpenBar();

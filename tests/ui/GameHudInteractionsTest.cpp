@@ -17,6 +17,7 @@
 #include "meta/cones/ConesUiService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "promotions/MegaPromotionsController.h"
@@ -51,6 +52,8 @@
 #include "ui/window/events/IEventPresentationWindowController.h"
 #include "ui/window/events/IEventRatingWindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/HudButtonClickProxy.h"
+#include "ui/window/gamehud/HudButtonLockedClickProxy.h"
 #include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/magiclevel/MagicLevelWindowController.h"
 #include "ui/window/magiclevel/MagicLevelWindowProvider.h"
@@ -196,7 +199,8 @@ public:
 class GameHudInteractionsTest : public testsupport::UiFrameworkTest {
 protected:
     GameHudInteractionsTest() {
-        InitTable("key;en\nSimpleText;{0}\nGameHudWindow_AvailableAfterLevelingUp;Available at level {0}\n", "en");
+        InitTable("key;en\nSimpleText;{0}\nGameHudWindow_AvailableAfterLevelingUp;Available at level {0}\n",
+                  "en");
         OpenableWindow<shop::ShopWindowProvider>("ShopWindow");
         OpenableWindow<cards::CardWindowProvider>("CardWindow");
         OpenableWindow<magiclevel::MagicLevelWindowProvider>("MagicLevelWindow");
@@ -446,6 +450,30 @@ TEST_F(GameHudInteractionsTest, ALockedButtonShowsItsUnlockLevelWhenTheModeReach
     ASSERT_NE(balloon, nullptr);
     ASSERT_NE(balloon->Text(), nullptr);
     EXPECT_EQ(balloon->Text()->LocalizedValue(), "Available at level 10");
+}
+
+// The proxies add their payload to a button's click, and two proxies of the same subject and
+// payload are equal, so a record rebuilt from the same state is not shown again.
+TEST_F(GameHudInteractionsTest, TheClickProxiesAddTheirPayloadAndCompareByValue) {
+    const HudButtonClickProxy<std::string> offer{&hud_.PromotionClickedSubject(), "gift7"};
+    EXPECT_EQ(offer, (HudButtonClickProxy<std::string>{&hud_.PromotionClickedSubject(), "gift7"}));
+    EXPECT_NE(offer, (HudButtonClickProxy<std::string>{&hud_.PromotionClickedSubject(), "mega"}));
+    offer.AsObserver().onNext(platform::reactive::Unit{});
+    EXPECT_EQ(Calls(), std::vector<std::string>{"gift gift7 Hud"});
+
+    GameObject& anchor = scenes_->PersistentScene().CreateGameObject("Anchor");
+    const HudButtonLockedClickProxy<int, platform::engine::Transform*> locked{&hud_.LockedClickedSubject(),
+                                                                              4};
+    EXPECT_EQ(locked, (HudButtonLockedClickProxy<int, platform::engine::Transform*>{
+                          &hud_.LockedClickedSubject(), 4}));
+    std::vector<IGameHudInterface::LockedClick> seen;
+    auto listening = hud_.LockedClicked().Subscribe(
+        [&seen](const IGameHudInterface::LockedClick& click) { seen.push_back(click); });
+    locked.OnNext(&anchor.GetTransform());
+    listening.Dispose();
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(seen[0].first, 4);
+    EXPECT_EQ(seen[0].second, &anchor.GetTransform());
 }
 
 // A full piggy bank opens its popup once, when the next gem flying to it lands.

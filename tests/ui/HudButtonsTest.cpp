@@ -12,6 +12,7 @@
 #include "field/view/Marker.h"
 #include "field/view/MarkersContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "ui/window/gamehud/HudButtonBase.h"
 #include "ui/window/gamehud/HudButtonLabel.h"
 #include "ui/window/gamehud/HudButtonLockable.h"
+#include "ui/window/gamehud/HudTouchTracker.h"
 #include "ui/window/gamehud/OfferwallIconHudView.h"
 #include "ui/window/gamehud/SidebarButton.h"
 #include "ui/window/gamehud/SidebarButtonSimple.h"
@@ -103,6 +105,54 @@ TEST_F(HudButtonsTest, AClickGoesToTheRecordsReceiverUnlessTheFirstOfTwoTouchesW
         Press(button);
         EXPECT_EQ(clicks_.clicks, c.expectedClicks) << c.touches << " touches, first ended " << c.firstEnded;
     }
+}
+
+TEST_F(HudButtonsTest, TheTouchTrackerDropsTheLiftOfTheFirstOfTwoFingersOnly) {
+    platform::input::PointerDevice device;
+    auto& tracker = canvas_->CreateChild("Touches").AddComponent<HudTouchTracker>();
+    tracker.ListenTo(&device);
+    auto& button = SidebarButtonSimple::Build(*canvas_, "Mail");
+    button.SetValue({clicks_.Clicked(), std::nullopt, true, {}});
+
+    // One finger: its lift clicks.
+    device.Down({10.0f, 10.0f}, 0);
+    device.Up({10.0f, 10.0f}, 0);
+    Press(button);
+    EXPECT_EQ(clicks_.clicks, 1);
+    RunFrames(1);
+
+    // Two fingers, the first lifted: no click in that frame.
+    device.Down({10.0f, 10.0f}, 0);
+    device.Down({50.0f, 50.0f}, 1);
+    device.Up({10.0f, 10.0f}, 0);
+    EXPECT_EQ(tracker.Touches().Count, 2);
+    EXPECT_TRUE(tracker.Touches().FirstEnded);
+    Press(button);
+    EXPECT_EQ(clicks_.clicks, 1);
+    RunFrames(1);
+
+    // The second finger, now the only one, clicks when lifted; so does a second finger lifted
+    // while the first still touches.
+    device.Up({50.0f, 50.0f}, 1);
+    Press(button);
+    EXPECT_EQ(clicks_.clicks, 2);
+    RunFrames(1);
+    device.Down({10.0f, 10.0f}, 0);
+    device.Down({50.0f, 50.0f}, 1);
+    device.Up({50.0f, 50.0f}, 1);
+    Press(button);
+    EXPECT_EQ(clicks_.clicks, 3);
+
+    // Gone with its object: the buttons count a single touch again.
+    device.Up({10.0f, 10.0f}, 0);
+    RunFrames(1);
+    device.Down({10.0f, 10.0f}, 0);
+    device.Down({50.0f, 50.0f}, 1);
+    device.Up({10.0f, 10.0f}, 0);
+    platform::engine::Destroy(tracker.Owner());
+    RunFrames(1);
+    Press(button);
+    EXPECT_EQ(clicks_.clicks, 4);
 }
 
 TEST_F(HudButtonsTest, ALockedButtonReportsItsBalloonNodeInsteadOfTheClick) {

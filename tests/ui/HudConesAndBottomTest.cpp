@@ -15,12 +15,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/reactive/Unit.h"
-#include "platform/world/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/common/ProxyTarget.h"
 #include "ui/common/SlicedFilledImage.h"
@@ -220,9 +220,9 @@ TEST_F(HudConesAndBottomTest, TheConesBarReportsClicksOfBothButtonsAndItsEmitter
 
     GameObject* target = bar.Owner().FindChild("EmitterTarget");
     target->GetTransform().SetPosition({5.0f, 6.0f, 0.0f});
-    GameObject& flight = canvas_->CreateChild("Flight");
-    bar.UpdateEmitterTargetWorldPosition(flight.AddComponent<platform::world::Camera>(),
-                                         flight.AddComponent<platform::ui::Canvas>());
+    const platform::world::Camera camera;
+    const platform::ui::Canvas canvas;
+    bar.UpdateEmitterTargetWorldPosition(camera, canvas);
     EXPECT_EQ(bar.EmitterTargetScreenPosition().x, 5.0f);
     EXPECT_EQ(bar.EmitterTargetScreenPosition().y, 6.0f);
 

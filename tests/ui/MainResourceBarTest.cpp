@@ -252,6 +252,27 @@ TEST_F(MainResourceBarTest, FlyingResourcesLandOnTheirCounters) {
     }
 }
 
+// The HUD's start lets go of the controller once the bar is open: the bar keeps following the
+// resources and forgets the controller.
+TEST_F(MainResourceBarTest, TheBarOutlivesItsController) {
+    auto controller = std::make_shared<MainResourceWindowController>(
+        methods_,
+        MainResourceWindowController::Resources{resources_, resources_, resources_, resources_, resources_},
+        windows_, popups_, piggyBank_);
+    ASSERT_TRUE(controller->Show().IsCompleted());
+    FinishAnimations();
+    MainResourcesWindowProvider* bar = controller->Window();
+    ASSERT_NE(bar, nullptr);
+    controller.reset();
+    EXPECT_EQ(bar->Controller(), nullptr);
+    resources_.coins.IncrementWithRedraw(BigInteger(7), false);
+    EXPECT_EQ(bar->CoinsView()->CounterText(), "7");
+    resources_.gems.ReadWrite().IncrementWithRedraw(BigInteger(30), false);
+    piggyBank_.NotifyAfterBought();
+    RunFrames(180);
+    EXPECT_EQ(bar->GemsView()->CounterText(), "30");
+}
+
 // A table that gives the main game another bar is logged and leaves the bar unbound instead of
 // writing through a missing window.
 TEST_F(MainResourceBarTest, AnotherBarInTheTableIsLoggedAndLeftEmpty) {

@@ -122,9 +122,9 @@ TEST_F(PiggyBankHudTest, ARecordShowsTheBanksState) {
         bool canBuy;
         bool full;
     };
-    for (const Case& c : {Case{PiggyBankState::Locked, false, false}, Case{PiggyBankState::Collecting, false, false},
-                          Case{PiggyBankState::CollectingButCanBuy, true, false},
-                          Case{PiggyBankState::Filled, true, true}}) {
+    for (const Case& c :
+         {Case{PiggyBankState::Locked, false, false}, Case{PiggyBankState::Collecting, false, false},
+          Case{PiggyBankState::CollectingButCanBuy, true, false}, Case{PiggyBankState::Filled, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         auto& view = MakeView();
         EXPECT_EQ(StateOn(view, Layer::Button), "Normal");

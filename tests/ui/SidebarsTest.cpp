@@ -48,7 +48,9 @@ config::SidebarButtonConfig Config(std::int32_t priority, std::vector<Column> co
     return config;
 }
 
-SidebarButtonSimple::ViewData Simple() { return SidebarButtonSimple::ViewData{}; }
+SidebarButtonSimple::ViewData Simple() {
+    return SidebarButtonSimple::ViewData{};
+}
 
 SidebarButton::ViewData Promotion(std::string icon) {
     SidebarButton::ViewData data;
@@ -100,7 +102,8 @@ protected:
         std::vector<std::string> ids;
         for (const GameObject* child : (*views_)[column].Children()) {
             for (const auto& entry : Saved()) {
-                if (controller_->ViewOf(entry.Id) != nullptr && &controller_->ViewOf(entry.Id)->Owner() == child) {
+                if (controller_->ViewOf(entry.Id) != nullptr &&
+                    &controller_->ViewOf(entry.Id)->Owner() == child) {
                     ids.push_back(entry.Id);
                 }
             }
@@ -164,7 +167,8 @@ TEST_F(SidebarsTest, ColumnsOutsideTheFourAndEmptyConfigsAreRefused) {
         },
         std::out_of_range);
     EXPECT_THROW(static_cast<void>((*views_)[static_cast<Column>(9)]), std::out_of_range);
-    EXPECT_THROW(controller_->CreateHudButtonData("x", "Promotions", Config(0, {}), *views_), std::invalid_argument);
+    EXPECT_THROW(controller_->CreateHudButtonData("x", "Promotions", Config(0, {}), *views_),
+                 std::invalid_argument);
     EXPECT_TRUE(Saved().empty());
 
     // Through the setters a bad config costs only its own buttons, with a log line.

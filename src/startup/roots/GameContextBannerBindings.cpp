@@ -21,6 +21,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/banners/BannerViewTemplates.h"
 #include "ui/common/UIViewTemplateProvider.h"
+#include "ui/window/gamehud/HudTouchTracker.h"
 
 namespace tobrins::startup {
 
@@ -67,6 +68,12 @@ void GameContext::BindBalloonsAndBanners() {
     auto& balloons = balloonCanvas.AddComponent<ui::balloons::BalloonManager>(
         &canvas, ui::balloons::BalloonProvider{sharedTemplate("Balloon")}, nullptr);
     balloons.ListenTo(settings_.Input != nullptr ? &settings_.Input->Device() : nullptr);
+    // The HUD buttons drop the click of a finger lifted while another still touches the screen.
+    Owner()
+        .GetScene()
+        .CreateGameObject("HudTouches")
+        .AddComponent<ui::window::gamehud::HudTouchTracker>()
+        .ListenTo(settings_.Input != nullptr ? &settings_.Input->Device() : nullptr);
 
     promotionsController_ = std::make_unique<promotions::PromotionsController>();
     promotionsViewService_ = std::make_unique<promotions::PromotionsViewService>();

@@ -10,13 +10,16 @@
 namespace tobrins::ui::window::adventure {
 
 AdventureHudBottomPanel& AdventureHudBottomPanel::Build(platform::engine::GameObject& parent) {
-    platform::engine::GameObject& root = common::parts::Child(parent, "BottomPanel", {0.0f, 120.0f}, {600.0f, 140.0f});
-    platform::engine::GameObject& claim = common::parts::Child(root, "ClaimButton", {0.0f, 0.0f}, {280.0f, 90.0f});
+    platform::engine::GameObject& root =
+        common::parts::Child(parent, "BottomPanel", {0.0f, 120.0f}, {600.0f, 140.0f});
+    platform::engine::GameObject& claim =
+        common::parts::Child(root, "ClaimButton", {0.0f, 0.0f}, {280.0f, 90.0f});
     claim.AddComponent<platform::ui::Button>().SetTargetGraphic(&claim.AddComponent<platform::ui::Image>());
     platform::engine::GameObject& count = common::parts::Child(claim, "Count", {0.0f, 0.0f}, {260.0f, 70.0f});
     count.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     count.AddComponent<tobrins::common::UILocale>();
-    platform::engine::GameObject& noCompass = common::parts::Child(root, "NoCompass", {0.0f, 0.0f}, {560.0f, 90.0f});
+    platform::engine::GameObject& noCompass =
+        common::parts::Child(root, "NoCompass", {0.0f, 0.0f}, {560.0f, 90.0f});
     noCompass.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     return root.AddComponent<AdventureHudBottomPanel>();
 }
@@ -31,7 +34,8 @@ void AdventureHudBottomPanel::Bind() const {
     noCompass_ = common::parts::ObjectAt(Owner(), "NoCompass");
 }
 
-platform::reactive::Observable<platform::reactive::Unit> AdventureHudBottomPanel::ClaimPremiumRewards() const {
+platform::reactive::Observable<platform::reactive::Unit> AdventureHudBottomPanel::ClaimPremiumRewards()
+    const {
     Bind();
     if (auto* button = claimButton_.Get()) {
         return button->OnClick();

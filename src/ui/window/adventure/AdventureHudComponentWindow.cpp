@@ -26,13 +26,16 @@ namespace tobrins::ui::window::adventure {
 
 void AdventureHudComponentWindow::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).StretchToParent();
-    platform::engine::GameObject& exit = common::parts::Child(root, "ExitButton", {-440.0f, 860.0f}, {120.0f, 120.0f});
+    platform::engine::GameObject& exit =
+        common::parts::Child(root, "ExitButton", {-440.0f, 860.0f}, {120.0f, 120.0f});
     exit.AddComponent<platform::ui::Button>().SetTargetGraphic(&exit.AddComponent<platform::ui::Image>());
-    platform::engine::GameObject& counter = common::parts::Child(root, "CompassCounter", {300.0f, 860.0f}, {200.0f, 80.0f});
+    platform::engine::GameObject& counter =
+        common::parts::Child(root, "CompassCounter", {300.0f, 860.0f}, {200.0f, 80.0f});
     counter.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     auto& counterText = counter.AddComponent<tobrins::common::UILocale>();
     counterText.SetNewToken("SimpleText");
-    platform::engine::GameObject& info = common::parts::Child(root, "CompassInfoButton", {440.0f, 860.0f}, {80.0f, 80.0f});
+    platform::engine::GameObject& info =
+        common::parts::Child(root, "CompassInfoButton", {440.0f, 860.0f}, {80.0f, 80.0f});
     info.AddComponent<platform::ui::Button>().SetTargetGraphic(&info.AddComponent<platform::ui::Image>());
     AdventureHudPremiumPassPanel::Build(root);
     AdventureHudBottomPanel::Build(root);
@@ -113,20 +116,24 @@ void AdventureHudComponentWindow::OnExitClicked() {
     Close(WindowCloseReason::CloseButtonClick);
 }
 
-void AdventureHudComponentWindow::Initialize(userdata::ICompassResourceProvider& globalUserDataContainer,
-                                             popup::adventure::AdventurePopupControllerFactory& popupController,
-                                             const AdventureZoneInfos& zoneInfos,
-                                             std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider,
-                                             tobrins::adventure::AdventurePremiumPassManager& premiumPassManager,
-                                             tobrins::adventure::AdventureLogicManager& adventureLogicManager,
-                                             tobrins::adventure::AdventureLevelDataController& levelController) {
+void AdventureHudComponentWindow::Initialize(
+    userdata::ICompassResourceProvider& globalUserDataContainer,
+    popup::adventure::AdventurePopupControllerFactory& popupController, const AdventureZoneInfos& zoneInfos,
+    std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider,
+    tobrins::adventure::AdventurePremiumPassManager& premiumPassManager,
+    tobrins::adventure::AdventureLogicManager& adventureLogicManager,
+    tobrins::adventure::AdventureLevelDataController& levelController) {
     compassResource_ = &globalUserDataContainer;
     popupController_ = &popupController;
     premiumPassManager_ = &premiumPassManager;
     adventureLogicManager_ = &adventureLogicManager;
     levelController_ = &levelController;
 
-    compassResource_->CompassResource().ReadOnly().ChangeStream().Subscribe([this] { OnCompassCountChanged(); }).AddTo(*this);
+    compassResource_->CompassResource()
+        .ReadOnly()
+        .ChangeStream()
+        .Subscribe([this] { OnCompassCountChanged(); })
+        .AddTo(*this);
     adventureLogicManager.DataChangedStream()
         .Subscribe([this] {
             UpdatePremiumPassPanel();
@@ -187,7 +194,8 @@ void AdventureHudComponentWindow::ShowPremiumPassPopup() {
     if (popupController_ == nullptr) {
         return;
     }
-    if (auto controller = popupController_->Construct<popup::adventure::AdventurePremiumPassPopupController>()) {
+    if (auto controller =
+            popupController_->Construct<popup::adventure::AdventurePremiumPassPopupController>()) {
         controller->Show().Forget();
     }
 }
@@ -196,7 +204,8 @@ void AdventureHudComponentWindow::ShowCompassInfoPopup() {
     if (popupController_ == nullptr) {
         return;
     }
-    if (auto controller = popupController_->Construct<popup::adventure::AdventureCompassInfoPopupController>()) {
+    if (auto controller =
+            popupController_->Construct<popup::adventure::AdventureCompassInfoPopupController>()) {
         controller->Show().Forget();
     }
 }

@@ -48,7 +48,8 @@ public:
 
     // Once, right after the window opened. The services outlive the window.
     void Initialize(userdata::ICompassResourceProvider& globalUserDataContainer,
-                    popup::adventure::AdventurePopupControllerFactory& popupController, const AdventureZoneInfos& zoneInfos,
+                    popup::adventure::AdventurePopupControllerFactory& popupController,
+                    const AdventureZoneInfos& zoneInfos,
                     std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider,
                     tobrins::adventure::AdventurePremiumPassManager& premiumPassManager,
                     tobrins::adventure::AdventureLogicManager& adventureLogicManager,

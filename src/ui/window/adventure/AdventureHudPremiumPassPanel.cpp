@@ -13,10 +13,13 @@ namespace tobrins::ui::window::adventure {
 AdventureHudPremiumPassPanel& AdventureHudPremiumPassPanel::Build(platform::engine::GameObject& parent) {
     platform::engine::GameObject& root =
         common::parts::Child(parent, "PremiumPassPanel", {0.0f, -160.0f}, {600.0f, 140.0f});
-    platform::engine::GameObject& button = common::parts::Child(root, "PremiumButton", {200.0f, 0.0f}, {180.0f, 90.0f});
+    platform::engine::GameObject& button =
+        common::parts::Child(root, "PremiumButton", {200.0f, 0.0f}, {180.0f, 90.0f});
     button.AddComponent<platform::ui::Button>().SetTargetGraphic(&button.AddComponent<platform::ui::Image>());
-    common::parts::Child(root, "RegionIcon", {-240.0f, 0.0f}, {90.0f, 90.0f}).AddComponent<platform::ui::Image>();
-    platform::engine::GameObject& title = common::parts::Child(root, "RegionTitle", {-40.0f, 30.0f}, {280.0f, 50.0f});
+    common::parts::Child(root, "RegionIcon", {-240.0f, 0.0f}, {90.0f, 90.0f})
+        .AddComponent<platform::ui::Image>();
+    platform::engine::GameObject& title =
+        common::parts::Child(root, "RegionTitle", {-40.0f, 30.0f}, {280.0f, 50.0f});
     title.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     title.AddComponent<tobrins::common::UILocale>();
     common::parts::Child(root, "Rewards", {-40.0f, -30.0f}, {280.0f, 50.0f})
@@ -36,7 +39,8 @@ void AdventureHudPremiumPassPanel::Bind() const {
     rewards_ = common::parts::ComponentAt<platform::ui::Text>(Owner(), "Rewards");
 }
 
-platform::reactive::Observable<platform::reactive::Unit> AdventureHudPremiumPassPanel::PremiumButtonClicked() const {
+platform::reactive::Observable<platform::reactive::Unit> AdventureHudPremiumPassPanel::PremiumButtonClicked()
+    const {
     Bind();
     if (auto* button = premiumButton_.Get()) {
         return button->OnClick();

@@ -12,11 +12,14 @@ AdventureRegionButtonComponent::AdventureRegionButtonComponent(const AdventureRe
     : Behaviour(other), zoneIndex_(other.zoneIndex_) {}
 
 AdventureRegionButtonComponent& AdventureRegionButtonComponent::Build(platform::engine::GameObject& parent) {
-    platform::engine::GameObject& root = common::parts::Child(parent, "RegionButton", {0.0f, 0.0f}, {220.0f, 220.0f});
-    auto& image = common::parts::Child(root, "Image", {0.0f, 0.0f}, {200.0f, 200.0f}).AddComponent<platform::ui::Image>();
+    platform::engine::GameObject& root =
+        common::parts::Child(parent, "RegionButton", {0.0f, 0.0f}, {220.0f, 220.0f});
+    auto& image = common::parts::Child(root, "Image", {0.0f, 0.0f}, {200.0f, 200.0f})
+                      .AddComponent<platform::ui::Image>();
     root.AddComponent<platform::ui::Button>().SetTargetGraphic(&image);
     // Hidden by default: only a locked zone shows its lock.
-    platform::engine::GameObject& locked = common::parts::Child(root, "Locked", {0.0f, 0.0f}, {200.0f, 200.0f});
+    platform::engine::GameObject& locked =
+        common::parts::Child(root, "Locked", {0.0f, 0.0f}, {200.0f, 200.0f});
     locked.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
     locked.SetActive(false);
     return root.AddComponent<AdventureRegionButtonComponent>();
@@ -50,7 +53,8 @@ void AdventureRegionButtonComponent::Awake() {
     }
 }
 
-void AdventureRegionButtonComponent::Initialize(std::int32_t zoneIndex, tobrins::adventure::AdventureEntityState state,
+void AdventureRegionButtonComponent::Initialize(std::int32_t zoneIndex,
+                                                tobrins::adventure::AdventureEntityState state,
                                                 std::optional<platform::assets::Sprite> sprite) {
     Bind();
     zoneIndex_ = zoneIndex;

@@ -16,8 +16,10 @@ namespace tobrins::ui::window::adventure {
 ZonesScrollController::ZonesScrollController(const ZonesScrollController& other) : Behaviour(other) {}
 
 ZonesScrollController& ZonesScrollController::Build(platform::engine::GameObject& parent) {
-    platform::engine::GameObject& root = common::parts::Child(parent, "ZonesScroll", {0.0f, 0.0f}, {260.0f, 900.0f});
-    platform::engine::GameObject& container = common::parts::Child(root, "Container", {0.0f, 0.0f}, {240.0f, 880.0f});
+    platform::engine::GameObject& root =
+        common::parts::Child(parent, "ZonesScroll", {0.0f, 0.0f}, {260.0f, 900.0f});
+    platform::engine::GameObject& container =
+        common::parts::Child(root, "Container", {0.0f, 0.0f}, {240.0f, 880.0f});
     container.AddComponent<platform::ui::VerticalLayoutGroup>();
     platform::engine::GameObject& templates = root.CreateChild("Templates");
     templates.SetActive(false);
@@ -32,7 +34,8 @@ void ZonesScrollController::Bind() const {
     }
     bound_ = true;
     container_ = common::parts::ObjectAt(Owner(), "Container");
-    regionButtonComponent_ = common::parts::ComponentAt<AdventureRegionButtonComponent>(Owner(), "Templates/RegionButton");
+    regionButtonComponent_ =
+        common::parts::ComponentAt<AdventureRegionButtonComponent>(Owner(), "Templates/RegionButton");
     regionButtonSeparator_ = common::parts::ObjectAt(Owner(), "Templates/Separator");
 }
 
@@ -47,8 +50,9 @@ AdventureRegionButtonComponent* ZonesScrollController::ButtonOf(std::int32_t zon
     return found != regionButtonComponents_.end() ? found->second.Get() : nullptr;
 }
 
-void ZonesScrollController::Initialize(const AdventureZoneInfos& zoneInfos,
-                                       std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider) {
+void ZonesScrollController::Initialize(
+    const AdventureZoneInfos& zoneInfos,
+    std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider) {
     resourceProvider_ = std::move(resourceProvider);
     platform::engine::GameObject* container = Container();
     const AdventureRegionButtonComponent* buttonTemplate = regionButtonComponent_.Get();
@@ -86,7 +90,8 @@ void ZonesScrollController::UnlockZone(std::int32_t zoneIndex) {
     }
 }
 
-std::optional<platform::assets::Sprite> ZonesScrollController::GetSprite(tobrins::common::AdventureVisualTypes visualType) const {
+std::optional<platform::assets::Sprite> ZonesScrollController::GetSprite(
+    tobrins::common::AdventureVisualTypes visualType) const {
     const tobrins::adventure::AdventureResourceProvider::VisualContainer* visual = nullptr;
     if (resourceProvider_ == nullptr || !resourceProvider_->TryGetVisualContainer(visualType, visual) ||
         visual == nullptr) {

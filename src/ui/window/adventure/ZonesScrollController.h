@@ -56,7 +56,8 @@ private:
     void Bind() const;
 
     platform::reactive::Subject<std::int32_t> regionClickedStream_;
-    std::map<std::int32_t, platform::ui::ComponentRef<AdventureRegionButtonComponent>> regionButtonComponents_;
+    std::map<std::int32_t, platform::ui::ComponentRef<AdventureRegionButtonComponent>>
+        regionButtonComponents_;
     std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> resourceProvider_;
     mutable bool bound_ = false;
     mutable std::weak_ptr<platform::engine::GameObject> container_;

@@ -18,10 +18,14 @@ OfferwallIconHudView& OfferwallIconHudView::Build(platform::engine::GameObject& 
     }
     field::view::MarkersContainer::Build(root, "Markers");
     auto& view = root.AddComponent<OfferwallIconHudView>();
-    view.SetIcons({{ads::OfferwallType::Basic, "offerwall_icon"},
-                   {ads::OfferwallType::Bonus50Percent, "offerwall_icon_bonus"},
-                   {ads::OfferwallType::BonusX3, "offerwall_icon_bonus"}});
+    view.SetIcons(DefaultIcons());
     return view;
+}
+
+OfferwallIconHudView::IconSprites OfferwallIconHudView::DefaultIcons() {
+    return {{ads::OfferwallType::Basic, "offerwall_icon"},
+            {ads::OfferwallType::Bonus50Percent, "offerwall_icon_bonus"},
+            {ads::OfferwallType::BonusX3, "offerwall_icon_bonus"}};
 }
 
 std::unique_ptr<platform::engine::Behaviour> OfferwallIconHudView::Clone() const {

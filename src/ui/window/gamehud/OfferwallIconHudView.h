@@ -41,6 +41,8 @@ public:
     using IconSprites = std::map<ads::OfferwallType, std::string>;
 
     static OfferwallIconHudView& Build(platform::engine::GameObject& parent, const char* name);
+    // The icons of the content pack, by offerwall kind.
+    static IconSprites DefaultIcons();
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
     void SetValue(const ViewData& value) override;

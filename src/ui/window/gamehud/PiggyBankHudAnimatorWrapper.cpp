@@ -91,7 +91,8 @@ void PiggyBankHudAnimatorWrapper::PlayAnimation(AnimationType type, float speed,
 
 std::optional<platform::reactive::Observable<platform::reactive::Unit>>
 PiggyBankHudAnimatorWrapper::BubbleShowAnimationEndStream() const {
-    auto* trigger = animator_ != nullptr ? animator_->GetBehaviour<PiggyBankBubbleShowAnimationEndTrigger>() : nullptr;
+    auto* trigger =
+        animator_ != nullptr ? animator_->GetBehaviour<PiggyBankBubbleShowAnimationEndTrigger>() : nullptr;
     if (trigger == nullptr) {
         LogError("BubbleShow animation doesn't have PiggyBankBubbleShowAnimationEndTrigger!");
         return std::nullopt;

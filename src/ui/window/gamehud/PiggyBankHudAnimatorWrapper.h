@@ -53,7 +53,8 @@ public:
     void PlayAnimation(AnimationType type, float speed, bool isWithForceRestart);
     // The exits of the bubble's show state; none (after an error line) when the animator carries no
     // PiggyBankBubbleShowAnimationEndTrigger.
-    std::optional<platform::reactive::Observable<platform::reactive::Unit>> BubbleShowAnimationEndStream() const;
+    std::optional<platform::reactive::Observable<platform::reactive::Unit>> BubbleShowAnimationEndStream()
+        const;
     // Later plays do nothing.
     void Dispose() { isDisposed_ = true; }
     bool IsDisposed() const { return isDisposed_; }

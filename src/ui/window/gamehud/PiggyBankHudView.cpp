@@ -108,9 +108,12 @@ void PiggyBankHudView::OnCreate() {
     if (auto ended = animatorWrapper_->BubbleShowAnimationEndStream()) {
         ended->Subscribe([this] { bubbleShowAnimationInProgress_ = false; }).AddTo(*this);
     }
-    animatorWrapper_->PlayAnimation(piggybankhudview::Type::ButtonNormal, piggybankhudview::kInstantSpeed, true);
-    animatorWrapper_->PlayAnimation(piggybankhudview::Type::BubbleHide, piggybankhudview::kInstantSpeed, true);
-    animatorWrapper_->PlayAnimation(piggybankhudview::Type::TextFullHide, piggybankhudview::kInstantSpeed, true);
+    animatorWrapper_->PlayAnimation(piggybankhudview::Type::ButtonNormal, piggybankhudview::kInstantSpeed,
+                                    true);
+    animatorWrapper_->PlayAnimation(piggybankhudview::Type::BubbleHide, piggybankhudview::kInstantSpeed,
+                                    true);
+    animatorWrapper_->PlayAnimation(piggybankhudview::Type::TextFullHide, piggybankhudview::kInstantSpeed,
+                                    true);
     PlayCanBuyParticles(false);
 }
 
@@ -182,7 +185,8 @@ void PiggyBankHudView::OnFirstGemFlyEndDo(bool isFilled) {
         return;
     }
     animatorWrapper_->PlayAnimation(
-        isFilled ? piggybankhudview::Type::ButtonGetRubiesFull : piggybankhudview::Type::ButtonGetRubies, 1.0f, true);
+        isFilled ? piggybankhudview::Type::ButtonGetRubiesFull : piggybankhudview::Type::ButtonGetRubies,
+        1.0f, true);
     if (isFilled) {
         if (auto* gems = gemsParticles_.Get()) {
             gems->Stop();

@@ -4,9 +4,13 @@
 
 namespace tobrins::ui::window::gamehud {
 
-PiggyBankHudView* PiggyBankHudViewProxy::Value() const { return value_.Get(); }
+PiggyBankHudView* PiggyBankHudViewProxy::Value() const {
+    return value_.Get();
+}
 
-void PiggyBankHudViewProxy::SetValue(PiggyBankHudView* view) { value_.Reset(view); }
+void PiggyBankHudViewProxy::SetValue(PiggyBankHudView* view) {
+    value_.Reset(view);
+}
 
 bool PiggyBankHudViewProxy::IsDisposed() const {
     const PiggyBankHudView* view = value_.Get();

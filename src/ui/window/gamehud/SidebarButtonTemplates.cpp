@@ -33,12 +33,18 @@ SidebarButtonTemplates& SidebarButtonTemplates::Build(platform::engine::GameObje
     return root.AddComponent<SidebarButtonTemplates>();
 }
 
-SidebarButtonSimple* SidebarButtonTemplates::Mail() const { return hudparts::At<SidebarButtonSimple>(*this, "Mail"); }
+SidebarButtonSimple* SidebarButtonTemplates::Mail() const {
+    return hudparts::At<SidebarButtonSimple>(*this, "Mail");
+}
 DoubleIncomeHudButton* SidebarButtonTemplates::DoubleIncome() const {
     return hudparts::At<DoubleIncomeHudButton>(*this, "DoubleIncome");
 }
-JettonsHudButton* SidebarButtonTemplates::MiniGame() const { return hudparts::At<JettonsHudButton>(*this, "MiniGame"); }
-PiggyBankHudView* SidebarButtonTemplates::PiggyBank() const { return hudparts::At<PiggyBankHudView>(*this, "PiggyBank"); }
+JettonsHudButton* SidebarButtonTemplates::MiniGame() const {
+    return hudparts::At<JettonsHudButton>(*this, "MiniGame");
+}
+PiggyBankHudView* SidebarButtonTemplates::PiggyBank() const {
+    return hudparts::At<PiggyBankHudView>(*this, "PiggyBank");
+}
 SidebarButton* SidebarButtonTemplates::ChainPromotion() const {
     return hudparts::At<SidebarButton>(*this, "ChainPromotion");
 }
@@ -57,7 +63,9 @@ AdventureHudButton* SidebarButtonTemplates::Adventure() const {
 SidebarButtonSimple* SidebarButtonTemplates::DailyTasks() const {
     return hudparts::At<SidebarButtonSimple>(*this, "DailyTasks");
 }
-WheelHudButton* SidebarButtonTemplates::Wheel() const { return hudparts::At<WheelHudButton>(*this, "Wheel"); }
+WheelHudButton* SidebarButtonTemplates::Wheel() const {
+    return hudparts::At<WheelHudButton>(*this, "Wheel");
+}
 JettonsHudButton* SidebarButtonTemplates::JettonsShop() const {
     return hudparts::At<JettonsHudButton>(*this, "JettonsShop");
 }

@@ -10,10 +10,10 @@
 #include "common/CurrentEvent.h"
 #include "field/view/MarkersContainer.h"
 #include "platform/log/Logger.h"
-#include "userdata/IMiscDataProvider.h"
-#include "userdata/MiscData.h"
 #include "ui/window/gamehud/HudButtonBase.h"
 #include "ui/window/gamehud/SidebarsView.h"
+#include "userdata/IMiscDataProvider.h"
+#include "userdata/MiscData.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -50,10 +50,12 @@ tobrins::common::GameMode SidebarsController::CurrentMode() const {
     if (mode_) {
         return mode_();
     }
-    return tobrins::common::CurrentEvent::IsMainMode() ? tobrins::common::GameMode::Main : tobrins::common::GameMode::Event;
+    return tobrins::common::CurrentEvent::IsMainMode() ? tobrins::common::GameMode::Main
+                                                       : tobrins::common::GameMode::Event;
 }
 
-platform::engine::GameObject& SidebarsController::ColumnOf(SidebarsView& view, config::ButtonsContainerType column) {
+platform::engine::GameObject& SidebarsController::ColumnOf(SidebarsView& view,
+                                                           config::ButtonsContainerType column) {
     return view[column];
 }
 
@@ -62,14 +64,17 @@ platform::engine::Behaviour* SidebarsController::ViewOf(const std::string& id) c
     return found != buttonViews_.end() ? found->second.Get() : nullptr;
 }
 
-void SidebarsController::Dispose() { buttonViews_.clear(); }
+void SidebarsController::Dispose() {
+    buttonViews_.clear();
+}
 
 void SidebarsController::RemoveVanished(const std::string& group, const std::set<std::string>& keep) {
     const tobrins::common::GameMode mode = CurrentMode();
     const auto& saved = user_.MiscData().ReadOnly().HudButtons();
-    const bool anyVanished = std::any_of(saved.begin(), saved.end(), [&](const userdata::HudButtonData& entry) {
-        return entry.GameMode == mode && entry.Group == group && !keep.contains(entry.Id);
-    });
+    const bool anyVanished =
+        std::any_of(saved.begin(), saved.end(), [&](const userdata::HudButtonData& entry) {
+            return entry.GameMode == mode && entry.Group == group && !keep.contains(entry.Id);
+        });
     if (!anyVanished) {
         // The common call only pushes records: leave the record unmarked.
         return;
@@ -97,7 +102,8 @@ void SidebarsController::RemoveVanished(const std::string& group, const std::set
     }
 }
 
-userdata::HudButtonData SidebarsController::CreateHudButtonData(const std::string& id, const std::string& group,
+userdata::HudButtonData SidebarsController::CreateHudButtonData(const std::string& id,
+                                                                const std::string& group,
                                                                 const config::SidebarButtonConfig& config,
                                                                 SidebarsView& view) {
     if (config.Containers.empty()) {
@@ -122,11 +128,9 @@ userdata::HudButtonData SidebarsController::CreateHudButtonData(const std::strin
     return entry;
 }
 
-std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(const std::string& group,
-                                                                         const config::SidebarButtonConfig& config,
-                                                                         const std::vector<std::string>& ids,
-                                                                         SidebarsView& view,
-                                                                         const ViewFactory& create) {
+std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(
+    const std::string& group, const config::SidebarButtonConfig& config, const std::vector<std::string>& ids,
+    SidebarsView& view, const ViewFactory& create) {
     std::set<config::ButtonsContainerType> columns;
     const tobrins::common::GameMode mode = CurrentMode();
     std::vector<std::string> unsaved;
@@ -136,9 +140,10 @@ std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(const s
         }
         buttonViews_.erase(id);
         const auto& saved = user_.MiscData().ReadOnly().HudButtons();
-        const auto entry = std::find_if(saved.begin(), saved.end(), [&](const userdata::HudButtonData& candidate) {
-            return sidebarscontroller::SameEntry(candidate, mode, group, id);
-        });
+        const auto entry =
+            std::find_if(saved.begin(), saved.end(), [&](const userdata::HudButtonData& candidate) {
+                return sidebarscontroller::SameEntry(candidate, mode, group, id);
+            });
         if (entry == saved.end()) {
             unsaved.push_back(id);
             continue;
@@ -146,8 +151,9 @@ std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(const s
         const config::ButtonsContainerType column = entry->Container;
         if (!sidebarscontroller::IsColumn(column)) {
             // A broken entry would keep the button away for good: place it anew instead.
-            platform::log::Logger::Error("Sidebars> The saved column {} of \"{}\" is not a column; it is placed anew",
-                                         static_cast<int>(column), id);
+            platform::log::Logger::Error(
+                "Sidebars> The saved column {} of \"{}\" is not a column; it is placed anew",
+                static_cast<int>(column), id);
             auto& list = user_.MiscData().ReadWrite().HudButtons;
             list.erase(std::find_if(list.begin(), list.end(), [&](const userdata::HudButtonData& candidate) {
                 return sidebarscontroller::SameEntry(candidate, mode, group, id);
@@ -173,9 +179,10 @@ std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(const s
             } else {
                 // Without a view the entry would only wait to be removed: forget it now.
                 auto& list = user_.MiscData().ReadWrite().HudButtons;
-                list.erase(std::find_if(list.begin(), list.end(), [&](const userdata::HudButtonData& candidate) {
-                    return sidebarscontroller::SameEntry(candidate, mode, group, id);
-                }));
+                list.erase(
+                    std::find_if(list.begin(), list.end(), [&](const userdata::HudButtonData& candidate) {
+                        return sidebarscontroller::SameEntry(candidate, mode, group, id);
+                    }));
                 platform::log::Logger::Error("Sidebars> No template for \"{}\" of {}", id, group);
             }
         } catch (const std::exception& error) {
@@ -186,7 +193,7 @@ std::set<config::ButtonsContainerType> SidebarsController::CreateMissing(const s
 }
 
 platform::engine::Behaviour* SidebarsController::PlaceCopy(platform::engine::Behaviour* copy,
-                                                          config::ButtonsContainerType column) {
+                                                           config::ButtonsContainerType column) {
     if (copy == nullptr) {
         return nullptr;
     }
@@ -194,8 +201,8 @@ platform::engine::Behaviour* SidebarsController::PlaceCopy(platform::engine::Beh
     copy->Owner().SetActive(true);
     if (auto* markers = copy->Owner().GetComponentInChildren<field::view::MarkersContainer>(true)) {
         // The badge sits on the button's side toward the middle of the screen.
-        const bool leftColumn =
-            column == config::ButtonsContainerType::TopLeft || column == config::ButtonsContainerType::DownLeft;
+        const bool leftColumn = column == config::ButtonsContainerType::TopLeft ||
+                                column == config::ButtonsContainerType::DownLeft;
         markers->SetMode(leftColumn ? field::view::MarkersContainerMode::RightMarker
                                     : field::view::MarkersContainerMode::LeftMarker);
     }
@@ -223,7 +230,8 @@ void SidebarsController::Reorder(const std::set<config::ButtonsContainerType>& c
             }
         }
         std::stable_sort(placed.begin(), placed.end(), [](const Placed& left, const Placed& right) {
-            return left.priority != right.priority ? left.priority < right.priority : left.number < right.number;
+            return left.priority != right.priority ? left.priority < right.priority
+                                                   : left.number < right.number;
         });
         for (std::size_t index = 0; index < placed.size(); ++index) {
             placed[index].view->Owner().SetSiblingIndex(index);

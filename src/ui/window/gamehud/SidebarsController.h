@@ -51,19 +51,21 @@ public:
     // in the least-filled column their config allows; every listed button shows its record. TButton
     // is a Behaviour implementing IHudButton<TData>.
     template <typename TButton, typename TData>
-    void Update(const std::string& group, const config::SidebarButtonConfig& config, const TButton* buttonTemplate,
-                SidebarsView& view, const SidebarInput<TData>& input);
+    void Update(const std::string& group, const config::SidebarButtonConfig& config,
+                const TButton* buttonTemplate, SidebarsView& view, const SidebarInput<TData>& input);
 
     // Picks the column of a new button and appends its saved entry. Throws std::out_of_range for a
     // column outside the four and std::invalid_argument for a config without columns, leaving the
     // saved list as it was.
     userdata::HudButtonData CreateHudButtonData(const std::string& id, const std::string& group,
-                                                const config::SidebarButtonConfig& config, SidebarsView& view);
+                                                const config::SidebarButtonConfig& config,
+                                                SidebarsView& view);
 
     // A copy of the template, active, as the last child of the column, its badge turned toward the
     // middle of the screen.
     template <typename TButton>
-    TButton* CreateButtonView(const TButton& buttonTemplate, SidebarsView& view, config::ButtonsContainerType column);
+    TButton* CreateButtonView(const TButton& buttonTemplate, SidebarsView& view,
+                              config::ButtonsContainerType column);
 
     // Forgets the views (they go with the scene).
     void Dispose();
@@ -80,8 +82,8 @@ private:
     // Makes the views of the listed ids that have none; answers the columns that got one.
     std::set<config::ButtonsContainerType> CreateMissing(const std::string& group,
                                                          const config::SidebarButtonConfig& config,
-                                                         const std::vector<std::string>& ids, SidebarsView& view,
-                                                         const ViewFactory& create);
+                                                         const std::vector<std::string>& ids,
+                                                         SidebarsView& view, const ViewFactory& create);
     void Reorder(const std::set<config::ButtonsContainerType>& columns);
     // Copies the template under the column and turns its badge; shared by every button class.
     static platform::engine::Behaviour* PlaceCopy(platform::engine::Behaviour* copy,

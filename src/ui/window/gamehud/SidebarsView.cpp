@@ -6,6 +6,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/window/gamehud/SidebarButtonTemplates.h"
 
@@ -28,6 +30,10 @@ SidebarsView& SidebarsView::Build(platform::engine::GameObject& root) {
         rect.SetAnchorMax(sidebarsview::kColumnAnchors[index]);
         rect.SetPivot(sidebarsview::kColumnAnchors[index]);
         rect.SetSizeDelta({160.0f, 640.0f});
+        auto& layout = column.AddComponent<platform::ui::VerticalLayoutGroup>();
+        layout.SetSpacing(12.0f);
+        layout.SetChildAlignment(index < 2 ? platform::ui::TextAnchor::UpperCenter
+                                           : platform::ui::TextAnchor::LowerCenter);
     }
     SidebarButtonTemplates::Build(root);
     return root.AddComponent<SidebarsView>();

@@ -21,8 +21,9 @@ TobrinsSidebars::TobrinsSidebars(SidebarsView* views, SidebarsController& contro
     : views_(views), sidebars_(controller), configs_(std::move(configs)) {}
 
 template <typename TButton, typename TData>
-void TobrinsSidebars::Update(const std::string& id, const std::optional<TData>& value, const std::string& group,
-                             const config::SidebarButtonConfig& config, const TButton* buttonTemplate) {
+void TobrinsSidebars::Update(const std::string& id, const std::optional<TData>& value,
+                             const std::string& group, const config::SidebarButtonConfig& config,
+                             const TButton* buttonTemplate) {
     SidebarInput<TData> input;
     if (value.has_value()) {
         input.insert_or_assign(id, *value);
@@ -108,13 +109,14 @@ void TobrinsSidebars::SetRubyPromotion(const std::optional<SidebarButtonSimpleVi
 
 void TobrinsSidebars::SetWheel(const std::optional<WheelHudButtonViewData>& value) {
     auto* templates = tobrinssidebars::TemplatesOf(views_);
-    Update(Ids::Wheel, value, Groups::Wheel, configs_.Wheel, templates != nullptr ? templates->Wheel() : nullptr);
+    Update(Ids::Wheel, value, Groups::Wheel, configs_.Wheel,
+           templates != nullptr ? templates->Wheel() : nullptr);
 }
 
 void TobrinsSidebars::SetPromotions(const SidebarInput<SidebarButtonViewData>& value) {
     auto* templates = tobrinssidebars::TemplatesOf(views_);
-    Update(Groups::Promotions, configs_.Promotion, templates != nullptr ? templates->SidebarButtonTemplate() : nullptr,
-           value);
+    Update(Groups::Promotions, configs_.Promotion,
+           templates != nullptr ? templates->SidebarButtonTemplate() : nullptr, value);
 }
 
 void TobrinsSidebars::SetChainPromotions(const SidebarInput<SidebarButtonViewData>& value) {

@@ -63,7 +63,8 @@ public:
     };
 
     // views: the middle window's sidebars; none (no middle window) makes every setter do nothing.
-    TobrinsSidebars(SidebarsView* views, SidebarsController& controller, config::SidebarButtonConfigs configs);
+    TobrinsSidebars(SidebarsView* views, SidebarsController& controller,
+                    config::SidebarButtonConfigs configs);
 
     SidebarsView* SidebarView() const { return views_; }
     SidebarsController& Controller() const { return sidebars_; }
@@ -89,8 +90,8 @@ private:
     void Update(const std::string& id, const std::optional<TData>& value, const std::string& group,
                 const config::SidebarButtonConfig& config, const TButton* buttonTemplate);
     template <typename TButton, typename TData>
-    void Update(const std::string& group, const config::SidebarButtonConfig& config, const TButton* buttonTemplate,
-                const SidebarInput<TData>& input);
+    void Update(const std::string& group, const config::SidebarButtonConfig& config,
+                const TButton* buttonTemplate, const SidebarInput<TData>& input);
 
     SidebarsView* views_;
     SidebarsController& sidebars_;

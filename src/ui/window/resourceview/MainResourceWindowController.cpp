@@ -21,6 +21,13 @@ MainResourceWindowController::MainResourceWindowController(
     popup::PopupController& popups, tobrins::meta::piggybank::PiggyBankService& piggyBank)
     : methods_(methods), resources_(resources), windows_(windows), popups_(popups), piggyBank_(piggyBank) {}
 
+MainResourceWindowController::~MainResourceWindowController() {
+    if (MainResourcesWindowProvider* window = window_.Get();
+        window != nullptr && window->Controller() == this) {
+        window->SetController(nullptr);
+    }
+}
+
 MainResourcesWindowProvider* MainResourceWindowController::Window() const {
     return window_.Get();
 }
@@ -43,55 +50,58 @@ platform::task::Task<> MainResourceWindowController::Show() {
     methods_.Initialize(*window);
     ForceUpdate();
 
+    // The factory's caller may drop the controller once the bar is open: the subscriptions hold
+    // what they read themselves and live with the window.
     platform::ui::ComponentRef<MainResourcesWindowProvider> bar(window);
+    const Resources resources = resources_;
     const auto readable = [](const tobrins::userdata::IReadOnlyResource& resource) {
         return tobrins::common::BigIntExtensions::ToReadable(resource.Value());
     };
     resources_.coins.SoftReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([resources, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateCoinsCount(readable(resources_.coins.SoftReadOnly()));
+                live->UpdateCoinsCount(readable(resources.coins.SoftReadOnly()));
             }
         })
         .AddTo(*window);
     resources_.elixirs.ElixirReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([resources, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateElixirsCount(readable(resources_.elixirs.ElixirReadOnly()));
+                live->UpdateElixirsCount(readable(resources.elixirs.ElixirReadOnly()));
             }
         })
         .AddTo(*window);
     resources_.gems.HardResource()
         .ReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([resources, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateGemsCount(readable(resources_.gems.HardResource().ReadOnly()));
+                live->UpdateGemsCount(readable(resources.gems.HardResource().ReadOnly()));
             }
         })
         .AddTo(*window);
     resources_.crystals.CrystalReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([resources, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateCrystalCount(readable(resources_.crystals.CrystalReadOnly()));
+                live->UpdateCrystalCount(readable(resources.crystals.CrystalReadOnly()));
             }
         })
         .AddTo(*window);
     resources_.pages.MysteryPageReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([resources, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdatePagesCount(readable(resources_.pages.MysteryPageReadOnly()));
+                live->UpdatePagesCount(readable(resources.pages.MysteryPageReadOnly()));
             }
         })
         .AddTo(*window);
     methods_.BindCraftingLook(*window);
     piggyBank_.PiggyBankAfterBought()
-        .Subscribe([this, bar](const Unit&) {
-            const auto& gems = resources_.gems.HardResource().ReadOnly();
+        .Subscribe([resources, bar](const Unit&) {
+            const auto& gems = resources.gems.HardResource().ReadOnly();
             ResourceWindowMethods::UpdateGemsCountOverTime(
                 platform::ui::ComponentRef<AbstractResourceWindowProvider>(bar.Get()), gems.PreviousValue(),
                 gems.Value())

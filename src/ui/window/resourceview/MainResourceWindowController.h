@@ -44,6 +44,10 @@ public:
     MainResourceWindowController(ResourceWindowMethods& methods, Resources resources,
                                  WindowController& windows, popup::PopupController& popups,
                                  tobrins::meta::piggybank::PiggyBankService& piggyBank);
+    // The bar keeps its bindings; it only forgets this controller.
+    ~MainResourceWindowController() override;
+    MainResourceWindowController(const MainResourceWindowController&) = delete;
+    MainResourceWindowController& operator=(const MainResourceWindowController&) = delete;
 
     // A bar window of another kind is logged and left unbound.
     platform::task::Task<> Show() override;

@@ -52,25 +52,45 @@ void EventBarOpenRating(WindowController& windows, bool openCrownSection) {
 
 }  // namespace
 
+struct EventResourceWindowController::Binding {
+    Binding(MainResourceWindowController::Resources resources, Sources sources, WindowController& windows,
+            popup::PopupController& popups)
+        : resources(resources), sources(std::move(sources)), windows(windows), popups(popups) {}
+
+    platform::task::Task<> StartKeyTrack(std::shared_ptr<Binding> self);
+    void UpdateKeysData();
+    void UpdateEventPieces();
+
+    MainResourceWindowController::Resources resources;
+    Sources sources;
+    WindowController& windows;
+    popup::PopupController& popups;
+    platform::ui::ComponentRef<EventResourceWindowProvider> window;
+    tobrins::events::RewardsForKeysService::RewardsByLevel rewardsForKeyData;
+};
+
 EventResourceWindowController::EventResourceWindowController(
     ResourceWindowMethods& methods, MainResourceWindowController::Resources resources, Sources sources,
-    WindowController& windows, popup::PopupController& popups,
-    tobrins::meta::piggybank::PiggyBankService& piggyBank)
+    WindowController& windows, popup::PopupController& popups, meta::piggybank::PiggyBankService& piggyBank)
     : methods_(methods),
-      resources_(resources),
-      sources_(std::move(sources)),
-      windows_(windows),
-      popups_(popups),
-      piggyBank_(piggyBank) {}
+      piggyBank_(piggyBank),
+      binding_(std::make_shared<Binding>(resources, std::move(sources), windows, popups)) {}
+
+EventResourceWindowController::~EventResourceWindowController() {
+    if (EventResourceWindowProvider* window = binding_->window.Get();
+        window != nullptr && window->Controller() == this) {
+        window->SetController(nullptr);
+    }
+}
 
 EventResourceWindowProvider* EventResourceWindowController::Window() const {
-    return window_.Get();
+    return binding_->window.Get();
 }
 
 platform::task::Task<> EventResourceWindowController::Show() {
     using platform::reactive::Unit;
     AbstractResourceWindowProvider* opened =
-        co_await windows_.ShowWindowOfType<AbstractResourceWindowProvider>(WindowSource::Unknown);
+        co_await binding_->windows.ShowWindowOfType<AbstractResourceWindowProvider>(WindowSource::Unknown);
     auto* window = dynamic_cast<EventResourceWindowProvider*>(opened);
     if (window == nullptr) {
         // The mode's window table names another bar: nothing to bind, the bar stays empty.
@@ -80,63 +100,64 @@ platform::task::Task<> EventResourceWindowController::Show() {
             opened != nullptr ? std::string(opened->WindowType()) : std::string("none"));
         co_return;
     }
-    window_.Reset(window);
+    const std::shared_ptr<Binding> binding = binding_;
+    binding->window.Reset(window);
     window->SetController(this);
     methods_.Initialize(*window);
     ForceUpdate();
-    StartKeyTrack().Forget();
+    binding->StartKeyTrack(binding).Forget();
 
     platform::ui::ComponentRef<EventResourceWindowProvider> bar(window);
     const auto readable = [](const tobrins::userdata::IReadOnlyResource& resource) {
         return tobrins::common::BigIntExtensions::ToReadable(resource.Value());
     };
-    resources_.coins.SoftReadOnly()
+    binding->resources.coins.SoftReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([binding, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateCoinsCount(readable(resources_.coins.SoftReadOnly()));
+                live->UpdateCoinsCount(readable(binding->resources.coins.SoftReadOnly()));
             }
         })
         .AddTo(*window);
-    resources_.elixirs.ElixirReadOnly()
+    binding->resources.elixirs.ElixirReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([binding, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateElixirsCount(readable(resources_.elixirs.ElixirReadOnly()));
+                live->UpdateElixirsCount(readable(binding->resources.elixirs.ElixirReadOnly()));
             }
         })
         .AddTo(*window);
-    resources_.gems.HardResource()
+    binding->resources.gems.HardResource()
         .ReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([binding, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateGemsCount(readable(resources_.gems.HardResource().ReadOnly()));
+                live->UpdateGemsCount(readable(binding->resources.gems.HardResource().ReadOnly()));
             }
         })
         .AddTo(*window);
-    resources_.crystals.CrystalReadOnly()
+    binding->resources.crystals.CrystalReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([binding, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdateCrystalCount(readable(resources_.crystals.CrystalReadOnly()));
+                live->UpdateCrystalCount(readable(binding->resources.crystals.CrystalReadOnly()));
             }
         })
         .AddTo(*window);
-    resources_.pages.MysteryPageReadOnly()
+    binding->resources.pages.MysteryPageReadOnly()
         .RedrawStream()
-        .Subscribe([this, bar, readable](const Unit&) {
+        .Subscribe([binding, bar, readable](const Unit&) {
             if (auto* live = bar.Get()) {
-                live->UpdatePagesCount(readable(resources_.pages.MysteryPageReadOnly()));
+                live->UpdatePagesCount(readable(binding->resources.pages.MysteryPageReadOnly()));
             }
         })
         .AddTo(*window);
-    sources_.keys.KeyResource()
+    binding->sources.keys.KeyResource()
         .ReadOnly()
         .RedrawStream()
-        .Subscribe([this](const Unit&) { UpdateKeysData(); })
+        .Subscribe([binding](const Unit&) { binding->UpdateKeysData(); })
         .AddTo(*window);
-    sources_.rating.Rating()
+    binding->sources.rating.Rating()
         .Subscribe([bar](const tobrins::events::RatingData& rating) {
             if (auto* live = bar.Get()) {
                 live->UpdateRatingLabel(rating);
@@ -144,21 +165,22 @@ platform::task::Task<> EventResourceWindowController::Show() {
         })
         .AddTo(*window);
     window->RatingClickStream()
-        .Subscribe([this](const Unit&) { EventBarOpenRating(windows_, true); })
+        .Subscribe([binding](const Unit&) { EventBarOpenRating(binding->windows, true); })
         .AddTo(*window);
     window->KeysClickStream()
-        .Subscribe([this](const Unit&) { EventBarOpenRating(windows_, false); })
+        .Subscribe([binding](const Unit&) { EventBarOpenRating(binding->windows, false); })
         .AddTo(*window);
-    auto pieces = [this](const auto&) { UpdateEventPieces(); };
-    popups_.PopupShowStream().Subscribe(pieces).AddTo(*window);
-    popups_.PopupHideStream().Subscribe(pieces).AddTo(*window);
-    windows_.WindowsOpenStream().Subscribe(pieces).AddTo(*window);
-    windows_.WindowsCloseStream().Subscribe(pieces).AddTo(*window);
+    auto pieces = [binding](const auto&) { binding->UpdateEventPieces(); };
+    binding->popups.PopupShowStream().Subscribe(pieces).AddTo(*window);
+    binding->popups.PopupHideStream().Subscribe(pieces).AddTo(*window);
+    binding->windows.WindowsOpenStream().Subscribe(pieces).AddTo(*window);
+    binding->windows.WindowsCloseStream().Subscribe(pieces).AddTo(*window);
     methods_.BindCraftingLook(*window);
-    sources_.levelStarted.Subscribe([this](std::int32_t) { UpdateKeysData(); }).AddTo(*window);
+    binding->sources.levelStarted.Subscribe([binding](std::int32_t) { binding->UpdateKeysData(); })
+        .AddTo(*window);
     piggyBank_.PiggyBankAfterBought()
-        .Subscribe([this, bar](const Unit&) {
-            const auto& gems = resources_.gems.HardResource().ReadOnly();
+        .Subscribe([binding, bar](const Unit&) {
+            const auto& gems = binding->resources.gems.HardResource().ReadOnly();
             ResourceWindowMethods::UpdateGemsCountOverTime(
                 platform::ui::ComponentRef<AbstractResourceWindowProvider>(bar.Get()), gems.PreviousValue(),
                 gems.Value())
@@ -167,26 +189,25 @@ platform::task::Task<> EventResourceWindowController::Show() {
         .AddTo(*window);
 }
 
-platform::task::Task<> EventResourceWindowController::StartKeyTrack() {
-    platform::ui::ComponentRef<EventResourceWindowProvider> bar = window_;
-    rewardsForKeyData_ = co_await sources_.rewardsForKeys.CreateRewardsForKeyDataByLevel();
-    EventResourceWindowProvider* window = bar.Get();
-    if (window == nullptr) {
+platform::task::Task<> EventResourceWindowController::Binding::StartKeyTrack(std::shared_ptr<Binding> self) {
+    self->rewardsForKeyData = co_await self->sources.rewardsForKeys.CreateRewardsForKeyDataByLevel();
+    EventResourceWindowProvider* bar = self->window.Get();
+    if (bar == nullptr) {
         co_return;
     }
-    window->Initialize(sources_.rewardsForKeys.MaxKeyCount(),
-                       sources_.eventEndDate ? sources_.eventEndDate() : 0);
-    UpdateKeysData();
+    bar->Initialize(self->sources.rewardsForKeys.MaxKeyCount(),
+                    self->sources.eventEndDate ? self->sources.eventEndDate() : 0);
+    self->UpdateKeysData();
 }
 
-void EventResourceWindowController::UpdateKeysData() {
-    EventResourceWindowProvider* window = window_.Get();
-    if (window == nullptr) {
+void EventResourceWindowController::Binding::UpdateKeysData() {
+    EventResourceWindowProvider* bar = window.Get();
+    if (bar == nullptr) {
         return;
     }
-    const std::int32_t level = sources_.level ? sources_.level() : 0;
-    const std::int32_t maxKeys = sources_.rewardsForKeys.MaxKeyCount();
-    const tobrins::userdata::KeyResource& keys = sources_.keys.KeyResource().ReadOnly().Data();
+    const std::int32_t level = sources.level ? sources.level() : 0;
+    const std::int32_t maxKeys = sources.rewardsForKeys.MaxKeyCount();
+    const tobrins::userdata::KeyResource& keys = sources.keys.KeyResource().ReadOnly().Data();
     std::int32_t sum = 0;
     try {
         sum = keys.GetSumOfCollectedKeysToLevel(level);
@@ -201,22 +222,22 @@ void EventResourceWindowController::UpdateKeysData() {
                                   : 0;
     std::optional<tobrins::events::EventRewardsForKeyData> next;
     std::int32_t shown = maxKeys;
-    if (!rewardsForKeyData_.empty()) {
-        const std::int32_t last = std::prev(rewardsForKeyData_.end())->first;
+    if (!rewardsForKeyData.empty()) {
+        const std::int32_t last = std::prev(rewardsForKeyData.end())->first;
         if (sum < maxKeys) {
-            const RewardList* thisLevel = EventBarRewardsOf(rewardsForKeyData_, levelNumber);
+            const RewardList* thisLevel = EventBarRewardsOf(rewardsForKeyData, levelNumber);
             const std::int64_t count =
                 thisLevel != nullptr ? static_cast<std::int64_t>(thisLevel->size()) : 0;
             if (here < count || levelNumber == last) {
                 if (thisLevel != nullptr && here >= 0 && here < count) {
                     next = (*thisLevel)[static_cast<std::size_t>(here)];
                 }
-            } else if (const RewardList* nextLevel = EventBarRewardsOf(rewardsForKeyData_, levelNumber + 1);
+            } else if (const RewardList* nextLevel = EventBarRewardsOf(rewardsForKeyData, levelNumber + 1);
                        nextLevel != nullptr && !nextLevel->empty()) {
                 next = nextLevel->front();
             }
-            shown = std::min(sum, sources_.rewardsForKeys.GetAvailableKeysCountOnLevel(level));
-        } else if (const RewardList* lastLevel = EventBarRewardsOf(rewardsForKeyData_, last);
+            shown = std::min(sum, sources.rewardsForKeys.GetAvailableKeysCountOnLevel(level));
+        } else if (const RewardList* lastLevel = EventBarRewardsOf(rewardsForKeyData, last);
                    lastLevel != nullptr && !lastLevel->empty()) {
             next = lastLevel->back();
         }
@@ -227,36 +248,40 @@ void EventResourceWindowController::UpdateKeysData() {
                                        here);
         next.emplace();
     }
-    window->UpdateKeysData(shown, *next);
+    bar->UpdateKeysData(shown, *next);
 }
 
-void EventResourceWindowController::UpdateEventPieces() {
-    EventResourceWindowProvider* window = window_.Get();
-    if (window == nullptr) {
+void EventResourceWindowController::Binding::UpdateEventPieces() {
+    EventResourceWindowProvider* bar = window.Get();
+    if (bar == nullptr) {
         return;
     }
-    bool onlyHud = !popups_.IsAnyPopupOpen();
-    for (const std::string& open : windows_.OpenWindows()) {
+    bool onlyHud = !popups.IsAnyPopupOpen();
+    for (const std::string& open : windows.OpenWindows()) {
         if (open != gamehud::BottomHudComponentWindow::ViewType &&
-            open != gamehud::MiddleHudComponentWindow::ViewType && open != window->WindowType() &&
+            open != gamehud::MiddleHudComponentWindow::ViewType && open != bar->WindowType() &&
             open != AbstractResourceWindowProvider::ViewType) {
             onlyHud = false;
         }
     }
-    window->ShowHideResources(onlyHud);
+    bar->ShowHideResources(onlyHud);
 }
 
 void EventResourceWindowController::ForceUpdate() {
-    EventResourceWindowProvider* window = window_.Get();
+    EventResourceWindowProvider* window = binding_->window.Get();
     if (window == nullptr) {
         return;
     }
     using tobrins::common::BigIntExtensions;
-    window->UpdateCoinsCount(BigIntExtensions::ToReadable(resources_.coins.SoftReadOnly().Value()));
-    window->UpdateElixirsCount(BigIntExtensions::ToReadable(resources_.elixirs.ElixirReadOnly().Value()));
-    window->UpdateGemsCount(BigIntExtensions::ToReadable(resources_.gems.HardResource().ReadOnly().Value()));
-    window->UpdateCrystalCount(BigIntExtensions::ToReadable(resources_.crystals.CrystalReadOnly().Value()));
-    window->UpdatePagesCount(BigIntExtensions::ToReadable(resources_.pages.MysteryPageReadOnly().Value()));
+    window->UpdateCoinsCount(BigIntExtensions::ToReadable(binding_->resources.coins.SoftReadOnly().Value()));
+    window->UpdateElixirsCount(
+        BigIntExtensions::ToReadable(binding_->resources.elixirs.ElixirReadOnly().Value()));
+    window->UpdateGemsCount(
+        BigIntExtensions::ToReadable(binding_->resources.gems.HardResource().ReadOnly().Value()));
+    window->UpdateCrystalCount(
+        BigIntExtensions::ToReadable(binding_->resources.crystals.CrystalReadOnly().Value()));
+    window->UpdatePagesCount(
+        BigIntExtensions::ToReadable(binding_->resources.pages.MysteryPageReadOnly().Value()));
 }
 
 }  // namespace tobrins::ui::window::resourceview::event

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "events/RewardsForKeysService.h"
 #include "platform/reactive/Observable.h"
 #include "platform/task/Task.h"
-#include "platform/ui/ComponentRef.h"
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/resourceview/MainResourceWindowController.h"
 
@@ -42,6 +42,10 @@ public:
                                   MainResourceWindowController::Resources resources, Sources sources,
                                   WindowController& windows, popup::PopupController& popups,
                                   tobrins::meta::piggybank::PiggyBankService& piggyBank);
+    // The bar keeps its bindings; it only forgets this controller.
+    ~EventResourceWindowController() override;
+    EventResourceWindowController(const EventResourceWindowController&) = delete;
+    EventResourceWindowController& operator=(const EventResourceWindowController&) = delete;
 
     // A bar window of another kind is logged and left unbound.
     platform::task::Task<> Show() override;
@@ -50,18 +54,13 @@ public:
     EventResourceWindowProvider* Window() const;
 
 private:
-    platform::task::Task<> StartKeyTrack();
-    void UpdateKeysData();
-    void UpdateEventPieces();
+    // What the bar's subscriptions read, shared with them: the factory's caller may drop the
+    // controller once the bar is open, and the bindings live with the window.
+    struct Binding;
 
     ResourceWindowMethods& methods_;
-    MainResourceWindowController::Resources resources_;
-    Sources sources_;
-    WindowController& windows_;
-    popup::PopupController& popups_;
-    tobrins::meta::piggybank::PiggyBankService& piggyBank_;
-    platform::ui::ComponentRef<EventResourceWindowProvider> window_;
-    tobrins::events::RewardsForKeysService::RewardsByLevel rewardsForKeyData_;
+    meta::piggybank::PiggyBankService& piggyBank_;
+    std::shared_ptr<Binding> binding_;
 };
 
 }  // namespace tobrins::ui::window::resourceview::event
