@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "common/ArrayExtensions.h"
 #include "common/CardTypeExtensions.h"
@@ -319,6 +320,38 @@ std::optional<std::string> CardInfoProvider::GetRandomCardId(common::RarityType 
         return std::nullopt;
     }
     return common::ArrayExtensions::GetRandom(candidates);
+}
+
+CardViewModel CardInfoProvider::GetCardViewModel(const std::string& id) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr) {
+        throw std::out_of_range("Card with id: " + id + " Not Found");
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const std::int32_t storedLevel = held != nullptr ? held->GetLevel() : -1;
+    const std::int32_t displayedLevel = std::max(storedLevel, 0);
+    const UpgradeInfo upgrade = GetCardUpgradeInfo(id);
+    CardViewModel model;
+    model.NameToken = card->GetNameToken();
+    model.Icon = card->GetIcon();
+    model.CardBackground = card->GetCardRarityTitleBackground();
+    model.Id = id;
+    model.State = held != nullptr ? held->State() : userdata::LockingState::Locked;
+    model.ResourceCurrent = BigInteger(upgrade.CurrentCards);
+    model.ResourceTarget = BigInteger(upgrade.TargetCards);
+    model.Level = displayedLevel;
+    model.IsMaxLevel = storedLevel >= upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity);
+    model.Rarity = card->Rarity;
+    model.LockedTextToken = "CardLockedText";
+    model.NotFoundLocaleKey = "CardProvider_NotFoundText";
+    model.ElixirCurrent = ElixirsHeld();
+    model.ElixirTarget = BigInteger(upgrade.UpgradePrice);
+    model.IsNewMarkerVisible = IsNewMarkerVisible(id);
+    model.IsClickable = model.State != userdata::LockingState::Locked;
+    model.NotFoundDescriptionLocaleKey = GetCardNotFoundDescriptionLocaleKey(card->Type);
+    model.AvailableInAdventure = IsCardAvailableInAdventure(card->Type);
+    model.IsCardGrayedOut = IsCardGrayedOut(card->Rarity, displayedLevel);
+    return model;
 }
 
 bool CardInfoProvider::IsNewMarkerVisible(const std::string& id) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "balance/CardViewModel.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -111,6 +113,9 @@ public:
     std::optional<std::string> GetRandomCardId(common::RarityType rarity) const;
 
     bool IsNewMarkerVisible(const std::string& id) const;
+    // A new view model of the card as the player holds it (a card the records lack reads as
+    // locked). Throws std::out_of_range for an id the cards config does not know.
+    CardViewModel GetCardViewModel(const std::string& id) const;
     static std::string GetCardNotFoundDescriptionLocaleKey(common::CardType type);
     static bool IsCardAvailableInAdventure(common::CardType type);
     static bool IsCardGrayedOut(common::RarityType rarity, std::int32_t displayedLevel);

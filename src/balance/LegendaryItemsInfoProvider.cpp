@@ -7,6 +7,7 @@
 #include "balance/IItemsAndMagicConfigs.h"
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
+#include "config/ItemsUnlockConfig.h"
 #include "config/LegendaryItemConfig.h"
 #include "config/LegendaryItemsConfig.h"
 #include "config/ParametersConfig.h"
@@ -94,6 +95,32 @@ bool LegendaryItemsInfoProvider::IsUpgradeAvailable() const {
 
 bool LegendaryItemsInfoProvider::IsNewMarkerVisible(const userdata::LegendaryItemResource& item) {
     return !item.IsInfoShowed && item.Level == 0;
+}
+
+PortraitViewData LegendaryItemsInfoProvider::GetViewModel(common::LegendaryItemType type) const {
+    const LegendaryItemInfo info = GetItemData(type);
+    const LegendaryItemUpgradeInfo upgrade = GetUpgrade(info);
+    PortraitViewData model;
+    for (const config::ItemUnlockConfig& entry : Configs().ItemsUnlockConfig().Entries) {
+        if (std::find(entry.LegendaryItems.begin(), entry.LegendaryItems.end(), type) !=
+            entry.LegendaryItems.end()) {
+            model.UnlockLevel = entry.Level;
+            break;
+        }
+    }
+    const std::int32_t level = std::max<std::int32_t>(info.Item->Level, 0);
+    model.NameToken = info.Config->NameToken();
+    model.Icon = info.Config->Icon();
+    model.State = info.Item->State();
+    model.Level = level;
+    model.IsMaxLevel = level >= info.Config->MaxLevel();
+    model.IsLockedTextVisible = true;
+    model.LockedTextToken = "CardLockedText";
+    model.ResourceCurrent = upgrade.MysteryPagesCurrent;
+    model.ResourceTarget = upgrade.MysteryPagesPrice;
+    model.IsNewMarkerVisible = IsNewMarkerVisible(*info.Item);
+    model.IsClickable = true;
+    return model;
 }
 
 void LegendaryItemsInfoProvider::SetInfoShowed(common::LegendaryItemType type) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "balance/PortraitViewData.h"
+
 #include <cstdint>
 #include <string>
 
@@ -71,6 +73,9 @@ public:
     // The info was not shown yet and the item is unlocked but not upgraded (level 0).
     static bool IsNewMarkerVisible(const userdata::LegendaryItemResource& item);
     void SetInfoShowed(common::LegendaryItemType type) const;
+    // The item's portrait as the player holds it, unlock level from the items unlock config (0 when
+    // no entry names it); an item the player has none of yet is added, locked.
+    PortraitViewData GetViewModel(common::LegendaryItemType type) const;
     // The bonus texts at the item's level - 1, its level and its level + 1 (level taken as at least 0).
     void GetItemBonusInfo(const userdata::LegendaryItemResource& item,
                           const config::LegendaryItemConfig& config, std::string& prevStat,

@@ -130,6 +130,31 @@ bool RareItemsInfoProvider::IsNewMarkerVisible(const userdata::RareItemResource&
     return !item.IsInfoShowed && item.Level == 1;
 }
 
+PortraitViewData RareItemsInfoProvider::GetViewModel(common::RareItemType type) const {
+    const RareItemInfo info = GetItemData(type);
+    const RareItemUpgradeInfo upgrade = GetUpgradeInfo(info);
+    PortraitViewData model;
+    for (const config::ItemUnlockConfig& entry : Configs().ItemsUnlockConfig().Entries) {
+        if (std::find(entry.RareItems.begin(), entry.RareItems.end(), type) != entry.RareItems.end()) {
+            model.UnlockLevel = entry.Level;
+            break;
+        }
+    }
+    const std::int32_t level = std::max<std::int32_t>(info.Item->Level, 0);
+    model.NameToken = info.Config->NameToken();
+    model.Icon = info.Config->Icon();
+    model.State = info.Item->State();
+    model.Level = level;
+    model.IsMaxLevel = level >= info.Config->MaxLevel();
+    model.IsLockedTextVisible = true;
+    model.LockedTextToken = "CardLockedText";
+    model.ResourceCurrent = upgrade.ScrollsCurrent;
+    model.ResourceTarget = upgrade.ScrollsPrice;
+    model.IsNewMarkerVisible = IsNewMarkerVisible(*info.Item);
+    model.IsClickable = true;
+    return model;
+}
+
 void RareItemsInfoProvider::SetInfoShowed(common::RareItemType type) const {
     RareItems().RareItemsContainer().SetInfoShowed(type);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "balance/PortraitViewData.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -88,6 +90,9 @@ public:
     // The info was not shown yet and the item has just been found (level 1).
     static bool IsNewMarkerVisible(const userdata::RareItemResource& item);
     void SetInfoShowed(common::RareItemType type) const;
+    // The item's portrait as the player holds it, unlock level from the items unlock config (0 when
+    // no entry names it); an item the player has none of yet is added, locked.
+    PortraitViewData GetViewModel(common::RareItemType type) const;
     // The bonus texts at the item's level - 1, its level and its level + 1 (level taken as at least 0).
     void GetItemBonusInfo(const userdata::RareItemResource& item, const config::RareItemConfig& config,
                           std::string& prevStat, std::string& currentStat, std::string& nextStat) const;

@@ -69,7 +69,7 @@ protected:
         if (popup == nullptr || popup->ChestRewardWindow() == nullptr) {
             return "none";
         }
-        return popup->ChestRewardWindow()->Header()->LocalizedValue();
+        return popup->ChestRewardWindow()->ChestNameLabel()->LocalizedValue();
     }
     void Tap() {
         ChestOpenPopupProvider* popup = OpenPopup();

@@ -120,6 +120,8 @@
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestService.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"

@@ -182,9 +182,13 @@ namespace tobrins::meta::dailyrewards {
 class DailyRewardsService;
 }
 namespace tobrins::ui::rewards {
+class ChestService;
 class IRewardChests;
 class RewardSystem;
 }  // namespace tobrins::ui::rewards
+namespace tobrins::ui::popup::rewards {
+class RewardViewCreator;
+}
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }
@@ -468,7 +472,11 @@ public:
     field::WizardBoostService& WizardBoostService() const {
         return Scene(wizardBoostService_, "WizardBoostService");
     }
-    meta::chests::ChestService& ChestService() const { return Scene(chestService_, "ChestService"); }
+    ui::rewards::ChestService& ChestService() const { return Scene(chestService_, "ChestService"); }
+    // Filled with the shared view templates once the mode's bundles are loaded.
+    ui::popup::rewards::RewardViewCreator& RewardViewCreator() const {
+        return Scene(rewardViewCreator_, "RewardViewCreator");
+    }
     meta::piggybank::PiggyBankService& PiggyBankService() const {
         return Scene(piggyBankService_, "PiggyBankService");
     }
@@ -1007,7 +1015,8 @@ private:
     std::unique_ptr<field::EntityTransitionRequested> entityTransitionRequested_;
     std::unique_ptr<field::view::WorldPositionAnimatedTransitionService>
         worldPositionAnimatedTransitionService_;
-    std::unique_ptr<meta::chests::ChestService> chestService_;
+    std::unique_ptr<ui::rewards::ChestService> chestService_;
+    std::unique_ptr<ui::popup::rewards::RewardViewCreator> rewardViewCreator_;
     std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;
     std::unique_ptr<meta::cones::ConesRewardLineInfoProvider> conesRewardLineInfoProvider_;
     std::unique_ptr<ui::common::ResourceEmitterSender> resourceEmitterSender_;

@@ -1,8 +1,10 @@
 #include "startup/roots/GameContext.h"
 
 #include <memory>
+#include <utility>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/ChestContentInfoService.h"
 #include "common/CardType.h"
 #include "common/ISpriteProvider.h"
 #include "config/ParametersConfig.h"
@@ -40,6 +42,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ResourceEmitterSender.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
 
 namespace tobrins::startup {
 
@@ -125,7 +129,21 @@ void GameContext::BindDropAndEffects() {
     entityTransitionRequested_ = std::make_unique<field::EntityTransitionRequested>();
     worldPositionAnimatedTransitionService_ =
         std::make_unique<field::view::WorldPositionAnimatedTransitionService>(EntityTransitionRequested());
-    chestService_ = std::make_unique<meta::chests::ChestService>();
+    rewardViewCreator_ = std::make_unique<ui::popup::rewards::RewardViewCreator>();
+    ui::rewards::ChestService::Services chests;
+    chests.Chests = &SpecificConfigContainer().Chests;
+    chests.Cards = &CardInfoProvider();
+    chests.CardContainer = &ICardsResourceProvider();
+    chests.Crowns = &ICrownResourceProvider();
+    chests.Giver = &ResourceGiver();
+    chests.Contents = &ChestContentInfoService();
+    chests.NoAds = &INoAdsService();
+    chests.MagicLevelInfo = &MagicLevelInfoProvider();
+    chests.MagicLevel = &IMagicLevelResourceProvider();
+    chests.Popups = &PopupController();
+    chests.Views = rewardViewCreator_.get();
+    chests.Scene = &Owner().GetScene();
+    chestService_ = std::make_unique<ui::rewards::ChestService>(std::move(chests));
     piggyBankService_ = std::make_unique<meta::piggybank::PiggyBankService>();
     conesRewardLineInfoProvider_ = std::make_unique<meta::cones::ConesRewardLineInfoProvider>();
     resourceEmitterSender_ = std::make_unique<ui::common::ResourceEmitterSender>();

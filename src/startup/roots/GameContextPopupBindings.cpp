@@ -21,6 +21,7 @@
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/shaftactivate/DefaultShaftActivatePopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
+#include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/root/UIProvider.h"
 
 namespace tobrins::startup {
@@ -56,7 +57,10 @@ void GameContext::BindPopups() {
     factory.Register<common::BasicPopupController>(
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
     factory.Register<ui::popup::rewards::IAPRewardPopupController>(
-        [] { return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(); });
+        [this] {
+            return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
+                PopupController(), &RewardViewCreator(), &Owner().GetScene());
+        });
     factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
         [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
     factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
@@ -65,6 +69,10 @@ void GameContext::BindPopups() {
     });
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
+    });
+    factory.Register<ui::popup::unlock::UnlockPopupController>([this] {
+        return std::make_shared<ui::popup::unlock::UnlockPopupController>(
+            PopupController(), CardInfoProvider(), RareItemsInfoProvider(), LegendaryItemsInfoProvider());
     });
 }
 

@@ -69,6 +69,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
@@ -127,6 +128,9 @@ void GameContext::BuildStartSequence() {
               [this] {
                   RewardSystem().Initialize(AddressablesService().SpriteProvider(),
                                             AddressablesService().UIViewTemplates());
+                  RewardViewCreator() = ui::popup::rewards::RewardViewCreator(
+                      AddressablesService().UIViewTemplates(), AddressablesService().SpriteProvider(),
+                      &CardInfoProvider());
               })
         .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })

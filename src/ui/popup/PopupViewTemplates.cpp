@@ -4,6 +4,8 @@
 
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
@@ -35,6 +37,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<startupchecks::ForceUpdatePopupProvider>(registry);
     RegisterView<startupchecks::TechnicalWorkPopupProvider>(registry);
     RegisterView<chestopen::ChestOpenPopupProvider>(registry);
+    RegisterView<rewards::IAPRewardsPopupProvider>(registry);
+    RegisterView<unlock::UnlockPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

@@ -8,17 +8,23 @@ class ChestService;
 
 namespace tobrins::ui::rewards {
 
-// Opens reward chests through the scene's chest service, one opening each.
+class ChestService;
+
+// Opens reward chests through the scene's chest service: each chest granted at once, their opening
+// popups shown together, one after another, when the task is awaited.
 class ChestServiceRewardChests final : public IRewardChests {
 public:
-    explicit ChestServiceRewardChests(meta::chests::ChestService& chests) : chests_(chests) {}
+    explicit ChestServiceRewardChests(ChestService& chests) : opening_(&chests), chests_(nullptr) {}
+    // A chest service that only pays and shows each chest by itself (the field's view of it).
+    explicit ChestServiceRewardChests(meta::chests::ChestService& chests) : chests_(&chests) {}
 
     platform::task::Task<> GrantChests(const std::string& id, ::tobrins::common::ChestSource source,
                                        const std::optional<config::ChestRewards>& rewards,
                                        std::int32_t count) override;
 
 private:
-    meta::chests::ChestService& chests_;
+    ChestService* opening_ = nullptr;
+    meta::chests::ChestService* chests_ = nullptr;
 };
 
 }  // namespace tobrins::ui::rewards

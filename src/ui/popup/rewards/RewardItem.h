@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/UniversalRewardType.h"
+#include "platform/numeric/BigInteger.h"
 
 namespace tobrins::ui::popup::rewards {
 
@@ -29,6 +30,8 @@ struct RewardItem {
     std::string NameKey;
     // The card of a card item.
     std::string CardId;
+    // The copies of a card item, which its view shows as given.
+    platform::numeric::BigInteger Amount;
 
     friend bool operator==(const RewardItem&, const RewardItem&) = default;
 };

@@ -1,7 +1,19 @@
 #include "ui/popup/rewards/RewardViewCreator.h"
 
+#include "balance/CardInfoProvider.h"
 #include "balance/UniversalRewardTypeExtensions.h"
 #include "common/BigIntExtensions.h"
+#include "common/ISpriteProvider.h"
+#include "common/Locale.h"
+#include "common/UILocale.h"
+#include "config/CardsConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Logger.h"
+#include "ui/common/UIViewTemplateProvider.h"
+#include "ui/popup/chestopen/ChestOpenPortraitView.h"
+#include "ui/window/cards/CardProvider.h"
+
+#include <utility>
 
 namespace tobrins::ui::popup::rewards {
 
@@ -52,6 +64,7 @@ RewardItem RewardViewCreator::CreateCardItem(const std::string& cardId,
     item.Type = config::UniversalRewardType::SpecificCard;
     item.AmountText = tobrins::common::BigIntExtensions::ToReadable(amount);
     item.CardId = cardId;
+    item.Amount = amount;
     return item;
 }
 
@@ -62,6 +75,77 @@ RewardItem RewardViewCreator::CreatePremiumPassItem(config::UniversalRewardType 
     RewardItem item = CreatePortraitItem(kind, amountText, spriteKey, nameKey);
     item.Kind = RewardItem::Template::PremiumPass;
     return item;
+}
+
+}  // namespace tobrins::ui::popup::rewards
+
+namespace tobrins::ui::popup::rewards {
+
+RewardViewCreator::RewardViewCreator(std::shared_ptr<const common::UIViewTemplateProvider> templates,
+                                     std::shared_ptr<const tobrins::common::ISpriteProvider> sprites,
+                                     const balance::CardInfoProvider* cards)
+    : templates_(std::move(templates)), sprites_(std::move(sprites)), cards_(cards) {}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreateView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    return item.Kind == RewardItem::Template::Card ? CreateCardView(item, scene)
+                                                   : CreatePortraitView(item, scene);
+}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreateCardView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    if (cards_ == nullptr) {
+        platform::log::Logger::Error(
+            "Rewards> no card info for the reward views; the card \"{}\" is not shown", item.CardId);
+        return nullptr;
+    }
+    if (cards_->CardsConfig().GetCard(item.CardId) == nullptr) {
+        // The cards config has logged the id.
+        return nullptr;
+    }
+    auto* card = window::cards::CardProvider::MakeTemplate(templates_->CardProviderTemplate, sprites_)
+                     .InstantiateAs<window::cards::CardProvider>(scene);
+    if (card == nullptr) {
+        platform::log::Logger::Error(
+            "Rewards> the card view template makes no card; the card \"{}\" is not shown", item.CardId);
+        return nullptr;
+    }
+    platform::engine::GameObject& view = card->Owner();
+    view.GetTransform().localScale = platform::engine::Vector3::One() * CardRewardScale;
+    card->UpdateVisuals(cards_->GetCardViewModel(item.CardId), true);
+    card->SetGivenAmount(item.Amount);
+    card->SetAsInfoView();
+    view.SetActive(false);
+    return view.Weak().lock();
+}
+
+std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreatePortraitView(
+    const RewardItem& item, platform::engine::Scene& scene) const {
+    auto* portrait =
+        popup::chestopen::ChestOpenPortraitView::MakeTemplate(templates_->ChestOpenPortraitTemplate, sprites_)
+            .InstantiateAs<popup::chestopen::ChestOpenPortraitView>(scene);
+    if (portrait == nullptr) {
+        platform::log::Logger::Error(
+            "Rewards> the portrait template makes no item; the reward {} is not shown", item.SpriteKey);
+        return nullptr;
+    }
+    std::string amount = item.AmountText;
+    if (!item.AmountToken.empty()) {
+        const tobrins::common::Locale* locale = tobrins::common::UILocale::CurrentLocale();
+        amount = locale != nullptr ? locale->GetLocale(item.AmountToken, {item.AmountText}) : item.AmountText;
+    }
+    std::optional<platform::assets::Sprite> icon;
+    if (sprites_ != nullptr) {
+        icon = sprites_->GetSpriteByKey(item.SpriteKey);
+        if (!icon.has_value()) {
+            platform::log::Logger::Warning("Rewards> no sprite \"{}\" for a reward item", item.SpriteKey);
+        }
+    }
+    portrait->SetValue({amount, std::move(icon), item.NameKey});
+    portrait->SetBackground(item.Type);
+    platform::engine::GameObject& view = portrait->Owner();
+    view.SetActive(false);
+    return view.Weak().lock();
 }
 
 }  // namespace tobrins::ui::popup::rewards

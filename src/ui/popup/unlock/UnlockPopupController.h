@@ -1,36 +1,50 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
 #include "platform/task/Task.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
+
+namespace tobrins::balance {
+class CardInfoProvider;
+class LegendaryItemsInfoProvider;
+class RareItemsInfoProvider;
+}  // namespace tobrins::balance
+namespace tobrins::ui::popup {
+class PopupController;
+}
 
 namespace tobrins::ui::popup::unlock {
 
-// The popup that shows what a level unlocked: the cards, then the rare and legendary items, one
-// after another on its next button.
-//
-// Declared here with what the portal sequence calls; the popup comes with the cards. Until a table
-// makes it, the popup manager makes none and nothing is shown.
+// Tells the player which cards, rare items and legendary items have just become available, one at
+// a time. One controller per show, taken fresh from the popup controller factory.
 class UnlockPopupController {
 public:
-    // The view class of the popup, as the popup tables name it.
-    static constexpr std::string_view PopupViewType = "UnlockPopupProvider";
+    UnlockPopupController(PopupController& popups, const balance::CardInfoProvider& cards,
+                          const balance::RareItemsInfoProvider& rareItems,
+                          const balance::LegendaryItemsInfoProvider& legendaryItems);
+    virtual ~UnlockPopupController();
+    UnlockPopupController(const UnlockPopupController&) = delete;
+    UnlockPopupController& operator=(const UnlockPopupController&) = delete;
 
-    virtual ~UnlockPopupController() = default;
-
-    // Ends once the first unlocked thing is shown, or at once when the three lists are empty.
+    virtual platform::task::Task<> Show(std::vector<std::string> cardIds);
+    // Completes once the popup is open on its first entry, or at once when there is nothing to
+    // show; the popup stays open until the player has stepped through every entry. Cards and rare
+    // items are drawn as newly found whatever their saved state. A card the cards config does not
+    // know is logged and left out.
     virtual platform::task::Task<> Show(std::vector<std::string> cardIds,
-                                        std::vector<common::RareItemType> rareItems,
-                                        std::vector<common::LegendaryItemType> legendaryItems) = 0;
+                                        std::vector<::tobrins::common::RareItemType> rareItems,
+                                        std::vector<::tobrins::common::LegendaryItemType> legendaryItemTypes);
 
-protected:
-    UnlockPopupController() = default;
-    UnlockPopupController(const UnlockPopupController&) = default;
-    UnlockPopupController& operator=(const UnlockPopupController&) = default;
+private:
+    PopupController& popups_;
+    const balance::CardInfoProvider& cards_;
+    const balance::RareItemsInfoProvider& rareItems_;
+    const balance::LegendaryItemsInfoProvider& legendaryItems_;
 };
 
 }  // namespace tobrins::ui::popup::unlock

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ChestSource.h"
+#include "config/ChestRewards.h"
+#include "meta/chests/ChestService.h"
+#include "platform/task/Task.h"
+#include "ui/popup/rewards/RewardItem.h"
+#include "ui/window/chest/ChestRewardWindow.h"
+
+namespace tobrins::ads {
+class INoAdsService;
+}
+namespace tobrins::balance {
+class CardInfoProvider;
+class MagicLevelInfoProvider;
+}  // namespace tobrins::balance
+namespace tobrins::config {
+struct ChestConfig;
+struct ChestRewardsBase;
+class ChestsConfig;
+}  // namespace tobrins::config
+namespace tobrins::field {
+class ICardsResourceProvider;
+}
+namespace tobrins::meta::chests {
+class IChestContentInfo;
+}
+namespace tobrins::meta::rewards {
+class ResourceGiver;
+}
+namespace tobrins::platform::engine {
+class Scene;
+}
+namespace tobrins::ui::popup {
+class PopupController;
+}
+namespace tobrins::ui::popup::rewards {
+class RewardViewCreator;
+}
+namespace tobrins::userdata {
+class ICrownResourceProvider;
+class IMagicLevelResourceProvider;
+}  // namespace tobrins::userdata
+
+namespace tobrins::ui::rewards {
+
+// Opens chests: rolls the contents unless they are given, writes every part of them into the
+// player's data, announces the opening on ChestOpenStream and builds the item views of the opening
+// window; it also shows the chest-open popups, for one chest or several in a row. Built once per
+// game scene; no state of its own besides the stream.
+//
+// It sits in the interface because what it returns holds the reward windows' item views; the
+// stream stays on its base, below the interface, for the listeners there.
+class ChestService final : public meta::chests::ChestService {
+public:
+    using ViewData = window::chest::ChestRewardWindow::ViewData;
+
+    // What the opening writes through and reads; each is required.
+    struct Services {
+        // The current mode's chests (a reload fills them anew in place).
+        const config::ChestsConfig* Chests = nullptr;
+        const balance::CardInfoProvider* Cards = nullptr;
+        field::ICardsResourceProvider* CardContainer = nullptr;
+        userdata::ICrownResourceProvider* Crowns = nullptr;
+        meta::rewards::ResourceGiver* Giver = nullptr;
+        meta::chests::IChestContentInfo* Contents = nullptr;
+        ads::INoAdsService* NoAds = nullptr;
+        const balance::MagicLevelInfoProvider* MagicLevelInfo = nullptr;
+        userdata::IMagicLevelResourceProvider* MagicLevel = nullptr;
+        popup::PopupController* Popups = nullptr;
+        // Makes the item views, hidden, in the scene.
+        const popup::rewards::RewardViewCreator* Views = nullptr;
+        platform::engine::Scene* Scene = nullptr;
+        // In event mode, the seconds until the available event ends; none in the main mode.
+        std::function<std::optional<std::int64_t>()> SecondsToEventEnd;
+    };
+
+    // An event that ends this soon shows no chest popup: the player would see it cut off.
+    static constexpr std::int64_t EventEndPopupCutoffSeconds = 5;
+
+    explicit ChestService(Services services);
+    ~ChestService() override;
+
+    bool CanOpenChests() const override { return true; }
+    // AddResources, then the popup, not awaited: a failure of the show is logged.
+    void AddResourcesAndShowPopup(const std::string& chestId, ::tobrins::common::ChestSource source,
+                                  const std::optional<config::ChestRewards>& rewards) override;
+
+    // Grants the chest (rolled when rewards is none), publishes it and returns what its opening
+    // window shows; shows nothing. A chest id the mode's chests do not know throws before anything
+    // is granted.
+    ViewData AddResources(const std::string& id, ::tobrins::common::ChestSource source,
+                          const std::optional<config::ChestRewards>& rewards);
+    // AddResources, then ShowOpenChestPopup with its result.
+    platform::task::Task<> AddResourcesAndShowPopupAsync(const std::string& id,
+                                                         ::tobrins::common::ChestSource source,
+                                                         const std::optional<config::ChestRewards>& rewards);
+    // Completes when the player has gone through the chest and its popup has closed; at once, with
+    // nothing shown, in an event that ends in EventEndPopupCutoffSeconds or less.
+    platform::task::Task<> ShowOpenChestPopup(ViewData viewData);
+    // Several chests one after another, not awaited: a failure is logged.
+    void ShowOpenChestPopups(std::vector<ViewData> viewsData);
+    // Several chests one after another; a failure reaches the awaiter.
+    platform::task::Task<> ShowOpenChestPopupsAsync(std::vector<ViewData> viewsData);
+    // The view data AddResources would return (the contents rolled when rewards is none), granting
+    // and publishing nothing.
+    ViewData CreateItems(const std::string& id, const std::optional<config::ChestRewards>& rewards);
+
+    // The items of one part of a chest's contents, in the order the opening shows them.
+    std::vector<popup::rewards::RewardItem> DescribeItems(const config::ChestRewardsBase& part) const;
+
+private:
+    const config::ChestConfig& GetChest(const std::string& id) const;
+    void Grant(const config::ChestRewardsBase& part, const std::string& id,
+               ::tobrins::common::ChestSource source);
+    std::vector<std::weak_ptr<platform::engine::GameObject>> MakeViews(
+        const std::vector<popup::rewards::RewardItem>& described) const;
+    ViewData MakeViewData(const config::ChestConfig& chest,
+                          std::vector<std::weak_ptr<platform::engine::GameObject>> baseItems,
+                          std::vector<std::weak_ptr<platform::engine::GameObject>> bonusItems) const;
+
+    Services services_;
+};
+
+}  // namespace tobrins::ui::rewards
