@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+
 namespace tobrins::meta::piggybank {
 
 // The piggy bank that fills with gems as the player collects field entities.
@@ -17,6 +21,16 @@ public:
     virtual bool IsFilled() const { return false; }
     // Adds the configured gems for one collected field entity when the bank can take them.
     virtual void TryAddGems() {}
+    // Fires after a bought piggy bank was broken: its gems are paid and it is reset.
+    platform::reactive::Observable<platform::reactive::Unit> PiggyBankAfterBought() const {
+        return afterBought_;
+    }
+
+protected:
+    void PublishAfterBought() { afterBought_.OnNext(); }
+
+private:
+    platform::reactive::Subject<platform::reactive::Unit> afterBought_;
 };
 
 }  // namespace tobrins::meta::piggybank

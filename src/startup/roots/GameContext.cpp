@@ -152,6 +152,7 @@
 #include "promotions/PromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/banners/BannerController.h"
+#include "ui/common/EmitterController.h"
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
@@ -278,6 +279,7 @@ void GameContext::Teardown() {
     teardown.Dispose("UIUnlockService", uiUnlockService_.get());
     teardown.Dispose("WorldUIService", worldUIService_.get());
     teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
+    teardown.Dispose("ResourceEmitterSender", resourceEmitterSender_.get());
     teardown.Dispose("BannerController", bannerController_.get());
     teardown.Dispose("WindowController", windowController_.get());
     teardown.Dispose("PopupController", popupController_.get());

@@ -196,6 +196,7 @@ namespace tobrins::platform::input {
 class InputRouter;
 }
 namespace tobrins::ui::common {
+class EmitterController;
 class ResourceEmitterSender;
 }
 namespace tobrins::platform::world {
@@ -482,6 +483,9 @@ public:
     }
     meta::cones::ConesRewardLineInfoProvider& ConesRewardLineInfoProvider() const {
         return Scene(conesRewardLineInfoProvider_, "ConesRewardLineInfoProvider");
+    }
+    ui::common::EmitterController& EmitterController() const {
+        return Scene(emitterController_, "EmitterController");
     }
     ui::common::ResourceEmitterSender& ResourceEmitterSender() const {
         return Scene(resourceEmitterSender_, "ResourceEmitterSender");
@@ -1019,6 +1023,9 @@ private:
     std::unique_ptr<ui::popup::rewards::RewardViewCreator> rewardViewCreator_;
     std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;
     std::unique_ptr<meta::cones::ConesRewardLineInfoProvider> conesRewardLineInfoProvider_;
+    // The reward flights: their templates, the pools and the field's resource flights.
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> emitterViewTemplates_;
+    std::unique_ptr<ui::common::EmitterController> emitterController_;
     std::unique_ptr<ui::common::ResourceEmitterSender> resourceEmitterSender_;
     std::unique_ptr<field::EntityDropService> entityDropService_;
     std::unique_ptr<field::WizardBoostService> wizardBoostService_;

@@ -35,15 +35,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/ui/Color.h"
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/SpriteRenderer.h"
 #include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/common/EmitterController.h"
+#include "ui/common/EmitterSettings.h"
+#include "ui/common/EmitterViewTemplates.h"
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 
 namespace tobrins::startup {
 
@@ -146,7 +151,17 @@ void GameContext::BindDropAndEffects() {
     chestService_ = std::make_unique<ui::rewards::ChestService>(std::move(chests));
     piggyBankService_ = std::make_unique<meta::piggybank::PiggyBankService>();
     conesRewardLineInfoProvider_ = std::make_unique<meta::cones::ConesRewardLineInfoProvider>();
-    resourceEmitterSender_ = std::make_unique<ui::common::ResourceEmitterSender>();
+    emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    ui::common::EmitterViewTemplates::Register(*emitterViewTemplates_);
+    emitterController_ = std::make_unique<ui::common::EmitterController>(
+        UIProvider(), *worldCamera_,
+        [this]() -> std::shared_ptr<const ui::common::EmitterSettings> {
+            return AddressablesService().EmitterSettings();
+        },
+        *emitterViewTemplates_);
+    resourceEmitterSender_ = std::make_unique<ui::common::ResourceEmitterSender>(
+        EmitterController(), EntityWorldViewSpawner(), PiggyBankService(), *gameHudInterface_,
+        WindowController());
     const field::EntityDropService::Payouts payouts{IKeyResourceProvider(),
                                                     ICrownResourceProvider(),
                                                     ChestService(),

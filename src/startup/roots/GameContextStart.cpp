@@ -67,6 +67,8 @@
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
 #include "ui/banners/BannerController.h"
+#include "ui/common/EmitterController.h"
+#include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
@@ -123,6 +125,8 @@ void GameContext::BuildStartSequence() {
               })
         .Await("AddressablesService.LoadBundles",
                [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+        .Call("ResourceEmitterSender.Initialize", [this] { ResourceEmitterSender().Initialize(); })
+        .Call("EmitterController.Initialize", [this] { EmitterController().Initialize(); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
         .Call("RewardSystem.Initialize",
               [this] {

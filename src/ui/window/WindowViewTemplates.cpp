@@ -5,6 +5,8 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/resourceview/MainResourcesWindowProvider.h"
+#include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -19,6 +21,8 @@ void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
     RegisterView<gamehud::MiddleHudComponentWindow>(registry);
     RegisterView<gamehud::BottomHudComponentWindow>(registry);
+    RegisterView<resourceview::MainResourcesWindowProvider>(registry);
+    RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
 }
 
 }  // namespace tobrins::ui::window

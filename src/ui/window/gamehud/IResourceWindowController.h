@@ -5,14 +5,15 @@
 namespace tobrins::ui::window::gamehud {
 
 // The resource bar at the top of the screen, the main game's or a live event's.
-//
-// Declared here with what the HUD's start calls; the bars come with the HUD.
 class IResourceWindowController {
 public:
     virtual ~IResourceWindowController() = default;
 
-    // Opens the bar (window type "AbstractResourceWindowProvider"); completes once it is open.
+    // Opens the bar (window type "AbstractResourceWindowProvider") and binds it to the player's
+    // resources; completes once it is open.
     virtual platform::task::Task<> Show() = 0;
+    // Writes every counter again from the resources as they are now; only after Show.
+    virtual void ForceUpdate() {}
 
 protected:
     IResourceWindowController() = default;

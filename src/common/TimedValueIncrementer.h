@@ -5,7 +5,7 @@
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 
 // Counts a value from a start to an end in even steps over a short time, for animated counters
 // (the gems display counts to a new amount this way). One incrementer serves one animation; starting
@@ -35,4 +35,4 @@ private:
     float duration_ = 1.0f;
 };
 
-}  // namespace tobrins::startup
+}  // namespace tobrins::common

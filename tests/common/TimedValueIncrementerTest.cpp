@@ -1,4 +1,4 @@
-#include "startup/TimedValueIncrementer.h"
+#include "common/TimedValueIncrementer.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/task/FrameLoopFixture.h"
 
-namespace tobrins::startup {
+namespace tobrins::common {
 namespace {
 
 using platform::numeric::BigInteger;
@@ -122,4 +122,4 @@ TEST_F(TimedValueIncrementerTest, StartingAgainCountsOnFromTheCurrentValue) {
 }
 
 }  // namespace
-}  // namespace tobrins::startup
+}  // namespace tobrins::common
