@@ -181,7 +181,8 @@ TEST_F(AudioVibroEmitterTest, TwoRocksInOneFrameSoundTwiceAndVibrateOnceAndAWind
     Emitter();
     changed.OnNext(Filled<field::Rock>());
     changed.OnNext(Filled<field::Rock>());
-    EXPECT_EQ(audio.played, (std::vector<SoundType>{SoundType::ObstacleFilledCandy, SoundType::ObstacleFilledCandy}));
+    EXPECT_EQ(audio.played,
+              (std::vector<SoundType>{SoundType::ObstacleFilledCandy, SoundType::ObstacleFilledCandy}));
     EXPECT_EQ(vibrator.durations.size(), 1u);
 
     audio.played.clear();

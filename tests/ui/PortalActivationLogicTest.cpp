@@ -11,6 +11,9 @@
 
 #include "UiFrameworkFixture.h"
 #include "ads/NotificationPermissionManager.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/RareItemsInfoProvider.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/ParametersConfig.h"
 #include "field/Field.h"
@@ -19,7 +22,6 @@
 #include "field/LevelData.h"
 #include "field/Portal.h"
 #include "meta/PortalRewardConfig.h"
-#include "meta/chests/ChestService.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "meta/rewards/PortalRewardsService.h"
@@ -72,6 +74,7 @@ struct PortalSavedState {
     bool forceNextLevel = false;
     int pagesPaid = 0;
     std::size_t cardsUnlocked = 0;
+    std::size_t chestsPaid = 0;
 };
 
 // Stand-in views named as the popups the sequence waits on.
@@ -132,6 +135,10 @@ public:
     std::vector<std::int32_t> played;
 };
 
+class PortalTestCardInfo final : public balance::CardInfoProvider {};
+class PortalTestRareInfo final : public balance::RareItemsInfoProvider {};
+class PortalTestLegendaryInfo final : public balance::LegendaryItemsInfoProvider {};
+
 class PortalActivationLogicTest : public testsupport::UiFrameworkTest {
 protected:
     // The saves, each remembered as a kill right after it would find it.
@@ -146,9 +153,13 @@ protected:
     };
     class UnlockPopup final : public unlock::UnlockPopupController {
     public:
-        explicit UnlockPopup(PortalActivationLogicTest& test) : test_(test) {}
-        platform::task::Task<> Show(std::vector<std::string> cardIds, std::vector<common::RareItemType>,
-                                    std::vector<common::LegendaryItemType>) override {
+        explicit UnlockPopup(PortalActivationLogicTest& test)
+            : UnlockPopupController(test.popups, test.cardInfo, test.rareInfo, test.legendaryInfo),
+              test_(test) {}
+        using UnlockPopupController::Show;
+        platform::task::Task<> Show(std::vector<std::string> cardIds,
+                                    std::vector<::tobrins::common::RareItemType>,
+                                    std::vector<::tobrins::common::LegendaryItemType>) override {
             test_.unlockShown.push_back(cardIds);
             if (test_.unlockFails) {
                 throw std::runtime_error("the unlock popup broke");
@@ -166,7 +177,8 @@ protected:
             test_.rewardsShown += static_cast<int>(items.size());
             view_ = co_await test_.popups.ShowPopupOfType<RewardsView>();
             // Shown until the player closes it.
-            co_await platform::task::WaitUntil([this] { return !test_.popups.IsPopupOpenedOfType<RewardsView>(); });
+            co_await platform::task::WaitUntil(
+                [this] { return !test_.popups.IsPopupOpenedOfType<RewardsView>(); });
         }
         void Dispose() override { ++test_.rewardsDisposed; }
 
@@ -180,7 +192,8 @@ protected:
         Table<UnlockView>();
         templates_.Register(std::string(RewardsView::TemplateKey), &RewardsView::Build);
         Table<RewardsView>();
-        factory.Register<unlock::UnlockPopupController>([this] { return std::make_shared<UnlockPopup>(*this); });
+        factory.Register<unlock::UnlockPopupController>(
+            [this] { return std::make_shared<UnlockPopup>(*this); });
         factory.Register<rewards::IAPRewardPopupController>(
             [this] { return std::make_shared<RewardsPopup>(*this); });
         portalConfig.emplace(1, meta::PortalReward{{"wooden"}, {"card_a", "card_b"}});
@@ -199,7 +212,8 @@ protected:
 
     void Saved() {
         const auto& record = persistent.ReadOnly();
-        saves.push_back({record.Level(), record.ForceNextLevelLoading(), giver.pages, items.cards.GetUnlockedCards().size()});
+        saves.push_back({record.Level(), record.ForceNextLevelLoading(), giver.pages,
+                         items.cards.GetUnlockedCards().size(), chestsPaid.size()});
     }
 
     PortalActivationLogic& Logic() {
@@ -207,11 +221,22 @@ protected:
             PortalActivationLogic::Levels levels{[this]() -> platform::task::Task<> { return StartLevel(); },
                                                  [this] { ++unloads; }};
             PortalActivationLogic::Records records{persistent, levelRecord, modeSaving, globalSaving};
-            PortalActivationLogic::Rewards rewards{chests, items, items, items, items, giver, portalRewards, {}};
+            PortalActivationLogic::Chests chests;
+            chests.addResources = [this](const std::string& chestId) {
+                chestsPaid.push_back(chestId);
+                return PortalActivationLogic::ChestView{};
+            };
+            chests.showOpenChestPopup = [this](PortalActivationLogic::ChestView) {
+                ++chestsShown;
+                return platform::task::Task<>::FromResult();
+            };
+            PortalActivationLogic::Rewards rewards{std::move(chests), items,  items, items, items, giver,
+                                                   portalRewards,     nullptr};
             logic = std::make_unique<PortalActivationLogic>(
-                nullptr, std::move(levels), field, [this](bool enabled) { tapsEnabled = enabled; }, records, popups,
-                &blackout, rateUs, notifications, std::move(rewards), vudovorav, nullptr);
-            subscriptions.Add(logic->NewLevelShowedStream().Subscribe([this](std::int32_t level) { shownLevels.push_back(level); }));
+                nullptr, std::move(levels), field, [this](bool enabled) { tapsEnabled = enabled; }, records,
+                popups, &blackout, rateUs, notifications, std::move(rewards), vudovorav, nullptr);
+            subscriptions.Add(logic->NewLevelShowedStream().Subscribe(
+                [this](std::int32_t level) { shownLevels.push_back(level); }));
             subscriptions.Add(logic->PortalActivatedStream().Subscribe(
                 [this](const std::shared_ptr<field::Portal>&) { ++activations; }));
             subscriptions.Add(logic->AfterRewardsStream().Subscribe([this] { ++afterRewards; }));
@@ -255,7 +280,8 @@ protected:
     }
 
     PopupControllerFactory factory;
-    PopupController popups{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory};
+    PopupController popups{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                           factory};
     UIBlackoutService blackout{roots_};
     field::Field field;
     std::shared_ptr<field::Portal> portal = std::make_shared<field::Portal>();
@@ -266,7 +292,11 @@ protected:
     meta::PortalRewardConfig portalConfig;
     config::ParametersConfig parameters;
     meta::rewards::PortalRewardsService portalRewards{portalConfig, parameters, persistent, modeSaving};
-    meta::chests::ChestService chests;
+    PortalTestCardInfo cardInfo;
+    PortalTestRareInfo rareInfo;
+    PortalTestLegendaryInfo legendaryInfo;
+    std::vector<std::string> chestsPaid;
+    int chestsShown = 0;
     PortalTestItems items;
     PortalTestGiver giver;
     meta::rateus::RateUsService rateUs;
@@ -300,6 +330,8 @@ TEST_F(PortalActivationLogicTest, ThePortalPaysItsRewardsShowsThemAndStartsTheNe
     EXPECT_EQ(items.cards.GetUnlockedCards().size(), 2u);
     EXPECT_EQ(giver.pages, 1);
     EXPECT_EQ(giver.sources, std::vector<std::string>{"level_complete"});
+    EXPECT_EQ(chestsPaid, std::vector<std::string>{"wooden"});
+    EXPECT_EQ(chestsShown, 0) << "shown after the unlocks";
     EXPECT_EQ(levelStarts, 1);
     EXPECT_EQ(unlockShown, (std::vector<std::vector<std::string>>{{"card_a", "card_b"}}));
     // The unlock popup stands fully open: the black screen is gone.
@@ -310,6 +342,7 @@ TEST_F(PortalActivationLogicTest, ThePortalPaysItsRewardsShowsThemAndStartsTheNe
 
     EXPECT_EQ(rewardsShown, 1);
     EXPECT_EQ(rewardsDisposed, 1);
+    EXPECT_EQ(chestsShown, 1);
     EXPECT_EQ(afterRewards, 1);
     EXPECT_EQ(shownLevels, std::vector<std::int32_t>{1});
     EXPECT_EQ(persistent.ReadOnly().Level(), 1);
@@ -334,8 +367,8 @@ TEST_F(PortalActivationLogicTest, EveryFailingStepEndsTheSequenceOnAUsableField)
         {"the unlock popup throws", [](PortalActivationLogicTest& test) { test.unlockFails = true; }, true},
         {"no unlock popup can be made",
          [](PortalActivationLogicTest& test) { test.factory = PopupControllerFactory{}; }, true},
-        {"the next level fails to start", [](PortalActivationLogicTest& test) { test.levelStartFails = true; },
-         true},
+        {"the next level fails to start",
+         [](PortalActivationLogicTest& test) { test.levelStartFails = true; }, true},
         {"the vudovorav game throws",
          [](PortalActivationLogicTest& test) {
              test.vudovorav.available = true;
@@ -367,13 +400,42 @@ TEST_F(PortalActivationLogicTest, EveryFailingStepEndsTheSequenceOnAUsableField)
         persistent.SetReadWrite({});
         giver.pages = 0;
         items.cards = {};
+        chestsPaid.clear();
+        chestsShown = 0;
         portalConfig.clear();
         portalConfig.emplace(1, meta::PortalReward{{"wooden"}, {"card_a", "card_b"}});
         parameters.MinLevelForBookInRewardBetweenLevels = 0;
         factory = PopupControllerFactory{};
-        factory.Register<unlock::UnlockPopupController>([this] { return std::make_shared<UnlockPopup>(*this); });
+        factory.Register<unlock::UnlockPopupController>(
+            [this] { return std::make_shared<UnlockPopup>(*this); });
         factory.Register<rewards::IAPRewardPopupController>(
             [this] { return std::make_shared<RewardsPopup>(*this); });
+    }
+}
+
+TEST_F(PortalActivationLogicTest, WithTheVudovoravTheChestIsShownOnceRightAfterTheGame) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the game fails" : "the game is played");
+        logic.reset();
+        subscriptions.Clear();
+        chestsShown = 0;
+        unloads = 0;
+        vudovorav.played.clear();
+        vudovorav.available = true;
+        vudovorav.fails = fails;
+        levelLoaded = {};
+        persistent.SetReadWrite({});
+
+        Logic().OnPortalActivation(portal);
+        FinishAnimations();
+
+        EXPECT_EQ(vudovorav.played, std::vector<std::int32_t>{1});
+        EXPECT_EQ(unloads, 1);
+        // A failed game leaves the chest for after the unlocks.
+        EXPECT_EQ(chestsShown, fails ? 0 : 1);
+        PlayThrough();
+        EXPECT_EQ(chestsShown, 1);
+        ExpectUsableField();
     }
 }
 
@@ -385,13 +447,15 @@ TEST_F(PortalActivationLogicTest, AGameKilledAtAnyPointOfTheSequenceNeverPaysThe
     // Each save is where a kill can leave the player. A start finds the portal again only on a
     // save with nothing paid; one with the payment goes on to the next level.
     for (const PortalSavedState& saved : saves) {
-        SCOPED_TRACE("a save at level " + std::to_string(saved.level) + (saved.forceNextLevel ? ", marked" : ""));
-        const bool paid = saved.pagesPaid > 0 || saved.cardsUnlocked > 0;
+        SCOPED_TRACE("a save at level " + std::to_string(saved.level) +
+                     (saved.forceNextLevel ? ", marked" : ""));
+        const bool paid = saved.pagesPaid > 0 || saved.cardsUnlocked > 0 || saved.chestsPaid > 0;
         const bool standsBeforeThePortal = saved.level == 0 && !saved.forceNextLevel;
         EXPECT_FALSE(paid && standsBeforeThePortal);
         if (paid) {
             EXPECT_EQ(saved.pagesPaid, 1);
             EXPECT_EQ(saved.cardsUnlocked, 2u);
+            EXPECT_EQ(saved.chestsPaid, 1u);
         }
     }
     EXPECT_TRUE(saves.front().forceNextLevel);

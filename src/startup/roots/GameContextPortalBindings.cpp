@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "ads/NotificationPermissionManager.h"
+#include "common/ChestSource.h"
 #include "field/EntityStateChanged.h"
 #include "field/LevelManager.h"
 #include "field/ShaftLevelUpService.h"
@@ -24,8 +26,10 @@
 #include "ui/popup/portal/DefaultPortalOpenPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInterface.h"
 
 namespace tobrins::startup {
 
@@ -41,15 +45,20 @@ void GameContext::BindTapsPortalAndSound() {
     const ui::popup::portal::PortalActivationLogic::Records portalRecords{
         UserDataContainer().Persistent(), UserDataContainer().Level(), UserDataContainer(),
         GlobalUserDataContainer()};
+    // The portal's chest goes through the chest service of the interface when the scene has it.
+    ui::popup::portal::PortalActivationLogic::Chests portalChests;
+    if (auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ChestService())) {
+        portalChests.addResources = [chests](const std::string& chestId) {
+            return chests->AddResources(chestId, common::ChestSource::Portal, std::nullopt);
+        };
+        portalChests.showOpenChestPopup = [chests](ui::popup::portal::PortalActivationLogic::ChestView view) {
+            return chests->ShowOpenChestPopup(std::move(view));
+        };
+    }
     ui::popup::portal::PortalActivationLogic::Rewards portalRewards{
-        ChestService(),
-        GlobalUserDataContainer(),
-        GlobalUserDataContainer(),
-        ICardsResourceProvider(),
-        GlobalConfigContainer(),
-        ResourceGiver(),
-        PortalRewardsService(),
-        [] { return ui::popup::rewards::RewardViewCreator{}; }};
+        std::move(portalChests),  GlobalUserDataContainer(), GlobalUserDataContainer(),
+        ICardsResourceProvider(), GlobalConfigContainer(),   ResourceGiver(),
+        PortalRewardsService(),   &RewardViewCreator()};
     portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
         &EntityWorldViewSpawner(), levels, Field(),
         [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
@@ -72,12 +81,19 @@ void GameContext::BindTapsPortalAndSound() {
         MysteryBarrelSpawner(), ConesRewardLineInfoProvider(), PiggyBankService());
 
     ui::sound::AudioVibroEmitter::Sources sounds{
-        PopupController().PopupShowViewTypeStream(), PopupController().BeforePopupHideViewTypeStream(),
-        WindowController().BeforeClosableWindowOpenStream(), WindowController().BeforeWindowsCloseStream(),
-        // The HUD's interface comes with the HUD.
-        std::nullopt, EntityWorldViewSpawner().ViewAddStream(),
-        EntityWorldViewSpawner().BeforeViewRemoveStream(), EntityStateChanged().EntityChangeStream(),
-        ShaftLevelUpService().ShaftLevelUpStream(), PortalActivationLogic().PortalActivatedStream(),
+        PopupController().PopupShowViewTypeStream(),
+        PopupController().BeforePopupHideViewTypeStream(),
+        WindowController().BeforeClosableWindowOpenStream(),
+        WindowController().BeforeWindowsCloseStream(),
+        gameHudInterface_ != nullptr
+            ? std::optional<platform::reactive::Observable<platform::reactive::Unit>>(
+                  gameHudInterface_->BackToGameClicked())
+            : std::nullopt,
+        EntityWorldViewSpawner().ViewAddStream(),
+        EntityWorldViewSpawner().BeforeViewRemoveStream(),
+        EntityStateChanged().EntityChangeStream(),
+        ShaftLevelUpService().ShaftLevelUpStream(),
+        PortalActivationLogic().PortalActivatedStream(),
         LevelManager().IsLevelLoaded(),
         [this] { return WindowController().IsOnlyNotClosableWindowsOpened(); },
         [this] { return AddressablesService().CurrentEventType(); }};

@@ -125,7 +125,7 @@ void OnEntityClickedActionService::OnEntityClicked(const std::shared_ptr<field::
     } else if (auto gate = ClickedExactly<field::Gate>(entity)) {
         activationRequestService_.OnActivateButtonClicked(gate);
     } else if (auto shaft = ClickedExactly<field::Shaft>(entity);
-               shaft && shaft->Type() != common::ShaftType::Smithy) {
+               shaft && shaft->Type() != tobrins::common::ShaftType::Smithy) {
         ShowShaftPopup(shaft);
     }
 }
@@ -136,7 +136,7 @@ void OnEntityClickedActionService::CollectResource(const std::shared_ptr<field::
         piggyBankService_.TryAddGems();
     }
     resourceEmitterSender_.Send(*resource);
-    field_.RemoveFromField(resource, common::ServerTime::CurrentUtc());
+    field_.RemoveFromField(resource, tobrins::common::ServerTime::CurrentUtc());
 }
 
 void OnEntityClickedActionService::PayResource(const field::Resource& resource) {
@@ -167,11 +167,11 @@ void OnEntityClickedActionService::OpenBarrel(const std::shared_ptr<field::Barre
     if (content == nullptr) {
         // Nothing would take its place; an empty barrel just goes.
         EntityClickActionLog().Error("A barrel without content was opened");
-        field_.RemoveFromField(barrel, common::ServerTime::CurrentUtc());
+        field_.RemoveFromField(barrel, tobrins::common::ServerTime::CurrentUtc());
         return;
     }
     PutInPlaceOf(*content, *barrel);
-    field_.RemoveFromField(barrel, common::ServerTime::CurrentUtc());
+    field_.RemoveFromField(barrel, tobrins::common::ServerTime::CurrentUtc());
     content->SetIsBarrelSource(true);
     field_.AddToField(content);
 }
@@ -184,7 +184,7 @@ void OnEntityClickedActionService::OpenChest(const std::shared_ptr<field::Chest>
         return;
     }
     chestService_.AddResourcesAndShowPopup(chest->ChestId(), chest->Source(), chest->Rewards());
-    field_.RemoveFromField(chest, common::ServerTime::CurrentUtc());
+    field_.RemoveFromField(chest, tobrins::common::ServerTime::CurrentUtc());
     piggyBankService_.TryAddGems();
 }
 
@@ -254,12 +254,12 @@ void OnEntityClickedActionService::OnAdAnswered(const field::MysteryBarrel* key,
 
 void OnEntityClickedActionService::OpenMysteryBarrel(const std::shared_ptr<field::MysteryBarrel>& barrel,
                                                      bool rewarded) {
-    mysteryBarrelSpawner_.SaveLastMysteryBarrelOpenUtc(common::ServerTime::CurrentUtc());
+    mysteryBarrelSpawner_.SaveLastMysteryBarrelOpenUtc(tobrins::common::ServerTime::CurrentUtc());
     const std::shared_ptr<field::Entity> content = barrel->Entity();
     if (content != nullptr) {
         PutInPlaceOf(*content, *barrel);
     }
-    field_.RemoveFromField(barrel, common::ServerTime::CurrentUtc());
+    field_.RemoveFromField(barrel, tobrins::common::ServerTime::CurrentUtc());
     if (!rewarded) {
         return;
     }
@@ -277,12 +277,12 @@ void OnEntityClickedActionService::OpenMysteryBarrel(const std::shared_ptr<field
         case balance::MysteryBarrelType::Regular: {
             auto& history = userDataContainer_.mysteryBarrels.ReadWrite();
             history.AddToNonAdMysteryBarrelHistory(barrel->RewardType());
-            history.AddToRegularMysteryBarrelHistory(common::ServerTime::CurrentUtc());
+            history.AddToRegularMysteryBarrelHistory(tobrins::common::ServerTime::CurrentUtc());
             break;
         }
         case balance::MysteryBarrelType::Ads:
             userDataContainer_.mysteryBarrels.ReadWrite().AddToAdMysteryBarrelHistory(
-                common::ServerTime::CurrentUtc(), barrel->RewardType());
+                tobrins::common::ServerTime::CurrentUtc(), barrel->RewardType());
             break;
         default:
             break;

@@ -9,6 +9,8 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "userdata/IUserDataProxy.h"
+#include "userdata/MysteryBarrelData.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::field {
 class Barrel;
@@ -40,8 +42,6 @@ namespace tobrins::userdata {
 class ICrownResourceProvider;
 class ICrystalResourceProvider;
 class IKeyResourceProvider;
-class MysteryBarrelData;
-class PersistentData;
 }  // namespace tobrins::userdata
 
 namespace tobrins::ui::popup {

@@ -25,8 +25,8 @@ namespace tobrins::ui::sound {
 
 namespace {
 
-using common::SoundType;
 using field::view::VibrationActions;
+using tobrins::common::SoundType;
 
 const platform::log::FeatureLog& AudioVibroLog() {
     static const platform::log::FeatureLog log("AudioVibroEmitter");
@@ -138,9 +138,9 @@ void AudioVibroEmitter::PlayMainTheme() {
     if (audio == nullptr) {
         return;
     }
-    const common::MusicType theme = events::EventTypeExtension::GetMusicType(CurrentEventType());
+    const tobrins::common::MusicType theme = events::EventTypeExtension::GetMusicType(CurrentEventType());
     field::view::IMusicController& music = audio->Music();
-    music.Play(music.HasAudioClip(theme) ? theme : common::MusicType::Main);
+    music.Play(music.HasAudioClip(theme) ? theme : tobrins::common::MusicType::Main);
 }
 
 void AudioVibroEmitter::Dispose() {
@@ -224,8 +224,8 @@ bool AudioVibroEmitter::OnlyHudWindowsOpen() const {
     return !sources_.onlyHudWindowsOpen || sources_.onlyHudWindowsOpen();
 }
 
-common::EventType AudioVibroEmitter::CurrentEventType() const {
-    return sources_.currentEventType ? sources_.currentEventType() : common::EventType::Main;
+tobrins::common::EventType AudioVibroEmitter::CurrentEventType() const {
+    return sources_.currentEventType ? sources_.currentEventType() : tobrins::common::EventType::Main;
 }
 
 }  // namespace tobrins::ui::sound

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ads/NotificationPermissionManager.h"
+#include "common/ChestSource.h"
 #include "config/ItemsUnlockConfig.h"
 #include "config/UniversalRewardType.h"
 #include "field/EntityClasses.h"
@@ -22,7 +23,6 @@
 #include "field/view/WorkerEntityLookAt.h"
 #include "field/view/WorkerEntityWorldView.h"
 #include "field/view/WorldCamera.h"
-#include "meta/chests/ChestService.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "meta/rewards/PortalRewardsService.h"
@@ -209,8 +209,7 @@ Task<> PortalActivationLogic::OnCutsceneFinished(std::shared_ptr<Run> run) {
         run->regularRewards.clear();
         co_await AwaitWhileOpen(kIapRewardsPopup);
     }
-    if (!run->chestShown) {
-        run->chestShown = true;
+    if (run->chestView) {
         co_await ShowChest(*run);
     }
     co_await AwaitStep(kChestOpenPopup);
@@ -279,8 +278,9 @@ void PortalActivationLogic::UnlockItems(Run& run) {
 }
 
 void PortalActivationLogic::GiveRegularRewards(Run& run) {
-    const auto creator =
-        rewards_.rewardViewCreator ? rewards_.rewardViewCreator() : rewards::RewardViewCreator{};
+    const rewards::RewardViewCreator descriptions;
+    const rewards::RewardViewCreator& creator =
+        rewards_.rewardViewCreator != nullptr ? *rewards_.rewardViewCreator : descriptions;
     for (const auto& reward : rewards_.portalRewardsService.GetRegularRewards(run.level, true)) {
         const auto* page = dynamic_cast<const userdata::MysteryPageResource*>(reward.get());
         if (page == nullptr) {
@@ -297,12 +297,20 @@ void PortalActivationLogic::GiveRegularRewards(Run& run) {
 }
 
 void PortalActivationLogic::PayChest(Run& run) {
-    run.chestId = rewards_.portalRewardsService.GetRewardChestId(run.level);
+    const std::string chestId = rewards_.portalRewardsService.GetRewardChestId(run.level);
+    if (chestId.empty() || !rewards_.chests.addResources) {
+        return;
+    }
+    run.chestView = rewards_.chests.addResources(chestId);
 }
 
 Task<> PortalActivationLogic::ShowChest(Run& run) {
-    (void)run;
-    co_return;
+    // Shown once: the view data goes with the show.
+    std::optional<ChestView> view = std::exchange(run.chestView, std::nullopt);
+    if (!view || !rewards_.chests.showOpenChestPopup) {
+        co_return;
+    }
+    co_await rewards_.chests.showOpenChestPopup(std::move(*view));
 }
 
 Task<> PortalActivationLogic::ShowSurprise(Run& run) {
@@ -327,13 +335,16 @@ Task<> PortalActivationLogic::PlayVudovorav(Run& run) {
     if (levels_.unloadLevel) {
         levels_.unloadLevel();
     }
+    // A failure keeps the chest's view data: the chest is then shown after the unlocks.
+    std::optional<ChestView> kept = run.chestView;
     try {
         co_await vudovoravService_.StartGame(run.level + 1, [] {});
-        run.chestShown = true;
         co_await ShowChest(run);
     } catch (const std::exception& error) {
         PortalActivationLog().Exception(error, "Vudovorav start game.");
-        run.chestShown = false;
+        if (!run.chestView) {
+            run.chestView = std::move(kept);
+        }
     }
     if (worldCamera_ != nullptr) {
         worldCamera_->Camera().Owner().SetActive(true);

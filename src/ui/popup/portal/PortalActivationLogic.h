@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 #include "ui/popup/rewards/RewardItem.h"
+#include "ui/window/chest/ChestRewardWindow.h"
+#include "field/LevelData.h"
 #include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::ads {
 class NotificationPermissionManager;
@@ -23,16 +27,12 @@ namespace tobrins::field {
 class Field;
 class ICardsResourceProvider;
 class IItemsUnlockConfigProvider;
-class LevelData;
 class Portal;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
 class EntityWorldViewSpawner;
 class WorldCamera;
 }  // namespace tobrins::field::view
-namespace tobrins::meta::chests {
-class ChestService;
-}
 namespace tobrins::meta::minigames {
 class VudovoravService;
 }
@@ -47,7 +47,6 @@ namespace tobrins::userdata {
 class ILegendaryItemsResourceProvider;
 class IRareItemsResourceProvider;
 class IUserDataSaving;
-class PersistentData;
 }  // namespace tobrins::userdata
 namespace tobrins::ui {
 class UIBlackoutService;
@@ -87,16 +86,24 @@ public:
         userdata::IUserDataSaving& modeSaving;
         userdata::IUserDataSaving& globalSaving;
     };
+    using ChestView = window::chest::ChestRewardWindow::ViewData;
+    // The portal's chest: paid now, shown later.
+    struct Chests {
+        // Pays the chest and gives what its opening shows.
+        std::function<ChestView(const std::string& chestId)> addResources;
+        // Ends once the chest's popup is done (at once when it is skipped).
+        std::function<platform::task::Task<>(ChestView view)> showOpenChestPopup;
+    };
     struct Rewards {
-        meta::chests::ChestService& chestService;
+        Chests chests;
         userdata::IRareItemsResourceProvider& rareItems;
         userdata::ILegendaryItemsResourceProvider& legendaryItems;
         field::ICardsResourceProvider& cards;
         const field::IItemsUnlockConfigProvider& itemsUnlock;
         meta::rewards::ResourceGiver& resourceGiver;
         meta::rewards::PortalRewardsService& portalRewardsService;
-        // Builds the reward items of the between-levels popup.
-        std::function<rewards::RewardViewCreator()> rewardViewCreator;
+        // Builds the reward items of the between-levels popup; none: descriptions only.
+        const rewards::RewardViewCreator* rewardViewCreator = nullptr;
     };
 
     static constexpr double kStepDelaySeconds = 0.25;
@@ -139,8 +146,7 @@ private:
         std::vector<std::string> unlockedCards;
         config::ItemUnlockConfig itemsUnlock;
         std::vector<rewards::RewardItem> regularRewards;
-        std::string chestId;
-        bool chestShown = false;
+        std::optional<ChestView> chestView;
         bool paid = false;
         bool levelStartBegun = false;
         bool levelStartEnded = false;
@@ -156,7 +162,7 @@ private:
     platform::task::Task<> OnCutsceneFinished(std::shared_ptr<Run> run);
     void PayRewards(Run& run);
     void UnlockCards(Run& run);
-    void UnlockItems(const Run& run);
+    void UnlockItems(Run& run);
     void GiveRegularRewards(Run& run);
     void PayChest(Run& run);
     platform::task::Task<> ShowChest(Run& run);
