@@ -86,6 +86,7 @@ public:
 class TapActivations final : public IActivationRequestService {
 public:
     void Initialize() override {}
+    void Dispose() override {}
     void OnActivateButtonClicked(const std::shared_ptr<Entity>& entity) override {
         requested.push_back(entity);
     }

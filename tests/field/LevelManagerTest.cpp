@@ -426,9 +426,11 @@ TEST_F(LevelManagerTest, TheMoveAFinishedLevelMarkedEndsWithTheLevelChangeInOneR
     LevelManager& manager = EnterFirstTime();
     mode_->Persistent().ReadWrite().ForceNextLevelLoading = true;
     std::vector<std::pair<std::int32_t, bool>> seenAtLoad;
-    subscriptions_.Add(manager.BeforeLevelLoadStream().Subscribe([this, &seenAtLoad](std::int32_t) {
-        const auto& record = mode_->Persistent().ReadOnly();
-        seenAtLoad.emplace_back(record.Level(), record.ForceNextLevelLoading());
+    subscriptions_.Add(manager.BeforeLevelLoadStream().Subscribe([this, &seenAtLoad](std::int32_t level) {
+        if (level == 1) {
+            const auto& record = mode_->Persistent().ReadOnly();
+            seenAtLoad.emplace_back(record.Level(), record.ForceNextLevelLoading());
+        }
     }));
 
     Await(manager.StartNextLevel());

@@ -28,6 +28,7 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "platform/task/Waits.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -97,7 +98,7 @@ class PortalTestGiver final : public meta::rewards::ResourceGiver {
 public:
     void GiveMysteryPage(const userdata::ResourceGiverData& data) override {
         pages += static_cast<int>(data.Amount.ToInt64());
-        sources.push_back(data.Source.value_or(""));
+        sources.push_back(data.Source);
     }
     int pages = 0;
     std::vector<std::string> sources;
@@ -140,7 +141,7 @@ class PortalTestRareInfo final : public balance::RareItemsInfoProvider {};
 class PortalTestLegendaryInfo final : public balance::LegendaryItemsInfoProvider {};
 
 class PortalActivationLogicTest : public testsupport::UiFrameworkTest {
-protected:
+public:
     // The saves, each remembered as a kill right after it would find it.
     class Saving final : public userdata::IUserDataSaving {
     public:
@@ -196,9 +197,11 @@ protected:
             [this] { return std::make_shared<UnlockPopup>(*this); });
         factory.Register<rewards::IAPRewardPopupController>(
             [this] { return std::make_shared<RewardsPopup>(*this); });
-        portalConfig.emplace(1, meta::PortalReward{{"wooden"}, {"card_a", "card_b"}});
+        portalConfig[1] = meta::PortalReward{{"wooden"}, {"card_a", "card_b"}};
         parameters.MinLevelForBookInRewardBetweenLevels = 0;
         persistent.ReadWrite().Level = 0;
+        // No page was given between levels yet.
+        persistent.ReadWrite().LastLevelWithMisterypage = -1;
         portal->SetGridPosition({4, 4});
         portal->SetCells({{4, 4}});
         portal->SetFillRatio(1.0f);
@@ -253,6 +256,7 @@ protected:
         co_await levelLoaded.Task();
         persistent.ReadWrite().Level += 1;
         persistent.ReadWrite().ForceNextLevelLoading = false;
+        modeSaving.ForceSave();
     }
 
     void CloseAll(const char* viewType) {
@@ -398,12 +402,13 @@ TEST_F(PortalActivationLogicTest, EveryFailingStepEndsTheSequenceOnAUsableField)
         vudovorav.available = false;
         vudovorav.fails = false;
         persistent.SetReadWrite({});
+        persistent.ReadWrite().LastLevelWithMisterypage = -1;
         giver.pages = 0;
         items.cards = {};
         chestsPaid.clear();
         chestsShown = 0;
         portalConfig.clear();
-        portalConfig.emplace(1, meta::PortalReward{{"wooden"}, {"card_a", "card_b"}});
+        portalConfig[1] = meta::PortalReward{{"wooden"}, {"card_a", "card_b"}};
         parameters.MinLevelForBookInRewardBetweenLevels = 0;
         factory = PopupControllerFactory{};
         factory.Register<unlock::UnlockPopupController>(
@@ -425,6 +430,7 @@ TEST_F(PortalActivationLogicTest, WithTheVudovoravTheChestIsShownOnceRightAfterT
         vudovorav.fails = fails;
         levelLoaded = {};
         persistent.SetReadWrite({});
+        persistent.ReadWrite().LastLevelWithMisterypage = -1;
 
         Logic().OnPortalActivation(portal);
         FinishAnimations();
@@ -440,26 +446,42 @@ TEST_F(PortalActivationLogicTest, WithTheVudovoravTheChestIsShownOnceRightAfterT
 }
 
 TEST_F(PortalActivationLogicTest, AGameKilledAtAnyPointOfTheSequenceNeverPaysThePortalTwice) {
+    // A kill lands between two frames and finds what was saved last.
+    std::vector<PortalSavedState> killPoints;
+    const auto noteKillPoint = [&] {
+        killPoints.push_back(saves.empty() ? PortalSavedState{} : saves.back());
+    };
     Logic().OnPortalActivation(portal);
-    PlayThrough();
-    ASSERT_FALSE(saves.empty());
+    noteKillPoint();
+    for (int frame = 0; frame < 200 && Logic().IsActivationLogicActive().Value(); ++frame) {
+        RunFrames(1);
+        if (frame == 30) {
+            levelLoaded.TrySetResult();
+        }
+        if (frame > 40) {
+            CloseAll(kUnlockView);
+            CloseAll(kRewardsView);
+        }
+        noteKillPoint();
+    }
+    ASSERT_FALSE(Logic().IsActivationLogicActive().Value());
 
-    // Each save is where a kill can leave the player. A start finds the portal again only on a
-    // save with nothing paid; one with the payment goes on to the next level.
-    for (const PortalSavedState& saved : saves) {
-        SCOPED_TRACE("a save at level " + std::to_string(saved.level) +
+    for (const PortalSavedState& saved : killPoints) {
+        SCOPED_TRACE("killed on a save at level " + std::to_string(saved.level) +
                      (saved.forceNextLevel ? ", marked" : ""));
+        // The next start finds the portal again only where nothing was paid, and goes on to the
+        // next level where everything was.
         const bool paid = saved.pagesPaid > 0 || saved.cardsUnlocked > 0 || saved.chestsPaid > 0;
         const bool standsBeforeThePortal = saved.level == 0 && !saved.forceNextLevel;
-        EXPECT_FALSE(paid && standsBeforeThePortal);
+        EXPECT_NE(paid, standsBeforeThePortal);
         if (paid) {
             EXPECT_EQ(saved.pagesPaid, 1);
             EXPECT_EQ(saved.cardsUnlocked, 2u);
             EXPECT_EQ(saved.chestsPaid, 1u);
         }
     }
-    EXPECT_TRUE(saves.front().forceNextLevel);
-    EXPECT_EQ(saves.front().pagesPaid, 1);
+    EXPECT_EQ(killPoints.back().level, 1);
+    EXPECT_FALSE(killPoints.back().forceNextLevel);
 }
 
 }  // namespace

@@ -119,12 +119,14 @@ void PortalActivationLogic::OnPortalActivation(const std::shared_ptr<field::Port
     isActivationLogicActive_.SetValue(true);
     portalActivated_.OnNext(portal);
     endingSequence_ = std::move(sequence_);
-    sequence_ = RunSequence(portal, std::make_shared<Run>());
+    endingRun_ = std::move(run_);
+    run_ = std::make_shared<Run>();
+    sequence_ = RunSequence(portal, *run_);
 }
 
-Task<> PortalActivationLogic::RunSequence(std::shared_ptr<field::Portal> portal, std::shared_ptr<Run> run) {
+Task<> PortalActivationLogic::RunSequence(std::shared_ptr<field::Portal> portal, Run& run) {
     try {
-        co_await PlayCutscene(portal, *run);
+        co_await PlayCutscene(portal, run);
         co_await OnCutsceneFinished(run);
     } catch (const std::exception& error) {
         PortalActivationLog().Exception(error, "The portal sequence stopped");
@@ -183,44 +185,47 @@ void PortalActivationLogic::PlayWinAnimations() {
     }
 }
 
-Task<> PortalActivationLogic::OnCutsceneFinished(std::shared_ptr<Run> run) {
+Task<> PortalActivationLogic::OnCutsceneFinished(Run& run) {
     const auto token = cancellation_.Token();
-    run->level = records_.persistent.ReadOnly().Level();
-    PayRewards(*run);
+    run.level = records_.persistent.ReadOnly().Level();
+    PayRewards(run);
 
     if (records_.level.ReadOnly().WasSurpriseActivedOnLevelStart()) {
-        co_await ShowSurprise(*run);
+        co_await ShowSurprise(run);
     }
     if (vudovoravService_.IsAvailable()) {
-        co_await PlayVudovorav(*run);
+        co_await PlayVudovorav(run);
     }
 
-    ShowBlackScreen(*run);
-    co_await platform::task::NextFrame(token);
+    ShowBlackScreen(run);
+    Task<> frame = platform::task::NextFrame(token);
+    co_await std::move(frame);
 
     blackScreenTask_ = AwaitCardUnlockOrChestPopupOpened(run);
     BeginLevelStart(run);
 
-    co_await ShowUnlocks(*run);
+    co_await ShowUnlocks(run);
     co_await AwaitWhileOpen(kUnlockPopup);
 
-    if (!run->regularRewards.empty()) {
-        co_await ShowRewardPopup(std::move(run->regularRewards));
-        run->regularRewards.clear();
+    if (!run.regularRewards.empty()) {
+        Task<> shown = ShowRewardPopup(std::move(run.regularRewards));
+        co_await std::move(shown);
+        run.regularRewards.clear();
         co_await AwaitWhileOpen(kIapRewardsPopup);
     }
-    if (run->chestView) {
-        co_await ShowChest(*run);
+    if (run.chestView) {
+        co_await ShowChest(run);
     }
     co_await AwaitStep(kChestOpenPopup);
     // Nothing opened that would lift the black screen: it lifts once the next level stands.
-    if (run->blackScreen) {
-        co_await platform::task::WaitUntil([run] { return run->levelStartEnded; }, token);
-        LiftBlackScreen(*run);
+    if (run.blackScreen) {
+        Task<> started = platform::task::WaitUntil([&run] { return run.levelStartEnded; }, token);
+        co_await std::move(started);
+        LiftBlackScreen(run);
     }
 
     afterRewards_.OnNext();
-    SetTapsOn(*run);
+    SetTapsOn(run);
 
     co_await rateUsService_.OnPortalActivated();
     co_await AwaitWhileOpen(kRateUsPopup);
@@ -310,7 +315,8 @@ Task<> PortalActivationLogic::ShowChest(Run& run) {
     if (!view || !rewards_.chests.showOpenChestPopup) {
         co_return;
     }
-    co_await rewards_.chests.showOpenChestPopup(std::move(*view));
+    Task<> shown = rewards_.chests.showOpenChestPopup(std::move(*view));
+    co_await std::move(shown);
 }
 
 Task<> PortalActivationLogic::ShowSurprise(Run& run) {
@@ -321,11 +327,13 @@ Task<> PortalActivationLogic::ShowSurprise(Run& run) {
     }
     const auto token = cancellation_.Token();
     co_await controller->Open();
-    co_await platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::Realtime, token);
+    Task<> delay = platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::Realtime, token);
+    co_await std::move(delay);
     const auto& level = records_.level.ReadOnly();
-    co_await controller->Show(run.level + 1,
-                              level.SurpriseRewardsIndexes().value_or(std::vector<std::int32_t>{}),
-                              level.SurpriseTotalPoints());
+    Task<> shown =
+        controller->Show(run.level + 1, level.SurpriseRewardsIndexes().value_or(std::vector<std::int32_t>{}),
+                         level.SurpriseTotalPoints());
+    co_await std::move(shown);
 }
 
 Task<> PortalActivationLogic::PlayVudovorav(Run& run) {
@@ -338,7 +346,8 @@ Task<> PortalActivationLogic::PlayVudovorav(Run& run) {
     // A failure keeps the chest's view data: the chest is then shown after the unlocks.
     std::optional<ChestView> kept = run.chestView;
     try {
-        co_await vudovoravService_.StartGame(run.level + 1, [] {});
+        Task<> game = vudovoravService_.StartGame(run.level + 1, [] {});
+        co_await std::move(game);
         co_await ShowChest(run);
     } catch (const std::exception& error) {
         PortalActivationLog().Exception(error, "Vudovorav start game.");
@@ -380,25 +389,26 @@ void PortalActivationLogic::LiftBlackScreen(Run& run) {
     }
 }
 
-Task<> PortalActivationLogic::AwaitCardUnlockOrChestPopupOpened(std::shared_ptr<Run> run) {
-    co_await platform::task::WaitUntil(
+Task<> PortalActivationLogic::AwaitCardUnlockOrChestPopupOpened(Run& run) {
+    Task<> opened = platform::task::WaitUntil(
         [this] {
             return PortalPopupFullyOpen(popupController_, kUnlockPopup) ||
                    PortalPopupFullyOpen(popupController_, kChestOpenPopup);
         },
         cancellation_.Token());
-    LiftBlackScreen(*run);
+    co_await std::move(opened);
+    LiftBlackScreen(run);
 }
 
-void PortalActivationLogic::BeginLevelStart(const std::shared_ptr<Run>& run) {
-    if (run->levelStartBegun) {
+void PortalActivationLogic::BeginLevelStart(Run& run) {
+    if (run.levelStartBegun) {
         return;
     }
-    run->levelStartBegun = true;
+    run.levelStartBegun = true;
     levelStartTask_ = StartNextLevel(run);
 }
 
-Task<> PortalActivationLogic::StartNextLevel(std::shared_ptr<Run> run) {
+Task<> PortalActivationLogic::StartNextLevel(Run& run) {
     try {
         if (levels_.startNextLevel) {
             co_await levels_.startNextLevel();
@@ -407,7 +417,7 @@ Task<> PortalActivationLogic::StartNextLevel(std::shared_ptr<Run> run) {
         // The mark stays: the next start of the game goes to the next level.
         PortalActivationLog().Exception(error, "The next level did not start");
     }
-    run->levelStartEnded = true;
+    run.levelStartEnded = true;
 }
 
 Task<> PortalActivationLogic::ShowUnlocks(const Run& run) {
@@ -420,7 +430,9 @@ Task<> PortalActivationLogic::ShowUnlocks(const Run& run) {
         PortalActivationLog().Error("The unlock popup cannot be made; the unlocks are not shown");
         co_return;
     }
-    co_await controller->Show(run.unlockedCards, run.itemsUnlock.RareItems, run.itemsUnlock.LegendaryItems);
+    Task<> shown =
+        controller->Show(run.unlockedCards, run.itemsUnlock.RareItems, run.itemsUnlock.LegendaryItems);
+    co_await std::move(shown);
 }
 
 Task<> PortalActivationLogic::ShowRewardPopup(std::vector<rewards::RewardItem> items) {
@@ -431,7 +443,8 @@ Task<> PortalActivationLogic::ShowRewardPopup(std::vector<rewards::RewardItem> i
     }
     std::exception_ptr failure;
     try {
-        co_await controller->ShowItems(std::move(items));
+        Task<> shown = controller->ShowItems(std::move(items));
+        co_await std::move(shown);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -443,14 +456,16 @@ Task<> PortalActivationLogic::ShowRewardPopup(std::vector<rewards::RewardItem> i
 }
 
 Task<> PortalActivationLogic::AwaitWhileOpen(const char* viewType) {
-    co_await platform::task::WaitUntil(
+    Task<> closed = platform::task::WaitUntil(
         [this, viewType] { return !popupController_.IsPopupOpenedOfViewType(viewType); },
         cancellation_.Token());
+    co_await std::move(closed);
 }
 
 Task<> PortalActivationLogic::AwaitStep(const char* viewType) {
-    co_await platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::DeltaTime,
-                                   cancellation_.Token());
+    Task<> delay =
+        platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::DeltaTime, cancellation_.Token());
+    co_await std::move(delay);
     co_await AwaitWhileOpen(viewType);
 }
 
@@ -474,19 +489,19 @@ void PortalActivationLogic::SetTapsOn(Run& run) {
     }
 }
 
-void PortalActivationLogic::Finish(const std::shared_ptr<Run>& run) {
-    if (run->paid && !run->levelStartBegun) {
+void PortalActivationLogic::Finish(Run& run) {
+    if (run.paid && !run.levelStartBegun) {
         // Paid already: the level is over whatever failed after.
         BeginLevelStart(run);
     }
     // The black screen's own wait is over with the sequence.
     blackScreenTask_ = {};
-    LiftBlackScreen(*run);
-    while (blackout_ != nullptr && run->blackouts > 0) {
+    LiftBlackScreen(run);
+    while (blackout_ != nullptr && run.blackouts > 0) {
         blackout_->Unregister();
-        --run->blackouts;
+        --run.blackouts;
     }
-    SetTapsOn(*run);
+    SetTapsOn(run);
     isActivationLogicActive_.SetValue(false);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/ItemUnlockConfig.h"
+#include "field/LevelData.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
@@ -16,7 +17,6 @@
 #include "platform/task/Task.h"
 #include "ui/popup/rewards/RewardItem.h"
 #include "ui/window/chest/ChestRewardWindow.h"
-#include "field/LevelData.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
@@ -156,10 +156,10 @@ private:
         bool tapsOff = false;
     };
 
-    platform::task::Task<> RunSequence(std::shared_ptr<field::Portal> portal, std::shared_ptr<Run> run);
+    platform::task::Task<> RunSequence(std::shared_ptr<field::Portal> portal, Run& run);
     platform::task::Task<> PlayCutscene(const std::shared_ptr<field::Portal>& portal, Run& run);
     void PlayWinAnimations();
-    platform::task::Task<> OnCutsceneFinished(std::shared_ptr<Run> run);
+    platform::task::Task<> OnCutsceneFinished(Run& run);
     void PayRewards(Run& run);
     void UnlockCards(Run& run);
     void UnlockItems(Run& run);
@@ -170,9 +170,9 @@ private:
     platform::task::Task<> PlayVudovorav(Run& run);
     void ShowBlackScreen(Run& run);
     void LiftBlackScreen(Run& run);
-    platform::task::Task<> AwaitCardUnlockOrChestPopupOpened(std::shared_ptr<Run> run);
-    void BeginLevelStart(const std::shared_ptr<Run>& run);
-    platform::task::Task<> StartNextLevel(std::shared_ptr<Run> run);
+    platform::task::Task<> AwaitCardUnlockOrChestPopupOpened(Run& run);
+    void BeginLevelStart(Run& run);
+    platform::task::Task<> StartNextLevel(Run& run);
     platform::task::Task<> ShowUnlocks(const Run& run);
     platform::task::Task<> ShowRewardPopup(std::vector<rewards::RewardItem> items);
     platform::task::Task<> AwaitWhileOpen(const char* viewType);
@@ -180,7 +180,7 @@ private:
     void SaveProgress();
     void SetTapsOff(Run& run);
     void SetTapsOn(Run& run);
-    void Finish(const std::shared_ptr<Run>& run);
+    void Finish(Run& run);
 
     field::view::EntityWorldViewSpawner* worldViews_;
     Levels levels_;
@@ -200,6 +200,10 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> afterRewards_;
     platform::reactive::Subject<std::int32_t> newLevelShowed_;
     platform::task::CancellationTokenSource cancellation_;
+    // The running sequence's values, and those of one that was still returning when the next began;
+    // the sequence's coroutines take them by reference.
+    std::shared_ptr<Run> run_;
+    std::shared_ptr<Run> endingRun_;
     // Last, so that they go first: a sequence still waiting when the scene goes is dropped where
     // it waits and never resumes.
     platform::task::Task<> sequence_;
