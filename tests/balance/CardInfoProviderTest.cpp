@@ -245,3 +245,60 @@ TEST_F(CardInfoProviderTest, TheNewMarkerShowsForUnseenCardsOfMarkedRarities) {
 
 }  // namespace
 }  // namespace tobrins::balance
+
+namespace tobrins::balance {
+namespace {
+
+// What a card view draws, from the player's card: its state, its level (0 for a locked one), the
+// copies held and needed and the elixir of its next upgrade, and the looks its type and rarity give.
+TEST_F(CardInfoProviderTest, TheViewModelDrawsTheCardAsThePlayerHoldsIt) {
+    SetCards({Card("rare", CardType::WorkerLimit, RarityType::Rare),
+              Card("top", CardType::WorkerLimit, RarityType::Rare),
+              Card("wizard", CardType::Wizard, RarityType::Magical),
+              Card("locked", CardType::WorkerLimit, RarityType::Rare)});
+    Hold("rare", 2, 3);
+    Hold("top", 5, 9);
+    Hold("wizard", 0);
+    Hold("locked", -1);
+    HoldElixir(70);
+    struct Case {
+        const char* id;
+        userdata::LockingState state;
+        std::int32_t level;
+        bool isMaxLevel;
+        bool isClickable;
+        bool isGrayedOut;
+        bool inAdventure;
+    };
+    for (const Case& test : {Case{"rare", userdata::LockingState::Found, 2, false, true, false, false},
+                             Case{"top", userdata::LockingState::Found, 5, true, true, false, false},
+                             Case{"wizard", userdata::LockingState::NotFound, 0, true, true, true, true},
+                             Case{"locked", userdata::LockingState::Locked, 0, false, false, false, false}}) {
+        SCOPED_TRACE(test.id);
+        const CardViewModel model = provider_.GetCardViewModel(test.id);
+        const CardInfoProvider::UpgradeInfo upgrade = provider_.GetCardUpgradeInfo(test.id);
+        EXPECT_EQ(model.Id, test.id);
+        EXPECT_EQ(model.State, test.state);
+        EXPECT_EQ(model.Level, test.level);
+        EXPECT_EQ(model.IsMaxLevel, test.isMaxLevel);
+        EXPECT_EQ(model.IsClickable, test.isClickable);
+        EXPECT_EQ(model.IsCardGrayedOut, test.isGrayedOut);
+        EXPECT_EQ(model.AvailableInAdventure, test.inAdventure);
+        EXPECT_EQ(model.ResourceCurrent, BigInteger(upgrade.CurrentCards));
+        EXPECT_EQ(model.ResourceTarget, BigInteger(upgrade.TargetCards));
+        EXPECT_EQ(model.ElixirTarget, BigInteger(upgrade.UpgradePrice));
+        EXPECT_EQ(model.ElixirCurrent, BigInteger(70));
+        EXPECT_EQ(model.NameToken, "card_name_" + std::string(test.id));
+        EXPECT_EQ(model.NotFoundDescriptionLocaleKey,
+                  CardInfoProvider::GetCardNotFoundDescriptionLocaleKey(
+                      test.inAdventure ? CardType::Wizard : CardType::WorkerLimit));
+    }
+    const CardViewModel rare = provider_.GetCardViewModel("rare");
+    EXPECT_EQ(rare.ResourceCurrent, BigInteger(3));
+    EXPECT_EQ(rare.ResourceTarget, BigInteger(4));
+    EXPECT_EQ(rare.ElixirTarget, BigInteger(20));
+    EXPECT_THROW(provider_.GetCardViewModel("ghost"), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace tobrins::balance

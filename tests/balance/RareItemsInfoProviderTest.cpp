@@ -144,3 +144,28 @@ TEST(RareItemsInfoProviderStandInTest, AStandInAnswersItsBonusAndRefusesTheRest)
 
 }  // namespace
 }  // namespace tobrins::balance
+
+namespace tobrins::balance {
+namespace {
+
+// An item's portrait: its state and level, the scrolls held and needed, and the player level of
+// the unlock entry that names it.
+TEST_F(RareItemsInfoProviderTest, TheViewModelDrawsTheItemWithItsUnlockLevel) {
+    HoldRare(common::RareItemType::ObstacleReward, 1, 7);
+    HoldRare(common::RareItemType::CriticalHitChance, 2, 0);
+    const PortraitViewData held = provider_.GetViewModel(common::RareItemType::ObstacleReward);
+    EXPECT_EQ(held.State, userdata::LockingState::Found);
+    EXPECT_EQ(held.Level, 1);
+    EXPECT_FALSE(held.IsMaxLevel);
+    EXPECT_EQ(held.UnlockLevel, 12);
+    EXPECT_EQ(held.ResourceCurrent, BigInteger(7));
+    EXPECT_EQ(held.ResourceTarget, BigInteger(20));
+    EXPECT_TRUE(held.IsClickable);
+    const PortraitViewData top = provider_.GetViewModel(common::RareItemType::CriticalHitChance);
+    EXPECT_TRUE(top.IsMaxLevel);
+    EXPECT_EQ(top.UnlockLevel, 4);
+    EXPECT_EQ(provider_.GetViewModel(common::RareItemType::MysteryBarrelGoldBonus).UnlockLevel, 0);
+}
+
+}  // namespace
+}  // namespace tobrins::balance

@@ -30,7 +30,11 @@ protected:
     ChestOpenPopupTest() {
         InitTable(
             "key;en\n"
-            "ChestRewardWindow_Header;{0} {1} {2}\n"
+            "ChestNameWooden;wooden\n"
+            "ChestNameForged;silver\n"
+            "ChestNameIron;golden\n"
+            "ChestRewardWindow_MagicLevel;{0}\n"
+            "ChestRewardWindow_ChestBonus;{0}\n"
             "ChestOpenPortraitView_Amount;{0}\n"
             "Name_Gems;Gems\n",
             "en");
@@ -42,6 +46,10 @@ protected:
     static ChestRewardWindow::ViewData Chest(std::string id, std::vector<GameObject*> baseItems = {},
                                              std::vector<GameObject*> bonusItems = {}) {
         ChestRewardWindow::ViewData data;
+        // Each chest of its own look, whose name token the window shows.
+        data.ChestConfig.Type = id == "silver"   ? tobrins::common::ChestVisualType::Forged
+                                : id == "golden" ? tobrins::common::ChestVisualType::Iron
+                                                 : tobrins::common::ChestVisualType::Wooden;
         data.ChestConfig.Id = std::move(id);
         data.MagicLevel = 3;
         data.ChestBonus = 0.25f;
@@ -69,7 +77,9 @@ protected:
         if (popup == nullptr || popup->ChestRewardWindow() == nullptr) {
             return "none";
         }
-        return popup->ChestRewardWindow()->ChestNameLabel()->LocalizedValue();
+        const ChestRewardWindow& window = *popup->ChestRewardWindow();
+        return window.ChestNameLabel()->LocalizedValue() + " " + window.MagicLevelLabel()->LocalizedValue() + " " +
+               window.ChestBonusLabel()->LocalizedValue();
     }
     void Tap() {
         ChestOpenPopupProvider* popup = OpenPopup();
@@ -119,8 +129,9 @@ TEST_F(ChestOpenPopupTest, NoChestsShowNothingAndCompleteAtOnce) {
     EXPECT_FALSE(popups_.IsAnyPopupOpen());
 }
 
-// The opening tap, then one tap per item, the base ones before the bonus ones, each item alone on
-// screen; the single-chest show ends with the popup's closing.
+// The opening tap, then one tap per base item, each staying in sight as it goes to the end; then
+// the summary of the base items and the one of the bonus items, each closed by a tap; the
+// single-chest show ends with the popup's closing.
 TEST_F(ChestOpenPopupTest, OneChestHandsOutItsItemsOnePerTap) {
     GameObject* elixir = Item("elixir");
     GameObject* card = Item("card");
@@ -131,13 +142,14 @@ TEST_F(ChestOpenPopupTest, OneChestHandsOutItsItemsOnePerTap) {
     const auto visible = [&] {
         std::string names;
         for (GameObject* item : {elixir, card, bonus}) {
-            names += item->ActiveSelf() ? item->Name() + " " : "";
+            names += item->ActiveInHierarchy() ? item->Name() + " " : "";
         }
         return names;
     };
     EXPECT_EQ(visible(), "");
-    for (const char* expected : {"elixir ", "card ", "bonus "}) {
+    for (const char* expected : {"elixir ", "elixir card ", "elixir card ", "bonus "}) {
         Tap();
+        FinishAnimations();
         EXPECT_EQ(visible(), expected);
         EXPECT_FALSE(shown.IsCompleted());
     }

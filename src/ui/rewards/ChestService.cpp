@@ -62,6 +62,13 @@ platform::task::Task<> ShowAndForget(platform::task::Task<> show, std::string wh
     }
 }
 
+// The controller lives as long as its show: a show need not be free of the controller that runs it.
+platform::task::Task<> KeepingController(
+    std::shared_ptr<popup::chestopen::ChestOpenPopupController> controller, platform::task::Task<> show) {
+    co_await std::move(show);
+    controller.reset();
+}
+
 }  // namespace chest_service_detail
 
 ChestService::ChestService(Services services) : services_(std::move(services)) {}
@@ -138,7 +145,8 @@ platform::task::Task<> ChestService::ShowOpenChestPopup(ViewData viewData) {
         // The popup factory has logged it; the chest is the player's all the same.
         return platform::task::Task<>::FromResult();
     }
-    return controller->ShowAsync(std::move(viewData));
+    platform::task::Task<> show = controller->ShowAsync(std::move(viewData));
+    return chest_service_detail::KeepingController(controller, std::move(show));
 }
 
 void ChestService::ShowOpenChestPopups(std::vector<ViewData> viewsData) {
@@ -155,7 +163,8 @@ platform::task::Task<> ChestService::ShowOpenChestPopupsAsync(std::vector<ViewDa
     if (controller == nullptr) {
         return platform::task::Task<>::FromResult();
     }
-    return controller->ShowAsync(std::move(viewsData));
+    platform::task::Task<> show = controller->ShowAsync(std::move(viewsData));
+    return chest_service_detail::KeepingController(controller, std::move(show));
 }
 
 ChestService::ViewData ChestService::CreateItems(const std::string& id,

@@ -250,7 +250,8 @@ platform::task::Task<> ChestRewardWindow::Show(ViewData viewData) {
         }
         SetRemaining(*remaining);
         item->SetActive(true);
-        flyAnimations_.push_back(rewards::RewardItemMoves::MoveTo(*item, CenterRoot(), ItemMoveSeconds));
+        tween::Tween toCenter = rewards::RewardItemMoves::MoveTo(*item, CenterRoot(), ItemMoveSeconds);
+        flyAnimations_.push_back(toCenter);
         co_await NextTap();
         sounds.StopAndPlay(SoundType::InRewardWindowRewardTap);
         if (auto* chest = chestThirdDRender_.Get()) {
@@ -259,6 +260,12 @@ platform::task::Task<> ChestRewardWindow::Show(ViewData viewData) {
         if (!flyAnimations_.empty()) {
             flyAnimations_.front().Complete();
             flyAnimations_.pop_front();
+        }
+        // An item leaves for the end from the centre, never from half-way there: a move of its own
+        // still under way would fight the new one.
+        if (toCenter.IsActive()) {
+            toCenter.Complete();
+            std::erase(flyAnimations_, toCenter);
         }
         if (!item->IsDestroyed()) {
             flyAnimations_.push_back(rewards::RewardItemMoves::MoveTo(*item, EndRoot(), ItemMoveSeconds));

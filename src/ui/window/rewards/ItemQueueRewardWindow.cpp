@@ -96,7 +96,8 @@ platform::task::Task<> ItemQueueRewardWindow::Show(std::vector<std::weak_ptr<Gam
             continue;
         }
         item->SetActive(true);
-        flyAnimations_.push_back(RewardItemMoves::MoveTo(*item, CenterRoot(), MoveSeconds));
+        platform::engine::tween::Tween toCenter = RewardItemMoves::MoveTo(*item, CenterRoot(), MoveSeconds);
+        flyAnimations_.push_back(toCenter);
         platform::ui::Button* button = fullscreenButton_.Get();
         if (button == nullptr || token.IsCancellationRequested()) {
             co_return;
@@ -118,6 +119,12 @@ platform::task::Task<> ItemQueueRewardWindow::Show(std::vector<std::weak_ptr<Gam
         if (!flyAnimations_.empty()) {
             flyAnimations_.front().Complete();
             flyAnimations_.pop_front();
+        }
+        // An item leaves for the end from the centre, never from half-way there: a move of its own
+        // still under way would fight the new one.
+        if (toCenter.IsActive()) {
+            toCenter.Complete();
+            std::erase(flyAnimations_, toCenter);
         }
         if (!item->IsDestroyed()) {
             flyAnimations_.push_back(RewardItemMoves::MoveTo(*item, EndRoot(), MoveSeconds));
