@@ -2,6 +2,7 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,13 @@ public:
     std::string FileName() const override { return std::string(common::Constants::Adventure::LevelFileName); }
     const platform::json::JsonSettings& SerializerSettings() const override {
         return common::GlobalSerializerSettings::WithType();
+    }
+
+    // Whether a zone holds premium cells that wait to be claimed, with their number: the highest
+    // such zone answers. The map's zones come with the adventure mode; until then none waits.
+    bool HasUnlockedPremiumEntities(std::int32_t& count) const {
+        count = 0;
+        return false;
     }
 
     template <int = 0>

@@ -2,8 +2,11 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/AdventureVisualTypes.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -14,6 +17,19 @@ namespace tobrins::adventure {
 class AdventureResourceProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "AdventureResourceProvider";
+
+    // The look of one region: the sprite (by name) of its button in the zone list.
+    struct VisualContainer {
+        common::AdventureVisualTypes VisualType = common::AdventureVisualTypes::Maya;
+        std::string RegionSprite;
+    };
+
+    // Filled by the adventure mode with its regions' visuals; the asset file does not list them yet.
+    std::vector<VisualContainer> VisualContainers;
+
+    // The container of a region. Without one: logged, the first container (nullptr when there is
+    // none) and false.
+    bool TryGetVisualContainer(common::AdventureVisualTypes visualType, const VisualContainer*& container) const;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AdventureResourceProvider>& type) {

@@ -8,6 +8,9 @@
 
 #include "common/CurrentEvent.h"
 #include "config/EventVariantConfig.h"
+#include "events/EventState.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "userdata/EventData.h"
 
 namespace tobrins::events {
@@ -37,8 +40,15 @@ public:
     // counted; 0, the answer for a record that cannot be read, until the live events read it.
     std::int32_t EventLevel() const { return 0; }
 
+    // The live events' state; no event is available until the live events say otherwise.
+    platform::reactive::ReadOnlyReactiveProperty<EventState> EventStateUpdatedStream() const {
+        return eventState_;
+    }
+    void SetEventState(EventState state) { eventState_.SetValue(state); }
+
 private:
     userdata::EventData eventData_;
+    platform::reactive::ReactiveProperty<EventState> eventState_{EventState::NoAvailableEvents};
 };
 
 }  // namespace tobrins::events

@@ -30,6 +30,12 @@ public:
         return false;
     }
 
+    // Whether the id is one of the active special or standard promotions of the saved data.
+    virtual bool IsActiveSpecialOrStandardPromotion(const std::string& promotionId) const {
+        static_cast<void>(promotionId);
+        return false;
+    }
+
 protected:
     void NotifyDataChanged() { dataChanged_.OnNext(platform::reactive::Unit{}); }
 

@@ -11,6 +11,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "ui/MemoryRecordProxy.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
@@ -22,7 +23,10 @@
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
+#include "userdata/IMiscDataProvider.h"
+#include "userdata/MiscData.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -99,6 +103,12 @@ TEST_F(GameHudInitializerTest, TheHudIsAnnouncedOnceTheResourceBarIsOpen) {
     EXPECT_EQ(hud_.MiddleHud(), nullptr) << "the HUD's windows went with the clear";
 }
 
+class MemoryMisc final : public userdata::IMiscDataProvider {
+public:
+    userdata::IUserDataProxy<userdata::MiscData>& MiscData() override { return proxy; }
+    testsupport::MemoryRecordProxy<userdata::MiscData> proxy;
+};
+
 TEST_F(GameHudInitializerTest, WithoutAResourceBarTheHudStillStarts) {
     auto started = initializer_.Initialize();
     ASSERT_TRUE(started.IsCompleted());
@@ -109,7 +119,8 @@ TEST_F(GameHudInitializerTest, WithoutAResourceBarTheHudStillStarts) {
 // configuration read at the start; what it subscribes ends with a clear of every window.
 TEST_F(GameHudInitializerTest, TheHudLogicIsBoundToTheOpenWindowsUntilTheyAreCleared) {
     HudTestMethods methods;
-    gamehud::SidebarsController sidebars;
+    MemoryMisc misc;
+    gamehud::SidebarsController sidebars{misc};
     config::SidebarButtonConfigs configs;
     configs.Mail.Priority = 7;
     GameHudInitializer::HudLogic logic;
@@ -122,7 +133,8 @@ TEST_F(GameHudInitializerTest, TheHudLogicIsBoundToTheOpenWindowsUntilTheyAreCle
     EXPECT_EQ(methods.middle_, hud_.MiddleHud());
     EXPECT_EQ(methods.bottom_, hud_.BottomHud());
     ASSERT_NE(methods.sidebars_, nullptr);
-    EXPECT_EQ(methods.sidebars_->SidebarView(), &hud_.MiddleHud()->Owner());
+    ASSERT_NE(methods.sidebars_->SidebarView(), nullptr);
+    EXPECT_EQ(&methods.sidebars_->SidebarView()->Owner(), hud_.MiddleHud()->SidebarsObject());
     EXPECT_EQ(&methods.sidebars_->Controller(), &sidebars);
     EXPECT_EQ(methods.sidebars_->Configs().Mail.Priority, 9);
     methods.clicks_.OnNext(1);

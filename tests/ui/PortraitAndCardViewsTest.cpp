@@ -221,8 +221,9 @@ TEST_F(PortraitAndCardViewsTest, TheUpgradeButtonAndTheNewBadgeFollowTheData) {
     portrait.SetValue(fresh);
     const auto* marker = portrait.Owner().FindChild("Root/Marker")->GetComponent<field::view::Marker>();
     EXPECT_TRUE(Shown(portrait.Owner(), "Root/Marker"));
-    EXPECT_EQ(marker->Value().Color, field::view::MarkerColor::Red);
-    EXPECT_EQ(marker->Value().TextToken, "UINewRune_Label");
+    ASSERT_TRUE(marker->Value().has_value());
+    EXPECT_EQ(marker->Value()->Color, field::view::MarkerColor::Red);
+    EXPECT_EQ(marker->Value()->TextToken, "UINewRune_Label");
     fresh.IsNewMarkerVisible = false;
     portrait.SetValue(fresh);
     EXPECT_FALSE(Shown(portrait.Owner(), "Root/Marker"));

@@ -1,27 +1,41 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/LocaleArgument.h"
 #include "field/view/MarkerColor.h"
 #include "field/view/MarkerIcon.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
+#include "platform/ui/ComponentRef.h"
+
+namespace tobrins::common {
+class UILocale;
+}
+namespace tobrins::platform::engine {
+class GameObject;
+}
+namespace tobrins::platform::ui {
+class Image;
+}
 
 namespace tobrins::field::view {
 
-// A badge on a button or an overlay.
-//
-// Declared here with what the shaft overlay sets: the badge shows or hides its object by
-// IsVisible and keeps its colour and icon for the drawing, which comes with the HUD.
+// A badge on a button or an overlay: an icon and an optional short text on a coloured background.
+// The badge's own object is its root, shown or hidden as a whole. Parts: "Background" (image),
+// "Icon" (image) and "Label" (a localised text); a part the template leaves out is skipped. The
+// icon and background pictures come from the template's tables.
 class Marker : public platform::engine::Behaviour {
 public:
     struct ViewData {
         ViewData() = default;
         ViewData(bool isVisible, MarkerColor color, MarkerIcon icon = MarkerIcon::None,
-                 std::string textToken = {}, tobrins::common::LocaleArguments textParams = {})
+                 std::string textToken = {},
+                 std::optional<tobrins::common::LocaleArguments> textParams = std::nullopt)
             : IsVisible(isVisible),
               Color(color),
               Icon(icon),
@@ -31,25 +45,51 @@ public:
         bool IsVisible = false;
         MarkerColor Color = MarkerColor::Undefined;
         MarkerIcon Icon = MarkerIcon::None;
-        // The badge's text: a string-table key and its parameters; empty for none.
+        // The badge's text: a string-table key, empty for none.
         std::string TextToken;
-        tobrins::common::LocaleArguments TextParams;
+        // Parameters of the text; none leaves the text's previous ones in place.
+        std::optional<tobrins::common::LocaleArguments> TextParams;
 
         friend bool operator==(const ViewData&, const ViewData&) = default;
     };
 
-    std::unique_ptr<platform::engine::Behaviour> Clone() const override {
-        return std::make_unique<Marker>(*this);
-    }
+    using IconSprites = std::map<MarkerIcon, platform::assets::Sprite>;
+    using BackgroundSprites = std::map<MarkerColor, platform::assets::Sprite>;
 
-    const ViewData& Value() const { return value_; }
-    void SetValue(const ViewData& value) {
-        value_ = value;
-        Owner().SetActive(value.IsVisible);
-    }
+    // A badge with the default pictures of the content pack ("ui.marker.icon.<icon>",
+    // "ui.marker.background.<colour>").
+    static Marker& Build(platform::engine::GameObject& parent, const char* name);
+    static IconSprites DefaultIcons();
+    static BackgroundSprites DefaultBackgrounds();
+
+    std::unique_ptr<platform::engine::Behaviour> Clone() const override;
+
+    // The last record given (none: no badge).
+    const std::optional<ViewData>& Value() const { return value_; }
+    void SetValue(const ViewData& value) { SetValue(std::optional<ViewData>(value)); }
+    // None hides the badge and changes nothing else.
+    void SetValue(const std::optional<ViewData>& value);
+
+    const IconSprites& Icons() const { return icons_; }
+    void SetIcons(IconSprites icons) { icons_ = std::move(icons); }
+    const BackgroundSprites& Backgrounds() const { return backgrounds_; }
+    void SetBackgrounds(BackgroundSprites backgrounds) { backgrounds_ = std::move(backgrounds); }
+
+    platform::ui::Image* IconImage() const;
+    platform::ui::Image* BackgroundImage() const;
+    tobrins::common::UILocale* Label() const;
 
 private:
-    ViewData value_;
+    void Bind() const;
+
+    std::optional<ViewData> value_;
+    IconSprites icons_;
+    BackgroundSprites backgrounds_;
+
+    mutable bool bound_ = false;
+    mutable platform::ui::ComponentRef<platform::ui::Image> icon_;
+    mutable platform::ui::ComponentRef<platform::ui::Image> background_;
+    mutable platform::ui::ComponentRef<tobrins::common::UILocale> label_;
 };
 
 }  // namespace tobrins::field::view

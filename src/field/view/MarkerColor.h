@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tobrins::field::view {
 
-enum class MarkerColor {
+enum class MarkerColor : std::int32_t {
     Undefined = 0,
     Green = 1,
     Orange = 2,

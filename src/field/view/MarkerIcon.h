@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tobrins::field::view {
 
-enum class MarkerIcon {
+enum class MarkerIcon : std::int32_t {
     None = 0,
     Exclamation = 1,
     Check = 2,

@@ -13,6 +13,7 @@
 #include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialData.h"
@@ -54,7 +55,7 @@ void GameContext::BindWindows() {
                                                        *windowControllerFactory_, gameHudInterface_.get());
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
     gameHudMethods_ = std::make_unique<ui::window::gamehud::GameHudMethods>();
-    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>();
+    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
     ui::window::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();

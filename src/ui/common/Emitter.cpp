@@ -125,8 +125,8 @@ IEmitter& Emitter::Run(const platform::world::Camera& worldCamera, const platfor
             "Emitters> {} was run again during its flight; the second run is ignored", Owner().Name());
         return *this;
     }
-    origin_->UpdateEmitterOriginWorldPosition(&worldCamera, &canvas);
-    target_->UpdateEmitterTargetWorldPosition(&worldCamera, &canvas);
+    origin_->UpdateEmitterOriginWorldPosition(worldCamera, canvas);
+    target_->UpdateEmitterTargetWorldPosition(worldCamera, canvas);
     // Read now: neither needs to outlive the start of the flight.
     const platform::engine::Vector3 origin = origin_->EmitterOriginScreenPosition();
     const platform::engine::Vector3 target = target_->EmitterTargetScreenPosition();

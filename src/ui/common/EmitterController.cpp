@@ -1,5 +1,7 @@
 #include "ui/common/EmitterController.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "field/view/WorldCamera.h"
@@ -57,25 +59,26 @@ void EmitterController::Initialize() {
 
 platform::task::Task<> EmitterController::WaitForFinish(const std::vector<Emitter*>& emitters,
                                                         platform::task::CancellationToken cancellationToken) {
-    std::vector<std::pair<Emitter*, std::weak_ptr<platform::engine::GameObject>>> watched;
-    watched.reserve(emitters.size());
+    using Watched = std::vector<std::pair<Emitter*, std::weak_ptr<platform::engine::GameObject>>>;
+    const auto watched = std::make_shared<Watched>();
+    watched->reserve(emitters.size());
     for (Emitter* emitter : emitters) {
         if (emitter != nullptr) {
-            watched.emplace_back(emitter, emitter->Owner().Weak());
+            watched->emplace_back(emitter, emitter->Owner().Weak());
         }
     }
-    co_await platform::task::NextFrame(cancellationToken);
-    co_await platform::task::WaitUntil(
-        [watched = std::move(watched)] {
-            for (const auto& [emitter, life] : watched) {
-                const auto object = life.lock();
-                if (object != nullptr && !object->IsDestroyed() && !emitter->IsFinished()) {
-                    return false;
-                }
+    // Made before the wait, not inside its expression, so that it is destroyed once.
+    std::function<bool()> allFinished = [watched] {
+        for (const auto& [emitter, life] : *watched) {
+            const auto object = life.lock();
+            if (object != nullptr && !object->IsDestroyed() && !emitter->IsFinished()) {
+                return false;
             }
-            return true;
-        },
-        cancellationToken);
+        }
+        return true;
+    };
+    co_await platform::task::NextFrame(cancellationToken);
+    co_await platform::task::WaitUntil(std::move(allFinished), cancellationToken);
 }
 
 }  // namespace tobrins::ui::common

@@ -11,13 +11,13 @@ namespace tobrins::ui::common {
 class FakeOrigin final : public IEmitterOrigin {
 public:
     using PositionFunction =
-        std::function<platform::engine::Vector3(const platform::world::Camera*, const platform::ui::Canvas*)>;
+        std::function<platform::engine::Vector3(const platform::world::Camera&, const platform::ui::Canvas&)>;
 
     explicit FakeOrigin(PositionFunction position);
 
     platform::engine::Vector3 EmitterOriginScreenPosition() const override { return position_; }
-    void UpdateEmitterOriginWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterOriginWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 private:
     PositionFunction function_;

@@ -20,8 +20,8 @@ public:
     virtual platform::engine::Vector3 EmitterOriginScreenPosition() const = 0;
     // The camera and canvas of the flight; on this toolkit's root canvases world positions are
     // already screen positions, so only origins on the field need them.
-    virtual void UpdateEmitterOriginWorldPosition(const platform::world::Camera* worldCamera,
-                                                  const platform::ui::Canvas* canvas) = 0;
+    virtual void UpdateEmitterOriginWorldPosition(const platform::world::Camera& worldCamera,
+                                                  const platform::ui::Canvas& canvas) = 0;
 
 protected:
     IEmitterOrigin() = default;

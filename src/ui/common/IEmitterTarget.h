@@ -11,17 +11,16 @@ class Camera;
 
 namespace tobrins::ui::common {
 
-// Where flying reward icons land: a counter, a HUD button, a field view. The flight refreshes the
-// position once as it starts and then reads it.
+// Where a reward flight ends (a counter, a button), as a point of the interface canvas. A flight
+// refreshes it once, when it starts, and reads the point right after: a target that goes away
+// during the flight does not take the icons with it.
 class IEmitterTarget {
 public:
     virtual ~IEmitterTarget() = default;
 
     virtual platform::engine::Vector3 EmitterTargetScreenPosition() const = 0;
-    // The camera and canvas of the flight; on this toolkit's root canvases world positions are
-    // already screen positions, so most targets need neither.
-    virtual void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                  const platform::ui::Canvas* canvas) = 0;
+    virtual void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                  const platform::ui::Canvas& canvas) = 0;
 
 protected:
     IEmitterTarget() = default;

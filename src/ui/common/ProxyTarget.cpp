@@ -19,8 +19,8 @@ platform::engine::Vector3 ProxyTarget::EmitterTargetScreenPosition() const {
     return target != nullptr ? target->GetTransform().Position() : platform::engine::Vector3::Zero();
 }
 
-void ProxyTarget::UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                   const platform::ui::Canvas* canvas) {
+void ProxyTarget::UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                   const platform::ui::Canvas& canvas) {
     static_cast<void>(worldCamera);
     static_cast<void>(canvas);
 }

@@ -20,8 +20,8 @@ public:
     platform::engine::GameObject* EmitterTargetTransform() const;
 
     platform::engine::Vector3 EmitterTargetScreenPosition() const override;
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 private:
     std::weak_ptr<platform::engine::GameObject> target_;

@@ -25,6 +25,7 @@
 #include "ui/common/IconEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 
 namespace tobrins::ui::common {
@@ -139,13 +140,13 @@ void ResourceEmitterSender::ShowSend(const field::Resource& resource,
         platform::log::Logger::Error("Emitters> The emitters are not initialised; no icons fly");
         return;
     }
-    FakeOrigin origin([resourceViewPosition, originPositionType](const platform::world::Camera* worldCamera,
-                                                                 const platform::ui::Canvas* canvas) {
-        if (originPositionType == OriginPositionType::Screen || worldCamera == nullptr || canvas == nullptr) {
+    FakeOrigin origin([resourceViewPosition, originPositionType](const platform::world::Camera& worldCamera,
+                                                                 const platform::ui::Canvas& canvas) {
+        if (originPositionType == OriginPositionType::Screen) {
             return resourceViewPosition;
         }
         const platform::ui::Vector2 onCanvas = CameraExtensions::WorldPositionToScreenSpaceCameraPosition(
-            *worldCamera, *canvas, resourceViewPosition);
+            worldCamera, canvas, resourceViewPosition);
         return platform::engine::Vector3{onCanvas.x, onCanvas.y, 0.0f};
     });
     const std::shared_ptr<const EmitterSettings> settings = emitterController_.EmitterSettings();
@@ -276,18 +277,24 @@ IEmitterTarget* ResourceEmitterSender::ResourceWindowTarget(const field::Resourc
     return window->GetResourceEmitterTarget(resource);
 }
 
-void ResourceEmitterSender::PiggyBankGemsFlyStart() {}
-
-void ResourceEmitterSender::PiggyBankFirstGemFlyEnd(bool isFilled) {
-    static_cast<void>(isFilled);
+void ResourceEmitterSender::PiggyBankGemsFlyStart() {
+    gameHud_.PiggyBankHudViewProxy().OnGemsFlyStartDo();
 }
 
-void ResourceEmitterSender::PiggyBankLastGemFlyEnd() {}
+void ResourceEmitterSender::PiggyBankFirstGemFlyEnd(bool isFilled) {
+    gameHud_.PiggyBankHudViewProxy().OnFirstGemFlyEndDo(isFilled);
+}
 
-void ResourceEmitterSender::PiggyBankBreak() {}
+void ResourceEmitterSender::PiggyBankLastGemFlyEnd() {
+    gameHud_.PiggyBankHudViewProxy().OnLastGemFlyEndDo();
+}
+
+void ResourceEmitterSender::PiggyBankBreak() {
+    gameHud_.PiggyBankHudViewProxy().PlayBrokePiggyBankAnimations();
+}
 
 bool ResourceEmitterSender::PiggyBankViewGone() const {
-    return true;
+    return gameHud_.PiggyBankHudViewProxy().IsDisposed();
 }
 
 std::optional<platform::engine::Vector3> ResourceEmitterSender::WorldViewPosition(

@@ -18,8 +18,8 @@ public:
     explicit SimpleOrigin(platform::engine::Transform& transform);
 
     platform::engine::Vector3 EmitterOriginScreenPosition() const override { return position_; }
-    void UpdateEmitterOriginWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterOriginWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 private:
     std::weak_ptr<platform::engine::GameObject> object_;

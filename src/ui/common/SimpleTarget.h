@@ -18,8 +18,8 @@ public:
     explicit SimpleTarget(platform::engine::Transform& transform);
 
     platform::engine::Vector3 EmitterTargetScreenPosition() const override { return position_; }
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 private:
     std::weak_ptr<platform::engine::GameObject> object_;

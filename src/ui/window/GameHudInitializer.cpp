@@ -14,6 +14,7 @@
 #include "ui/window/gamehud/IResourceWindowController.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
 
 namespace tobrins::ui::window {
@@ -46,8 +47,11 @@ platform::task::Task<> GameHudInitializer::Initialize() {
     hud_.SetBottomHud(bottom);
     if (logic_.methods != nullptr && logic_.sidebars != nullptr && logic_.sidebarConfigs) {
         // The middle window holds the side buttons.
-        sidebars_ = std::make_unique<gamehud::TobrinsSidebars>(middle != nullptr ? &middle->Owner() : nullptr,
-                                                               *logic_.sidebars, logic_.sidebarConfigs());
+        gamehud::SidebarsView* views = nullptr;
+        if (auto* holder = middle != nullptr ? middle->SidebarsObject() : nullptr) {
+            views = holder->GetComponent<gamehud::SidebarsView>();
+        }
+        sidebars_ = std::make_unique<gamehud::TobrinsSidebars>(views, *logic_.sidebars, logic_.sidebarConfigs());
         logic_.methods->Initialize(middle, bottom, *sidebars_, disposable_);
     }
     events_.IsInitialized().SetValue(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
@@ -23,6 +24,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<gamehud::BottomHudComponentWindow>(registry);
     RegisterView<resourceview::MainResourcesWindowProvider>(registry);
     RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
+    RegisterView<adventure::AdventureHudComponentWindow>(registry);
 }
 
 }  // namespace tobrins::ui::window

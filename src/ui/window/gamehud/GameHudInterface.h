@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/reactive/ReactiveProperty.h"
@@ -9,6 +10,7 @@
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 
 namespace tobrins::ui::window::gamehud {
 
@@ -56,9 +58,14 @@ public:
     platform::reactive::Subject<std::string>& PromotionClickedSubject() { return promotionClicked_; }
     platform::reactive::Subject<LockedClick>& LockedClickedSubject() { return lockedClicked_; }
 
-    common::ProxyTarget& PiggyBankEmitterTargetSubject() { return piggyBankEmitterTarget_; }
-    common::ProxyTarget& CrystalsEmitterTargetSubject() { return crystalsEmitterTarget_; }
-    common::ProxyTarget& EventEmitterTargetSubject() { return eventEmitterTarget_; }
+    // Shared with the buttons' data, which point them at the buttons.
+    const std::shared_ptr<common::ProxyTarget>& PiggyBankEmitterTargetSubject() const {
+        return piggyBankEmitterTarget_;
+    }
+    const std::shared_ptr<common::ProxyTarget>& CrystalsEmitterTargetSubject() const {
+        return crystalsEmitterTarget_;
+    }
+    const std::shared_ptr<common::ProxyTarget>& EventEmitterTargetSubject() const { return eventEmitterTarget_; }
 
     Clicks ShopClicked() const override { return shopClicked_; }
     Clicks CardsClicked() const override { return cardsClicked_; }
@@ -87,11 +94,14 @@ public:
     Clicks GoBackClicked() const override { return goBackClicked_; }
     platform::reactive::Observable<LockedClick> LockedClicked() const override { return lockedClicked_; }
 
-    common::IEmitterTarget& PiggyBankEmitterTarget() override { return piggyBankEmitterTarget_; }
-    common::IEmitterTarget& CrystalsEmitterTarget() override { return crystalsEmitterTarget_; }
+    common::IEmitterTarget& PiggyBankEmitterTarget() override { return *piggyBankEmitterTarget_; }
+    common::IEmitterTarget& CrystalsEmitterTarget() override { return *crystalsEmitterTarget_; }
     // The middle window's cones bar as it is now.
     common::IEmitterTarget* ConesEmitterTarget() const override;
-    common::IEmitterTarget& EventEmitterTarget() override { return eventEmitterTarget_; }
+    common::IEmitterTarget& EventEmitterTarget() override { return *eventEmitterTarget_; }
+    ::tobrins::ui::window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() override {
+        return *piggyBankHudViewProxy_;
+    }
 
     // Also switches the bottom window's button when the bottom window is open.
     void SetGoBackButtonVisible(bool isVisible) override;
@@ -130,9 +140,11 @@ private:
     platform::reactive::Subject<std::string> promotionClicked_;
     platform::reactive::Subject<LockedClick> lockedClicked_;
 
-    common::ProxyTarget piggyBankEmitterTarget_;
-    common::ProxyTarget crystalsEmitterTarget_;
-    common::ProxyTarget eventEmitterTarget_;
+    std::shared_ptr<common::ProxyTarget> piggyBankEmitterTarget_ = std::make_shared<common::ProxyTarget>();
+    std::shared_ptr<common::ProxyTarget> crystalsEmitterTarget_ = std::make_shared<common::ProxyTarget>();
+    std::shared_ptr<common::ProxyTarget> eventEmitterTarget_ = std::make_shared<common::ProxyTarget>();
+    std::shared_ptr<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy> piggyBankHudViewProxy_ =
+        std::make_shared<::tobrins::ui::window::gamehud::PiggyBankHudViewProxy>();
 };
 
 }  // namespace tobrins::ui::window::gamehud

@@ -15,6 +15,8 @@ class IEmitterTarget;
 
 namespace tobrins::ui::window::gamehud {
 
+class PiggyBankHudViewProxy;
+
 // What features need of the HUD without building it: the clicks of its buttons, the places where
 // flying rewards land, and the bottom window's go-back button, which stands in for a window
 // opened over another one and brings the other back.
@@ -60,6 +62,9 @@ public:
     virtual common::IEmitterTarget& CrystalsEmitterTarget() = 0;
     virtual common::IEmitterTarget* ConesEmitterTarget() const = 0;
     virtual common::IEmitterTarget& EventEmitterTarget() = 0;
+    // The piggy-bank button as the gem flights see it: made with the HUD, handed on to the button's
+    // view whenever one exists.
+    virtual ::tobrins::ui::window::gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() = 0;
 
     virtual void SetGoBackButtonVisible(bool isVisible) = 0;
 

@@ -117,8 +117,8 @@ bool ResourceUiWindowProvider::IsCounterShown() const {
     return Owner().ActiveSelf();
 }
 
-void ResourceUiWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                                const platform::ui::Canvas* canvas) {
+void ResourceUiWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                                const platform::ui::Canvas& canvas) {
     static_cast<void>(worldCamera);
     static_cast<void>(canvas);
     if (isDestroyed_) {

@@ -61,8 +61,8 @@ public:
     platform::ui::Button* Button() const;
 
     platform::engine::Vector3 EmitterTargetScreenPosition() const override { return emitterTargetPosition_; }
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 protected:
     void Awake() override;

@@ -59,33 +59,33 @@ void EventResourceWindowProvider::Initialize(std::int32_t maxKeyCount, std::int6
 }
 
 void EventResourceWindowProvider::UpdateKeysData(std::int32_t count,
-                                                 const events::EventRewardsForKeyData& data) {
+                                                 const ::tobrins::events::EventRewardsForKeyData& data) {
     if (KeyResourceWindowProvider* keys = Keys()) {
         keys->UpdateKeys(count, data);
     }
 }
 
-void EventResourceWindowProvider::UpdateRatingLabel(const events::RatingData& ratingData) {
+void EventResourceWindowProvider::UpdateRatingLabel(const ::tobrins::events::RatingData& ratingData) {
     ResourceUiWindowProvider* rating = Rating();
     if (rating == nullptr) {
         return;
     }
-    const bool failed = ratingData.State == events::RatingState::NoInternet ||
-                        ratingData.State == events::RatingState::ServerError;
+    const bool failed = ratingData.State == ::tobrins::events::RatingState::NoInternet ||
+                        ratingData.State == ::tobrins::events::RatingState::ServerError;
     rating->SetExclamationVisibility(failed);
     switch (ratingData.State) {
-        case events::RatingState::Ok:
+        case ::tobrins::events::RatingState::Ok:
             rating->UpdateCounter(std::to_string(ratingData.Rating));
             break;
-        case events::RatingState::NoInternet:
-        case events::RatingState::ServerError:
+        case ::tobrins::events::RatingState::NoInternet:
+        case ::tobrins::events::RatingState::ServerError:
             rating->UpdateCounter("-");
             break;
-        case events::RatingState::NotReady:
+        case ::tobrins::events::RatingState::NotReady:
             rating->UpdateCounter("--");
             break;
-        case events::RatingState::Undefined:
-        case events::RatingState::NotActive:
+        case ::tobrins::events::RatingState::Undefined:
+        case ::tobrins::events::RatingState::NotActive:
         default:
             rating->UpdateCounter("");
             break;

@@ -32,8 +32,8 @@ public:
     ResourceUiWindowProvider* Rating() const { return rating_.Get(); }
 
     void Initialize(std::int32_t maxKeyCount, std::int64_t endDate);
-    void UpdateKeysData(std::int32_t count, const events::EventRewardsForKeyData& data);
-    void UpdateRatingLabel(const events::RatingData& ratingData);
+    void UpdateKeysData(std::int32_t count, const ::tobrins::events::EventRewardsForKeyData& data);
+    void UpdateRatingLabel(const ::tobrins::events::RatingData& ratingData);
     // The key track and the rating counter together.
     void ShowHideResources(bool show);
 

@@ -124,7 +124,7 @@ void KeyResourceWindowProvider::Initialize(std::int32_t maxKeyCount, std::int64_
 }
 
 void KeyResourceWindowProvider::UpdateKeys(std::int32_t keyCount,
-                                           const events::EventRewardsForKeyData& data) {
+                                           const ::tobrins::events::EventRewardsForKeyData& data) {
     for (std::size_t i = 0; i < keyViews_.size(); ++i) {
         if (OneKeyView* key = keyViews_[i].Get()) {
             key->SetState(static_cast<std::int32_t>(i) < keyCount);
@@ -176,8 +176,8 @@ void KeyResourceWindowProvider::Update() {
     }
 }
 
-void KeyResourceWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                                                 const platform::ui::Canvas* canvas) {
+void KeyResourceWindowProvider::UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                                                 const platform::ui::Canvas& canvas) {
     static_cast<void>(worldCamera);
     static_cast<void>(canvas);
     if (const platform::engine::GameObject* target = Part("EmitterTarget")) {

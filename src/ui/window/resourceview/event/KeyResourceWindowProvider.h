@@ -39,7 +39,7 @@ public:
     platform::reactive::Observable<platform::reactive::Unit> ClickStream() const { return clicks_; }
     // Rebuilds the slots for the event's key count and remembers its end (Unix seconds).
     void Initialize(std::int32_t maxKeyCount, std::int64_t endDate);
-    void UpdateKeys(std::int32_t keyCount, const events::EventRewardsForKeyData& data);
+    void UpdateKeys(std::int32_t keyCount, const ::tobrins::events::EventRewardsForKeyData& data);
 
     // The slot sizes the grid takes between, set in the template.
     platform::ui::Vector2 MinCellSize{48.0f, 48.0f};
@@ -50,8 +50,8 @@ public:
     const std::vector<platform::ui::ComponentRef<OneKeyView>>& KeyViews() const { return keyViews_; }
 
     platform::engine::Vector3 EmitterTargetScreenPosition() const override { return emitterTargetPosition_; }
-    void UpdateEmitterTargetWorldPosition(const platform::world::Camera* worldCamera,
-                                          const platform::ui::Canvas* canvas) override;
+    void UpdateEmitterTargetWorldPosition(const platform::world::Camera& worldCamera,
+                                          const platform::ui::Canvas& canvas) override;
 
 protected:
     void Awake() override;

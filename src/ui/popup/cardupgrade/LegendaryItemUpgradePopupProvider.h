@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/popup/BasePopupProvider.h"
+
+namespace tobrins::ui::popup::cardupgrade {
+
+// The popup that raises a legendary item.
+//
+// Declared here with what the HUD looks for; the popup comes with its feature.
+class LegendaryItemUpgradePopupProvider : public BasePopupProvider {
+public:
+    static constexpr std::string_view ViewType = "LegendaryItemUpgradePopupProvider";
+};
+
+}  // namespace tobrins::ui::popup::cardupgrade

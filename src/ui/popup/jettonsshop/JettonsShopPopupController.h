@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/task/Task.h"
+
+namespace tobrins::ui::popup::jettonsshop {
+
+// Opens the jettons shop popup.
+//
+// Declared here with what the HUD calls; the feature registers its controller with the factory
+// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+class JettonsShopPopupController {
+public:
+    virtual ~JettonsShopPopupController() = default;
+
+    // Completes once the view is open.
+    virtual platform::task::Task<> Show() = 0;
+
+protected:
+    JettonsShopPopupController() = default;
+    JettonsShopPopupController(const JettonsShopPopupController&) = default;
+    JettonsShopPopupController& operator=(const JettonsShopPopupController&) = default;
+};
+
+}  // namespace tobrins::ui::popup::jettonsshop

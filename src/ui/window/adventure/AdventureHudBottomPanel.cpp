@@ -1,0 +1,55 @@
+#include "ui/window/adventure/AdventureHudBottomPanel.h"
+
+#include "common/UILocale.h"
+#include "platform/reactive/Subject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/common/WidgetParts.h"
+
+namespace tobrins::ui::window::adventure {
+
+AdventureHudBottomPanel& AdventureHudBottomPanel::Build(platform::engine::GameObject& parent) {
+    platform::engine::GameObject& root = common::parts::Child(parent, "BottomPanel", {0.0f, 120.0f}, {600.0f, 140.0f});
+    platform::engine::GameObject& claim = common::parts::Child(root, "ClaimButton", {0.0f, 0.0f}, {280.0f, 90.0f});
+    claim.AddComponent<platform::ui::Button>().SetTargetGraphic(&claim.AddComponent<platform::ui::Image>());
+    platform::engine::GameObject& count = common::parts::Child(claim, "Count", {0.0f, 0.0f}, {260.0f, 70.0f});
+    count.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    count.AddComponent<tobrins::common::UILocale>();
+    platform::engine::GameObject& noCompass = common::parts::Child(root, "NoCompass", {0.0f, 0.0f}, {560.0f, 90.0f});
+    noCompass.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    return root.AddComponent<AdventureHudBottomPanel>();
+}
+
+void AdventureHudBottomPanel::Bind() const {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
+    claimButton_ = common::parts::ComponentAt<platform::ui::Button>(Owner(), "ClaimButton");
+    count_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "ClaimButton/Count");
+    noCompass_ = common::parts::ObjectAt(Owner(), "NoCompass");
+}
+
+platform::reactive::Observable<platform::reactive::Unit> AdventureHudBottomPanel::ClaimPremiumRewards() const {
+    Bind();
+    if (auto* button = claimButton_.Get()) {
+        return button->OnClick();
+    }
+    return platform::reactive::Subject<platform::reactive::Unit>().AsObservable();
+}
+
+void AdventureHudBottomPanel::SetValue(const ViewData& value) {
+    Bind();
+    value_ = value;
+    Owner().SetActive(value.HasNoCompass || value.PremiumActive);
+    common::parts::SetActive(noCompass_, value.HasNoCompass && !value.PremiumActive);
+    if (auto* button = claimButton_.Get()) {
+        button->SetInteractable(value.PremiumActive);
+    }
+    if (auto* count = count_.Get()) {
+        count->SetParams({value.PremiumCount});
+    }
+}
+
+}  // namespace tobrins::ui::window::adventure

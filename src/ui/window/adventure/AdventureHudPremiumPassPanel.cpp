@@ -1,0 +1,65 @@
+#include "ui/window/adventure/AdventureHudPremiumPassPanel.h"
+
+#include "common/UILocale.h"
+#include "platform/reactive/Subject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/common/ImageExtensions.h"
+#include "ui/common/WidgetParts.h"
+
+namespace tobrins::ui::window::adventure {
+
+AdventureHudPremiumPassPanel& AdventureHudPremiumPassPanel::Build(platform::engine::GameObject& parent) {
+    platform::engine::GameObject& root =
+        common::parts::Child(parent, "PremiumPassPanel", {0.0f, -160.0f}, {600.0f, 140.0f});
+    platform::engine::GameObject& button = common::parts::Child(root, "PremiumButton", {200.0f, 0.0f}, {180.0f, 90.0f});
+    button.AddComponent<platform::ui::Button>().SetTargetGraphic(&button.AddComponent<platform::ui::Image>());
+    common::parts::Child(root, "RegionIcon", {-240.0f, 0.0f}, {90.0f, 90.0f}).AddComponent<platform::ui::Image>();
+    platform::engine::GameObject& title = common::parts::Child(root, "RegionTitle", {-40.0f, 30.0f}, {280.0f, 50.0f});
+    title.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    title.AddComponent<tobrins::common::UILocale>();
+    common::parts::Child(root, "Rewards", {-40.0f, -30.0f}, {280.0f, 50.0f})
+        .AddComponent<platform::ui::Text>()
+        .SetRaycastTarget(false);
+    return root.AddComponent<AdventureHudPremiumPassPanel>();
+}
+
+void AdventureHudPremiumPassPanel::Bind() const {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
+    premiumButton_ = common::parts::ComponentAt<platform::ui::Button>(Owner(), "PremiumButton");
+    regionIcon_ = common::parts::ComponentAt<platform::ui::Image>(Owner(), "RegionIcon");
+    regionTitle_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "RegionTitle");
+    rewards_ = common::parts::ComponentAt<platform::ui::Text>(Owner(), "Rewards");
+}
+
+platform::reactive::Observable<platform::reactive::Unit> AdventureHudPremiumPassPanel::PremiumButtonClicked() const {
+    Bind();
+    if (auto* button = premiumButton_.Get()) {
+        return button->OnClick();
+    }
+    return platform::reactive::Subject<platform::reactive::Unit>().AsObservable();
+}
+
+void AdventureHudPremiumPassPanel::Set(const ViewData& value) {
+    Bind();
+    value_ = value;
+    if (auto* button = premiumButton_.Get()) {
+        button->Owner().SetActive(value.CanBuyPremiumPass);
+        button->SetInteractable(value.CanBuyPremiumPass);
+    }
+    if (auto* icon = regionIcon_.Get(); icon != nullptr && !value.RegionTicketIcon.empty()) {
+        common::ImageExtensions::SetSpriteByName(*icon, value.RegionTicketIcon);
+    }
+    if (auto* title = regionTitle_.Get(); title != nullptr && !value.RegionKey.empty()) {
+        title->SetNewToken(value.RegionKey);
+    }
+    if (auto* rewards = rewards_.Get()) {
+        rewards->SetText(value.RewardsText);
+    }
+}
+
+}  // namespace tobrins::ui::window::adventure

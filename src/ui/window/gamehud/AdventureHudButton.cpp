@@ -1,0 +1,29 @@
+#include "ui/window/gamehud/AdventureHudButton.h"
+
+#include "ui/window/gamehud/HudButtonParts.h"
+
+namespace tobrins::ui::window::gamehud {
+
+AdventureHudButton& AdventureHudButton::Build(platform::engine::GameObject& parent, const char* name) {
+    platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name);
+    hudparts::Node(root, "Effect").SetActive(false);
+    BuildParts(root);
+    return root.AddComponent<AdventureHudButton>();
+}
+
+std::unique_ptr<platform::engine::Behaviour> AdventureHudButton::Clone() const {
+    return std::unique_ptr<AdventureHudButton>(new AdventureHudButton(*this));
+}
+
+platform::engine::GameObject* AdventureHudButton::EffectRoot() const {
+    return Owner().FindChild("Effect");
+}
+
+void AdventureHudButton::SetValue(const ViewData& value) {
+    SidebarButtonSimple::SetValue(value);
+    if (auto* effect = EffectRoot()) {
+        effect->SetActive(value.Marker.has_value() && value.Marker->IsVisible);
+    }
+}
+
+}  // namespace tobrins::ui::window::gamehud
