@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "config/ParametersConfig.h"
 #include "field/Portal.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -83,8 +85,15 @@ protected:
         return report;
     }
 
+    // The level gives a mystery page between levels, so that a payment shows in the holdings.
+    void GivePagesBetweenLevels() {
+        Game()->SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
+        root_->UserDataContainer().Persistent().ReadWrite().LastLevelWithMisterypage = -1;
+    }
+
     // Starts the end of the level and runs the frames given; -1 plays it through.
     std::string Activate(int frames) {
+        GivePagesBetweenLevels();
         Game()->PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
         if (frames < 0) {
             if (!PlayThrough()) {
@@ -99,7 +108,10 @@ protected:
 
 TEST_F(PortalKillTest, AGameKilledInsideThePortalSequencePaysThePortalOnce) {
     const std::filesystem::path reference = save_.Path() / "reference";
-    const std::string paidOnce = InChild(reference, [this] { return Holdings() + " | " + Activate(-1); });
+    const std::string paidOnce = InChild(reference, [this] {
+        const std::string before = Holdings();
+        return before + " | " + Activate(-1);
+    });
     const auto split = paidOnce.find(" | ");
     ASSERT_NE(split, std::string::npos) << paidOnce;
     const std::string fresh = paidOnce.substr(0, split);
@@ -114,10 +126,11 @@ TEST_F(PortalKillTest, AGameKilledInsideThePortalSequencePaysThePortalOnce) {
 
         // The next start: either the portal is still to be done, or it was paid and the next level
         // is there.
-        const std::string restarted = InChild(data, [this] {
+        const std::string restarted = InChild(data, [this, &fresh] {
             std::string report = Holdings();
-            if (root_->UserDataContainer().Persistent().ReadOnly().Level() == 0) {
-                report += " | " + Activate(-1);
+            if (report == fresh) {
+                const std::string after = Activate(-1);
+                report += " | " + after;
             } else {
                 report += " | " + Holdings();
             }
