@@ -1,6 +1,9 @@
 #include "field/EntityStateChanged.h"
 
+#include <exception>
+
 #include "common/ServerTime.h"
+#include "platform/log/Logger.h"
 
 namespace tobrins::field {
 
@@ -9,7 +12,13 @@ void EntityStateChanged::Dispatch(const std::shared_ptr<Entity>& entity) {
 }
 
 void EntityStateChanged::Dispatch(const std::shared_ptr<Entity>& entity, std::int64_t changeTime) {
-    changes_.OnNext(entity);
+    // A failing listener must not stop the caller's frame (mining dispatches from its step), nor
+    // keep the timed listeners from hearing of the change.
+    try {
+        changes_.OnNext(entity);
+    } catch (const std::exception& error) {
+        platform::log::Logger::Exception(error, "EntityStateChanged> a listener of the change failed");
+    }
     timedChanges_.OnNext(TimedChange{entity, changeTime});
 }
 

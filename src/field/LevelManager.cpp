@@ -147,6 +147,9 @@ Task<> LevelManager::StartLevel(std::int32_t levelIndex) {
     UnloadLevel();
 
     records_.persistent.ReadWrite().Level = levelIndex;
+    // The move a finished level marked is done now, in the same record as the new level, so no
+    // save can hold one without the other and a restart never skips a level.
+    records_.persistent.ReadWrite().ForceNextLevelLoading = false;
     if (events::EventsService::IsMainMode()) {
         eventsService_.EventData().PlayerLevelInMain = levelIndex;
         const bool isReloadNeeded =

@@ -11,6 +11,7 @@
 #include "promotions/GlobalShopRecords.h"
 #include "userdata/GlobalRecords.h"
 #include "userdata/IAudioSettings.h"
+#include "userdata/IVibrationSettings.h"
 #include "userdata/UserDataContainerBase.h"
 
 namespace tobrins::state {
@@ -25,7 +26,8 @@ class GlobalUserDataContainer final : public userdata::UserDataContainerBase,
                                       public promotions::GlobalShopRecords,
                                       public adventure::AdventureRecords,
                                       public common::IReloadable,
-                                      public userdata::IAudioSettings {
+                                      public userdata::IAudioSettings,
+                                      public userdata::IVibrationSettings {
 public:
     // The application version is noted as the install version on the first start and in the
     // statistics' version history.
@@ -50,8 +52,8 @@ public:
     void SetIsMusicEnabled(bool value) override;
     bool IsSoundEnabled() const override { return audioVibro_.ReadOnly().IsSoundEnabled; }
     void SetIsSoundEnabled(bool value) override;
-    bool IsVibrationEnabled() const { return audioVibro_.ReadOnly().IsVibrationEnabled; }
-    void SetIsVibrationEnabled(bool value);
+    bool IsVibrationEnabled() const override { return audioVibro_.ReadOnly().IsVibrationEnabled; }
+    void SetIsVibrationEnabled(bool value) override;
 
 private:
     void NoteFirstStartOrMigrate();

@@ -422,6 +422,25 @@ TEST_F(LevelManagerTest, AStartAfterARepairOrAnInterruptedPortalGoesOnToTheNextL
     }
 }
 
+TEST_F(LevelManagerTest, TheMoveAFinishedLevelMarkedEndsWithTheLevelChangeInOneRecord) {
+    LevelManager& manager = EnterFirstTime();
+    mode_->Persistent().ReadWrite().ForceNextLevelLoading = true;
+    std::vector<std::pair<std::int32_t, bool>> seenAtLoad;
+    subscriptions_.Add(manager.BeforeLevelLoadStream().Subscribe([this, &seenAtLoad](std::int32_t level) {
+        if (level == 1) {
+            const auto& record = mode_->Persistent().ReadOnly();
+            seenAtLoad.emplace_back(record.Level(), record.ForceNextLevelLoading());
+        }
+    }));
+
+    Await(manager.StartNextLevel());
+
+    // Whatever a save writes while the next level loads holds the new level without the mark, so a
+    // restart never moves on a second time.
+    EXPECT_EQ(seenAtLoad, (std::vector<std::pair<std::int32_t, bool>>{{1, false}}));
+    EXPECT_FALSE(mode_->Persistent().ReadOnly().ForceNextLevelLoading());
+}
+
 TEST_F(LevelManagerTest, AnEventPlaysTheLevelListOfItsVariant) {
     EnterDesert();
     Await(levels_->Reload());

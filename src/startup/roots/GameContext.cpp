@@ -1,5 +1,12 @@
 #include "startup/roots/GameContext.h"
 
+#include "ads/NotificationPermissionManager.h"
+#include "field/view/EntityClickService.h"
+#include "meta/minigames/VudovoravService.h"
+#include "meta/rateus/RateUsService.h"
+#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/sound/AudioVibroEmitter.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrManager.h"
 #include "analytics/AnrStateManager.h"
@@ -325,6 +332,9 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
     teardown.Dispose("WorldPositionAnimatedTransitionService", worldPositionAnimatedTransitionService_.get());
     teardown.Dispose("EntityColliderService", entityColliderService_.get());
+    teardown.Dispose("AudioVibroEmitter", audioVibroEmitter_.get());
+    teardown.Dispose("OnEntityClickedActionService", onEntityClickedActionService_.get());
+    teardown.Dispose("EntityClickService", entityClickService_.get());
     teardown.Dispose("EntityDropService", entityDropService_.get());
     teardown.Dispose("EntityDragService", entityDragService_.get());
     teardown.Dispose("InputEventsService", inputEventsService_.get());

@@ -19,6 +19,7 @@ class AnrStateManager;
 class TobrinsAdRevenueBridge;
 }  // namespace tobrins::analytics
 namespace tobrins::ads {
+class NotificationPermissionManager;
 class BannerUiResizer;
 class IAdsDoubleIncomeService;
 class INoAdsService;
@@ -110,6 +111,8 @@ class WorldSizeProvider;
 class ZonesService;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
+class EntityClickService;
+class VibrationController;
 class CameraController;
 class CameraRectInfo;
 class CameraScroll;
@@ -153,6 +156,18 @@ namespace tobrins::meta::downtime {
 class DowntimeService;
 class TimeAccelerationService;
 }  // namespace tobrins::meta::downtime
+namespace tobrins::meta::minigames {
+class VudovoravService;
+}
+namespace tobrins::meta::rateus {
+class RateUsService;
+}
+namespace tobrins::ui::popup::portal {
+class PortalActivationLogic;
+}
+namespace tobrins::ui::sound {
+class AudioVibroEmitter;
+}
 namespace tobrins::meta::rewards {
 class PortalRewardsService;
 class ResourceGiver;
@@ -240,6 +255,7 @@ class GameHudMethods;
 class SidebarsController;
 }  // namespace tobrins::ui::window::gamehud
 namespace tobrins::ui::popup {
+class OnEntityClickedActionService;
 class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
@@ -318,6 +334,7 @@ public:
     // Builds the scene services, in their order. Called once, by the start, after linking.
     void InitializeBindings();
     void BindRewards();
+    void BindTapsPortalAndSound();
 
     // True from the end of the start until the teardown: the scene ticks only then.
     bool IsInitialized() const { return isInitialized_; }
@@ -550,6 +567,25 @@ public:
     field::view::EntityUiViewSpawner& EntityUiViewSpawner() const {
         return Scene(entityUiViewSpawner_, "EntityUiViewSpawner");
     }
+    // Taps on the field and their actions, the end of a level through the portal, the field's
+    // sounds and vibrations.
+    field::view::EntityClickService& EntityClickService() const {
+        return Scene(entityClickService_, "EntityClickService");
+    }
+    ui::popup::OnEntityClickedActionService& OnEntityClickedActionService() const {
+        return Scene(onEntityClickedActionService_, "OnEntityClickedActionService");
+    }
+    ui::popup::portal::PortalActivationLogic& PortalActivationLogic() const {
+        return Scene(portalActivationLogic_, "PortalActivationLogic");
+    }
+    ui::sound::AudioVibroEmitter& AudioVibroEmitter() const { return Scene(audioVibroEmitter_, "AudioVibroEmitter"); }
+    meta::rateus::RateUsService& RateUsService() const { return Scene(rateUsService_, "RateUsService"); }
+    meta::minigames::VudovoravService& VudovoravService() const {
+        return Scene(vudovoravService_, "VudovoravService");
+    }
+    ads::NotificationPermissionManager& NotificationManager() const {
+        return Scene(notificationManager_, "NotificationManager");
+    }
     // The entity views, their templates and the ground of the level.
     field::view::EntityWorldViewSpawner& EntityWorldViewSpawner() const {
         return Scene(entityWorldViewSpawner_, "EntityWorldViewSpawner");
@@ -684,6 +720,7 @@ public:
         return Parent().AddressablesConfigsService();
     }
     state::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    field::view::VibrationController& VibrationController() const { return Parent().VibrationController(); }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Parent().AddressablesLocalizationService();
     }
@@ -1054,6 +1091,14 @@ private:
     std::unique_ptr<analytics::AnrStateManager> anrStateManager_;
     std::unique_ptr<analytics::AnrAnalyticsBridge> anrAnalyticsBridge_;
     std::unique_ptr<analytics::TobrinsAdRevenueBridge> tobrinsAdRevenueBridge_;
+    // Last of the services, so they go first: each listens to many of the above.
+    std::unique_ptr<meta::rateus::RateUsService> rateUsService_;
+    std::unique_ptr<meta::minigames::VudovoravService> vudovoravService_;
+    std::unique_ptr<ads::NotificationPermissionManager> notificationManager_;
+    std::unique_ptr<field::view::EntityClickService> entityClickService_;
+    std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;
+    std::unique_ptr<ui::popup::OnEntityClickedActionService> onEntityClickedActionService_;
+    std::unique_ptr<ui::sound::AudioVibroEmitter> audioVibroEmitter_;
 
     // The start refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startSequence_;

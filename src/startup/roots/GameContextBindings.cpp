@@ -308,6 +308,7 @@ void GameContext::InitializeBindings() {
     BindDropAndEffects();
     BindBalloonsAndBanners();
     BindRewards();
+    BindTapsPortalAndSound();
     BindHud();
 }
 

@@ -1,5 +1,8 @@
 #include "startup/roots/GameContext.h"
 
+#include "field/view/EntityClickService.h"
+#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/sound/AudioVibroEmitter.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
@@ -185,6 +188,8 @@ void GameContext::BuildStartSequence() {
         // The drop is the first listener of the drag's end: every later one sees the field after it.
         .Call("EntityDropService.Initialize", [this] { EntityDropService().Initialize(); })
         .Call("EntityDragService.Initialize", [this] { EntityDragService().Initialize(); })
+        .Call("EntityClickService.Initialize", [this] { EntityClickService().Initialize(); })
+        .Call("OnEntityClickedActionService.Initialize", [this] { OnEntityClickedActionService().Initialize(); })
         .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
         // The drag's effects listen after the drop, so they see the field after it.
         .Call("MergeHighlightEffectService.Initialize",
@@ -192,6 +197,8 @@ void GameContext::BuildStartSequence() {
         .Call("BoosterEffectsService.Initialize", [this] { BoosterEffectsService().Initialize(); })
         .Call("MergeEffectService.Initialize", [this] { MergeEffectService().Initialize(); })
         .Call("LevelUpEffectService.Initialize", [this] { LevelUpEffectService().Initialize(); })
+        // Before the level's views arrive: the tobrins' strikes sound from their first view on.
+        .Call("AudioVibroEmitter.Initialize", [this] { AudioVibroEmitter().Initialize(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Await("GameHudInitializer.Initialize", [this] { return GameHudInitializer().Initialize(); })
         // The scene is ready with its HUD in place, not while it still comes in.
@@ -252,6 +259,7 @@ void GameContext::OnGameInitialized() {
         LoadingScreenController().HideReloadScreen();
     }
     EntityUiPresentation().OnLevelLoaded();
+    AudioVibroEmitter().PlayMainTheme();
     ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
 }

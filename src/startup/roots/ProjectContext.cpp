@@ -47,6 +47,8 @@
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
+#include "field/view/VibrationController.h"
+#include "platform/device/Vibrator.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -500,6 +502,7 @@ void ProjectContext::BuildStartupSequence() {
                   SdkBridges().InitializeLate(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(),
                                               mechanics.IsTapJoyAvailable(), mechanics.IsBitLabsAvailable());
               })
+        .Call("VibrationController.Initialize", [this] { VibrationController().Initialize(); })
         .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
                   [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })

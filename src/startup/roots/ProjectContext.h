@@ -72,10 +72,14 @@ class LevelDataContainer;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
 class AudioSystem;
+class VibrationController;
 class IAudioDataLoader;
 }  // namespace tobrins::field::view
 namespace tobrins::platform::assets {
 class LocalContentDelivery;
+}
+namespace tobrins::platform::device {
+class DesktopVibrator;
 }
 namespace tobrins::platform::http {
 class CurlHttpClient;
@@ -524,6 +528,9 @@ public:
     }
     startup::FirstLoadInfo& FirstLoadInfo() const { return Required(firstLoadInfo_, "FirstLoadInfo"); }
     field::view::AudioSystem& AudioSystem() const { return Required(audioSystem_, "AudioSystem"); }
+    field::view::VibrationController& VibrationController() const {
+        return Required(vibrationController_, "VibrationController");
+    }
     // The interface roots and the input blocker live for the whole run.
     ui::UIProvider& UIProvider() const { return Required(uiProvider_, "UIProvider"); }
     ui::UIBlockerService& UIBlockerService() const { return Required(uiBlockerService_, "UIBlockerService"); }
@@ -711,6 +718,9 @@ private:
     std::unique_ptr<userdata::SessionPlayTimeMarks> sessionPlayTimeMarks_;
     // Its sources go first, while the assets of its clips are still there.
     std::unique_ptr<field::view::AudioSystem> audioSystem_;
+    // The device has no vibrator here; the stand-in keeps the requests.
+    std::unique_ptr<platform::device::DesktopVibrator> vibrator_;
+    std::unique_ptr<field::view::VibrationController> vibrationController_;
     // On the root's own object.
     ui::UIProvider* uiProvider_ = nullptr;
     std::unique_ptr<ui::UIBlockerService> uiBlockerService_;

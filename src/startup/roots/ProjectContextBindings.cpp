@@ -26,6 +26,8 @@
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
+#include "field/view/VibrationController.h"
+#include "platform/device/Vibrator.h"
 #include "field/view/IAudioDataLoader.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -248,6 +250,9 @@ void ProjectContext::InitializeBindings() {
 
     // The audio lives for the whole run; it plays on the process's audio device.
     audioSystem_ = std::make_unique<field::view::AudioSystem>(IAudioDataLoader(), IAudioSettings());
+    vibrator_ = std::make_unique<platform::device::DesktopVibrator>();
+    vibrationController_ = std::make_unique<field::view::VibrationController>(
+        GlobalUserDataContainer(), *vibrator_, template_.ContentDirectory / "build");
 }
 
 void ProjectContext::BuildStartupPopups() {

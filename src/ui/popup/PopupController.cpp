@@ -220,6 +220,7 @@ void PopupController::SetupPopup(const std::shared_ptr<OpenPopup>& popup) {
     opened_.push_back(popup);
     popupShow_.OnNext(popup->viewClass);
     popupShowObject_.OnNext(&view);
+    popupShowViewType_.OnNext(popup->viewType);
 }
 
 void PopupController::DisposePopup(const std::shared_ptr<OpenPopup>& popup) {
@@ -233,6 +234,7 @@ void PopupController::DisposePopup(const std::shared_ptr<OpenPopup>& popup) {
     if (isAlive) {
         beforeHideObject_.OnNext(popup->view);
     }
+    beforeHideViewType_.OnNext(popup->viewType);
     GameObject* content = isAlive ? popup->view->ContentRoot() : nullptr;
     if (isDisposed_ || content == nullptr) {
         RemovePopup(popup);
@@ -313,6 +315,15 @@ void PopupController::CloseWhere(const std::function<bool(BasePopupProvider&)>& 
 BasePopupProvider* PopupController::FirstOpen(const std::function<bool(BasePopupProvider&)>& matches) const {
     for (const auto& popup : opened_) {
         if (popup->view != nullptr && popup->IsAlive() && matches(*popup->view)) {
+            return popup->view;
+        }
+    }
+    return nullptr;
+}
+
+BasePopupProvider* PopupController::FirstOpenOfViewType(std::string_view viewType) const {
+    for (const auto& popup : opened_) {
+        if (popup->view != nullptr && popup->IsAlive() && popup->viewType == viewType) {
             return popup->view;
         }
     }

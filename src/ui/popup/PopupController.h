@@ -114,6 +114,10 @@ public:
 
     // The classes of the open views, in opening order.
     std::vector<std::type_index> OpenedPopups() const;
+    // The first open popup shown as the view type the tables name (its class's ViewType); for code
+    // that waits on popups whose classes it does not know.
+    BasePopupProvider* FirstOpenOfViewType(std::string_view viewType) const;
+    bool IsPopupOpenedOfViewType(std::string_view viewType) const { return FirstOpenOfViewType(viewType) != nullptr; }
     bool IsAnyPopupOpen() const { return !opened_.empty(); }
     BasePopupProvider* LastOpenedPopup() const;
 
@@ -126,6 +130,11 @@ public:
     platform::reactive::Observable<std::type_index> BeforePopupHideStream() const { return beforeHide_; }
     platform::reactive::Observable<BasePopupProvider*> BeforePopupHideStreamObject() const {
         return beforeHideObject_;
+    }
+    // The same two by the view type the tables name.
+    platform::reactive::Observable<std::string> PopupShowViewTypeStream() const { return popupShowViewType_; }
+    platform::reactive::Observable<std::string> BeforePopupHideViewTypeStream() const {
+        return beforeHideViewType_;
     }
     // For each removed view, the type it was asked for.
     platform::reactive::Observable<std::type_index> PopupHideStream() const { return popupHide_; }
@@ -163,6 +172,8 @@ private:
     platform::reactive::Subject<std::type_index> beforeHide_;
     platform::reactive::Subject<BasePopupProvider*> beforeHideObject_;
     platform::reactive::Subject<std::type_index> popupHide_;
+    platform::reactive::Subject<std::string> popupShowViewType_;
+    platform::reactive::Subject<std::string> beforeHideViewType_;
     bool isDisposed_ = false;
     // Tween callbacks that outlive the manager find it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

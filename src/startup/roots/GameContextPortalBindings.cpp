@@ -1,0 +1,104 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ads/NotificationPermissionManager.h"
+#include "common/ChestSource.h"
+#include "field/EntityStateChanged.h"
+#include "field/LevelManager.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/InputEntityProvider.h"
+#include "field/view/InputEventsService.h"
+#include "meta/minigames/VudovoravService.h"
+#include "meta/rateus/RateUsService.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/ResourceEmitterSender.h"
+#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/portal/DefaultPortalOpenPopupController.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/sound/AudioVibroEmitter.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+
+namespace tobrins::startup {
+
+void GameContext::BindTapsPortalAndSound() {
+    rateUsService_ = std::make_unique<meta::rateus::RateUsService>();
+    vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
+    notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
+    entityClickService_ = std::make_unique<field::view::EntityClickService>(
+        InputEventsService().EntityEvents(), InputEntityProvider());
+
+    const ui::popup::portal::PortalActivationLogic::Levels levels{
+        [this] { return LevelManager().StartNextLevel(); }, [this] { LevelManager().UnloadLevel(); }};
+    const ui::popup::portal::PortalActivationLogic::Records portalRecords{
+        UserDataContainer().Persistent(), UserDataContainer().Level(), UserDataContainer(),
+        GlobalUserDataContainer()};
+    // The portal's chest goes through the chest service of the interface when the scene has it.
+    ui::popup::portal::PortalActivationLogic::Chests portalChests;
+    if (auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ChestService())) {
+        portalChests.addResources = [chests](const std::string& chestId) {
+            return chests->AddResources(chestId, common::ChestSource::Portal, std::nullopt);
+        };
+        portalChests.showOpenChestPopup = [chests](ui::popup::portal::PortalActivationLogic::ChestView view) {
+            return chests->ShowOpenChestPopup(std::move(view));
+        };
+    }
+    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{
+        std::move(portalChests),  GlobalUserDataContainer(), GlobalUserDataContainer(),
+        ICardsResourceProvider(), GlobalConfigContainer(),   ResourceGiver(),
+        PortalRewardsService(),   &RewardViewCreator()};
+    portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
+        &EntityWorldViewSpawner(), levels, Field(),
+        [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
+        PopupController(), &UIBlackoutService(), RateUsService(), NotificationManager(),
+        std::move(portalRewards), VudovoravService(), worldCamera_);
+    // Until the portal popup is built, its confirmation is the tap itself.
+    popupControllerFactory_->Register<ui::popup::portal::PortalOpenPopupController>([this] {
+        return std::make_shared<ui::popup::portal::DefaultPortalOpenPopupController>(
+            [this](const std::shared_ptr<field::Portal>& portal) {
+                PortalActivationLogic().OnPortalActivation(portal);
+            });
+    });
+
+    onEntityClickedActionService_ = std::make_unique<ui::popup::OnEntityClickedActionService>(
+        EntityClickService().EntityClickStream(), IKeyResourceProvider(), ICrownResourceProvider(),
+        ICrystalResourceProvider(), Field(), ChestService(), ResourceEmitterSender(),
+        IActivationRequestService(), PopupController(), ResourceGiver(),
+        ui::popup::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
+                                                         UserDataContainer().MysteryBarrelData()},
+        MysteryBarrelSpawner(), ConesRewardLineInfoProvider(), PiggyBankService());
+
+    ui::sound::AudioVibroEmitter::Sources sounds{
+        PopupController().PopupShowViewTypeStream(),
+        PopupController().BeforePopupHideViewTypeStream(),
+        WindowController().BeforeClosableWindowOpenStream(),
+        WindowController().BeforeWindowsCloseStream(),
+        gameHudInterface_ != nullptr
+            ? std::optional<platform::reactive::Observable<platform::reactive::Unit>>(
+                  gameHudInterface_->BackToGameClicked())
+            : std::nullopt,
+        EntityWorldViewSpawner().ViewAddStream(),
+        EntityWorldViewSpawner().BeforeViewRemoveStream(),
+        EntityStateChanged().EntityChangeStream(),
+        ShaftLevelUpService().ShaftLevelUpStream(),
+        PortalActivationLogic().PortalActivatedStream(),
+        LevelManager().IsLevelLoaded(),
+        [this] { return WindowController().IsOnlyNotClosableWindowsOpened(); },
+        [this] { return AddressablesService().CurrentEventType(); }};
+    audioVibroEmitter_ =
+        std::make_unique<ui::sound::AudioVibroEmitter>(std::move(sounds), VibrationController());
+}
+
+}  // namespace tobrins::startup

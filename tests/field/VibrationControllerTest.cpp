@@ -1,0 +1,140 @@
+#include "field/view/VibrationController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/device/Vibrator.h"
+#include "platform/time/FrameClock.h"
+#include "userdata/IVibrationSettings.h"
+
+namespace tobrins::field::view {
+namespace {
+
+class SwitchForVibration final : public userdata::IVibrationSettings {
+public:
+    bool IsVibrationEnabled() const override { return enabled; }
+    void SetIsVibrationEnabled(bool value) override {
+        enabled = value;
+        ++writes;
+    }
+    bool enabled = true;
+    int writes = 0;
+};
+
+class RecordingVibrator final : public platform::device::IVibrator {
+public:
+    void Vibrate(std::int64_t milliseconds) override { durations.push_back(milliseconds); }
+    std::vector<std::int64_t> durations;
+};
+
+class VibrationControllerTest : public ::testing::Test {
+protected:
+    VibrationControllerTest() : controller(settings, vibrator, directory, &clock) {}
+    ~VibrationControllerTest() override { std::filesystem::remove_all(directory); }
+
+    void WriteResource(const std::string& text) {
+        std::filesystem::create_directories(directory);
+        std::ofstream(directory / VibrationController::kResourceFileName) << text;
+    }
+
+    std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                      ("vibration-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    SwitchForVibration settings;
+    RecordingVibrator vibrator;
+    platform::time::FrameClock clock;
+    VibrationController controller;
+};
+
+TEST_F(VibrationControllerTest, ReadsTheDurationsAndStylesPerActionFromTheResource) {
+    WriteResource(R"({"IOSVibrationSettings": {"ObstacleMined": "Light", "BigObstacleMined": 4},
+                      "AndroidVibrationSettings": {"ObstacleMined": 25, "BigObstacleMined": 70}})");
+    controller.Initialize();
+
+    EXPECT_EQ(controller.Config().IOSVibrationSettings.at(VibrationActions::ObstacleMined),
+              IosActions::Light);
+    EXPECT_EQ(controller.Config().IOSVibrationSettings.at(VibrationActions::BigObstacleMined),
+              IosActions::Heavy);
+    controller.Vibrate(VibrationActions::BigObstacleMined);
+    EXPECT_EQ(vibrator.durations, (std::vector<std::int64_t>{70}));
+}
+
+TEST_F(VibrationControllerTest, AtMostOneVibrationStartsInATenthOfASecond) {
+    controller.Initialize(VibrationConfig::Parse(R"({"AndroidVibrationSettings": {"ObstacleMined": 30}})"));
+    clock.Step(1.0);
+
+    controller.Vibrate(VibrationActions::ObstacleMined);
+    controller.Vibrate(VibrationActions::ObstacleMined);  // the same frame: dropped
+    clock.Step(0.05);
+    controller.Vibrate(VibrationActions::ObstacleMined);  // still inside the window
+    clock.Step(0.06);
+    controller.Vibrate(VibrationActions::ObstacleMined);
+
+    EXPECT_EQ(vibrator.durations, (std::vector<std::int64_t>{30, 30}));
+}
+
+TEST_F(VibrationControllerTest, TheSwitchOffSilencesAndOnlyAChangeIsWritten) {
+    controller.Initialize(VibrationConfig::Parse(R"({"AndroidVibrationSettings": {"ObstacleMined": 30}})"));
+    controller.SetIsVibrationEnabled(true);
+    EXPECT_EQ(settings.writes, 0);
+
+    controller.SetIsVibrationEnabled(false);
+    controller.Vibrate(VibrationActions::ObstacleMined);
+
+    EXPECT_EQ(settings.writes, 1);
+    EXPECT_FALSE(controller.IsVibrationEnabled());
+    EXPECT_TRUE(vibrator.durations.empty());
+}
+
+TEST_F(VibrationControllerTest, AnActionMissingFromTheSettingsDoesNotVibrateNorHoldTheNextOneBack) {
+    controller.Initialize(
+        VibrationConfig::Parse(R"({"AndroidVibrationSettings": {"BigObstacleMined": 80}})"));
+
+    controller.Vibrate(VibrationActions::ObstacleMined);
+    controller.Vibrate(VibrationActions::BigObstacleMined);
+
+    EXPECT_EQ(vibrator.durations, (std::vector<std::int64_t>{80}));
+}
+
+TEST_F(VibrationControllerTest, BrokenOrMissingSettingsVibrateNothing) {
+    const std::vector<std::string> documents = {
+        "",
+        "not json",
+        "[1, 2]",
+        R"({"AndroidVibrationSettings": [30]})",
+        R"({"AndroidVibrationSettings": {"ObstacleMined": -5, "Unknown": 10, "BigObstacleMined": "long"}})",
+    };
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document);
+        WriteResource(document);
+        controller.Initialize();
+        controller.Vibrate(VibrationActions::ObstacleMined);
+        controller.Vibrate(VibrationActions::BigObstacleMined);
+        EXPECT_TRUE(controller.Config().AndroidVibrationSettings.empty());
+    }
+    std::filesystem::remove_all(directory);
+    controller.Initialize();
+    controller.Vibrate(VibrationActions::ObstacleMined);
+    EXPECT_TRUE(vibrator.durations.empty());
+}
+
+TEST(VibrationContentTest, TheDefaultPackVibratesForEveryAction) {
+    SwitchForVibration settings;
+    RecordingVibrator vibrator;
+    platform::time::FrameClock clock;
+    VibrationController controller(settings, vibrator,
+                                   std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "build", &clock);
+    controller.Initialize();
+    for (const auto action : {VibrationActions::ObstacleMined, VibrationActions::BigObstacleMined}) {
+        clock.Step(1.0);
+        controller.Vibrate(action);
+    }
+    EXPECT_EQ(vibrator.durations.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tobrins::field::view
