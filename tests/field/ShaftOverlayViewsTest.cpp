@@ -232,7 +232,7 @@ TEST_F(ShaftOverlayTest, TheCardMarkerChangesOnlyWhenAskedForTheOtherState) {
     // A second call with the same state changes nothing, not even the marker's data.
     overlay.UpgradeCardMarker()->SetValue({true, MarkerColor::Red, MarkerIcon::Check});
     overlay.UpdateUpgradeCardState(true);
-    EXPECT_EQ(overlay.UpgradeCardMarker()->Value()->Color, MarkerColor::Red);
+    EXPECT_EQ(overlay.UpgradeCardMarker()->Value().Color, MarkerColor::Red);
     overlay.UpdateUpgradeCardState(false);
     EXPECT_FALSE(canUpgrade->ActiveSelf());
 }
