@@ -91,6 +91,9 @@ ServerProfileManager::ServerProfileManager(const ServerProfileService& profileSe
     if (!hooks_.DeviceId) {
         hooks_.DeviceId = [] { return common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier(); };
     }
+    // Built before any record is read from the save folders, so nothing has yet seen a half-applied
+    // profile and the saver holds none of its files.
+    RestoreInterruptedApply(false);
 }
 
 ServerProfileManager::~ServerProfileManager() {
@@ -322,6 +325,13 @@ void ServerProfileManager::ApplyProfile(const std::vector<UserDataElementInfo>& 
             saver.UnLockSaveFunctional();
         }
     } unlock{saver_, staging};
+    // The next swap starts by clearing the backup folder: what an earlier apply left there must
+    // be back in place first, or it would be lost.
+    if (!RestoreInterruptedApply(true)) {
+        throw std::runtime_error(
+            "Server Profile> The folders of an interrupted profile apply cannot be put back; the profile "
+            "is not applied");
+    }
 
     // The folders the profile names, and the global files it brings.
     std::vector<std::string> replaced;
@@ -403,6 +413,76 @@ void ServerProfileManager::ApplyProfile(const std::vector<UserDataElementInfo>& 
             "Server Profile> The profile could not be moved in; the old progress is kept");
     }
     ServerProfileManagerLog().Log("Profile from server saved");
+}
+
+bool ServerProfileManager::RestoreInterruptedApply(bool releaseFiles) {
+    using platform::device::FileSystem;
+    const fs::path root = UserDataSaver::GlobalDirectoryPath();
+    if (root.empty()) {
+        return true;
+    }
+    const fs::path backup = root / BackupFolderName;
+    if (!FileSystem::DirectoryExists(backup)) {
+        return true;
+    }
+    // What the backup holds, and where each of it lives: its folders beside it, the global files
+    // kept in its ".global" folder at the root.
+    struct Kept {
+        fs::path From;
+        fs::path To;
+        bool IsDirectory;
+    };
+    std::vector<Kept> kept;
+    for (const fs::path& folder : FileSystem::ListDirectories(backup)) {
+        const std::string name = folder.filename().string();
+        if (name == ".global") {
+            for (const fs::path& file : FileSystem::ListFiles(folder)) {
+                kept.push_back({file, root / file.filename(), false});
+            }
+        } else if (!ServerProfileManagerIsKeptFolder(name)) {
+            kept.push_back({folder, root / name, true});
+        }
+    }
+    if (kept.empty()) {
+        // A backup left empty (made, or already emptied, when the game stopped): nothing moved yet.
+        FileSystem::DeleteDirectory(backup);
+        FileSystem::DeleteDirectory(root / StagingFolderName);
+        return true;
+    }
+    ServerProfileManagerLog().Warning(
+        "A profile apply was interrupted; putting back the {} saved folders and files it had set aside",
+        kept.size());
+    if (releaseFiles) {
+        std::vector<fs::path> released;
+        for (const Kept& item : kept) {
+            released.push_back(item.To);
+        }
+        if (!saver_.ReleaseFiles(released)) {
+            ServerProfileManagerLog().Error(
+                "The saver cannot give up the files of the interrupted profile apply; they stay in {}",
+                backup.string());
+            return false;
+        }
+    }
+    bool ok = true;
+    for (const Kept& item : kept) {
+        // The live one may be a half-applied new one: the kept one is the player's last whole save.
+        const bool cleared =
+            item.IsDirectory ? FileSystem::DeleteDirectory(item.To) : FileSystem::DeleteFile(item.To);
+        if (!cleared || !FileSystem::Move(item.From, item.To)) {
+            ServerProfileManagerLog().Error("{} could not be put back from {}", item.To.string(),
+                                            item.From.string());
+            ok = false;
+        }
+    }
+    if (!ok) {
+        // Whatever could not move back stays in the backup for the next try.
+        return false;
+    }
+    FileSystem::DeleteDirectory(backup);
+    FileSystem::DeleteDirectory(root / StagingFolderName);
+    ServerProfileManagerLog().Log("The save folders of the interrupted profile apply are back in place");
+    return true;
 }
 
 bool ServerProfileManager::SwapInStaging(const fs::path& root, const fs::path& staging,

@@ -65,6 +65,8 @@ struct ServerProfileRecords {
 // A profile from the server is applied through a staging folder beside the save folders: the new
 // folders are written there in full first, and only then swapped in, with the old ones kept aside
 // until every move has succeeded (put back otherwise). The server-config cache is never touched.
+// An apply cut short (the game killed between its moves) leaves the old folders in the backup
+// folder; they are put back at the manager's construction and before the next apply.
 //
 // Main thread only.
 class ServerProfileManager {
@@ -117,7 +119,8 @@ public:
                               std::vector<userdata::UserDataElementInfo>& elements) const;
 
     // Replaces the save folders with the profile's. Fails (the old files staying as they were)
-    // when the new folders cannot be prepared or swapped in.
+    // when the new folders cannot be prepared or swapped in, or when the folders an earlier,
+    // interrupted apply set aside cannot be put back.
     void ApplyProfile(const std::vector<userdata::UserDataElementInfo>& elements);
     void ApplyProfile(const UserDataModel& model);
     void ApplyProfile();
@@ -136,6 +139,9 @@ private:
     void OnSuccess(const SaveProfileResult& result);
     platform::task::Task<> OnFailed(const SaveProfileResult& result, const UserDataModel& model);
     void SavePointStep();
+    // Puts back what an interrupted apply left in the backup folder; false when something of it
+    // could not be put back (the backup then stays for the next try).
+    bool RestoreInterruptedApply(bool releaseFiles);
     bool SwapInStaging(const std::filesystem::path& root, const std::filesystem::path& staging,
                        const std::vector<std::string>& replaced, const std::vector<std::string>& removed,
                        const std::vector<std::string>& globalFiles);

@@ -381,6 +381,68 @@ TEST_F(ServerProfileManagerTest, AProfileThatCannotBePreparedLeavesTheOldFilesAn
     EXPECT_TRUE(saver_.IsSaveFunctionalActive());
 }
 
+TEST_F(ServerProfileManagerTest, AnApplyCutShortBetweenItsMovesIsRolledBackByTheNextManagerOrApply) {
+    // The tree a kill leaves mid-swap: the old Main and Event7 and the old global file set aside in
+    // the backup, a half-written new Main and the new global file live, the staging folder still there.
+    const auto leaveInterruptedApply = [this] {
+        const std::string backup = ServerProfileManager::BackupFolderName;
+        const std::string staging = ServerProfileManager::StagingFolderName;
+        Write("Main/keys.json", R"({"keys": 1})");
+        Write("cacheData/config.json", R"({"cached": true})");
+        fs::create_directories(root_ / backup / ".global");
+        fs::rename(root_ / "Main", root_ / backup / "Main");
+        fs::rename(root_ / "Event7", root_ / backup / "Event7");
+        fs::rename(root_ / "statistics.json", root_ / backup / ".global" / "statistics.json");
+        Write("Main/persistent.json", R"({"level": 12})");
+        Write("statistics.json", R"({"a": 2})");
+        Write(staging + "/.global/other.json", R"({"new": true})");
+    };
+    const auto expectOldFolders = [this](bool eventKept) {
+        EXPECT_EQ(Read("Main/persistent.json"), nlohmann::json::parse(R"({"level": 3})"));
+        EXPECT_EQ(Read("Main/keys.json"), nlohmann::json::parse(R"({"keys": 1})"));
+        EXPECT_EQ(Read("statistics.json"), nlohmann::json::parse(R"({"a": 1})"));
+        EXPECT_EQ(Read("cacheData/config.json"), nlohmann::json::parse(R"({"cached": true})"));
+        if (eventKept) {
+            EXPECT_EQ(Read("Event7/level.json"), nlohmann::json::parse(R"({"gates": 2})"));
+        }
+        EXPECT_FALSE(fs::exists(root_ / ServerProfileManager::BackupFolderName));
+        EXPECT_FALSE(fs::exists(root_ / ServerProfileManager::StagingFolderName));
+        EXPECT_TRUE(capture_.Contains("interrupted profile apply are back in place"));
+    };
+
+    {
+        SCOPED_TRACE("a new manager");
+        leaveInterruptedApply();
+        ServerProfileManager restarted{profileService_,
+                                       {authorizationRecord_, records_.statistics},
+                                       server,
+                                       context,
+                                       saver_,
+                                       sender,
+                                       authorization_,
+                                       saveData_,
+                                       {}};
+        expectOldFolders(true);
+    }
+    {
+        SCOPED_TRACE("the next apply");
+        capture_.Clear();
+        leaveInterruptedApply();
+        // The profile carries only Main's other file: the rest of Main must be the old one, not
+        // the half-applied one the kill left.
+        std::vector<UserDataElementInfo> elements(1);
+        elements[0].Path = "Main";
+        elements[0].FileName = "rewards.json";
+        elements[0].Content = platform::json::Parse(R"({"claimed": 5})");
+
+        manager_.ApplyProfile(elements);
+
+        expectOldFolders(false);
+        EXPECT_EQ(Read("Main/rewards.json"), nlohmann::json::parse(R"({"claimed": 5})"));
+        EXPECT_TRUE(saver_.IsSaveFunctionalActive());
+    }
+}
+
 TEST_F(ServerProfileManagerTest, ASendThatOutlivesDisposalEndsAsCancelledWithoutEffect) {
     LoopbackGameServer::Reply slow = LoopbackGameServer::Json(R"({"version": 5})");
     slow.DelayMilliseconds = 200;
