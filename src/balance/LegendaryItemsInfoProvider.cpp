@@ -5,6 +5,7 @@
 #include <string>
 
 #include "balance/IItemsAndMagicConfigs.h"
+#include "balance/ItemPortraitViewData.h"
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
 #include "config/ItemsUnlockConfig.h"
@@ -100,27 +101,16 @@ bool LegendaryItemsInfoProvider::IsNewMarkerVisible(const userdata::LegendaryIte
 PortraitViewData LegendaryItemsInfoProvider::GetViewModel(common::LegendaryItemType type) const {
     const LegendaryItemInfo info = GetItemData(type);
     const LegendaryItemUpgradeInfo upgrade = GetUpgrade(info);
-    PortraitViewData model;
+    std::int32_t unlockLevel = 0;
     for (const config::ItemUnlockConfig& entry : Configs().ItemsUnlockConfig().Entries) {
         if (std::find(entry.LegendaryItems.begin(), entry.LegendaryItems.end(), type) !=
             entry.LegendaryItems.end()) {
-            model.UnlockLevel = entry.Level;
+            unlockLevel = entry.Level;
             break;
         }
     }
-    const std::int32_t level = std::max<std::int32_t>(info.Item->Level, 0);
-    model.NameToken = info.Config->NameToken();
-    model.Icon = info.Config->Icon();
-    model.State = info.Item->State();
-    model.Level = level;
-    model.IsMaxLevel = level >= info.Config->MaxLevel();
-    model.IsLockedTextVisible = true;
-    model.LockedTextToken = "CardLockedText";
-    model.ResourceCurrent = upgrade.MysteryPagesCurrent;
-    model.ResourceTarget = upgrade.MysteryPagesPrice;
-    model.IsNewMarkerVisible = IsNewMarkerVisible(*info.Item);
-    model.IsClickable = true;
-    return model;
+    return ItemPortraitViewData(info, unlockLevel, IsNewMarkerVisible(*info.Item),
+                                upgrade.MysteryPagesCurrent, upgrade.MysteryPagesPrice);
 }
 
 void LegendaryItemsInfoProvider::SetInfoShowed(common::LegendaryItemType type) const {

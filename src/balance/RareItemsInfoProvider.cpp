@@ -5,6 +5,7 @@
 #include <string>
 
 #include "balance/IItemsAndMagicConfigs.h"
+#include "balance/ItemPortraitViewData.h"
 #include "common/FloatExtensions.h"
 #include "common/IntExtensions.h"
 #include "common/Locale.h"
@@ -133,26 +134,15 @@ bool RareItemsInfoProvider::IsNewMarkerVisible(const userdata::RareItemResource&
 PortraitViewData RareItemsInfoProvider::GetViewModel(common::RareItemType type) const {
     const RareItemInfo info = GetItemData(type);
     const RareItemUpgradeInfo upgrade = GetUpgradeInfo(info);
-    PortraitViewData model;
+    std::int32_t unlockLevel = 0;
     for (const config::ItemUnlockConfig& entry : Configs().ItemsUnlockConfig().Entries) {
         if (std::find(entry.RareItems.begin(), entry.RareItems.end(), type) != entry.RareItems.end()) {
-            model.UnlockLevel = entry.Level;
+            unlockLevel = entry.Level;
             break;
         }
     }
-    const std::int32_t level = std::max<std::int32_t>(info.Item->Level, 0);
-    model.NameToken = info.Config->NameToken();
-    model.Icon = info.Config->Icon();
-    model.State = info.Item->State();
-    model.Level = level;
-    model.IsMaxLevel = level >= info.Config->MaxLevel();
-    model.IsLockedTextVisible = true;
-    model.LockedTextToken = "CardLockedText";
-    model.ResourceCurrent = upgrade.ScrollsCurrent;
-    model.ResourceTarget = upgrade.ScrollsPrice;
-    model.IsNewMarkerVisible = IsNewMarkerVisible(*info.Item);
-    model.IsClickable = true;
-    return model;
+    return ItemPortraitViewData(info, unlockLevel, IsNewMarkerVisible(*info.Item), upgrade.ScrollsCurrent,
+                                upgrade.ScrollsPrice);
 }
 
 void RareItemsInfoProvider::SetInfoShowed(common::RareItemType type) const {
