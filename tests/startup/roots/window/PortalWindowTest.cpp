@@ -39,7 +39,6 @@
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
-#include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/root/UIBlackoutService.h"
@@ -100,6 +99,7 @@ protected:
             return false;
         }
         platform::ui::Button* button = nullptr;
+        std::string name;
         ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
         ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
         ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
@@ -108,11 +108,11 @@ protected:
                 return false;
             }
             button = unlock->NextButton();
-            seen.emplace_back("unlock");
+            name = "unlock";
         } else if (popups.TryGetPopupOfType(chest)) {
             button =
                 chest->ChestRewardWindow() != nullptr ? chest->ChestRewardWindow()->TapButton() : nullptr;
-            seen.emplace_back("chest");
+            name = "chest";
         } else if (popups.TryGetPopupOfType(rewards)) {
             auto* queue = rewards->ItemQueueRewardWindow();
             button =
@@ -120,12 +120,13 @@ protected:
             if (button == nullptr && rewards->ChestRewardWindow() != nullptr) {
                 button = rewards->ChestRewardWindow()->TapButton();
             }
-            seen.emplace_back("rewards");
+            name = "rewards";
         }
         if (button == nullptr || !button->Owner().ActiveInHierarchy()) {
             return false;
         }
         Click(CentreOf(*button));
+        seen.push_back(name);
         RunFrames(20);
         return true;
     }
@@ -202,6 +203,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_EQ(opened.size(), 1u) << "the portal's chest was opened";
     EXPECT_EQ(opened.front().ChestConfig.Id, "iron_chest");
     EXPECT_EQ(opened.front().ChestSource, common::ChestSource::Portal);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "unlock"), seen.end()) << "the card's unlock was shown";
     EXPECT_NE(std::find(seen.begin(), seen.end(), "chest"), seen.end()) << "the chest window was shown";
     const platform::json::Value saved = ReadJson("Main/resource.json");
     const platform::json::Value* savedCards = saved.IsObject() ? saved.Find("cards") : nullptr;
