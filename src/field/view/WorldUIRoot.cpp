@@ -3,6 +3,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tobrins::field::view {
@@ -33,6 +34,10 @@ WorldUIRoot& WorldUIRoot::Build(platform::engine::GameObject& object) {
     root.SetAdventureModeRoot(&adventureModeRoot);
     root.SetCanvases({&staticRoot.AddComponent<platform::ui::Canvas>(),
                       &dynamicRoot.AddComponent<platform::ui::Canvas>()});
+    // A raycaster hits only the graphics of its own canvas: without these the overlays' buttons
+    // (activate, level up) would never take a tap.
+    staticRoot.AddComponent<platform::ui::GraphicRaycaster>();
+    dynamicRoot.AddComponent<platform::ui::GraphicRaycaster>();
     return root;
 }
 

@@ -1,0 +1,270 @@
+// Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): the first level
+// finished through its portal in the game's window, the portal's activate button and the reward
+// windows that follow clicked with the mouse, and the next level standing on the field after.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/ChestSource.h"
+#include "common/Int2.h"
+#include "common/ShaftType.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/Gate.h"
+#include "field/LevelManager.h"
+#include "field/Portal.h"
+#include "field/Shaft.h"
+#include "field/view/CameraService.h"
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/PortalEntityWorldView.h"
+#include "field/view/ThreeStateEntityUiView.h"
+#include "meta/chests/ChestOpenData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/json/Value.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "startup/roots/window/GameWindowFixture.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/root/UIBlackoutService.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/rewards/ItemQueueRewardWindow.h"
+#include "userdata/CardContainer.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::ui::Vector2;
+
+class PortalWindowTest : public test_support::GameWindowFixture {
+protected:
+    static Vector2 CentreOf(const platform::ui::Button& button) {
+        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    bool OnScreen(Vector2 point) const {
+        return point.x > 0.0f && point.y > 0.0f && point.x < static_cast<float>(window->PixelWidth()) &&
+               point.y < static_cast<float>(window->PixelHeight());
+    }
+
+    void Click(Vector2 centre) {
+        // The display reports where its own pointer is once it enters the window: let that pass first.
+        PushMouse(SDL_MOUSEMOTION, centre);
+        Frame();
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, centre);
+        Frame();
+    }
+
+    // Drags the mine by a fifth of the window, up (further down the level) or down.
+    void Drag(bool up) {
+        const float width = static_cast<float>(window->PixelWidth());
+        const float height = static_cast<float>(window->PixelHeight());
+        Vector2 mouse{width * 0.5f, up ? height * 0.4f : height * 0.6f};
+        PushMouse(SDL_MOUSEBUTTONDOWN, mouse);
+        Frame();
+        for (int step = 0; step < 10; ++step) {
+            mouse.y += (up ? 1.0f : -1.0f) * height * 0.02f;
+            PushMouse(SDL_MOUSEMOTION, mouse);
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, mouse);
+        Frame();
+        RunFrames(60);
+    }
+
+    // Clicks what the open reward popup waits for, when it takes a click now; true when it did.
+    bool ClickThroughRewards(std::vector<std::string>& seen) {
+        ui::popup::PopupController& popups = Game()->PopupController();
+        if (Game()->UIBlockerService().IsBlocked()) {
+            return false;
+        }
+        platform::ui::Button* button = nullptr;
+        std::string name;
+        ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
+        ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
+        ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
+        if (popups.TryGetPopupOfType(unlock)) {
+            if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {
+                return false;
+            }
+            button = unlock->NextButton();
+            name = "unlock";
+        } else if (popups.TryGetPopupOfType(chest)) {
+            button =
+                chest->ChestRewardWindow() != nullptr ? chest->ChestRewardWindow()->TapButton() : nullptr;
+            name = "chest";
+        } else if (popups.TryGetPopupOfType(rewards)) {
+            auto* queue = rewards->ItemQueueRewardWindow();
+            button =
+                queue != nullptr && queue->Owner().ActiveInHierarchy() ? queue->FullscreenButton() : nullptr;
+            if (button == nullptr && rewards->ChestRewardWindow() != nullptr) {
+                button = rewards->ChestRewardWindow()->TapButton();
+            }
+            name = "rewards";
+        }
+        if (button == nullptr || !button->Owner().ActiveInHierarchy()) {
+            return false;
+        }
+        Click(CentreOf(*button));
+        seen.push_back(name);
+        RunFrames(20);
+        return true;
+    }
+};
+
+TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesTapsAgain) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    state::UserDataContainer& records = game.UserDataContainer();
+    ASSERT_EQ(records.Persistent().ReadOnly().Level(), 0);
+
+    const auto portals = game.Field().GetAll<field::Portal>();
+    ASSERT_EQ(portals.size(), 1u) << "the first level ends in one portal";
+    const std::shared_ptr<field::Portal> portal = portals.front();
+    const std::int32_t firstPortalId = portal->Id();
+
+    // The shortest honest way to the end of the level: the states the player's mining reaches, set
+    // on the entities and announced as the mining announces them (the gate opened, every shaft
+    // working, the portal filled), so that the field, its views and the zones follow as they would.
+    for (const auto& gate : game.Field().GetAll<field::Gate>()) {
+        gate->SetFillRatio(1.0f);
+        gate->SetIsActivated(true);
+        game.EntityStateChanged().Dispatch(gate);
+    }
+    for (const auto& shaft : game.Field().GetAll<field::Shaft>()) {
+        shaft->SetFillRatio(1.0f);
+        shaft->SetIsActivated(true);
+        game.EntityStateChanged().Dispatch(shaft);
+    }
+    portal->SetFillRatio(1.0f);
+    game.EntityStateChanged().Dispatch(portal);
+    RunFrames(30);
+
+    std::shared_ptr<field::view::ThreeStateEntityUiView> overlay;
+    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*portal, overlay)) << "the portal has its overlay";
+    platform::ui::Button* activate = overlay->ActivateButton();
+    ASSERT_NE(activate, nullptr);
+    ASSERT_TRUE(activate->Owner().ActiveInHierarchy()) << "the filled portal offers its activate button";
+    // The portal lies at the bottom of the mine: the player scrolls down to it.
+    for (int drag = 0; drag < 12 && !OnScreen(CentreOf(*activate)); ++drag) {
+        Drag(true);
+    }
+    ASSERT_TRUE(OnScreen(CentreOf(*activate))) << "the portal's button comes into view";
+    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+
+    std::vector<meta::chests::ChestOpenData> opened;
+    const platform::reactive::Disposable chestOpens = game.ChestService().ChestOpenStream().Subscribe(
+        [&opened](const meta::chests::ChestOpenData& data) { opened.push_back(data); });
+    const std::string card = "shaft_manager_2";
+    userdata::CardContainer& cards = records.CardContainer();
+    const bool cardUnlockedBefore = cards.ContainsKey(card) && cards[card].Level.Get() >= 0;
+    ui::popup::portal::PortalActivationLogic& sequence = game.PortalActivationLogic();
+
+    Click(CentreOf(*activate));
+    ASSERT_TRUE(sequence.IsActivationLogicActive().Value()) << "a click on the button starts the sequence";
+
+    // The player taps through what the sequence shows until it is over.
+    std::vector<std::string> seen;
+    const bool over = RunUntil(
+        [&] {
+            ClickThroughRewards(seen);
+            return !sequence.IsActivationLogicActive().Value();
+        },
+        60 * 60);
+    ASSERT_TRUE(over) << "the sequence ends; popups tapped: " << seen.size();
+
+    // Paid into the records, and saved with the move to the next level.
+    EXPECT_FALSE(cardUnlockedBefore);
+    ASSERT_TRUE(cards.ContainsKey(card));
+    EXPECT_GE(cards[card].Level.Get(), 0) << "the portal's card is unlocked";
+    ASSERT_EQ(opened.size(), 1u) << "the portal's chest was opened";
+    EXPECT_EQ(opened.front().ChestConfig.Id, "iron_chest");
+    EXPECT_EQ(opened.front().ChestSource, common::ChestSource::Portal);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "unlock"), seen.end()) << "the card's unlock was shown";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "chest"), seen.end()) << "the chest window was shown";
+    const platform::json::Value saved = ReadJson("Main/resource.json");
+    const platform::json::Value* savedCards = saved.IsObject() ? saved.Find("cards") : nullptr;
+    ASSERT_NE(savedCards, nullptr) << Read("Main/resource.json").value_or("no resource record");
+    const platform::json::Value* savedCard = nullptr;
+    for (const platform::json::Value& entry : savedCards->Items()) {
+        if (const auto* key = entry.Find("Key"); key != nullptr && key->AsString() == card) {
+            savedCard = entry.Find("Value");
+        }
+    }
+    ASSERT_NE(savedCard, nullptr);
+    EXPECT_GE(savedCard->Find("Level")->AsInt64(), 0) << "the unlock is saved";
+
+    // The next level stands on the field, in view, and takes taps again.
+    EXPECT_EQ(records.Persistent().ReadOnly().Level(), 1);
+    EXPECT_FALSE(records.Persistent().ReadOnly().ForceNextLevelLoading());
+    EXPECT_TRUE(game.LevelManager().IsLevelLoaded().Value());
+    const auto nextPortals = game.Field().GetAll<field::Portal>();
+    ASSERT_EQ(nextPortals.size(), 1u);
+    EXPECT_NE(nextPortals.front()->Id(), firstPortalId) << "the second level's portal";
+    EXPECT_FALSE(nextPortals.front()->IsFilled());
+    EXPECT_NE(game.EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(*nextPortals.front()),
+              nullptr)
+        << "the new level's field is drawn";
+    EXPECT_EQ(game.UIBlackoutService().Count(), 0) << "no black screen is left over the level";
+    EXPECT_TRUE(game.EntityClickService().IsEnabled());
+    EXPECT_FALSE(game.PopupController().IsAnyPopupOpen());
+
+    // A tap on the new level's field reaches it again: on a cell of a shaft, gate or portal that no
+    // overlay covers.
+    std::vector<std::shared_ptr<field::Entity>> tappable;
+    for (const auto& shaft : game.Field().GetAll<field::Shaft>()) {
+        tappable.push_back(shaft);
+    }
+    for (const auto& gate : game.Field().GetAll<field::Gate>()) {
+        tappable.push_back(gate);
+    }
+    tappable.push_back(nextPortals.front());
+    std::shared_ptr<field::Entity> tapped;
+    Vector2 tapPoint;
+    for (const auto& entity : tappable) {
+        for (const common::Int2 cell : entity->Cells()) {
+            const auto screen = game.CameraService().WorldPositionToScreenPoint(
+                {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+            const Vector2 point{std::round(screen.x), std::round(screen.y)};
+            if (tapped == nullptr && OnScreen(point) &&
+                !platform::ui::EventSystem::Current().IsPointerOverUi(point)) {
+                tapped = entity;
+                tapPoint = point;
+            }
+        }
+    }
+    ASSERT_NE(tapped, nullptr) << "the new level shows an entity to tap";
+    std::vector<std::shared_ptr<field::Entity>> taps;
+    const platform::reactive::Disposable tapCount = game.EntityClickService().EntityClickStream().Subscribe(
+        [&taps](const std::shared_ptr<field::Entity>& entity) { taps.push_back(entity); });
+    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    Click(tapPoint);
+    ASSERT_EQ(taps.size(), 1u) << "the tap reached the field";
+    EXPECT_EQ(taps.front(), tapped);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
