@@ -76,9 +76,12 @@ public:
     // The next answer waits until Release.
     void Hold() { held.emplace(); }
     void Release() {
-        std::optional<task::TaskCompletionSource<BaseAuthParams>> waiting = std::move(held);
+        // The source leaves `held` before it completes, so a call that the answer lets through may
+        // hold a new answer at once.
+        ASSERT_TRUE(held.has_value());
+        task::TaskCompletionSource<BaseAuthParams> waiting = std::move(*held);
         held.reset();
-        waiting->TrySetResult(answer);
+        waiting.TrySetResult(answer);
     }
 
     BaseAuthParams answer;
