@@ -227,8 +227,8 @@ TEST_F(ShaftOverlayTest, TheCardMarkerChangesOnlyWhenAskedForTheOtherState) {
     const GameObject* canUpgrade = holder.Parent();
     overlay.UpdateUpgradeCardState(true);
     EXPECT_TRUE(canUpgrade->ActiveSelf());
-    EXPECT_EQ(overlay.UpgradeCardMarker()->Value(),
-              (Marker::ViewData{true, MarkerColor::Green, MarkerIcon::Exclamation}));
+    const Marker::ViewData ready{true, MarkerColor::Green, MarkerIcon::Exclamation};
+    EXPECT_EQ(overlay.UpgradeCardMarker()->Value(), ready);
     // A second call with the same state changes nothing, not even the marker's data.
     overlay.UpgradeCardMarker()->SetValue({true, MarkerColor::Red, MarkerIcon::Check});
     overlay.UpdateUpgradeCardState(true);
