@@ -165,6 +165,12 @@ class RateUsService;
 namespace tobrins::ui::popup::portal {
 class PortalActivationLogic;
 }
+namespace tobrins::ui::popup::shaftactivate {
+class ShaftActivationService;
+}
+namespace tobrins::ui::popup::zoneunlock {
+class ZoneUnlockService;
+}
 namespace tobrins::ui::sound {
 class AudioVibroEmitter;
 }
@@ -204,6 +210,7 @@ class Physics;
 }
 namespace tobrins::promotions {
 class CriteriaInfo;
+class PromotionsStartEventHandler;
 class PromotionsController;
 class PromotionsViewService;
 }  // namespace tobrins::promotions
@@ -335,6 +342,8 @@ public:
     void InitializeBindings();
     void BindRewards();
     void BindTapsPortalAndSound();
+    // The field's zone unlock and shaft activation with their popups, and the chest contents popup.
+    void BindFieldPopups();
 
     // True from the end of the start until the teardown: the scene ticks only then.
     bool IsInitialized() const { return isInitialized_; }
@@ -577,6 +586,16 @@ public:
     }
     ui::popup::portal::PortalActivationLogic& PortalActivationLogic() const {
         return Scene(portalActivationLogic_, "PortalActivationLogic");
+    }
+    // Opening zones and activating shafts on the player's word.
+    ui::popup::zoneunlock::ZoneUnlockService& ZoneUnlockService() const {
+        return Scene(zoneUnlockService_, "ZoneUnlockService");
+    }
+    ui::popup::shaftactivate::ShaftActivationService& ShaftActivationService() const {
+        return Scene(shaftActivationService_, "ShaftActivationService");
+    }
+    promotions::PromotionsStartEventHandler& PromotionsStartEventHandler() const {
+        return Scene(promotionsStartEventHandler_, "PromotionsStartEventHandler");
     }
     ui::sound::AudioVibroEmitter& AudioVibroEmitter() const { return Scene(audioVibroEmitter_, "AudioVibroEmitter"); }
     meta::rateus::RateUsService& RateUsService() const { return Scene(rateUsService_, "RateUsService"); }
@@ -1099,6 +1118,9 @@ private:
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;
     std::unique_ptr<ui::popup::OnEntityClickedActionService> onEntityClickedActionService_;
     std::unique_ptr<ui::sound::AudioVibroEmitter> audioVibroEmitter_;
+    std::unique_ptr<promotions::PromotionsStartEventHandler> promotionsStartEventHandler_;
+    std::unique_ptr<ui::popup::zoneunlock::ZoneUnlockService> zoneUnlockService_;
+    std::unique_ptr<ui::popup::shaftactivate::ShaftActivationService> shaftActivationService_;
 
     // The start refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startSequence_;

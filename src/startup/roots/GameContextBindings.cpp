@@ -309,6 +309,7 @@ void GameContext::InitializeBindings() {
     BindBalloonsAndBanners();
     BindRewards();
     BindTapsPortalAndSound();
+    BindFieldPopups();
     BindHud();
 }
 

@@ -19,7 +19,6 @@
 #include "ui/popup/commonpopups/LoadingPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
-#include "ui/popup/shaftactivate/DefaultShaftActivatePopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/root/UIProvider.h"
@@ -63,10 +62,6 @@ void GameContext::BindPopups() {
         });
     factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
         [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
-    factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
-        return std::make_shared<ui::popup::shaftactivate::DefaultShaftActivatePopupController>(
-            PopupController(), nullptr);
-    });
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });

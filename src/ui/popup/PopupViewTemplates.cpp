@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -15,6 +16,7 @@
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
 
 namespace tobrins::ui::popup {
 namespace {
@@ -39,6 +41,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<chestopen::ChestOpenPopupProvider>(registry);
     RegisterView<rewards::IAPRewardsPopupProvider>(registry);
     RegisterView<unlock::UnlockPopupProvider>(registry);
+    RegisterView<zoneunlock::ZoneUnlockPopupProvider>(registry);
+    RegisterView<chestinfo::BasicChestInfoPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

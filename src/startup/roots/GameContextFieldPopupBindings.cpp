@@ -1,0 +1,114 @@
+#include "startup/roots/GameContext.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "balance/ChestContentInfoService.h"
+#include "balance/MagicLevelInfoProvider.h"
+#include "common/ISpriteProvider.h"
+#include "config/ChestConfigExtensions.h"
+#include "field/Field.h"
+#include "field/Shaft.h"
+#include "field/view/EntityWorldView.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/ShaftEntityWorldView.h"
+#include "platform/engine/ViewTemplate.h"
+#include "promotions/PromotionsStartEventHandler.h"
+#include "state/AddressablesService.h"
+#include "state/EventConfigContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/chestinfo/ChestGrants.h"
+#include "ui/popup/chestinfo/ChestInfoSources.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
+#include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
+#include "ui/popup/shaftactivate/ShaftActivationService.h"
+#include "ui/popup/zoneunlock/ZoneUnlockPopupController.h"
+#include "ui/popup/zoneunlock/ZoneUnlockService.h"
+#include "ui/rewards/ChestService.h"
+
+namespace tobrins::startup {
+
+void GameContext::BindFieldPopups() {
+    namespace popup = ui::popup;
+    promotionsStartEventHandler_ = std::make_unique<promotions::PromotionsStartEventHandler>();
+
+    // Each reads its service when a flow asks, never before.
+    const popup::chestinfo::ChestGrants chests{
+        [this](const std::string& chestId) {
+            return config::ChestConfigExtensions::Get(SpecificConfigContainer().Chests, chestId) != nullptr;
+        },
+        [this](const std::string& chestId, common::ChestSource source) {
+            return ChestService().AddResources(chestId, source, std::nullopt);
+        },
+        [this](popup::chestinfo::ChestGrants::View view) {
+            return ChestService().ShowOpenChestPopup(std::move(view));
+        }};
+    auto cardUnlock = [this]() -> const config::EventCardUnlockConfig* {
+        return EventConfigContainer().CardUnlock().get();
+    };
+    zoneUnlockService_ = std::make_unique<popup::zoneunlock::ZoneUnlockService>(
+        PopupController(), ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(), cardUnlock);
+    shaftActivationService_ = std::make_unique<popup::shaftactivate::ShaftActivationService>(
+        cardUnlock, EntityStateChanged(), PopupController(), chests, PromotionsStartEventHandler(),
+        ICardsResourceProvider());
+
+    auto chestInfo = [this] {
+        popup::chestinfo::ChestInfoSources sources;
+        sources.Chests = &SpecificConfigContainer().Chests;
+        sources.State = [this](const std::string& chestId) {
+            return ChestContentInfoService().GetChestState(chestId);
+        };
+        sources.StateFromMainMode = [this](const std::string& chestId) {
+            return ChestContentInfoService().GetChestStateFromMainMode(chestId);
+        };
+        sources.MagicLevelChestBonus = [this] { return MagicLevelInfoProvider().ChestBonus(); };
+        return sources;
+    };
+
+    auto& factory = *popupControllerFactory_;
+    factory.Register<popup::chestinfo::MainChestInfoPopupController>([this, chestInfo] {
+        return std::make_shared<popup::chestinfo::MainChestInfoPopupController>(PopupController(), chestInfo());
+    });
+    factory.Register<popup::zoneunlock::IZoneUnlockPopupController>([this, chestInfo] {
+        popup::zoneunlock::ZoneUnlockPopupController::Services services;
+        services.Popups = &PopupController();
+        services.Zones = &ZonesService();
+        services.Field = &Field();
+        services.Chests = chestInfo();
+        services.Unlock = &ZoneUnlockService();
+        services.GateModel = [this]() -> platform::engine::ViewTemplate {
+            const auto views = AddressablesService().EntityWorldView();
+            if (views == nullptr) {
+                return {};
+            }
+            return field::view::EntityWorldView::MakeTemplate(views->Gate, AddressablesService().SpriteProvider(),
+                                                              false);
+        };
+        return std::make_shared<popup::zoneunlock::ZoneUnlockPopupController>(std::move(services));
+    });
+    factory.Register<popup::shaftactivate::ShaftActivatePopupController>([this, chestInfo] {
+        popup::shaftactivate::ShaftActivatePopupController::Services services;
+        services.Popups = &PopupController();
+        services.ChestRewards = &SpecificConfigContainer().ShaftActivationChestRewards;
+        services.Chests = chestInfo();
+        services.PlayerLevel = [this] { return UserDataContainer().Persistent().ReadOnly().Level(); };
+        services.Activation = &ShaftActivationService();
+        services.Picture = [this](const field::Shaft& shaft) {
+            popup::shaftactivate::ShaftActivatePopupProvider::ShaftPicture picture;
+            if (const auto views = AddressablesService().EntityWorldView()) {
+                picture.ShaftView = field::view::ShaftEntityWorldView::MakeTemplate(
+                    views->GetShaftView(shaft), AddressablesService().SpriteProvider());
+                picture.Potions = views->ShaftPotions;
+            }
+            return picture;
+        };
+        return std::make_shared<popup::shaftactivate::ShaftActivatePopupController>(std::move(services));
+    });
+}
+
+}  // namespace tobrins::startup

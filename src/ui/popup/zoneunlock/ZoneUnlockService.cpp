@@ -1,0 +1,166 @@
+#include "ui/popup/zoneunlock/ZoneUnlockService.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "config/EventCardUnlockConfig.h"
+#include "events/EventsService.h"
+#include "field/EntityStateChanged.h"
+#include "field/Gate.h"
+#include "field/ICardsResourceProvider.h"
+#include "field/ZonesService.h"
+#include "platform/log/Logger.h"
+#include "ui/popup/unlock/EventCardsUnlock.h"
+
+namespace tobrins::ui::popup::zoneunlock {
+
+namespace zone_unlock_detail {
+
+std::string WhatOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+// Marks a gate as being opened for as long as its flow runs.
+class RunningGate {
+public:
+    RunningGate(std::vector<const field::Gate*>& running, std::weak_ptr<const int> lifetime, const field::Gate* gate)
+        : running_(running), lifetime_(std::move(lifetime)), gate_(gate) {
+        running_.push_back(gate_);
+    }
+    RunningGate(const RunningGate&) = delete;
+    RunningGate& operator=(const RunningGate&) = delete;
+    ~RunningGate() {
+        if (!lifetime_.expired()) {
+            running_.erase(std::remove(running_.begin(), running_.end(), gate_), running_.end());
+        }
+    }
+
+private:
+    std::vector<const field::Gate*>& running_;
+    std::weak_ptr<const int> lifetime_;
+    const field::Gate* gate_;
+};
+
+}  // namespace zone_unlock_detail
+
+ZoneUnlockService::ZoneUnlockService(PopupController& popups, field::ZonesService& zones,
+                                     field::EntityStateChanged& entityStateChanged, chestinfo::ChestGrants chests,
+                                     field::ICardsResourceProvider& cards,
+                                     std::function<const config::EventCardUnlockConfig*()> cardUnlock)
+    : popups_(popups),
+      zones_(zones),
+      entityStateChanged_(entityStateChanged),
+      chests_(std::move(chests)),
+      cards_(cards),
+      cardUnlock_(std::move(cardUnlock)) {}
+
+ZoneUnlockService::~ZoneUnlockService() = default;
+
+platform::task::Task<> ZoneUnlockService::OnUnlockClick(std::shared_ptr<field::Gate> gate) {
+    if (gate == nullptr) {
+        co_return;
+    }
+    if (gate->IsActivated() || std::find(running_.begin(), running_.end(), gate.get()) != running_.end()) {
+        platform::log::Logger::Warning("ZoneUnlock> The gate {} is already being opened; nothing is paid again",
+                                       gate->Id());
+        co_return;
+    }
+    const zone_unlock_detail::RunningGate running(running_, lifetime_, gate.get());
+    co_await Unlock(std::move(gate), events::EventsService::IsMainMode());
+}
+
+std::optional<chestinfo::ChestGrants::View> ZoneUnlockService::Pay(const std::string& chestId) {
+    if (chestId.empty()) {
+        return std::nullopt;
+    }
+    if (chests_.Exists && !chests_.Exists(chestId)) {
+        // A content error must not keep the player from going on.
+        platform::log::Logger::Error("ZoneUnlock> No chest \"{}\" in the mode's chests; the zone opens without it", chestId);
+        return std::nullopt;
+    }
+    if (!chests_.AddResources) {
+        throw std::logic_error("no chest service to pay \"" + chestId + "\"");
+    }
+    return chests_.AddResources(chestId, ::tobrins::common::ChestSource::Gate);
+}
+
+void ZoneUnlockService::OpenGate(const std::shared_ptr<field::Gate>& gate) {
+    gate->SetIsActivated(true);
+    // The zone is the player's from here on: a listener that fails must not keep it from the others.
+    try {
+        entityStateChanged_.Dispatch(gate);
+    } catch (...) {
+        platform::log::Logger::Error("ZoneUnlock> Announcing the opened gate {} failed: {}", gate->Id(),
+                                     zone_unlock_detail::WhatOf(std::current_exception()));
+    }
+}
+
+platform::task::Task<> ZoneUnlockService::ShowChest(std::optional<chestinfo::ChestGrants::View> chest) {
+    if (!chest.has_value() || !chests_.ShowOpenChestPopup) {
+        co_return;
+    }
+    try {
+        co_await chests_.ShowOpenChestPopup(std::move(*chest));
+    } catch (...) {
+        // The chest was paid before it was shown.
+        platform::log::Logger::Error("ZoneUnlock> The chest popup failed: {}",
+                                     zone_unlock_detail::WhatOf(std::current_exception()));
+    }
+}
+
+platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> gate, bool isMainMode) {
+    // Read before the gate changes: the opening marks it open.
+    const std::optional<field::ZoneData> next = zones_.GetNextZone();
+    if (!next.has_value()) {
+        platform::log::Logger::Error("ZoneUnlock> No closed zone is left for the gate {}; nothing is opened",
+                                     gate->Id());
+        co_return;
+    }
+    static const std::vector<std::string> noCards;
+    const config::EventCardUnlockConfig* config = !isMainMode && cardUnlock_ ? cardUnlock_() : nullptr;
+    unlock::EventCardsUnlock cards(cards_.CardContainer(),
+                                   config != nullptr ? config->GetUnlockedCards(next->ZoneNumber) : noCards);
+    std::optional<chestinfo::ChestGrants::View> chest;
+    try {
+        chest = Pay(next->Info.ChestId);
+    } catch (...) {
+        cards.Revert();
+        platform::log::Logger::Error(
+            "ZoneUnlock> The chest \"{}\" of the zone {} could not be granted; the gate {} stays closed: {}",
+            next->Info.ChestId, next->ZoneNumber, gate->Id(), zone_unlock_detail::WhatOf(std::current_exception()));
+        co_return;
+    }
+
+    const std::weak_ptr<const int> alive = lifetime_;
+    if (!isMainMode) {
+        try {
+            co_await unlock::EventCardsUnlock::ShowAndAwaitClosed(popups_, cards.Unlocked());
+        } catch (...) {
+            if (alive.expired()) {
+                co_return;
+            }
+            platform::log::Logger::Error("ZoneUnlock> The new-card popups of the zone {} failed: {}",
+                                         next->ZoneNumber, zone_unlock_detail::WhatOf(std::current_exception()));
+        }
+        if (alive.expired()) {
+            co_return;
+        }
+    }
+    OpenGate(gate);
+
+    co_await ShowChest(std::move(chest));
+    if (alive.expired()) {
+        co_return;
+    }
+    afterRewarded_.OnNext(platform::reactive::Unit{});
+}
+
+}  // namespace tobrins::ui::popup::zoneunlock

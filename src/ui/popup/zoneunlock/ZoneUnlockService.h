@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/reactive/Subject.h"
+#include "platform/task/Task.h"
+#include "ui/popup/chestinfo/ChestGrants.h"
+
+namespace tobrins::config {
+struct EventCardUnlockConfig;
+}
+namespace tobrins::field {
+class EntityStateChanged;
+class Gate;
+class ICardsResourceProvider;
+class ZonesService;
+}  // namespace tobrins::field
+namespace tobrins::ui::popup {
+class PopupController;
+}
+
+namespace tobrins::ui::popup::zoneunlock {
+
+// Opens the next zone on the player's word: activates its gate and pays the zone's chest. In a live
+// event the event's cards of the zone are unlocked first, so that the chest can already drop them,
+// and the gate goes only once the player has seen their popups.
+//
+// Paying is all or nothing: the cards are unlocked and the chest granted before the gate changes,
+// and a chest that cannot be granted takes the cards back and leaves the gate as it was. Once the
+// chest is the player's the gate is activated whatever the popups after it do. A gate already
+// activated, or one whose unlock is still running, is not paid again.
+class ZoneUnlockService {
+public:
+    // cardUnlock: the running event's card unlocks (none in the main game).
+    ZoneUnlockService(PopupController& popups, field::ZonesService& zones,
+                      field::EntityStateChanged& entityStateChanged, chestinfo::ChestGrants chests,
+                      field::ICardsResourceProvider& cards,
+                      std::function<const config::EventCardUnlockConfig*()> cardUnlock);
+    ZoneUnlockService(const ZoneUnlockService&) = delete;
+    ZoneUnlockService& operator=(const ZoneUnlockService&) = delete;
+    ~ZoneUnlockService();
+
+    // Failures end the flow with a log line; the task itself does not fail.
+    platform::task::Task<> OnUnlockClick(std::shared_ptr<field::Gate> gate);
+
+    // Once per unlock, after its chest popup has closed.
+    platform::reactive::Observable<platform::reactive::Unit> AfterRewarded() const { return afterRewarded_; }
+
+private:
+    platform::task::Task<> Unlock(std::shared_ptr<field::Gate> gate, bool isMainMode);
+    std::optional<chestinfo::ChestGrants::View> Pay(const std::string& chestId);
+    void OpenGate(const std::shared_ptr<field::Gate>& gate);
+    platform::task::Task<> ShowChest(std::optional<chestinfo::ChestGrants::View> chest);
+
+    PopupController& popups_;
+    field::ZonesService& zones_;
+    field::EntityStateChanged& entityStateChanged_;
+    chestinfo::ChestGrants chests_;
+    field::ICardsResourceProvider& cards_;
+    std::function<const config::EventCardUnlockConfig*()> cardUnlock_;
+    std::vector<const field::Gate*> running_;
+    platform::reactive::Subject<platform::reactive::Unit> afterRewarded_;
+    // Expires with the service: a flow resumed after the scene has gone stops there.
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+};
+
+}  // namespace tobrins::ui::popup::zoneunlock
