@@ -38,10 +38,11 @@ TEST_F(ChestInfoPopupTest, EachFormListsTheChestAtItsPlayerLevel) {
         platform::task::Task<> (MainChestInfoPopupController::*show)(std::string);
         const char* asked;
     };
-    for (const Case& c : {Case{"Show", &MainChestInfoPopupController::Show, "main iron_chest"},
-                          Case{"ShowEventChest", &MainChestInfoPopupController::ShowEventChest, "current iron_chest"},
-                          Case{"ShowForEventRewards", &MainChestInfoPopupController::ShowForEventRewards,
-                               "main iron_chest"}}) {
+    for (const Case& c :
+         {Case{"Show", &MainChestInfoPopupController::Show, "main iron_chest"},
+          Case{"ShowEventChest", &MainChestInfoPopupController::ShowEventChest, "current iron_chest"},
+          Case{"ShowForEventRewards", &MainChestInfoPopupController::ShowForEventRewards,
+               "main iron_chest"}}) {
         SCOPED_TRACE(c.name);
         statesAsked.clear();
         (controller.*c.show)("iron_chest").Forget();

@@ -13,6 +13,7 @@
 #include "balance/RareItemsInfoProvider.h"
 #include "common/ChestSource.h"
 #include "config/ChestConfig.h"
+#include "config/ChestConfigExtensions.h"
 #include "config/ChestState.h"
 #include "config/ChestsConfig.h"
 #include "config/EventCardUnlockConfig.h"
@@ -67,9 +68,11 @@ public:
     class UnlockPopup final : public popup::unlock::UnlockPopupController {
     public:
         explicit UnlockPopup(FieldPopupsTest& test)
-            : UnlockPopupController(test.popups, test.cardInfo, test.rareInfo, test.legendaryInfo), test_(test) {}
+            : UnlockPopupController(test.popups, test.cardInfo, test.rareInfo, test.legendaryInfo),
+              test_(test) {}
         using UnlockPopupController::Show;
-        platform::task::Task<> Show(std::vector<std::string> cardIds, std::vector<::tobrins::common::RareItemType>,
+        platform::task::Task<> Show(std::vector<std::string> cardIds,
+                                    std::vector<::tobrins::common::RareItemType>,
                                     std::vector<::tobrins::common::LegendaryItemType>) override {
             std::string entry = "cards";
             for (const auto& id : cardIds) {
@@ -89,7 +92,8 @@ public:
     FieldPopupsTest() {
         templates_.Register(std::string(FieldPopupsUnlockView::TemplateKey), &FieldPopupsUnlockView::Build);
         Table<FieldPopupsUnlockView>();
-        factory.Register<popup::unlock::UnlockPopupController>([this] { return std::make_shared<UnlockPopup>(*this); });
+        factory.Register<popup::unlock::UnlockPopupController>(
+            [this] { return std::make_shared<UnlockPopup>(*this); });
         subscriptions.Add(entityStateChanged.EntityChangeStream().Subscribe(
             [this](const std::shared_ptr<field::Entity>& entity) {
                 journal.push_back("announced " + std::to_string(entity->Id()));
@@ -110,7 +114,10 @@ public:
 
     popup::chestinfo::ChestGrants Grants() {
         popup::chestinfo::ChestGrants grants;
-        grants.Exists = [this](const std::string& id) { return chests.contains(id); };
+        // As the game asks: an id the chests no longer hold finds one of the same kind.
+        grants.Exists = [this](const std::string& id) {
+            return config::ChestConfigExtensions::Get(chests, id) != nullptr;
+        };
         grants.AddResources = [this](const std::string& id, ::tobrins::common::ChestSource source) {
             if (grantFails) {
                 throw std::runtime_error("the chest could not be rolled");
@@ -121,7 +128,8 @@ public:
             view.ChestConfig.Id = id;
             return view;
         };
-        grants.ShowOpenChestPopup = [this](popup::chestinfo::ChestGrants::View view) -> platform::task::Task<> {
+        grants.ShowOpenChestPopup =
+            [this](popup::chestinfo::ChestGrants::View view) -> platform::task::Task<> {
             journal.push_back("chest shown " + view.ChestConfig.Id);
             if (chestPopupFails) {
                 throw std::runtime_error("the chest popup broke");
@@ -159,8 +167,8 @@ public:
     }
 
     popup::PopupControllerFactory factory;
-    popup::PopupController popups{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
-                                  factory};
+    popup::PopupController popups{roots_, blocker_,
+                                  [this](std::string_view type) { return TemplateOf(type); }, factory};
     field::EntityStateChanged entityStateChanged;
     FieldPopupsCardInfo cardInfo;
     FieldPopupsRareInfo rareInfo;

@@ -35,7 +35,8 @@ private:
 class ShaftActivationTest : public testsupport::FieldPopupsTest {
 protected:
     ShaftActivationTest() {
-        templates_.Register(std::string(ShaftActivatePopupProvider::TemplateKey), &ShaftActivatePopupProvider::Build);
+        templates_.Register(std::string(ShaftActivatePopupProvider::TemplateKey),
+                            &ShaftActivatePopupProvider::Build);
         Table<ShaftActivatePopupProvider>();
         chestRewards[1] = "wooden_chest";
         chestRewards[2] = "iron_chest";
@@ -65,15 +66,17 @@ protected:
         return popup;
     }
 
-    bool ShaftUntouched() const { return !shaft->IsActivated() && shaft->FillRatio() == 1.0f && shaft->Level() == 0; }
+    bool ShaftUntouched() const {
+        return !shaft->IsActivated() && shaft->FillRatio() == 1.0f && shaft->Level() == 0;
+    }
     std::string Announced() const { return "announced " + std::to_string(shaft->Id()); }
     std::string Promoted() const { return "promotion " + std::to_string(shaft->Id()); }
 
     field::ShaftActivationChestRewardsConfig chestRewards;
     std::int32_t playerLevel = 1;
     ShaftActivationTestPromotions promotions{journal};
-    ShaftActivationService service{[this] { return &cardUnlock; }, entityStateChanged, popups, Grants(), promotions,
-                                   cards};
+    ShaftActivationService service{
+        [this] { return &cardUnlock; }, entityStateChanged, popups, Grants(), promotions, cards};
     std::shared_ptr<field::Shaft> shaft = std::make_shared<field::Shaft>();
 };
 
@@ -118,8 +121,8 @@ TEST_F(ShaftActivationTest, ActivatingPaysOnceThenAnnouncesTheShaftAndEndsAfterT
     chestClosed.TrySetResult();
     RunFrames(2);
     service.OnActivateClicked(shaft, "iron_chest").Forget();  // the shaft is active by now
-    EXPECT_EQ(journal, (std::vector<std::string>{"paid iron_chest", Announced(), Promoted(), "chest shown iron_chest",
-                                                 "after rewarded"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"paid iron_chest", Announced(), Promoted(),
+                                                 "chest shown iron_chest", "after rewarded"}));
 }
 
 TEST_F(ShaftActivationTest, TheChestFollowsThePlayerLevelAndALevelWithoutOneActivatesWithoutAChest) {

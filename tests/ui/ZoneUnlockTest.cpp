@@ -6,6 +6,7 @@
 
 #include "FieldPopupsFixture.h"
 #include "common/ServerTime.h"
+#include "common/UILocale.h"
 #include "field/EntityClasses.h"
 #include "field/Field.h"
 #include "field/LevelData.h"
@@ -13,6 +14,8 @@
 #include "field/ZonesService.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/ui/Button.h"
+#include "ui/popup/activateshafts/ActivateShaftsPopupController.h"
+#include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupController.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockService.h"
@@ -55,7 +58,8 @@ field::ZoneInfo ZoneWith(float shaftBonus, std::string chestId) {
 class ZoneUnlockTest : public testsupport::FieldPopupsTest {
 protected:
     ZoneUnlockTest() {
-        templates_.Register(std::string(ZoneUnlockPopupProvider::TemplateKey), &ZoneUnlockPopupProvider::Build);
+        templates_.Register(std::string(ZoneUnlockPopupProvider::TemplateKey),
+                            &ZoneUnlockPopupProvider::Build);
         Table<ZoneUnlockPopupProvider>();
         ::tobrins::common::ServerTime::SetCurrentUtcSource([] { return 1'700'000'000; });
         zonesConfig[1][0] = ZoneWith(1.0f, "");
@@ -118,8 +122,8 @@ protected:
     ZoneUnlockTestRecord<userdata::PersistentData> persistent;
     ZoneUnlockTestRecord<field::LevelData> level;
     field::ZonesService zones{field, cardInfo, entityStateChanged, zonesConfig, persistent, level};
-    ZoneUnlockService service{popups, zones, entityStateChanged, Grants(), cards,
-                              [this] { return &cardUnlock; }};
+    ZoneUnlockService service{popups,   zones, entityStateChanged,
+                              Grants(), cards, [this] { return &cardUnlock; }};
     std::shared_ptr<field::Shaft> shaft;
     std::shared_ptr<field::Gate> gate;
     std::shared_ptr<field::Gate> upperGate;
@@ -148,8 +152,8 @@ TEST_F(ZoneUnlockTest, TheUnlockButtonPaysTheZonesChestOpensTheGateAndEndsAfterT
 
     chestClosed.TrySetResult();
     RunFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"paid wooden_chest", Announced(gate), "chest shown wooden_chest",
-                                                 "after rewarded"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"paid wooden_chest", Announced(gate),
+                                                 "chest shown wooden_chest", "after rewarded"}));
 }
 
 TEST_F(ZoneUnlockTest, AGateIsPaidOnceHoweverOftenItsUnlockIsAskedFor) {
@@ -191,7 +195,7 @@ TEST_F(ZoneUnlockTest, AChestThatCannotBeGrantedLeavesTheGateAndTheCardsAsTheyWe
 }
 
 TEST_F(ZoneUnlockTest, AZoneWithoutItsChestInTheModeOpensWithoutOne) {
-    chests.erase("wooden_chest");
+    chests.clear();
     platform::log::ScopedLogCapture log;
     ZoneUnlockPopupProvider* popup = ShowPopup(gate);
     ASSERT_NE(popup, nullptr);
@@ -265,9 +269,9 @@ TEST_F(ZoneUnlockTest, TheUnlockButtonShowsOnlyOnceTheGateIsFilledAndTheOpenZone
         bool shaftActive;
         bool canUnlock;
     };
-    for (const Case& c : {Case{"filled, shafts active", 1.0f, true, true},
-                          Case{"filled, a shaft inactive", 1.0f, false, false},
-                          Case{"not filled", 0.5f, true, false}}) {
+    for (const Case& c :
+         {Case{"filled, shafts active", 1.0f, true, true},
+          Case{"filled, a shaft inactive", 1.0f, false, false}, Case{"not filled", 0.5f, true, false}}) {
         SCOPED_TRACE(c.name);
         gate->SetFillRatio(c.fill);
         shaft->SetIsActivated(c.shaftActive);
@@ -323,9 +327,32 @@ TEST_F(ZoneUnlockTest, TheBonusesAreWhatTheZoneAddsOverThePreviousOne) {
     first.Info = ZoneWith(1.25f, "");
     first.Info.WorkerLimitBonus = 2;
     const auto own = ZoneUnlockPopupController::BonusesOf(zones, first, "MultiplyParameter");
-    EXPECT_EQ(own[static_cast<std::size_t>(Bonus::ShaftBonus)], (ZoneUnlockPopupProvider::BonusEntry{true, "x1.25"}));
+    EXPECT_EQ(own[static_cast<std::size_t>(Bonus::ShaftBonus)],
+              (ZoneUnlockPopupProvider::BonusEntry{true, "x1.25"}));
     EXPECT_EQ(own[static_cast<std::size_t>(Bonus::WorkerLimitBonus)],
               (ZoneUnlockPopupProvider::BonusEntry{true, "+2"}));
+}
+
+TEST_F(ZoneUnlockTest, TheActivateShaftsReminderShowsTheAskersTextsAndItsOkButtonClosesIt) {
+    using activateshafts::ActivateShaftsPopupProvider;
+    templates_.Register(std::string(ActivateShaftsPopupProvider::TemplateKey),
+                        &ActivateShaftsPopupProvider::Build);
+    Table<ActivateShaftsPopupProvider>();
+    activateshafts::ActivateShaftsPopupController controller(popups);
+    ActivateShaftsPopupProvider* shown = nullptr;
+    [](activateshafts::ActivateShaftsPopupController& reminder, ActivateShaftsPopupProvider*& into)
+        -> platform::task::Task<> { into = co_await reminder.Show(); }(controller, shown).Forget();
+    FinishAnimations();
+    ASSERT_NE(shown, nullptr);
+
+    shown->SetValue({"WithParam", {::tobrins::common::LocaleArgument(7)}, "Question"});
+    EXPECT_EQ(shown->Title()->LocalizedValue(), "Value 7");
+    EXPECT_EQ(shown->Body()->LocalizedValue(), "Sure?");
+
+    ASSERT_NE(shown->CloseButton(), nullptr);
+    EXPECT_TRUE(shown->CloseButton()->Press());
+    FinishAnimations();
+    EXPECT_FALSE(popups.IsAnyPopupOpen());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/activateshafts/ActivateShaftsPopupController.h"
 #include "ui/popup/chestinfo/ChestGrants.h"
 #include "ui/popup/chestinfo/ChestInfoSources.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
@@ -52,7 +53,8 @@ void GameContext::BindFieldPopups() {
         return EventConfigContainer().CardUnlock().get();
     };
     zoneUnlockService_ = std::make_unique<popup::zoneunlock::ZoneUnlockService>(
-        PopupController(), ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(), cardUnlock);
+        PopupController(), ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(),
+        cardUnlock);
     shaftActivationService_ = std::make_unique<popup::shaftactivate::ShaftActivationService>(
         cardUnlock, EntityStateChanged(), PopupController(), chests, PromotionsStartEventHandler(),
         ICardsResourceProvider());
@@ -71,8 +73,12 @@ void GameContext::BindFieldPopups() {
     };
 
     auto& factory = *popupControllerFactory_;
+    factory.Register<popup::activateshafts::IActivateShaftsPopupController>([this] {
+        return std::make_shared<popup::activateshafts::ActivateShaftsPopupController>(PopupController());
+    });
     factory.Register<popup::chestinfo::MainChestInfoPopupController>([this, chestInfo] {
-        return std::make_shared<popup::chestinfo::MainChestInfoPopupController>(PopupController(), chestInfo());
+        return std::make_shared<popup::chestinfo::MainChestInfoPopupController>(PopupController(),
+                                                                                chestInfo());
     });
     factory.Register<popup::zoneunlock::IZoneUnlockPopupController>([this, chestInfo] {
         popup::zoneunlock::ZoneUnlockPopupController::Services services;
@@ -86,8 +92,8 @@ void GameContext::BindFieldPopups() {
             if (views == nullptr) {
                 return {};
             }
-            return field::view::EntityWorldView::MakeTemplate(views->Gate, AddressablesService().SpriteProvider(),
-                                                              false);
+            return field::view::EntityWorldView::MakeTemplate(views->Gate,
+                                                              AddressablesService().SpriteProvider(), false);
         };
         return std::make_shared<popup::zoneunlock::ZoneUnlockPopupController>(std::move(services));
     });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -43,6 +44,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<unlock::UnlockPopupProvider>(registry);
     RegisterView<zoneunlock::ZoneUnlockPopupProvider>(registry);
     RegisterView<chestinfo::BasicChestInfoPopupProvider>(registry);
+    RegisterView<activateshafts::ActivateShaftsPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

@@ -23,8 +23,9 @@ std::optional<window::chest::ChestUiView::ViewData> ChestInfoSources::Describe(c
     data.ChestConfig = *chest;
     data.MagicLevelChestBonus = MagicLevelChestBonus ? MagicLevelChestBonus() : 0.0f;
     data.GuaranteedInfo = balance::ChestContentInfoService::GetGuaranteedContent(state);
-    data.RandomInfo = forEventRewards ? balance::ChestContentInfoService::GetRandomContentForEventRewards(state)
-                                      : balance::ChestContentInfoService::GetRandomContent(state);
+    data.RandomInfo = forEventRewards
+                          ? balance::ChestContentInfoService::GetRandomContentForEventRewards(state)
+                          : balance::ChestContentInfoService::GetRandomContent(state);
     return data;
 }
 

@@ -21,7 +21,8 @@ platform::task::Task<> ShowShaft(ShaftActivatePopupController::Services services
     if (services.Popups == nullptr || shaft == nullptr) {
         co_return;
     }
-    ShaftActivatePopupProvider* popup = co_await services.Popups->ShowPopupOfType<ShaftActivatePopupProvider>();
+    ShaftActivatePopupProvider* popup =
+        co_await services.Popups->ShowPopupOfType<ShaftActivatePopupProvider>();
     if (popup == nullptr) {
         co_return;
     }
@@ -50,7 +51,8 @@ platform::task::Task<> ShowShaft(ShaftActivatePopupController::Services services
     }
     // The view owns the subscription: it ends with the popup object.
     activate->OnClick()
-        .Subscribe([popup, activate, shaft, chestToGive, service = services.Activation](const platform::reactive::Unit&) {
+        .Subscribe([popup, activate, shaft, chestToGive,
+                    service = services.Activation](const platform::reactive::Unit&) {
             if (!activate->Interactable()) {
                 return;
             }
@@ -69,7 +71,8 @@ platform::task::Task<> ShowShaft(ShaftActivatePopupController::Services services
 
 }  // namespace shaft_activate_popup_detail
 
-ShaftActivatePopupController::ShaftActivatePopupController(Services services) : services_(std::move(services)) {}
+ShaftActivatePopupController::ShaftActivatePopupController(Services services)
+    : services_(std::move(services)) {}
 
 platform::task::Task<> ShaftActivatePopupController::Show(std::shared_ptr<field::Shaft> shaft) {
     return shaft_activate_popup_detail::ShowShaft(services_, std::move(shaft));

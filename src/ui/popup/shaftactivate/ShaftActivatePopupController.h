@@ -50,7 +50,8 @@ public:
     virtual platform::task::Task<> Show(std::shared_ptr<field::Shaft> shaft);
 
     // The chest an activation gives at the saved player level; empty, logged, when none is configured.
-    static std::string ChestToGive(const field::ShaftActivationChestRewardsConfig* rewards, std::int32_t playerLevel);
+    static std::string ChestToGive(const field::ShaftActivationChestRewardsConfig* rewards,
+                                   std::int32_t playerLevel);
 
 protected:
     // A stand-in for tests of the callers; it has nothing to show.

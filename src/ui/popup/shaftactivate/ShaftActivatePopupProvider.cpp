@@ -26,8 +26,10 @@ void ShaftActivatePopupProvider::Build(platform::engine::GameObject& root) {
         view->SetName("ChestView");
         platform::ui::RectTransform::Of(*view).SetAnchoredPosition({0.0f, -60.0f});
     }
-    commonpopups::parts::LabelledButton(content, "ActivateButton", 0.0f, -470.0f, "ShaftActivatePopup_Activate");
-    commonpopups::parts::Text(content, "NotFilledDescription", -470.0f, 60.0f, "ShaftActivatePopup_NotFilled");
+    commonpopups::parts::LabelledButton(content, "ActivateButton", 0.0f, -470.0f,
+                                        "ShaftActivatePopup_Activate");
+    commonpopups::parts::Text(content, "NotFilledDescription", -470.0f, 60.0f,
+                              "ShaftActivatePopup_NotFilled");
     root.AddComponent<ShaftActivatePopupProvider>();
 }
 

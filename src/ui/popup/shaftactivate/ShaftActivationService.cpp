@@ -55,9 +55,9 @@ private:
 }  // namespace shaft_activation_detail
 
 ShaftActivationService::ShaftActivationService(
-    std::function<const config::EventCardUnlockConfig*()> cardUnlock, field::EntityStateChanged& entityStateChanged,
-    PopupController& popups, chestinfo::ChestGrants chests, promotions::PromotionsStartEventHandler& promotions,
-    field::ICardsResourceProvider& cards)
+    std::function<const config::EventCardUnlockConfig*()> cardUnlock,
+    field::EntityStateChanged& entityStateChanged, PopupController& popups, chestinfo::ChestGrants chests,
+    promotions::PromotionsStartEventHandler& promotions, field::ICardsResourceProvider& cards)
     : cardUnlock_(std::move(cardUnlock)),
       entityStateChanged_(entityStateChanged),
       popups_(popups),
@@ -72,10 +72,9 @@ platform::task::Task<> ShaftActivationService::OnActivateClicked(std::shared_ptr
     if (shaft == nullptr) {
         co_return;
     }
-    if (shaft->IsActivated() ||
-        std::find(running_.begin(), running_.end(), shaft.get()) != running_.end()) {
-        platform::log::Logger::Warning("ShaftActivation> The shaft {} is already activated; nothing is paid again",
-                                       shaft->Id());
+    if (shaft->IsActivated() || std::find(running_.begin(), running_.end(), shaft.get()) != running_.end()) {
+        platform::log::Logger::Warning(
+            "ShaftActivation> The shaft {} is already activated; nothing is paid again", shaft->Id());
         co_return;
     }
     const shaft_activation_detail::RunningShaft running(running_, lifetime_, shaft.get());
@@ -92,7 +91,9 @@ std::optional<chestinfo::ChestGrants::View> ShaftActivationService::Pay(const st
     }
     if (chests_.Exists && !chests_.Exists(chestId)) {
         // A content error must not keep the player from going on.
-        platform::log::Logger::Error("ShaftActivation> No chest \"{}\" in the mode's chests; the shaft is activated without it", chestId);
+        platform::log::Logger::Error(
+            "ShaftActivation> No chest \"{}\" in the mode's chests; the shaft is activated without it",
+            chestId);
         return std::nullopt;
     }
     if (!chests_.AddResources) {
@@ -112,8 +113,8 @@ void ShaftActivationService::Announce(const std::shared_ptr<field::Shaft>& shaft
     try {
         entityStateChanged_.Dispatch(shaft);
     } catch (...) {
-        platform::log::Logger::Error("ShaftActivation> Announcing the activated shaft {} failed: {}", shaft->Id(),
-                                     shaft_activation_detail::WhatOf(std::current_exception()));
+        platform::log::Logger::Error("ShaftActivation> Announcing the activated shaft {} failed: {}",
+                                     shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
     }
     try {
         promotions_.ShaftActivated(*shaft);
@@ -143,7 +144,8 @@ platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_pt
         chest = Pay(chestId);
     } catch (...) {
         platform::log::Logger::Error(
-            "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; the shaft stays as it was: {}",
+            "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; the shaft stays as it "
+            "was: {}",
             chestId, shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
         co_return;
     }
@@ -170,7 +172,8 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
     } catch (...) {
         cards.Revert();
         platform::log::Logger::Error(
-            "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; its cards are locked again "
+            "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; its cards are locked "
+            "again "
             "and the shaft stays as it was: {}",
             chestId, shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
         co_return;
@@ -185,8 +188,8 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
         if (alive.expired()) {
             co_return;
         }
-        platform::log::Logger::Error("ShaftActivation> The new-card popups of the shaft {} failed: {}", shaft->Id(),
-                                     shaft_activation_detail::WhatOf(std::current_exception()));
+        platform::log::Logger::Error("ShaftActivation> The new-card popups of the shaft {} failed: {}",
+                                     shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
     }
     if (alive.expired()) {
         co_return;

@@ -34,7 +34,8 @@ namespace tobrins::ui::popup::shaftactivate {
 // Paying is all or nothing: the cards are unlocked and the chest granted before the shaft changes,
 // and a chest that cannot be granted takes the cards back and leaves the shaft as it was. Once the
 // chest is the player's the shaft is activated and announced whatever the popups after it do. A
-// shaft already active, or one whose activation is still running, is not paid again.
+// chest the mode does not have is logged and the shaft is activated without it. A shaft already
+// active, or one whose activation is still running, is not paid again.
 class ShaftActivationService {
 public:
     // cardUnlock: the running event's card unlocks (none in the main game).

@@ -15,8 +15,7 @@ namespace tobrins::ui::popup::unlock {
 EventCardsUnlock::EventCardsUnlock(userdata::CardContainer& cards, const std::vector<std::string>& configured)
     : cards_(cards) {
     for (const std::string& id : configured) {
-        const bool locked =
-            !cards_.ContainsKey(id) || cards_[id].State() == userdata::LockingState::Locked;
+        const bool locked = !cards_.ContainsKey(id) || cards_[id].State() == userdata::LockingState::Locked;
         if (!locked || std::find(unlocked_.begin(), unlocked_.end(), id) != unlocked_.end()) {
             continue;
         }

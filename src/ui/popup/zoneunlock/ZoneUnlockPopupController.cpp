@@ -43,7 +43,8 @@ Entry Percent(float value) {
 }
 
 // After the popup is shown: a failure leaves the popup as its template has it.
-platform::task::Task<> ShowGate(ZoneUnlockPopupController::Services services, std::shared_ptr<field::Gate> gate) {
+platform::task::Task<> ShowGate(ZoneUnlockPopupController::Services services,
+                                std::shared_ptr<field::Gate> gate) {
     if (services.Popups == nullptr || services.Zones == nullptr || gate == nullptr) {
         co_return;
     }
@@ -76,10 +77,12 @@ platform::task::Task<> ShowGate(ZoneUnlockPopupController::Services services, st
         const std::string_view key =
             events::EventsService::IsMainMode() ? "MultiplyParameter" : "MultiplyParameterEvent";
         data.Bonuses = ZoneUnlockPopupController::BonusesOf(zones, *zone, key);
-        data.Chest = services.Chests.Describe(zone->Info.ChestId, chestinfo::ChestInfoSources::Level::Current);
+        data.Chest =
+            services.Chests.Describe(zone->Info.ChestId, chestinfo::ChestInfoSources::Level::Current);
     } else {
-        platform::log::Logger::Error("ZoneUnlock> The gate {} on row {} lies in no zone; its popup shows no bonus",
-                                     gate->Id(), gate->GridPosition().y);
+        platform::log::Logger::Error(
+            "ZoneUnlock> The gate {} on row {} lies in no zone; its popup shows no bonus", gate->Id(),
+            gate->GridPosition().y);
     }
     popup->SetValue(data);
 }
@@ -122,9 +125,9 @@ ZoneUnlockPopupController::Bonuses ZoneUnlockPopupController::BonusesOf(const fi
     };
     row(Bonus::ShaftBonus) = {shaft > 1.0, detail::Multiplier(multiplierKey, shaft)};
     row(Bonus::BuyWorkerDiscount) = {discount > 1.0, detail::Multiplier(multiplierKey, discount)};
-    row(Bonus::FreeWorkerTimeBonus) = {
-        info.FreeWorkerTimeBonus > 0,
-        ::tobrins::common::UILocale::GetAliquotTimeWithWords(-static_cast<std::int64_t>(info.FreeWorkerTimeBonus), 2)};
+    row(Bonus::FreeWorkerTimeBonus) = {info.FreeWorkerTimeBonus > 0,
+                                       ::tobrins::common::UILocale::GetAliquotTimeWithWords(
+                                           -static_cast<std::int64_t>(info.FreeWorkerTimeBonus), 2)};
     row(Bonus::WorkerLimitBonus) = {info.WorkerLimitBonus > 0, "+" + std::to_string(info.WorkerLimitBonus)};
     row(Bonus::MysteryBarrelGoldBonus) = detail::Percent(info.MysteryBarrelGoldBonus);
     row(Bonus::RockGoldBonus) = detail::Percent(info.RockGoldBonus);

@@ -16,8 +16,9 @@ namespace tobrins::ui::popup::zoneunlock {
 namespace zone_unlock_popup_detail {
 
 constexpr std::array<std::string_view, ZoneUnlockPopupProvider::BonusCount> kBonusNames = {
-    "ShaftBonus",    "BuyWorkerDiscount", "FreeWorkerTimeBonus",    "WorkerLimitBonus",      "MysteryBarrelGoldBonus",
-    "RockGoldBonus", "ShaftSpeedBonus",   "CriticalHitChanceBonus", "CriticalHitDamageBonus"};
+    "ShaftBonus",       "BuyWorkerDiscount",      "FreeWorkerTimeBonus",
+    "WorkerLimitBonus", "MysteryBarrelGoldBonus", "RockGoldBonus",
+    "ShaftSpeedBonus",  "CriticalHitChanceBonus", "CriticalHitDamageBonus"};
 
 }  // namespace zone_unlock_popup_detail
 
@@ -75,13 +76,16 @@ void ZoneUnlockPopupProvider::PopupAwake() {
         hint_ = hint->Weak();
     }
     for (std::size_t index = 0; index < BonusCount; ++index) {
-        const std::string path = "Content/Bonuses/" + std::string(zone_unlock_popup_detail::kBonusNames[index]);
+        const std::string path =
+            "Content/Bonuses/" + std::string(zone_unlock_popup_detail::kBonusNames[index]);
         if (platform::engine::GameObject* row = owner.FindChild(path)) {
             bonusRows_[index] = row->Weak();
         }
     }
     if (auto* unlock = unlockButton_.Get()) {
-        unlock->OnClick().Subscribe([this](const platform::reactive::Unit&) { OnUnlockClicked(); }).AddTo(owner);
+        unlock->OnClick()
+            .Subscribe([this](const platform::reactive::Unit&) { OnUnlockClicked(); })
+            .AddTo(owner);
     }
 }
 

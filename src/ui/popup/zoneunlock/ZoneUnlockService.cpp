@@ -31,7 +31,8 @@ std::string WhatOf(const std::exception_ptr& failure) {
 // Marks a gate as being opened for as long as its flow runs.
 class RunningGate {
 public:
-    RunningGate(std::vector<const field::Gate*>& running, std::weak_ptr<const int> lifetime, const field::Gate* gate)
+    RunningGate(std::vector<const field::Gate*>& running, std::weak_ptr<const int> lifetime,
+                const field::Gate* gate)
         : running_(running), lifetime_(std::move(lifetime)), gate_(gate) {
         running_.push_back(gate_);
     }
@@ -52,8 +53,8 @@ private:
 }  // namespace zone_unlock_detail
 
 ZoneUnlockService::ZoneUnlockService(PopupController& popups, field::ZonesService& zones,
-                                     field::EntityStateChanged& entityStateChanged, chestinfo::ChestGrants chests,
-                                     field::ICardsResourceProvider& cards,
+                                     field::EntityStateChanged& entityStateChanged,
+                                     chestinfo::ChestGrants chests, field::ICardsResourceProvider& cards,
                                      std::function<const config::EventCardUnlockConfig*()> cardUnlock)
     : popups_(popups),
       zones_(zones),
@@ -69,8 +70,8 @@ platform::task::Task<> ZoneUnlockService::OnUnlockClick(std::shared_ptr<field::G
         co_return;
     }
     if (gate->IsActivated() || std::find(running_.begin(), running_.end(), gate.get()) != running_.end()) {
-        platform::log::Logger::Warning("ZoneUnlock> The gate {} is already being opened; nothing is paid again",
-                                       gate->Id());
+        platform::log::Logger::Warning(
+            "ZoneUnlock> The gate {} is already being opened; nothing is paid again", gate->Id());
         co_return;
     }
     const zone_unlock_detail::RunningGate running(running_, lifetime_, gate.get());
@@ -83,7 +84,8 @@ std::optional<chestinfo::ChestGrants::View> ZoneUnlockService::Pay(const std::st
     }
     if (chests_.Exists && !chests_.Exists(chestId)) {
         // A content error must not keep the player from going on.
-        platform::log::Logger::Error("ZoneUnlock> No chest \"{}\" in the mode's chests; the zone opens without it", chestId);
+        platform::log::Logger::Error(
+            "ZoneUnlock> No chest \"{}\" in the mode's chests; the zone opens without it", chestId);
         return std::nullopt;
     }
     if (!chests_.AddResources) {
@@ -135,7 +137,8 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
         cards.Revert();
         platform::log::Logger::Error(
             "ZoneUnlock> The chest \"{}\" of the zone {} could not be granted; the gate {} stays closed: {}",
-            next->Info.ChestId, next->ZoneNumber, gate->Id(), zone_unlock_detail::WhatOf(std::current_exception()));
+            next->Info.ChestId, next->ZoneNumber, gate->Id(),
+            zone_unlock_detail::WhatOf(std::current_exception()));
         co_return;
     }
 
@@ -148,7 +151,8 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
                 co_return;
             }
             platform::log::Logger::Error("ZoneUnlock> The new-card popups of the zone {} failed: {}",
-                                         next->ZoneNumber, zone_unlock_detail::WhatOf(std::current_exception()));
+                                         next->ZoneNumber,
+                                         zone_unlock_detail::WhatOf(std::current_exception()));
         }
         if (alive.expired()) {
             co_return;

@@ -31,8 +31,9 @@ namespace tobrins::ui::popup::zoneunlock {
 //
 // Paying is all or nothing: the cards are unlocked and the chest granted before the gate changes,
 // and a chest that cannot be granted takes the cards back and leaves the gate as it was. Once the
-// chest is the player's the gate is activated whatever the popups after it do. A gate already
-// activated, or one whose unlock is still running, is not paid again.
+// chest is the player's the gate is activated whatever the popups after it do. A zone whose chest
+// the mode does not have is logged and opens without one. A gate already activated, or one whose
+// unlock is still running, is not paid again.
 class ZoneUnlockService {
 public:
     // cardUnlock: the running event's card unlocks (none in the main game).
