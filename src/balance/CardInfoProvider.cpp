@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "common/ArrayExtensions.h"
+#include "common/CardTypeExtensions.h"
 #include "common/FloatExtensions.h"
 #include "common/Locale.h"
-#include "common/UILocale.h"
-#include "common/CardTypeExtensions.h"
 #include "common/RarityTypeExtensions.h"
+#include "common/UILocale.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
@@ -177,6 +177,14 @@ std::optional<CardInfoProvider::Resources> CardInfoProvider::TryGetRemainingReso
 }
 
 bool CardInfoProvider::CanBeUpgradedToLevel(const std::string& id, std::int32_t targetLevel) const {
+    if (id.empty()) {
+        return false;
+    }
+    // Past the rarity's highest level every level costs nothing, which must not read as affordable.
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || targetLevel > upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
+        return false;
+    }
     const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
     return remaining.has_value() && remaining->Cards >= 0 && remaining->Elixir >= 0;
 }
@@ -375,7 +383,8 @@ CardInfoProvider::ParameterTexts CardInfoProvider::GetCardParameterInfo(const st
     const userdata::CardResource* held = FindCard(id);
     const bool isFound = held != nullptr && held->State() == userdata::LockingState::Found;
     const std::int64_t level = isFound ? held->GetLevel() : 0;
-    const float current = isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 1) : 0.0f;
+    const float current =
+        isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 1) : 0.0f;
     const float next = isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level)
                                : card->Parameters.front();
     const auto formatted = [card](float value) {

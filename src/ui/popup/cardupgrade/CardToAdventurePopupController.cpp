@@ -8,8 +8,8 @@
 
 namespace tobrins::ui::popup::cardupgrade {
 
-CardToAdventurePopupController::CardToAdventurePopupController(PopupController& popups,
-                                                               tobrins::adventure::AdventureService* adventure)
+CardToAdventurePopupController::CardToAdventurePopupController(
+    PopupController& popups, tobrins::adventure::AdventureService* adventure)
     : popups_(popups), adventure_(adventure) {}
 
 platform::task::Task<> CardToAdventurePopupController::Show() {
@@ -18,13 +18,14 @@ platform::task::Task<> CardToAdventurePopupController::Show() {
         co_return;
     }
     tobrins::adventure::AdventureService* adventure = adventure_;
-    popup->Owner().Disposables().Add(popup->OnGoToAdventureClicked().Subscribe([adventure](platform::reactive::Unit) {
-        if (adventure == nullptr) {
-            platform::log::Logger::Error("CardToAdventurePopup> There is no adventure mode to go to");
-            return;
-        }
-        adventure->RunAdventureMode();
-    }));
+    popup->Owner().Disposables().Add(
+        popup->OnGoToAdventureClicked().Subscribe([adventure](platform::reactive::Unit) {
+            if (adventure == nullptr) {
+                platform::log::Logger::Error("CardToAdventurePopup> There is no adventure mode to go to");
+                return;
+            }
+            adventure->RunAdventureMode();
+        }));
 }
 
 }  // namespace tobrins::ui::popup::cardupgrade

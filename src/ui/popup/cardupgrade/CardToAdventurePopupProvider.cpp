@@ -24,13 +24,15 @@ void CardToAdventurePopupProvider::PopupAwake() {
     goToAdventure_.Reset(&binder.Component<platform::ui::Button>("Content/GoToAdventureButton"));
 }
 
-platform::reactive::Observable<platform::reactive::Unit> CardToAdventurePopupProvider::OnGoToAdventureClicked()
-    const {
+platform::reactive::Observable<platform::reactive::Unit>
+CardToAdventurePopupProvider::OnGoToAdventureClicked() const {
     if (platform::ui::Button* button = goToAdventure_.Get()) {
         return button->OnClick();
     }
     return platform::reactive::Observable<platform::reactive::Unit>::Create(
-        [](platform::reactive::Observer<platform::reactive::Unit>) { return platform::reactive::Disposable(); });
+        [](platform::reactive::Observer<platform::reactive::Unit>) {
+            return platform::reactive::Disposable();
+        });
 }
 
 }  // namespace tobrins::ui::popup::cardupgrade

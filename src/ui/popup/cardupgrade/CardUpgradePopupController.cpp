@@ -17,6 +17,7 @@
 #include "meta/cards/UpgradeCardService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComponentRef.h"
 #include "ui/common/ActionButtonProvider.h"
 #include "ui/common/UIUnlockService.h"
@@ -28,7 +29,6 @@
 #include "userdata/CardContainer.h"
 #include "userdata/ElixirResource.h"
 #include "userdata/IMechanicsDataProvider.h"
-#include "platform/ui/Button.h"
 
 namespace tobrins::ui::popup::cardupgrade {
 
@@ -104,7 +104,8 @@ platform::task::Task<> CardUpgradePopupController::ShowForCardAsync(std::string 
     data.Parameter.RewardIcon = "core_icon_resource_crystall";
     data.Parameter.Reward = cardInfo_.GetCardUpgradeCrystalReward(id);
     data.Parameter.RewardType = config::UniversalRewardType::Crystal;
-    data.Parameter.ShouldHideCurrentValue = model.Rarity == tobrins::common::RarityType::Magical && model.Level == 0;
+    data.Parameter.ShouldHideCurrentValue =
+        model.Rarity == tobrins::common::RarityType::Magical && model.Level == 0;
 
     data.NotFoundParameter.IsVisible = !isFound;
     data.NotFoundParameter.NameToken = card->GetParameterToken();
@@ -147,7 +148,8 @@ platform::task::Task<> CardUpgradePopupController::ShowForCardAsync(std::string 
     }));
 }
 
-platform::task::Task<> CardUpgradePopupController::HandleClick(std::string id, CardUpgradePopupProvider* popup) {
+platform::task::Task<> CardUpgradePopupController::HandleClick(std::string id,
+                                                               CardUpgradePopupProvider* popup) {
     namespace detail = card_upgrade_controller_detail;
     const auto self = shared_from_this();
     platform::ui::ComponentRef<CardUpgradePopupProvider> view(popup);

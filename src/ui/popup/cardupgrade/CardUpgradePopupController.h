@@ -57,9 +57,11 @@ public:
 
     // adventure: none while the game has no adventure mode.
     CardUpgradePopupController(PopupController& popups, const balance::CardInfoProvider& cardInfo,
-                               window::WindowController& windows, meta::cards::UpgradeCardService& upgradeCards,
+                               window::WindowController& windows,
+                               meta::cards::UpgradeCardService& upgradeCards,
                                const common::UIUnlockService& uiUnlock, field::ICardsResourceProvider& cards,
-                               field::IElixirResourceProvider& elixirs, userdata::IMechanicsDataProvider& mechanics,
+                               field::IElixirResourceProvider& elixirs,
+                               userdata::IMechanicsDataProvider& mechanics,
                                tobrins::adventure::AdventureService* adventure, Hooks hooks);
     virtual ~CardUpgradePopupController();
     CardUpgradePopupController(const CardUpgradePopupController&) = delete;

@@ -23,7 +23,7 @@ constexpr std::array<const char*, 3> kPageTexts{"MagicLevelHelp_MagicLevel", "Ma
 void BuildPage(GameObject& content, const char* name, const char* text) {
     GameObject& page = parts::Part(content, name, {0.0f, 0.0f}, {640.0f, 500.0f});
     parts::Label(parts::Part(page, "Text", {0.0f, 180.0f}, {600.0f, 100.0f}), text);
-    constexpr std::array<const char*, 7> kParts{"Picture1", "Arrow1",   "Picture2", "ArrowReversed",
+    constexpr std::array<const char*, 7> kParts{"Picture1", "Arrow1", "Picture2", "ArrowReversed",
                                                 "Picture3", "Arrow2", "Picture4"};
     float x = -270.0f;
     for (const char* part : kParts) {

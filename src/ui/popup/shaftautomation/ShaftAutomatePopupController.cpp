@@ -144,11 +144,19 @@ platform::task::Task<> ShaftAutomatePopupController::ShowForShaftAsync(std::shar
         data.Parameter.NextLevel = data.Card.Level + 1;
 
         data.Requirements.IsVisible = !info.IsLevelRequirementMet && isFound;
-        data.Requirements.Resource1 = {true, tobrins::common::RarityTypeExtensions::CardResourceIconName(data.Card.Rarity),
-                                       data.Card.ResourceCurrent, data.Card.ResourceTarget,
-                                       config::UniversalRewardType::SpecificCard, false};
-        data.Requirements.Resource2 = {true, "game.header-panel.icon.potion 1", elixirs_.ElixirReadOnly().Value(),
-                                       data.Card.ElixirTarget, config::UniversalRewardType::Elixir, false};
+        data.Requirements.Resource1 = {
+            true,
+            tobrins::common::RarityTypeExtensions::CardResourceIconName(data.Card.Rarity),
+            data.Card.ResourceCurrent,
+            data.Card.ResourceTarget,
+            config::UniversalRewardType::SpecificCard,
+            false};
+        data.Requirements.Resource2 = {true,
+                                       "game.header-panel.icon.potion 1",
+                                       elixirs_.ElixirReadOnly().Value(),
+                                       data.Card.ElixirTarget,
+                                       config::UniversalRewardType::Elixir,
+                                       false};
         // Both requirements met without the automation on offer (the mechanic is still locked):
         // nothing would answer the automate button.
         data.IsActionAvailable = !(info.IsLevelRequirementMet && info.IsRarityRequirementMet &&
@@ -171,8 +179,9 @@ platform::task::Task<> ShaftAutomatePopupController::ShowForShaftAsync(std::shar
         click_.Set({});
         co_return;
     }
-    BindClick(shaft, static_cast<int>(info.VisualState), info.IsRarityRequirementMet, info.IsLevelRequirementMet,
-              data.Card.State == userdata::LockingState::Found, info.RequiredCardId);
+    BindClick(shaft, static_cast<int>(info.VisualState), info.IsRarityRequirementMet,
+              info.IsLevelRequirementMet, data.Card.State == userdata::LockingState::Found,
+              info.RequiredCardId);
     if (info.VisualState == AutomateButtonVisualState::CantBeAutomated && hooks_.notEnoughResources) {
         hooks_.notEnoughResources(*shaft, info.Requirement, info.RequiredCardId);
     }
@@ -214,11 +223,13 @@ void ShaftAutomatePopupController::BindClick(const std::shared_ptr<field::Shaft>
         click_.Set({});
         return;
     }
-    click_.Set(popup->Click().Subscribe([action = std::move(action)](platform::reactive::Unit) { action(); }));
+    click_.Set(
+        popup->Click().Subscribe([action = std::move(action)](platform::reactive::Unit) { action(); }));
     if (!isBoundToView_) {
         // The binding ends with the view, which holds this controller until then.
         isBoundToView_ = true;
-        popup->Owner().Disposables().Add(platform::reactive::Disposable::Create([self] { self->click_.Set({}); }));
+        popup->Owner().Disposables().Add(
+            platform::reactive::Disposable::Create([self] { self->click_.Set({}); }));
     }
 }
 
@@ -234,8 +245,8 @@ void ShaftAutomatePopupController::Automate(const std::shared_ptr<field::Shaft>&
     }
 }
 
-platform::task::Task<> ShaftAutomatePopupController::Upgrade(std::shared_ptr<field::Shaft> shaft, std::string cardId,
-                                                            std::shared_ptr<bool> busy) {
+platform::task::Task<> ShaftAutomatePopupController::Upgrade(std::shared_ptr<field::Shaft> shaft,
+                                                             std::string cardId, std::shared_ptr<bool> busy) {
     namespace detail = shaft_automate_controller_detail;
     const auto self = shared_from_this();
     struct ClearBusy {

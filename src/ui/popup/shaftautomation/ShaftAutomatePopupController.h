@@ -54,19 +54,19 @@ public:
         // The promotion trigger of a shaft just automated.
         std::function<void(const field::Shaft& shaft)> shaftAutomated;
         // The analytics event of a shaft whose card cannot reach the requirement yet.
-        std::function<void(const field::Shaft& shaft, const field::ShaftAutomateRequirementConfig& requirement,
+        std::function<void(const field::Shaft& shaft,
+                           const field::ShaftAutomateRequirementConfig& requirement,
                            const std::string& cardId)>
             notEnoughResources;
         // Plays a sound; restart stops it first when it plays.
         std::function<void(tobrins::common::SoundType sound, bool restart)> playSound;
     };
 
-    ShaftAutomatePopupController(PopupController& popups, const balance::CardInfoProvider& cardInfo,
-                                 window::WindowController& windows, field::EntityStateChanged& entityStateChanged,
-                                 meta::cards::UpgradeCardService& upgradeCards,
-                                 const field::ShaftAutomationInfoCalculator& automationInfo,
-                                 field::ICardsResourceProvider& cards, field::IElixirResourceProvider& elixirs,
-                                 userdata::IMechanicsDataProvider& mechanics, Hooks hooks);
+    ShaftAutomatePopupController(
+        PopupController& popups, const balance::CardInfoProvider& cardInfo, window::WindowController& windows,
+        field::EntityStateChanged& entityStateChanged, meta::cards::UpgradeCardService& upgradeCards,
+        const field::ShaftAutomationInfoCalculator& automationInfo, field::ICardsResourceProvider& cards,
+        field::IElixirResourceProvider& elixirs, userdata::IMechanicsDataProvider& mechanics, Hooks hooks);
     virtual ~ShaftAutomatePopupController();
     ShaftAutomatePopupController(const ShaftAutomatePopupController&) = delete;
     ShaftAutomatePopupController& operator=(const ShaftAutomatePopupController&) = delete;
@@ -82,8 +82,8 @@ public:
     ShaftAutomatePopupProvider* Popup() const { return popup_.Get(); }
 
 private:
-    void BindClick(const std::shared_ptr<field::Shaft>& shaft, int visualState, bool isRarityMet, bool isLevelMet,
-                   bool isFound, const std::string& cardId);
+    void BindClick(const std::shared_ptr<field::Shaft>& shaft, int visualState, bool isRarityMet,
+                   bool isLevelMet, bool isFound, const std::string& cardId);
     platform::task::Task<> Upgrade(std::shared_ptr<field::Shaft> shaft, std::string cardId,
                                    std::shared_ptr<bool> busy);
     void Automate(const std::shared_ptr<field::Shaft>& shaft);

@@ -89,8 +89,8 @@ void ShaftAutomatePopupProvider::PopupAwake() {
     upgrade_.Reset(&binder.Component<common::ActionButtonProvider>("Content/UpgradeButton"));
     for (common::ActionButtonProvider* button : {automate_.Get(), store_.Get(), upgrade_.Get()}) {
         if (platform::ui::Button* pressed = button->Button()) {
-            Owner().Disposables().Add(pressed->OnClick().Subscribe(
-                [this](platform::reactive::Unit unit) { click_.OnNext(unit); }));
+            Owner().Disposables().Add(
+                pressed->OnClick().Subscribe([this](platform::reactive::Unit unit) { click_.OnNext(unit); }));
         }
         button->Owner().SetActive(false);
     }
@@ -105,13 +105,15 @@ void ShaftAutomatePopupProvider::SetValue(const ViewData& value) {
     const bool isKnown = value.IsRequirementKnown;
     detail::Show(CannotAutomatePanel(), !isKnown);
     for (platform::engine::GameObject* part :
-         {card_.Get() != nullptr ? &card_->Owner() : nullptr, info_.Get() != nullptr ? &info_->Owner() : nullptr,
+         {card_.Get() != nullptr ? &card_->Owner() : nullptr,
+          info_.Get() != nullptr ? &info_->Owner() : nullptr,
           parameter_.Get() != nullptr ? &parameter_->Owner() : nullptr,
           requirements_.Get() != nullptr ? &requirements_->Owner() : nullptr}) {
         detail::Show(part, isKnown);
     }
     if (!isKnown) {
-        for (platform::engine::GameObject* part : {ReadyPanel(), NotFoundPanel(), MaxLevelLabel(), ForImprovePanel()}) {
+        for (platform::engine::GameObject* part :
+             {ReadyPanel(), NotFoundPanel(), MaxLevelLabel(), ForImprovePanel()}) {
             detail::Show(part, false);
         }
         for (common::ActionButtonProvider* button : {AutomateButton(), StoreButton(), UpgradeButton()}) {
