@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomateService.h"
