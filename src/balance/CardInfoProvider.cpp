@@ -6,7 +6,10 @@
 
 #include "common/ArrayExtensions.h"
 #include "common/CardTypeExtensions.h"
+#include "common/FloatExtensions.h"
+#include "common/Locale.h"
 #include "common/RarityTypeExtensions.h"
+#include "common/UILocale.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
@@ -174,6 +177,14 @@ std::optional<CardInfoProvider::Resources> CardInfoProvider::TryGetRemainingReso
 }
 
 bool CardInfoProvider::CanBeUpgradedToLevel(const std::string& id, std::int32_t targetLevel) const {
+    if (id.empty()) {
+        return false;
+    }
+    // Past the rarity's highest level every level costs nothing, which must not read as affordable.
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || targetLevel > upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
+        return false;
+    }
     const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
     return remaining.has_value() && remaining->Cards >= 0 && remaining->Elixir >= 0;
 }
@@ -361,6 +372,49 @@ bool CardInfoProvider::IsNewMarkerVisible(const std::string& id) const {
     }
     const config::CardConfig* card = CardsConfig().GetCard(id);
     return card != nullptr && common::RarityTypeExtensions::IsMarkerRequired(card->Rarity);
+}
+
+CardInfoProvider::ParameterTexts CardInfoProvider::GetCardParameterInfo(const std::string& id) const {
+    ParameterTexts texts;
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || card->Parameters.empty()) {
+        return texts;
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const bool isFound = held != nullptr && held->State() == userdata::LockingState::Found;
+    const std::int64_t level = isFound ? held->GetLevel() : 0;
+    const float current =
+        isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 1) : 0.0f;
+    const float next = isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level)
+                               : card->Parameters.front();
+    const auto formatted = [card](float value) {
+        std::string text = GetCardParameterString(value, card->Type);
+        const common::Locale* locale = common::Locale::Instance();
+        return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)})
+                                 : text;
+    };
+    texts.Current = formatted(current);
+    texts.Next = formatted(next);
+    return texts;
+}
+
+std::string CardInfoProvider::GetCardParameterString(float value, common::CardType type) {
+    using common::CardType;
+    switch (type) {
+        case CardType::ObstacleReward:
+        case CardType::GeneratorSpeed:
+        case CardType::MysteryBarrelGoldBonus:
+        case CardType::CriticalHitChance:
+        case CardType::Dynamite:
+        case CardType::Wizard:
+            return common::FloatExtensions::ToReadable(value * 100.0f);
+        case CardType::WorkerSpawnTime:
+            return common::FloatExtensions::ToReadable(value / 60.0f);
+        case CardType::WorkerGateSpawnTime:
+            return common::UILocale::GetAliquotTimeWithWords(static_cast<std::int64_t>(value), 2);
+        default:
+            return common::FloatExtensions::ToReadable(value);
+    }
 }
 
 std::string CardInfoProvider::GetCardNotFoundDescriptionLocaleKey(common::CardType type) {

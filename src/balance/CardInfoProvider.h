@@ -112,6 +112,20 @@ public:
     // of the rarity when none is (logged). None, logged, when the configs have no card of it.
     std::optional<std::string> GetRandomCardId(common::RarityType rarity) const;
 
+    // The card's parameter as its views write it, now and after the next upgrade: a found card's
+    // value at its level (clamped into the list), a card not found yet 0 now and its first value
+    // next; each put into the card's parameter format. An unknown id, or a card without values,
+    // gives empty texts.
+    struct ParameterTexts {
+        std::string Current;
+        std::string Next;
+        friend bool operator==(const ParameterTexts&, const ParameterTexts&) = default;
+    };
+    ParameterTexts GetCardParameterInfo(const std::string& id) const;
+    // A parameter value as a text of its card type: shares in percent, spawn times in minutes or
+    // in words.
+    static std::string GetCardParameterString(float value, common::CardType type);
+
     bool IsNewMarkerVisible(const std::string& id) const;
     // A new view model of the card as the player holds it (a card the records lack reads as
     // locked). Throws std::out_of_range for an id the cards config does not know.

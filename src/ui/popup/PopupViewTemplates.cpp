@@ -4,19 +4,23 @@
 
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
+#include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
-#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
-#include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
 
 namespace tobrins::ui::popup {
@@ -45,6 +49,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<zoneunlock::ZoneUnlockPopupProvider>(registry);
     RegisterView<chestinfo::BasicChestInfoPopupProvider>(registry);
     RegisterView<activateshafts::ActivateShaftsPopupProvider>(registry);
+    RegisterView<shaftautomation::ShaftAutomatePopupProvider>(registry);
+    RegisterView<cardupgrade::CardUpgradePopupProvider>(registry);
+    RegisterView<cardupgrade::CardToAdventurePopupProvider>(registry);
+    RegisterView<magiclevel::MagicLevelHelpProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
