@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "balance/CardInfoProvider.h"
 #include "field/EntityStateChanged.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
+#include "promotions/PromotionsStartEventHandler.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
@@ -76,13 +78,17 @@ void GameContext::BindPopups() {
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });
-    // The level-up animation, the offer of missing resources, the promotion trigger and the
-    // analytics event come with their own features; until then these popups go without them.
+    // The level-up animation, the offer of missing resources and the analytics event come with
+    // their own features; until then these popups go without them.
     factory.Register<ui::popup::shaftautomation::ShaftAutomatePopupController>([this] {
+        ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks hooks;
+        hooks.shaftAutomated = [this](const field::Shaft& shaft) {
+            PromotionsStartEventHandler().ShaftAutomated(shaft);
+        };
         return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
             PopupController(), CardInfoProvider(), WindowController(), EntityStateChanged(),
             UpgradeCardService(), ShaftAutomationInfoCalculator(), UserDataContainer(), UserDataContainer(),
-            IMechanicsDataProvider(), ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks{});
+            IMechanicsDataProvider(), std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
         return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
