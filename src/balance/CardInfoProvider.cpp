@@ -6,6 +6,7 @@
 
 #include "common/ArrayExtensions.h"
 #include "common/CardTypeExtensions.h"
+#include "common/FloatExtensions.h"
 #include "common/RarityTypeExtensions.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
@@ -247,6 +248,42 @@ BigInteger CardInfoProvider::GetCardUpgradeCrystalReward(const std::string& id,
         cardLevel = held != nullptr ? held->GetLevel() : 0;
     }
     return upgradeRewards_->GetUpgradeRewardCrystals(card->Rarity, *cardLevel);
+}
+
+namespace card_info_provider_detail {
+
+std::string ParameterAtLevel(const config::CardConfig& card, std::int64_t level) {
+    if (card.Parameters.empty()) {
+        return {};
+    }
+    return common::FloatExtensions::ToReadable(
+        common::ArrayExtensions::GetValueClamped(card.Parameters, level - 1));
+}
+
+}  // namespace card_info_provider_detail
+
+void CardInfoProvider::GetCardParameterInfo(const std::string& id, std::string& current,
+                                            std::string& next) const {
+    current.clear();
+    next.clear();
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr) {
+        return;
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const std::int64_t level = held != nullptr ? held->GetLevel() : 0;
+    current = card_info_provider_detail::ParameterAtLevel(*card, level);
+    next = card_info_provider_detail::ParameterAtLevel(*card, level + 1);
+}
+
+std::string CardInfoProvider::GetCardPreviousParameterInfo(const std::string& id) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr) {
+        return {};
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const std::int64_t level = held != nullptr ? held->GetLevel() : 0;
+    return card_info_provider_detail::ParameterAtLevel(*card, level - 1);
 }
 
 std::map<common::CardType, BigInteger> CardInfoProvider::GetCumulativeCardsValueByRarity(

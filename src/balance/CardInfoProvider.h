@@ -104,6 +104,12 @@ public:
     platform::numeric::BigInteger GetCardUpgradeCrystalReward(
         const std::string& id, std::optional<std::int32_t> cardLevel = {}) const;
 
+    // The card's parameter as text at its level and at the next one (the parameter of level L is
+    // the config's entry L - 1, clamped into the list); empty texts for a card the config lacks.
+    void GetCardParameterInfo(const std::string& id, std::string& current, std::string& next) const;
+    // The parameter text at the level before the card's.
+    std::string GetCardPreviousParameterInfo(const std::string& id) const;
+
     std::map<common::CardType, platform::numeric::BigInteger> GetCumulativeCardsValueByRarity(
         common::RarityType rarity) const;
     std::map<common::CardType, std::int32_t> GetCardsLevelByRarity(common::RarityType rarity) const;

@@ -3,18 +3,23 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
-#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
-#include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
 
 namespace tobrins::ui::popup {
 namespace {
@@ -39,6 +44,11 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<chestopen::ChestOpenPopupProvider>(registry);
     RegisterView<rewards::IAPRewardsPopupProvider>(registry);
     RegisterView<unlock::UnlockPopupProvider>(registry);
+    RegisterView<portal::VudovoravStartPopup>(registry);
+    RegisterView<portal::PortalOpenPopupProvider>(registry);
+    RegisterView<cardupgrade::UpgradeAnimatedPopupProvider>(registry);
+    RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
+    RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
