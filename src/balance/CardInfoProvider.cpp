@@ -7,7 +7,9 @@
 #include "common/ArrayExtensions.h"
 #include "common/CardTypeExtensions.h"
 #include "common/FloatExtensions.h"
+#include "common/Locale.h"
 #include "common/RarityTypeExtensions.h"
+#include "common/UILocale.h"
 #include "config/CardsConfig.h"
 #include "config/CardsUpgradeCostsConfig.h"
 #include "config/CardsUpgradeRewardsConfig.h"
@@ -175,6 +177,14 @@ std::optional<CardInfoProvider::Resources> CardInfoProvider::TryGetRemainingReso
 }
 
 bool CardInfoProvider::CanBeUpgradedToLevel(const std::string& id, std::int32_t targetLevel) const {
+    if (id.empty()) {
+        return false;
+    }
+    // Past the rarity's highest level every level costs nothing, which must not read as affordable.
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || targetLevel > upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity)) {
+        return false;
+    }
     const auto remaining = TryGetRemainingResourcesAfterUpgrade(id, targetLevel);
     return remaining.has_value() && remaining->Cards >= 0 && remaining->Elixir >= 0;
 }
@@ -248,42 +258,6 @@ BigInteger CardInfoProvider::GetCardUpgradeCrystalReward(const std::string& id,
         cardLevel = held != nullptr ? held->GetLevel() : 0;
     }
     return upgradeRewards_->GetUpgradeRewardCrystals(card->Rarity, *cardLevel);
-}
-
-namespace card_info_provider_detail {
-
-std::string ParameterAtLevel(const config::CardConfig& card, std::int64_t level) {
-    if (card.Parameters.empty()) {
-        return {};
-    }
-    return common::FloatExtensions::ToReadable(
-        common::ArrayExtensions::GetValueClamped(card.Parameters, level - 1));
-}
-
-}  // namespace card_info_provider_detail
-
-void CardInfoProvider::GetCardParameterInfo(const std::string& id, std::string& current,
-                                            std::string& next) const {
-    current.clear();
-    next.clear();
-    const config::CardConfig* card = CardsConfig().GetCard(id);
-    if (card == nullptr) {
-        return;
-    }
-    const userdata::CardResource* held = FindCard(id);
-    const std::int64_t level = held != nullptr ? held->GetLevel() : 0;
-    current = card_info_provider_detail::ParameterAtLevel(*card, level);
-    next = card_info_provider_detail::ParameterAtLevel(*card, level + 1);
-}
-
-std::string CardInfoProvider::GetCardPreviousParameterInfo(const std::string& id) const {
-    const config::CardConfig* card = CardsConfig().GetCard(id);
-    if (card == nullptr) {
-        return {};
-    }
-    const userdata::CardResource* held = FindCard(id);
-    const std::int64_t level = held != nullptr ? held->GetLevel() : 0;
-    return card_info_provider_detail::ParameterAtLevel(*card, level - 1);
 }
 
 std::map<common::CardType, BigInteger> CardInfoProvider::GetCumulativeCardsValueByRarity(
@@ -398,6 +372,64 @@ bool CardInfoProvider::IsNewMarkerVisible(const std::string& id) const {
     }
     const config::CardConfig* card = CardsConfig().GetCard(id);
     return card != nullptr && common::RarityTypeExtensions::IsMarkerRequired(card->Rarity);
+}
+
+CardInfoProvider::ParameterTexts CardInfoProvider::GetCardParameterInfo(const std::string& id) const {
+    ParameterTexts texts;
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || card->Parameters.empty()) {
+        return texts;
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const bool isFound = held != nullptr && held->State() == userdata::LockingState::Found;
+    const std::int64_t level = isFound ? held->GetLevel() : 0;
+    const float current =
+        isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 1) : 0.0f;
+    const float next = isFound ? common::ArrayExtensions::GetValueClamped(card->Parameters, level)
+                               : card->Parameters.front();
+    const auto formatted = [card](float value) {
+        std::string text = GetCardParameterString(value, card->Type);
+        const common::Locale* locale = common::Locale::Instance();
+        return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)})
+                                 : text;
+    };
+    texts.Current = formatted(current);
+    texts.Next = formatted(next);
+    return texts;
+}
+
+std::string CardInfoProvider::GetCardPreviousParameterInfo(const std::string& id) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || card->Parameters.empty()) {
+        return {};
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const bool isFound = held != nullptr && held->State() == userdata::LockingState::Found;
+    const std::int64_t level = isFound ? held->GetLevel() : 0;
+    const float previous =
+        level >= 2 ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 2) : 0.0f;
+    std::string text = GetCardParameterString(previous, card->Type);
+    const common::Locale* locale = common::Locale::Instance();
+    return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)}) : text;
+}
+
+std::string CardInfoProvider::GetCardParameterString(float value, common::CardType type) {
+    using common::CardType;
+    switch (type) {
+        case CardType::ObstacleReward:
+        case CardType::GeneratorSpeed:
+        case CardType::MysteryBarrelGoldBonus:
+        case CardType::CriticalHitChance:
+        case CardType::Dynamite:
+        case CardType::Wizard:
+            return common::FloatExtensions::ToReadable(value * 100.0f);
+        case CardType::WorkerSpawnTime:
+            return common::FloatExtensions::ToReadable(value / 60.0f);
+        case CardType::WorkerGateSpawnTime:
+            return common::UILocale::GetAliquotTimeWithWords(static_cast<std::int64_t>(value), 2);
+        default:
+            return common::FloatExtensions::ToReadable(value);
+    }
 }
 
 std::string CardInfoProvider::GetCardNotFoundDescriptionLocaleKey(common::CardType type) {

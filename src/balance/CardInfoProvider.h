@@ -104,12 +104,6 @@ public:
     platform::numeric::BigInteger GetCardUpgradeCrystalReward(
         const std::string& id, std::optional<std::int32_t> cardLevel = {}) const;
 
-    // The card's parameter as text at its level and at the next one (the parameter of level L is
-    // the config's entry L - 1, clamped into the list); empty texts for a card the config lacks.
-    void GetCardParameterInfo(const std::string& id, std::string& current, std::string& next) const;
-    // The parameter text at the level before the card's.
-    std::string GetCardPreviousParameterInfo(const std::string& id) const;
-
     std::map<common::CardType, platform::numeric::BigInteger> GetCumulativeCardsValueByRarity(
         common::RarityType rarity) const;
     std::map<common::CardType, std::int32_t> GetCardsLevelByRarity(common::RarityType rarity) const;
@@ -117,6 +111,23 @@ public:
     // A uniformly drawn card of the rarity among those found or not found yet, or among all cards
     // of the rarity when none is (logged). None, logged, when the configs have no card of it.
     std::optional<std::string> GetRandomCardId(common::RarityType rarity) const;
+
+    // The card's parameter as its views write it, now and after the next upgrade: a found card's
+    // value at its level (clamped into the list), a card not found yet 0 now and its first value
+    // next; each put into the card's parameter format. An unknown id, or a card without values,
+    // gives empty texts.
+    struct ParameterTexts {
+        std::string Current;
+        std::string Next;
+        friend bool operator==(const ParameterTexts&, const ParameterTexts&) = default;
+    };
+    ParameterTexts GetCardParameterInfo(const std::string& id) const;
+    // The parameter text at the level before the card's, written as GetCardParameterInfo writes
+    // its texts; 0 before a card's first level.
+    std::string GetCardPreviousParameterInfo(const std::string& id) const;
+    // A parameter value as a text of its card type: shares in percent, spawn times in minutes or
+    // in words.
+    static std::string GetCardParameterString(float value, common::CardType type);
 
     bool IsNewMarkerVisible(const std::string& id) const;
     // A new view model of the card as the player holds it (a card the records lack reads as

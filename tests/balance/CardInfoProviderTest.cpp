@@ -135,6 +135,7 @@ TEST_F(CardInfoProviderTest, UpgradesWalkTheLevelCostsFromTheCardsLevel) {
         EXPECT_EQ(provider_.CanBeUpgradedToLevel("r", row.target), row.both && row.target <= 5);
     }
     EXPECT_FALSE(provider_.HasEnoughElixirsToUpgrade("nf", 1));
+    EXPECT_FALSE(provider_.CanBeUpgradedToLevel("max", 6)) << "no level past the highest can be bought";
 
     EXPECT_EQ(provider_.GetMissingResourcesToUpgrade("r", 4),
               (CardInfoProvider::Resources{BigInteger(7), BigInteger(35)}));

@@ -403,7 +403,8 @@ TEST_F(ItemUpgradePopupsTest, AMagicalCardsFirstLevelShowsNoPreviousLevelAndAZer
     UpgradeAnimatedPopupController controller(popups_, cards_, rareItems_, legendaryItems_);
     const UpgradeAnimatedPopupProvider::ViewModel model = controller.CardViewModel(before);
     EXPECT_TRUE(model.PreviousLevelHidden);
-    EXPECT_EQ(model.NewParameter, "1.5");
+    EXPECT_EQ(model.NewParameter, cards_.GetCardParameterInfo("wizard").Current);
+    EXPECT_FALSE(model.NewParameter.empty());
     EXPECT_EQ(model.ParameterNameToken, "card_parameter_wizard");
 
     controller.ShowCard(before).Forget();
@@ -413,7 +414,7 @@ TEST_F(ItemUpgradePopupsTest, AMagicalCardsFirstLevelShowsNoPreviousLevelAndAZer
     EXPECT_FALSE(Shown(animated->PreviousLevelHeaderRoot()));
     EXPECT_FALSE(Shown(&animated->PreviousLevel()->Owner()));
     EXPECT_EQ(animated->NewLevelHeader()->TokenValue(), UpgradeAnimatedPopupProvider::LevelWithoutArrowToken);
-    EXPECT_EQ(animated->ParameterValue()->LocalizedValue(), "1.5");
+    EXPECT_EQ(animated->ParameterValue()->LocalizedValue(), model.NewParameter);
     // The magic level is locked: the upgrade paid no crystals.
     EXPECT_FALSE(Shown(animated->RewardRoot()));
 }

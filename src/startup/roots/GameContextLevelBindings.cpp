@@ -46,6 +46,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
 
 namespace tobrins::startup {
 
@@ -89,9 +91,12 @@ void GameContext::BindLevelServices() {
     gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), SceneFacts(*this));
     BindWindows();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
-        [](const std::shared_ptr<field::Shaft>& shaft) {
-            platform::log::Logger::Warning("ShaftAutomate> There is no automation popup yet for the shaft {}",
-                                           shaft == nullptr ? 0 : shaft->Id());
+        [this](const std::shared_ptr<field::Shaft>& shaft) {
+            if (auto popup =
+                    PopupController()
+                        .CreateController<ui::popup::shaftautomation::ShaftAutomatePopupController>()) {
+                popup->ShowForShaft(shaft);
+            }
         },
         UserDataContainer(), UserDataContainer(), UserDataContainer().Persistent(),
         EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),

@@ -4,25 +4,37 @@
 #include <string>
 #include <string_view>
 
+#include "balance/CardInfoProvider.h"
+#include "field/EntityStateChanged.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "meta/cards/UpgradeCardService.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
 #include "state/AddressablesService.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
 #include "ui/popup/PopupViewTemplates.h"
+#include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/commonpopups/BasicPopupController.h"
 #include "ui/popup/commonpopups/ConfirmationPopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/commonpopups/LoadingPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
+#include "ui/popup/magiclevel/MagicLevelHelpController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/shaftactivate/DefaultShaftActivatePopupController.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
+#include "userdata/IMechanicsDataProvider.h"
 
 namespace tobrins::startup {
 
@@ -56,11 +68,10 @@ void GameContext::BindPopups() {
         [this] { return std::make_shared<common::ConfirmationPopupController>(PopupController()); });
     factory.Register<common::BasicPopupController>(
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
-    factory.Register<ui::popup::rewards::IAPRewardPopupController>(
-        [this] {
-            return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
-                PopupController(), &RewardViewCreator(), &Owner().GetScene());
-        });
+    factory.Register<ui::popup::rewards::IAPRewardPopupController>([this] {
+        return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
+            PopupController(), &RewardViewCreator(), &Owner().GetScene());
+    });
     factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
         [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
     factory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>([this] {
@@ -69,6 +80,27 @@ void GameContext::BindPopups() {
     });
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
+    });
+    // The level-up animation, the offer of missing resources, the promotion trigger and the
+    // analytics event come with their own features; until then these popups go without them.
+    factory.Register<ui::popup::shaftautomation::ShaftAutomatePopupController>([this] {
+        return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
+            PopupController(), CardInfoProvider(), WindowController(), EntityStateChanged(),
+            UpgradeCardService(), ShaftAutomationInfoCalculator(), UserDataContainer(), UserDataContainer(),
+            IMechanicsDataProvider(), ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks{});
+    });
+    factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
+        return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
+            PopupController(), CardInfoProvider(), WindowController(), UpgradeCardService(),
+            UIUnlockService(), UserDataContainer(), UserDataContainer(), IMechanicsDataProvider(), nullptr,
+            ui::popup::cardupgrade::CardUpgradePopupController::Hooks{});
+    });
+    factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
+        return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),
+                                                                                        nullptr);
+    });
+    factory.Register<ui::popup::magiclevel::MagicLevelHelpController>([this] {
+        return std::make_shared<ui::popup::magiclevel::MagicLevelHelpController>(PopupController());
     });
     factory.Register<ui::popup::unlock::UnlockPopupController>([this] {
         return std::make_shared<ui::popup::unlock::UnlockPopupController>(

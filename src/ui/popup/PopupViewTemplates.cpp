@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
@@ -12,11 +14,13 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -44,6 +48,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<chestopen::ChestOpenPopupProvider>(registry);
     RegisterView<rewards::IAPRewardsPopupProvider>(registry);
     RegisterView<unlock::UnlockPopupProvider>(registry);
+    RegisterView<shaftautomation::ShaftAutomatePopupProvider>(registry);
+    RegisterView<cardupgrade::CardUpgradePopupProvider>(registry);
+    RegisterView<cardupgrade::CardToAdventurePopupProvider>(registry);
+    RegisterView<magiclevel::MagicLevelHelpProvider>(registry);
     RegisterView<portal::VudovoravStartPopup>(registry);
     RegisterView<portal::PortalOpenPopupProvider>(registry);
     RegisterView<cardupgrade::UpgradeAnimatedPopupProvider>(registry);

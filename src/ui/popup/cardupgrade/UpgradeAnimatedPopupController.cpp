@@ -50,8 +50,7 @@ UpgradeAnimatedPopupProvider::ViewModel UpgradeAnimatedPopupController::CardView
     // A magical card's first level has no level before it to show.
     model.PreviousLevelHidden = before.Rarity == tobrins::common::RarityType::Magical && before.Level == 0;
     model.PrevParameter = cards_.GetCardPreviousParameterInfo(before.Id);
-    std::string next;
-    cards_.GetCardParameterInfo(before.Id, model.NewParameter, next);
+    model.NewParameter = cards_.GetCardParameterInfo(before.Id).Current;
     if (const config::CardConfig* card = cards_.CardsConfig().GetCard(before.Id)) {
         model.ParameterNameToken = card->GetParameterToken();
     }
