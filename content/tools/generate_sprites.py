@@ -48,6 +48,10 @@ ICONS = [
     "marker_icon_exclamation", "marker_icon_check", "marker_icon_loading", "marker_background_green",
     "marker_background_orange", "marker_background_red", "marker_background_blue", "offerwall_icon",
     "offerwall_icon_bonus", "go_to_level_button_bg", "event_button_resource_icon",
+    # the portal popup's reward lines and the rare items' scrolls
+    "portal_new_rune", "portal_better_rewards", "item_rare_obstacle_reward_scroll",
+    "item_rare_critical_hit_chance_scroll", "item_rare_mystery_barrel_gold_bonus_scroll",
+    "item_rare_worker_limit_scroll",
 ]
 
 # The card rarity icons live in one atlas.

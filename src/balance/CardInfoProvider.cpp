@@ -398,6 +398,21 @@ CardInfoProvider::ParameterTexts CardInfoProvider::GetCardParameterInfo(const st
     return texts;
 }
 
+std::string CardInfoProvider::GetCardPreviousParameterInfo(const std::string& id) const {
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (card == nullptr || card->Parameters.empty()) {
+        return {};
+    }
+    const userdata::CardResource* held = FindCard(id);
+    const bool isFound = held != nullptr && held->State() == userdata::LockingState::Found;
+    const std::int64_t level = isFound ? held->GetLevel() : 0;
+    const float previous =
+        level >= 2 ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 2) : 0.0f;
+    std::string text = GetCardParameterString(previous, card->Type);
+    const common::Locale* locale = common::Locale::Instance();
+    return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)}) : text;
+}
+
 std::string CardInfoProvider::GetCardParameterString(float value, common::CardType type) {
     using common::CardType;
     switch (type) {

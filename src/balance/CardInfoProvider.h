@@ -122,6 +122,9 @@ public:
         friend bool operator==(const ParameterTexts&, const ParameterTexts&) = default;
     };
     ParameterTexts GetCardParameterInfo(const std::string& id) const;
+    // The parameter text at the level before the card's, written as GetCardParameterInfo writes
+    // its texts; 0 before a card's first level.
+    std::string GetCardPreviousParameterInfo(const std::string& id) const;
     // A parameter value as a text of its card type: shares in percent, spawn times in minutes or
     // in words.
     static std::string GetCardParameterString(float value, common::CardType type);

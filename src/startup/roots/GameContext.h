@@ -899,6 +899,8 @@ private:
     void BindAnalytics();
     // The popup manager and the controllers of the popups built so far.
     void BindPopups();
+    // The magic items' upgrade popups and the level-up popup they end with.
+    void BindItemUpgradePopups();
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();

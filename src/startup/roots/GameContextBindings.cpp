@@ -115,6 +115,7 @@ void GameContext::InitializeBindings() {
         throw std::logic_error("the scene services are built once");
     }
     BindPopups();
+    BindItemUpgradePopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
         SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
         UserDataContainer().Persistent(), UserDataContainer());

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "ads/NotificationPermissionManager.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "common/ChestSource.h"
 #include "field/EntityStateChanged.h"
 #include "field/LevelManager.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/view/EntityClickService.h"
+#include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsService.h"
@@ -19,12 +21,14 @@
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/portal/DefaultPortalOpenPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/portal/PortalOpenPopupController.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/sound/AudioVibroEmitter.h"
@@ -64,12 +68,36 @@ void GameContext::BindTapsPortalAndSound() {
         [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
         PopupController(), &UIBlackoutService(), RateUsService(), NotificationManager(),
         std::move(portalRewards), VudovoravService(), worldCamera_);
-    // Until the portal popup is built, its confirmation is the tap itself.
-    popupControllerFactory_->Register<ui::popup::portal::PortalOpenPopupController>([this] {
-        return std::make_shared<ui::popup::portal::DefaultPortalOpenPopupController>(
-            [this](const std::shared_ptr<field::Portal>& portal) {
-                PortalActivationLogic().OnPortalActivation(portal);
-            });
+    // One flag for the portal popups of this scene's popup manager: one up at a time.
+    auto portalPopupShown = std::make_shared<bool>(false);
+    popupControllerFactory_->Register<ui::popup::portal::PortalOpenPopupController>([this, portalPopupShown] {
+        return std::make_shared<ui::popup::portal::PortalOpenPopupController>(
+            ui::popup::portal::PortalOpenPopupController::Services{
+                PopupController(),
+                UserDataContainer().Persistent(),
+                UserDataContainer().Level(),
+                SpecificConfigContainer().Chests,
+                ShaftBonusLevelFormulaInfo(),
+                PortalRewardsService(),
+                VudovoravService(),
+                [this] { return LevelManager().NextLevelIndex(); },
+                [this](const std::shared_ptr<field::Portal>& portal) {
+                    PortalActivationLogic().OnPortalActivation(portal);
+                },
+                [this](bool isSurprise) {
+                    const auto views = AddressablesService().EntityWorldView();
+                    if (views == nullptr) {
+                        return platform::engine::ViewTemplate();
+                    }
+                    const field::view::EntityViewTemplate& portal =
+                        isSurprise && !views->PortalSurprise.IsEmpty() ? views->PortalSurprise
+                                                                       : views->Portal;
+                    return ui::popup::portal::PortalOpenPopupProvider::PortalModelOf(
+                        portal.Key, portal.SpriteFor(common::VisualState::ReadyForActivation, {}));
+                },
+                // The chest contents popup is not in the game yet: no chest information is offered.
+                {},
+                portalPopupShown});
     });
 
     onEntityClickedActionService_ = std::make_unique<ui::popup::OnEntityClickedActionService>(

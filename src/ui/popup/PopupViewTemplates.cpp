@@ -6,6 +6,9 @@
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
 #include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
@@ -15,6 +18,8 @@
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
@@ -53,6 +58,11 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::CardUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::CardToAdventurePopupProvider>(registry);
     RegisterView<magiclevel::MagicLevelHelpProvider>(registry);
+    RegisterView<portal::VudovoravStartPopup>(registry);
+    RegisterView<portal::PortalOpenPopupProvider>(registry);
+    RegisterView<cardupgrade::UpgradeAnimatedPopupProvider>(registry);
+    RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
+    RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

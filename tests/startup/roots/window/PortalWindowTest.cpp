@@ -1,6 +1,7 @@
 // Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): the first level
-// finished through its portal in the game's window, the portal's activate button and the reward
-// windows that follow clicked with the mouse, and the next level standing on the field after.
+// finished through its portal in the game's window, the portal's activate button, the portal popup's
+// go-to-next-mine button and the reward windows that follow clicked with the mouse, and the next
+// level standing on the field after.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +39,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/rewards/ChestService.h"
@@ -184,7 +186,25 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ui::popup::portal::PortalActivationLogic& sequence = game.PortalActivationLogic();
 
     Click(CentreOf(*activate));
-    ASSERT_TRUE(sequence.IsActivationLogicActive().Value()) << "a click on the button starts the sequence";
+    // The portal popup stands before the step: what the portal gives, and the button that goes on.
+    ui::popup::portal::PortalOpenPopupProvider* portalPopup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&game, &portalPopup] {
+            return game.PopupController().TryGetPopupOfType(portalPopup) &&
+                   !game.UIBlockerService().IsBlocked();
+        },
+        120))
+        << "a click on the button opens the portal popup";
+    EXPECT_FALSE(sequence.IsActivationLogicActive().Value()) << "nothing starts before the player goes on";
+    ASSERT_TRUE(portalPopup->ShownChest().has_value());
+    EXPECT_EQ(portalPopup->ShownChest()->Id, "iron_chest") << "the popup shows the portal's chest";
+    EXPECT_FALSE(portalPopup->RewardRows().empty());
+    platform::ui::Button* goOn = portalPopup->GoToNextMineButton();
+    ASSERT_NE(goOn, nullptr);
+    ASSERT_TRUE(goOn->Owner().ActiveInHierarchy()) << "the filled portal's popup offers the way on";
+    ASSERT_TRUE(OnScreen(CentreOf(*goOn)));
+    Click(CentreOf(*goOn));
+    ASSERT_TRUE(sequence.IsActivationLogicActive().Value()) << "the popup's button starts the sequence";
 
     // The player taps through what the sequence shows until it is over.
     std::vector<std::string> seen;
