@@ -1,17 +1,20 @@
 #include "startup/roots/GameContext.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/CardViewModel.h"
 #include "field/EntityStateChanged.h"
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
+#include "platform/task/Task.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
@@ -20,8 +23,10 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
 #include "ui/popup/PopupViewTemplates.h"
+#include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupController.h"
+#include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/commonpopups/BasicPopupController.h"
 #include "ui/popup/commonpopups/ConfirmationPopupController.h"
@@ -38,6 +43,36 @@
 #include "userdata/IMechanicsDataProvider.h"
 
 namespace tobrins::startup {
+
+namespace {
+
+// The level-up popup of a card upgraded from a card popup; the controller lives as long as its show.
+std::function<void(const balance::CardViewModel&)> ShowCardLevelUpHook(ui::popup::PopupController& popups) {
+    return [&popups](const balance::CardViewModel& before) {
+        if (auto animated =
+                popups.CreateController<ui::popup::cardupgrade::UpgradeAnimatedPopupController>()) {
+            [](std::shared_ptr<ui::popup::cardupgrade::UpgradeAnimatedPopupController> held,
+               balance::CardViewModel model) -> platform::task::Task<> {
+                co_await held->ShowCard(std::move(model));
+            }(std::move(animated), before)
+                                                    .Forget();
+        }
+    };
+}
+
+// The offer to buy what a card's upgrade misses; no controller answers "not bought".
+std::function<platform::task::Task<bool>(const std::string&)> BuyAbsentForCardHook(
+    ui::popup::PopupController& popups) {
+    return [&popups](const std::string& cardId) -> platform::task::Task<bool> {
+        auto buy = popups.CreateController<ui::popup::buyabsent::IBuyAbsentResourcesPopupController>();
+        if (buy == nullptr) {
+            co_return false;
+        }
+        co_return co_await buy->ShowForCard(cardId);
+    };
+}
+
+}  // namespace
 
 void GameContext::BindPopups() {
     popupControllerFactory_ = std::make_unique<ui::popup::PopupControllerFactory>();
@@ -78,10 +113,12 @@ void GameContext::BindPopups() {
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });
-    // The level-up animation, the offer of missing resources and the analytics event come with
-    // their own features; until then these popups go without them.
+    // The analytics event of a card short of its requirement comes with its own feature; until
+    // then the automation popup goes without it.
     factory.Register<ui::popup::shaftautomation::ShaftAutomatePopupController>([this] {
         ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks hooks;
+        hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
+        hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
         hooks.shaftAutomated = [this](const field::Shaft& shaft) {
             PromotionsStartEventHandler().ShaftAutomated(shaft);
         };
@@ -91,10 +128,13 @@ void GameContext::BindPopups() {
             IMechanicsDataProvider(), std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
+        ui::popup::cardupgrade::CardUpgradePopupController::Hooks hooks;
+        hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
+        hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
         return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
             PopupController(), CardInfoProvider(), WindowController(), UpgradeCardService(),
             UIUnlockService(), UserDataContainer(), UserDataContainer(), IMechanicsDataProvider(), nullptr,
-            ui::popup::cardupgrade::CardUpgradePopupController::Hooks{});
+            std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
         return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),

@@ -18,6 +18,7 @@
 #include "field/view/InputEventsService.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
+#include "platform/task/Task.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -26,6 +27,7 @@
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
@@ -73,14 +75,9 @@ void GameContext::BindTapsPortalAndSound() {
     popupControllerFactory_->Register<ui::popup::portal::PortalOpenPopupController>([this, portalPopupShown] {
         return std::make_shared<ui::popup::portal::PortalOpenPopupController>(
             ui::popup::portal::PortalOpenPopupController::Services{
-                PopupController(),
-                UserDataContainer().Persistent(),
-                UserDataContainer().Level(),
-                SpecificConfigContainer().Chests,
-                ShaftBonusLevelFormulaInfo(),
-                PortalRewardsService(),
-                VudovoravService(),
-                [this] { return LevelManager().NextLevelIndex(); },
+                PopupController(), UserDataContainer().Persistent(), UserDataContainer().Level(),
+                SpecificConfigContainer().Chests, ShaftBonusLevelFormulaInfo(), PortalRewardsService(),
+                VudovoravService(), [this] { return LevelManager().NextLevelIndex(); },
                 [this](const std::shared_ptr<field::Portal>& portal) {
                     PortalActivationLogic().OnPortalActivation(portal);
                 },
@@ -95,8 +92,17 @@ void GameContext::BindTapsPortalAndSound() {
                     return ui::popup::portal::PortalOpenPopupProvider::PortalModelOf(
                         portal.Key, portal.SpriteFor(common::VisualState::ReadyForActivation, {}));
                 },
-                // The chest contents popup is not in the game yet: no chest information is offered.
-                {},
+                [this](const std::string& chestId) {
+                    if (auto info =
+                            PopupController()
+                                .CreateController<ui::popup::chestinfo::MainChestInfoPopupController>()) {
+                        [](std::shared_ptr<ui::popup::chestinfo::MainChestInfoPopupController> held,
+                           std::string id) -> platform::task::Task<> {
+                            co_await held->ShowForEventRewards(std::move(id));
+                        }(std::move(info), chestId)
+                                                  .Forget();
+                    }
+                },
                 portalPopupShown});
     });
 
