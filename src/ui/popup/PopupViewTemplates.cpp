@@ -13,6 +13,7 @@
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/shop/BuyItemPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 
@@ -39,6 +40,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<chestopen::ChestOpenPopupProvider>(registry);
     RegisterView<rewards::IAPRewardsPopupProvider>(registry);
     RegisterView<unlock::UnlockPopupProvider>(registry);
+    RegisterView<shop::BuyItemPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
