@@ -23,6 +23,7 @@
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
+#include "ui/popup/shop/BuyItemPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -63,6 +64,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::UpgradeAnimatedPopupProvider>(registry);
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
+    RegisterView<shop::BuyItemPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
