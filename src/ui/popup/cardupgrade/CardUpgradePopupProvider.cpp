@@ -6,6 +6,7 @@
 #include "platform/engine/ViewBinder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/common/ActionButtonProvider.h"
+#include "ui/common/PopupHeaderWithDescriptionProvider.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/cards/CardProviderTemplate.h"
 #include "ui/window/portrait/PortraitViewParts.h"

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/common/ActionButtonProvider.h"
+#include "ui/common/PopupHeaderWithDescriptionProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
