@@ -17,6 +17,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/common/UIUnlockService.h"

@@ -101,7 +101,7 @@ class ItemUpgradePopupsTest : public testsupport::MetaViewsTest {
 protected:
     ItemUpgradePopupsTest() {
         userdata::UserDataSaver::SetSaveDirectoryForTests(directory_.Path());
-        events::EventsService::SetCurrentEventId("Main");
+        tobrins::events::EventsService::SetCurrentEventId("Main");
         InitTable(std::string(kMetaTable) +
                       "CardLevelText;Level {0}\n"
                       "UpgradePopup_Level;{0}\n"
