@@ -202,6 +202,8 @@ private:
     void UpdateAuthState(userdata::AuthorizationType type, const GameStartResponse& response,
                          bool updateDataVersion);
     void FixOriginUserId(const GameStartResponse& response);
+    // False, after an error log, when the profile could not be put in place (the old files stay).
+    bool TryApplyProfile(const std::vector<userdata::UserDataElementInfo>& elements);
     void SubscribeTokenExpired();
     // Runs the procedure while the manager lives; it is dropped with the manager.
     void Run(platform::task::Task<> procedure);
@@ -223,6 +225,7 @@ private:
     bool handlingTokenExpire_ = false;
     bool handlingMultiSession_ = false;
     bool tokenExpiredSubscribed_ = false;
+    bool backgroundHandled_ = false;
     bool disposed_ = false;
     std::optional<UserAppsFlyer> userAppsFlyerData_;
 
@@ -244,6 +247,8 @@ private:
     platform::task::CancellationTokenSource cancellation_;
     // The procedures started by streams (background sign-in, token, second session).
     std::vector<platform::task::Task<>> running_;
+    // Whether the manager still exists, for the callers' procedures that outlive it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tobrins::server
