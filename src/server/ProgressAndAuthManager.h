@@ -66,10 +66,9 @@ struct ProgressAndAuthHooks {
     // The forced-update popup for a build the server's copy is too new for: it does not complete
     // while the popup is up.
     std::function<platform::task::Task<bool>()> GameIsOutdatedShowForceUpdate;
-    // Ends the application after a second session of the account was detected.
+    // Ends the application after a second session of the account was detected; empty: the
+    // platform's quit.
     std::function<void()> QuitGame;
-    // This device's id, which a profile save sends as "device_id".
-    std::function<std::string()> DeviceId;
 };
 
 // Decides, around every sign-in at the game server, which progress the player keeps: the one on
