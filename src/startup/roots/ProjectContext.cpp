@@ -62,6 +62,7 @@
 #include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
 #include "server/ProfileSaveData.h"
+#include "server/IProfileComparator.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "server/ServerProfileService.h"
