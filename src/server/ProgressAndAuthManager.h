@@ -66,10 +66,9 @@ struct ProgressAndAuthHooks {
     // The forced-update popup for a build the server's copy is too new for: it does not complete
     // while the popup is up.
     std::function<platform::task::Task<bool>()> GameIsOutdatedShowForceUpdate;
-    // Ends the application after a second session of the account was detected.
+    // Ends the application after a second session of the account was detected; empty: the
+    // platform's quit.
     std::function<void()> QuitGame;
-    // This device's id, which a profile save sends as "device_id".
-    std::function<std::string()> DeviceId;
 };
 
 // Decides, around every sign-in at the game server, which progress the player keeps: the one on
@@ -202,6 +201,8 @@ private:
     void UpdateAuthState(userdata::AuthorizationType type, const GameStartResponse& response,
                          bool updateDataVersion);
     void FixOriginUserId(const GameStartResponse& response);
+    // False, after an error log, when the profile could not be put in place (the old files stay).
+    bool TryApplyProfile(const std::vector<userdata::UserDataElementInfo>& elements);
     void SubscribeTokenExpired();
     // Runs the procedure while the manager lives; it is dropped with the manager.
     void Run(platform::task::Task<> procedure);
@@ -223,6 +224,7 @@ private:
     bool handlingTokenExpire_ = false;
     bool handlingMultiSession_ = false;
     bool tokenExpiredSubscribed_ = false;
+    bool backgroundHandled_ = false;
     bool disposed_ = false;
     std::optional<UserAppsFlyer> userAppsFlyerData_;
 
@@ -244,6 +246,8 @@ private:
     platform::task::CancellationTokenSource cancellation_;
     // The procedures started by streams (background sign-in, token, second session).
     std::vector<platform::task::Task<>> running_;
+    // Whether the manager still exists, for the callers' procedures that outlive it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tobrins::server

@@ -149,7 +149,9 @@
 #include "promotions/PromotionMultiContentController.h"
 #include "server/CampaignManager.h"
 #include "startup/GameInfoLogger.h"
+#include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
+#include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "startup/roots/TeardownSequence.h"
 #include "state/FormulaStateViews.h"
@@ -350,6 +352,9 @@ void GameContext::Teardown() {
     if (lateDependenciesSet_ && parent_ != nullptr) {
         parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
         parent_->ReloadService().ReleaseWindowController(windowController_.get());
+    }
+    if (progressAndAuthPopups_ != nullptr && parent_ != nullptr) {
+        parent_->ProgressAndAuthManager().ReleaseLateDependencies(progressAndAuthPopups_.get());
     }
 }
 

@@ -292,6 +292,7 @@ class ResourceWindowMethods;
 namespace tobrins::startup {
 
 class GameInfoLogger;
+class ProgressAndAuthPopups;
 class StartupSequence;
 
 }  // namespace tobrins::startup
@@ -984,6 +985,8 @@ private:
     std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
+    // The account popups the global sign-in manager opens while this scene is up.
+    std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
     std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;

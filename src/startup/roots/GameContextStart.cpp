@@ -59,10 +59,12 @@
 #include "startup/GameInfoLogger.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/roots/LoadingScreenController.h"
+#include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
+#include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
@@ -119,6 +121,11 @@ void GameContext::BuildStartSequence() {
                   ReloadService().SetLateDependencies(levelManager_.get());
                   ReloadService().SetWindowController(windowController_.get());
                   lateDependenciesSet_ = true;
+              })
+        .Call("ProgressAndAuthManager.SetLateDependencies",
+              [this] {
+                  progressAndAuthPopups_ = std::make_unique<ProgressAndAuthPopups>(PopupController());
+                  parent_->ProgressAndAuthManager().SetLateDependencies(progressAndAuthPopups_.get());
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
               [this] {

@@ -62,6 +62,7 @@
 #include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
 #include "server/ProfileSaveData.h"
+#include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
@@ -519,12 +520,24 @@ void ProjectContext::BuildStartupSequence() {
         .Call("TransactionSender.Initialize",
               [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
         .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
+        .Progress("ProgressAndAuthManager.Initialize", [this] { return ProgressAndAuthManager().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
-                  // Nothing applies a sign-in result yet (the account manager is still to come), so
-                  // stored sessions wait for their server numbers.
+                  // Sessions stored offline get their server numbers now when signed in, else
+                  // from the background sign-in that succeeds later.
                   TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
-                      false, ServerContext().SessionIndexes, {}, sessionHistory_);
+                      ProgressAndAuthManager().AuthorizationState(), ServerContext().SessionIndexes,
+                      AuthorizationService().AuthorizationStream().Select(
+                          [](const server::AuthorizationService::LoginResult& result) {
+                              analytics::TobrinsAnalyticsController::LoginResult login;
+                              login.Success = result.Success && result.Response.has_value();
+                              if (login.Success) {
+                                  login.LastIndexNumber = result.Response->Game.Session.LastIndexNumber;
+                                  login.SessionIndexes = result.Response->SessionIndexes;
+                              }
+                              return login;
+                          }),
+                      sessionHistory_);
               })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })

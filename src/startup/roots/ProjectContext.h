@@ -89,10 +89,12 @@ class AuthorizationService;
 class ClientController;
 class ConnectionChecker;
 class IAuthorizationStateProvider;
+class IProfileComparator;
 class ISessionPlayerData;
 class ServerContext;
 class SessionClientDataProvider;
 class IProfileSaveDataSource;
+class ProgressAndAuthManager;
 class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
@@ -471,6 +473,10 @@ public:
     server::ServerProfileManager& ServerProfileManager() const {
         return Required(serverProfileManager_, "ServerProfileManager");
     }
+    // Which progress the player keeps around every sign-in; it alone applies a sign-in.
+    server::ProgressAndAuthManager& ProgressAndAuthManager() const {
+        return Required(progressAndAuthManager_, "ProgressAndAuthManager");
+    }
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
     startup::MigrateRareItems& MigrateRareItems() const {
@@ -612,6 +618,8 @@ private:
     void BuildGameServerClient();
     // The session description and the sign-in service, once the records and the server context exist.
     void BuildAccounts();
+    // After the start-up checks: it hands the server's remote actions to their service.
+    void BuildProgressAndAuthManager();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
@@ -689,6 +697,8 @@ private:
     std::unique_ptr<server::AuthorizationService> authorizationService_;
     std::unique_ptr<server::IProfileSaveDataSource> profileSaveData_;
     std::unique_ptr<server::ServerProfileManager> serverProfileManager_;
+    std::unique_ptr<server::IProfileComparator> profileComparator_;
+    std::unique_ptr<server::ProgressAndAuthManager> progressAndAuthManager_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;

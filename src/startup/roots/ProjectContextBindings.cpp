@@ -225,6 +225,7 @@ void ProjectContext::InitializeBindings() {
         LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     BuildServerRemoteConfigs();
     BuildStartupChecks();
+    BuildProgressAndAuthManager();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

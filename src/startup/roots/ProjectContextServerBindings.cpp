@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "config/AppConfig.h"
 #include "config/AppConfigProvider.h"
+#include "config/BalanceVersionConfig.h"
 #include "field/IElixirResourceProvider.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TextAsset.h"
@@ -23,13 +25,18 @@
 #include "server/GameServerSecrets.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ProfileSaveData.h"
+#include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TobrinsServerSettings.h"
+#include "startup/ForceUpdateController.h"
+#include "startup/roots/ReloadService.h"
 #include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalAppConfigsProvider.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/ProfileComparator.h"
 #include "state/UserDataContainer.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/CompassResource.h"
@@ -44,10 +51,10 @@
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/INoAdsDataProvider.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/JettonResource.h"
 #include "userdata/MagicLevelResource.h"
 #include "userdata/NoAdsData.h"
-#include "userdata/InstallTimeService.h"
 #include "userdata/PersistentData.h"
 #include "userdata/RemoteActionsControlService.h"
 #include "userdata/StatisticsData.h"
@@ -189,6 +196,28 @@ void ProjectContext::BuildAccounts() {
                            ? remoteActionsControlService_->GetRemoteActionsControlCaseCollectionSaveJson()
                            : std::string();
             }});
+}
+
+void ProjectContext::BuildProgressAndAuthManager() {
+    profileComparator_ = std::make_unique<state::ProfileComparator>(
+        GlobalUserDataContainer(), UserDataContainer(), ServerContext(), UserDataSaver(), [this] {
+            const std::shared_ptr<config::BalanceVersionConfig>& config =
+                GlobalAppConfigsContainer().BalanceVersionConfig();
+            return config != nullptr ? config->CurrentVersion : std::string();
+        });
+    progressAndAuthManager_ = std::make_unique<server::ProgressAndAuthManager>(
+        AuthorizationService(),
+        server::ProgressAndAuthRecords{GlobalUserDataContainer().AuthorizationData(),
+                                       GlobalUserDataContainer().FirstEnterData(),
+                                       GlobalUserDataContainer().Statistics()},
+        ServerContext(), ServerProfileManager(), *profileComparator_, nullptr, UserDataSaver(),
+        TransactionSender(), remoteActionsControlService_.get(),
+        server::ProgressAndAuthHooks{
+            [this](std::int64_t index) { TobrinsAnalyticsFillCommonFields().SetSessionIndex(index); },
+            [this] { return ReloadService().ReloadGameOnStart(); },
+            [this] { return ReloadService().ReloadWholeGame(); },
+            [this] { return ForceUpdateController().GameIsOutdatedShowForceUpdate(); },
+            {}});
 }
 
 std::string ProjectContext::Template::ReadGameServerUri(const state::GlobalAddressablesPack* pack) {

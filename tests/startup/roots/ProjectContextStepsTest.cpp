@@ -159,7 +159,6 @@ const std::set<std::string>& NotBuiltYet() {
         "HelpDeskService.Initialize",
         "RemoveProgressService.Initialize",
         "IAPLoader.Initialize",
-        "ProgressAndAuthManager.Initialize",
         "DeepLinkService.Initialize",
         "TutorialLoader.Initialize",
         "EventsService.Initialize",
