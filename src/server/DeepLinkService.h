@@ -10,6 +10,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "server/AccountAnalytics.h"
+#include "server/DeepLinkUrl.h"
 #include "userdata/AuthorizationData.h"
 #include "userdata/DeepLinkUserData.h"
 #include "userdata/IUserDataProxy.h"
@@ -112,7 +113,7 @@ public:
 
 private:
     void HandleUrlFromFb(const std::string& url);
-    void HandleUrlFromTavix(const std::string& url);
+    void HandleUrlFromTavix(const std::string& url, const DeepLinkUrl& parsed);
     platform::task::Task<bool> RunSend(std::string code);
     void SetDeepLinkUserData(userdata::DeepLinkSendState state, const std::string& code);
     void OnTavixCodeSaved(const std::string& code);

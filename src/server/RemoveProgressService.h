@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,10 +40,10 @@ public:
     // Whether the game clock holds the server's time (not a guess from the device).
     using ClockSynced = std::function<bool()>;
 
-    // `dataDirectory`: the root the wipe empties (the device layer's data directory when empty).
+    // The wipe empties the device layer's data directory.
     RemoveProgressService(ServerContext& context, TransactionSender& transactionSender, TobrinsServer& server,
                           userdata::UserDataSaver& saver, AuthorizationService& authorizationService,
-                          ClockSynced isClockSynced, std::filesystem::path dataDirectory = {});
+                          ClockSynced isClockSynced);
     ~RemoveProgressService();
     RemoveProgressService(const RemoveProgressService&) = delete;
     RemoveProgressService& operator=(const RemoveProgressService&) = delete;
@@ -96,7 +95,6 @@ private:
     userdata::UserDataSaver& saver_;
     AuthorizationService& authorizationService_;
     ClockSynced isClockSynced_;
-    std::filesystem::path dataDirectory_;
     std::shared_ptr<userdata::RemoveProgressData> data_;
 
     platform::reactive::Subject<platform::reactive::Unit> removeRequestSuccess_;
