@@ -67,11 +67,18 @@ std::string ManagerTestMessage(const std::exception_ptr& failure) {
 
 class ManagerTestProvider final : public IAuthorization {
 public:
-    task::Task<BaseAuthParams> LogIn() override { return Answer(); }
-    task::Task<BaseAuthParams> ForceLogIn() override { return Answer(); }
+    task::Task<BaseAuthParams> LogIn() override {
+        ++signIns;
+        return Answer();
+    }
+    task::Task<BaseAuthParams> ForceLogIn() override {
+        ++signIns;
+        return Answer();
+    }
     void LogOut() override { ++logOuts; }
     void Dispose() override {}
 
+    int signIns = 0;
     bool succeed = true;
     std::string id = "SOCIAL-FB";
     int logOuts = 0;
@@ -255,6 +262,7 @@ protected:
         platform_.MakeProviders = [this] {
             AuthorizationService::Providers providers;
             providers.emplace(AuthorizationType::Facebook, std::make_unique<ManagerTestForwarder>(facebook_));
+            providers.emplace(AuthorizationType::Google, std::make_unique<ManagerTestForwarder>(google_));
             return providers;
         };
         Await(service_.Initialize());
@@ -335,6 +343,7 @@ protected:
     SessionTestProxy<userdata::FirstEnterData> firstEnter_;
     ManagerTestAppleRecords appleRecords_;
     ManagerTestProvider facebook_;
+    ManagerTestProvider google_;
     AuthorizationPlatform platform_;
     AuthorizationService service_{
         {authorization_, firstEnter_, appleRecords_},
@@ -822,6 +831,43 @@ TEST_F(ProgressAndAuthManagerTest, DisposingEndsAWaitingSignInAsCancelled) {
     EXPECT_NE(result.Exception, nullptr);
     EXPECT_EQ(LocalLevel(), 3);
     EXPECT_EQ(wholeReloads_, 0);
+}
+
+// Once per install the start-up also tries the silent Google sign-in; when it succeeds the game
+// goes on with the Google account and compares the progress even on the same device.
+TEST_F(ProgressAndAuthManagerTest, TheGoogleAutomaticSignInIsTriedOnceAndOpensTheComparison) {
+    google_.id = "SOCIAL-GP";
+    authorization_.ReadWrite().TriedGoogleAutoLogin = false;
+    state_->deviceModel = ThisDevicesModel(9);
+    comparator_.result.CompareResult = ProfileCompareResult::TakeCurrent;
+    std::vector<AuthData> attempts;
+    const ManagerTestSubscription subscription{manager_.GoogleAutoLoginStream().Subscribe(
+        [&attempts](const AuthData& data) { attempts.push_back(data); })};
+
+    Await(manager_.Initialize());
+
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_TRUE(attempts[0].Success);
+    EXPECT_EQ(attempts[0].GameStartType, "Google");
+    EXPECT_EQ(attempts[0].AuthType, "Google");
+    EXPECT_TRUE(authorization_.ReadOnly().TriedGoogleAutoLogin());
+    EXPECT_EQ(comparator_.compares, 1);
+    EXPECT_EQ(Sent("dataMigration/migrate"), 1u);
+    EXPECT_EQ(manager_.AuthorizationTypeProperty().Value(), AuthorizationType::Google);
+    EXPECT_EQ(authorization_.ReadOnly().GameStartType(), GameStartType::Default);
+    EXPECT_EQ(LocalLevel(), 3);
+
+    // The next start does not try again.
+    ProgressAndAuthManager next{service_,    {authorization_, firstEnter_, records_.statistics},
+                                context,     profiles_,
+                                comparator_, nullptr,
+                                saver_,      sender,
+                                nullptr,     ProgressAndAuthHooks{}};
+    const int signInsBefore = google_.signIns;
+    Await(next.Initialize());
+    EXPECT_EQ(google_.signIns, signInsBefore);
+    EXPECT_EQ(Sent("dataMigration/migrate"), 1u);
+    next.Dispose();
 }
 
 }  // namespace
