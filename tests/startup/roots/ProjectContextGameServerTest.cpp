@@ -15,9 +15,12 @@
 #include "platform/codec/Digest.h"
 #include "platform/log/LogLevel.h"
 #include "server/AuthorizationService.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/ServerContext.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/peer/LoopbackGameServer.h"
 #include "state/GlobalUserDataContainer.h"
+#include "userdata/AuthorizationData.h"
 #include "userdata/BalanceVersionData.h"
 
 namespace tobrins::startup {
@@ -55,6 +58,13 @@ TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServers
     LoopbackGameServer peer;
     peer.On("time/current", [](const LoopbackGameServer::Request&) {
         return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
+    });
+    // The start-up signs the device in at the same server, and its save points reach it.
+    peer.On("profile/save",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 2})"); });
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
     });
     gameServerUri_ = peer.BaseUri();
 
@@ -116,7 +126,13 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
 
     server::AuthorizationService& service = root_->AuthorizationService();
     EXPECT_EQ(&root_->IAuthorizationStateProvider(), &service);
-    EXPECT_FALSE(service.AuthorizationState());
+    // The start-up's sign-in was applied: the device plays signed in, and save points reach the
+    // server.
+    EXPECT_TRUE(service.AuthorizationState());
+    EXPECT_TRUE(root_->ProgressAndAuthManager().AuthorizationState());
+    EXPECT_EQ(root_->ServerContext().UserId(), 42);
+    EXPECT_EQ(root_->GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(), 42);
+    ASSERT_EQ(peer.Received("game/start").size(), 1U);
     for (userdata::AuthorizationType type :
          {userdata::AuthorizationType::Facebook, userdata::AuthorizationType::AppleSignIn,
           userdata::AuthorizationType::Google}) {
@@ -142,11 +158,12 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
                                                                   .CurrentMainBalanceVersion.CurrentVersion);
 
     // The desktop has no social sign-in.
+    const std::size_t starts = peer.Received("game/start").size();
     platform::task::Task<server::AuthorizationService::LoginResult> facebook =
         service.TryLogIn(userdata::AuthorizationType::Facebook, 0);
     ASSERT_TRUE(RunUntilInRealTime([&] { return facebook.IsCompleted(); }));
     EXPECT_FALSE(facebook.GetResult().Success);
-    EXPECT_EQ(peer.Received("game/start").size(), 1U);
+    EXPECT_EQ(peer.Received("game/start").size(), starts);
     EXPECT_EQ(LinesContaining("SECRET-AT"), 0U);
 }
 
