@@ -41,6 +41,12 @@ protected:
         });
         peer_.On("externalBind/saveCode",
                  [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
+        // What a signed-in start asks besides.
+        peer_.On("profile/save", [](const LoopbackGameServer::Request&) {
+            return LoopbackGameServer::Json(R"({"version": 1})");
+        });
+        peer_.On("dynamicPromo/get",
+                 [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     }
     ~ProjectContextAccountsTest() override { platform::engine::Application::SetAbsoluteUrl(std::nullopt); }
 
@@ -59,6 +65,11 @@ protected:
         for (const auto& message : log_.Messages()) {
             if (message.level == LogLevel::Error || message.level == LogLevel::Exception) {
                 lines += message.text + " " + message.details + "\n";
+            }
+        }
+        if (!lines.empty()) {
+            for (const auto& request : peer_.Received()) {
+                lines += "asked " + request.Endpoint + "\n";
             }
         }
         return lines;
