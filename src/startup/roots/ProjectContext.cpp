@@ -63,7 +63,6 @@
 #include "server/IProfileComparator.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ProfileSaveData.h"
-#include "server/IProfileComparator.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressService.h"
 #include "server/ResendService.h"

@@ -56,6 +56,15 @@ TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServers
     peer.On("time/current", [](const LoopbackGameServer::Request&) {
         return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
     });
+    // The start-up signs the device in; a signed-in start saves its profile and asks for its promotions.
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
+    });
+    peer.On("profile/save",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 1})"); });
+    peer.On("dynamicPromo/get",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     gameServerUri_ = peer.BaseUri();
 
     Boot();
@@ -116,7 +125,8 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
 
     server::AuthorizationService& service = root_->AuthorizationService();
     EXPECT_EQ(&root_->IAuthorizationStateProvider(), &service);
-    EXPECT_FALSE(service.AuthorizationState());
+    // The progress manager signed the device in at its start step.
+    EXPECT_TRUE(service.AuthorizationState());
     for (userdata::AuthorizationType type :
          {userdata::AuthorizationType::Facebook, userdata::AuthorizationType::AppleSignIn,
           userdata::AuthorizationType::Google}) {
@@ -146,7 +156,7 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
         service.TryLogIn(userdata::AuthorizationType::Facebook, 0);
     ASSERT_TRUE(RunUntilInRealTime([&] { return facebook.IsCompleted(); }));
     EXPECT_FALSE(facebook.GetResult().Success);
-    EXPECT_EQ(peer.Received("game/start").size(), 1U);
+    EXPECT_EQ(peer.Received("game/start").size(), 2U) << "the start-up's and the one above";
     EXPECT_EQ(LinesContaining("SECRET-AT"), 0U);
 }
 
