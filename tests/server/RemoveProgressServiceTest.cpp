@@ -20,6 +20,7 @@
 #include "platform/reactive/Disposable.h"
 #include "server/Endpoints.h"
 #include "server/InternalServerErrorException.h"
+#include "server/RemoveProgressPopupManager.h"
 #include "server/SessionClientDataProvider.h"
 #include "server/SessionTestRecords.h"
 #include "server/peer/GameServerFixture.h"
@@ -377,6 +378,32 @@ TEST_F(RemoveProgressServiceTest, AWipeThatFailsIsLoggedAndStartUpGoesOn) {
 
     EXPECT_TRUE(capture_.Contains("RemoveProgress> the wipe of the removed progress failed"));
     EXPECT_TRUE(fs::exists(root_ / "Main" / "persistent.json"));
+}
+
+// The cancel window of the game start: only while a removal waits for its time.
+TEST_F(RemoveProgressServiceTest, TheCancelWindowOpensOnlyWhileARemovalIsRequested) {
+    class CountingPopups final : public IRemoveProgressPopups {
+    public:
+        platform::task::Task<> ShowCancelRemovePopup() override {
+            ++shown;
+            return platform::task::Task<>::FromResult();
+        }
+        int shown = 0;
+    };
+    CountingPopups popups;
+    RemoveProgressPopupManager manager(service_, popups);
+    struct Case {
+        std::int64_t deleteTime;
+        int shown;
+    };
+    const Case cases[] = {{-1, 0}, {RemovalTestNow + 60, 1}, {RemovalTestNow - 60, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleteTime);
+        popups.shown = 0;
+        StartWithDeleteTime(c.deleteTime);
+        Await(manager.TryShowCancelRemovePopup());
+        EXPECT_EQ(popups.shown, c.shown);
+    }
 }
 
 }  // namespace

@@ -59,13 +59,15 @@ TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServers
     peer.On("time/current", [](const LoopbackGameServer::Request&) {
         return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
     });
-    // The start-up signs the device in at the same server, and its save points reach it.
-    peer.On("profile/save",
-            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 2})"); });
+    // The start-up signs the device in; a signed-in start saves its profile and asks for its promotions.
     peer.On("game/start", [](const LoopbackGameServer::Request&) {
         return LoopbackGameServer::Json(
             R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
     });
+    peer.On("profile/save",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 1})"); });
+    peer.On("dynamicPromo/get",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     gameServerUri_ = peer.BaseUri();
 
     Boot();
