@@ -63,6 +63,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->capture_default_str();
     cli.add_option("--screenshot", screenshot, "When the run ends, write a PNG of the last drawn frame")
         ->type_name("FILE");
+    std::string url;
+    auto* urlOption =
+        cli.add_option("--url", url, "Open the game with this link, as from a link on the phone")
+            ->type_name("URL");
     cli.add_flag("--fps-overlay", options.fpsOverlay,
                  "Show the testers' overlay: the frame rate, the build and the balance versions");
     // "debug" is the log level with the debug records added.
@@ -88,6 +92,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (secondsOption->count() > 0) {
         options.seconds = seconds;
+    }
+    if (urlOption->count() > 0) {
+        options.url = url;
     }
     options.dataDirectory = dataDirectory;
     options.screenshot = screenshot;

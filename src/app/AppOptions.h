@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/log/LogLevel.h"
 
@@ -24,6 +25,8 @@ struct AppOptions {
     // The testers' overlay of the frame rate and the build ("--fps-overlay"; always in a
     // development build).
     bool fpsOverlay = false;
+    // The link the game is opened with ("--url"), as a phone opens it from a link.
+    std::optional<std::string> url;
 };
 
 // Either options to run with, or the exit code to leave with at once (after --help, or after a bad

@@ -140,6 +140,7 @@ int RunGame(const AppOptions& options) {
 
     platform::device::DataDirectory::SetDirectory(options.dataDirectory);
     platform::assets::AssetLoader::SetContentRoot(options.contentDirectory);
+    engine::Application::SetAbsoluteUrl(options.url);
     Logger::Log("App> Saved data in {}, content from {}",
                 platform::device::DataDirectory::Directory().string(), options.contentDirectory.string());
 

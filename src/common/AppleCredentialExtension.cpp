@@ -56,11 +56,6 @@ std::string MaskEmail(std::string_view email) {
     return Mask(email.substr(0, at)) + "@" + Mask(email.substr(at + 1));
 }
 
-std::string MaskUser(std::string_view user) {
-    // A keychain user name is often an e-mail address.
-    return user.find('@') == std::string_view::npos ? std::string(user) : MaskEmail(user);
-}
-
 std::string JoinNonEmpty(std::initializer_list<std::string_view> parts) {
     std::string joined;
     for (std::string_view part : parts) {
@@ -123,7 +118,8 @@ std::string_view StatusName(RealUserStatus status) {
 std::string DescribeAppleId(const AppleIdCredential& credential) {
     std::vector<std::string> lines;
     lines.emplace_back("RECEIVED APPLE ID CREDENTIAL.\nYOU CAN LOGIN/CREATE A USER WITH THIS");
-    lines.push_back("<b>Username:</b> " + credential.user);
+    // The user id is the account's identity at Apple: it is never written.
+    lines.emplace_back("<b>Username:</b> [not logged]");
     lines.push_back(fmt::format("<b>Real user status:</b> {}", StatusName(credential.realUserStatus)));
     if (credential.state) {
         lines.push_back("<b>State:</b> " + *credential.state);
@@ -170,11 +166,11 @@ std::string AppleCredentialExtension::GetInfo(const SignInCredential* receivedCr
     if (const auto* appleId = dynamic_cast<const AppleIdCredential*>(receivedCredential)) {
         return DescribeAppleId(*appleId);
     }
-    if (const auto* password = dynamic_cast<const PasswordCredential*>(receivedCredential)) {
-        // The password itself is never written.
-        return "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> " + MaskUser(password->user);
+    if (dynamic_cast<const PasswordCredential*>(receivedCredential) != nullptr) {
+        // Neither the account's user name nor its password is written.
+        return "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> [not logged]";
     }
-    return "Unknown credentials for user " + receivedCredential->user;
+    return "Unknown credentials";
 }
 
 }  // namespace tobrins::common

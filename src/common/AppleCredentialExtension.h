@@ -8,9 +8,10 @@ namespace tobrins::common {
 
 struct AppleCredentialExtension {
     // A multi-line description of a received credential for the sign-in log lines; null means
-    // none was received. Log text reaches analytics and the feedback form, so it never holds a
-    // password, a token, a code or the player's e-mail and name in the clear: those show only
-    // their first character ("j***@e***", "J*** A***").
+    // none was received. Log text reaches analytics and the feedback form, so it never holds the
+    // account's user id or user name, a password, a token, a code or the player's e-mail and name
+    // in the clear: the e-mail and the name show only their first characters ("j***@e***",
+    // "J*** A***").
     static std::string GetInfo(const SignInCredential* receivedCredential);
 };
 

@@ -36,7 +36,8 @@ const json::Value* FindKey(const json::Value& document, const std::string& key) 
 bool IsOptional(const reflect::MemberInfo& member) {
     return member.Key() == "gameServerUri" || member.Key() == "gameServerAuthKeySalt" ||
            member.Key() == "gameServerSignCrownsFactor" || member.Key() == "gameServerSignUserIdFactor" ||
-           member.Key() == "analyticsCollectorUri" || member.Key() == "remoteConfigsUri";
+           member.Key() == "analyticsCollectorUri" || member.Key() == "remoteConfigsUri" ||
+           member.Key() == "deepLinkWebDomain" || member.Key() == "deepLinkFacebookTestHost";
 }
 
 // Reads every member through its own type, after making sure none but the optional ones is missing, so the
@@ -108,6 +109,8 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
                "gameServerSignUserIdFactor")
         .Field("AnalyticsCollectorUri", &AppConfig::AnalyticsCollectorUri, "analyticsCollectorUri")
         .Field("RemoteConfigsUri", &AppConfig::RemoteConfigsUri, "remoteConfigsUri")
+        .Field("DeepLinkWebDomain", &AppConfig::DeepLinkWebDomain, "deepLinkWebDomain")
+        .Field("DeepLinkFacebookTestHost", &AppConfig::DeepLinkFacebookTestHost, "deepLinkFacebookTestHost")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

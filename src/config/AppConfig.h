@@ -45,6 +45,11 @@ public:
     // The address of the remote configuration's document of values. Optional too: without it no
     // fetch succeeds and the defaults of remoteConfigsDefaultParams hold.
     std::string RemoteConfigsUri;
+    // The hosts links that open the game are told apart by: the game's own web domain (links with
+    // a traffic-source code) and the social network's test host of install links. Optional too:
+    // without one no link matches it.
+    std::string DeepLinkWebDomain;
+    std::string DeepLinkFacebookTestHost;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

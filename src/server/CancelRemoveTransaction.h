@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/reflect/TypeBuilder.h"
 #include "server/Endpoints.h"
 #include "server/ServerTransaction.h"
@@ -29,8 +33,20 @@ struct CancelRemoveResponse : TobrinsServerResponse {
 class CancelRemoveTransaction final : public ServerTransaction<CancelRemoveRequest, CancelRemoveResponse> {
 public:
     using ServerTransaction::ServerTransaction;
+    // Speaks with the given token instead of the session's (the one kept from the removal request,
+    // when the player has not signed in since).
+    CancelRemoveTransaction(TobrinsServer& server, ServerContext& context, std::optional<std::string> token)
+        : ServerTransaction(server, context), token_(std::move(token)) {}
 
     CancelRemoveRequest CreateRequest() const override { return {}; }
+
+protected:
+    std::optional<std::string> RequestToken() const override {
+        return token_ ? token_ : ServerTransaction::RequestToken();
+    }
+
+private:
+    std::optional<std::string> token_;
 };
 
 }  // namespace tobrins::server

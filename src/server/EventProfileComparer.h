@@ -31,13 +31,15 @@ protected:
         const ProfileCompareData<std::string>* events = eventHistoryCompareResult_;
         if (events == nullptr || events->Current.empty() || events->Current != events->Remote ||
             !userdata::UserDataSaver::IsCommonDirectory(events->Current)) {
+            this->currentDataKnown_ = true;
             this->CurrentData = std::make_shared<R>();
             this->RemoteData = std::make_shared<R>();
             return;
         }
         const std::filesystem::path eventPath =
             userdata::UserDataSaver::GlobalDirectoryPath() / events->Current;
-        if (!TryGetCurrentData(this->CurrentData)) {
+        this->currentDataKnown_ = TryGetCurrentData(this->CurrentData);
+        if (!this->currentDataKnown_) {
             this->CurrentData = std::make_shared<R>();
         }
         if (!this->TryGetRemoteData(*this->CurrentData, eventPath, this->RemoteData)) {

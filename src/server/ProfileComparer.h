@@ -23,7 +23,9 @@ namespace tobrins::server {
 // The base of a comparer of one saved record R: it finds the local record in the containers and
 // the same record in the server's profile, and the comparer says which value V of them counts. A
 // record missing or unreadable on either side is logged and compared as R's default state, so a
-// comparer always answers. Used once: every Compare reads both records again.
+// comparer always answers; a local one so replaced is reported (IsCurrentDataKnown), since its
+// defaults do not mean the player never got further. Used once: every Compare reads both records
+// again.
 template <typename R, typename V>
 class ProfileComparer : public IComparableData<V> {
 public:
@@ -39,9 +41,14 @@ public:
         return Compare_InternalLogic(compared);
     }
 
+    // False after a Compare whose local record could not be found or read: its local value is a
+    // default that says nothing of the player's progress.
+    bool IsCurrentDataKnown() const { return currentDataKnown_; }
+
 protected:
     virtual void InitializeDataForCompare() {
-        if (!TryGetCurrentData(CurrentData)) {
+        currentDataKnown_ = TryGetCurrentData(CurrentData);
+        if (!currentDataKnown_) {
             CurrentData = std::make_shared<R>();
         }
         if (!TryGetRemoteData(*CurrentData, {}, RemoteData)) {
@@ -56,6 +63,10 @@ protected:
         for (const userdata::UserDataContainerBase* container : containers_) {
             std::shared_ptr<R> found;
             if (container != nullptr && container->TryGetData(found)) {
+                if (container->template WasDataUnreadable<R>()) {
+                    ProfileComparerDiagnostics::UnreadableLocalData(RecordTypeName(), ComparerName());
+                    return false;
+                }
                 current = std::move(found);
                 return true;
             }
@@ -124,6 +135,7 @@ protected:
 
     std::shared_ptr<R> CurrentData;
     std::shared_ptr<R> RemoteData;
+    bool currentDataKnown_ = true;
 
 private:
     std::vector<userdata::UserDataElementInfo> profile_;

@@ -30,6 +30,12 @@ void ProfileComparerDiagnostics::NoLocalData(std::string_view recordType, std::s
         fmt::format("Cannot get local user data with type: {} for comparer: {}", recordType, comparer));
 }
 
+void ProfileComparerDiagnostics::UnreadableLocalData(std::string_view recordType, std::string_view comparer) {
+    common::PlatformExtension::AuthorizationDiagnosticLogError(fmt::format(
+        "The local user data with type: {} was unreadable at its load; comparer: {} leaves it out",
+        recordType, comparer));
+}
+
 void ProfileComparerDiagnostics::NoRemoteData(std::string_view recordType, std::string_view fileName,
                                               std::string_view directory, std::string_view comparer) {
     common::PlatformExtension::AuthorizationDiagnosticLogError(

@@ -12,6 +12,7 @@ struct ProfileComparerDiagnostics {
     static std::string ShortTypeName(const std::type_info& type);
 
     static void NoLocalData(std::string_view recordType, std::string_view comparer);
+    static void UnreadableLocalData(std::string_view recordType, std::string_view comparer);
     static void NoRemoteData(std::string_view recordType, std::string_view fileName,
                              std::string_view directory, std::string_view comparer);
     static void UnreadableRemoteData(std::string_view recordType, std::string_view fileName,

@@ -51,6 +51,18 @@ public:
         return false;
     }
 
+    // True when the last load found the file of the first record of this type but could not use
+    // it: the record holds defaults that say nothing of the player's progress.
+    template <typename TData>
+    bool WasDataUnreadable() const {
+        for (const Registration& registration : proxies_) {
+            if (std::dynamic_pointer_cast<TData>(registration.proxy->SaveData())) {
+                return registration.loaded == Loaded::Lost;
+            }
+        }
+        return false;
+    }
+
     // Loads every record, one after another in registration order, then runs each part's repairs.
     platform::task::Task<> LoadAsync();
 

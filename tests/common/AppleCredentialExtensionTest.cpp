@@ -34,7 +34,7 @@ TEST(AppleCredentialExtensionTest, AppleIdCredentialIsDescribedWithoutPersonalDa
 
     EXPECT_EQ(info,
               "RECEIVED APPLE ID CREDENTIAL.\nYOU CAN LOGIN/CREATE A USER WITH THIS\n"
-              "<b>Username:</b> 001234.abcdef.0042\n"
+              "<b>Username:</b> [not logged]\n"
               "<b>Real user status:</b> LikelyReal\n"
               "<b>State:</b> state-7\n"
               "<b>Identity token (6 bytes)</b>\n"
@@ -60,7 +60,7 @@ TEST(AppleCredentialExtensionTest, AppleIdCredentialIsDescribedWithoutPersonalDa
               "<b>Phonetic name (Long):</b> J*** A***\n"
               "<b>Phonetic name (Abbreviated):</b> JA");
 
-    for (const char* secret : {"jonathan", "appleseed", "example.com", "Jonathan", "Appleseed", "Quincy",
+    for (const char* secret : {"001234", "jonathan", "appleseed", "example.com", "Jonathan", "Appleseed", "Quincy",
                                "Johnny", "Jonasan", "Apurushido", "tokenX", "codeY"}) {
         EXPECT_EQ(info.find(secret), std::string::npos) << secret;
     }
@@ -92,17 +92,17 @@ TEST(AppleCredentialExtensionTest, OtherCredentialKinds) {
     password.user = "player@example.com";
     password.password = "hunter2";
     const std::string info = AppleCredentialExtension::GetInfo(&password);
-    EXPECT_EQ(info, "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> p***@e***");
+    EXPECT_EQ(info, "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> [not logged]");
 
     PasswordCredential plainUser;
     plainUser.user = "miner42";
     plainUser.password = "secret";
     EXPECT_EQ(AppleCredentialExtension::GetInfo(&plainUser),
-              "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> miner42");
+              "USERNAME/PASSWORD RECEIVED (iCloud?)\n<b>Username:</b> [not logged]");
 
     SignInCredential unknown;
     unknown.user = "u-9";
-    EXPECT_EQ(AppleCredentialExtension::GetInfo(&unknown), "Unknown credentials for user u-9");
+    EXPECT_EQ(AppleCredentialExtension::GetInfo(&unknown), "Unknown credentials");
 }
 
 }  // namespace

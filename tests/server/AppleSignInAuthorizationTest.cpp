@@ -109,8 +109,11 @@ public:
 class AppleSignInAuthorizationTest : public platform::task::FrameLoopFixture {
 protected:
     ~AppleSignInAuthorizationTest() override {
+        // Neither a credential nor the account's user id reaches the log.
         for (const platform::log::LogMessage& message : capture_.Messages()) {
-            EXPECT_EQ(message.text.find("SECRET-"), std::string::npos) << message.text;
+            for (const char* hidden : {"SECRET-", "apple-user"}) {
+                EXPECT_EQ(message.text.find(hidden), std::string::npos) << message.text;
+            }
         }
     }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/reactive/Observable.h"
+
 namespace tobrins::platform::engine {
 
 // The process-wide quit request. The game asks to quit from a few flows; the main loop finishes
@@ -18,6 +23,14 @@ public:
     static constexpr int kDefaultTargetFrameRate = 60;
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+
+    // The link the application was opened with (the command line's, on the desktop); none when
+    // it was opened plainly. Main thread only, like the two below.
+    static const std::optional<std::string>& AbsoluteUrl();
+    static void SetAbsoluteUrl(std::optional<std::string> url);
+    // A link activated while the application runs, delivered to the current subscribers.
+    static void ActivateDeepLink(const std::string& url);
+    static reactive::Observable<std::string> DeepLinkActivated();
 };
 
 }  // namespace tobrins::platform::engine

@@ -1,6 +1,11 @@
 #include "startup/roots/GameContext.h"
 
 #include "ads/NotificationPermissionManager.h"
+#include "analytics/AnrAnalyticsBridge.h"
+#include "analytics/AnrManager.h"
+#include "analytics/AnrStateManager.h"
+#include "analytics/TobrinsAdRevenueBridge.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "field/view/EntityClickService.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
@@ -10,11 +15,6 @@
 #include "ui/popup/shaftactivate/ShaftActivationService.h"
 #include "ui/popup/zoneunlock/ZoneUnlockService.h"
 #include "ui/sound/AudioVibroEmitter.h"
-#include "analytics/AnrAnalyticsBridge.h"
-#include "analytics/AnrManager.h"
-#include "analytics/AnrStateManager.h"
-#include "analytics/TobrinsAdRevenueBridge.h"
-#include "analytics/TobrinsInitializeAnalyticsController.h"
 
 #include <stdexcept>
 
@@ -24,6 +24,8 @@
 #include "ads/NoAdsService.h"
 #include "ads/OfferwallFacade.h"
 #include "ads/OfflineIncomePopups.h"
+#include "analytics/IAnalytics.h"
+#include "analytics/MiniGameEvents.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChainPromotionFormulaInfo.h"
@@ -126,22 +128,16 @@
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/chests/ChestService.h"
-#include "ui/popup/rewards/RewardViewCreator.h"
-#include "ui/rewards/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/cones/ConesUiService.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/PortalRewardsService.h"
-#include "analytics/IAnalytics.h"
-#include "analytics/MiniGameEvents.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
 #include "meta/rewards/ResourceUtility.h"
-#include "meta/dailyrewards/DailyRewardsService.h"
-#include "ui/rewards/IRewardChests.h"
-#include "ui/rewards/RewardSystem.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/time/FrameClock.h"
@@ -150,18 +146,21 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsViewService.h"
 #include "server/CampaignManager.h"
-#include "startup/GameInfoLogger.h"
-#include "startup/roots/ReloadService.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressPopupManager.h"
 #include "server/ServerProfileManager.h"
+#include "shop/VIPSubscriptionService.h"
+#include "startup/GameInfoLogger.h"
+#include "startup/roots/ProgressAndAuthPopups.h"
+#include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
 #include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
-#include "promotions/PromotionsController.h"
-#include "promotions/PromotionsViewService.h"
-#include "shop/VIPSubscriptionService.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
 #include "ui/common/ResourceEmitterSender.h"
@@ -170,6 +169,10 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/RareItemUpgradeService.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/rewards/IRewardChests.h"
+#include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/GameHudEvents.h"
@@ -284,7 +287,8 @@ void GameContext::Teardown() {
     TeardownSequence teardown("GameContext");
     teardown.Dispose("TobrinsAdRevenueBridge", tobrinsAdRevenueBridge_.get());
     if (parent_ != nullptr && serverProfileSubscribed_) {
-        teardown.Add("ServerProfileManager.Unsubscribe", [this] { parent_->ServerProfileManager().Unsubscribe(); });
+        teardown.Add("ServerProfileManager.Unsubscribe",
+                     [this] { parent_->ServerProfileManager().Unsubscribe(); });
         serverProfileSubscribed_ = false;
     }
     if (parent_ != nullptr && lateDependenciesSet_) {
@@ -353,6 +357,9 @@ void GameContext::Teardown() {
     if (lateDependenciesSet_ && parent_ != nullptr) {
         parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
         parent_->ReloadService().ReleaseWindowController(windowController_.get());
+    }
+    if (progressAndAuthPopups_ != nullptr && parent_ != nullptr) {
+        parent_->ProgressAndAuthManager().ReleaseLateDependencies(progressAndAuthPopups_.get());
     }
 }
 

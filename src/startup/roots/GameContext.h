@@ -142,7 +142,7 @@ class BoosterEffectsService;
 namespace tobrins::meta::cards {
 class ICardsUnlockChecker;
 class UpgradeCardService;
-}
+}  // namespace tobrins::meta::cards
 namespace tobrins::meta::chests {
 class ChestService;
 }  // namespace tobrins::meta::chests
@@ -204,7 +204,7 @@ class InputRouter;
 namespace tobrins::ui::common {
 class EmitterController;
 class ResourceEmitterSender;
-}
+}  // namespace tobrins::ui::common
 namespace tobrins::platform::world {
 class Physics;
 }
@@ -224,6 +224,8 @@ namespace tobrins::server {
 class AuthorizationService;
 class CampaignManager;
 class IAuthorizationStateProvider;
+class IRemoveProgressPopups;
+class RemoveProgressPopupManager;
 class SessionClientDataProvider;
 }  // namespace tobrins::server
 namespace tobrins::state {
@@ -299,6 +301,7 @@ class ResourceWindowMethods;
 namespace tobrins::startup {
 
 class GameInfoLogger;
+class ProgressAndAuthPopups;
 class StartupSequence;
 
 }  // namespace tobrins::startup
@@ -635,7 +638,9 @@ public:
     }
     balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
-    meta::rewards::ResourceUtility& ResourceUtility() const { return Scene(resourceUtility_, "ResourceUtility"); }
+    meta::rewards::ResourceUtility& ResourceUtility() const {
+        return Scene(resourceUtility_, "ResourceUtility");
+    }
     meta::rewards::ResourceTaker& ResourceTaker() const { return Scene(resourceTaker_, "ResourceTaker"); }
     meta::dailyrewards::DailyRewardsService& DailyRewardsService() const {
         return Scene(dailyRewardsService_, "DailyRewardsService");
@@ -657,6 +662,10 @@ public:
         return Scene(eventServiceHelper_, "EventServiceHelper");
     }
     server::CampaignManager& CampaignManager() const { return Scene(campaignManager_, "CampaignManager"); }
+    // The removal popups are not built yet: the request shows nothing, the cancel window none.
+    server::RemoveProgressPopupManager& RemoveProgressPopupManager() const {
+        return Scene(removeProgressPopupManager_, "RemoveProgressPopupManager");
+    }
     ads::INoAdsService& INoAdsService() const;
     field::ShaftLevelUpService& ShaftLevelUpService() const {
         return Scene(shaftLevelUpService_, "ShaftLevelUpService");
@@ -910,6 +919,8 @@ private:
     void BindBalloonsAndBanners();
     // The HUD's logic over the services it shows, once all of them are built.
     void BindHud();
+    // Over the attribution bridge, the progress manager's campaign and the game's analytics.
+    void BuildCampaignManager();
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
     void Link();
@@ -1005,6 +1016,8 @@ private:
     std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
+    // The account popups the global sign-in manager opens while this scene is up.
+    std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
     std::unique_ptr<field::ShaftAutomationNeeds> shaftAutomationNeeds_;
     std::unique_ptr<field::view::EntityUiViewSpawner> entityUiViewSpawner_;
@@ -1045,6 +1058,8 @@ private:
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
     std::unique_ptr<server::CampaignManager> campaignManager_;
+    std::unique_ptr<server::IRemoveProgressPopups> removeProgressPopups_;
+    std::unique_ptr<server::RemoveProgressPopupManager> removeProgressPopupManager_;
     std::unique_ptr<ads::NoAdsService> noAdsService_;
     // Fires when the doubled-income popup hides after switching the boost on; no such popup yet.
     platform::reactive::Subject<platform::reactive::Unit> adsBoostEnabledFromPopup_;

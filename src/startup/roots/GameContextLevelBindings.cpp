@@ -7,11 +7,18 @@
 
 #include "ads/NoAdsService.h"
 #include "ads/OfflineIncomePopups.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsEventInfo.h"
+#include "analytics/AppsFlyerConversionResult.h"
+#include "analytics/AppsFlyerSdkBridge.h"
+#include "analytics/SdkProvider.h"
+#include "analytics/TobrinsAnalyticsController.h"
 #include "balance/EventAdsDoubledIncomeService.h"
 #include "balance/FormulaEngine.h"
 #include "balance/MainAdsDoubledIncomeService.h"
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
+#include "common/ErrorData.h"
 #include "common/SecondTickerService.h"
 #include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
@@ -36,10 +43,16 @@
 #include "field/view/ShaftWorkViews.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
+#include "server/AccountAnalytics.h"
 #include "server/CampaignManager.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressPopupManager.h"
+#include "server/RemoveProgressService.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/GameInfoLogger.h"
+#include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/ReloadService.h"
+#include "state/AbTestService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/ProgressHistoryService.h"
@@ -126,7 +139,10 @@ void GameContext::BindLevelServices() {
     eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
-    campaignManager_ = std::make_unique<server::CampaignManager>();
+    BuildCampaignManager();
+    removeProgressPopups_ = std::make_unique<server::IRemoveProgressPopups>();
+    removeProgressPopupManager_ = std::make_unique<server::RemoveProgressPopupManager>(
+        Parent().RemoveProgressService(), *removeProgressPopups_);
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
         adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
@@ -149,6 +165,52 @@ void GameContext::BindLevelServices() {
         FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_,
         EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
     BindRewardsAndMining();
+}
+
+void GameContext::BuildCampaignManager() {
+    analytics::AppsFlyerSdkBridge& appsFlyer = Parent().SdkBridges().SdkProvider().AppsFlyerSdk();
+    server::CampaignAttribution attribution;
+    attribution.TryGetParamByName = [&appsFlyer](const std::string& name) {
+        return appsFlyer.TryGetAppsflyerParamByName(name);
+    };
+    attribution.ConversionDataSuccessed = appsFlyer.ConversionDataSuccessed();
+    attribution.ConversionDataFailed = appsFlyer.ConversionDataFailed();
+    attribution.ConversionDataInvalidResult = appsFlyer.ConversionDataInvalidResult().Select(
+        [](const analytics::AppsFlyerConversionResult& result) {
+            return server::CampaignAttribution::Result{result.IsReceived, result.IsValid,
+                                                       result.HasInstallTimeData, result.HasCampaignData};
+        });
+    server::ProgressAndAuthManager& accounts = Parent().ProgressAndAuthManager();
+    server::CampaignFromServer fromServer{[&accounts] { return accounts.UserAppsFlyerData(); },
+                                          accounts.CampaignStream()};
+    server::AccountAnalytics analytics;
+    analytics.SendEvent = [this](const std::string& name,
+                                 const server::AccountAnalytics::Parameters& parameters,
+                                 bool appMetricaOnly) {
+        analytics::AnalyticsEventInfo event(name,
+                                            appMetricaOnly ? analytics::AnalyticsEventInfo::AppMetricaOnly()
+                                                           : analytics::AnalyticsEventInfo::AllAnalytics(),
+                                            parameters);
+        Parent().TobrinsAnalyticsController().SendEvent(event);
+    };
+    analytics.ReportError = [this](const std::string& group, const std::string& reason,
+                                   const std::string& stackTrace) {
+        analytics::AnalyticsController* controller = Parent().TobrinsAnalyticsController().Controller();
+        if (controller == nullptr) {
+            platform::log::Logger::Warning("CampaignManager> {}: {}", group, reason);
+            return;
+        }
+        common::ErrorData error{group, reason, stackTrace, {}};
+        controller->ReportError(error);
+    };
+    // The AB-test activity events are not built yet: nothing is sent again for them.
+    server::CampaignManagerHooks hooks{[this] { GlobalUserDataContainer().ForceSave(); },
+                                       [this] { AbTestService().Reload().Forget(); },
+                                       [this] { SpecificConfigContainer().Reload().Forget(); },
+                                       {}};
+    campaignManager_ = std::make_unique<server::CampaignManager>(
+        GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
+        std::move(analytics), std::move(hooks));
 }
 
 }  // namespace tobrins::startup

@@ -1,11 +1,11 @@
 #include "startup/roots/GameContext.h"
 
-#include "field/view/EntityClickService.h"
-#include "ui/popup/OnEntityClickedActionService.h"
-#include "ui/sound/AudioVibroEmitter.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
+#include "field/view/EntityClickService.h"
+#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/sound/AudioVibroEmitter.h"
 
 #include <memory>
 #include <utility>
@@ -55,15 +55,20 @@
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
+#include "server/CampaignManager.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressPopupManager.h"
+#include "server/ResendService.h"
+#include "server/ServerProfileManager.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
 #include "startup/roots/LoadingScreenController.h"
+#include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
-#include "server/ServerProfileManager.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/UserDataContainer.h"
@@ -71,9 +76,9 @@
 #include "ui/common/EmitterController.h"
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
-#include "ui/root/PauseWindowController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
+#include "ui/root/PauseWindowController.h"
 #include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
@@ -119,6 +124,11 @@ void GameContext::BuildStartSequence() {
                   ReloadService().SetLateDependencies(levelManager_.get());
                   ReloadService().SetWindowController(windowController_.get());
                   lateDependenciesSet_ = true;
+              })
+        .Call("ProgressAndAuthManager.SetLateDependencies",
+              [this] {
+                  progressAndAuthPopups_ = std::make_unique<ProgressAndAuthPopups>(PopupController());
+                  parent_->ProgressAndAuthManager().SetLateDependencies(progressAndAuthPopups_.get());
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
               [this] {
@@ -189,7 +199,8 @@ void GameContext::BuildStartSequence() {
         .Call("EntityDropService.Initialize", [this] { EntityDropService().Initialize(); })
         .Call("EntityDragService.Initialize", [this] { EntityDragService().Initialize(); })
         .Call("EntityClickService.Initialize", [this] { EntityClickService().Initialize(); })
-        .Call("OnEntityClickedActionService.Initialize", [this] { OnEntityClickedActionService().Initialize(); })
+        .Call("OnEntityClickedActionService.Initialize",
+              [this] { OnEntityClickedActionService().Initialize(); })
         .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
         // The drag's effects listen after the drop, so they see the field after it.
         .Call("MergeHighlightEffectService.Initialize",
@@ -199,6 +210,9 @@ void GameContext::BuildStartSequence() {
         .Call("LevelUpEffectService.Initialize", [this] { LevelUpEffectService().Initialize(); })
         // Before the level's views arrive: the tobrins' strikes sound from their first view on.
         .Call("AudioVibroEmitter.Initialize", [this] { AudioVibroEmitter().Initialize(); })
+        .Call("CampaignManager.Initialize", [this] { CampaignManager().Initialize(); })
+        .Await("RemoveProgressPopupManager.TryShowCancelRemovePopup",
+               [this] { return RemoveProgressPopupManager().TryShowCancelRemovePopup(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
         .Await("GameHudInitializer.Initialize", [this] { return GameHudInitializer().Initialize(); })
         // The scene is ready with its HUD in place, not while it still comes in.
@@ -254,6 +268,7 @@ void GameContext::OnGameInitialized() {
     FirstLoadInfo().IsFirstLoad().SetValue(false);
     if (firstLoad) {
         LoadingScreenController().HideFirstLoadScreen();
+        Parent().ResendService().AfterFirstLoad();
         CameraController().AfterFirstLoad();
     } else {
         LoadingScreenController().HideReloadScreen();

@@ -14,10 +14,10 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsMigration.h"
 #include "analytics/AnrManager.h"
-#include "analytics/HelpDeskService.h"
 #include "analytics/AnrService.h"
 #include "analytics/DesktopAppMetricaSdk.h"
 #include "analytics/DesktopFirebaseAnalyticsSdk.h"
+#include "analytics/HelpDeskService.h"
 #include "analytics/IServerAnalyticsData.h"
 #include "analytics/InitialAnalyticsArguments.h"
 #include "analytics/OstrelAnalytics.h"
@@ -47,11 +47,11 @@
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
-#include "field/view/VibrationController.h"
-#include "platform/device/Vibrator.h"
 #include "field/view/IAudioDataLoader.h"
+#include "field/view/VibrationController.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
+#include "platform/device/Vibrator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/http/CurlHttpClient.h"
@@ -59,9 +59,15 @@
 #include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/DeepLinkService.h"
+#include "server/IProfileComparator.h"
 #include "server/ISessionPlayerData.h"
-#include "server/ServerContext.h"
 #include "server/ProfileSaveData.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressService.h"
+#include "server/ResendService.h"
+#include "server/SaveProfileAnalyticsProvider.h"
+#include "server/ServerContext.h"
 #include "server/ServerProfileManager.h"
 #include "server/ServerProfileService.h"
 #include "server/ServerTimeSynchronizer.h"
@@ -422,6 +428,7 @@ void ProjectContext::BuildStartupSequence() {
         .Call("BasicInfoLogger.Initialize", [this] { BasicInfoLogger().Initialize(); })
         .Call("HistoricalProcessExitReasonsService.Initialize",
               [this] { HistoricalProcessExitReasonsService().Initialize(); })
+        .Call("ResendService.Initialize", [this] { ResendService().Initialize(); })
         .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
         .Call("AnalyticsConfigLoader.Initialize",
@@ -455,6 +462,8 @@ void ProjectContext::BuildStartupSequence() {
                   const analytics::AnrManagerConfig defaults;
                   AnrManager().Initialize(&defaults);
               })
+        // Before any record is read: a removal that is due wipes the saved data first.
+        .Await("RemoveProgressService.Initialize", [this] { return RemoveProgressService().Initialize(); })
         .Await("TobrinTextSettings.LoadAddressableResources",
                [this] { return TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
@@ -519,13 +528,28 @@ void ProjectContext::BuildStartupSequence() {
         .Call("TransactionSender.Initialize",
               [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
         .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
+        .Progress("ProgressAndAuthManager.Initialize",
+                  [this] { return ProgressAndAuthManager().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
-                  // Nothing applies a sign-in result yet (the account manager is still to come), so
-                  // stored sessions wait for their server numbers.
+                  // Sessions stored offline get their server numbers now when signed in, else
+                  // from the background sign-in that succeeds later.
                   TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
-                      false, ServerContext().SessionIndexes, {}, sessionHistory_);
+                      ProgressAndAuthManager().AuthorizationState(), ServerContext().SessionIndexes,
+                      AuthorizationService().AuthorizationStream().Select(
+                          [](const server::AuthorizationService::LoginResult& result) {
+                              analytics::TobrinsAnalyticsController::LoginResult login;
+                              login.Success = result.Success && result.Response.has_value();
+                              if (login.Success) {
+                                  login.LastIndexNumber = result.Response->Game.Session.LastIndexNumber;
+                                  login.SessionIndexes = result.Response->SessionIndexes;
+                              }
+                              return login;
+                          }),
+                      sessionHistory_);
               })
+        // After the sign-in: a code of the opening link is bound at once or kept for the resend.
+        .Start("DeepLinkService.Initialize", [this] { return DeepLinkService().Initialize(); })
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })

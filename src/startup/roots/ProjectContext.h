@@ -88,11 +88,17 @@ namespace tobrins::server {
 class AuthorizationService;
 class ClientController;
 class ConnectionChecker;
+class DeepLinkService;
 class IAuthorizationStateProvider;
+class IProfileComparator;
 class ISessionPlayerData;
 class ServerContext;
 class SessionClientDataProvider;
 class IProfileSaveDataSource;
+class ProgressAndAuthManager;
+class RemoveProgressService;
+class ResendService;
+class SaveProfileAnalyticsProvider;
 class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
@@ -471,6 +477,21 @@ public:
     server::ServerProfileManager& ServerProfileManager() const {
         return Required(serverProfileManager_, "ServerProfileManager");
     }
+    // Which progress the player keeps around every sign-in; it alone applies a sign-in.
+    server::ProgressAndAuthManager& ProgressAndAuthManager() const {
+        return Required(progressAndAuthManager_, "ProgressAndAuthManager");
+    }
+    // The player's removal of the progress: its request, its cancel window and the wipe at start.
+    server::RemoveProgressService& RemoveProgressService() const {
+        return Required(removeProgressService_, "RemoveProgressService");
+    }
+    // The links the game is opened with; the codes of the game's web domain are bound to the player.
+    server::DeepLinkService& DeepLinkService() const { return Required(deepLinkService_, "DeepLinkService"); }
+    server::SaveProfileAnalyticsProvider& SaveProfileAnalyticsProvider() const {
+        return Required(saveProfileAnalyticsProvider_, "SaveProfileAnalyticsProvider");
+    }
+    // Sends again what did not reach the server, when the connection or the sign-in returns.
+    server::ResendService& ResendService() const { return Required(resendService_, "ResendService"); }
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
     startup::MigrateRareItems& MigrateRareItems() const {
@@ -564,7 +585,9 @@ public:
     common::TextRendererRegistry& TextRendererRegistry() const {
         return Required(textRendererRegistry_, "TextRendererRegistry");
     }
-    common::TobrinTextSettings& TobrinTextSettings() const { return Required(tobrinTextSettings_, "TobrinTextSettings"); }
+    common::TobrinTextSettings& TobrinTextSettings() const {
+        return Required(tobrinTextSettings_, "TobrinTextSettings");
+    }
     startup::HiddenMagicPointsMigrationService& HiddenMagicPointsMigrationService() const {
         return Required(hiddenMagicPointsMigrationService_, "HiddenMagicPointsMigrationService");
     }
@@ -612,6 +635,12 @@ private:
     void BuildGameServerClient();
     // The session description and the sign-in service, once the records and the server context exist.
     void BuildAccounts();
+    // After the start-up checks: it hands the server's remote actions to their service.
+    void BuildProgressAndAuthManager();
+    // Before the progress manager, which reports refused game starts to it.
+    void BuildProgressRemoval();
+    // After the progress manager, whose sign-in state they follow.
+    void BuildDeepLinksAndResend();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
@@ -689,6 +718,12 @@ private:
     std::unique_ptr<server::AuthorizationService> authorizationService_;
     std::unique_ptr<server::IProfileSaveDataSource> profileSaveData_;
     std::unique_ptr<server::ServerProfileManager> serverProfileManager_;
+    std::unique_ptr<server::IProfileComparator> profileComparator_;
+    std::unique_ptr<server::RemoveProgressService> removeProgressService_;
+    std::unique_ptr<server::ProgressAndAuthManager> progressAndAuthManager_;
+    std::unique_ptr<server::DeepLinkService> deepLinkService_;
+    std::unique_ptr<server::SaveProfileAnalyticsProvider> saveProfileAnalyticsProvider_;
+    std::unique_ptr<server::ResendService> resendService_;
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
     std::unique_ptr<startup::ApproveService> approveService_;

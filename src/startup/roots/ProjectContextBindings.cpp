@@ -225,6 +225,9 @@ void ProjectContext::InitializeBindings() {
         LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     BuildServerRemoteConfigs();
     BuildStartupChecks();
+    BuildProgressRemoval();
+    BuildProgressAndAuthManager();
+    BuildDeepLinksAndResend();
     currentDayService_ =
         std::make_unique<startup::CurrentDayService>(SecondTickerService(), ICurrentDayDataProvider());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(IKeyResourceProvider(), EventsService());

@@ -8,11 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/AnalyticsEventInfo.h"
+#include "analytics/FacebookSdkBridge.h"
+#include "analytics/SdkProvider.h"
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "common/ServerTime.h"
 #include "config/AppConfig.h"
 #include "config/AppConfigProvider.h"
+#include "config/BalanceVersionConfig.h"
 #include "field/IElixirResourceProvider.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/engine/Application.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/json/DocumentScope.h"
 #include "platform/json/Json.h"
@@ -20,16 +28,27 @@
 #include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/DeepLinkService.h"
 #include "server/GameServerSecrets.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ProfileSaveData.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressService.h"
+#include "server/ResendService.h"
+#include "server/SaveProfileAnalyticsProvider.h"
 #include "server/ServerProfileManager.h"
+#include "server/ServerTimeSynchronizer.h"
 #include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TobrinsServerSettings.h"
+#include "startup/ForceUpdateController.h"
+#include "startup/roots/GlobalSdkBridges.h"
+#include "startup/roots/ReloadService.h"
 #include "state/GlobalAddressablesPack.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalAppConfigsProvider.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/ProfileComparator.h"
 #include "state/UserDataContainer.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/CompassResource.h"
@@ -44,10 +63,10 @@
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/INoAdsDataProvider.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/JettonResource.h"
 #include "userdata/MagicLevelResource.h"
 #include "userdata/NoAdsData.h"
-#include "userdata/InstallTimeService.h"
 #include "userdata/PersistentData.h"
 #include "userdata/RemoteActionsControlService.h"
 #include "userdata/StatisticsData.h"
@@ -189,6 +208,73 @@ void ProjectContext::BuildAccounts() {
                            ? remoteActionsControlService_->GetRemoteActionsControlCaseCollectionSaveJson()
                            : std::string();
             }});
+}
+
+void ProjectContext::BuildProgressAndAuthManager() {
+    profileComparator_ = std::make_unique<state::ProfileComparator>(
+        GlobalUserDataContainer(), UserDataContainer(), ServerContext(), UserDataSaver(), [this] {
+            const std::shared_ptr<config::BalanceVersionConfig>& config =
+                GlobalAppConfigsContainer().BalanceVersionConfig();
+            return config != nullptr ? config->CurrentVersion : std::string();
+        });
+    progressAndAuthManager_ = std::make_unique<server::ProgressAndAuthManager>(
+        AuthorizationService(),
+        server::ProgressAndAuthRecords{GlobalUserDataContainer().AuthorizationData(),
+                                       GlobalUserDataContainer().FirstEnterData(),
+                                       GlobalUserDataContainer().Statistics()},
+        ServerContext(), ServerProfileManager(), *profileComparator_, removeProgressService_.get(),
+        UserDataSaver(), TransactionSender(), remoteActionsControlService_.get(),
+        server::ProgressAndAuthHooks{
+            [this](std::int64_t index) { TobrinsAnalyticsFillCommonFields().SetSessionIndex(index); },
+            [this] { return ReloadService().ReloadGameOnStart(); },
+            [this] { return ReloadService().ReloadWholeGame(); },
+            [this] { return ForceUpdateController().GameIsOutdatedShowForceUpdate(); },
+            {}});
+}
+
+void ProjectContext::BuildProgressRemoval() {
+    removeProgressService_ = std::make_unique<server::RemoveProgressService>(
+        ServerContext(), TransactionSender(), TobrinsServer(), UserDataSaver(), AuthorizationService(),
+        [this] {
+            // A removal is due only by the server's clock, not by a guess from the device's.
+            return ServerTime().HasServerTime() && common::ServerTime::GameStartupUtc() != 0;
+        });
+}
+
+void ProjectContext::BuildDeepLinksAndResend() {
+    server::AccountAnalytics startupAnalytics;
+    startupAnalytics.SendEvent = [this](const std::string& name,
+                                        const server::AccountAnalytics::Parameters& parameters,
+                                        bool appMetricaOnly) {
+        TobrinsInitializeAnalyticsController().SendEvent(
+            analytics::AnalyticsEventInfo(name,
+                                          appMetricaOnly ? analytics::AnalyticsEventInfo::AppMetricaOnly()
+                                                         : analytics::AnalyticsEventInfo::AllAnalytics(),
+                                          parameters));
+    };
+    startupAnalytics.ReportError = [this](const std::string& group, const std::string& reason,
+                                          const std::string& stackTrace) {
+        TobrinsInitializeAnalyticsController().ReportError(group, reason, stackTrace);
+    };
+    const config::AppConfig& app = AppConfigProvider().Config();
+    analytics::FacebookSdkBridge& facebook = SdkBridges().SdkProvider().FacebookSdk();
+    server::DeepLinkSources sources;
+    sources.OpeningUrl = platform::engine::Application::AbsoluteUrl();
+    sources.LinkActivated = platform::engine::Application::DeepLinkActivated();
+    sources.FacebookDeepLink = facebook.DeepLink();
+    sources.FacebookUrls = facebook.UrlDetectedStream();
+    sources.FacebookDebugUrls = facebook.UrlDetectedDebugStream();
+    deepLinkService_ = std::make_unique<server::DeepLinkService>(
+        server::DeepLinkRecords{GlobalUserDataContainer().Statistics(),
+                                GlobalUserDataContainer().AuthorizationData()},
+        TransactionSender(), TobrinsServer(), ServerContext(), ProgressAndAuthManager(),
+        std::move(startupAnalytics),
+        server::DeepLinkHosts{app.DeepLinkWebDomain, app.DeepLinkFacebookTestHost}, std::move(sources));
+    saveProfileAnalyticsProvider_ = std::make_unique<server::SaveProfileAnalyticsProvider>(
+        DeepLinkService().HandleDeepLinkStream2(), GlobalUserDataContainer().Statistics(),
+        [this] { return AppConfigProvider().Config().DeepLinkWebDomain; });
+    resendService_ = std::make_unique<server::ResendService>(ConnectionChecker(), ServerProfileManager(),
+                                                             DeepLinkService(), ProgressAndAuthManager());
 }
 
 std::string ProjectContext::Template::ReadGameServerUri(const state::GlobalAddressablesPack* pack) {

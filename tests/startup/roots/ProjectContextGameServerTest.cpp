@@ -15,9 +15,12 @@
 #include "platform/codec/Digest.h"
 #include "platform/log/LogLevel.h"
 #include "server/AuthorizationService.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/ServerContext.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/peer/LoopbackGameServer.h"
 #include "state/GlobalUserDataContainer.h"
+#include "userdata/AuthorizationData.h"
 #include "userdata/BalanceVersionData.h"
 
 namespace tobrins::startup {
@@ -56,6 +59,15 @@ TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServers
     peer.On("time/current", [](const LoopbackGameServer::Request&) {
         return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
     });
+    // The start-up signs the device in; a signed-in start saves its profile and asks for its promotions.
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
+    });
+    peer.On("profile/save",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 1})"); });
+    peer.On("dynamicPromo/get",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     gameServerUri_ = peer.BaseUri();
 
     Boot();
@@ -116,7 +128,13 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
 
     server::AuthorizationService& service = root_->AuthorizationService();
     EXPECT_EQ(&root_->IAuthorizationStateProvider(), &service);
-    EXPECT_FALSE(service.AuthorizationState());
+    // The start-up's sign-in was applied: the device plays signed in, and save points reach the
+    // server.
+    EXPECT_TRUE(service.AuthorizationState());
+    EXPECT_TRUE(root_->ProgressAndAuthManager().AuthorizationState());
+    EXPECT_EQ(root_->ServerContext().UserId(), 42);
+    EXPECT_EQ(root_->GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(), 42);
+    ASSERT_EQ(peer.Received("game/start").size(), 1U);
     for (userdata::AuthorizationType type :
          {userdata::AuthorizationType::Facebook, userdata::AuthorizationType::AppleSignIn,
           userdata::AuthorizationType::Google}) {
@@ -142,11 +160,12 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
                                                                   .CurrentMainBalanceVersion.CurrentVersion);
 
     // The desktop has no social sign-in.
+    const std::size_t starts = peer.Received("game/start").size();
     platform::task::Task<server::AuthorizationService::LoginResult> facebook =
         service.TryLogIn(userdata::AuthorizationType::Facebook, 0);
     ASSERT_TRUE(RunUntilInRealTime([&] { return facebook.IsCompleted(); }));
     EXPECT_FALSE(facebook.GetResult().Success);
-    EXPECT_EQ(peer.Received("game/start").size(), 1U);
+    EXPECT_EQ(peer.Received("game/start").size(), starts);
     EXPECT_EQ(LinesContaining("SECRET-AT"), 0U);
 }
 

@@ -152,15 +152,11 @@ const std::vector<Step>& GameRemoteServices() {
 // The steps whose services do not exist yet.
 const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "ResendService.Initialize",
         "MailEvents_ProjectContext.Initialize",
         "FPSEvents.Initialize",
         "AuthorizationEvents.Initialize",
         "HelpDeskService.Initialize",
-        "RemoveProgressService.Initialize",
         "IAPLoader.Initialize",
-        "ProgressAndAuthManager.Initialize",
-        "DeepLinkService.Initialize",
         "TutorialLoader.Initialize",
         "EventsService.Initialize",
         "DailyVisitService.Initialize",
