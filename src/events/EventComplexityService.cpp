@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -62,12 +63,19 @@ std::string EventComplexityService::GetComplexityId(const config::EventGlobalCon
                                                     const platform::numeric::BigInteger& magicPoints) {
     const std::vector<std::string> rotations = config.AllRotations();
     if (rotations.empty()) {
-        platform::log::Logger::Error("EventDifficultyConfigs> The event's config lists no rotation; "
-                                     "complexity 0 is used");
+        platform::log::Logger::Error(
+            "EventDifficultyConfigs> The event's config lists no rotation; "
+            "complexity 0 is used");
         return "0";
     }
-    const std::optional<config::EventVariantConfig> variant =
-        config.GetEventComplexityVariant(rotations.front(), magicPoints);
+    std::optional<config::EventVariantConfig> variant;
+    try {
+        variant = config.GetEventComplexityVariant(rotations.front(), magicPoints);
+    } catch (const std::exception& error) {
+        platform::log::Logger::Error(
+            "EventDifficultyConfigs> No variants for rotation {}: {}; complexity 0 is used",
+            rotations.front(), error.what());
+    }
     return variant.has_value() ? variant->ComplexityId : std::string("0");
 }
 

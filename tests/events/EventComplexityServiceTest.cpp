@@ -34,7 +34,8 @@ TEST(EventComplexityServiceTest, ReadsTheEventNumberWithoutRegardToCase) {
     for (const auto& entry : cases) {
         ScopedLogCapture logs;
         EXPECT_EQ(EventComplexityService::GetEventId(entry.Id), entry.Number) << entry.Id;
-        EXPECT_EQ(logs.Contains("Can't parse EventId: " + std::string(entry.Id), LogLevel::Error), entry.LogsError)
+        EXPECT_EQ(logs.Contains("Can't parse EventId: " + std::string(entry.Id), LogLevel::Error),
+                  entry.LogsError)
             << entry.Id;
     }
 }
@@ -46,9 +47,13 @@ TEST(EventComplexityServiceTest, ChoosesTheNewLogicFromTheFirstNewEventOnAndForI
         bool NewLogic;
     };
     const Case cases[] = {
-        {"Event150", 150, true},  {"Event149", 150, false}, {"EVENT150", 150, true},
-        {"Main", 150, true},      {"desert_1", std::numeric_limits<std::int32_t>::max(), true},
-        {"EventX", 150, true},    {"Event10", 0, true},
+        {"Event150", 150, true},
+        {"Event149", 150, false},
+        {"EVENT150", 150, true},
+        {"Main", 150, true},
+        {"desert_1", std::numeric_limits<std::int32_t>::max(), true},
+        {"EventX", 150, true},
+        {"Event10", 0, true},
     };
     for (const auto& entry : cases) {
         EXPECT_EQ(EventComplexityService::CanUseNewSegmentationLogic(entry.Id, entry.FirstNewLogicEvent),
@@ -80,6 +85,14 @@ TEST(EventComplexityServiceTest, TakesTheComplexityIdFromTheFirstRotation) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(EventComplexityService::GetComplexityId(*empty, BigInteger(50)), "0");
     EXPECT_TRUE(logs.Contains("lists no rotation", LogLevel::Error));
+
+    // A first rotation without a variants text.
+    pack.Add("EventGlobalConfig.Bare.asset", "EventGlobalConfig",
+             R"({"_eventRotationsDificultiesConfigs": {"r3": {}}})", {}, "EventGlobalConfig.Bare.json");
+    const auto bare = pack.Loader().ReadAsset<config::EventGlobalConfig>("EventGlobalConfig.Bare.asset");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(EventComplexityService::GetComplexityId(*bare, BigInteger(50)), "0");
+    EXPECT_TRUE(logs.Contains("No variants for rotation r3", LogLevel::Error));
 }
 
 }  // namespace

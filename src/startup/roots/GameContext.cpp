@@ -57,6 +57,7 @@
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/RewardViewInfoService.h"
+#include "events/EventMaxWorkerLevel.h"
 #include "events/EventRatingService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
@@ -320,6 +321,9 @@ void GameContext::Teardown() {
     teardown.Dispose("PauseWindowController", pauseWindowController_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
     teardown.Dispose("LevelEventsService", levelEventsService_.get());
+    teardown.Dispose("EventServiceHelper", eventServiceHelper_.get());
+    teardown.Dispose("EventMaxWorkerLevel", eventMaxWorkerLevel_.get());
+    teardown.Dispose("UnattendedEventEntry", &unattendedEventEntry_);
     teardown.Dispose("CannonUiService", cannonUiService_.get());
     teardown.Dispose("BaseTransition", baseTransition_.get());
     teardown.Dispose("MysteryBarrelInfo", mysteryBarrelInfo_.get());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
@@ -70,6 +71,7 @@ class WorkerInfoProvider;
 }  // namespace tobrins::balance
 namespace tobrins::events {
 class EventRewardConfigsProvider;
+class EventMaxWorkerLevel;
 class EventServiceHelper;
 }  // namespace tobrins::events
 namespace tobrins::field {
@@ -865,6 +867,10 @@ private:
     // mining and saving. Each part is a unit of its own: building every service in one is more than
     // a compiler fits in its memory under the sanitizers.
     void BindLevelServices();
+    // The window that announces an ended event's rewards, opened and left to run.
+    void ShowEventPresentationWindow();
+    // In a run nobody plays, enters the live event once it can be played.
+    void EnterAvailableEventIfUnattended();
     void BindRewardsAndMining();
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
@@ -1023,6 +1029,9 @@ private:
     std::unique_ptr<ui::window::WorldUIService> worldUIService_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
+    // Only in an event's scene.
+    std::unique_ptr<events::EventMaxWorkerLevel> eventMaxWorkerLevel_;
+    platform::reactive::CompositeDisposable unattendedEventEntry_;
     std::unique_ptr<server::CampaignManager> campaignManager_;
     std::unique_ptr<ads::NoAdsService> noAdsService_;
     // Fires when the doubled-income popup hides after switching the boost on; no such popup yet.

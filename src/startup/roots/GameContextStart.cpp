@@ -17,6 +17,9 @@
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 #include "balance/MysteryBarrelInfo.h"
 #include "balance/WheelInfoService.h"
+#include "events/EventMaxWorkerLevel.h"
+#include "events/EventServiceHelper.h"
+#include "events/EventsService.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
 #include "field/EntityDropService.h"
@@ -133,6 +136,13 @@ void GameContext::BuildStartSequence() {
         // The HUD's clicks are heard before anything can be clicked.
         .Call("GameHudInteractions.Initialize", [this] { gameHudInteractions_->Initialize(); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("EventServiceHelper.Initialize", [this] { EventServiceHelper().Initialize(); })
+        .Call("EventMaxWorkerLevel.Initialize",
+              [this] {
+                  if (eventMaxWorkerLevel_ != nullptr) {
+                      eventMaxWorkerLevel_->Initialize();
+                  }
+              })
         .Call("RewardSystem.Initialize",
               [this] {
                   RewardSystem().Initialize(AddressablesService().SpriteProvider(),
@@ -262,6 +272,23 @@ void GameContext::OnGameInitialized() {
     AudioVibroEmitter().PlayMainTheme();
     ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
+    EnterAvailableEventIfUnattended();
+}
+
+void GameContext::EnterAvailableEventIfUnattended() {
+    if (!Parent().EntersAvailableEvent() || !events::EventsService::IsMainMode()) {
+        return;
+    }
+    unattendedEventEntry_.Add(EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
+        events::EventsService& events = EventsService();
+        // Once in the run, as the notification opener enters at most once.
+        if (state != events::EventState::ReadyToPlay || !events.IsOpenLoading() || ReloadService().IsReloading()) {
+            return;
+        }
+        events.SetIsOpenLoading(false);
+        GameContextStartLog().Log("Nobody plays this run: it enters the live event {}", events.AvailableEventId());
+        events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
+    }));
 }
 
 }  // namespace tobrins::startup

@@ -234,6 +234,9 @@ public:
         bool PlayerCanAnswer = false;
         // The testers' overlay of the frame rate and the build.
         bool ShowFpsOverlay = false;
+        // Nobody plays the run (a headless one): it enters the live event once in the run, as soon as
+        // the event can be played, so that such a run covers the event too.
+        bool EntersAvailableEvent = false;
         // The makers' pages of the consent popup.
         std::string TermsOfUseUrl = "https://tobrins.example.com/terms-of-use";
         std::string PrivacyPolicyUrl = "https://tobrins.example.com/privacy-policy";
@@ -275,6 +278,7 @@ public:
     platform::task::Task<StartupOutcome> Initialize();
 
     bool IsInitialized() const { return isInitialized_; }
+    bool EntersAvailableEvent() const { return template_.EntersAvailableEvent; }
     const StartupProgress& Progress() const { return progress_; }
     // The sequence Initialize runs, and the part of it that brings up the content services;
     // nullptr before.
