@@ -4,8 +4,7 @@
 
 namespace tobrins::events {
 
-// The magic points an event's difficulty and the coolness are reckoned from: the hidden magic
-// points for the newer events, the magic level for the older ones.
+// The magic points from which an event's rotation, variant and coolness are reckoned.
 class IEventMagicPointsProvider {
 public:
     virtual ~IEventMagicPointsProvider() = default;

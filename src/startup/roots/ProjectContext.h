@@ -61,6 +61,8 @@ class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
+class EventsHistory;
+class IEventConfigsLoader;
 class EventsService;
 class OldCoolnessService;
 }  // namespace tobrins::events
@@ -451,6 +453,7 @@ public:
     }
     state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
+    events::EventsHistory& EventsHistory() const { return Required(eventsHistory_, "EventsHistory"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -683,7 +686,9 @@ private:
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
     std::unique_ptr<state::OldRotationService> oldRotationService_;
     std::unique_ptr<state::RotationService> rotationService_;
+    std::unique_ptr<events::IEventConfigsLoader> eventsServiceConfigsLoader_;
     std::unique_ptr<events::EventsService> eventsService_;
+    std::unique_ptr<events::EventsHistory> eventsHistory_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;
