@@ -44,7 +44,10 @@
 #include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
 #include "events/EventsHistory.h"
+#include "events/CoolnessService.h"
 #include "events/EventsService.h"
+#include "events/EventsServiceInitialArguments.h"
+#include "events/IEventContent.h"
 #include "events/IEventConfigsLoader.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
@@ -533,6 +536,12 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
+        // Late: the event record is repaired against the configs and records loaded above.
+        .Await("EventsService.Initialize",
+               [this] {
+                   return EventsService().Initialize(
+                       std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
+               })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
 }
 

@@ -61,8 +61,10 @@ class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
+class CoolnessService;
 class EventsHistory;
 class IEventConfigsLoader;
+class IEventContent;
 class EventsService;
 class OldCoolnessService;
 }  // namespace tobrins::events
@@ -454,6 +456,7 @@ public:
     state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
     events::EventsHistory& EventsHistory() const { return Required(eventsHistory_, "EventsHistory"); }
+    events::CoolnessService& CoolnessService() const { return Required(coolnessService_, "CoolnessService"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -683,10 +686,12 @@ private:
     std::unique_ptr<state::SpecificConfigContainer> specificConfigContainer_;
     std::unique_ptr<state::UserDataContainer> userDataContainer_;
     std::unique_ptr<state::EventConfigContainer> eventConfigContainer_;
+    std::unique_ptr<events::CoolnessService> coolnessService_;
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
     std::unique_ptr<state::OldRotationService> oldRotationService_;
     std::unique_ptr<state::RotationService> rotationService_;
     std::unique_ptr<events::IEventConfigsLoader> eventsServiceConfigsLoader_;
+    std::unique_ptr<events::IEventContent> eventsServiceContent_;
     std::unique_ptr<events::EventsService> eventsService_;
     std::unique_ptr<events::EventsHistory> eventsHistory_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
