@@ -534,15 +534,23 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
+        // Late: the event record is repaired against the configs and records loaded above.
+        .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
-        // Late: the event record is repaired against the configs and records loaded above.
-        .Await("EventsService.Initialize",
-               [this] {
-                   return EventsService().Initialize(
-                       std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
-               })
+        .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
+}
+
+task::Task<> ProjectContext::InitializeEventsService() {
+    try {
+        co_await EventsService().Initialize(
+            std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
+    } catch (...) {
+        eventsServiceInitialized_.TrySetException(std::current_exception());
+        throw;
+    }
+    eventsServiceInitialized_.TrySetResult();
 }
 
 task::Task<> ProjectContext::ValidateLevels() {

@@ -634,6 +634,8 @@ private:
     bool IsRemoteContentUpdateDisabled() const;
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> ValidateLevels();
+    // Started in the start-up and awaited a few steps later.
+    platform::task::Task<> InitializeEventsService();
     platform::task::Task<> CheckToRestore();
 
     Template template_;
@@ -778,6 +780,7 @@ private:
     std::unique_ptr<StartupSequence> startupSequence_;
     std::unique_ptr<StartupSequence> remoteServicesSequence_;
     platform::task::TaskCompletionSource<StartupOutcome> bootstrapDone_;
+    platform::task::TaskCompletionSource<> eventsServiceInitialized_;
     platform::task::Task<> bootstrap_;
 };
 

@@ -263,6 +263,7 @@ void ProjectContext::InitializeBindings() {
         LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
     reloadService_->SetModeVariantsStep(
         [this] { SpecificConfigContainer().Variants = EventsService().CheckUpdateComplexityVariant(); });
+    reloadService_->SetEventsReload(&EventsService());
     BuildServerRemoteConfigs();
     BuildStartupChecks();
     currentDayService_ =

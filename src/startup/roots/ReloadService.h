@@ -112,6 +112,9 @@ public:
     // mode's configs, once the event id is switched and before the configs are reread (the live
     // events do it). Without it the mode's configs keep the names they have.
     void SetModeVariantsStep(std::function<void()> step) { modeVariantsStep_ = std::move(step); }
+    // The live events, which a whole-game reload makes read the player's event record anew. Without
+    // them (a test of the reloads alone) nothing is reread for them.
+    void SetEventsReload(common::IReloadable* events) { eventsReload_ = events; }
 
     // The new game scene is ready.
     void OnGameInitializationComplete() { isReloading_ = false; }
@@ -174,6 +177,7 @@ private:
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader_;
 
     std::function<void()> modeVariantsStep_;
+    common::IReloadable* eventsReload_ = nullptr;
     field::LevelManager* levelManager_ = nullptr;
     ui::window::WindowController* windowController_ = nullptr;
 
