@@ -26,6 +26,9 @@ option(TOBRINS_UNITY "Compile the sources of each target in batches (unity build
 set(TOBRINS_UNITY_BATCH_SIZE 16)
 
 add_library(tobrins_options INTERFACE)
+if(TOBRINS_DEV_BUILD)
+  target_compile_definitions(tobrins_options INTERFACE TOBRINS_DEV_BUILD=1)
+endif()
 target_compile_options(tobrins_options INTERFACE ${TOBRINS_WARNING_OPTIONS})
 # In a batch every source is an included file, where GCC warns of a class with a member of a type
 # local to the source: right for a header, which would give each includer its own type, but not

@@ -88,6 +88,7 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
                 // A run that ends by itself (a frame or time limit) is watched by nobody who answers.
                 rootTemplate.PlayerCanAnswer = !headless && !options.frames.has_value() && !options.seconds.has_value();
                 rootTemplate.ShowFpsOverlay = options.fpsOverlay;
+                rootTemplate.EntersAvailableEvent = headless;
                 auto& root = rootObject.AddComponent<startup::ProjectContext>(std::move(rootTemplate));
                 return root.Bootstrap(FirstLoadingWindow(rootObject.GetScene().Manager()));
             };

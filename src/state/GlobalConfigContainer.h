@@ -11,6 +11,7 @@
 #include "common/IReloadable.h"
 #include "config/AbTestGroup.h"
 #include "config/ConesPremiumConfig.h"
+#include "config/ICoolnessConfigsProvider.h"
 #include "config/IServerRemoteConfigContainer.h"
 #include "config/ParametersConfig.h"
 #include "config/SequentialReloads.h"
@@ -43,7 +44,8 @@ class GlobalConfigContainer : public common::IReloadable,
                               public balance::IShopPromotionsConfigProvider,
                               public balance::IMysteryBarrelCampaignConfigsProvider,
                               public field::IItemsUnlockConfigProvider,
-                              public ads::ICampaignsConfigProvider {
+                              public ads::ICampaignsConfigProvider,
+                              public config::ICoolnessConfigsProvider {
 public:
     GlobalConfigContainer(state::AddressablesService& addressablesService,
                           state::GlobalUserDataContainer& globalUserData,
@@ -102,8 +104,8 @@ public:
         return *configs_->EventRatingScoresConfig;
     }
     const config::EventJettonsConfig& EventJettonsConfig() const { return *configs_->EventJettonsConfig; }
-    const config::OldCoolnessConfig& OldCoolnessConfig() const { return *configs_->OldCoolnessConfig; }
-    const config::CoolnessConfig& CoolnessConfig() const { return *configs_->CoolnessConfig; }
+    const config::OldCoolnessConfig& OldCoolnessConfig() const override { return *configs_->OldCoolnessConfig; }
+    const config::CoolnessConfig& CoolnessConfig() const override { return *configs_->CoolnessConfig; }
     const config::CardDropChances& EventCardDropChances() const { return *configs_->EventCardDropChances; }
     const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const override {
         return *configs_->ShopPromotionsConfig;

@@ -62,9 +62,11 @@
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "config/RewardViewInfoService.h"
+#include "events/EventMaxWorkerLevel.h"
 #include "events/EventRatingService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
+#include "events/EventsHistoryUtil.h"
 #include "events/RewardsForKeysService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
@@ -322,11 +324,15 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityWorldPresentation", entityWorldPresentation_.get());
     teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
     teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
+    teardown.Dispose("EventsHistoryUtil", eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
     teardown.Dispose("DowntimeService", downtimeService_.get());
     teardown.Dispose("PauseWindowController", pauseWindowController_.get());
     teardown.Dispose("ZonesService", zonesService_.get());
     teardown.Dispose("LevelEventsService", levelEventsService_.get());
+    teardown.Dispose("EventServiceHelper", eventServiceHelper_.get());
+    teardown.Dispose("EventMaxWorkerLevel", eventMaxWorkerLevel_.get());
+    teardown.Dispose("UnattendedEventEntry", &unattendedEventEntry_);
     teardown.Dispose("CannonUiService", cannonUiService_.get());
     teardown.Dispose("BaseTransition", baseTransition_.get());
     teardown.Dispose("MysteryBarrelInfo", mysteryBarrelInfo_.get());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
@@ -70,7 +71,10 @@ class WorkerInfoProvider;
 }  // namespace tobrins::balance
 namespace tobrins::events {
 class EventRewardConfigsProvider;
+class EventMaxWorkerLevel;
 class EventServiceHelper;
+class EventsHistory;
+class EventsHistoryUtil;
 }  // namespace tobrins::events
 namespace tobrins::field {
 class BarrelSpawner;
@@ -679,6 +683,7 @@ public:
     events::EventRewardConfigsProvider& EventRewardConfigsProvider() const {
         return Scene(eventRewardConfigsProvider_, "EventRewardConfigsProvider");
     }
+    events::EventsHistoryUtil& EventsHistoryUtil() const { return Scene(eventsHistoryUtil_, "EventsHistoryUtil"); }
     field::IActivationRequestService& IActivationRequestService() const {
         return Scene(activationRequestService_, "IActivationRequestService");
     }
@@ -848,6 +853,7 @@ public:
     state::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
     state::RotationService& RotationService() const { return Parent().RotationService(); }
     events::EventsService& EventsService() const { return Parent().EventsService(); }
+    events::EventsHistory& EventsHistory() const { return Parent().EventsHistory(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
     server::SessionClientDataProvider& SessionClientDataProvider() const {
@@ -893,6 +899,10 @@ private:
     // mining and saving. Each part is a unit of its own: building every service in one is more than
     // a compiler fits in its memory under the sanitizers.
     void BindLevelServices();
+    // The window that announces an ended event's rewards, opened and left to run.
+    void ShowEventPresentationWindow();
+    // In a run nobody plays, enters the live event once it can be played.
+    void EnterAvailableEventIfUnattended();
     void BindRewardsAndMining();
     // The camera rig in the scene, the camera services, and the routing and picking of touches.
     void BindCameraAndInput();
@@ -1057,6 +1067,9 @@ private:
     std::unique_ptr<ui::window::WorldUIService> worldUIService_;
     std::unique_ptr<field::ShaftAutomateService> shaftAutomateService_;
     std::unique_ptr<events::EventServiceHelper> eventServiceHelper_;
+    // Only in an event's scene.
+    std::unique_ptr<events::EventMaxWorkerLevel> eventMaxWorkerLevel_;
+    platform::reactive::CompositeDisposable unattendedEventEntry_;
     std::unique_ptr<server::CampaignManager> campaignManager_;
     std::unique_ptr<server::IRemoveProgressPopups> removeProgressPopups_;
     std::unique_ptr<server::RemoveProgressPopupManager> removeProgressPopupManager_;
@@ -1072,6 +1085,7 @@ private:
     std::unique_ptr<field::FormulaEngineZoneIndexOverrider> zoneIndexOverrider_;
     std::unique_ptr<field::EntityFilled> entityFilled_;
     std::unique_ptr<events::EventRewardConfigsProvider> eventRewardConfigsProvider_;
+    std::unique_ptr<events::EventsHistoryUtil> eventsHistoryUtil_;
     std::unique_ptr<field::IActivationRequestService> activationRequestService_;
     std::unique_ptr<field::ShaftAutomationCardUpgradeNotificationService>
         shaftAutomationCardUpgradeNotificationService_;

@@ -14,17 +14,20 @@
 #include "analytics/SdkProvider.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "balance/EventAdsDoubledIncomeService.h"
+#include "balance/EventInfoProvider.h"
 #include "balance/FormulaEngine.h"
 #include "balance/MainAdsDoubledIncomeService.h"
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/ErrorData.h"
 #include "common/SecondTickerService.h"
+#include "events/EventMaxWorkerLevel.h"
 #include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
 #include "field/Cannon.h"
 #include "field/CannonUiService.h"
 #include "field/Field.h"
+#include "field/FieldExtensions.h"
 #include "field/FreeWorkerSpawner.h"
 #include "field/ICannonUiView.h"
 #include "field/LevelManager.h"
@@ -61,6 +64,9 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
+#include "ui/window/GameHudEvents.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/events/IEventPresentationWindowController.h"
 
 namespace tobrins::startup {
 
@@ -136,7 +142,26 @@ void GameContext::BindLevelServices() {
     wizardSpawner_ = std::make_unique<field::WizardSpawner>(
         Field(), SpawnPositionProvider(), UserDataContainer(), SpecificConfigContainer().Cards,
         LevelManager().LevelLoadStream());
-    eventServiceHelper_ = std::make_unique<events::EventServiceHelper>();
+    {
+        events::EventServiceHelper::Sources sources;
+        sources.Events = &EventsService();
+        sources.Calendar = &EventInfoProvider();
+        sources.IsWindowControllerInitialized = [this] { return WindowController().IsInitialized().Value(); };
+        sources.IsHudInitialized = GameHudEvents().IsInitialized();
+        sources.ShowPresentationWindow = [this] { ShowEventPresentationWindow(); };
+        sources.DoNotAllowPurchasesLimit = [this] {
+            return SpecificConfigContainer().Parameters.DoNotAllowPurchasesLimit;
+        };
+        eventServiceHelper_ = std::make_unique<events::EventServiceHelper>(std::move(sources));
+    }
+    if (!events::EventsService::IsMainMode()) {
+        events::EventMaxWorkerLevel::Sources sources;
+        sources.BeforeSave = UserDataContainer().BeforeSaveStream();
+        sources.IsLevelLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
+        sources.MaxWorkerLevel = [this] { return field::FieldExtensions::GetMaxWorkerLevel(Field()); };
+        eventMaxWorkerLevel_ =
+            std::make_unique<events::EventMaxWorkerLevel>(EventsService(), std::move(sources));
+    }
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     BuildCampaignManager();
@@ -211,6 +236,19 @@ void GameContext::BuildCampaignManager() {
     campaignManager_ = std::make_unique<server::CampaignManager>(
         GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
         std::move(analytics), std::move(hooks));
+}
+
+void GameContext::ShowEventPresentationWindow() {
+    auto controller =
+        WindowController().CreateController<ui::window::events::IEventPresentationWindowController>();
+    if (controller == nullptr) {
+        return;
+    }
+    using Controller = ui::window::events::IEventPresentationWindowController;
+    auto show = [](std::shared_ptr<Controller> held) -> platform::task::Task<> {
+        co_await held->Show(false, 0, ui::window::WindowSource::Unknown);
+    };
+    show(std::move(controller)).Forget();
 }
 
 }  // namespace tobrins::startup

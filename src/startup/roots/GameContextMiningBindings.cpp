@@ -27,6 +27,7 @@
 #include "balance/WorkerInfoProvider.h"
 #include "common/SecondTickerService.h"
 #include "events/EventRewardConfigsProvider.h"
+#include "events/EventsHistoryUtil.h"
 #include "events/EventsService.h"
 #include "field/CannonUiService.h"
 #include "field/EntityFilled.h"
@@ -158,6 +159,8 @@ void GameContext::BindRewardsAndMining() {
         DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
         SpawnPositionProvider());
     eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
+    eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(EventsHistory(), EventRewardConfigsProvider(),
+                                                                     EventsService(), IHardResourceProvider());
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
         activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
@@ -185,6 +188,7 @@ void GameContext::BindRewardsAndMining() {
         ZonesService(), IRewardedAdService(), UpgradeCardService());
     state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
+    saveHooks.sessionTimeInEvent = [this] { return EventsService().SessionTimeInEvent_Seconds(); };
     saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
         UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
         SaveTriggers(*this), std::move(saveHooks));

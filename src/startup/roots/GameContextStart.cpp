@@ -3,6 +3,7 @@
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
+#include "events/EventsHistoryUtil.h"
 #include "field/view/EntityClickService.h"
 #include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/sound/AudioVibroEmitter.h"
@@ -17,6 +18,9 @@
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
 #include "balance/MysteryBarrelInfo.h"
 #include "balance/WheelInfoService.h"
+#include "events/EventMaxWorkerLevel.h"
+#include "events/EventServiceHelper.h"
+#include "events/EventsService.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
 #include "field/EntityDropService.h"
@@ -143,6 +147,13 @@ void GameContext::BuildStartSequence() {
         // The HUD's clicks are heard before anything can be clicked.
         .Call("GameHudInteractions.Initialize", [this] { gameHudInteractions_->Initialize(); })
         .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
+        .Call("EventServiceHelper.Initialize", [this] { EventServiceHelper().Initialize(); })
+        .Call("EventMaxWorkerLevel.Initialize",
+              [this] {
+                  if (eventMaxWorkerLevel_ != nullptr) {
+                      eventMaxWorkerLevel_->Initialize();
+                  }
+              })
         .Call("RewardSystem.Initialize",
               [this] {
                   RewardSystem().Initialize(AddressablesService().SpriteProvider(),
@@ -179,6 +190,7 @@ void GameContext::BuildStartSequence() {
         .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
         .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
+        .Call("EventsHistoryUtil.Initialize", [this] { EventsHistoryUtil().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
         .Call("EntityWorldPresentation.Initialize", [this] { EntityWorldPresentation().Initialize(); })
@@ -277,6 +289,26 @@ void GameContext::OnGameInitialized() {
     AudioVibroEmitter().PlayMainTheme();
     ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
+    EnterAvailableEventIfUnattended();
+}
+
+void GameContext::EnterAvailableEventIfUnattended() {
+    if (!Parent().EntersAvailableEvent() || !events::EventsService::IsMainMode()) {
+        return;
+    }
+    unattendedEventEntry_.Add(
+        EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
+            events::EventsService& events = EventsService();
+            // Once in the run, as the notification opener enters at most once.
+            if (state != events::EventState::ReadyToPlay || !events.IsOpenLoading() ||
+                ReloadService().IsReloading()) {
+                return;
+            }
+            events.SetIsOpenLoading(false);
+            GameContextStartLog().Log("Nobody plays this run: it enters the live event {}",
+                                      events.AvailableEventId());
+            events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
+        }));
 }
 
 }  // namespace tobrins::startup

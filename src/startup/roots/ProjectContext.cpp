@@ -43,7 +43,12 @@
 #include "config/IRemoteConfigClient.h"
 #include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
+#include "events/EventsHistory.h"
+#include "events/CoolnessService.h"
 #include "events/EventsService.h"
+#include "events/EventsServiceInitialArguments.h"
+#include "events/IEventContent.h"
+#include "events/IEventConfigsLoader.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
@@ -553,9 +558,23 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("LevelDataContainer.Initialize",
                   [this] { return LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
+        // Late: the event record is repaired against the configs and records loaded above.
+        .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
+        .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
+}
+
+task::Task<> ProjectContext::InitializeEventsService() {
+    try {
+        co_await EventsService().Initialize(
+            std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
+    } catch (...) {
+        eventsServiceInitialized_.TrySetException(std::current_exception());
+        throw;
+    }
+    eventsServiceInitialized_.TrySetResult();
 }
 
 task::Task<> ProjectContext::ValidateLevels() {

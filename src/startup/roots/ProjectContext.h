@@ -61,6 +61,10 @@ class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
+class CoolnessService;
+class EventsHistory;
+class IEventConfigsLoader;
+class IEventContent;
 class EventsService;
 class OldCoolnessService;
 }  // namespace tobrins::events
@@ -240,6 +244,9 @@ public:
         bool PlayerCanAnswer = false;
         // The testers' overlay of the frame rate and the build.
         bool ShowFpsOverlay = false;
+        // Nobody plays the run (a headless one): it enters the live event once in the run, as soon as
+        // the event can be played, so that such a run covers the event too.
+        bool EntersAvailableEvent = false;
         // The makers' pages of the consent popup.
         std::string TermsOfUseUrl = "https://tobrins.example.com/terms-of-use";
         std::string PrivacyPolicyUrl = "https://tobrins.example.com/privacy-policy";
@@ -281,6 +288,7 @@ public:
     platform::task::Task<StartupOutcome> Initialize();
 
     bool IsInitialized() const { return isInitialized_; }
+    bool EntersAvailableEvent() const { return template_.EntersAvailableEvent; }
     const StartupProgress& Progress() const { return progress_; }
     // The sequence Initialize runs, and the part of it that brings up the content services;
     // nullptr before.
@@ -453,6 +461,8 @@ public:
     }
     state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
+    events::EventsHistory& EventsHistory() const { return Required(eventsHistory_, "EventsHistory"); }
+    events::CoolnessService& CoolnessService() const { return Required(coolnessService_, "CoolnessService"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -653,6 +663,8 @@ private:
     bool IsRemoteContentUpdateDisabled() const;
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> ValidateLevels();
+    // Started in the start-up and awaited a few steps later.
+    platform::task::Task<> InitializeEventsService();
     platform::task::Task<> CheckToRestore();
 
     Template template_;
@@ -705,10 +717,14 @@ private:
     std::unique_ptr<state::SpecificConfigContainer> specificConfigContainer_;
     std::unique_ptr<state::UserDataContainer> userDataContainer_;
     std::unique_ptr<state::EventConfigContainer> eventConfigContainer_;
+    std::unique_ptr<events::CoolnessService> coolnessService_;
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
     std::unique_ptr<state::OldRotationService> oldRotationService_;
     std::unique_ptr<state::RotationService> rotationService_;
+    std::unique_ptr<events::IEventConfigsLoader> eventsServiceConfigsLoader_;
+    std::unique_ptr<events::IEventContent> eventsServiceContent_;
     std::unique_ptr<events::EventsService> eventsService_;
+    std::unique_ptr<events::EventsHistory> eventsHistory_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;
@@ -799,6 +815,7 @@ private:
     std::unique_ptr<StartupSequence> startupSequence_;
     std::unique_ptr<StartupSequence> remoteServicesSequence_;
     platform::task::TaskCompletionSource<StartupOutcome> bootstrapDone_;
+    platform::task::TaskCompletionSource<> eventsServiceInitialized_;
     platform::task::Task<> bootstrap_;
 };
 

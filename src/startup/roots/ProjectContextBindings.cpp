@@ -22,6 +22,8 @@
 #include "common/TobrinTextSettings.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/WorkersAbTestService.h"
+#include "events/CoolnessService.h"
+#include "events/EventsHistory.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
@@ -52,6 +54,8 @@
 #include "startup/SchedulerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
+#include "startup/roots/EventsServiceConfigsLoader.h"
+#include "startup/roots/EventsServiceContent.h"
 #include "startup/roots/FpsCounterAndInfoService.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalSdkBridges.h"
@@ -179,12 +183,48 @@ void ProjectContext::InitializeBindings() {
         SpecificConfigContainer(), UserDataSaver(), GlobalUserDataContainer(), GlobalConfigContainer());
     eventConfigContainer_ = std::make_unique<state::EventConfigContainer>(
         AddressablesService(), ConfigGroupProvider(), IRotationDataProvider(), GlobalUserDataContainer());
-    oldCoolnessService_ = std::make_unique<events::OldCoolnessService>();
+    // The calendar comes before the events service that reads it, and the history before the
+    // coolness that reads it.
+    eventInfoProvider_ =
+        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
+    eventsHistory_ = std::make_unique<events::EventsHistory>(IICoolnessDataProvider(), EventInfoProvider());
+    coolnessService_ =
+        std::make_unique<events::CoolnessService>(EventsHistory(), GlobalUserDataContainer(), GlobalConfigContainer());
+    oldCoolnessService_ = std::make_unique<events::OldCoolnessService>(
+        EventsHistory(), GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
     oldRotationService_ = std::make_unique<state::OldRotationService>(
         GlobalConfigContainer(), GlobalUserDataContainer().RotationData(), OldCoolnessService());
     rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
                                                                 GlobalUserDataContainer().RotationData());
-    eventsService_ = std::make_unique<events::EventsService>();
+    eventsServiceConfigsLoader_ =
+        std::make_unique<startup::EventsServiceConfigsLoader>(AddressablesService(), GlobalUserDataContainer());
+    eventsServiceContent_ = std::make_unique<startup::EventsServiceContent>(
+        AddressablesService(), GlobalAppConfigsContainer(), RotationService(), OldRotationService());
+    {
+        events::EventsServiceDependencies dependencies;
+        dependencies.Calendar = eventInfoProvider_.get();
+        dependencies.Persistent = &UserDataContainer().Persistent();
+        dependencies.Crowns = &ICrownResourceProvider();
+        dependencies.Statistics = &IStatisticsDataProvider();
+        dependencies.Saver = &UserDataSaver();
+        dependencies.ConfigsLoader = eventsServiceConfigsLoader_.get();
+        dependencies.SecondPassedStream = SecondTickerService().SecondPassedStream();
+        // The ticker's seconds are real seconds while the game runs at its normal speed.
+        dependencies.RealSecondStream = SecondTickerService().SecondPassedStream();
+        dependencies.Keys = &IKeyResourceProvider();
+        dependencies.Mechanics = &GlobalUserDataContainer();
+        dependencies.BalanceVersion = &GlobalUserDataContainer().BalanceVersionData();
+        dependencies.Rotation = &IRotationDataProvider();
+        dependencies.GlobalResources = &GlobalUserDataContainer().GlobalResources();
+        dependencies.GlobalRecords = &GlobalUserDataContainer();
+        dependencies.FirstEnter = &UserDataContainer().FirstEnter();
+        dependencies.Content = eventsServiceContent_.get();
+        dependencies.Coolness = coolnessService_.get();
+        dependencies.OldCoolness = oldCoolnessService_.get();
+        eventsService_ = std::make_unique<events::EventsService>(std::move(dependencies));
+    }
+    coolnessService_->SetDependency(EventsService());
+    oldCoolnessService_->SetDependency(EventsService());
     basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
         LogHandler(),
         startup::BasicInfoLogger::GlobalUserFacts{
@@ -209,8 +249,6 @@ void ProjectContext::InitializeBindings() {
     abTestService_ =
         std::make_unique<state::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
                                                CampaignsService(), FirebaseRemoteConfigContainer());
-    eventInfoProvider_ =
-        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
     contentLevelSets_ = std::make_unique<ContentLevelSets>(AddressablesService(), BalanceVersionService());
     levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
         *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),
@@ -223,6 +261,9 @@ void ProjectContext::InitializeBindings() {
         GlobalUserDataContainer(), BalanceVersionService(), GlobalUserDataSyncHelper(), AbTestService(),
         SpecificConfigContainer(), SpecificConfigContainer(), UserDataContainer(), InstallTimeService(),
         LevelDataContainer(), EventConfigContainer(), UserDataSaver(), GameSceneLoader());
+    reloadService_->SetModeVariantsStep(
+        [this] { SpecificConfigContainer().Variants = EventsService().CheckUpdateComplexityVariant(); });
+    reloadService_->SetEventsReload(&EventsService());
     BuildServerRemoteConfigs();
     BuildStartupChecks();
     BuildProgressRemoval();

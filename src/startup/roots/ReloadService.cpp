@@ -122,8 +122,14 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
         .Call("unload the level", [this] { UnloadLevel(); })
         .Call("switch the event id",
               [this, &eventId, eventType] {
-                  events::EventsService::SetCurrentEventId(eventId);
+                  events::EventsService::SetEventId(eventId, eventType);
                   addressablesService_.SetCurrentEventType(eventType);
+              })
+        .Call("choose the mode's variant",
+              [this] {
+                  if (modeVariantsStep_) {
+                      modeVariantsStep_();
+                  }
               })
         .Await("reload the install time", [this] { return installTimeService_.Reload(); })
         .Await("reload the event's configs",
@@ -165,6 +171,8 @@ task::Task<> ReloadService::WholeGameReload() {
         .Await("reload the install time", [this] { return installTimeService_.Reload(); })
         .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
         .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
+        .Await("reload the live events",
+               [this] { return eventsReload_ != nullptr ? eventsReload_->Reload() : task::Task<>::FromResult(); })
         .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); })
         .Call("announce the reload done", [this] {
             wholeGameReloadAnnounced_ = false;

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/EventType.h"
 #include "common/IAsyncInitializable.h"
 #include "common/IReloadable.h"
 #include "common/InitialArguments.h"
+#include "events/IEventReloadService.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -52,9 +54,9 @@ class StartupSequence;
 // Only one reload runs at a time, whatever its kind: a request while one runs returns at once and
 // changes nothing, not even the streams. A reload that fails ends its task with the failure after
 // releasing what it held: IsReloading is cleared, saving is unlocked and what it paused goes on.
-class ReloadService {
+class ReloadService final : public events::IEventReloadService {
 public:
-    using ReloadEnded = std::function<platform::task::Task<>()>;
+    using ReloadEnded = events::IEventReloadService::ReloadEnded;
 
     // The config containers come in as what the reloads need of them. The mode's config container
     // comes twice: its reloads, and its configs, which the balance-version reload checks the
@@ -78,7 +80,7 @@ public:
 
     // True while a reload runs. After a switch of mode it stays true until the new game scene is
     // ready (OnGameInitializationComplete); after a whole-game reload, until its scene has loaded.
-    bool IsReloading() const { return isReloading_; }
+    bool IsReloading() const override { return isReloading_; }
 
     // The same object on both, around a switch of mode.
     platform::reactive::Observable<std::shared_ptr<const EventReloadData>> BeforeEventReloadStream() const {
@@ -98,13 +100,21 @@ public:
     // Enters the mode (a live event, or "Main" with EventType::Main to leave one). reloadEnded, when
     // given, runs and is awaited just before the game scene is loaded.
     platform::task::Task<> ReloadWithEventId(std::string eventId, common::EventType eventType,
-                                             ReloadEnded reloadEnded = {});
+                                             ReloadEnded reloadEnded = {}) override;
     // Replaces the whole game with the progress now on disk, after a sign-in or a choice of progress.
     platform::task::Task<> ReloadWholeGame();
     // Rereads the global and the mode's records during start-up, before any game scene exists.
     platform::task::Task<> ReloadGameOnStart();
     // Rereads the configs of the new balance version.
-    platform::task::Task<> VersionUpgradeReload();
+    platform::task::Task<> VersionUpgradeReload() override;
+
+    // Chooses the difficulty variant of the mode a switch goes to and hands its config names to the
+    // mode's configs, once the event id is switched and before the configs are reread (the live
+    // events do it). Without it the mode's configs keep the names they have.
+    void SetModeVariantsStep(std::function<void()> step) { modeVariantsStep_ = std::move(step); }
+    // The live events, which a whole-game reload makes read the player's event record anew. Without
+    // them (a test of the reloads alone) nothing is reread for them.
+    void SetEventsReload(common::IReloadable* events) { eventsReload_ = events; }
 
     // The new game scene is ready.
     void OnGameInitializationComplete() { isReloading_ = false; }
@@ -166,6 +176,8 @@ private:
     userdata::UserDataSaver& userDataSaver_;
     common::IAsyncInitializable<common::InitialArguments>& gameSceneLoader_;
 
+    std::function<void()> modeVariantsStep_;
+    common::IReloadable* eventsReload_ = nullptr;
     field::LevelManager* levelManager_ = nullptr;
     ui::window::WindowController* windowController_ = nullptr;
 

@@ -36,8 +36,9 @@ protected:
         Write("Main/persistent.json", "{\"Level\": " + std::to_string(level) + "}");
     }
     // The saved level of the event, with its portal, lost its decorations: only a replacement brings
-    // them back.
+    // them back. The event runs in the calendar, so that its record outlives the start-up.
     void WriteBrokenEventLevel(const std::string& eventId) {
+        UseCalendarWith(eventId);
         json::Value broken = AuthoredLevel("event_desert_1.json");
         ASSERT_GT(Count(broken, "Portals"), 0u);
         broken.Find("Decorations")->Find("$values")->Items().clear();
@@ -48,6 +49,19 @@ protected:
               R"({"EventId": ")" + eventId +
                   R"(", "LoadedEventType": "Desert", "Variant": {"levelConfigName": "default"}})");
     }
+    void UseCalendarWith(const std::string& eventId) {
+        std::filesystem::copy(Content(), contentCopy_.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path events = contentCopy_.Path() / "configs" / "app" / "EventsConfig.json";
+        std::string text = platform::device::FileSystem::ReadAllText(events).value_or("{}");
+        const std::string entry = R"(")" + eventId + R"(": {"id": ")" + eventId +
+                                  R"(", "resourceId": "Desert", "availabilityLevel": 1, "startDate": 0,
+                                  "endDate": 4102444800})";
+        text.insert(text.find('{') + 1, entry + (text.find(':') == std::string::npos ? "" : ","));
+        ASSERT_TRUE(platform::device::FileSystem::WriteAllText(events, text));
+        UseContent(contentCopy_.Path());
+    }
+    platform::device::test_support::TemporaryDirectory contentCopy_;
+
     // The check's own lines, for the failure messages.
     std::string ValidationLog() const {
         std::string text;

@@ -146,8 +146,9 @@ TEST_F(ProjectContextTest, TheLoadersLeaveTheItemsTheLogBufferAndTheAppSettingsR
     EXPECT_EQ(Application::TargetFrameRate(), root_->GlobalAppConfigsContainer().App()->TargetFps);
     EXPECT_GT(Application::TargetFrameRate(), 0);
     EXPECT_FALSE(platform::input::PointerDevice::IsMultiTouchEnabled());
-    // The live event's record is not loaded in this game yet: the keys wait for it.
-    EXPECT_FALSE(root_->GlobalUserDataContainer().KeyResource().ReadOnly().Data().IsAlreadyMigrate);
+    // The live event's record is loaded before the keys' migration, which then runs.
+    EXPECT_EQ(root_->EventsService().EventData().EventId, "Main");
+    EXPECT_TRUE(root_->GlobalUserDataContainer().KeyResource().ReadOnly().Data().IsAlreadyMigrate);
 }
 
 // Twenty of the root's interface getters answer with the global records and five with the mode's

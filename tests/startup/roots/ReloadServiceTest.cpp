@@ -36,6 +36,20 @@ using test_support::NameOf;
 using test_support::ReloadKind;
 using test_support::ReloadServiceTest;
 
+// After a sign-in chose another progress, the live events read the player's event record anew,
+// once the configs it is checked against are loaded and before the scene that shows it.
+TEST_F(ReloadServiceTest, AWholeGameReloadRereadsTheLiveEventsBeforeTheScene) {
+    test_support::FakeReloadable events{"live events", reloads_};
+    reload_->SetEventsReload(&events);
+    Task<> reload = reload_->ReloadWholeGame();
+    if (!reload.IsCompleted()) {
+        scene_.Finish();
+    }
+    reload.GetResult();
+    EXPECT_EQ(reloads_, (std::vector<std::string>{"balance versions", "global configs", "AB tests", "mode configs",
+                                                  "levels", "event configs", "live events", "scene load"}));
+}
+
 TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeTheScene) {
     std::vector<std::string>& journal = reloads_;
     mode_->Persistent().ReadWrite().Level = 12;
@@ -43,6 +57,11 @@ TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeThe
         reload_->AfterEventReloadStream().Subscribe([&](const std::shared_ptr<const EventReloadData>&) {
             journal.push_back(saver_.IsSaveFunctionalActive() ? "after, saving on" : "after, saving locked");
         }));
+    // The mode's difficulty names are chosen for the mode switched to, before its configs are read.
+    reload_->SetModeVariantsStep([&journal] {
+        journal.push_back("variants for " + events::EventsService::CurrentEventId() + " " +
+                          (events::EventsService::CurrentEventType() == EventType::Desert ? "Desert" : "?"));
+    });
 
     Task<> reload = reload_->ReloadWithEventId("Event5", EventType::Desert, [&journal] {
         journal.push_back("caller's work");
@@ -50,8 +69,9 @@ TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeThe
     });
 
     EXPECT_TRUE(reload_->IsReloading());
-    EXPECT_EQ(journal, (std::vector<std::string>{"event configs (event)", "mode configs (event)", "levels",
-                                                 "after, saving on", "caller's work", "scene load"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"variants for Event5 Desert", "event configs (event)",
+                                                 "mode configs (event)", "levels", "after, saving on",
+                                                 "caller's work", "scene load"}));
     ASSERT_EQ(before_.size(), 1u);
     ASSERT_EQ(after_.size(), 1u);
     EXPECT_EQ(before_[0], after_[0]);

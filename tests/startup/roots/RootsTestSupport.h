@@ -86,8 +86,15 @@ protected:
 
     static std::filesystem::path Content() { return std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"; }
 
+    // Starts on another content pack (a changed copy of the default one) instead of the default.
+    void UseContent(const std::filesystem::path& directory) {
+        content_ = directory;
+        contentLoader_.emplace(directory);
+        platform::assets::AssetLoader::SetCurrent(&*contentLoader_);
+    }
+
     ProjectContext::Template MakeTemplate() const {
-        ProjectContext::Template rootTemplate = ProjectContext::Template::FromContent(Content());
+        ProjectContext::Template rootTemplate = ProjectContext::Template::FromContent(content_);
         rootTemplate.PackagedFilesDirectory = packaged_.Path();
         rootTemplate.PlayerCanAnswer = playerCanAnswer_;
         if (!gameServerUri_.empty()) {
@@ -160,6 +167,9 @@ protected:
     platform::device::Preferences preferences_{preferencesDirectory_.Path() / "preferences.json"};
     platform::device::DeviceInfo device_{&preferences_};
     platform::assets::AssetLoader loader_{Content()};
+    // The pack the game starts on: the default one unless UseContent chose another.
+    std::filesystem::path content_ = Content();
+    std::optional<platform::assets::AssetLoader> contentLoader_;
     ProjectContext* root_ = nullptr;
     // Whether the start-up's popups wait for an answer, as in a window.
     bool playerCanAnswer_ = false;
