@@ -209,8 +209,6 @@ void ProjectContext::InitializeBindings() {
         dependencies.Saver = &UserDataSaver();
         dependencies.ConfigsLoader = eventsServiceConfigsLoader_.get();
         dependencies.SecondPassedStream = SecondTickerService().SecondPassedStream();
-        // The ticker's seconds are real seconds while the game runs at its normal speed.
-        dependencies.RealSecondStream = SecondTickerService().SecondPassedStream();
         dependencies.Keys = &IKeyResourceProvider();
         dependencies.Mechanics = &GlobalUserDataContainer();
         dependencies.BalanceVersion = &GlobalUserDataContainer().BalanceVersionData();
