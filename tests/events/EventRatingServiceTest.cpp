@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,54 +28,55 @@ protected:
         state.LastEvent.Scores = 5;
         state.EventRating.List = {{"p1", 9}, {"p2", 1}};
         context.KeysAndCrowns.SetValueAndForceNotify(state);
+        service = std::make_unique<EventRatingService>(*rating, ticker_.AsObservable(), events_);
     }
     ~EventRatingServiceTest() override {
-        service_.Dispose();
+        service.reset();
         EventsService::SetCurrentEventId(std::string(EventsService::MainEventId));
     }
 
     platform::log::ScopedLogCapture capture_;
     EventsService events_;
     platform::reactive::Subject<platform::reactive::Unit> ticker_;
-    EventRatingService service_{*rating, ticker_.AsObservable(), events_};
+    std::unique_ptr<EventRatingService> service;
 };
 
 TEST_F(EventRatingServiceTest, CopiesTheServersRatingAtStartAndEverySecond) {
     ASSERT_EQ(rating->Rating().Value(), (RatingData{RatingState::Ok, 2}));
-    EXPECT_EQ(service_.Rating().Value(), RatingData::Initial());
-    service_.Initialize();
-    EXPECT_EQ(service_.Rating().Value(), (RatingData{RatingState::Ok, 2}));
+    EXPECT_EQ(service->Rating().Value(), RatingData::Initial());
+    service->Initialize();
+    EXPECT_EQ(service->Rating().Value(), (RatingData{RatingState::Ok, 2}));
 
     server::KeysAndCrowns ahead = context.KeysAndCrowns.Value();
     ahead.EventRating.List = {{"p2", 1}};
     context.KeysAndCrowns.SetValueAndForceNotify(ahead);
-    EXPECT_EQ(service_.Rating().Value().Rating, 2) << "copied only on the tick";
+    EXPECT_EQ(service->Rating().Value().Rating, 2) << "copied only on the tick";
     int notices = 0;
-    auto counting = service_.Rating().Subscribe([&notices](const RatingData&) { ++notices; });
+    auto counting = service->Rating().Subscribe([&notices](const RatingData&) { ++notices; });
     ticker_.OnNext({});
     ticker_.OnNext({});
-    EXPECT_EQ(service_.Rating().Value(), (RatingData{RatingState::Ok, 1}));
+    EXPECT_EQ(service->Rating().Value(), (RatingData{RatingState::Ok, 1}));
     EXPECT_EQ(notices, 2) << "the value at subscription and one change; the equal copy notifies nobody";
-    EXPECT_EQ(service_.Ranking().size(), 1U);
-    ASSERT_TRUE(service_.GetNextPlacementData({}).has_value());
-    EXPECT_EQ(service_.GetNextPlacementData({})->Placement, 1);
+    EXPECT_EQ(service->Ranking().size(), 1U);
+    ASSERT_TRUE(service->GetNextPlacementData({}).has_value());
+    EXPECT_EQ(service->GetNextPlacementData({})->Placement, 1);
 }
 
 TEST_F(EventRatingServiceTest, ARecordWithoutTheServersRatingShowsTheLocalRatingAndLogsOnce) {
     events_.EventData().UseRealRating = false;
-    EXPECT_NO_THROW(service_.Initialize());
+    EXPECT_NO_THROW(service->Initialize());
     for (int second = 0; second < 5; ++second) {
         EXPECT_NO_THROW(ticker_.OnNext({}));
     }
-    EXPECT_EQ(service_.Rating().Value(), RatingData::Initial());
-    EXPECT_TRUE(service_.Ranking().empty());
-    EXPECT_FALSE(service_.GetNextPlacementData({}).has_value());
+    EXPECT_EQ(service->Rating().Value(), RatingData::Initial());
+    EXPECT_TRUE(service->Ranking().empty());
+    EXPECT_FALSE(service->GetNextPlacementData({}).has_value());
     EXPECT_EQ(capture_.Count(LogLevel::Warning), 1U);
     EXPECT_EQ(capture_.Count(LogLevel::Error), 0U);
 
     events_.EventData().UseRealRating = true;
     ticker_.OnNext({});
-    EXPECT_EQ(service_.Rating().Value(), (RatingData{RatingState::Ok, 2}));
+    EXPECT_EQ(service->Rating().Value(), (RatingData{RatingState::Ok, 2}));
 }
 
 // A service whose rating the test sets by hand.

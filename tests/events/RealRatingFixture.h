@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/ServerTime.h"
 #include "config/EventCrownRewardsRealRating.h"
 #include "config/EventGlobalConfig.h"

@@ -197,8 +197,9 @@ TEST_F(RealRatingServiceTest, AFailedRequestShowsTheConnectionErrorAndReachabili
     reachabilityChanged.OnNext(true);
     EXPECT_EQ(sender.RetryAttempt(), 0);
     EXPECT_EQ(rating->Remote().LastUpdateTime(), 0.0F);
-    ASSERT_TRUE(RunUntil([this] { return routes.State().Scores == 6; }));
-    EXPECT_EQ(rating->Rating().Value().State, RatingState::Ok);
+    ASSERT_TRUE(RunUntil([this] { return context.KeysAndCrowns.Value().LastEvent.Scores == 6; }));
+    EXPECT_EQ(context.ConnectionState.Value(), server::ServerState::Ok);
+    EXPECT_EQ(rating->Rating().Value(), (RatingData{RatingState::Ok, 1}));
 }
 
 TEST_F(RealRatingServiceTest, NothingIsSentForARecordWithoutTheServersRating) {
