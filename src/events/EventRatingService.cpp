@@ -49,9 +49,9 @@ void EventRatingService::UpdateRating() {
         rating_.SetValue(realRating_->Rating().Value());
         return;
     }
-    // The rating without the server is no longer kept; such a record shows no place rather than
-    // stopping the event's scene.
-    if (!localRatingLogged_ && realRating_ != nullptr) {
+    // The rating without the server is no longer kept; such an event's record shows no place rather
+    // than stopping the event's scene. The main game has no rating to speak of.
+    if (!localRatingLogged_ && realRating_ != nullptr && !EventsService::IsMainMode()) {
         localRatingLogged_ = true;
         platform::log::Logger::Warning(
             "EventRatingService> The event record does not use the server's rating; no place is shown");

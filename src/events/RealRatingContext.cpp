@@ -28,7 +28,8 @@ std::shared_ptr<server::IServerTransaction> RealRatingContext::CreateStartTransa
 
 std::shared_ptr<server::IServerTransaction> RealRatingContext::CreateUpdateTransaction(
     std::int32_t crowns) const {
-    return std::make_shared<server::KeysAndCrownsUpdateTransaction>(crowns, server_, context_, secrets_);
+    return std::make_shared<server::KeysAndCrownsUpdateTransaction>(
+        crowns, server_, context_, secrets_ ? secrets_() : server::GameServerSecrets{});
 }
 
 std::shared_ptr<server::IServerTransaction> RealRatingContext::CreateFinishTransaction(

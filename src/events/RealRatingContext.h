@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/task/TaskCompletionSource.h"
@@ -20,7 +21,8 @@ namespace tobrins::events {
 class RealRatingContext {
 public:
     RealRatingContext(server::TobrinsServer& server, server::ServerContext& context,
-                      const server::IKeysAndCrownsStartSource& startSource, server::GameServerSecrets secrets)
+                      const server::IKeysAndCrownsStartSource& startSource,
+                      std::function<server::GameServerSecrets()> secrets)
         : server_(server), context_(context), startSource_(startSource), secrets_(std::move(secrets)) {}
 
     server::ServerContext& Context() const { return context_; }
@@ -36,7 +38,8 @@ private:
     server::TobrinsServer& server_;
     server::ServerContext& context_;
     const server::IKeysAndCrownsStartSource& startSource_;
-    server::GameServerSecrets secrets_;
+    // Read for each update: the application config that holds them loads after the client is built.
+    std::function<server::GameServerSecrets()> secrets_;
 };
 
 }  // namespace tobrins::events

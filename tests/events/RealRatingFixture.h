@@ -115,9 +115,10 @@ protected:
     }
 
     void CreateRating() {
-        rating = std::make_unique<RealRatingService>(
-            sender, Reads(), reachabilityChanged.AsObservable(),
-            RealRatingContext(server, context, startSource, server::GameServerSecrets{"", 7, 13}));
+        rating = std::make_unique<RealRatingService>(sender, Reads(), reachabilityChanged.AsObservable(),
+                                                     RealRatingContext(server, context, startSource, [] {
+                                                         return server::GameServerSecrets{"", 7, 13};
+                                                     }));
     }
     void StartRating() {
         CreateRating();

@@ -272,6 +272,7 @@ class OfferwallFacade;
 }
 namespace tobrins::events {
 class EventRatingService;
+class RealRatingService;
 class RewardsForKeysService;
 }  // namespace tobrins::events
 namespace tobrins::meta::cones {
@@ -720,6 +721,7 @@ public:
         return Parent().AddressablesConfigsService();
     }
     state::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    events::RealRatingService& RealRatingService() const { return Parent().RealRatingService(); }
     field::view::VibrationController& VibrationController() const { return Parent().VibrationController(); }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Parent().AddressablesLocalizationService();

@@ -1,5 +1,6 @@
 #include "startup/roots/GameContext.h"
 
+#include "events/EventRatingService.h"
 #include "field/view/EntityClickService.h"
 #include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/sound/AudioVibroEmitter.h"
@@ -147,6 +148,7 @@ void GameContext::BuildStartSequence() {
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
+        .Call("EventRatingService.Initialize", [this] { eventRatingService_->Initialize(); })
         .Call("FreeChestInfo.Initialize", [this] { FreeChestInfo().Initialize(); })
         .Call("ShaftAutomateService.Initialize", [this] { ShaftAutomateService().Initialize(); })
         .Call("IActivationRequestService.Initialize", [this] { IActivationRequestService().Initialize(); })

@@ -45,6 +45,7 @@
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
+#include "events/RealRatingService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/VibrationController.h"
@@ -59,6 +60,7 @@
 #include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
+#include "server/KeysAndCrownsStartTransaction.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ServerContext.h"
 #include "server/ProfileSaveData.h"
@@ -531,7 +533,8 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
-        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
+        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); })
+        .Await("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
 }
 
 task::Task<> ProjectContext::ValidateLevels() {

@@ -63,6 +63,7 @@ class WorkersAbTestService;
 namespace tobrins::events {
 class EventsService;
 class OldCoolnessService;
+class RealRatingService;
 }  // namespace tobrins::events
 namespace tobrins::field {
 class ICardsResourceProvider;
@@ -97,6 +98,7 @@ class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
 class TobrinsServer;
+class IKeysAndCrownsStartSource;
 class TransactionSender;
 }  // namespace tobrins::server
 namespace tobrins::state {
@@ -447,6 +449,9 @@ public:
     }
     state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
+    events::RealRatingService& RealRatingService() const {
+        return Required(realRatingService_, "RealRatingService");
+    }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -612,6 +617,9 @@ private:
     void BuildGameServerClient();
     // The session description and the sign-in service, once the records and the server context exist.
     void BuildAccounts();
+    // The live event's rating client, over the transaction sender and the server context.
+    void BuildRealRating();
+    platform::task::Task<> InitializeRealRating();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
@@ -759,6 +767,10 @@ private:
     std::unique_ptr<analytics::TobrinsAnalyticsController> tobrinsAnalyticsController_;
     // The statistics' sessions as they stood before the sign-in.
     std::vector<userdata::SessionHistoryRecord> sessionHistory_;
+
+    // It sends through the game-server client and the sender above, so it goes before them.
+    std::unique_ptr<server::IKeysAndCrownsStartSource> ratingStartSource_;
+    std::unique_ptr<events::RealRatingService> realRatingService_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;
