@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/EventInfo.h"
+#include "events/IEventCalendar.h"
 #include "platform/json/OrderedMap.h"
 
 namespace tobrins::userdata {
@@ -20,7 +21,7 @@ class IEventsConfigProvider;
 // pushed back by a few seconds that depend on the device, so that not every device asks the
 // server at the same moment when an event ends, and the level at which events open may come from
 // an AB test. Filled once at start-up and rebuilt at every start; nothing of it is saved.
-class EventInfoProvider final {
+class EventInfoProvider final : public events::IEventCalendar {
 public:
     // The AB test whose groups B and C open every event at a fixed level.
     static constexpr const char* UnlockLevelsAbTest = "different_unlock_levels";
@@ -35,17 +36,17 @@ public:
     void Initialize();
 
     // The record of the event, or nothing with an error line when there is none.
-    std::optional<EventInfo> operator[](const std::string& eventId) const;
+    std::optional<EventInfo> operator[](const std::string& eventId) const override;
     // Stores the record under the key.
     void Set(const std::string& eventId, EventInfo info);
-    bool TryGetEventInfo(const std::string& eventId, EventInfo& info) const;
+    bool TryGetEventInfo(const std::string& eventId, EventInfo& info) const override;
     void Clear();
 
     // 6 for group B of the unlock-levels test, 5 for group C, else the given level.
     std::int32_t GetAvailabilityLevel(std::int32_t defaultAvailabilityLevel) const;
 
     // The records ordered by start date; equal start dates keep the key order.
-    const std::vector<EventInfo>& Events() const { return events_; }
+    const std::vector<EventInfo>& Events() const override { return events_; }
 
     // 10 to 90 seconds, the same on every start of one device.
     std::int32_t EventEndOffsetSeconds = 0;

@@ -61,6 +61,8 @@ class IServerRemoteConfigsPayloadReader;
 class WorkersAbTestService;
 }  // namespace tobrins::config
 namespace tobrins::events {
+class EventsHistory;
+class IEventConfigsLoader;
 class EventsService;
 class OldCoolnessService;
 class RealRatingService;
@@ -452,6 +454,7 @@ public:
     events::RealRatingService& RealRatingService() const {
         return Required(realRatingService_, "RealRatingService");
     }
+    events::EventsHistory& EventsHistory() const { return Required(eventsHistory_, "EventsHistory"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
         return Required(basicInfoLogger_, "BasicInfoLogger");
     }
@@ -687,7 +690,9 @@ private:
     std::unique_ptr<events::OldCoolnessService> oldCoolnessService_;
     std::unique_ptr<state::OldRotationService> oldRotationService_;
     std::unique_ptr<state::RotationService> rotationService_;
+    std::unique_ptr<events::IEventConfigsLoader> eventsServiceConfigsLoader_;
     std::unique_ptr<events::EventsService> eventsService_;
+    std::unique_ptr<events::EventsHistory> eventsHistory_;
     std::unique_ptr<startup::BasicInfoLogger> basicInfoLogger_;
     std::unique_ptr<startup::LogHandlerLoader> logHandlerLoader_;
     std::unique_ptr<server::ServerContext> serverContext_;

@@ -22,6 +22,7 @@
 #include "common/TobrinTextSettings.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/WorkersAbTestService.h"
+#include "events/EventsHistory.h"
 #include "events/EventsService.h"
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
@@ -52,6 +53,7 @@
 #include "startup/SchedulerService.h"
 #include "startup/roots/ApplicationLoader.h"
 #include "startup/roots/ContentLevelSets.h"
+#include "startup/roots/EventsServiceConfigsLoader.h"
 #include "startup/roots/FpsCounterAndInfoService.h"
 #include "startup/roots/GameSceneLoader.h"
 #include "startup/roots/GlobalSdkBridges.h"
@@ -184,7 +186,25 @@ void ProjectContext::InitializeBindings() {
         GlobalConfigContainer(), GlobalUserDataContainer().RotationData(), OldCoolnessService());
     rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
                                                                 GlobalUserDataContainer().RotationData());
-    eventsService_ = std::make_unique<events::EventsService>();
+    // The calendar comes before the events service that reads it.
+    eventInfoProvider_ =
+        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
+    eventsServiceConfigsLoader_ =
+        std::make_unique<startup::EventsServiceConfigsLoader>(AddressablesService(), GlobalUserDataContainer());
+    {
+        events::EventsServiceDependencies dependencies;
+        dependencies.Calendar = eventInfoProvider_.get();
+        dependencies.Persistent = &UserDataContainer().Persistent();
+        dependencies.Crowns = &ICrownResourceProvider();
+        dependencies.Statistics = &IStatisticsDataProvider();
+        dependencies.Saver = &UserDataSaver();
+        dependencies.ConfigsLoader = eventsServiceConfigsLoader_.get();
+        dependencies.SecondPassedStream = SecondTickerService().SecondPassedStream();
+        // The ticker's seconds are real seconds while the game runs at its normal speed.
+        dependencies.RealSecondStream = SecondTickerService().SecondPassedStream();
+        eventsService_ = std::make_unique<events::EventsService>(std::move(dependencies));
+    }
+    eventsHistory_ = std::make_unique<events::EventsHistory>(IICoolnessDataProvider(), EventInfoProvider());
     basicInfoLogger_ = std::make_unique<startup::BasicInfoLogger>(
         LogHandler(),
         startup::BasicInfoLogger::GlobalUserFacts{
@@ -210,8 +230,6 @@ void ProjectContext::InitializeBindings() {
     abTestService_ =
         std::make_unique<state::AbTestService>(GlobalAppConfigsContainer(), GlobalUserDataContainer(),
                                                CampaignsService(), FirebaseRemoteConfigContainer());
-    eventInfoProvider_ =
-        std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
     contentLevelSets_ = std::make_unique<ContentLevelSets>(AddressablesService(), BalanceVersionService());
     levelDataContainer_ = std::make_unique<field::LevelDataContainer>(
         *contentLevelSets_, GlobalUserDataContainer().BalanceVersionData(), IRotationDataProvider(),

@@ -122,7 +122,7 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
         .Call("unload the level", [this] { UnloadLevel(); })
         .Call("switch the event id",
               [this, &eventId, eventType] {
-                  events::EventsService::SetCurrentEventId(eventId);
+                  events::EventsService::SetEventId(eventId, eventType);
                   addressablesService_.SetCurrentEventType(eventType);
               })
         .Await("reload the install time", [this] { return installTimeService_.Reload(); })
