@@ -165,17 +165,12 @@ void GameContext::BindRewardsAndMining() {
         SpawnPositionProvider());
     events::EventRewardConfigsProvider::Sources eventRewards;
     eventRewards.EventGlobalConfig = [this] { return AddressablesService().EventGlobalConfig().get(); };
-    eventRewards.CurrentRotationId = [this] {
-        return EventsService().EventData().CurrentRotationID().value_or("");
-    };
+    eventRewards.CurrentRotationId = [this] { return EventsService().CurrentRotationID(); };
     eventRewards.Variant = [this] { return EventsService().Variant(); };
     eventRewards.UseRealRating = [this] { return EventsService().EventData().UseRealRating; };
     eventRewards.SwapCompassRewards = [this] { return EventsService().EventData().SwapCompassRewards; };
     eventRewards.WasMagicLevelLocked = [this] { return EventsService().EventData().WasMagicLevelLocked; };
-    eventRewards.IsPlayerPlayedEvent = [this] {
-        const std::optional<std::string>& played = EventsService().EventData().EventId;
-        return played.has_value() && *played != events::EventsService::MainEventId;
-    };
+    eventRewards.IsPlayerPlayedEvent = [this] { return EventsService().IsPlayerPlayedEvent(); };
     eventRewards.IsMagicLevelLocked = [this] {
         return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
     };

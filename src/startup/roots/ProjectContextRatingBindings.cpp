@@ -32,8 +32,6 @@
 #include "userdata/BalanceVersionData.h"
 #include "userdata/CrownResource.h"
 #include "userdata/ICrownResourceProvider.h"
-#include "userdata/IMagicLevelResourceProvider.h"
-#include "userdata/MagicLevelResource.h"
 #include "userdata/RotationData.h"
 
 namespace tobrins::startup {
@@ -50,7 +48,7 @@ std::optional<balance::EventInfo> RatingCalendarEntry(const ProjectContext& root
 }
 
 std::string RatingAvailableEventId(const ProjectContext& root) {
-    return root.EventsService().EventData().AvailableEventID().value_or("");
+    return root.EventsService().AvailableEventId();
 }
 
 // What the start of an event on the rating server reports, read from the records when asked.
@@ -65,12 +63,11 @@ public:
         data.BalanceId = balance.CurrentEventBalanceVersion.CurrentVersion;
         data.EventId = RatingAvailableEventId(root_);
         const userdata::RotationData& rotation = global.RotationData().ReadOnly().Data();
-        if (const std::optional<balance::EventInfo> entry = RatingCalendarEntry(root_, data.EventId)) {
-            data.EventTypeName = config::EnumName::Of(entry->ResourceId);
-            const auto issued = rotation.LastIssuedVariants.find(entry->ResourceId);
-            if (issued != rotation.LastIssuedVariants.end()) {
-                data.RotationId = issued->second;
-            }
+        const common::EventType eventType = root_.EventsService().AvailableEventType();
+        data.EventTypeName = config::EnumName::Of(eventType);
+        const auto issued = rotation.LastIssuedVariants.find(eventType);
+        if (issued != rotation.LastIssuedVariants.end() && !issued->second.empty()) {
+            data.RotationId = issued->second;
         }
         if (!data.RotationId) {
             data.BalanceDataJson = platform::json::ToJson(balance);
@@ -80,7 +77,7 @@ public:
         const userdata::EventData& event = root_.EventsService().EventData();
         data.Variant = event.Variant;
         data.RatingHistory = event.RatingHistory;
-        data.MagicPoints = root_.IMagicLevelResourceProvider().MagicLevelReadOnly().Value();
+        data.MagicPoints = root_.EventsService().GetMagicPointsForEventCalculations();
         data.ScoresConfig = root_.GlobalConfigContainer().EventRatingScoresConfig();
         return data;
     }
@@ -115,11 +112,10 @@ void ProjectContext::BuildRealRating() {
         const std::shared_ptr<config::EventGlobalConfig>& settings =
             AddressablesService().EventGlobalConfig();
         // Before the player entered an event there is no variant, so no table to rank by.
-        if (settings == nullptr || !event.Variant || !event.Variant->EventRatingConfigName ||
-            !event.CurrentRotationID()) {
+        if (settings == nullptr || !event.Variant || !event.Variant->EventRatingConfigName) {
             return nullptr;
         }
-        return settings->GetEventDifficultyConfigs(*event.CurrentRotationID(),
+        return settings->GetEventDifficultyConfigs(EventsService().CurrentRotationID(),
                                                    *event.Variant->EventRatingConfigName);
     };
     reads.DelayToStartFormRatingMinutes = [this]() -> std::int64_t {
