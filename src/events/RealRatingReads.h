@@ -44,6 +44,9 @@ struct RealRatingReads {
     std::function<std::int64_t()> DelayToStartFormRatingMinutes;
     // The one-second ticker.
     platform::reactive::Observable<platform::reactive::Unit> SecondPassed;
+    // True when a whole-game reload starts, false once its scene has loaded: no rating request goes
+    // out in between.
+    platform::reactive::Observable<bool> WholeGameReload;
     // Adds a listener that enriches every logged exception; answers what removes it again.
     std::function<std::function<void()>(BeforeExceptionListener)> AddBeforeExceptionLog;
     // A uniform random number in [from, to]; empty: a generator of the client's own.

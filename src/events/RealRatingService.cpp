@@ -67,6 +67,8 @@ platform::task::Task<> RealRatingService::Initialize(
                                                         : RealRatingNobodySignedIn());
     sendTransactionsState_ = true;
     transactions_.StartRatingTransactions(*this);
+    disposables_.Add(
+        reads_.WholeGameReload.Subscribe([this](bool reloading) { UpdateTransactionsState(!reloading); }));
     disposables_.Add(reachabilityChanged_.Subscribe([this](bool reachable) {
         if (reachable) {
             ForceRatingUpdate();

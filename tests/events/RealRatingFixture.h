@@ -103,6 +103,7 @@ protected:
         reads.DifficultyConfigs = [this] { return hasDifficulty ? &difficulty : nullptr; };
         reads.DelayToStartFormRatingMinutes = [this] { return delayMinutes; };
         reads.SecondPassed = secondPassed.AsObservable();
+        reads.WholeGameReload = wholeGameReload.AsObservable();
         reads.AddBeforeExceptionLog = [this](RealRatingReads::BeforeExceptionListener listener) {
             beforeExceptionLog = std::move(listener);
             return std::function<void()>([this] { beforeExceptionLog = nullptr; });
@@ -178,6 +179,7 @@ protected:
     platform::reactive::Subject<platform::reactive::Unit> crownsChanged;
     platform::reactive::Subject<platform::reactive::Unit> secondPassed;
     platform::reactive::Subject<bool> reachabilityChanged;
+    platform::reactive::Subject<bool> wholeGameReload;
     bool useRealRating = true;
     EventState eventState = EventState::ReadyToPlay;
     std::string availableEventId = "Event5";

@@ -202,6 +202,19 @@ TEST_F(RealRatingServiceTest, AFailedRequestShowsTheConnectionErrorAndReachabili
     EXPECT_EQ(rating->Rating().Value(), (RatingData{RatingState::Ok, 1}));
 }
 
+TEST_F(RealRatingServiceTest, NothingIsSentWhileTheWholeGameReloads) {
+    StartRating();
+    ASSERT_TRUE(rating->SendTransactionsState());
+    wholeGameReload.OnNext(true);
+    EXPECT_FALSE(rating->SendTransactionsState());
+    SetCrowns(5);
+    Advance(10);
+    EXPECT_TRUE(peer.Received().empty());
+    wholeGameReload.OnNext(false);
+    EXPECT_TRUE(rating->SendTransactionsState());
+    ASSERT_TRUE(RunUntil([this] { return routes.State().EventId == "Event5"; }));
+}
+
 TEST_F(RealRatingServiceTest, NothingIsSentForARecordWithoutTheServersRating) {
     useRealRating = false;
     StartRating();

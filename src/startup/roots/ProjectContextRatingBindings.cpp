@@ -25,6 +25,7 @@
 #include "server/KeysAndCrownsStartTransaction.h"
 #include "server/TransactionSender.h"
 #include "startup/LogHandler.h"
+#include "startup/roots/ReloadService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalConfigContainer.h"
@@ -123,6 +124,11 @@ void ProjectContext::BuildRealRating() {
         return params != nullptr ? params->DelayToStartFormRating : 0;
     };
     reads.SecondPassed = SecondTickerService().SecondPassedStream();
+    // The reload service is built after the client; the stream is subscribed when the client starts.
+    reads.WholeGameReload =
+        platform::reactive::Observable<bool>::Create([this](platform::reactive::Observer<bool> observer) {
+            return ReloadService().BeforeWholeGameReloadStream().Subscribe(std::move(observer));
+        });
     reads.AddBeforeExceptionLog = [this](events::RealRatingReads::BeforeExceptionListener listener) {
         const LogHandler::Token token = LogHandler().AddBeforeExceptionLog(std::move(listener));
         return std::function<void()>([this, token] { LogHandler().RemoveBeforeExceptionLog(token); });
