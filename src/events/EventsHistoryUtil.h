@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/IDisposable.h"
 
 namespace tobrins::userdata {
 class IHardResourceProvider;
@@ -14,16 +15,16 @@ class EventsService;
 
 // Feeds the events history from the game's streams, in the game scene of both modes: the first
 // entry into an event opens its history, and every drop of the gems counts as gems spent.
-class EventsHistoryUtil {
+class EventsHistoryUtil final : public platform::reactive::IDisposable {
 public:
     EventsHistoryUtil(EventsHistory& history, const EventRewardConfigsProvider& rewardConfigs,
                       EventsService& eventsService, userdata::IHardResourceProvider& gems);
     EventsHistoryUtil(const EventsHistoryUtil&) = delete;
     EventsHistoryUtil& operator=(const EventsHistoryUtil&) = delete;
-    ~EventsHistoryUtil();
+    ~EventsHistoryUtil() override;
 
     void Initialize();
-    void Dispose();
+    void Dispose() override;
 
     // Every place that pays out a rewarded ad calls it.
     void IncrementAdCountIfKeyAndCrownsEvent();

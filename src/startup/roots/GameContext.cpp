@@ -60,6 +60,7 @@
 #include "events/EventRatingService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventServiceHelper.h"
+#include "events/EventsHistoryUtil.h"
 #include "events/RewardsForKeysService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
@@ -315,6 +316,7 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityWorldPresentation", entityWorldPresentation_.get());
     teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
     teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
+    teardown.Dispose("EventsHistoryUtil", eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
     teardown.Dispose("DowntimeService", downtimeService_.get());
     teardown.Dispose("PauseWindowController", pauseWindowController_.get());

@@ -71,6 +71,8 @@ class WorkerInfoProvider;
 namespace tobrins::events {
 class EventRewardConfigsProvider;
 class EventServiceHelper;
+class EventsHistory;
+class EventsHistoryUtil;
 }  // namespace tobrins::events
 namespace tobrins::field {
 class BarrelSpawner;
@@ -652,6 +654,7 @@ public:
     events::EventRewardConfigsProvider& EventRewardConfigsProvider() const {
         return Scene(eventRewardConfigsProvider_, "EventRewardConfigsProvider");
     }
+    events::EventsHistoryUtil& EventsHistoryUtil() const { return Scene(eventsHistoryUtil_, "EventsHistoryUtil"); }
     field::IActivationRequestService& IActivationRequestService() const {
         return Scene(activationRequestService_, "IActivationRequestService");
     }
@@ -822,6 +825,7 @@ public:
     state::OldRotationService& OldRotationService() const { return Parent().OldRotationService(); }
     state::RotationService& RotationService() const { return Parent().RotationService(); }
     events::EventsService& EventsService() const { return Parent().EventsService(); }
+    events::EventsHistory& EventsHistory() const { return Parent().EventsHistory(); }
     startup::BasicInfoLogger& BasicInfoLogger() const { return Parent().BasicInfoLogger(); }
     server::ServerContext& ServerContext() const { return Parent().ServerContext(); }
     server::SessionClientDataProvider& SessionClientDataProvider() const {
@@ -1038,6 +1042,7 @@ private:
     std::unique_ptr<field::FormulaEngineZoneIndexOverrider> zoneIndexOverrider_;
     std::unique_ptr<field::EntityFilled> entityFilled_;
     std::unique_ptr<events::EventRewardConfigsProvider> eventRewardConfigsProvider_;
+    std::unique_ptr<events::EventsHistoryUtil> eventsHistoryUtil_;
     std::unique_ptr<field::IActivationRequestService> activationRequestService_;
     std::unique_ptr<field::ShaftAutomationCardUpgradeNotificationService>
         shaftAutomationCardUpgradeNotificationService_;

@@ -29,6 +29,7 @@
 #include "balance/WorkerInfoProvider.h"
 #include "common/SecondTickerService.h"
 #include "events/EventRewardConfigsProvider.h"
+#include "events/EventsHistoryUtil.h"
 #include "events/EventsService.h"
 #include "field/CannonUiService.h"
 #include "field/EntityFilled.h"
@@ -180,6 +181,8 @@ void GameContext::BindRewardsAndMining() {
     eventRewards.ConfigGroups = &ConfigGroupProvider();
     eventRewardConfigsProvider_ =
         std::make_unique<events::EventRewardConfigsProvider>(std::move(eventRewards));
+    eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(EventsHistory(), EventRewardConfigsProvider(),
+                                                                     EventsService(), IHardResourceProvider());
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
         activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
@@ -207,6 +210,7 @@ void GameContext::BindRewardsAndMining() {
         ZonesService(), IRewardedAdService(), UpgradeCardService());
     state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
+    saveHooks.sessionTimeInEvent = [this] { return EventsService().SessionTimeInEvent_Seconds(); };
     saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
         UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
         SaveTriggers(*this), std::move(saveHooks));

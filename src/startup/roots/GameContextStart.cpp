@@ -7,6 +7,7 @@
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
+#include "events/EventsHistoryUtil.h"
 
 #include <memory>
 #include <utility>
@@ -171,6 +172,7 @@ void GameContext::BuildStartSequence() {
         .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
         .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
+        .Call("EventsHistoryUtil.Initialize", [this] { EventsHistoryUtil().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
         .Call("EntityWorldPresentation.Initialize", [this] { EntityWorldPresentation().Initialize(); })
