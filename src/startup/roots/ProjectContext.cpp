@@ -536,7 +536,7 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
         .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); })
-        .Await("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
+        .Progress("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
 }
 
 task::Task<> ProjectContext::ValidateLevels() {

@@ -174,7 +174,6 @@ const std::set<std::string>& NotBuiltYet() {
         "EventsService.Initialize done",
         "MailService.Initialize",
         "PiggyBankService.Initialize",
-        "RealRatingService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
     };
