@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
@@ -11,8 +12,10 @@ namespace tobrins::events {
 // The seconds the player spends inside an event's scene during one run.
 class EventDurationTimer {
 public:
-    // Counts on each value of `seconds`, a stream firing once a second of real time.
-    explicit EventDurationTimer(platform::reactive::Observable<platform::reactive::Unit> seconds);
+    // Counts on each value of `seconds`, a stream firing once a second of real time; without one it
+    // counts the seconds of the frame clock's real time itself.
+    explicit EventDurationTimer(
+        std::optional<platform::reactive::Observable<platform::reactive::Unit>> seconds = std::nullopt);
     EventDurationTimer(const EventDurationTimer&) = delete;
     EventDurationTimer& operator=(const EventDurationTimer&) = delete;
     ~EventDurationTimer();
@@ -26,7 +29,7 @@ public:
     void Dispose();
 
 private:
-    platform::reactive::Observable<platform::reactive::Unit> seconds_;
+    std::optional<platform::reactive::Observable<platform::reactive::Unit>> seconds_;
     platform::reactive::CompositeDisposable disposable_;
     std::int64_t passed_ = 0;
     bool counting_ = false;

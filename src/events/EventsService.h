@@ -43,7 +43,7 @@ class IEventReloadService;
 //
 // A service built without dependencies (the default constructor) knows no calendar: it stays in
 // the main game with no event available.
-class EventsService final : public IEventMagicPointsProvider, public common::IReloadable {
+class EventsService : public IEventMagicPointsProvider, public common::IReloadable {
 public:
     using Unit = platform::reactive::Unit;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "userdata/IUserDataProxy.h"
@@ -30,8 +32,9 @@ struct EventsServiceDependencies {
     IEventConfigsLoader* ConfigsLoader = nullptr;
     // One value per second of game time (the second ticker): the schedules hang on it.
     platform::reactive::Observable<platform::reactive::Unit> SecondPassedStream;
-    // One value per second of real time: the session timer counts on it.
-    platform::reactive::Observable<platform::reactive::Unit> RealSecondStream;
+    // One value per second of real time, on which the session timer counts; without one it counts
+    // the frame clock's real seconds itself.
+    std::optional<platform::reactive::Observable<platform::reactive::Unit>> RealSecondStream;
 };
 
 }  // namespace tobrins::events

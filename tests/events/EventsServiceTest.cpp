@@ -491,6 +491,19 @@ TEST_F(EventsServiceTest, TheSessionTimerCountsOnceAndKeepsItsCountWhenStopped) 
     EXPECT_EQ(timer.PassedSeconds(), 0);
 }
 
+TEST_F(EventsServiceTest, WithoutASecondStreamTheSessionTimerCountsRealSecondsAlsoWhenTheGameIsPaused) {
+    EventDurationTimer timer;
+    timer.Start();
+    RunFrames(4, 0.5);
+    EXPECT_EQ(timer.PassedSeconds(), 2);
+    clock_.SetTimeScale(0.0);
+    RunFrames(4, 0.5);
+    EXPECT_EQ(timer.PassedSeconds(), 4);
+    timer.Dispose();
+    RunFrames(4, 0.5);
+    EXPECT_EQ(timer.PassedSeconds(), 4);
+}
+
 TEST_F(EventsServiceTest, TheModeValuesFollowTheCurrentEventId) {
     EXPECT_TRUE(EventsService::IsMainMode());
     EXPECT_EQ(EventsService::GameMode(), common::GameMode::Main);

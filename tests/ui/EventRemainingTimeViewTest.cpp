@@ -50,12 +50,12 @@ TEST_F(EventRemainingTimeViewTest, ACountdownShowsTheEventAndTheTimeLeftFromItsS
     EXPECT_EQ(Label(), "Desert starts in  1m 29s");
 
     // A new countdown replaces the running one.
-    view_->RunEndInTimer(now_ + 3600);
+    view_->RunEndInTimer(now_ + 120);
     RunFrames(1);
-    EXPECT_EQ(Label(), "Desert ends in  1h 00m");
+    EXPECT_EQ(Label(), "Desert ends in  2m 00s");
 
     // At the date the countdown ends and the text keeps its last content.
-    now_ += 3600;
+    now_ += 120;
     RunFrames(1);
     EXPECT_FALSE(view_->IsCounting());
     const std::string last = Label();

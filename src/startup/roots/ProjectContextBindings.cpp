@@ -200,8 +200,6 @@ void ProjectContext::InitializeBindings() {
         dependencies.Saver = &UserDataSaver();
         dependencies.ConfigsLoader = eventsServiceConfigsLoader_.get();
         dependencies.SecondPassedStream = SecondTickerService().SecondPassedStream();
-        // The ticker's seconds are real seconds while the game runs at its normal speed.
-        dependencies.RealSecondStream = SecondTickerService().SecondPassedStream();
         eventsService_ = std::make_unique<events::EventsService>(std::move(dependencies));
     }
     eventsHistory_ = std::make_unique<events::EventsHistory>(IICoolnessDataProvider(), EventInfoProvider());
