@@ -1,30 +1,64 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "events/EventPlacementData.h"
 #include "events/RatingData.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
+#include "platform/reactive/Unit.h"
 
 namespace tobrins::events {
 
-// The player's place in the live event's rating.
-//
-// Declared here with what the event's resource bar reads; the rating comes with the live events.
-// Until then the place stays undefined.
+class EventsService;
+class RealRatingService;
+
+// The player's place in the live event's rating as the event's scene shows it: the rating client's
+// current value, copied once a second. An event record that does not take its rating from the
+// server keeps the local rating, (NotActive, 0), which shows no place.
 class EventRatingService {
 public:
-    EventRatingService() = default;
+    // `secondPassed` is the one-second ticker.
+    EventRatingService(RealRatingService& realRating,
+                       platform::reactive::Observable<platform::reactive::Unit> secondPassed,
+                       const EventsService& events);
     EventRatingService(const EventRatingService&) = delete;
     EventRatingService& operator=(const EventRatingService&) = delete;
-    virtual ~EventRatingService() = default;
+    virtual ~EventRatingService();
 
-    // A new subscriber gets the current value at once.
+    void Initialize();
+    void Dispose();
+
+    // A new subscriber gets the current value at once; an equal value notifies nobody.
     platform::reactive::ReadOnlyReactiveProperty<RatingData> Rating() const { return rating_; }
+    // Competitor key to crowns; empty without the server's rating.
+    std::map<std::string, std::int32_t> Ranking() const;
+    // Where the player stands among the reward brackets; none without the server's rating or before
+    // the place is known. The argument is not looked at.
+    std::optional<EventPlacementData> GetNextPlacementData(const RatingData& rating) const;
+
+    void UpdateRating();
+    void OnSecondTick() { UpdateRating(); }
 
 protected:
+    // A rating without a client, set by hand (views tested alone).
+    EventRatingService() = default;
     void SetRating(RatingData rating) { rating_.SetValue(rating); }
 
 private:
-    platform::reactive::ReactiveProperty<RatingData> rating_{RatingData{}};
+    bool UseRealRating() const;
+
+    RealRatingService* realRating_ = nullptr;
+    platform::reactive::Observable<platform::reactive::Unit> secondPassed_;
+    const EventsService* events_ = nullptr;
+    platform::reactive::ReactiveProperty<RatingData> rating_{RatingData::Initial()};
+    bool localRatingLogged_ = false;
+    platform::reactive::CompositeDisposable disposables_;
 };
 
 }  // namespace tobrins::events

@@ -360,17 +360,26 @@ TEST_F(MainActivationRequestTest, APopupWithoutAFactoryIsSkipped) {
     service.Dispose();
 }
 
+// Level number 3 has four keys placed.
+class FourKeysOnLevelThree final : public events::EventRewardConfigsProvider {
+public:
+    config::EventKeyRewards EventKeyRewards() const override {
+        LevelKeyRewards keys;
+        for (std::int32_t place = 0; place < 4; ++place) {
+            keys.Set(place, config::EventRewardConfig{});
+        }
+        config::EventKeyRewards table;
+        table.insert_or_assign(3, keys);
+        return table;
+    }
+};
+
 class EventActivationRequestTest : public ActivationRequestTest {
 protected:
     EventActivationRequestTest() {
         events::EventsService::SetCurrentEventId("desert_1");
-        // Level index 2 is level number 3, which has four keys placed.
+        // Level index 2 is level number 3.
         persistent_.ReadWrite().Level = 2;
-        events::EventRewardConfigsProvider::LevelKeyRewards keys;
-        for (std::int32_t place = 0; place < 4; ++place) {
-            keys.insert_or_assign(place, config::EventRewardConfig{});
-        }
-        eventRewards_.SetEventKeyRewards({{3, keys}});
         keys_.ReadWrite().KeysByLevel.insert_or_assign(3, platform::numeric::BigInteger(4));
         service_.Initialize();
     }
@@ -378,7 +387,7 @@ protected:
 
     MemoryKeys keys_;
     MemoryPersistent persistent_;
-    events::EventRewardConfigsProvider eventRewards_;
+    FourKeysOnLevelThree eventRewards_;
     EventActivationRequestService service_{field_,  spawner_, zones_,      [this] { return nextLevelIndex_; },
                                            popups_, keys_,    persistent_, eventRewards_};
 };

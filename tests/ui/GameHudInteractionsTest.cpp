@@ -187,7 +187,8 @@ public:
     bool active = true;
 };
 
-class RoutingEvents final : public tobrins::events::EventsService {};
+// The events service takes no subclass; one without a calendar stays in the main game.
+using RoutingEvents = tobrins::events::EventsService;
 
 class RoutingPiggyBank final : public tobrins::meta::piggybank::PiggyBankService {
 public:

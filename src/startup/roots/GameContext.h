@@ -285,6 +285,7 @@ class OfferwallFacade;
 }
 namespace tobrins::events {
 class EventRatingService;
+class RealRatingService;
 class RewardsForKeysService;
 }  // namespace tobrins::events
 namespace tobrins::meta::cones {
@@ -753,6 +754,7 @@ public:
         return Parent().AddressablesConfigsService();
     }
     state::AddressablesService& AddressablesService() const { return Parent().AddressablesService(); }
+    events::RealRatingService& RealRatingService() const { return Parent().RealRatingService(); }
     field::view::VibrationController& VibrationController() const { return Parent().VibrationController(); }
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return Parent().AddressablesLocalizationService();

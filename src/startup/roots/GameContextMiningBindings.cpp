@@ -1,6 +1,8 @@
 #include "startup/roots/GameContext.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "ads/RewardedAdsService.h"
@@ -59,6 +61,8 @@
 #include "server/CampaignManager.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/ReloadService.h"
+#include "state/AddressablesService.h"
+#include "state/ConfigGroupProvider.h"
 #include "state/EventConfigContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -67,6 +71,8 @@
 #include "state/UserDataContainer.h"
 #include "ui/popup/ActivationRequestService.h"
 #include "ui/popup/EventActivationRequestService.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/MechanicsData.h"
 
 namespace tobrins::startup {
 
@@ -158,7 +164,23 @@ void GameContext::BindRewardsAndMining() {
         UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(),
         DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
         SpawnPositionProvider());
-    eventRewardConfigsProvider_ = std::make_unique<events::EventRewardConfigsProvider>();
+    events::EventRewardConfigsProvider::Sources eventRewards;
+    eventRewards.EventGlobalConfig = [this] { return AddressablesService().EventGlobalConfig().get(); };
+    eventRewards.CurrentRotationId = [this] { return EventsService().CurrentRotationID(); };
+    eventRewards.Variant = [this] { return EventsService().Variant(); };
+    eventRewards.UseRealRating = [this] { return EventsService().EventData().UseRealRating; };
+    eventRewards.SwapCompassRewards = [this] { return EventsService().EventData().SwapCompassRewards; };
+    eventRewards.WasMagicLevelLocked = [this] { return EventsService().EventData().WasMagicLevelLocked; };
+    eventRewards.IsPlayerPlayedEvent = [this] { return EventsService().IsPlayerPlayedEvent(); };
+    eventRewards.IsMagicLevelLocked = [this] {
+        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+    };
+    // The adventure map is not in the game yet, so its compasses are of no use: they are swapped.
+    eventRewards.IsAdventureMechanicsUnlocked = [] { return false; };
+    eventRewards.SwapConfig = [this] { return &GlobalConfigContainer().EventRewardsSwapConfig(); };
+    eventRewards.ConfigGroups = &ConfigGroupProvider();
+    eventRewardConfigsProvider_ =
+        std::make_unique<events::EventRewardConfigsProvider>(std::move(eventRewards));
     eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(EventsHistory(), EventRewardConfigsProvider(),
                                                                      EventsService(), IHardResourceProvider());
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };

@@ -4,7 +4,9 @@
 
 #include "ads/OfferwallFacade.h"
 #include "balance/EventInfoProvider.h"
+#include "common/SecondTickerService.h"
 #include "events/EventRatingService.h"
+#include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
 #include "field/LevelManager.h"
@@ -41,8 +43,9 @@ void GameContext::BindResourceBarsAndClicks() {
     promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
     conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
-    rewardsForKeysService_ = std::make_unique<events::RewardsForKeysService>();
-    eventRatingService_ = std::make_unique<events::EventRatingService>();
+    rewardsForKeysService_ = std::make_unique<events::RewardsForKeysService>(EventRewardConfigsProvider());
+    eventRatingService_ = std::make_unique<events::EventRatingService>(
+        RealRatingService(), SecondTickerService().SecondPassedStream(), EventsService());
 
     resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
         WindowController(), UIUnlockService(), PopupController());

@@ -3,6 +3,7 @@
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
+#include "events/EventRatingService.h"
 #include "events/EventsHistoryUtil.h"
 #include "field/view/EntityClickService.h"
 #include "ui/popup/OnEntityClickedActionService.h"
@@ -168,6 +169,7 @@ void GameContext::BuildStartSequence() {
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
               [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
         .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
+        .Call("EventRatingService.Initialize", [this] { eventRatingService_->Initialize(); })
         .Call("FreeChestInfo.Initialize", [this] { FreeChestInfo().Initialize(); })
         .Call("ShaftAutomateService.Initialize", [this] { ShaftAutomateService().Initialize(); })
         .Call("IActivationRequestService.Initialize", [this] { IActivationRequestService().Initialize(); })

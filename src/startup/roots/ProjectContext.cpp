@@ -50,6 +50,7 @@
 #include "events/IEventContent.h"
 #include "events/IEventConfigsLoader.h"
 #include "events/OldCoolnessService.h"
+#include "events/RealRatingService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
@@ -66,6 +67,7 @@
 #include "server/ConnectionChecker.h"
 #include "server/DeepLinkService.h"
 #include "server/IProfileComparator.h"
+#include "server/KeysAndCrownsStartTransaction.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ProfileSaveData.h"
 #include "server/ProgressAndAuthManager.h"
@@ -563,7 +565,8 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("EventConfigContainer.Reload",
                   [this] { return EventConfigContainer().Reload(common::EventType::Main); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
-        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); });
+        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); })
+        .Progress("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
 }
 
 task::Task<> ProjectContext::InitializeEventsService() {

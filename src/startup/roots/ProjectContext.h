@@ -67,6 +67,7 @@ class IEventConfigsLoader;
 class IEventContent;
 class EventsService;
 class OldCoolnessService;
+class RealRatingService;
 }  // namespace tobrins::events
 namespace tobrins::field {
 class ICardsResourceProvider;
@@ -107,6 +108,7 @@ class ServerProfileManager;
 class ServerProfileService;
 class ServerTimeSynchronizer;
 class TobrinsServer;
+class IKeysAndCrownsStartSource;
 class TransactionSender;
 }  // namespace tobrins::server
 namespace tobrins::state {
@@ -461,6 +463,9 @@ public:
     }
     state::RotationService& RotationService() const { return Required(rotationService_, "RotationService"); }
     events::EventsService& EventsService() const { return Required(eventsService_, "EventsService"); }
+    events::RealRatingService& RealRatingService() const {
+        return Required(realRatingService_, "RealRatingService");
+    }
     events::EventsHistory& EventsHistory() const { return Required(eventsHistory_, "EventsHistory"); }
     events::CoolnessService& CoolnessService() const { return Required(coolnessService_, "CoolnessService"); }
     startup::BasicInfoLogger& BasicInfoLogger() const {
@@ -651,6 +656,9 @@ private:
     void BuildProgressRemoval();
     // After the progress manager, whose sign-in state they follow.
     void BuildDeepLinksAndResend();
+    // The live event's rating client, over the transaction sender and the server context.
+    void BuildRealRating();
+    platform::task::Task<> InitializeRealRating();
     // The application config before the content, and the remote configuration over it.
     void BuildRemoteConfiguration();
     // The server configs over the config containers and the reload service.
@@ -810,6 +818,10 @@ private:
     std::unique_ptr<analytics::TobrinsAnalyticsController> tobrinsAnalyticsController_;
     // The statistics' sessions as they stood before the sign-in.
     std::vector<userdata::SessionHistoryRecord> sessionHistory_;
+
+    // It sends through the game-server client and the sender above, so it goes before them.
+    std::unique_ptr<server::IKeysAndCrownsStartSource> ratingStartSource_;
+    std::unique_ptr<events::RealRatingService> realRatingService_;
 
     // The start-up refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startupSequence_;

@@ -235,6 +235,7 @@ void ProjectContext::InitializeBindings() {
         [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); });
     serverProfileService_ = std::make_unique<server::ServerProfileService>();
     BuildAccounts();
+    BuildRealRating();
     migrateRareItems_ = std::make_unique<startup::MigrateRareItems>(GlobalUserDataContainer());
     hiddenMagicPointsMigrationService_ = std::make_unique<startup::HiddenMagicPointsMigrationService>();
     BuildAnalytics();

@@ -168,7 +168,6 @@ const std::set<std::string>& NotBuiltYet() {
         "TutorialLoader.Initialize done",
         "MailService.Initialize",
         "PiggyBankService.Initialize",
-        "RealRatingService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
     };

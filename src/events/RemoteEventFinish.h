@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
+
+namespace tobrins::server {
+class ServerContext;
+}
+
+namespace tobrins::events {
+
+class RemoteCrowns;
+struct RealRatingReads;
+
+// Reports the end of the server's event: on request (before the end-of-event rewards are paid), or
+// by itself when the server still holds an event the player no longer has crowns in or that is no
+// longer the available one.
+class RemoteEventFinish {
+public:
+    using FinishSource = platform::task::TaskCompletionSource<bool>;
+
+    // How long a request waits for the rating queue to take it.
+    static constexpr double RequestWaitSeconds = 5.0;
+
+    RemoteEventFinish(const server::ServerContext& context, RemoteCrowns& crowns,
+                      const RealRatingReads& reads)
+        : context_(context), crowns_(crowns), reads_(reads) {}
+
+    // Taking a request clears it.
+    bool IsUpdateRequired();
+    // Whether the finish went through; false when no transaction took the request in time. A
+    // second call while one waits fails.
+    platform::task::Task<bool> TryReportEventFinish();
+
+    // The source the next finish transaction completes; shared with it, so that it stays valid for
+    // as long as the transaction runs. Null while no request waits.
+    const std::shared_ptr<FinishSource>& EventFinishTcs() const { return eventFinishTcs_; }
+    bool IsEventFinishRequested() const { return isEventFinishRequested_; }
+
+private:
+    const server::ServerContext& context_;
+    RemoteCrowns& crowns_;
+    const RealRatingReads& reads_;
+    bool isEventFinishRequested_ = false;
+    std::shared_ptr<FinishSource> eventFinishTcs_;
+};
+
+}  // namespace tobrins::events
