@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "ui/common/ActionButtonProvider.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/cardupgrade/ItemUpgradeViewData.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
@@ -43,30 +44,9 @@ ItemUpgradePopupProvider::ViewData LegendaryItemUpgradePopupController::CreateVi
     std::string current;
     std::string next;
     legendaryItems_.GetItemBonusInfo(*info.Item, *info.Config, previous, current, next);
-    const bool isFound = model.State == userdata::LockingState::Found;
-    const bool isNotFound = model.State == userdata::LockingState::NotFound;
-
-    ItemUpgradePopupProvider::ViewData data;
-    data.HeaderToken = info.Config->NameToken();
-    data.HeaderDescriptionToken = isNotFound ? "CardNotFoundText" : isFound ? "CardLevelText" : "";
-    data.HeaderDescriptionParameter = tobrins::common::LocaleArgument(model.Level);
-    data.ItemViewModel = model;
-    data.Info.Level = model.Level;
-    data.Info.Rarity = tobrins::common::RarityType::Legendary;
-    data.Info.DescriptionToken = info.Config->DescriptionToken();
-    data.Info.IsNotFound = isNotFound;
-    data.Parameter.IsVisible = true;
-    data.Parameter.NameToken = info.Config->ParameterToken();
-    data.Parameter.CurrentValue = current;
-    data.Parameter.NextValue = next;
-    data.Parameter.IsMaxLevel = model.IsMaxLevel;
-    data.Parameter.CurrentLevel = model.Level;
-    data.Parameter.NextLevel = model.Level + 1;
-    data.Parameter.IsRewardVisible = !model.IsMaxLevel && isFound;
-    data.Parameter.RewardIcon = "skill_level_small";
-    data.Parameter.Reward = upgrade.RewardMagicPoints;
-    data.Parameter.RewardType = config::UniversalRewardType::MagicPoint;
-    data.Requirement.IsVisible = isFound && !model.IsMaxLevel;
+    ItemUpgradePopupProvider::ViewData data =
+        ItemUpgradeViewData(model, *info.Config, tobrins::common::RarityType::Legendary, std::move(current),
+                            std::move(next), upgrade.RewardMagicPoints);
     data.Requirement.Resource1 = {true,
                                   "resource_tome",
                                   upgrade.MysteryPagesCurrent,

@@ -15,42 +15,13 @@
 #include "platform/log/Logger.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "ui/popup/unlock/EventCardsUnlock.h"
+#include "ui/popup/unlock/RunningFlowMark.h"
 
 namespace tobrins::ui::popup::shaftactivate {
 
 namespace shaft_activation_detail {
 
-std::string WhatOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-// Marks a shaft as being activated for as long as its flow runs.
-class RunningShaft {
-public:
-    RunningShaft(std::vector<const field::Shaft*>& running, std::weak_ptr<const int> lifetime,
-                 const field::Shaft* shaft)
-        : running_(running), lifetime_(std::move(lifetime)), shaft_(shaft) {
-        running_.push_back(shaft_);
-    }
-    RunningShaft(const RunningShaft&) = delete;
-    RunningShaft& operator=(const RunningShaft&) = delete;
-    ~RunningShaft() {
-        if (!lifetime_.expired()) {
-            running_.erase(std::remove(running_.begin(), running_.end(), shaft_), running_.end());
-        }
-    }
-
-private:
-    std::vector<const field::Shaft*>& running_;
-    std::weak_ptr<const int> lifetime_;
-    const field::Shaft* shaft_;
-};
+using RunningShaft = unlock::RunningFlowMark<field::Shaft>;
 
 }  // namespace shaft_activation_detail
 
@@ -114,13 +85,13 @@ void ShaftActivationService::Announce(const std::shared_ptr<field::Shaft>& shaft
         entityStateChanged_.Dispatch(shaft);
     } catch (...) {
         platform::log::Logger::Error("ShaftActivation> Announcing the activated shaft {} failed: {}",
-                                     shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
+                                     shaft->Id(), unlock::FailureText(std::current_exception()));
     }
     try {
         promotions_.ShaftActivated(*shaft);
     } catch (...) {
         platform::log::Logger::Error("ShaftActivation> The promotions' shaft trigger failed: {}",
-                                     shaft_activation_detail::WhatOf(std::current_exception()));
+                                     unlock::FailureText(std::current_exception()));
     }
 }
 
@@ -133,7 +104,7 @@ platform::task::Task<> ShaftActivationService::ShowChest(std::optional<chestinfo
     } catch (...) {
         // The chest was paid before it was shown.
         platform::log::Logger::Error("ShaftActivation> The chest popup failed: {}",
-                                     shaft_activation_detail::WhatOf(std::current_exception()));
+                                     unlock::FailureText(std::current_exception()));
     }
 }
 
@@ -146,7 +117,7 @@ platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_pt
         platform::log::Logger::Error(
             "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; the shaft stays as it "
             "was: {}",
-            chestId, shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
+            chestId, shaft->Id(), unlock::FailureText(std::current_exception()));
         co_return;
     }
     Activate(*shaft);
@@ -175,7 +146,7 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
             "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; its cards are locked "
             "again "
             "and the shaft stays as it was: {}",
-            chestId, shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
+            chestId, shaft->Id(), unlock::FailureText(std::current_exception()));
         co_return;
     }
     // Changed now, announced once the player has seen the new cards.
@@ -189,7 +160,7 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
             co_return;
         }
         platform::log::Logger::Error("ShaftActivation> The new-card popups of the shaft {} failed: {}",
-                                     shaft->Id(), shaft_activation_detail::WhatOf(std::current_exception()));
+                                     shaft->Id(), unlock::FailureText(std::current_exception()));
     }
     if (alive.expired()) {
         co_return;

@@ -13,42 +13,13 @@
 #include "field/ZonesService.h"
 #include "platform/log/Logger.h"
 #include "ui/popup/unlock/EventCardsUnlock.h"
+#include "ui/popup/unlock/RunningFlowMark.h"
 
 namespace tobrins::ui::popup::zoneunlock {
 
 namespace zone_unlock_detail {
 
-std::string WhatOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-// Marks a gate as being opened for as long as its flow runs.
-class RunningGate {
-public:
-    RunningGate(std::vector<const field::Gate*>& running, std::weak_ptr<const int> lifetime,
-                const field::Gate* gate)
-        : running_(running), lifetime_(std::move(lifetime)), gate_(gate) {
-        running_.push_back(gate_);
-    }
-    RunningGate(const RunningGate&) = delete;
-    RunningGate& operator=(const RunningGate&) = delete;
-    ~RunningGate() {
-        if (!lifetime_.expired()) {
-            running_.erase(std::remove(running_.begin(), running_.end(), gate_), running_.end());
-        }
-    }
-
-private:
-    std::vector<const field::Gate*>& running_;
-    std::weak_ptr<const int> lifetime_;
-    const field::Gate* gate_;
-};
+using RunningGate = unlock::RunningFlowMark<field::Gate>;
 
 }  // namespace zone_unlock_detail
 
@@ -101,7 +72,7 @@ void ZoneUnlockService::OpenGate(const std::shared_ptr<field::Gate>& gate) {
         entityStateChanged_.Dispatch(gate);
     } catch (...) {
         platform::log::Logger::Error("ZoneUnlock> Announcing the opened gate {} failed: {}", gate->Id(),
-                                     zone_unlock_detail::WhatOf(std::current_exception()));
+                                     unlock::FailureText(std::current_exception()));
     }
 }
 
@@ -114,7 +85,7 @@ platform::task::Task<> ZoneUnlockService::ShowChest(std::optional<chestinfo::Che
     } catch (...) {
         // The chest was paid before it was shown.
         platform::log::Logger::Error("ZoneUnlock> The chest popup failed: {}",
-                                     zone_unlock_detail::WhatOf(std::current_exception()));
+                                     unlock::FailureText(std::current_exception()));
     }
 }
 
@@ -137,8 +108,7 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
         cards.Revert();
         platform::log::Logger::Error(
             "ZoneUnlock> The chest \"{}\" of the zone {} could not be granted; the gate {} stays closed: {}",
-            next->Info.ChestId, next->ZoneNumber, gate->Id(),
-            zone_unlock_detail::WhatOf(std::current_exception()));
+            next->Info.ChestId, next->ZoneNumber, gate->Id(), unlock::FailureText(std::current_exception()));
         co_return;
     }
 
@@ -151,8 +121,7 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
                 co_return;
             }
             platform::log::Logger::Error("ZoneUnlock> The new-card popups of the zone {} failed: {}",
-                                         next->ZoneNumber,
-                                         zone_unlock_detail::WhatOf(std::current_exception()));
+                                         next->ZoneNumber, unlock::FailureText(std::current_exception()));
         }
         if (alive.expired()) {
             co_return;
