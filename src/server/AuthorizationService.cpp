@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/PlatformExtension.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
@@ -31,20 +32,6 @@ using userdata::GameStartType;
 const platform::log::FeatureLog& AuthorizationLog() {
     static const platform::log::FeatureLog log("Authorization");
     return log;
-}
-
-// The failure's own text, without the diagnostic entries it may carry.
-std::string AuthorizationFailureMessage(const std::exception_ptr& failure) {
-    if (!failure) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown failure";
-    }
 }
 
 std::exception_ptr AuthorizationFailure(const std::string& message) {
@@ -237,10 +224,10 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::AuthorizeInT
             co_return co_await TryForceLogInInTurn(authorizationType, originUserId);
         }
         AuthorizationLog().Log("Authorize InternalServerErrorException {}",
-                               AuthorizationFailureMessage(result.Exception));
+                               platform::log::ExceptionMessage(result.Exception));
         co_return result;
     }
-    AuthorizationLog().Log("Authorize: {}", AuthorizationFailureMessage(result.Exception));
+    AuthorizationLog().Log("Authorize: {}", platform::log::ExceptionMessage(result.Exception));
     co_return result;
 }
 
@@ -268,7 +255,7 @@ task::Task<BaseAuthParams> AuthorizationService::AuthorizeInExternalSdk(Authoriz
     if (!result.Status) {
         common::PlatformExtension::AuthorizationDiagnosticLogError(
             "Authorization> Authorization In " + typeName +
-            " Failed. Reason: " + AuthorizationFailureMessage(result.Exception));
+            " Failed. Reason: " + platform::log::ExceptionMessage(result.Exception));
     } else if (!forced) {
         records_.Authorization.ReadWrite().SocialIdTypeMapping.insert_or_assign(type, result.Id);
         records_.Authorization.RequestSave();
@@ -301,7 +288,7 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::TryLogInInTu
     AuthorizationType type, std::int32_t originUserId, bool isNeedUpdateServerContext) {
     const BaseAuthParams signedIn = co_await AuthorizeInExternalSdk(type, false);
     if (!signedIn.Status) {
-        AuthorizationLog().Log("SDK Auth Failed {}", AuthorizationFailureMessage(signedIn.Exception));
+        AuthorizationLog().Log("SDK Auth Failed {}", platform::log::ExceptionMessage(signedIn.Exception));
         co_return FailedAuthorizationResult<LoginResult>(signedIn.Exception);
     }
     // The account's id at the provider stays out of the log.
@@ -324,7 +311,7 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::TryForceLogI
     AuthorizationType type, std::int32_t originUserId) {
     const BaseAuthParams signedIn = co_await AuthorizeInExternalSdk(type, true);
     if (!signedIn.Status) {
-        AuthorizationLog().Log("SDK Auth Failed {}", AuthorizationFailureMessage(signedIn.Exception));
+        AuthorizationLog().Log("SDK Auth Failed {}", platform::log::ExceptionMessage(signedIn.Exception));
         co_return FailedAuthorizationResult<LoginResult>(signedIn.Exception);
     }
     AuthorizationLog().Log("SDK Auth Success");

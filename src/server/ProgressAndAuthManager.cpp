@@ -7,6 +7,7 @@
 
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/PlatformExtension.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
@@ -31,19 +32,6 @@ namespace {
 const platform::log::FeatureLog& ProgressAndAuthLog() {
     static const platform::log::FeatureLog log("Authorization");
     return log;
-}
-
-std::string ProgressAndAuthMessage(const std::exception_ptr& failure) {
-    if (!failure) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 std::string ProgressAndAuthStartTypeName(GameStartType type) {
@@ -179,7 +167,7 @@ task::Task<> ProgressAndAuthManager::InitializeInternal(task::CancellationToken 
         Run(authorizationService_.TryAuthorizeInBackground(startType_, startAuthType_,
                                                            records_.Authorization.ReadOnly().OriginUserId()));
         ProgressAndAuthLog().Log("Authorization Failed. Start Retry in background. Failed with exception: {}",
-                                 ProgressAndAuthMessage(login.Exception));
+                                 platform::log::ExceptionMessage(login.Exception));
         co_return;
     }
 
@@ -363,7 +351,7 @@ task::Task<LoginData> ProgressAndAuthManager::LogInInternal(AuthorizationType ty
         co_return LoginData::CancelledResult();
     }
     if (!login.Success || !login.Response) {
-        ProgressAndAuthLog().Log("Login Failed: {}", ProgressAndAuthMessage(login.Exception));
+        ProgressAndAuthLog().Log("Login Failed: {}", platform::log::ExceptionMessage(login.Exception));
         co_return LoginData{false, false, login.Exception, false};
     }
     const GameStartResponse& response = *login.Response;
@@ -414,7 +402,8 @@ task::Task<LoginData> ProgressAndAuthManager::LogInInternal(AuthorizationType ty
             co_return LoginData::CancelledResult();
         }
         if (!migration.Success) {
-            ProgressAndAuthLog().Log("Migration Failed: {}", ProgressAndAuthMessage(migration.Exception));
+            ProgressAndAuthLog().Log("Migration Failed: {}",
+                                     platform::log::ExceptionMessage(migration.Exception));
             co_return LoginData{false, false, migration.Exception, false};
         }
         updateDataVersion = std::int64_t{response.Game.ServerProfile.Version} > context_.DataVersion;
@@ -431,7 +420,7 @@ task::Task<LoginData> ProgressAndAuthManager::LogInInternal(AuthorizationType ty
         if (applyFailure) {
             ProgressAndAuthLog().Error(
                 "The server's progress could not be applied; the local progress stays: {}",
-                ProgressAndAuthMessage(applyFailure));
+                platform::log::ExceptionMessage(applyFailure));
             co_return LoginData{false, false, applyFailure, false};
         }
         if (hooks_.ReloadWholeGame) {
@@ -497,7 +486,7 @@ task::Task<LogOutData> ProgressAndAuthManager::LogOutInternal(task::Cancellation
     }
     if (!device.Success || !device.Response) {
         ProgressAndAuthLog().Log("LogOut: the device sign-in failed: {}",
-                                 ProgressAndAuthMessage(device.Exception));
+                                 platform::log::ExceptionMessage(device.Exception));
         co_return LogOutData{};
     }
     const AuthorizationService::MigrationResult migration =
@@ -507,7 +496,7 @@ task::Task<LogOutData> ProgressAndAuthManager::LogOutInternal(task::Cancellation
     }
     if (!migration.Success) {
         ProgressAndAuthLog().Log("LogOut: the migration failed: {}",
-                                 ProgressAndAuthMessage(migration.Exception));
+                                 platform::log::ExceptionMessage(migration.Exception));
         co_return LogOutData{};
     }
 
@@ -653,7 +642,7 @@ bool ProgressAndAuthManager::TryApplyProfile(const std::vector<userdata::UserDat
         return true;
     } catch (...) {
         ProgressAndAuthLog().Error("The server's progress could not be applied; the local progress stays: {}",
-                                   ProgressAndAuthMessage(std::current_exception()));
+                                   platform::log::ExceptionMessage(std::current_exception()));
         return false;
     }
 }
@@ -710,7 +699,7 @@ AuthData ProgressAndAuthManager::MakeAuthData(const LoginResult& result, GameSta
         data.SessionId = std::to_string(result.Response->Game.Session.Id);
         data.ProfileVersion = std::to_string(result.Response->Game.ServerProfile.Version);
     } else {
-        data.ExceptionMessage = ProgressAndAuthMessage(result.Exception);
+        data.ExceptionMessage = platform::log::ExceptionMessage(result.Exception);
     }
     return data;
 }

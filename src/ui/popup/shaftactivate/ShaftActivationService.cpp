@@ -12,6 +12,7 @@
 #include "field/EntityStateChanged.h"
 #include "field/ICardsResourceProvider.h"
 #include "field/Shaft.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "ui/popup/unlock/EventCardsUnlock.h"
@@ -85,13 +86,13 @@ void ShaftActivationService::Announce(const std::shared_ptr<field::Shaft>& shaft
         entityStateChanged_.Dispatch(shaft);
     } catch (...) {
         platform::log::Logger::Error("ShaftActivation> Announcing the activated shaft {} failed: {}",
-                                     shaft->Id(), unlock::FailureText(std::current_exception()));
+                                     shaft->Id(), platform::log::ExceptionMessage(std::current_exception()));
     }
     try {
         promotions_.ShaftActivated(*shaft);
     } catch (...) {
         platform::log::Logger::Error("ShaftActivation> The promotions' shaft trigger failed: {}",
-                                     unlock::FailureText(std::current_exception()));
+                                     platform::log::ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -104,7 +105,7 @@ platform::task::Task<> ShaftActivationService::ShowChest(std::optional<chestinfo
     } catch (...) {
         // The chest was paid before it was shown.
         platform::log::Logger::Error("ShaftActivation> The chest popup failed: {}",
-                                     unlock::FailureText(std::current_exception()));
+                                     platform::log::ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -117,7 +118,7 @@ platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_pt
         platform::log::Logger::Error(
             "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; the shaft stays as it "
             "was: {}",
-            chestId, shaft->Id(), unlock::FailureText(std::current_exception()));
+            chestId, shaft->Id(), platform::log::ExceptionMessage(std::current_exception()));
         co_return;
     }
     Activate(*shaft);
@@ -146,7 +147,7 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
             "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; its cards are locked "
             "again "
             "and the shaft stays as it was: {}",
-            chestId, shaft->Id(), unlock::FailureText(std::current_exception()));
+            chestId, shaft->Id(), platform::log::ExceptionMessage(std::current_exception()));
         co_return;
     }
     // Changed now, announced once the player has seen the new cards.
@@ -160,7 +161,7 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
             co_return;
         }
         platform::log::Logger::Error("ShaftActivation> The new-card popups of the shaft {} failed: {}",
-                                     shaft->Id(), unlock::FailureText(std::current_exception()));
+                                     shaft->Id(), platform::log::ExceptionMessage(std::current_exception()));
     }
     if (alive.expired()) {
         co_return;

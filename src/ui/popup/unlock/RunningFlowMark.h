@@ -1,9 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,16 +31,5 @@ private:
     std::weak_ptr<const int> lifetime_;
     const Entity* entity_;
 };
-
-// The text of a caught failure, for the flows' log lines.
-inline std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 }  // namespace tobrins::ui::popup::unlock

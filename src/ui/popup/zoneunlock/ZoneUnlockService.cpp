@@ -11,6 +11,7 @@
 #include "field/Gate.h"
 #include "field/ICardsResourceProvider.h"
 #include "field/ZonesService.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "ui/popup/unlock/EventCardsUnlock.h"
 #include "ui/popup/unlock/RunningFlowMark.h"
@@ -72,7 +73,7 @@ void ZoneUnlockService::OpenGate(const std::shared_ptr<field::Gate>& gate) {
         entityStateChanged_.Dispatch(gate);
     } catch (...) {
         platform::log::Logger::Error("ZoneUnlock> Announcing the opened gate {} failed: {}", gate->Id(),
-                                     unlock::FailureText(std::current_exception()));
+                                     platform::log::ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -85,7 +86,7 @@ platform::task::Task<> ZoneUnlockService::ShowChest(std::optional<chestinfo::Che
     } catch (...) {
         // The chest was paid before it was shown.
         platform::log::Logger::Error("ZoneUnlock> The chest popup failed: {}",
-                                     unlock::FailureText(std::current_exception()));
+                                     platform::log::ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -108,7 +109,8 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
         cards.Revert();
         platform::log::Logger::Error(
             "ZoneUnlock> The chest \"{}\" of the zone {} could not be granted; the gate {} stays closed: {}",
-            next->Info.ChestId, next->ZoneNumber, gate->Id(), unlock::FailureText(std::current_exception()));
+            next->Info.ChestId, next->ZoneNumber, gate->Id(),
+            platform::log::ExceptionMessage(std::current_exception()));
         co_return;
     }
 
@@ -121,7 +123,8 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
                 co_return;
             }
             platform::log::Logger::Error("ZoneUnlock> The new-card popups of the zone {} failed: {}",
-                                         next->ZoneNumber, unlock::FailureText(std::current_exception()));
+                                         next->ZoneNumber,
+                                         platform::log::ExceptionMessage(std::current_exception()));
         }
         if (alive.expired()) {
             co_return;
