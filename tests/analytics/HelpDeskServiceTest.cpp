@@ -39,7 +39,8 @@ public:
                           const std::string& deviceId) override {
         calls.push_back(Line("Conversation " + initialMessage, fullPrivacy, userId, deviceId));
     }
-    void ShowTechIssuesFAQ(bool fullPrivacy, const std::string& userId, const std::string& deviceId) override {
+    void ShowTechIssuesFAQ(bool fullPrivacy, const std::string& userId,
+                           const std::string& deviceId) override {
         calls.push_back(Line("TechIssues", fullPrivacy, userId, deviceId));
     }
 
@@ -159,14 +160,13 @@ TEST_F(HelpDeskServiceTest, EachScreenCarriesThePrivacyAndTheIdsReadWhenItOpens)
     userId_.clear();
     service_.ShowFAQ();
 
-    EXPECT_EQ(desk_.calls,
-              (std::vector<std::string>{
-                  HelpDeskTestDesk::Line("FAQ", true, "0", device),
-                  HelpDeskTestDesk::Line("TechIssues", true, "0", device),
-                  HelpDeskTestDesk::Line("Conversation General feedback", true, "0", device),
-                  HelpDeskTestDesk::Line("FAQ", false, "42", device),
-                  HelpDeskTestDesk::Line("FAQ", false, "0", device),
-              }));
+    EXPECT_EQ(desk_.calls, (std::vector<std::string>{
+                               HelpDeskTestDesk::Line("FAQ", true, "0", device),
+                               HelpDeskTestDesk::Line("TechIssues", true, "0", device),
+                               HelpDeskTestDesk::Line("Conversation General feedback", true, "0", device),
+                               HelpDeskTestDesk::Line("FAQ", false, "42", device),
+                               HelpDeskTestDesk::Line("FAQ", false, "0", device),
+                           }));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Button.h"
 #include "server/ClientController.h"
 #include "server/ServerContext.h"
 #include "server/TobrinsServer.h"
@@ -66,7 +66,9 @@ public:
     void ShowConversation(const std::string&, bool, const std::string&, const std::string&) override {
         calls.push_back("Conversation");
     }
-    void ShowTechIssuesFAQ(bool, const std::string&, const std::string&) override { calls.push_back("TechIssues"); }
+    void ShowTechIssuesFAQ(bool, const std::string&, const std::string&) override {
+        calls.push_back("TechIssues");
+    }
     std::vector<std::string> calls;
 };
 
@@ -90,8 +92,8 @@ protected:
         Table<commonpopups::InfoPopupProvider>();
         Table<commonpopups::NoInternetPopupProvider>();
         factory_.Register<FeedbackPopupController>([this] {
-            return std::make_shared<FeedbackPopupController>(popups_, &errors_, global_, reachability_, blackout_,
-                                                             server_, context_, sender_, "7.8.9");
+            return std::make_shared<FeedbackPopupController>(popups_, &errors_, global_, reachability_,
+                                                             blackout_, server_, context_, sender_, "7.8.9");
         });
         factory_.Register<FeedbackSentPopupController>(
             [this] { return std::make_shared<FeedbackSentPopupController>(popups_); });
@@ -100,7 +102,8 @@ protected:
         factory_.Register<commonpopups::NoInternetPopupController>(
             [this] { return std::make_shared<commonpopups::NoInternetPopupController>(popups_); });
         tobrins::common::ServerTime::SetCurrentUtcSource([] { return std::int64_t{1700000000}; });
-        peer_.On("email/sendFeedback", [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
+        peer_.On("email/sendFeedback",
+                 [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     }
     ~FeedbackPopupTest() override {
         popups_.Dispose();
@@ -162,11 +165,13 @@ protected:
     LoopbackGameServer peer_;
     platform::http::CurlHttpClient http_;
     server::ClientController client_{http_, 5000};
-    server::TobrinsServer server_{client_, reachability_, server::TobrinsServerSettings{peer_.BaseUri(), "7.8.9"}};
+    server::TobrinsServer server_{client_, reachability_,
+                                  server::TobrinsServerSettings{peer_.BaseUri(), "7.8.9"}};
     server::ServerContext context_;
     server::TransactionSender sender_;
     PopupControllerFactory factory_;
-    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                            factory_};
     std::shared_ptr<FeedbackPopupController> controller_;
 };
 
@@ -192,7 +197,10 @@ TEST(FeedbackEmailTest, TheAddressMustHaveAWordBeforeAndADottedDomainAfterTheAt)
         {"ann@host.com.", false},
         {"", false},
         {"ann@host.com\n", false},
-        {"\xC3\xBC" "ber@m\xC3\xBC" "nchen.de", true},
+        {"\xC3\xBC"
+         "ber@m\xC3\xBC"
+         "nchen.de",
+         true},
         {"ann@\xE4\xBE\x8B\xE3\x81\x88.jp", true},
     };
     for (const Case& row : cases) {
@@ -219,15 +227,16 @@ TEST_F(FeedbackPopupTest, TheLastErrorsGoInFirstToLastWithinThreeEntriesAndAThou
         for (std::size_t length : row.logged) {
             errors_.push_back(std::string(length, 'e'));
         }
-        FeedbackPopupController& controller = *popups_.CreateController<FeedbackPopupController>();
+        const auto controller = popups_.CreateController<FeedbackPopupController>();
         std::vector<std::size_t> sent;
-        for (const std::string& error : controller.GetLastErrors()) {
+        for (const std::string& error : controller->GetLastErrors()) {
             sent.push_back(error.size());
         }
         EXPECT_EQ(sent, row.sent);
     }
 
-    FeedbackPopupController without(popups_, nullptr, global_, reachability_, blackout_, server_, context_, sender_);
+    FeedbackPopupController without(popups_, nullptr, global_, reachability_, blackout_, server_, context_,
+                                    sender_);
     EXPECT_TRUE(without.GetLastErrors().empty()) << "no log handler";
 
     EXPECT_EQ(FeedbackPopupController::TruncateString(nullptr, 5), "");
@@ -317,9 +326,11 @@ TEST_F(FeedbackPopupTest, AnAcceptedFeedbackClosesTheFormAndShowsTheSentPopup) {
 
     const std::vector<std::string> lines = SentLines();
     ASSERT_EQ(lines.size(), 15u);
-    const std::vector<std::string> keys{"device", "email", "failedTransactions", "gameVersion", "id",
-                                        "lang", "lastExceptions", "message", "name", "networkType",
-                                        "os", "successfulTransactions", "theme", "timestamp", "uid"};
+    const std::vector<std::string> keys{"device",         "email",     "failedTransactions",
+                                        "gameVersion",    "id",        "lang",
+                                        "lastExceptions", "message",   "name",
+                                        "networkType",    "os",        "successfulTransactions",
+                                        "theme",          "timestamp", "uid"};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(lines[i].substr(0, keys[i].size() + 2), keys[i] + ": ") << lines[i];
     }
@@ -360,7 +371,8 @@ TEST_F(FeedbackPopupTest, ARefusedFeedbackSaysSoAndKeepsWhatThePlayerTyped) {
         peer_.ReplyNext(row.reply);
 
         ASSERT_TRUE(form.Button()->On()->Press());
-        ASSERT_TRUE(RunUntil([this] { return popups_.IsPopupOpenedOfType<commonpopups::InfoPopupProvider>(); }));
+        ASSERT_TRUE(
+            RunUntil([this] { return popups_.IsPopupOpenedOfType<commonpopups::InfoPopupProvider>(); }));
         EXPECT_EQ(peer_.Received("email/sendFeedback").size(), before + 1);
         FinishAnimations();
         EXPECT_FALSE(popups_.IsPopupOpenedOfType<FeedbackSentPopupProvider>());
@@ -383,7 +395,7 @@ TEST_F(FeedbackPopupTest, TypedLineBreaksCannotForgeALineOfTheirOwn) {
     FillIn(form, "Eve\nuid: 1", "eve@example.com", "line one\r\nuid: 2\\n");
 
     ASSERT_TRUE(form.Button()->On()->Press());
-    ASSERT_TRUE(RunUntil([this] { return !peer_.Received("email/sendFeedback").empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return popups_.IsPopupOpenedOfType<FeedbackSentPopupProvider>(); }));
 
     const std::vector<std::string> lines = SentLines();
     ASSERT_EQ(lines.size(), 15u);

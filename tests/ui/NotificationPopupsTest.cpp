@@ -38,7 +38,8 @@ protected:
         RunFrames(1);
         EXPECT_TRUE(shown.IsCompleted());
         std::vector<bool> answers;
-        auto subscription = shown.GetResult().Subscribe([&answers](const bool& value) { answers.push_back(value); });
+        auto subscription =
+            shown.GetResult().Subscribe([&answers](const bool& value) { answers.push_back(value); });
         View* view = controller.Popup();
         EXPECT_NE(view, nullptr);
         if (view == nullptr) {
@@ -54,7 +55,8 @@ protected:
     }
 
     PopupControllerFactory factory_;
-    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_};
+    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                            factory_};
 };
 
 TEST_F(NotificationPopupsTest, ThePermissionPopupAnswersOnceWithItsFirstButton) {
@@ -71,7 +73,8 @@ TEST_F(NotificationPopupsTest, ThePermissionPopupAnswersOnceWithItsFirstButton) 
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ((Answers<NotificationsPermissionController, View>(row.button)), std::vector<bool>{row.answer});
+        EXPECT_EQ((Answers<NotificationsPermissionController, View>(row.button)),
+                  std::vector<bool>{row.answer});
     }
 }
 

@@ -23,16 +23,19 @@ void GameContext::BindSupportPopups() {
     factory.Register<feedback::FeedbackPopupController>([this] {
         return std::make_shared<feedback::FeedbackPopupController>(
             PopupController(), &LogHandler().Buffer(), GlobalUserDataContainer(), ConnectionChecker(),
-            UIBlackoutService(), TobrinsServer(), ServerContext(), TransactionSender(), CodeVersionConfig().Version);
+            UIBlackoutService(), TobrinsServer(), ServerContext(), TransactionSender(),
+            CodeVersionConfig().Version);
     });
     factory.Register<feedback::FeedbackRequestPopupController>(
         [this] { return std::make_shared<feedback::FeedbackRequestPopupController>(PopupController()); });
     factory.Register<feedback::FeedbackSentPopupController>(
         [this] { return std::make_shared<feedback::FeedbackSentPopupController>(PopupController()); });
-    factory.Register<notifications::NotificationsPermissionController>(
-        [this] { return std::make_shared<notifications::NotificationsPermissionController>(PopupController()); });
-    factory.Register<notifications::NotificationsInstructionsController>(
-        [this] { return std::make_shared<notifications::NotificationsInstructionsController>(PopupController()); });
+    factory.Register<notifications::NotificationsPermissionController>([this] {
+        return std::make_shared<notifications::NotificationsPermissionController>(PopupController());
+    });
+    factory.Register<notifications::NotificationsInstructionsController>([this] {
+        return std::make_shared<notifications::NotificationsInstructionsController>(PopupController());
+    });
     factory.Register<ui::popup::idfa::IDFAPopupController>(
         [this] { return std::make_shared<ui::popup::idfa::IDFAPopupController>(PopupController()); });
 }

@@ -16,7 +16,8 @@ FeedbackButton& FeedbackButton::Build(platform::engine::GameObject& parent, cons
     auto& rect = platform::ui::RectTransform::Of(holder);
     rect.SetSizeDelta({240.0f, 80.0f});
     rect.SetAnchoredPosition({0.0f, y});
-    for (const auto& [part, sprite] : {std::pair{"On", "ui.button.green.png"}, std::pair{"Off", "ui.button.grey.png"}}) {
+    for (const auto& [part, sprite] :
+         {std::pair{"On", "ui.button.green.png"}, std::pair{"Off", "ui.button.grey.png"}}) {
         platform::ui::Button& button =
             commonpopups::parts::LabelledButton(holder, part, 0.0f, 0.0f, std::string(kSendToken));
         platform::assets::Sprite background;

@@ -93,7 +93,8 @@ void FeedbackInputField::StartBackgroundSwitchAnimation(bool newState) {
     // A switch back half-way starts from where the fade stands, never with a jump.
     inputBackgroundSwitchAnimation_.Kill();
     namespace tween = platform::engine::tween;
-    const tween::TweenTarget<float> alpha{[this] { return Alpha(); }, [this](const float& value) { SetAlpha(value); }};
+    const tween::TweenTarget<float> alpha{[this] { return Alpha(); },
+                                          [this](const float& value) { SetAlpha(value); }};
     std::string sprite = newState ? validBackground_ : invalidBackground_;
     tween::Sequence sequence = tween::Sequence::Create();
     sequence.Append(tween::Tweens::Fade(alpha, 0.0f, kFadeSeconds))

@@ -23,8 +23,8 @@ public:
     static constexpr const char* kValidBackground = "ui.panel.slot.png";
     static constexpr const char* kInvalidBackground = "ui.button.red.png";
 
-    static FeedbackInputField& Build(platform::engine::GameObject& parent, const char* name, float y, float height,
-                                     const char* placeholderToken, bool multiLine);
+    static FeedbackInputField& Build(platform::engine::GameObject& parent, const char* name, float y,
+                                     float height, const char* placeholderToken, bool multiLine);
 
     platform::reactive::Observable<std::string> ValueChangedStream() const;
     platform::reactive::Observable<std::string> DeselectStream() const;

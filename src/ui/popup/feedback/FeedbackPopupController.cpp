@@ -1,9 +1,9 @@
 #include "ui/popup/feedback/FeedbackPopupController.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
 #include <exception>
-#include <locale.h>
 #include <string_view>
 #include <utility>
 
@@ -44,8 +44,8 @@ bool IsWordCharacter(char32_t c) {
         return false;
     }
     // Connector punctuation beyond the low line.
-    if (c == 0x203F || c == 0x2040 || c == 0x2054 || c == 0xFE33 || c == 0xFE34 || (c >= 0xFE4D && c <= 0xFE4F) ||
-        c == 0xFF3F) {
+    if (c == 0x203F || c == 0x2040 || c == 0x2054 || c == 0xFE33 || c == 0xFE34 ||
+        (c >= 0xFE4D && c <= 0xFE4F) || c == 0xFF3F) {
         return true;
     }
     // Combining marks.
@@ -64,7 +64,8 @@ bool AllOf(const std::vector<char32_t>& text, std::size_t from, std::size_t to, 
            bool allowHyphen) {
     for (std::size_t i = from; i < to; ++i) {
         const char32_t c = text[i];
-        if (IsWordCharacter(c) || (allowDotAndHyphen && (c == U'.' || c == U'-')) || (allowHyphen && c == U'-')) {
+        if (IsWordCharacter(c) || (allowDotAndHyphen && (c == U'.' || c == U'-')) ||
+            (allowHyphen && c == U'-')) {
             continue;
         }
         return false;
@@ -74,14 +75,11 @@ bool AllOf(const std::vector<char32_t>& text, std::size_t from, std::size_t to, 
 
 }  // namespace feedback_popup_controller
 
-FeedbackPopupController::FeedbackPopupController(PopupController& popups,
-                                                 const std::list<std::string>* lastErrorLogs,
-                                                 userdata::GlobalRecords& globalUserData,
-                                                 const tobrins::common::IInternetReachability& connectionChecker,
-                                                 UIBlackoutService& blackout, server::TobrinsServer& server,
-                                                 server::ServerContext& context,
-                                                 server::TransactionSender& transactionSender,
-                                                 std::string applicationVersion)
+FeedbackPopupController::FeedbackPopupController(
+    PopupController& popups, const std::list<std::string>* lastErrorLogs,
+    userdata::GlobalRecords& globalUserData, const tobrins::common::IInternetReachability& connectionChecker,
+    UIBlackoutService& blackout, server::TobrinsServer& server, server::ServerContext& context,
+    server::TransactionSender& transactionSender, std::string applicationVersion)
     : popups_(popups),
       lastErrorLogs_(lastErrorLogs),
       globalUserData_(globalUserData),
@@ -123,7 +121,8 @@ void FeedbackPopupController::Wire(FeedbackPopupProvider& popup) {
     FeedbackInputField* message = popup.Message();
     FeedbackDropdownField* dropdown = popup.Dropdown();
     FeedbackButton* button = popup.Button();
-    if (name == nullptr || email == nullptr || message == nullptr || dropdown == nullptr || button == nullptr) {
+    if (name == nullptr || email == nullptr || message == nullptr || dropdown == nullptr ||
+        button == nullptr) {
         platform::log::Logger::Error("Feedback> The feedback form is incomplete; it is closed");
         popup.Close();
         return;
@@ -149,10 +148,12 @@ void FeedbackPopupController::Wire(FeedbackPopupProvider& popup) {
         .Subscribe([email, keep](const std::string& text) { email->SetState(ValidateEmail(text)); })
         .AddTo(lifetime);
     for (FeedbackInputField* field : {name, email, message}) {
-        field->ValueChangedStream().Subscribe([this, keep](const std::string&) { CheckSendButtonState(); }).AddTo(
-            lifetime);
-        field->DeselectStream().Subscribe([this, keep](const std::string&) { CheckSendButtonState(); }).AddTo(
-            lifetime);
+        field->ValueChangedStream()
+            .Subscribe([this, keep](const std::string&) { CheckSendButtonState(); })
+            .AddTo(lifetime);
+        field->DeselectStream()
+            .Subscribe([this, keep](const std::string&) { CheckSendButtonState(); })
+            .AddTo(lifetime);
     }
     dropdown->State().Subscribe([this, keep](const bool&) { CheckSendButtonState(); }).AddTo(lifetime);
     dropdown->SetOptions(ThemeOptions());

@@ -15,7 +15,8 @@ T* PartAt(platform::engine::GameObject& root, std::string_view path) {
     platform::engine::GameObject* child = root.FindChild(path);
     T* part = child != nullptr ? child->GetComponent<T>() : nullptr;
     if (part == nullptr) {
-        platform::log::Logger::Error("Popups> {} has no part at \"{}\"", FeedbackPopupProvider::ViewType, path);
+        platform::log::Logger::Error("Popups> {} has no part at \"{}\"", FeedbackPopupProvider::ViewType,
+                                     path);
     }
     return part;
 }

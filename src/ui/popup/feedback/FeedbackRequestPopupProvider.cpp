@@ -24,7 +24,8 @@ void FeedbackRequestPopupProvider::PopupAwake() {
     }
 }
 
-platform::reactive::Observable<platform::reactive::Unit> FeedbackRequestPopupProvider::LeaveFeedbackClicks() const {
+platform::reactive::Observable<platform::reactive::Unit> FeedbackRequestPopupProvider::LeaveFeedbackClicks()
+    const {
     return leaveFeedbackButton_ ? leaveFeedbackButton_->OnClick()
                                 : platform::reactive::Observable<platform::reactive::Unit>();
 }

@@ -11,8 +11,7 @@ void FeedbackSentPopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.35f);
     commonpopups::parts::Text(content, "Header", 140.0f, 60.0f, "FeedbackSent_Title");
     commonpopups::parts::Text(content, "Description", 20.0f, 140.0f, "FeedbackSent_Description");
-    commonpopups::parts::LabelledButton(content, "ContinueButton", 0.0f, -130.0f,
-                                        "FeedbackSent_Continue");
+    commonpopups::parts::LabelledButton(content, "ContinueButton", 0.0f, -130.0f, "FeedbackSent_Continue");
     root.AddComponent<FeedbackSentPopupProvider>();
 }
 
@@ -24,9 +23,10 @@ void FeedbackSentPopupProvider::PopupAwake() {
     }
 }
 
-platform::reactive::Observable<platform::reactive::Unit> FeedbackSentPopupProvider::ContinueButtonClicks() const {
+platform::reactive::Observable<platform::reactive::Unit> FeedbackSentPopupProvider::ContinueButtonClicks()
+    const {
     return continueButton_ ? continueButton_->OnClick()
-                                : platform::reactive::Observable<platform::reactive::Unit>();
+                           : platform::reactive::Observable<platform::reactive::Unit>();
 }
 
 }  // namespace tobrins::ui::popup::feedback

@@ -6,7 +6,8 @@
 namespace tobrins::ui::popup::notifications {
 
 platform::task::Task<platform::reactive::Observable<bool>> NotificationsInstructionsController::Show() {
-    NotificationsInstructionsProvider* popup = co_await popups_.ShowPopupOfType<NotificationsInstructionsProvider>();
+    NotificationsInstructionsProvider* popup =
+        co_await popups_.ShowPopupOfType<NotificationsInstructionsProvider>();
     popup_.Reset(popup);
     if (popup == nullptr) {
         co_return platform::reactive::Observable<bool>();

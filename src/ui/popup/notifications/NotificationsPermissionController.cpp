@@ -6,7 +6,8 @@
 namespace tobrins::ui::popup::notifications {
 
 platform::task::Task<platform::reactive::Observable<bool>> NotificationsPermissionController::Show() {
-    NotificationsPermissionProvider* popup = co_await popups_.ShowPopupOfType<NotificationsPermissionProvider>();
+    NotificationsPermissionProvider* popup =
+        co_await popups_.ShowPopupOfType<NotificationsPermissionProvider>();
     popup_.Reset(popup);
     if (popup == nullptr) {
         co_return platform::reactive::Observable<bool>();

@@ -16,8 +16,8 @@ platform::ui::Button* ButtonAt(platform::engine::GameObject& root, std::string_v
     platform::engine::GameObject* child = root.FindChild(path);
     auto* button = child != nullptr ? child->GetComponent<platform::ui::Button>() : nullptr;
     if (button == nullptr) {
-        platform::log::Logger::Error("Popups> {} has no button at \"{}\"", NotificationsPermissionProvider::ViewType,
-                                     path);
+        platform::log::Logger::Error("Popups> {} has no button at \"{}\"",
+                                     NotificationsPermissionProvider::ViewType, path);
     }
     return button;
 }
@@ -58,7 +58,8 @@ platform::reactive::Observable<bool> NotificationsPermissionProvider::EnableNoti
     std::vector<platform::reactive::Observable<bool>> answers;
     auto answer = [&answers](const platform::ui::Button* button, bool value) {
         if (button != nullptr) {
-            answers.push_back(button->OnClick().Select([value](const platform::reactive::Unit&) { return value; }));
+            answers.push_back(
+                button->OnClick().Select([value](const platform::reactive::Unit&) { return value; }));
         }
     };
     answer(CloseButton(), false);
