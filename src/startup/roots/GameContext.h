@@ -922,6 +922,8 @@ private:
     void BindPopups();
     // The magic items' upgrade popups and the level-up popup they end with.
     void BindItemUpgradePopups();
+    // The feedback form with its request and sent popups, and the permission and tracking popups.
+    void BindSupportPopups();
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();

@@ -469,6 +469,7 @@ void ProjectContext::BuildStartupSequence() {
                   const analytics::AnrManagerConfig defaults;
                   AnrManager().Initialize(&defaults);
               })
+        .Call("HelpDeskService.Initialize", [this] { HelpDeskService().Initialize(); })
         // Before any record is read: a removal that is due wipes the saved data first.
         .Await("RemoveProgressService.Initialize", [this] { return RemoveProgressService().Initialize(); })
         .Await("TobrinTextSettings.LoadAddressableResources",

@@ -166,7 +166,7 @@ void ProjectContext::InitializeBindings() {
     globalUserDataContainer_ = std::make_unique<state::GlobalUserDataContainer>(
         UserDataSaver(), template_.CodeVersionConfig.Version);
     helpDeskService_ = std::make_unique<analytics::HelpDeskService>(
-        SdkBridges().HelpDesk(), IGdprDataProvider(),
+        SdkBridges().HelpDesk(), FirebaseRemoteConfigContainer(), IGdprDataProvider(),
         [this] { return std::to_string(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid()); });
     loadingWindowController_ = std::make_unique<startup::LoadingWindowController>(
         GlobalUserDataContainer(), HelpDeskService(), template_.CodeVersionConfig.Version);
