@@ -43,8 +43,8 @@ namespace tobrins::startup {
 namespace {
 
 // The controller rides in the routine's frame until its popup is open.
-platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::RateUsAction>>> ShowRateUsPopupWith(
-    std::shared_ptr<ui::popup::rateus::RateUsPopupController> controller) {
+platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::RateUsAction>>>
+ShowRateUsPopupWith(std::shared_ptr<ui::popup::rateus::RateUsPopupController> controller) {
     if (controller == nullptr) {
         co_return std::nullopt;
     }
@@ -60,7 +60,8 @@ platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::
 void GameContext::BindTapsPortalAndSound() {
     rateUsService_ = std::make_unique<meta::rateus::RateUsService>(
         [this] {
-            return ShowRateUsPopupWith(PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
+            return ShowRateUsPopupWith(
+                PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
         },
         IStatisticsDataProvider());
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
