@@ -28,6 +28,8 @@ public:
     // Transparent black outside the texture.
     Color32 GetPixel(int x, int y) const;
     void Fill(Color32 color);
+    // Row by row from the bottom edge.
+    const std::vector<Color32>& Pixels() const { return pixels_; }
     // Hands the pixels set so far to the drawing.
     void Apply() { ++applied_; }
     int AppliedCount() const { return applied_; }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/ui/Rect.h"
+#include "platform/world/ScreenTexture.h"
 
 namespace tobrins::platform::world {
 class Camera;
@@ -15,8 +15,8 @@ namespace tobrins::ui::debug {
 
 // A test line drawn with the watermark font into a strip at the bottom centre of the screen, for
 // checking how a build shows its texts. It sits on a camera's object and is drawn over that
-// camera's picture.
-class Watermark : public platform::engine::Behaviour {
+// camera's picture, after the world.
+class Watermark : public platform::world::ScreenTexture {
 public:
     static constexpr int TextureWidth = 512;
     static constexpr int TextureHeight = 24;
@@ -31,6 +31,9 @@ public:
     const platform::world::Texture2D* Texture() const { return _texture.get(); }
     // In screen pixels from the top-left corner.
     const platform::ui::Rect& TextureScreenRect() const { return _textureScreenRect; }
+
+    const platform::world::Texture2D* ScreenTextureImage() const override { return _texture.get(); }
+    platform::ui::Rect ScreenTextureRect() const override { return _textureScreenRect; }
 
 protected:
     void Awake() override;
