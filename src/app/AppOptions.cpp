@@ -67,8 +67,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* urlOption =
         cli.add_option("--url", url, "Open the game with this link, as from a link on the phone")
             ->type_name("URL");
-    cli.add_flag("--fps-overlay", options.fpsOverlay,
-                 "Show the testers' overlay: the frame rate, the build and the balance versions");
+    bool debugOverlaysSwitch = false;
+    // "--fps-overlay" is the switch's older name, kept for the scripts that use it.
+    cli.add_flag("--debug-overlays,--fps-overlay", debugOverlaysSwitch,
+                 "Show the testers' overlays: the frame rate, the build and the balance versions");
     // "debug" is the log level with the debug records added.
     const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Log},
                                                  {"log", LogLevel::Log},
@@ -106,10 +108,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     options.logLevel = levels.at(CLI::detail::to_lower(level));
     options.debugLog = CLI::detail::to_lower(level) == "debug";
-#ifdef TOBRINS_DEVELOPMENT_BUILD
-    options.fpsOverlay = true;
-#endif
+    options.debugOverlays = DebugOverlaysShown(debugOverlaysSwitch, IsDevelopmentBuild());
     return ParsedCommandLine{options, 0};
+}
+
+bool IsDevelopmentBuild() {
+#if TOBRINS_DEV_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool DebugOverlaysShown(bool commandLineSwitch, bool developmentBuild) {
+    return commandLineSwitch || developmentBuild;
 }
 
 }  // namespace tobrins::app

@@ -22,9 +22,9 @@ struct AppOptions {
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
     // The records for chasing a fault too ("--log-level debug").
     bool debugLog = false;
-    // The testers' overlay of the frame rate and the build ("--fps-overlay"; always in a
-    // development build).
-    bool fpsOverlay = false;
+    // The testers' overlays, the frame rate and the build ("--debug-overlays"; always in a
+    // development build, never in a normal build without the switch).
+    bool debugOverlays = false;
     // The link the game is opened with ("--url"), as a phone opens it from a link.
     std::optional<std::string> url;
 };
@@ -37,5 +37,10 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Whether this is a development build (TOBRINS_DEV_BUILD).
+bool IsDevelopmentBuild();
+// The testers' overlays show in a development build, or with the switch on the command line.
+bool DebugOverlaysShown(bool commandLineSwitch, bool developmentBuild);
 
 }  // namespace tobrins::app

@@ -87,7 +87,7 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
                 auto rootTemplate = startup::ProjectContext::Template::FromContent(content);
                 // A run that ends by itself (a frame or time limit) is watched by nobody who answers.
                 rootTemplate.PlayerCanAnswer = !headless && !options.frames.has_value() && !options.seconds.has_value();
-                rootTemplate.ShowFpsOverlay = options.fpsOverlay;
+                rootTemplate.ShowFpsOverlay = options.debugOverlays;
                 rootTemplate.EntersAvailableEvent = headless;
                 auto& root = rootObject.AddComponent<startup::ProjectContext>(std::move(rootTemplate));
                 return root.Bootstrap(FirstLoadingWindow(rootObject.GetScene().Manager()));

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/ScreenTexture.h"
 #include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -56,6 +57,15 @@ void DrawList::Collect(const std::vector<engine::Scene*>& scenes) {
             item.camera = camera;
             items_.push_back(item);
         }
+        for (const world::ScreenTexture* overlay : camera->Owner().GetComponents<world::ScreenTexture>()) {
+            if (overlay->Owner().ActiveInHierarchy() && overlay->ScreenTextureImage() != nullptr) {
+                DrawItem item;
+                item.kind = DrawKind::ScreenTexture;
+                item.camera = camera;
+                item.screenTexture = overlay;
+                items_.push_back(item);
+            }
+        }
     }
     for (const UiEntry& entry : ui_) {
         items_.push_back(entry.item);
@@ -73,7 +83,9 @@ void DrawList::VisitWorld(const engine::GameObject& object) {
         }
         return;
     }
-    if (const auto* camera = object.GetComponent<world::Camera>()) {
+    // A camera that draws into a texture leaves the screen to the others.
+    if (const auto* camera = object.GetComponent<world::Camera>();
+        camera != nullptr && camera->TargetTexture() == nullptr) {
         cameras_.push_back(camera);
     }
     const auto* sprite = object.GetComponent<world::SpriteRenderer>();

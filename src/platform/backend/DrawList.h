@@ -21,13 +21,14 @@ class Text;
 namespace tobrins::platform::world {
 class Camera;
 class ParticleSystem;
+class ScreenTexture;
 class SpriteBatch;
 class SpriteRenderer;
 }  // namespace tobrins::platform::world
 
 namespace tobrins::platform::backend {
 
-enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Mesh, Text };
+enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Mesh, Text, ScreenTexture };
 
 // One thing to draw, with what the tree above it adds: the camera it is seen through (world
 // items), the combined canvas-group alpha and the screen rectangle masks clip it to (UI items).
@@ -40,6 +41,7 @@ struct DrawItem {
     const ui::Image* image = nullptr;
     const ui::MeshGraphic* mesh = nullptr;
     const ui::Text* text = nullptr;
+    const world::ScreenTexture* screenTexture = nullptr;
     float alpha = 1.0f;
     // Screen pixels, origin at the lower-left corner.
     std::optional<ui::Rect> clip;
@@ -49,7 +51,7 @@ struct DrawItem {
 // - the world once per live camera (in creation order): sprites, sprite batches (one item for all
 //   their quads) and particle effects by sorting
 //   layer (the listed layers in their order, then any other layer by name), then by sorting
-//   order, ties in hierarchy order;
+//   order, ties in hierarchy order; then the screen textures on the camera's object;
 // - then the UI, over the world: each graphic by the sorting order of its canvas, then by root
 //   canvas (the later-created root on top), then by hierarchy order within the root. This is the
 //   order UI raycasts take hits in, so what is seen on top is what a press reaches.

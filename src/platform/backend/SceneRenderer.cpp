@@ -20,8 +20,10 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/ScreenTexture.h"
 #include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
+#include "platform/world/Texture2D.h"
 
 namespace tobrins::platform::backend {
 namespace {
@@ -109,11 +111,37 @@ void SceneRenderer::Draw(const DrawList& list) {
             case DrawKind::Text:
                 DrawText(item);
                 break;
+            case DrawKind::ScreenTexture:
+                DrawScreenTexture(item);
+                break;
         }
     }
     copier_.SetClip(nullptr);
     textures_.ReleaseUnused();
     texts_.EndFrame();
+}
+
+// A texture drawn by code changes when it likes and is small: it is uploaded afresh each frame.
+void SceneRenderer::DrawScreenTexture(const DrawItem& item) {
+    const world::Texture2D* image = item.screenTexture->ScreenTextureImage();
+    if (image == nullptr || image->Width() == 0 || image->Height() == 0 || item.camera == nullptr) {
+        return;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image->Width(), image->Height());
+    if (texture == nullptr) {
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, image->Pixels().data(), image->Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const ui::Rect area = item.camera->PixelRect();
+    const ui::Rect rect = item.screenTexture->ScreenTextureRect();
+    // The camera's area counts from the bottom edge, the texture's rectangle from its top-left.
+    const float top = static_cast<float>(screenHeight_) - (area.y + area.height);
+    const SDL_FRect target{area.x + rect.x, top + rect.y, rect.width, rect.height};
+    // The texture's rows count upwards.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_DestroyTexture(texture);
 }
 
 void SceneRenderer::UseCamera(const world::Camera& camera) {

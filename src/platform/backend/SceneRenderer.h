@@ -48,6 +48,7 @@ private:
     void DrawImage(const DrawItem& item);
     void DrawMesh(const DrawItem& item);
     void DrawText(const DrawItem& item);
+    void DrawScreenTexture(const DrawItem& item);
     void DrawPlaceholder(float x, float y, float width, float height, float alpha);
     // The camera's world-to-screen mapping is affine: worked out once per camera and frame.
     void UseCamera(const world::Camera& camera);

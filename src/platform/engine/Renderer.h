@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 
 namespace tobrins::platform::engine {
 
@@ -25,12 +26,17 @@ public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
 
+    // Copies the renderer's shader values into the block.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+
     std::unique_ptr<Behaviour> Clone() const override { return std::make_unique<Renderer>(*this); }
 
 private:
     std::string sortingLayerName_ = kDefaultSortingLayer;
     int sortingOrder_ = 0;
     bool enabled_ = true;
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace tobrins::platform::engine

@@ -12,6 +12,9 @@
 namespace tobrins::platform::device {
 class DeviceInfo;
 }
+namespace tobrins::platform::engine {
+class RenderTexture;
+}
 
 namespace tobrins::platform::world {
 
@@ -72,6 +75,10 @@ public:
     std::optional<engine::Vector3> ProjectScreenPointOnPlane(const engine::Vector3& screenPoint,
                                                              const Plane& plane) const;
 
+    // The picture the camera draws into instead of the screen; none: the screen.
+    engine::RenderTexture* TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(engine::RenderTexture* texture) { targetTexture_ = texture; }
+
 private:
     device::DeviceInfo& Device() const;
     // World units per screen pixel, the same in both directions.
@@ -82,6 +89,7 @@ private:
     float nearClipPlane_ = kDefaultNearClipPlane;
     float farClipPlane_ = kDefaultFarClipPlane;
     ui::Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    engine::RenderTexture* targetTexture_ = nullptr;
 };
 
 }  // namespace tobrins::platform::world

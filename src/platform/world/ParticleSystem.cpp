@@ -24,7 +24,12 @@ ParticleSystem::ParticleSystem(double duration) : duration_(kDefaultDuration) {
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : engine::Behaviour(other), duration_(other.duration_), looping_(other.looping_) {}
+    : engine::Behaviour(other),
+      duration_(other.duration_),
+      looping_(other.looping_),
+      startRotation_(other.startRotation_),
+      startSizeXMultiplier_(other.startSizeXMultiplier_),
+      startSizeYMultiplier_(other.startSizeYMultiplier_) {}
 
 void ParticleSystem::SetDuration(double seconds) {
     if (!IsValidDuration(seconds)) {

@@ -54,6 +54,15 @@ public:
     // The particles emitted since the object was made.
     long long EmittedCount() const { return emitted_; }
 
+    // How new particles start: turned by the start rotation (radians, the same for each) and sized
+    // by the multipliers along X and Y. Drawing them is the backend's.
+    float StartRotation() const { return startRotation_; }
+    void SetStartRotation(float radians) { startRotation_ = radians; }
+    float StartSizeXMultiplier() const { return startSizeXMultiplier_; }
+    void SetStartSizeXMultiplier(float multiplier) { startSizeXMultiplier_ = multiplier; }
+    float StartSizeYMultiplier() const { return startSizeYMultiplier_; }
+    void SetStartSizeYMultiplier(float multiplier) { startSizeYMultiplier_ = multiplier; }
+
     // Fires once each time a play ends, by reaching its duration or by Stop.
     reactive::Observable<reactive::Unit> StoppedStream() const { return stopped_; }
 
@@ -69,6 +78,9 @@ private:
     bool playing_ = false;
     double startTime_ = 0.0;
     long long emitted_ = 0;
+    float startRotation_ = 0.0f;
+    float startSizeXMultiplier_ = 1.0f;
+    float startSizeYMultiplier_ = 1.0f;
     reactive::Subject<reactive::Unit> stopped_;
 };
 

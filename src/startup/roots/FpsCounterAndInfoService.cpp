@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ServerTime.h"
 #include "server/ConnectionChecker.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/debug/FpsCounterAndInfo.h"
@@ -34,6 +35,7 @@ void FpsCounterAndInfoService::Update() {
     overlay_.EventBalance = versions.CurrentEventBalanceVersion.CurrentVersion;
     overlay_.CodeVersion = codeVersion_;
     overlay_.Info = std::string();
+    overlay_.GameTime = ui::debug::FpsCounterAndInfo::FormatGameTime(common::ServerTime::CurrentLocal());
 }
 
 }  // namespace tobrins::startup

@@ -15,7 +15,7 @@ class FpsCounterAndInfo;
 namespace tobrins::startup {
 
 // Keeps the testers' overlay up to date: every 30 frames the fast-forward cheat, the internet,
-// the balance versions and the code version.
+// the balance versions, the code version and the game clock.
 class FpsCounterAndInfoService {
 public:
     static constexpr int FramesPerUpdate = 30;

@@ -34,6 +34,7 @@
 #include "ui/popup/commonpopups/LoadingPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/popup/magiclevel/MagicLevelHelpController.h"
+#include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
@@ -104,6 +105,8 @@ void GameContext::BindPopups() {
         [this] { return std::make_shared<common::ConfirmationPopupController>(PopupController()); });
     factory.Register<common::BasicPopupController>(
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
+    factory.Register<ui::popup::rateus::RateUsPopupController>(
+        [this] { return std::make_shared<ui::popup::rateus::RateUsPopupController>(PopupController()); });
     factory.Register<ui::popup::rewards::IAPRewardPopupController>([this] {
         return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
             PopupController(), &RewardViewCreator(), &Owner().GetScene());

@@ -31,16 +31,39 @@
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "userdata/IStatisticsDataProvider.h"
 
 namespace tobrins::startup {
+namespace {
+
+// The controller rides in the routine's frame until its popup is open.
+platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::RateUsAction>>>
+ShowRateUsPopupWith(std::shared_ptr<ui::popup::rateus::RateUsPopupController> controller) {
+    if (controller == nullptr) {
+        co_return std::nullopt;
+    }
+    auto answers = co_await controller->Show();
+    if (controller->Popup() == nullptr) {
+        co_return std::nullopt;
+    }
+    co_return answers;
+}
+
+}  // namespace
 
 void GameContext::BindTapsPortalAndSound() {
-    rateUsService_ = std::make_unique<meta::rateus::RateUsService>();
+    rateUsService_ = std::make_unique<meta::rateus::RateUsService>(
+        [this] {
+            return ShowRateUsPopupWith(
+                PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
+        },
+        IStatisticsDataProvider());
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
     notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(

@@ -1,5 +1,6 @@
 #include "ui/debug/FpsCounterAndInfo.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,6 +147,9 @@ std::string FpsCounterAndInfo::LabelText() const {
     text += "\nbalance:\nmain: " + MainBalance;
     text += "\nevent: " + EventBalance;
     text += "\n";
+    if (!GameTime.empty()) {
+        text += "time " + GameTime + "\n";
+    }
     if (IsFastForwardCheatActive) {
         text += "Fast Forward!\n";
     }
@@ -154,6 +158,16 @@ std::string FpsCounterAndInfo::LabelText() const {
     }
     text += Info;
     return text;
+}
+
+std::string FpsCounterAndInfo::FormatGameTime(std::int64_t localUnixSeconds) {
+    const std::chrono::sys_seconds instant{std::chrono::seconds(localUnixSeconds)};
+    const auto day = std::chrono::floor<std::chrono::days>(instant);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss clock{instant - day};
+    return fmt::format("{:02}.{:02}.{} {:02}:{:02}:{:02}", static_cast<unsigned>(date.day()),
+                       static_cast<unsigned>(date.month()), static_cast<int>(date.year()) % 100,
+                       clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 void FpsCounterAndInfo::ToggleLanguageButtons() {

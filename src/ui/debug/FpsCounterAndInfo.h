@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
 
     // The label's text for the values now set.
     std::string LabelText() const;
+    // Unix seconds already shifted to the local clock as "dd.MM.y HH:mm:ss", the year without its
+    // century and without a leading zero.
+    static std::string FormatGameTime(std::int64_t localUnixSeconds);
 
     void ToggleLanguageButtons();
     // Ends both loops.
@@ -50,6 +54,8 @@ public:
     std::string EventBalance;
     std::string CodeVersion;
     std::string Info;
+    // The game clock on the local clock; shown when set.
+    std::string GameTime;
 
     float CurrentFps() const { return currentFps_; }
     float AverageFps() const { return averageFps_; }

@@ -26,6 +26,7 @@
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/rateus/RateUsPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
@@ -77,6 +78,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<notifications::NotificationsPermissionProvider>(registry);
     RegisterView<notifications::NotificationsInstructionsProvider>(registry);
     RegisterView<idfa::IdfaPopupProvider>(registry);
+    RegisterView<rateus::RateUsPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

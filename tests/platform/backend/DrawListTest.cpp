@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Scene.h"
 #include "platform/testing/GameDriver.h"
 #include "platform/ui/Canvas.h"
@@ -130,6 +131,13 @@ TEST_F(DrawListTest, TheWorldIsDrawnOncePerCameraAndNotWithoutOne) {
     ASSERT_EQ(list.Items().size(), 2u);
     EXPECT_EQ(list.Items()[0].camera, &first);
     EXPECT_EQ(list.Items()[1].camera, &second);
+
+    // A camera that draws into a texture leaves the screen to the others.
+    engine::RenderTexture texture(64, 64, 32);
+    second.SetTargetTexture(&texture);
+    const DrawList screen = Collect();
+    ASSERT_EQ(screen.Items().size(), 1u);
+    EXPECT_EQ(screen.Items()[0].camera, &first);
 }
 
 TEST_F(DrawListTest, UiFollowsCanvasOrderThenRootCreationThenHierarchyAndLiesOverTheWorld) {

@@ -17,8 +17,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/testing/GameDriver.h"
 #include "platform/world/Camera.h"
+#include "platform/world/ScreenTexture.h"
 #include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
+#include "platform/world/Texture2D.h"
 
 namespace tobrins::platform::backend {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(SceneRendererTest, AWorldSpriteLandsWhereTheCameraShowsItFlippedAndTinted
 
     renderer->SetColor(ui::Color{1.0f, 0.0f, 0.0f, 1.0f});
     EXPECT_EQ(PixelAt(90, 50), 0x000000u);  // blue times red is black
+}
+
+// A picture drawn by code over the camera's view: its rows count upwards, its rectangle from the
+// top-left corner.
+class TwoRowsScreenTexture final : public world::ScreenTexture {
+public:
+    TwoRowsScreenTexture() {
+        texture.SetPixel(0, 0, {255, 0, 0, 255});
+        texture.SetPixel(1, 0, {255, 0, 0, 255});
+        texture.SetPixel(0, 1, {0, 255, 0, 255});
+        texture.SetPixel(1, 1, {0, 255, 0, 255});
+    }
+    const world::Texture2D* ScreenTextureImage() const override { return &texture; }
+    ui::Rect ScreenTextureRect() const override { return {10.0f, 20.0f, 20.0f, 20.0f}; }
+
+    world::Texture2D texture{2, 2};
+};
+
+TEST_F(SceneRendererTest, AScreenTextureOnTheCameraIsDrawnOverItsWorldUprightFromTheTopLeft) {
+    ASSERT_NE(offscreen, nullptr);
+    renderer->SetEnabled(false);
+    for (engine::GameObject* object : driver.ActiveScene().RootObjects()) {
+        if (object->Name() == "Camera") {
+            object->AddComponent<TwoRowsScreenTexture>();
+        }
+    }
+    EXPECT_EQ(PixelAt(15, 25), 0x00ff00u) << "the texture's top row";
+    EXPECT_EQ(PixelAt(25, 35), 0xff0000u) << "its bottom row";
+    EXPECT_NE(PixelAt(5, 25), 0x00ff00u);
+    EXPECT_NE(PixelAt(15, 45), 0xff0000u);
 }
 
 // A batch draws each quad where its renderer stood, with its flip, after the pieces are gone.

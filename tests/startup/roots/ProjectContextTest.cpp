@@ -36,6 +36,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/debug/FpsCounterAndInfo.h"
 #include "userdata/ProgressRestoreService.h"
 
 namespace tobrins::startup {
@@ -246,6 +247,26 @@ TEST_F(ProjectContextTest, AFailedStepKeepsTheGameFromStartingAndAHeadlessRunQui
     EXPECT_FALSE(root_->IsInitialized());
     EXPECT_NE(scenes->GetScene("0.Bootstrap"), nullptr);
     EXPECT_EQ(scenes->GetScene("1.Game"), nullptr);
+}
+
+// The testers' overlay is there only when the run asks for it (a development
+// build or the command-line switch, which the app turns into this template field).
+TEST_F(ProjectContextTest, TheTestersOverlayIsBuiltOnlyWhenTheRunAsksForIt) {
+    scenes->RegisterScene("Root", [](platform::engine::Scene&) {});
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        ProjectContext::Template rootTemplate = MakeTemplate();
+        rootTemplate.ShowFpsOverlay = shown;
+        scenes->LoadScene("Root");
+        RunFrames(1);
+        auto& root = scenes->ActiveScene()
+                         ->CreateGameObject("ProjectContext")
+                         .AddComponent<ProjectContext>(std::move(rootTemplate));
+        root.InitializeBindings();
+        EXPECT_EQ(root.FpsCounterAndInfo() != nullptr, shown);
+        EXPECT_EQ(root.Owner().FindChild(std::string(ui::debug::FpsCounterAndInfo::ObjectName)) != nullptr,
+                  shown);
+    }
 }
 
 }  // namespace

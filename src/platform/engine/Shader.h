@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tobrins::platform::engine {
+
+// The values every shader of the game can read (time ramps and the like), by property name.
+class Shader {
+public:
+    Shader() = delete;
+
+    static void SetGlobalFloat(const std::string& name, float value);
+    // None until something has set it.
+    static std::optional<float> GetGlobalFloat(const std::string& name);
+    // Forgets every value (tests).
+    static void ClearGlobals();
+};
+
+}  // namespace tobrins::platform::engine

@@ -1,0 +1,92 @@
+#include "ui/debug/StringExtensions.h"
+
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/log/Logger.h"
+#include "platform/time/TimeZone.h"
+
+namespace tobrins::ui::debug {
+namespace {
+
+std::vector<std::string_view> SplitTimeText(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+// A 32-bit integer with the spaces around it trimmed; none for anything else.
+std::optional<std::int32_t> ParseTimeNumber(std::string_view text) {
+    while (!text.empty() && text.front() == StringExtensions::Whitespace) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == StringExtensions::Whitespace) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+bool StringExtensions::TimeFormatValueToUnix(std::string_view value, std::int64_t& unixTimeStamp) {
+    unixTimeStamp = 0;
+    const std::vector<std::string_view> halves = SplitTimeText(value, '_');
+    if (halves.size() != 2) {
+        return false;
+    }
+    const std::vector<std::string_view> date = SplitTimeText(halves[0], '.');
+    const std::vector<std::string_view> time = SplitTimeText(halves[1], ':');
+    if (date.size() != 3 || time.size() != 2) {
+        return false;
+    }
+    const auto day = ParseTimeNumber(date[0]);
+    const auto month = ParseTimeNumber(date[1]);
+    const auto year = ParseTimeNumber(date[2]);
+    const auto hour = ParseTimeNumber(time[0]);
+    const auto minute = ParseTimeNumber(time[1]);
+    if (!day || !month || !year || !hour || !minute) {
+        return false;
+    }
+    if (*day < 1 || *day > 31 || *month < 1 || *month > 12 || *year < 1969 || *hour < 0 || *hour > 23 ||
+        *minute < 0 || *minute > 59) {
+        return false;
+    }
+    const std::chrono::year_month_day civil{std::chrono::year(*year),
+                                            std::chrono::month(static_cast<unsigned>(*month)),
+                                            std::chrono::day(static_cast<unsigned>(*day))};
+    if (!civil.ok()) {
+        return false;
+    }
+    const auto local =
+        std::chrono::local_days(civil) + std::chrono::hours(*hour) + std::chrono::minutes(*minute);
+    platform::log::Logger::Warning(
+        "Date Time converted => {}",
+        fmt::format("{:02}.{:02}.{:04} {:02}:{:02}:00", *day, *month, *year, *hour, *minute));
+    const auto instant = platform::time::TimeZone::Current().ToUtc(
+        std::chrono::time_point_cast<platform::time::TimeZone::LocalTime::duration>(local));
+    unixTimeStamp = std::chrono::duration_cast<std::chrono::seconds>(instant.time_since_epoch()).count();
+    return true;
+}
+
+}  // namespace tobrins::ui::debug
