@@ -24,6 +24,7 @@
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/popup/shop/BuyItemPopupProvider.h"
+#include "ui/popup/signin/SignInPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -65,6 +66,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
+    RegisterView<signin::SignInPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
