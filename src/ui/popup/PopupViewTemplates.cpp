@@ -5,6 +5,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
@@ -20,6 +21,8 @@
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
+#include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
@@ -67,6 +70,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
     RegisterView<signin::SignInPopupProvider>(registry);
+    RegisterView<chooseprogress::ChooseProgressProvider>(registry);
+    RegisterView<removeprogress::RequestRemoveProgressPopupProvider>(registry);
+    RegisterView<removeprogress::CancelRemoveProgressPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup
