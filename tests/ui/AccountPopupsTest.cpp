@@ -149,7 +149,8 @@ protected:
     AccountPopupsTest() {
         InitTable(kAccountTable, "en");
         PopupViewTemplates::Register(templates_);
-        templates_.Register(std::string(AccountTestFeedbackView::TemplateKey), &AccountTestFeedbackView::Build);
+        templates_.Register(std::string(AccountTestFeedbackView::TemplateKey),
+                            &AccountTestFeedbackView::Build);
         Table<commonpopups::InfoPopupProvider>();
         Table<commonpopups::LoadingPopupProvider>();
         Table<commonpopups::ConfirmationPopupProvider>();
@@ -158,11 +159,11 @@ protected:
         Table<removeprogress::RequestRemoveProgressPopupProvider>();
         Table<removeprogress::CancelRemoveProgressPopupProvider>();
         Table<AccountTestFeedbackView>();
-        common::ServerTime::SetCurrentUtcSource([this] { return now_; });
+        tobrins::common::ServerTime::SetCurrentUtcSource([this] { return now_; });
     }
     ~AccountPopupsTest() override {
         popups_.Dispose();
-        common::ServerTime::SetCurrentUtcSource({});
+        tobrins::common::ServerTime::SetCurrentUtcSource({});
         platform::engine::Application::ResetQuitRequest();
     }
 
@@ -184,8 +185,9 @@ protected:
     // The text of the open info popup; empty when none is open.
     std::string InfoText() const {
         auto* info = Open<commonpopups::InfoPopupProvider>();
-        return info != nullptr ? info->Description()->LocalizedValue() + "|" + info->Header()->LocalizedValue()
-                               : std::string();
+        return info != nullptr
+                   ? info->Description()->LocalizedValue() + "|" + info->Header()->LocalizedValue()
+                   : std::string();
     }
 
     std::int64_t now_ = AccountPopupsNow;
@@ -278,7 +280,8 @@ protected:
             sender, options);
     }
     // The peer's refusal of the removal kind, as the client turns it into an exception.
-    static std::exception_ptr Refusal(const std::string& exception, std::map<std::string, std::string> params) {
+    static std::exception_ptr Refusal(const std::string& exception,
+                                      std::map<std::string, std::string> params) {
         server::Error error;
         error.Exception = exception;
         error.Text = "refused";
@@ -298,8 +301,8 @@ TEST_F(SignInPopupTest, EachButtonSignsInWithItsProviderAndAppleShowsOnlyWhereAv
         bool appleAvailable;
         AuthorizationType type;
     };
-    for (const Case& c : {Case{true, AuthorizationType::AppleSignIn}, Case{false, AuthorizationType::Facebook},
-                          Case{false, AuthorizationType::Google}}) {
+    for (const Case& c : {Case{true, AuthorizationType::AppleSignIn},
+                          Case{false, AuthorizationType::Facebook}, Case{false, AuthorizationType::Google}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         types.clear();
         auto controller = Controller(c.appleAvailable);
@@ -342,18 +345,27 @@ TEST_F(SignInPopupTest, AnUnsuccessfulSignInShowsWhatHappened) {
         {"reloading progress", {true, true, nullptr, true}, "", true},
         {"removal pending with its time",
          {false, false,
-          Refusal("App/GDPRException", {{"removeTime", std::to_string(AccountPopupsNow + threeHours)}}), false},
-         "Removed in 3h|Removal", false},
-        {"removal pending without its time", {false, false, Refusal("App/GDPRException", {}), false},
-         "Removed in|Removal", false},
+          Refusal("App/GDPRException", {{"removeTime", std::to_string(AccountPopupsNow + threeHours)}}),
+          false},
+         "Removed in 3h|Removal",
+         false},
+        {"removal pending without its time",
+         {false, false, Refusal("App/GDPRException", {}), false},
+         "Removed in|Removal",
+         false},
         {"removal pending with a broken time",
-         {false, false, Refusal("App/GDPRException", {{"removeTime", "soon"}}), false}, "Removed in|Removal", false},
-        {"another server refusal", {false, false, Refusal("App/ValidatorException", {}), false}, "Failed|Account",
+         {false, false, Refusal("App/GDPRException", {{"removeTime", "soon"}}), false},
+         "Removed in|Removal",
+         false},
+        {"another server refusal",
+         {false, false, Refusal("App/ValidatorException", {}), false},
+         "Failed|Account",
          false},
         {"cancelled", server::LoginData::CancelledResult(), "Failed|Account", false},
         {"network failure",
          {false, false, std::make_exception_ptr(std::runtime_error("connection refused")), false},
-         "Failed|Account", false},
+         "Failed|Account",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,7 +437,8 @@ protected:
     server::testing::SwitchableReachability reachability;
     platform::http::CurlHttpClient http;
     server::ClientController client{http, 1500};
-    server::TobrinsServer server{client, reachability, server::TobrinsServerSettings{peer.BaseUri(), "1.2.3"}};
+    server::TobrinsServer server{client, reachability,
+                                 server::TobrinsServerSettings{peer.BaseUri(), "1.2.3"}};
     server::ServerContext context;
     server::TransactionSender sender;
     AccountTestAnr anr_;
@@ -437,10 +450,11 @@ protected:
     server::testing::SessionTestProxy<userdata::FirstEnterData> firstEnter_;
     AccountTestAppleRecords apple_;
     server::AuthorizationService authorization_{
-        {authorizationRecord_, firstEnter_, apple_}, sender, server, context, sessions_,
+        {authorizationRecord_, firstEnter_, apple_},           sender, server, context, sessions_,
         [] { return server::GameServerSecrets{"salt", 3, 5}; }};
-    server::RemoveProgressService service_{context, sender, server, saver_, authorization_, [] { return true; }};
-    common::SecondTickerService ticker_;
+    server::RemoveProgressService service_{context, sender,         server,
+                                           saver_,  authorization_, [] { return true; }};
+    tobrins::common::SecondTickerService ticker_;
     UIBlackoutService blackout_{roots_};
     AccountTestNotifications notifications_;
     AccountTestHelpDesk desk_;
@@ -489,8 +503,8 @@ TEST_F(RemoveProgressPopupsTest, AnAcceptedRequestStopsNotificationsAndQuitsARef
 }
 
 TEST_F(RemoveProgressPopupsTest, AbortClosesTheRequestPopupWithoutSendingAnything) {
-    auto controller = std::make_shared<removeprogress::RequestRemoveProgressPopupController>(service_, popups_,
-                                                                                            blackout_, notifications_);
+    auto controller = std::make_shared<removeprogress::RequestRemoveProgressPopupController>(
+        service_, popups_, blackout_, notifications_);
     auto shown = controller->Show();
     ASSERT_NE(controller->Popup(), nullptr);
     FinishAnimations();

@@ -30,7 +30,7 @@ platform::task::Task<> ShowError(PopupController& popups) {
 
 CancelRemoveProgressPopupController::CancelRemoveProgressPopupController(
     server::RemoveProgressService& removeProgressService, PopupController& popups,
-    common::SecondTickerService& secondTicker, UIBlackoutService& blackout,
+    tobrins::common::SecondTickerService& secondTicker, UIBlackoutService& blackout,
     ads::NotificationManager& notifications, analytics::HelpDeskService& helpDesk)
     : removeProgressService_(removeProgressService),
       popups_(popups),

@@ -43,7 +43,8 @@ public:
     static constexpr const char* FeedbackPopupViewType = "FeedbackPopupProvider";
 
     CancelRemoveProgressPopupController(server::RemoveProgressService& removeProgressService,
-                                        PopupController& popups, common::SecondTickerService& secondTicker,
+                                        PopupController& popups,
+                                        tobrins::common::SecondTickerService& secondTicker,
                                         UIBlackoutService& blackout, ads::NotificationManager& notifications,
                                         analytics::HelpDeskService& helpDesk);
     virtual ~CancelRemoveProgressPopupController();
@@ -63,7 +64,7 @@ public:
 private:
     server::RemoveProgressService& removeProgressService_;
     PopupController& popups_;
-    common::SecondTickerService& secondTicker_;
+    tobrins::common::SecondTickerService& secondTicker_;
     UIBlackoutService& blackout_;
     ads::NotificationManager& notifications_;
     analytics::HelpDeskService& helpDesk_;
