@@ -17,6 +17,7 @@
 #include "common/ServerTime.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "platform/engine/GameObject.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -44,6 +45,7 @@
 #include "ui/popup/feedback/FeedbackRequestPopupProvider.h"
 #include "ui/popup/feedback/FeedbackSentPopupController.h"
 #include "ui/popup/feedback/FeedbackSentPopupProvider.h"
+#include "ui/popup/feedback/FeedbackThemeOptionBackgroundSetter.h"
 #include "ui/popup/feedback/SupportEntry.h"
 #include "ui/root/UIBlackoutService.h"
 #include "userdata/UserDataSaver.h"
@@ -268,6 +270,18 @@ TEST_F(FeedbackPopupTest, TheSendButtonFollowsTheThemeAndTheEditedFields) {
     themes.SetValue(1);
     EXPECT_EQ(form.Dropdown()->GetTheme(), "Payments");
     EXPECT_TRUE(button.State()) << "untouched fields count as valid until sent";
+
+    // The open list marks the chosen theme's option with the green background.
+    themes.Show();
+    RunFrames(2);
+    platform::engine::GameObject* list = themes.Owner().FindChild("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Children().size(), 4u);
+    for (std::size_t i = 0; i < list->Children().size(); ++i) {
+        const auto* option = list->Children()[i]->GetComponent<platform::ui::Image>();
+        EXPECT_EQ(option->SpriteKey() == FeedbackThemeOptionBackgroundSetter::kGreenBackground, i == 1) << i;
+    }
+    themes.Hide();
 
     Type(form.Name(), "A");
     Type(form.Name(), "");
