@@ -5,6 +5,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
@@ -27,10 +28,13 @@
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/rateus/RateUsPopupProvider.h"
+#include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
+#include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/popup/shop/BuyItemPopupProvider.h"
+#include "ui/popup/signin/SignInPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -72,6 +76,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
+    RegisterView<signin::SignInPopupProvider>(registry);
+    RegisterView<chooseprogress::ChooseProgressProvider>(registry);
+    RegisterView<removeprogress::RequestRemoveProgressPopupProvider>(registry);
+    RegisterView<removeprogress::CancelRemoveProgressPopupProvider>(registry);
     RegisterView<feedback::FeedbackPopupProvider>(registry);
     RegisterView<feedback::FeedbackRequestPopupProvider>(registry);
     RegisterView<feedback::FeedbackSentPopupProvider>(registry);
