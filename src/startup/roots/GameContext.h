@@ -219,8 +219,9 @@ class PromotionsController;
 class PromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::shop {
+class IAPRestoreService;
 class VIPSubscriptionService;
-}
+}  // namespace tobrins::shop
 namespace tobrins::ui::banners {
 class BannerController;
 }
@@ -922,6 +923,8 @@ private:
     void BindPopups();
     // The magic items' upgrade popups and the level-up popup they end with.
     void BindItemUpgradePopups();
+    // The settings popup with its language and invitation popups.
+    void BindSettingsPopups();
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();
@@ -1028,6 +1031,8 @@ private:
     std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
+    // The settings popup's restore of bought purchases; its popup is this scene's.
+    std::unique_ptr<shop::IAPRestoreService> iapRestoreService_;
     // The account popups the global sign-in manager opens while this scene is up.
     std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;

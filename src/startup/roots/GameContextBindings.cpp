@@ -116,6 +116,7 @@ void GameContext::InitializeBindings() {
     }
     BindPopups();
     BindItemUpgradePopups();
+    BindSettingsPopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
         SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
         UserDataContainer().Persistent(), UserDataContainer());

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tobrins::shop {
+
+class IAPConfig;
+
+// Restores the non-consumable purchases the player bought before (on a new device or after a
+// reinstall). There is no store on this platform yet: with such products in the catalogue the
+// request is logged and goes no further, and nothing is ever marked restored.
+class IAPRestoreService {
+public:
+    struct Hooks {
+        // The info popup "Purchase_Already_Restored" with header "Restore_Purchase_Label".
+        std::function<void()> showAlreadyRestored;
+        // The store's restore; empty while there is no store.
+        std::function<void()> restoreFromStore;
+    };
+
+    static constexpr const char* AlreadyRestoredText = "Purchase_Already_Restored";
+    static constexpr const char* AlreadyRestoredHeader = "Restore_Purchase_Label";
+
+    // The catalogue may be null (no configs loaded): then nothing can be restored.
+    IAPRestoreService(const IAPConfig* config, Hooks hooks);
+
+    void RestoreIAP();
+    // The store's answer: the purchases were restored.
+    void MarkRestored() { isRestored_ = true; }
+    bool IsRestored() const { return isRestored_; }
+
+    std::vector<std::string> NonConsumableProducts() const;
+
+private:
+    const IAPConfig* config_;
+    Hooks hooks_;
+    bool isRestored_ = false;
+};
+
+}  // namespace tobrins::shop
