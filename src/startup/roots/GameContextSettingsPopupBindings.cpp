@@ -47,7 +47,7 @@ void GameContext::BindSettingsPopups() {
             ConnectionChecker(),
             progressAndAuth,
             [&progressAndAuth] { return progressAndAuth.LogOut(); },
-            RemoveProgressPopupManager(),
+            [this] { RemoveProgressPopupManager().ShowRequestRemovePopup(); },
             [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); },
             parent.HelpDeskService()};
         const startup::BuildConfigService& build = BuildConfigService();

@@ -20,7 +20,6 @@
 #include "platform/task/OperationCanceledException.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/LogOutData.h"
-#include "server/RemoveProgressPopupManager.h"
 #include "shop/IAPRestoreService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/commonpopups/ConfirmButtonMode.h"
@@ -219,7 +218,9 @@ void SettingsPopupController::OnClickRestoreButton() {
 }
 
 void SettingsPopupController::OnClickRemoveProgress() {
-    services_.removeProgress.ShowRequestRemovePopup();
+    if (services_.showRequestRemovePopup) {
+        services_.showRequestRemovePopup();
+    }
 }
 
 platform::task::Task<> SettingsPopupController::OnFriendsClick() {

@@ -23,7 +23,6 @@ class VibrationController;
 }
 namespace tobrins::server {
 class IAuthorizationStateProvider;
-class RemoveProgressPopupManager;
 struct LogOutData;
 }  // namespace tobrins::server
 namespace tobrins::shop {
@@ -74,7 +73,8 @@ public:
         server::IAuthorizationStateProvider& authorization;
         // The account layer's log-out.
         std::function<platform::task::Task<server::LogOutData>()> logOut;
-        server::RemoveProgressPopupManager& removeProgress;
+        // RemoveProgressPopupManager.ShowRequestRemovePopup of the scene.
+        std::function<void()> showRequestRemovePopup;
         // The player's id at the game server (0: none).
         std::function<std::int32_t()> profileUid;
         analytics::HelpDeskService& helpDesk;
