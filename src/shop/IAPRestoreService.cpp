@@ -13,15 +13,16 @@ constexpr std::int32_t kNonConsumableProductType = 1;
 
 }  // namespace
 
-IAPRestoreService::IAPRestoreService(const IAPConfig* config, Hooks hooks)
-    : config_(config), hooks_(std::move(hooks)) {}
+IAPRestoreService::IAPRestoreService(CatalogueSource catalogue, Hooks hooks)
+    : catalogue_(std::move(catalogue)), hooks_(std::move(hooks)) {}
 
 std::vector<std::string> IAPRestoreService::NonConsumableProducts() const {
     std::vector<std::string> products;
-    if (config_ == nullptr) {
+    const IAPConfig* config = catalogue_ ? catalogue_() : nullptr;
+    if (config == nullptr) {
         return products;
     }
-    for (const auto& [id, product] : config_->AllProducts) {
+    for (const auto& [id, product] : config->AllProducts) {
         if (product.ProductType == kNonConsumableProductType) {
             products.push_back(id);
         }
@@ -41,7 +42,8 @@ void IAPRestoreService::RestoreIAP() {
         return;
     }
     if (!hooks_.restoreFromStore) {
-        platform::log::Logger::Warning("IAPRestore> No store on this platform; the purchases are not restored");
+        platform::log::Logger::Warning(
+            "IAPRestore> No store on this platform; the purchases are not restored");
         return;
     }
     hooks_.restoreFromStore();

@@ -23,8 +23,10 @@ public:
     static constexpr const char* AlreadyRestoredText = "Purchase_Already_Restored";
     static constexpr const char* AlreadyRestoredHeader = "Restore_Purchase_Label";
 
-    // The catalogue may be null (no configs loaded): then nothing can be restored.
-    IAPRestoreService(const IAPConfig* config, Hooks hooks);
+    // The loaded catalogue, read at each restore (a reload replaces it); none: nothing to restore.
+    using CatalogueSource = std::function<const IAPConfig*()>;
+
+    IAPRestoreService(CatalogueSource catalogue, Hooks hooks);
 
     void RestoreIAP();
     // The store's answer: the purchases were restored.
@@ -34,7 +36,7 @@ public:
     std::vector<std::string> NonConsumableProducts() const;
 
 private:
-    const IAPConfig* config_;
+    CatalogueSource catalogue_;
     Hooks hooks_;
     bool isRestored_ = false;
 };

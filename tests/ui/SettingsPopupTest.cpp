@@ -109,7 +109,8 @@ public:
     platform::reactive::ReadOnlyReactiveProperty<bool> AuthorizationStateProperty() const override {
         return state;
     }
-    platform::reactive::ReadOnlyReactiveProperty<AuthorizationType> AuthorizationTypeProperty() const override {
+    platform::reactive::ReadOnlyReactiveProperty<AuthorizationType> AuthorizationTypeProperty()
+        const override {
         return type;
     }
     platform::reactive::ReactiveProperty<bool> state{true};
@@ -171,18 +172,21 @@ protected:
             [this] { return std::make_shared<common::ConfirmationPopupController>(popups_); });
         // The sign-in popup and the feedback form are popups of their own: asking for them is what
         // these tests see.
-        factory_.Register<signin::SignInPopupController>([this]() -> std::shared_ptr<signin::SignInPopupController> {
-            ++signInRequests_;
-            return nullptr;
-        });
+        factory_.Register<signin::SignInPopupController>(
+            [this]() -> std::shared_ptr<signin::SignInPopupController> {
+                ++signInRequests_;
+                return nullptr;
+            });
         factory_.Register<feedback::FeedbackPopupController>(
             [this]() -> std::shared_ptr<feedback::FeedbackPopupController> {
                 ++feedbackRequests_;
                 return nullptr;
             });
         iap_.AllProducts.insert_or_assign("com.tobrins.forever", shop::IAPProduct{"9.99", 1});
-        platform::device::Clipboard::SetSinkForTests([this](const std::string& text) { copied_.push_back(text); });
-        platform::device::SystemBrowser::SetOpenerForTests([this](const std::string& url) { opened_.push_back(url); });
+        platform::device::Clipboard::SetSinkForTests(
+            [this](const std::string& text) { copied_.push_back(text); });
+        platform::device::SystemBrowser::SetOpenerForTests(
+            [this](const std::string& url) { opened_.push_back(url); });
         platform::device::NativeShare::SetShareSinkForTests(
             [this](const platform::device::NativeShare::Request& request) { shared_.push_back(request); });
         platform::device::NativeShare::SetAddressSinkForTests(
@@ -216,7 +220,8 @@ protected:
             [this] { return uid_; },
             helpDesk_};
         return std::make_shared<SettingsPopupController>(
-            std::move(services), SettingsPopupController::BuildInfo{"1.4.2", "c0ffee", "main", "2026-12-01 10:00"},
+            std::move(services),
+            SettingsPopupController::BuildInfo{"1.4.2", "c0ffee", "main", "2026-12-01 10:00"},
             SettingsPopupController::Links{"https://example.test/privacy", "https://example.test/terms",
                                            "https://example.test/subscriptions"});
     }
@@ -248,10 +253,11 @@ protected:
     PopupControllerFactory factory_;
     PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                             factory_};
-    audio_support::Switches switches_;
-    audio_support::FixedLoader loader_{audio_support::MakeSettings(
-        {audio_support::Sound(tobrins::common::SoundType::Merge, {0.2})},
-        {audio_support::Music(tobrins::common::MusicType::Main)})};
+    // A new player's switches: the music off, the sounds on.
+    audio_support::Switches switches_{false, true};
+    audio_support::FixedLoader loader_{
+        audio_support::MakeSettings({audio_support::Sound(tobrins::common::SoundType::Merge, {0.2})},
+                                    {audio_support::Music(tobrins::common::MusicType::Main)})};
     audio_support::RecordingOutput output_;
     platform::audio::AudioMixer mixer_;
     std::unique_ptr<field::view::AudioSystem> audio_ =
@@ -263,13 +269,15 @@ protected:
     shop::IAPConfig iap_;
     int alreadyRestoredShown_ = 0;
     int storeRestores_ = 0;
-    shop::IAPRestoreService restore_{&iap_, {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }}};
+    shop::IAPRestoreService restore_{[this] { return &iap_; },
+                                     {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }}};
     SwitchableConnection connection_;
     FakeAuthorization authorization_;
     RecordingHelpDesk helpDeskBridge_;
     config::FirebaseRemoteConfigContainer remoteConfig_;
     MemoryGdpr gdpr_;
-    analytics::HelpDeskService helpDesk_{helpDeskBridge_, remoteConfig_, gdpr_, [] { return std::string("7"); }};
+    analytics::HelpDeskService helpDesk_{helpDeskBridge_, remoteConfig_, gdpr_,
+                                         [] { return std::string("7"); }};
     platform::task::TaskCompletionSource<server::LogOutData> logOutResult_;
     std::int32_t uid_ = 0;
     int logOutCalls_ = 0;
@@ -330,14 +338,15 @@ TEST_F(SettingsPopupTest, TheAccountButtonsFollowTheSignInAndTheMode) {
         bool saveShown;
         bool logOutAndRemoveShown;
     };
-    for (const Case& test : {Case{"device player", AuthorizationType::None, true, true, false},
-                             Case{"Google player", AuthorizationType::Google, true, false, true},
-                             Case{"Facebook player in an event", AuthorizationType::Facebook, false, false, false},
-                             Case{"device player in an event", AuthorizationType::None, false, false, false}}) {
+    for (const Case& test :
+         {Case{"device player", AuthorizationType::None, true, true, false},
+          Case{"Google player", AuthorizationType::Google, true, false, true},
+          Case{"Facebook player in an event", AuthorizationType::Facebook, false, false, false},
+          Case{"device player in an event", AuthorizationType::None, false, false, false}}) {
         SCOPED_TRACE(test.name);
         authorization_.type.SetValue(test.type);
-        tobrins::common::CurrentEvent::SetId(test.mainMode ? std::string(tobrins::common::CurrentEvent::MainEventId)
-                                                           : std::string("Desert"));
+        tobrins::common::CurrentEvent::SetId(
+            test.mainMode ? std::string(tobrins::common::CurrentEvent::MainEventId) : std::string("Desert"));
         SettingsPopupProvider* view = Open();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->IsSaveProgressShown(), test.saveShown);
@@ -360,10 +369,6 @@ TEST_F(SettingsPopupTest, TheAccountButtonsFollowTheSignInAndTheMode) {
 // Each switch acts through its slider: a button flips it, any value under 1 is off, and the
 // audio and vibration settings hold the result.
 TEST_F(SettingsPopupTest, TheSwitchesActThroughTheirSliders) {
-    switches_.SetIsMusicEnabled(false);
-    switches_.SetIsSoundEnabled(true);
-    audio_->DeInit();
-    audio_->Initialize().GetResult();
     SettingsPopupProvider* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->MusicSlider()->Value(), 0.0f);
@@ -422,10 +427,11 @@ TEST_F(SettingsPopupTest, SaveProgressNeedsTheInternetAndASession) {
         std::string infoText;
         int signIns;
     };
-    for (const Case& test : {Case{"offline", false, true, true, "", 0},
-                             Case{"offline without a session", false, false, true, "", 0},
-                             Case{"no session", true, false, false, SettingsPopupController::NoSessionText, 0},
-                             Case{"online with a session", true, true, false, "", 1}}) {
+    for (const Case& test :
+         {Case{"offline", false, true, true, "", 0},
+          Case{"offline without a session", false, false, true, "", 0},
+          Case{"no session", true, false, false, SettingsPopupController::NoSessionText, 0},
+          Case{"online with a session", true, true, false, "", 1}}) {
         SCOPED_TRACE(test.name);
         connection_.reachable = test.internet;
         authorization_.state.SetValue(test.session);
@@ -456,12 +462,14 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
         bool errorShown;
     };
     const server::LogOutData cancelled{
-        false, std::make_exception_ptr(platform::task::OperationCanceledException("the manager is disposed"))};
-    for (const Case& test : {Case{"declined", false, true, std::nullopt, 0, false, false},
-                             Case{"offline", true, false, std::nullopt, 0, true, false},
-                             Case{"succeeded", true, true, server::LogOutData{true, nullptr}, 1, false, false},
-                             Case{"failed", true, true, server::LogOutData{false, nullptr}, 1, false, true},
-                             Case{"cancelled", true, true, cancelled, 1, false, false}}) {
+        false,
+        std::make_exception_ptr(platform::task::OperationCanceledException("the manager is disposed"))};
+    for (const Case& test :
+         {Case{"declined", false, true, std::nullopt, 0, false, false},
+          Case{"offline", true, false, std::nullopt, 0, true, false},
+          Case{"succeeded", true, true, server::LogOutData{true, nullptr}, 1, false, false},
+          Case{"failed", true, true, server::LogOutData{false, nullptr}, 1, false, true},
+          Case{"cancelled", true, true, cancelled, 1, false, false}}) {
         SCOPED_TRACE(test.name);
         authorization_.type.SetValue(AuthorizationType::Google);
         connection_.reachable = test.internet;
@@ -478,7 +486,8 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
         ASSERT_TRUE((test.confirm ? question->Left() : question->Right())->Button()->Press());
         FinishAnimations();
         if (test.result) {
-            ASSERT_NE(Shown<common::LoadingPopupProvider>(), nullptr) << "the loading popup covers the log-out";
+            ASSERT_NE(Shown<common::LoadingPopupProvider>(), nullptr)
+                << "the loading popup covers the log-out";
             uid_ = 0;
             logOutResult_.TrySetResult(*test.result);
             FinishAnimations();
@@ -493,7 +502,8 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
             EXPECT_EQ(info->Header()->TokenValue(), "AuthorizationPopup_Header");
         }
         const bool idsReread = test.result && !(test.result->Exception != nullptr);
-        EXPECT_EQ(view->ProfileLabel()->Owner().ActiveSelf(), !idsReread) << "the ids are read again after it";
+        EXPECT_EQ(view->ProfileLabel()->Owner().ActiveSelf(), !idsReread)
+            << "the ids are read again after it";
         popups_.CloseAllPopups();
         FinishAnimations();
     }
@@ -536,7 +546,8 @@ TEST_F(SettingsPopupTest, RestoreWithoutNonConsumablesOnlyLogs) {
     iap_.AllProducts.clear();
     iap_.AllProducts.insert_or_assign("com.tobrins.gems", shop::IAPProduct{"0.99", 0});
     restore_.RestoreIAP();
-    shop::IAPRestoreService withoutConfig(nullptr, {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }});
+    shop::IAPRestoreService withoutConfig(
+        nullptr, {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }});
     withoutConfig.RestoreIAP();
     EXPECT_EQ(storeRestores_, 0);
     EXPECT_EQ(alreadyRestoredShown_, 0);
@@ -551,7 +562,10 @@ TEST_F(SettingsPopupTest, TheLanguageChoiceSwitchesTheGameOnce) {
     SettingsPopupProvider* view = Open();
     ASSERT_NE(view, nullptr);
     const auto header = [view] {
-        return view->ContentRoot()->FindChild("Header")->GetComponent<tobrins::common::UILocale>()->LocalizedValue();
+        return view->ContentRoot()
+            ->FindChild("Header")
+            ->GetComponent<tobrins::common::UILocale>()
+            ->LocalizedValue();
     };
     EXPECT_EQ(header(), "Settings");
     Press(*view, "LanguageButton");
@@ -565,8 +579,9 @@ TEST_F(SettingsPopupTest, TheLanguageChoiceSwitchesTheGameOnce) {
         bool active;
         std::optional<std::string> flag;
     };
-    const std::vector<Expected> expected{
-        {"English", true, "en_language_flag"}, {"Русский", false, "ru_language_flag"}, {"Deutsch", false, std::nullopt}};
+    const std::vector<Expected> expected{{"English", true, "en_language_flag"},
+                                         {"Русский", false, "ru_language_flag"},
+                                         {"Deutsch", false, std::nullopt}};
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         SCOPED_TRACE(expected[index].name);
         EXPECT_EQ(buttons[index]->Label()->LocalizedValue(), expected[index].name);
@@ -576,7 +591,11 @@ TEST_F(SettingsPopupTest, TheLanguageChoiceSwitchesTheGameOnce) {
     }
 
     ASSERT_TRUE(buttons[1]->Button()->Press());
-    ASSERT_TRUE(buttons[2]->Button()->Press());
+    // A second tap, whichever button it reaches, is not reported.
+    for (LanguageOptionButtonProvider* button : buttons) {
+        EXPECT_FALSE(button->IsClickActive());
+    }
+    buttons[2]->OnClicked();
     EXPECT_EQ(tobrins::common::Locale::Instance()->GetCurrentLocale(), "ru") << "the second tap is ignored";
     EXPECT_EQ(SavedLocale(), "ru");
     EXPECT_EQ(header(), "Настройки") << "the settings popup's texts redraw at once";

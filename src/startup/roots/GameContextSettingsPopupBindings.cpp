@@ -23,26 +23,29 @@ namespace tobrins::startup {
 void GameContext::BindSettingsPopups() {
     namespace settings = ui::popup::settings;
     iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(
-        GlobalAppConfigsContainer().IAP().get(),
-        shop::IAPRestoreService::Hooks{[this] {
-                                           if (auto info = PopupController()
-                                                               .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
-                                               [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown)
-                                                   -> platform::task::Task<> {
-                                                   co_await shown->Show(shop::IAPRestoreService::AlreadyRestoredText,
-                                                                        shop::IAPRestoreService::AlreadyRestoredHeader);
-                                               }(std::move(info))
-                                                   .Forget();
-                                           }
-                                       },
-                                       {}});
+        [this] { return static_cast<const shop::IAPConfig*>(GlobalAppConfigsContainer().IAP().get()); },
+        shop::IAPRestoreService::Hooks{
+            [this] {
+                if (auto info =
+                        PopupController().CreateController<ui::popup::commonpopups::InfoPopupController>()) {
+                    [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown)
+                        -> platform::task::Task<> {
+                        co_await shown->Show(shop::IAPRestoreService::AlreadyRestoredText,
+                                             shop::IAPRestoreService::AlreadyRestoredHeader);
+                    }(std::move(info))
+                               .Forget();
+                }
+            },
+            {}});
     popupControllerFactory_->Register<settings::ISettingsPopupController>([this]() {
         ProjectContext& parent = Parent();
         server::ProgressAndAuthManager& progressAndAuth = parent.ProgressAndAuthManager();
         settings::SettingsPopupController::Services services{
             PopupController(),
             VibrationController(),
-            [this]() -> std::shared_ptr<const common::ISpriteProvider> { return AddressablesService().SpriteProvider(); },
+            [this]() -> std::shared_ptr<const common::ISpriteProvider> {
+                return AddressablesService().SpriteProvider();
+            },
             *iapRestoreService_,
             ConnectionChecker(),
             progressAndAuth,

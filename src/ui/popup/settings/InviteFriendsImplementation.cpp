@@ -8,7 +8,7 @@
 namespace tobrins::ui::popup::settings {
 
 std::string InviteFriendsImplementation::Message() {
-    const common::Locale* locale = common::Locale::Instance();
+    const tobrins::common::Locale* locale = tobrins::common::Locale::Instance();
     if (locale == nullptr) {
         platform::log::Logger::Error("InviteFriends> No string table is loaded; the invitation is empty");
         return {};

@@ -23,7 +23,9 @@ void InviteFriendsPopupProvider::Build(GameObject& root) {
     parts::LabelledButton(content, "WatsappButton", 0.0f, 140.0f, "InviteFriendsPopup_Watsapp");
     parts::LabelledButton(content, "ShareButton", 200.0f, 140.0f, "InviteFriendsPopup_Share");
     parts::LabelledButton(content, "CopyButton", 0.0f, 20.0f, "InviteFriendsPopup_Copy");
-    parts::Text(content, "CopiedAnimation", -70.0f, 50.0f, "InviteFriendsPopup_Copied").Owner().SetActive(false);
+    parts::Text(content, "CopiedAnimation", -70.0f, 50.0f, "InviteFriendsPopup_Copied")
+        .Owner()
+        .SetActive(false);
     parts::Text(content, "VersionLabel", -200.0f, 40.0f, "InviteFriendsPopup_Version");
     root.AddComponent<InviteFriendsPopupProvider>();
 }
@@ -34,7 +36,7 @@ void InviteFriendsPopupProvider::PopupAwake() {
     watsappButton_.Reset(&binder.Component<platform::ui::Button>("Content/WatsappButton"));
     copyButton_.Reset(&binder.Component<platform::ui::Button>("Content/CopyButton"));
     shareButton_.Reset(&binder.Component<platform::ui::Button>("Content/ShareButton"));
-    versionLabel_.Reset(&binder.Component<common::UILocale>("Content/VersionLabel"));
+    versionLabel_.Reset(&binder.Component<tobrins::common::UILocale>("Content/VersionLabel"));
     copiedAnimation_ = binder.Child("Content/CopiedAnimation").Weak();
 
     SmsClickStream().Subscribe([] { InviteFriendsImplementation::Sms(); }).AddTo(Owner());
@@ -53,7 +55,7 @@ void InviteFriendsPopupProvider::PopupAwake() {
 }
 
 void InviteFriendsPopupProvider::SetVersion(std::string_view version) {
-    if (common::UILocale* label = versionLabel_.Get()) {
+    if (tobrins::common::UILocale* label = versionLabel_.Get()) {
         label->SetParams({version});
     }
 }

@@ -44,7 +44,7 @@ public:
     platform::ui::Button* CopyButton() const { return copyButton_.Get(); }
     platform::ui::Button* ShareButton() const { return shareButton_.Get(); }
     platform::engine::GameObject* CopiedAnimation() const;
-    common::UILocale* VersionLabel() const { return versionLabel_.Get(); }
+    tobrins::common::UILocale* VersionLabel() const { return versionLabel_.Get(); }
 
 protected:
     void PopupAwake() override;
@@ -54,7 +54,7 @@ private:
     platform::ui::ComponentRef<platform::ui::Button> watsappButton_;
     platform::ui::ComponentRef<platform::ui::Button> copyButton_;
     platform::ui::ComponentRef<platform::ui::Button> shareButton_;
-    platform::ui::ComponentRef<common::UILocale> versionLabel_;
+    platform::ui::ComponentRef<tobrins::common::UILocale> versionLabel_;
     std::weak_ptr<platform::engine::GameObject> copiedAnimation_;
 };
 

@@ -34,7 +34,7 @@ LanguageOptionButtonProvider& LanguageOptionButtonProvider::Build(GameObject& ro
     labelRect.SetSizeDelta({200.0f, 56.0f});
     labelRect.SetAnchoredPosition({40.0f, 0.0f});
     label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    label.AddComponent<common::UILocale>();
+    label.AddComponent<tobrins::common::UILocale>();
     return root.AddComponent<LanguageOptionButtonProvider>();
 }
 
@@ -64,7 +64,7 @@ LanguageOptionButtonProvider& LanguageOptionButtonProvider::SetIsActive(bool isA
 }
 
 LanguageOptionButtonProvider& LanguageOptionButtonProvider::SetLabel(std::string languageToken) {
-    if (common::UILocale* label = Label()) {
+    if (tobrins::common::UILocale* label = Label()) {
         label->SetNewToken(std::move(languageToken));
     }
     return *this;
@@ -89,9 +89,9 @@ bool LanguageOptionButtonProvider::IsActiveShown() const {
     return active != nullptr && active->ActiveSelf();
 }
 
-common::UILocale* LanguageOptionButtonProvider::Label() const {
+tobrins::common::UILocale* LanguageOptionButtonProvider::Label() const {
     GameObject* label = Part("Label");
-    return label != nullptr ? label->GetComponent<common::UILocale>() : nullptr;
+    return label != nullptr ? label->GetComponent<tobrins::common::UILocale>() : nullptr;
 }
 
 platform::ui::Image* LanguageOptionButtonProvider::Flag() const {

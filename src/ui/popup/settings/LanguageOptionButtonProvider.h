@@ -43,7 +43,7 @@ public:
     void OnClicked();
 
     bool IsActiveShown() const;
-    common::UILocale* Label() const;
+    tobrins::common::UILocale* Label() const;
     platform::ui::Image* Flag() const;
     platform::ui::Button* Button() const;
 

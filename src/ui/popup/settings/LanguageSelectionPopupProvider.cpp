@@ -57,7 +57,9 @@ void LanguageSelectionPopupProvider::Setup(const LanguageSelectionPopupData& dat
         button->Owner().SetName(language.LanguageToken);
         button->Owner().SetActive(true);
         buttons_.emplace_back(button);
-        button->SetIsActive(language.IsActive).SetLabel(language.LanguageToken).SetFlagIcon(language.FlagIcon);
+        button->SetIsActive(language.IsActive)
+            .SetLabel(language.LanguageToken)
+            .SetFlagIcon(language.FlagIcon);
         button->ClickStream()
             .Subscribe([this, language] {
                 // One choice per opening: every button goes quiet before the choice is reported.

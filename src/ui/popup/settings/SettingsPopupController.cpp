@@ -90,7 +90,9 @@ platform::task::Task<> SettingsPopupController::Show() {
 void SettingsPopupController::Subscribe(SettingsPopupProvider& view) {
     const std::shared_ptr<SettingsPopupController> self = shared_from_this();
     platform::engine::GameObject& owner = view.Owner();
-    view.LanguageSettingsClickStream().Subscribe([self] { self->ShowLanguageSelection().Forget(); }).AddTo(owner);
+    view.LanguageSettingsClickStream()
+        .Subscribe([self] { self->ShowLanguageSelection().Forget(); })
+        .AddTo(owner);
     view.PrivacyPolicyClickStream()
         .Subscribe([self] { platform::device::SystemBrowser::OpenUrl(self->links_.PrivacyPolicy); })
         .AddTo(owner);
@@ -173,15 +175,15 @@ void SettingsPopupController::OnClickSaveProgress() {
 }
 
 platform::task::Task<> SettingsPopupController::OnClickLogOut() {
-    namespace common = commonpopups;
+    namespace popups = commonpopups;
     const std::shared_ptr<SettingsPopupController> self = shared_from_this();
     try {
-        const auto confirmation = services_.popups.CreateController<common::ConfirmationPopupController>();
+        const auto confirmation = services_.popups.CreateController<popups::ConfirmationPopupController>();
         if (confirmation == nullptr) {
             co_return;
         }
-        const bool confirmed = co_await confirmation->Show(common::ConfirmButtonMode::Left,
-                                                           std::string(LogOutDescription), std::string(LogOutHeader));
+        const bool confirmed = co_await confirmation->Show(
+            popups::ConfirmButtonMode::Left, std::string(LogOutDescription), std::string(LogOutHeader));
         if (!confirmed) {
             co_return;
         }
@@ -189,7 +191,7 @@ platform::task::Task<> SettingsPopupController::OnClickLogOut() {
             ShowNoInternet();
             co_return;
         }
-        const auto loading = services_.popups.CreateController<common::LoadingPopupController>();
+        const auto loading = services_.popups.CreateController<popups::LoadingPopupController>();
         if (loading != nullptr) {
             loading->Show();
         }
@@ -225,7 +227,8 @@ void SettingsPopupController::OnClickRemoveProgress() {
 
 platform::task::Task<> SettingsPopupController::OnFriendsClick() {
     const std::shared_ptr<SettingsPopupController> self = shared_from_this();
-    InviteFriendsPopupProvider* popup = co_await services_.popups.ShowPopupOfType<InviteFriendsPopupProvider>();
+    InviteFriendsPopupProvider* popup =
+        co_await services_.popups.ShowPopupOfType<InviteFriendsPopupProvider>();
     if (popup != nullptr) {
         popup->SetVersion(build_.Version);
     }
@@ -284,7 +287,8 @@ std::vector<LanguageOptionData> SettingsPopupController::CreateLanguageOptionBut
 }
 
 void SettingsPopupController::ShowNoInternet() {
-    if (const auto noInternet = services_.popups.CreateController<commonpopups::NoInternetPopupController>()) {
+    if (const auto noInternet =
+            services_.popups.CreateController<commonpopups::NoInternetPopupController>()) {
         noInternet->Show();
     }
 }
@@ -296,7 +300,7 @@ void SettingsPopupController::ShowInfo(std::string description, std::string head
            std::string title) -> platform::task::Task<> {
             co_await shown->Show(std::move(text), std::move(title));
         }(info, std::move(description), std::move(header))
-                                  .Forget();
+                                     .Forget();
     }
 }
 

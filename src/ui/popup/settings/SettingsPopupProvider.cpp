@@ -84,8 +84,8 @@ void SettingsPopupProvider::Build(GameObject& root) {
     detail::BuildSwitch(content, "SoundButton", "SoundSlider", 370.0f, "SettingsPopup_Sound");
     detail::BuildSwitch(content, "VibroButton", "VibroSlider", 280.0f, "SettingsPopup_Vibration");
 
-    platform::ui::Button& language = parts::LabelledButton(content, "LanguageButton", -120.0f, 190.0f,
-                                                           "SettingsPopup_Language");
+    platform::ui::Button& language =
+        parts::LabelledButton(content, "LanguageButton", -120.0f, 190.0f, "SettingsPopup_Language");
     GameObject& flag = language.Owner().CreateChild("Flag");
     auto& flagRect = platform::ui::RectTransform::Of(flag);
     flagRect.SetSizeDelta({56.0f, 40.0f});
@@ -101,7 +101,8 @@ void SettingsPopupProvider::Build(GameObject& root) {
                               "SettingsPopup_Subscriptions");
     detail::BuildRootedButton(content, "SaveProgressButtonRoot", "SaveProgressButton", -200.0f, -80.0f,
                               "SettingsPopup_SaveProgress");
-    detail::BuildRootedButton(content, "LogOutButtonRoot", "LogOutButton", 0.0f, -80.0f, "SettingsPopup_LogOut");
+    detail::BuildRootedButton(content, "LogOutButtonRoot", "LogOutButton", 0.0f, -80.0f,
+                              "SettingsPopup_LogOut");
     detail::BuildRootedButton(content, "RemoveProgress", "RemoveProgressButton", 200.0f, -80.0f,
                               "SettingsPopup_RemoveProgress");
 
@@ -147,9 +148,9 @@ void SettingsPopupProvider::PopupAwake() {
     soundSlider_.Reset(detail::SliderAt(binder, "Content/SoundSlider"));
     vibroSlider_.Reset(detail::SliderAt(binder, "Content/VibroSlider"));
     flagIcon_.Reset(&binder.Component<platform::ui::Image>("Content/LanguageButton/Flag"));
-    idLabel_.Reset(&binder.Component<common::UILocale>("Content/IdButton/IdLabel"));
-    profileLabel_.Reset(&binder.Component<common::UILocale>("Content/IdButton/ProfileLabel"));
-    versionLabel_.Reset(&binder.Component<common::UILocale>("Content/VersionLabel"));
+    idLabel_.Reset(&binder.Component<tobrins::common::UILocale>("Content/IdButton/IdLabel"));
+    profileLabel_.Reset(&binder.Component<tobrins::common::UILocale>("Content/IdButton/ProfileLabel"));
+    versionLabel_.Reset(&binder.Component<tobrins::common::UILocale>("Content/VersionLabel"));
     buildInfoText_.Reset(&binder.Component<platform::ui::Text>("Content/BuildInfoText"));
     idClickAnimation_ = binder.Child("Content/IdButton/IdClickAnimation").Weak();
     subscriptionsRoot_ = binder.Child("Content/SubscriptionsButtonRoot").Weak();
@@ -235,21 +236,21 @@ platform::reactive::Observable<bool> SettingsPopupProvider::SetVibroStatus(
 
 void SettingsPopupProvider::SetId(std::string id) {
     userId_ = std::move(id);
-    if (common::UILocale* label = idLabel_.Get()) {
+    if (tobrins::common::UILocale* label = idLabel_.Get()) {
         label->SetParams({userId_});
     }
 }
 
 void SettingsPopupProvider::SetProfileInfo(std::int32_t uid) {
     profileUid_ = uid;
-    if (common::UILocale* label = profileLabel_.Get()) {
+    if (tobrins::common::UILocale* label = profileLabel_.Get()) {
         label->Owner().SetActive(uid != 0);
         label->SetParams({uid});
     }
 }
 
 void SettingsPopupProvider::SetBuild(std::string_view version) {
-    if (common::UILocale* label = versionLabel_.Get()) {
+    if (tobrins::common::UILocale* label = versionLabel_.Get()) {
         label->SetParams({version});
     }
 }

@@ -83,9 +83,9 @@ public:
     platform::ui::Slider* SoundSlider() const { return soundSlider_.Get(); }
     platform::ui::Slider* VibroSlider() const { return vibroSlider_.Get(); }
     platform::ui::Image* FlagIcon() const { return flagIcon_.Get(); }
-    common::UILocale* IdLabel() const { return idLabel_.Get(); }
-    common::UILocale* ProfileLabel() const { return profileLabel_.Get(); }
-    common::UILocale* VersionLabel() const { return versionLabel_.Get(); }
+    tobrins::common::UILocale* IdLabel() const { return idLabel_.Get(); }
+    tobrins::common::UILocale* ProfileLabel() const { return profileLabel_.Get(); }
+    tobrins::common::UILocale* VersionLabel() const { return versionLabel_.Get(); }
     platform::ui::Text* BuildInfo() const { return buildInfoText_.Get(); }
     bool IsSaveProgressShown() const;
     bool IsLogOutShown() const;
@@ -118,9 +118,9 @@ private:
     platform::ui::ComponentRef<platform::ui::Slider> soundSlider_;
     platform::ui::ComponentRef<platform::ui::Slider> vibroSlider_;
     platform::ui::ComponentRef<platform::ui::Image> flagIcon_;
-    platform::ui::ComponentRef<common::UILocale> idLabel_;
-    platform::ui::ComponentRef<common::UILocale> profileLabel_;
-    platform::ui::ComponentRef<common::UILocale> versionLabel_;
+    platform::ui::ComponentRef<tobrins::common::UILocale> idLabel_;
+    platform::ui::ComponentRef<tobrins::common::UILocale> profileLabel_;
+    platform::ui::ComponentRef<tobrins::common::UILocale> versionLabel_;
     platform::ui::ComponentRef<platform::ui::Text> buildInfoText_;
     std::weak_ptr<platform::engine::GameObject> idClickAnimation_;
     std::weak_ptr<platform::engine::GameObject> subscriptionsRoot_;
