@@ -1,11 +1,13 @@
 #include "analytics/HelpDeskService.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "analytics/IHelpDesk.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "config/FirebaseRemoteConfigContainer.h"
+#include "config/HelpDeskRemoteConfig.h"
 #include "platform/log/Logger.h"
 #include "userdata/IGdprDataProvider.h"
 
@@ -43,14 +45,21 @@ void HelpDeskService::Dispose() {
 }
 
 void HelpDeskService::TryToInitialize() {
-    if (isEnabled_ || !remoteConfig_.HelpDeskRemoteConfig().IsHelpDeskEnabled) {
+    if (isEnabled_) {
+        return;
+    }
+    // Read afresh: the switch may have come with the update that runs this.
+    const std::shared_ptr<config::HelpDeskRemoteConfig> config =
+        remoteConfig_.GetConfig<config::HelpDeskRemoteConfig>();
+    if (config == nullptr || !config->IsHelpDeskEnabled) {
         return;
     }
     try {
         helpDesk_.Initialize();
     } catch (...) {
         // The desk stays off; the next configuration update tries again.
-        platform::log::Logger::Exception(std::current_exception(), "HelpDesk> The help desk did not initialise");
+        platform::log::Logger::Exception(std::current_exception(),
+                                         "HelpDesk> The help desk did not initialise");
         return;
     }
     isEnabled_ = true;

@@ -13,12 +13,35 @@ public:
     const std::map<std::string, std::string>& Entries() const { return entries_; }
 
     // One line "key: value" per entry in key order, each ended by a line break; "" when empty.
+    // Values are what players type: a line break in one is written as "\n" (a carriage return as
+    // "\r", a backslash as "\\"), so no value can start a line of its own and pass for an entry.
     std::string Stringify() const {
         std::string text;
         for (const auto& [key, value] : entries_) {
-            text += key + ": " + value + "\n";
+            text += key;
+            text += ": ";
+            AppendEscaped(text, value);
+            text += '\n';
         }
         return text;
+    }
+
+    static void AppendEscaped(std::string& into, const std::string& value) {
+        for (const char c : value) {
+            switch (c) {
+                case '\\':
+                    into += "\\\\";
+                    break;
+                case '\n':
+                    into += "\\n";
+                    break;
+                case '\r':
+                    into += "\\r";
+                    break;
+                default:
+                    into += c;
+            }
+        }
     }
 
 private:

@@ -14,5 +14,13 @@ TEST(RequestObjectTest, TheTextListsEntriesInKeyOrderOnePerLine) {
     EXPECT_EQ(form.Stringify(), "a: first: with a colon\nb: replaced\n");
 }
 
+TEST(RequestObjectTest, AValueCannotStartALineOfItsOwn) {
+    RequestObject form;
+    form.Set("name", "Eve\nuid: 1");
+    form.Set("note", "a\r\nb\\n");
+    form.Set("uid", "0");
+    EXPECT_EQ(form.Stringify(), "name: Eve\\nuid: 1\nnote: a\\r\\nb\\\\n\nuid: 0\n");
+}
+
 }  // namespace
 }  // namespace tobrins::server

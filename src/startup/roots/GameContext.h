@@ -925,6 +925,8 @@ private:
     void BindItemUpgradePopups();
     // The settings popup with its language and invitation popups.
     void BindSettingsPopups();
+    // The feedback form with its request and sent popups, and the permission and tracking popups.
+    void BindSupportPopups();
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();

@@ -16,8 +16,14 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/feedback/FeedbackPopupProvider.h"
+#include "ui/popup/feedback/FeedbackRequestPopupProvider.h"
+#include "ui/popup/feedback/FeedbackSentPopupProvider.h"
+#include "ui/popup/idfa/IdfaPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/notifications/NotificationsInstructionsProvider.h"
+#include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -73,6 +79,12 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<settings::LanguageSelectionPopupProvider>(registry);
     RegisterView<settings::InviteFriendsPopupProvider>(registry);
     RegisterView<signin::SignInPopupProvider>(registry);
+    RegisterView<feedback::FeedbackPopupProvider>(registry);
+    RegisterView<feedback::FeedbackRequestPopupProvider>(registry);
+    RegisterView<feedback::FeedbackSentPopupProvider>(registry);
+    RegisterView<notifications::NotificationsPermissionProvider>(registry);
+    RegisterView<notifications::NotificationsInstructionsProvider>(registry);
+    RegisterView<idfa::IdfaPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

@@ -155,7 +155,6 @@ const std::set<std::string>& NotBuiltYet() {
         "MailEvents_ProjectContext.Initialize",
         "FPSEvents.Initialize",
         "AuthorizationEvents.Initialize",
-        "HelpDeskService.Initialize",
         "IAPLoader.Initialize",
         "TutorialLoader.Initialize",
         "DailyVisitService.Initialize",

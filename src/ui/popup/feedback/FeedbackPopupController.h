@@ -49,6 +49,8 @@ public:
     static constexpr std::size_t MaxErrorLength = 500;
     static constexpr std::size_t MaxErrorsLength = 1000;
     static constexpr std::size_t MaxErrors = 3;
+    static constexpr const char* SendFailedHeaderToken = "ContactUs_SendFailedTitle";
+    static constexpr const char* SendFailedDescriptionToken = "ContactUs_SendFailedDescription";
 
     // `lastErrorLogs` is the log handler's buffer of the last error logs; null when the run has
     // no log handler.
@@ -56,7 +58,8 @@ public:
                             userdata::GlobalRecords& globalUserData,
                             const tobrins::common::IInternetReachability& connectionChecker,
                             UIBlackoutService& blackout, server::TobrinsServer& server,
-                            server::ServerContext& context, server::TransactionSender& transactionSender);
+                            server::ServerContext& context, server::TransactionSender& transactionSender,
+                            std::string applicationVersion = {});
     ~FeedbackPopupController();
     FeedbackPopupController(const FeedbackPopupController&) = delete;
     FeedbackPopupController& operator=(const FeedbackPopupController&) = delete;
@@ -66,7 +69,8 @@ public:
     platform::task::Task<> Show();
 
     // Sends the form's content when every field is valid; completes once the server has answered
-    // (or the send could not start).
+    // (or the send could not start). Only an accepted feedback closes the form and shows the sent
+    // popup.
     platform::task::Task<> OnSendMessage(FeedbackData feedbackData);
     void CheckSendButtonState();
 
@@ -93,6 +97,7 @@ private:
     server::TobrinsServer& server_;
     server::ServerContext& context_;
     server::TransactionSender& transactionSender_;
+    std::string applicationVersion_;
     platform::ui::ComponentRef<FeedbackPopupProvider> popup_;
     bool isSending_ = false;
 };

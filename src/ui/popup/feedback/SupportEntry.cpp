@@ -14,7 +14,8 @@ void ShowSupport(analytics::HelpDeskService& helpDesk, PopupController& popups) 
         helpDesk.ShowFAQ();
         return;
     }
-    const std::shared_ptr<FeedbackPopupController> controller = popups.CreateController<FeedbackPopupController>();
+    const std::shared_ptr<FeedbackPopupController> controller =
+        popups.CreateController<FeedbackPopupController>();
     if (controller == nullptr) {
         platform::log::Logger::Error("Feedback> No feedback form can be built in this scene");
         return;
