@@ -37,6 +37,8 @@ public:
     void LogOut() override;
     platform::task::Task<BaseAuthParams> ForceLogIn() override;
     void Dispose() override;
+    // Where the platform has Sign in with Apple.
+    bool IsAvailable() const override { return service_ != nullptr; }
 
     // Whether the stored credential needs no new login: false without a stored id.
     platform::task::Task<bool> CheckAuthorizedStatus();

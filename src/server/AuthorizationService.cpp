@@ -128,6 +128,11 @@ void AuthorizationService::Dispose() {
     }
 }
 
+bool AuthorizationService::IsSignInAvailable(userdata::AuthorizationType type) const {
+    const auto found = providers_.find(type);
+    return found != providers_.end() && found->second != nullptr && found->second->IsAvailable();
+}
+
 task::Task<AuthorizationService::Turn> AuthorizationService::TakeTurn() {
     disposal_.Token().ThrowIfCancellationRequested();
     if (!turnTaken_) {

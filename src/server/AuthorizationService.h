@@ -153,6 +153,8 @@ public:
     }
 
     bool HasProvider(userdata::AuthorizationType type) const { return providers_.contains(type); }
+    // Whether the provider of the type is registered and its platform offers its sign-in.
+    bool IsSignInAvailable(userdata::AuthorizationType type) const;
 
     // Facebook -> Fb, AppleSignIn -> Apple, Google -> Google; throws std::out_of_range naming
     // "type" for any other.

@@ -15,6 +15,9 @@ public:
     virtual void LogOut() = 0;
     // Obtains a fresh credential, without asking the player again where the provider allows it.
     virtual platform::task::Task<BaseAuthParams> ForceLogIn() = 0;
+    // Whether this platform offers the provider's sign-in at all; one that does not answers every
+    // sign-in as not available, and the game does not offer it.
+    virtual bool IsAvailable() const { return true; }
 };
 
 }  // namespace tobrins::server

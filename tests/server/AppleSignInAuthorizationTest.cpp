@@ -148,6 +148,8 @@ protected:
 
 TEST_F(AppleSignInAuthorizationTest, WithoutSignInWithAppleNothingRunsAndEverySignInFails) {
     AppleSignInAuthorization provider(records_, nullptr);
+    EXPECT_FALSE(provider.IsAvailable());
+    EXPECT_TRUE(AppleSignInAuthorization(records_, &apple_).IsAvailable());
     for (bool forced : {false, true}) {
         const BaseAuthParams result = Run(forced ? provider.ForceLogIn() : provider.LogIn());
         EXPECT_FALSE(result.Status);

@@ -62,6 +62,7 @@ public:
     }
     void LogOut() override { ++logOuts; }
     void Dispose() override { ++disposals; }
+    bool IsAvailable() const override { return available; }
 
     void Succeed(std::string id, std::string token) {
         answer = {};
@@ -90,6 +91,7 @@ public:
     int forceLogIns = 0;
     int logOuts = 0;
     int disposals = 0;
+    bool available = true;
 
 private:
     task::Task<BaseAuthParams> Answer() {
@@ -168,6 +170,7 @@ protected:
         task::Task<BaseAuthParams> ForceLogIn() override { return fake_.ForceLogIn(); }
         void LogOut() override { fake_.LogOut(); }
         void Dispose() override { fake_.Dispose(); }
+        bool IsAvailable() const override { return fake_.IsAvailable(); }
 
     private:
         FakeAuthorization& fake_;
@@ -607,6 +610,17 @@ TEST(AuthorizationServiceConversionTest, OnlyProvidersHaveAGameStartType) {
               GameStartType::Google);
     EXPECT_THROW(AuthorizationService::ConvertAuthTypeToGameStartType(AuthorizationType::None),
                  std::out_of_range);
+}
+
+// The sign-in popup offers a provider only where it is registered and its platform has it.
+TEST_F(AuthorizationServiceTest, ASignInIsAvailableOnlyWhereItsProviderIsRegisteredAndSupported) {
+    EXPECT_FALSE(service.IsSignInAvailable(AuthorizationType::Facebook)) << "no provider before the start";
+    apple_.available = false;
+    InitializeWithFakes();
+    EXPECT_TRUE(service.IsSignInAvailable(AuthorizationType::Facebook));
+    EXPECT_TRUE(service.IsSignInAvailable(AuthorizationType::Google));
+    EXPECT_FALSE(service.IsSignInAvailable(AuthorizationType::AppleSignIn));
+    EXPECT_FALSE(service.IsSignInAvailable(AuthorizationType::None));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "startup/roots/GameContext.h"
 
+#include "ads/NotificationManager.h"
 #include "ads/NotificationPermissionManager.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrManager.h"

@@ -20,6 +20,7 @@ class AnrStateManager;
 class TobrinsAdRevenueBridge;
 }  // namespace tobrins::analytics
 namespace tobrins::ads {
+class NotificationManager;
 class NotificationPermissionManager;
 class BannerUiResizer;
 class IAdsDoubleIncomeService;
@@ -925,6 +926,8 @@ private:
     void BindItemUpgradePopups();
     // The settings popup with its language and invitation popups.
     void BindSettingsPopups();
+    // The account popups: sign-in, choice of progress, and the removal request and cancel.
+    void BindAccountPopups();
     // The feedback form with its request and sent popups, and the permission and tracking popups.
     void BindSupportPopups();
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
@@ -1154,6 +1157,7 @@ private:
     std::unique_ptr<meta::rateus::RateUsService> rateUsService_;
     std::unique_ptr<meta::minigames::VudovoravService> vudovoravService_;
     std::unique_ptr<ads::NotificationPermissionManager> notificationManager_;
+    std::unique_ptr<ads::NotificationManager> localNotificationManager_;
     std::unique_ptr<field::view::EntityClickService> entityClickService_;
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;
     std::unique_ptr<ui::popup::OnEntityClickedActionService> onEntityClickedActionService_;

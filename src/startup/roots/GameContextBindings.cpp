@@ -117,6 +117,7 @@ void GameContext::InitializeBindings() {
     BindPopups();
     BindItemUpgradePopups();
     BindSettingsPopups();
+    BindAccountPopups();
     BindSupportPopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
         SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,

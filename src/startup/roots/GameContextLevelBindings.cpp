@@ -51,6 +51,7 @@
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
 #include "server/RemoveProgressService.h"
+#include "startup/roots/RemoveProgressPopups.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/GlobalSdkBridges.h"
@@ -165,7 +166,7 @@ void GameContext::BindLevelServices() {
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
         GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     BuildCampaignManager();
-    removeProgressPopups_ = std::make_unique<server::IRemoveProgressPopups>();
+    removeProgressPopups_ = std::make_unique<RemoveProgressPopups>(PopupController());
     removeProgressPopupManager_ = std::make_unique<server::RemoveProgressPopupManager>(
         Parent().RemoveProgressService(), *removeProgressPopups_);
     noAdsService_ = std::make_unique<ads::NoAdsService>();

@@ -7,14 +7,20 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/FirstValueAsync.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/chooseprogress/ChooseProgressPopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
 
 namespace tobrins::startup {
 
-platform::task::Task<bool> ProgressAndAuthPopups::ChooseProgress(const server::ProfileComparatorResult&) {
-    platform::log::Logger::Log(
-        "Authorization> The choice of progress is not available; the local progress stays");
-    return platform::task::Task<bool>::FromResult(true);
+platform::task::Task<bool> ProgressAndAuthPopups::ChooseProgress(const server::ProfileComparatorResult& result) {
+    const std::shared_ptr<ui::popup::chooseprogress::ChooseProgressPopupController> choice =
+        popups_.CreateController<ui::popup::chooseprogress::ChooseProgressPopupController>();
+    if (choice == nullptr) {
+        platform::log::Logger::Log(
+            "Authorization> The choice of progress is not available; the local progress stays");
+        co_return true;
+    }
+    co_return co_await choice->Show(result);
 }
 
 platform::task::Task<> ProgressAndAuthPopups::ShowInfoUntilClosed(std::string textKey,

@@ -11,8 +11,8 @@ class PopupController;
 
 namespace tobrins::startup {
 
-// The account popups of the game scene. The choose-progress popup is not built yet: until it is,
-// the choice keeps the local progress (the safe answer, which loses nothing on the device).
+// The account popups of the game scene. A scene whose factory builds no choose-progress popup
+// keeps the local progress (the safe answer, which loses nothing on the device).
 class ProgressAndAuthPopups final : public server::IProgressAndAuthPopups {
 public:
     explicit ProgressAndAuthPopups(ui::popup::PopupController& popups) : popups_(popups) {}

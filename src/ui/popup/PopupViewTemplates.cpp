@@ -5,6 +5,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
@@ -26,6 +27,8 @@
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
+#include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/settings/InviteFriendsPopupProvider.h"
 #include "ui/popup/settings/LanguageSelectionPopupProvider.h"
@@ -79,6 +82,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<settings::LanguageSelectionPopupProvider>(registry);
     RegisterView<settings::InviteFriendsPopupProvider>(registry);
     RegisterView<signin::SignInPopupProvider>(registry);
+    RegisterView<chooseprogress::ChooseProgressProvider>(registry);
+    RegisterView<removeprogress::RequestRemoveProgressPopupProvider>(registry);
+    RegisterView<removeprogress::CancelRemoveProgressPopupProvider>(registry);
     RegisterView<feedback::FeedbackPopupProvider>(registry);
     RegisterView<feedback::FeedbackRequestPopupProvider>(registry);
     RegisterView<feedback::FeedbackSentPopupProvider>(registry);

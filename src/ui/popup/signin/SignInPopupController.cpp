@@ -54,10 +54,17 @@ platform::task::Task<> ShowInfo(PopupController& popups, std::string text, std::
 SignInPopupController::SignInPopupController(PopupController& popups,
                                              server::ProgressAndAuthManager& progressAndAuth,
                                              server::TransactionSender& transactionSender, Options options)
-    : popups_(popups),
-      progressAndAuth_(progressAndAuth),
-      transactionSender_(transactionSender),
-      options_(std::move(options)) {}
+    : SignInPopupController(
+          popups,
+          [&progressAndAuth](userdata::AuthorizationType type) {
+              // The session state keeps the account used so far until the progress is settled.
+              return progressAndAuth.LogIn(type, false);
+          },
+          transactionSender, std::move(options)) {}
+
+SignInPopupController::SignInPopupController(PopupController& popups, LogInFunction logIn,
+                                             server::TransactionSender& transactionSender, Options options)
+    : popups_(popups), logIn_(std::move(logIn)), transactionSender_(transactionSender), options_(std::move(options)) {}
 
 SignInPopupController::~SignInPopupController() = default;
 
@@ -99,7 +106,7 @@ platform::task::Task<> SignInPopupController::OnAuthorizationSelected(userdata::
     transactionSender_.SetIsBlockQueuedTransactions(true);
     server::LoginData result;
     try {
-        result = co_await progressAndAuth_.LogIn(type, false);
+        result = co_await logIn_(type);
     } catch (...) {
         result = server::LoginData{};
         result.Exception = std::current_exception();

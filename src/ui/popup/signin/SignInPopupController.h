@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/task/Task.h"
 #include "platform/ui/ComponentRef.h"
+#include "server/LoginData.h"
 #include "userdata/AuthorizationType.h"
 
 namespace tobrins::server {
@@ -39,8 +41,13 @@ public:
         std::string BuildVersion;
     };
 
+    // The account layer's sign-in by the player.
+    using LogInFunction = std::function<platform::task::Task<server::LoginData>(userdata::AuthorizationType type)>;
+
     SignInPopupController(PopupController& popups, server::ProgressAndAuthManager& progressAndAuth,
                           server::TransactionSender& transactionSender, Options options);
+    SignInPopupController(PopupController& popups, LogInFunction logIn, server::TransactionSender& transactionSender,
+                          Options options);
     virtual ~SignInPopupController();
     SignInPopupController(const SignInPopupController&) = delete;
     SignInPopupController& operator=(const SignInPopupController&) = delete;
@@ -59,7 +66,7 @@ private:
     void HandleGdprException(const server::InternalServerErrorException& exception);
 
     PopupController& popups_;
-    server::ProgressAndAuthManager& progressAndAuth_;
+    LogInFunction logIn_;
     server::TransactionSender& transactionSender_;
     Options options_;
     platform::ui::ComponentRef<SignInPopupProvider> popup_;
