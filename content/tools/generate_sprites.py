@@ -52,6 +52,8 @@ ICONS = [
     "portal_new_rune", "portal_better_rewards", "item_rare_obstacle_reward_scroll",
     "item_rare_critical_hit_chance_scroll", "item_rare_mystery_barrel_gold_bonus_scroll",
     "item_rare_worker_limit_scroll",
+    # the flags of the string table's languages in the settings
+    "en_language_flag", "ru_language_flag",
 ]
 
 # The card rarity icons live in one atlas.

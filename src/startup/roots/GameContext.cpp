@@ -154,6 +154,7 @@
 #include "server/CampaignManager.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
+#include "shop/IAPRestoreService.h"
 #include "server/ServerProfileManager.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/GameInfoLogger.h"

@@ -220,8 +220,9 @@ class PromotionsController;
 class PromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::shop {
+class IAPRestoreService;
 class VIPSubscriptionService;
-}
+}  // namespace tobrins::shop
 namespace tobrins::ui::banners {
 class BannerController;
 }
@@ -923,6 +924,8 @@ private:
     void BindPopups();
     // The magic items' upgrade popups and the level-up popup they end with.
     void BindItemUpgradePopups();
+    // The settings popup with its language and invitation popups.
+    void BindSettingsPopups();
     // The account popups: sign-in, choice of progress, and the removal request and cancel.
     void BindAccountPopups();
     // The feedback form with its request and sent popups, and the permission and tracking popups.
@@ -1033,6 +1036,8 @@ private:
     std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
     std::unique_ptr<ui::popup::PopupController> popupController_;
+    // The settings popup's restore of bought purchases; its popup is this scene's.
+    std::unique_ptr<shop::IAPRestoreService> iapRestoreService_;
     // The account popups the global sign-in manager opens while this scene is up.
     std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;

@@ -116,6 +116,7 @@ void GameContext::InitializeBindings() {
     }
     BindPopups();
     BindItemUpgradePopups();
+    BindSettingsPopups();
     BindAccountPopups();
     BindSupportPopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(

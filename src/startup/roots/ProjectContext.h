@@ -252,6 +252,8 @@ public:
         // The makers' pages of the consent popup.
         std::string TermsOfUseUrl = "https://tobrins.example.com/terms-of-use";
         std::string PrivacyPolicyUrl = "https://tobrins.example.com/privacy-policy";
+        // The store's page where the player manages the subscriptions.
+        std::string SubscriptionsUrl = "https://tobrins.example.com/subscriptions";
         // The remote-configuration client; none: the desktop client over the application config's
         // address.
         std::shared_ptr<config::IRemoteConfigClient> RemoteConfigClient;
@@ -291,6 +293,9 @@ public:
 
     bool IsInitialized() const { return isInitialized_; }
     bool EntersAvailableEvent() const { return template_.EntersAvailableEvent; }
+    const std::string& TermsOfUseUrl() const { return template_.TermsOfUseUrl; }
+    const std::string& PrivacyPolicyUrl() const { return template_.PrivacyPolicyUrl; }
+    const std::string& SubscriptionsUrl() const { return template_.SubscriptionsUrl; }
     const StartupProgress& Progress() const { return progress_; }
     // The sequence Initialize runs, and the part of it that brings up the content services;
     // nullptr before.

@@ -31,6 +31,9 @@
 #include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
 #include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/settings/InviteFriendsPopupProvider.h"
+#include "ui/popup/settings/LanguageSelectionPopupProvider.h"
+#include "ui/popup/settings/SettingsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/popup/shop/BuyItemPopupProvider.h"
@@ -76,6 +79,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
+    RegisterView<settings::SettingsPopupProvider>(registry);
+    RegisterView<settings::LanguageSelectionPopupProvider>(registry);
+    RegisterView<settings::InviteFriendsPopupProvider>(registry);
     RegisterView<signin::SignInPopupProvider>(registry);
     RegisterView<chooseprogress::ChooseProgressProvider>(registry);
     RegisterView<removeprogress::RequestRemoveProgressPopupProvider>(registry);

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::settings {
 
-// Opens the settings popup.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the settings popup: what the HUD's settings button calls, through the popup controller
+// factory (SettingsPopupController answers it).
 class ISettingsPopupController {
 public:
     virtual ~ISettingsPopupController() = default;
