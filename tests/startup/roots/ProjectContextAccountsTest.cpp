@@ -16,7 +16,9 @@
 #include "server/DeepLinkService.h"
 #include "server/RemoveProgressService.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/GameContext.h"
 #include "state/GlobalUserDataContainer.h"
+#include "ui/popup/PopupController.h"
 #include "userdata/AuthorizationData.h"
 
 namespace tobrins::startup {
@@ -116,13 +118,17 @@ TEST_F(ProjectContextAccountsTest, ARemovalThatIsDueByTheServersClockWipesTheSav
 }
 
 // Offline the clock is the device's guess: nothing is wiped, the removal stays pending and the
-// game starts through its cancel window.
+// game's start waits on its cancel window.
 TEST_F(ProjectContextAccountsTest, OfflineAPendingRemovalWipesNothing) {
     Write("resetProgress.json", nlohmann::json{{"deleteTime", 1'000'000'000}}.dump());
     Write("Event3/level.json", "{}");
 
     Boot();
-    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        return Game() != nullptr &&
+               Game()->PopupController().IsPopupOpenedOfViewType("CancelRemoveProgressPopupProvider");
+    }));
+    EXPECT_FALSE(GameReady());
 
     EXPECT_TRUE(std::filesystem::exists(save_.Path() / "Event3" / "level.json"));
     EXPECT_EQ(root_->RemoveProgressService().GetUserRemoveProgressState(),
