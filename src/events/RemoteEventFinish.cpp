@@ -19,7 +19,11 @@ bool RemoteEventFinish::IsUpdateRequired() {
     }
     if (!server::ServerContextExtensions::GetIsServerEventStarted(context_) ||
         server::ServerContextExtensions::GetIsServerEventFinished(context_)) {
+        isResendQueued_ = false;
         return false;
+    }
+    if (isResendQueued_) {
+        return true;
     }
     return crowns_.PlayerCrowns() <= 0 ||
            reads_.CurrentAvailableEventId() != context_.KeysAndCrowns.Value().LastEvent.Id;

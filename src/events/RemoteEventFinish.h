@@ -28,8 +28,13 @@ public:
                       const RealRatingReads& reads)
         : context_(context), crowns_(crowns), reads_(reads) {}
 
-    // Taking a request clears it.
+    // Taking a request clears it. A queued resend stays until the server holds no unfinished event:
+    // a resend that fails goes out again after the rating queue's pause.
     bool IsUpdateRequired();
+    // For a report that failed: the finish goes out again with the rating traffic, without anyone
+    // waiting for it.
+    void QueueResend() { isResendQueued_ = true; }
+    bool IsResendQueued() const { return isResendQueued_; }
     // Whether the finish went through; false when no transaction took the request in time. A
     // second call while one waits fails.
     platform::task::Task<bool> TryReportEventFinish();
@@ -44,6 +49,7 @@ private:
     RemoteCrowns& crowns_;
     const RealRatingReads& reads_;
     bool isEventFinishRequested_ = false;
+    bool isResendQueued_ = false;
     std::shared_ptr<FinishSource> eventFinishTcs_;
 };
 

@@ -925,6 +925,7 @@ private:
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();
+    void BindEventRatingWindow();
     // The window stack with its controller tables and templates, and the button unlocks.
     void BindWindows();
     // The speech balloons' canvas and manager, and the no-ads banners of popups and windows.

@@ -82,6 +82,7 @@ void GameContext::BindResourceBarsAndClicks() {
         // The adventure mode is not in the game yet.
         nullptr, EventsService(), *gameHudInterface_, *conesUiService_, PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
+    BindEventRatingWindow();
 }
 
 }  // namespace tobrins::startup
