@@ -53,7 +53,8 @@ void GameContext::BindEventRatingWindow() {
                 return std::vector<window::EventRatingLeaderData>{};
             }
             window::EventRatingLeaders leaders(
-                {EventRewardConfigsProvider(), EventCrownRewardFormulaInfo(), *sprites,
+                {[this] { return EventRewardConfigsProvider().EventCrownRewards(); },
+                 EventCrownRewardFormulaInfo(), *sprites,
                  [this](const std::string& id) -> std::optional<config::ChestConfig> {
                      const config::ChestConfig* chest =
                          config::ChestConfigExtensions::Get(SpecificConfigContainer().Chests, id);

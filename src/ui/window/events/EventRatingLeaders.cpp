@@ -62,7 +62,10 @@ std::string EventRatingLeaders::AmountWithBonusText(const platform::numeric::Big
 std::vector<EventRatingLeaderData> EventRatingLeaders::Build() const {
     std::vector<EventRatingLeaderData> brackets;
     const float bonus = sources_.eventBonus ? sources_.eventBonus() : 0.0f;
-    for (const auto& [placement, lines] : sources_.rewards.EventCrownRewards()) {
+    const tobrins::events::EventRewardConfigsProvider::CrownRewards table =
+        sources_.crownRewards ? sources_.crownRewards()
+                              : tobrins::events::EventRewardConfigsProvider::CrownRewards{};
+    for (const auto& [placement, lines] : table) {
         EventRatingLeaderData bracket;
         bracket.Placement = placement;
         bracket.PlacementIcon =

@@ -24,7 +24,8 @@ namespace tobrins::ui::window::events {
 class EventRatingLeaders {
 public:
     struct Sources {
-        const tobrins::events::EventRewardConfigsProvider& rewards;
+        // The event's crown reward table (EventRewardConfigsProvider::EventCrownRewards).
+        std::function<tobrins::events::EventRewardConfigsProvider::CrownRewards()> crownRewards;
         const balance::IEventCrownRewardFormulaInfo& formulas;
         const tobrins::common::ISpriteProvider& sprites;
         // The chest config of an id; none when the configs have no such chest.

@@ -1,0 +1,443 @@
+#include "ui/window/events/EventRatingWindowController.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/ServerTime.h"
+#include "common/UILocale.h"
+#include "events/EventRatingService.h"
+#include "events/EventsService.h"
+#include "events/RewardsForKeysService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/task/TaskCompletionSource.h"
+#include "platform/ui/Button.h"
+#include "ui/UiFrameworkFixture.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
+#include "ui/window/WindowViewTemplates.h"
+#include "ui/window/events/EventRatingTab.h"
+#include "ui/window/events/EventRatingWindowBottom.h"
+#include "ui/window/events/EventRatingWindowProvider.h"
+#include "ui/window/events/EventRemainingTimeView.h"
+#include "userdata/CrownResource.h"
+#include "userdata/DetachedUserDataProxy.h"
+#include "userdata/ICrownResourceProvider.h"
+#include "userdata/IKeyResourceProvider.h"
+#include "userdata/KeyResource.h"
+
+namespace tobrins::ui::window::events {
+namespace {
+
+using platform::numeric::BigInteger;
+using tobrins::events::EventState;
+using tobrins::events::RatingData;
+using tobrins::events::RatingState;
+
+class RatingWindowTestRating final : public tobrins::events::EventRatingService {
+public:
+    using EventRatingService::SetRating;
+};
+
+class RatingWindowTestRewards final : public tobrins::events::RewardsForKeysService {
+public:
+    platform::task::Task<RewardsByLevel> CreateRewardsForKeyDataByLevel() override {
+        ++builds;
+        return platform::task::Task<RewardsByLevel>::FromResult(rewards);
+    }
+    RewardsByLevel rewards;
+    int builds = 0;
+};
+
+class RatingWindowTestResources final : public tobrins::userdata::IKeyResourceProvider,
+                                        public tobrins::userdata::ICrownResourceProvider {
+public:
+    tobrins::userdata::IUserDataProxy<tobrins::userdata::KeyResource>& KeyResource() override { return keys; }
+    tobrins::userdata::IUserDataProxy<tobrins::userdata::CrownResource>& CrownResource() override {
+        return crowns;
+    }
+    tobrins::userdata::DetachedUserDataProxy<tobrins::userdata::KeyResource> keys;
+    tobrins::userdata::DetachedUserDataProxy<tobrins::userdata::CrownResource> crowns;
+};
+
+// What the window started elsewhere.
+struct RatingWindowTestCalls {
+    int reports = 0;
+    int resends = 0;
+    int refreshes = 0;
+    int gives = 0;
+    int claimed = 0;
+    int runs = 0;
+    int blackoutRegistered = 0;
+    int blackoutUnregistered = 0;
+};
+
+constexpr const char* kRatingWindowTable =
+    "key;en\n"
+    "SimpleText;{0}\n"
+    "SimpleDays;d\n"
+    "SimpleHours;h\n"
+    "SimpleMinutes;m\n"
+    "SimpleSeconds;s\n"
+    "EventStartsIn_1.7;{0} starts in {1}\n"
+    "EventEndsIn_1.7;{0} ends in {1}\n"
+    "BottomPanel_EventButton_LowLevelText;Opens at level {0}\n"
+    "EventIntroWindow_FakeBtnText;Coming soon\n"
+    "EventWindowNew_BottomTooltipRating;Rated\n"
+    "EventWindowNew_BottomTooltip;Unrated\n"
+    "EventRatingPopupProvider_Crowns_tooltip;Crowns tip\n"
+    "EventRatingPopupProvider_Keys_tooltip;Keys tip\n";
+
+class EventRatingWindowTest : public ui::testsupport::UiFrameworkTest {
+protected:
+    EventRatingWindowTest() {
+        InitTable(kRatingWindowTable, "en");
+        WindowViewTemplates::Register(templates_);
+        Table<EventRatingWindowProvider>();
+        windows_.Initialize();
+        tobrins::common::ServerTime::SetCurrentUtcSource([this] { return now_; });
+        tobrins::events::EventsService::SetCurrentEventId(
+            std::string(tobrins::events::EventsService::MainEventId));
+        events_.SetEventState(EventState::ReadyToPlay);
+        events_.EventData().UseRealRating = true;
+        rating_.SetRating({RatingState::Ok, 4});
+    }
+    ~EventRatingWindowTest() override {
+        tobrins::events::EventsService::SetCurrentEventId(
+            std::string(tobrins::events::EventsService::MainEventId));
+        tobrins::common::ServerTime::SetCurrentUtcSource({});
+        popups_.Dispose();
+        windows_.Dispose();
+    }
+
+    EventRatingWindowController::Reads MakeReads() {
+        EventRatingWindowController::Reads reads;
+        reads.clientRatingState = [this] { return clientState_; };
+        reads.reportEventFinish = [this]() -> platform::task::Task<bool> {
+            ++calls_.reports;
+            if (reportThrows_) {
+                throw std::runtime_error("the rating server went away");
+            }
+            if (pendingReport_) {
+                return pendingReport_->Task();
+            }
+            return platform::task::Task<bool>::FromResult(reportAnswer_);
+        };
+        reads.queueEventFinishResend = [this] { ++calls_.resends; };
+        reads.forceRatingUpdate = [this] { ++calls_.refreshes; };
+        reads.registerBlackout = [this] { ++calls_.blackoutRegistered; };
+        reads.unregisterBlackout = [this] { ++calls_.blackoutUnregistered; };
+        reads.giveRewards = [this] {
+            ++calls_.gives;
+            return platform::task::Task<bool>::FromResult(crownsPaid_);
+        };
+        reads.onRewardsClaimed = [this] { ++calls_.claimed; };
+        reads.runAvailableEvent = [this] { ++calls_.runs; };
+        reads.leaderData = [] { return std::vector<EventRatingLeaderData>{}; };
+        reads.magicBonus = [] { return 0.25f; };
+        reads.availabilityLevel = [] { return 7; };
+        reads.eventInfo = [this](const std::string&) { return eventInfo_; };
+        reads.divisionNumber = [](const tobrins::events::EventInfo&) { return std::string("V-DES-3-2-v0"); };
+        return reads;
+    }
+
+    EventRatingWindowProvider& Open(bool crowns) {
+        auto controller = std::make_shared<EventRatingWindowController>(
+            EventRatingWindowController::Services{windows_, popups_, events_, rating_, rewards_, resources_,
+                                                  resources_},
+            MakeReads());
+        auto shown = controller->Show(crowns);
+        EXPECT_TRUE(shown.IsCompleted());
+        FinishAnimations();
+        EventRatingWindowProvider* window = controller->Window();
+        // The caller lets go of the controller once the window is open; the window keeps what it needs.
+        controller.reset();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static bool Shown(const EventRatingWindowProvider& window, const char* path) {
+        const platform::engine::GameObject* part = window.Owner().FindChild(path);
+        return part != nullptr && part->ActiveInHierarchy();
+    }
+    static std::string TextOf(const EventRatingWindowProvider& window, const char* path) {
+        const platform::engine::GameObject* part = window.Owner().FindChild(path);
+        const auto* text = part != nullptr ? part->GetComponent<tobrins::common::UILocale>() : nullptr;
+        return text != nullptr ? text->LocalizedValue() : "<none>";
+    }
+    static void Press(EventRatingWindowProvider& window, const char* path) {
+        platform::engine::GameObject* part = window.Owner().FindChild(path);
+        ASSERT_NE(part, nullptr) << path;
+        ASSERT_TRUE(part->GetComponent<platform::ui::Button>()->Press()) << path;
+    }
+
+    std::int64_t now_ = 1000;
+    std::optional<tobrins::events::EventInfo> eventInfo_ =
+        tobrins::events::EventInfo{"Event5", tobrins::common::EventType::Desert, 7, 2000, 9000};
+    RatingState clientState_ = RatingState::Ok;
+    bool reportAnswer_ = true;
+    bool reportThrows_ = false;
+    std::shared_ptr<platform::task::TaskCompletionSource<bool>> pendingReport_;
+    bool crownsPaid_ = true;
+    RatingWindowTestCalls calls_;
+
+    WindowControllerFactory windowFactory_;
+    WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                              windowFactory_};
+    popup::PopupControllerFactory popupFactory_;
+    popup::PopupController popups_{roots_, blocker_,
+                                   [this](std::string_view type) { return TemplateOf(type); }, popupFactory_};
+    tobrins::events::EventsService events_;
+    RatingWindowTestRating rating_;
+    RatingWindowTestRewards rewards_;
+    RatingWindowTestResources resources_;
+};
+
+// The bottom bar in every event state and rating state that changes it, in the main game and in
+// the event: which buttons and notices show, and what the notice and the tooltip say.
+TEST_F(EventRatingWindowTest, TheBottomBarFollowsTheEventAndTheRating) {
+    struct Case {
+        std::string name;
+        EventState state;
+        RatingState rating;
+        bool hasKeys;
+        bool inEvent;
+        bool start, notActive, refresh, claim, tooltip;
+        std::string description;
+        std::string tooltipText;
+    };
+    const std::vector<Case> cases{
+        {"ready", EventState::ReadyToPlay, RatingState::Ok, false, false, true, false, false, false, false,
+         "", "Rated"},
+        {"ready, not ready rating", EventState::ReadyToPlay, RatingState::NotReady, false, false, true, false,
+         false, false, false, "", "Unrated"},
+        {"ready, no internet", EventState::ReadyToPlay, RatingState::NoInternet, true, false, true, false,
+         true, false, false, "", "Unrated"},
+        {"claim", EventState::ClaimRewards, RatingState::Ok, true, false, false, true, false, true, false, "",
+         "Rated"},
+        {"claim, server error, no keys", EventState::ClaimRewards, RatingState::ServerError, false, false,
+         false, true, true, false, false, "", "Unrated"},
+        {"claim, server error, keys", EventState::ClaimRewards, RatingState::ServerError, true, false, false,
+         true, false, true, false, "", "Unrated"},
+        {"low level", EventState::EventActiveButPlayerLevelIsLow, RatingState::NotActive, false, false, false,
+         true, false, false, false, "Opens at level 7", "Unrated"},
+        {"coming soon", EventState::ComingSoon, RatingState::NotActive, true, false, false, true, false,
+         false, false, "Coming soon", "Unrated"},
+        {"no events, no internet", EventState::NoAvailableEvents, RatingState::NoInternet, false, false,
+         false, true, true, false, false, "", "Unrated"},
+        {"in the event", EventState::ReadyToPlay, RatingState::Ok, true, true, false, false, false, false,
+         true, "", "Rated"},
+        {"in the event, not ready", EventState::ComingSoon, RatingState::NotReady, false, true, false, false,
+         false, false, true, "Coming soon", "Unrated"},
+        {"in the event, server error", EventState::ClaimRewards, RatingState::ServerError, false, true, false,
+         false, true, false, false, "", "Unrated"},
+        {"in the event, claim with keys", EventState::ClaimRewards, RatingState::NoInternet, true, true,
+         false, false, false, true, false, "", "Unrated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tobrins::events::EventsService::SetCurrentEventId(c.inEvent ? "Event5" : "Main");
+        events_.SetEventState(c.state);
+        rating_.SetRating({c.rating, 4});
+        resources_.keys.ReadWrite().SetValue(BigInteger(c.hasKeys ? 3 : 0));
+        EventRatingWindowProvider& window = Open(true);
+        EXPECT_EQ(Shown(window, "Bottom/StartEventButton"), c.start);
+        EXPECT_EQ(Shown(window, "Bottom/NotActive"), c.notActive);
+        EXPECT_EQ(Shown(window, "Bottom/RefreshButton"), c.refresh);
+        EXPECT_EQ(Shown(window, "Bottom/ClaimRewardsButton"), c.claim);
+        EXPECT_EQ(Shown(window, "Bottom/Tooltip"), c.tooltip);
+        EXPECT_EQ(TextOf(window, "Bottom/NotActive/Description"), c.description);
+        EXPECT_EQ(TextOf(window, "Bottom/Tooltip/Text"), c.tooltipText);
+        window.Close(WindowCloseReason::CloseButtonClick);
+        FinishAnimations();
+    }
+}
+
+// A changed event state, rating or key total draws the window again on the tab the player chose.
+TEST_F(EventRatingWindowTest, TheWindowIsDrawnAgainOnTheOpenTab) {
+    EventRatingWindowProvider& window = Open(false);
+    EXPECT_FALSE(window.IsCrownTabOpen());
+    EXPECT_TRUE(Shown(window, "KeysSection"));
+    EXPECT_TRUE(window.KeysTab()->IsActive());
+    EXPECT_FALSE(window.CrownsTab()->IsActive());
+    EXPECT_EQ(TextOf(window, "Tooltip"), "Keys tip");
+
+    Press(window, "CrownsTab/Button");
+    EXPECT_TRUE(window.IsCrownTabOpen());
+    EXPECT_FALSE(Shown(window, "KeysSection"));
+    EXPECT_EQ(TextOf(window, "Tooltip"), "Crowns tip");
+
+    const int builds = rewards_.builds;
+    events_.SetEventState(EventState::ClaimRewards);
+    rating_.SetRating({RatingState::ServerError, 4});
+    resources_.keys.ReadWrite().IncrementWithoutRedraw(BigInteger(2));
+    RunFrames(2);
+    EXPECT_EQ(rewards_.builds, builds + 3);
+    EXPECT_TRUE(window.IsCrownTabOpen());
+    EXPECT_TRUE(Shown(window, "Bottom/ClaimRewardsButton"));
+
+    // Closed, it follows nothing any more.
+    window.Close(WindowCloseReason::CloseButtonClick);
+    FinishAnimations();
+    const int closedBuilds = rewards_.builds;
+    events_.SetEventState(EventState::ReadyToPlay);
+    EXPECT_EQ(rewards_.builds, closedBuilds);
+}
+
+// The claim, by what the event record, the rating client, the finish report and the payout answer.
+// A report that fails or throws pays nothing and is queued to be sent again.
+TEST_F(EventRatingWindowTest, TheClaimPaysOnlyAfterTheServerWasTold) {
+    struct Case {
+        std::string name;
+        bool useRealRating;
+        RatingState client;
+        RatingState scene;
+        bool reportAnswer;
+        bool reportThrows;
+        bool crownsPaid;
+        int reports, resends, gives, claimed;
+        bool closed;
+    };
+    const std::vector<Case> cases{
+        {"reported and paid", true, RatingState::Ok, RatingState::Ok, true, false, true, 1, 0, 1, 1, true},
+        {"report refused", true, RatingState::Ok, RatingState::Ok, false, false, true, 1, 1, 0, 0, false},
+        {"report threw", true, RatingState::Ok, RatingState::Ok, true, true, true, 1, 1, 0, 0, false},
+        {"server error pays the keys only", true, RatingState::ServerError, RatingState::ServerError, true,
+         false, false, 0, 0, 1, 0, false},
+        {"no internet pays nothing", true, RatingState::NoInternet, RatingState::NoInternet, true, false,
+         true, 0, 0, 0, 0, false},
+        {"reported, but the scene has no internet", true, RatingState::Ok, RatingState::NoInternet, true,
+         false, true, 1, 0, 0, 0, false},
+        {"reported, rating not active", true, RatingState::Ok, RatingState::NotActive, true, false, true, 1,
+         0, 0, 0, false},
+        {"without the server's rating", false, RatingState::Ok, RatingState::NotReady, false, false, true, 0,
+         0, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls_ = {};
+        log_.Clear();
+        events_.SetEventState(EventState::ClaimRewards);
+        events_.EventData().UseRealRating = c.useRealRating;
+        clientState_ = c.client;
+        rating_.SetRating({c.scene, 4});
+        resources_.keys.ReadWrite().SetValue(BigInteger(3));
+        reportAnswer_ = c.reportAnswer;
+        reportThrows_ = c.reportThrows;
+        crownsPaid_ = c.crownsPaid;
+        EventRatingWindowProvider& window = Open(true);
+        Press(window, "Bottom/ClaimRewardsButton");
+        RunFrames(2);
+        EXPECT_EQ(calls_.reports, c.reports);
+        EXPECT_EQ(calls_.resends, c.resends);
+        EXPECT_EQ(calls_.gives, c.gives);
+        EXPECT_EQ(calls_.claimed, c.claimed);
+        EXPECT_EQ(calls_.blackoutRegistered, c.reports);
+        EXPECT_EQ(calls_.blackoutUnregistered, c.reports);
+        EXPECT_EQ(window.IsClosed(), c.closed);
+        EXPECT_EQ(log_.Contains("queued to be sent again", platform::log::LogLevel::Error), c.resends > 0);
+        if (!window.IsClosed()) {
+            window.Close(WindowCloseReason::CloseButtonClick);
+        }
+        FinishAnimations();
+    }
+}
+
+// The cover stays over the interface while the report waits for the server, and the player can
+// claim again after a refusal.
+TEST_F(EventRatingWindowTest, TheBlackoutCoversTheWaitAndARefusedClaimCanBeRepeated) {
+    events_.SetEventState(EventState::ClaimRewards);
+    pendingReport_ = std::make_shared<platform::task::TaskCompletionSource<bool>>();
+    EventRatingWindowProvider& window = Open(true);
+    Press(window, "Bottom/ClaimRewardsButton");
+    RunFrames(3);
+    EXPECT_EQ(calls_.blackoutRegistered, 1);
+    EXPECT_EQ(calls_.blackoutUnregistered, 0);
+    pendingReport_->TrySetResult(false);
+    RunFrames(2);
+    EXPECT_EQ(calls_.blackoutUnregistered, 1);
+    EXPECT_EQ(calls_.gives, 0);
+    EXPECT_EQ(calls_.resends, 1);
+
+    pendingReport_.reset();
+    Press(window, "Bottom/ClaimRewardsButton");
+    RunFrames(2);
+    EXPECT_EQ(calls_.reports, 2);
+    EXPECT_EQ(calls_.gives, 1);
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_EQ(calls_.claimed, 1);
+}
+
+// The start button enters the event only while it is ready; the refresh asks the server again.
+TEST_F(EventRatingWindowTest, StartAndRefreshButtons) {
+    rating_.SetRating({RatingState::NoInternet, 0});
+    EventRatingWindowProvider& window = Open(true);
+    Press(window, "Bottom/StartEventButton");
+    EXPECT_EQ(calls_.runs, 1);
+    Press(window, "Bottom/RefreshButton");
+    EXPECT_EQ(calls_.refreshes, 1);
+    // A press that reaches the window after the state changed enters nothing.
+    events_.SetEventState(EventState::ComingSoon);
+    platform::engine::GameObject* start = window.Owner().FindChild("Bottom/StartEventButton");
+    start->SetActive(true);
+    start->GetComponent<platform::ui::Button>()->Press();
+    EXPECT_EQ(calls_.runs, 1);
+}
+
+// Before the event starts both the remaining-time label and the start countdown count down to its
+// start; once ready the label counts to its end; an event the calendar does not know leaves both.
+TEST_F(EventRatingWindowTest, TheCountdownsFollowTheEventState) {
+    events_.SetEventState(EventState::ComingSoon);
+    EventRatingWindowProvider& window = Open(false);
+    RunFrames(2);
+    EXPECT_TRUE(window.RemainingTimeView()->IsCounting());
+    EXPECT_GT(window.RunningStartTimers(), 0U);
+    EXPECT_NE(TextOf(window, "StartCountdown").find("16"), std::string::npos)
+        << TextOf(window, "StartCountdown");
+
+    now_ = 2000;
+    RunFrames(2);
+    EXPECT_EQ(window.RunningStartTimers(), 0U);
+
+    events_.SetEventState(EventState::ReadyToPlay);
+    RunFrames(2);
+    EXPECT_TRUE(window.RemainingTimeView()->IsCounting());
+    EXPECT_EQ(window.RunningStartTimers(), 0U);
+    window.Close(WindowCloseReason::CloseButtonClick);
+    FinishAnimations();
+
+    eventInfo_.reset();
+    events_.SetEventState(EventState::ComingSoon);
+    EventRatingWindowProvider& unknown = Open(false);
+    RunFrames(2);
+    EXPECT_FALSE(unknown.RemainingTimeView()->IsCounting());
+    EXPECT_EQ(unknown.RunningStartTimers(), 0U);
+}
+
+TEST(EventRatingDivisionNumberTest, JoinsVersionTypeComplexityCoolnessAndRotation) {
+    struct Case {
+        tobrins::common::EventType type;
+        std::string complexity;
+        std::int32_t coolness;
+        std::optional<std::string> rotation;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {tobrins::common::EventType::Desert, "3", 2, std::nullopt, "V-DES-3-2-v0"},
+        {tobrins::common::EventType::Candy, "", 0, std::string("r7"), "V-CAN--0-r7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventRatingWindowController::ComposeDivisionNumber("V", c.type, c.complexity, c.coolness,
+                                                                     c.rotation),
+                  c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace tobrins::ui::window::events
