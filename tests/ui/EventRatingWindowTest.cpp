@@ -19,13 +19,19 @@
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowViewTemplates.h"
+#include "ui/window/events/EventKeysRewardSection.h"
+#include "ui/window/events/EventRatingCrownsRewardSection.h"
+#include "ui/window/events/EventRatingPlacement.h"
+#include "ui/window/events/EventRatingRewardElement.h"
 #include "ui/window/events/EventRatingTab.h"
 #include "ui/window/events/EventRatingWindowBottom.h"
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/events/EventRemainingTimeView.h"
+#include "ui/window/events/KeyRewardElement.h"
 #include "userdata/CrownResource.h"
 #include "userdata/DetachedUserDataProxy.h"
 #include "userdata/ICrownResourceProvider.h"
@@ -66,6 +72,20 @@ public:
     tobrins::userdata::DetachedUserDataProxy<tobrins::userdata::CrownResource> crowns;
 };
 
+// Records the chests whose contents were asked for.
+class RatingWindowTestChestInfo final : public popup::chestinfo::MainChestInfoPopupController {
+public:
+    RatingWindowTestChestInfo(popup::PopupController& popups, std::vector<std::string>& shown)
+        : MainChestInfoPopupController(popups, {}), shown_(shown) {}
+    platform::task::Task<> ShowForEventRewards(std::string chestId) override {
+        shown_.push_back(std::move(chestId));
+        return platform::task::Task<>::FromResult();
+    }
+
+private:
+    std::vector<std::string>& shown_;
+};
+
 // What the window started elsewhere.
 struct RatingWindowTestCalls {
     int reports = 0;
@@ -101,6 +121,8 @@ protected:
         WindowViewTemplates::Register(templates_);
         Table<EventRatingWindowProvider>();
         windows_.Initialize();
+        popupFactory_.Register<popup::chestinfo::MainChestInfoPopupController>(
+            [this] { return std::make_shared<RatingWindowTestChestInfo>(popups_, chestInfos_); });
         tobrins::common::ServerTime::SetCurrentUtcSource([this] { return now_; });
         tobrins::events::EventsService::SetCurrentEventId(
             std::string(tobrins::events::EventsService::MainEventId));
@@ -139,7 +161,7 @@ protected:
         };
         reads.onRewardsClaimed = [this] { ++calls_.claimed; };
         reads.runAvailableEvent = [this] { ++calls_.runs; };
-        reads.leaderData = [] { return std::vector<EventRatingLeaderData>{}; };
+        reads.leaderData = [this] { return leaders_; };
         reads.magicBonus = [] { return 0.25f; };
         reads.availabilityLevel = [] { return 7; };
         reads.eventInfo = [this](const std::string&) { return eventInfo_; };
@@ -186,6 +208,8 @@ protected:
     std::shared_ptr<platform::task::TaskCompletionSource<bool>> pendingReport_;
     bool crownsPaid_ = true;
     RatingWindowTestCalls calls_;
+    std::vector<EventRatingLeaderData> leaders_;
+    std::vector<std::string> chestInfos_;
 
     WindowControllerFactory windowFactory_;
     WindowController windows_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
@@ -418,6 +442,49 @@ TEST_F(EventRatingWindowTest, TheCountdownsFollowTheEventState) {
     RunFrames(2);
     EXPECT_FALSE(unknown.RemainingTimeView()->IsCounting());
     EXPECT_EQ(unknown.RunningStartTimers(), 0U);
+}
+
+// The sections are filled from the render's data, and a chest's info button, in a crown bracket
+// or on the key ladder, asks for that chest's contents.
+TEST_F(EventRatingWindowTest, TheSectionsShowTheDataAndTheirChestsOpenTheirContents) {
+    tobrins::config::ChestConfig gold;
+    gold.Id = "gold_chest";
+    EventRatingLeaderData first;
+    first.Placement = 1;
+    first.Rewards.push_back({tobrins::config::EventRewardType::Chest, "gold", std::nullopt, gold});
+    EventRatingLeaderData rest;
+    rest.Placement = 10;
+    rest.Rewards.push_back({tobrins::config::EventRewardType::Gem, "50", std::nullopt, std::nullopt});
+    leaders_ = {first, rest};
+    tobrins::config::ChestConfig wooden;
+    wooden.Id = "wooden_chest";
+    tobrins::events::EventRewardsForKeyData keyChest;
+    keyChest.Type = tobrins::config::EventRewardType::Chest;
+    keyChest.ChestConfig = wooden;
+    keyChest.KeyCount = 5;
+    keyChest.Level = 1;
+    tobrins::events::EventRewardsForKeyData keyGems;
+    keyGems.KeyCount = 10;
+    keyGems.Level = 1;
+    rewards_.rewards[1] = {keyChest, keyGems};
+
+    EventRatingWindowProvider& window = Open(true);
+    ASSERT_EQ(window.CrownSection()->RatingPlacements().size(), 2U);
+    auto pressInfo = [](platform::engine::GameObject& owner) {
+        platform::engine::GameObject* button = owner.FindChild("InfoButton");
+        ASSERT_NE(button, nullptr);
+        button->SetActive(true);
+        ASSERT_TRUE(button->GetComponent<platform::ui::Button>()->Press());
+    };
+    EventRatingPlacement* top = window.CrownSection()->RatingPlacements()[0].Get();
+    ASSERT_NE(top, nullptr);
+    pressInfo(top->Rewards().at(0).Get()->Owner());
+
+    window.OnKeyTabClicked();
+    RunFrames(2);
+    ASSERT_EQ(window.KeysSection()->GetRewardElements().size(), 2U);
+    pressInfo(window.KeysSection()->GetRewardElements()[0].Get()->Owner());
+    EXPECT_EQ(chestInfos_, (std::vector<std::string>{"gold_chest", "wooden_chest"}));
 }
 
 TEST(EventRatingDivisionNumberTest, JoinsVersionTypeComplexityCoolnessAndRotation) {

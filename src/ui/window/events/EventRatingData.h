@@ -1,44 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "config/ChestConfig.h"
-#include "config/EventRewardType.h"
-#include "events/EventPlacementData.h"
 #include "events/EventRewardsForKeyData.h"
 #include "events/EventState.h"
-#include "events/RatingData.h"
-#include "platform/assets/Sprite.h"
+#include "ui/window/events/EventRatingLeaderData.h"
+#include "ui/window/events/EventRatingStateData.h"
 
 namespace tobrins::ui::window::events {
-
-// One reward of a crown bracket as the rating window shows it.
-struct EventRatingLeaderRewardData {
-    tobrins::config::EventRewardType Type = tobrins::config::EventRewardType::Gem;
-    std::string Label;
-    std::optional<platform::assets::Sprite> Sprite;
-    // Only for chests.
-    std::optional<tobrins::config::ChestConfig> ChestConfig;
-};
-
-// One crown bracket: its last place (the key of the crown reward table) and what it pays.
-struct EventRatingLeaderData {
-    std::int32_t Placement = 0;
-    std::vector<EventRatingLeaderRewardData> Rewards;
-    std::optional<platform::assets::Sprite> PlacementIcon;
-};
-
-// The player's own standing in the rating.
-struct EventRatingStateData {
-    // None while the place is not known.
-    std::optional<tobrins::events::EventPlacementData> Placement;
-    tobrins::events::RatingData Rating;
-    // The crown total, readable.
-    std::string Crowns;
-};
 
 // Everything one render of the rating window shows, built afresh each time.
 struct EventRatingData {

@@ -12,9 +12,16 @@
 #include "events/RewardsForKeysService.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/ComponentRef.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/events/EventKeysRewardSection.h"
+#include "ui/window/events/EventRatingCrownsRewardSection.h"
+#include "ui/window/events/EventRatingPlacement.h"
+#include "ui/window/events/EventRatingRewardElement.h"
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/events/EventRemainingTimeView.h"
+#include "ui/window/events/KeyRewardElement.h"
 #include "userdata/CrownResource.h"
 #include "userdata/ICrownResourceProvider.h"
 #include "userdata/IKeyResourceProvider.h"
@@ -43,10 +50,14 @@ struct EventRatingWindowController::State {
     void SetUpRemainingTime(EventRatingWindowProvider& window, EventState renderedState,
                             const std::optional<tobrins::events::EventInfo>& info) const;
     platform::task::Task<std::vector<tobrins::events::EventRewardsForKeyData>> KeyRows() const;
+    void BindChestInfo(EventRatingWindowProvider& shown);
+    void ShowChestInfo(const std::string& chestId) const;
 
     Services services;
     Reads reads;
     platform::ui::ComponentRef<EventRatingWindowProvider> window;
+    // The chest-info presses of the rows of the last render; the rows are rebuilt by every render.
+    platform::reactive::CompositeDisposable chestInfoClicks;
 };
 
 EventRatingWindowController::EventRatingWindowController(Services services, Reads reads)
@@ -150,10 +161,48 @@ platform::task::Task<> EventRatingWindowController::State::Render(std::shared_pt
         } else {
             shown->OnKeyTabClicked();
         }
+        self->BindChestInfo(*shown);
         self->SetUpRemainingTime(*shown, eventState, info);
     } catch (const std::exception& error) {
         platform::log::Logger::Exception(error, "The event rating window could not be drawn");
     }
+}
+
+void EventRatingWindowController::State::BindChestInfo(EventRatingWindowProvider& shown) {
+    chestInfoClicks.Clear();
+    auto show = [this](const std::string& chestId) { ShowChestInfo(chestId); };
+    if (EventRatingCrownsRewardSection* crowns = shown.CrownSection()) {
+        for (const auto& placement : crowns->RatingPlacements()) {
+            if (placement.Get() == nullptr) {
+                continue;
+            }
+            for (const auto& reward : placement.Get()->Rewards()) {
+                if (reward.Get() != nullptr) {
+                    chestInfoClicks.Add(reward.Get()->ChestInfoClickStream().Subscribe(show));
+                }
+            }
+        }
+    }
+    if (EventKeysRewardSection* keys = shown.KeysSection()) {
+        for (const auto& element : keys->GetRewardElements()) {
+            if (element.Get() != nullptr) {
+                chestInfoClicks.Add(element.Get()->InfoButtonClickStream().Subscribe(show));
+            }
+        }
+    }
+}
+
+void EventRatingWindowController::State::ShowChestInfo(const std::string& chestId) const {
+    std::shared_ptr<popup::chestinfo::MainChestInfoPopupController> info =
+        services.popups.CreateController<popup::chestinfo::MainChestInfoPopupController>();
+    if (info == nullptr) {
+        return;
+    }
+    [](std::shared_ptr<popup::chestinfo::MainChestInfoPopupController> held,
+       std::string id) -> platform::task::Task<> {
+        co_await held->ShowForEventRewards(std::move(id));
+    }(std::move(info), chestId)
+                              .Forget();
 }
 
 void EventRatingWindowController::State::SetUpRemainingTime(

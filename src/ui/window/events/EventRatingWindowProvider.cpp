@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/WidgetParts.h"
+#include "ui/window/events/EventKeysRewardSection.h"
+#include "ui/window/events/EventRatingCrownsRewardSection.h"
 #include "ui/window/events/EventRatingData.h"
 #include "ui/window/events/EventRatingTab.h"
 #include "ui/window/events/EventRatingWindowBottom.h"
@@ -53,8 +55,8 @@ void EventRatingWindowProvider::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(*root.FindChild("CrownsTab")).SetAnchoredPosition({-160.0f, 660.0f});
     platform::ui::RectTransform::Of(*root.FindChild("KeysTab")).SetAnchoredPosition({160.0f, 660.0f});
     EventRatingWindowText(root, "Tooltip", {0.0f, 580.0f});
-    common::parts::Child(root, "CrownSection", {0.0f, 0.0f}, {1000.0f, 1000.0f});
-    common::parts::Child(root, "KeysSection", {0.0f, 0.0f}, {1000.0f, 1000.0f});
+    EventRatingCrownsRewardSection::Build(root, "CrownSection");
+    EventKeysRewardSection::Build(root, "KeysSection");
     EventRatingWindowText(root, "StartCountdown", {0.0f, -440.0f});
     EventRatingWindowBottom::Build(root, "Bottom");
     root.AddComponent<EventRatingWindowProvider>();
@@ -72,6 +74,14 @@ EventRatingWindowBottom* EventRatingWindowProvider::Bottom() const {
     return EventRatingWindowPart<EventRatingWindowBottom>(Owner(), "Bottom");
 }
 
+EventRatingCrownsRewardSection* EventRatingWindowProvider::CrownSection() const {
+    return EventRatingWindowPart<EventRatingCrownsRewardSection>(Owner(), "CrownSection");
+}
+
+EventKeysRewardSection* EventRatingWindowProvider::KeysSection() const {
+    return EventRatingWindowPart<EventKeysRewardSection>(Owner(), "KeysSection");
+}
+
 EventRemainingTimeView* EventRatingWindowProvider::RemainingTimeView() const {
     return EventRatingWindowPart<EventRemainingTimeView>(Owner(), "RemainingTime");
 }
@@ -87,6 +97,13 @@ void EventRatingWindowProvider::Initialize(const EventRatingData& data) {
             Disposables().Add(crowns->ClickStream().Subscribe(
                 [this](const platform::reactive::Unit&) { OnCrownTabClicked(); }));
         }
+    }
+    if (EventRatingCrownsRewardSection* crowns = CrownSection()) {
+        crowns->Initialize(data.LeaderData, data.CurrentState, data.MagicBonus, data.EventState,
+                           data.DivisionNumber);
+    }
+    if (EventKeysRewardSection* keys = KeysSection()) {
+        keys->Initialize(data.KeyData, data.KeysCollected);
     }
     if (EventRatingWindowBottom* bottom = Bottom()) {
         EventRatingWindowBottom::ViewData value;

@@ -11,6 +11,8 @@
 namespace tobrins::ui::window::events {
 
 struct EventRatingData;
+class EventKeysRewardSection;
+class EventRatingCrownsRewardSection;
 class EventRatingTab;
 class EventRatingWindowBottom;
 class EventRemainingTimeView;
@@ -51,6 +53,8 @@ public:
     EventRatingTab* CrownsTab() const;
     EventRatingTab* KeysTab() const;
     EventRatingWindowBottom* Bottom() const;
+    EventRatingCrownsRewardSection* CrownSection() const;
+    EventKeysRewardSection* KeysSection() const;
     EventRemainingTimeView* RemainingTimeView() const;
 
 protected:
