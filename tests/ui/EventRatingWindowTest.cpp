@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/IEventCrownRewardFormulaInfo.h"
+#include "common/ISpriteProvider.h"
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "events/EventRatingService.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/ui/Button.h"
 #include "ui/UiFrameworkFixture.h"
@@ -25,6 +28,7 @@
 #include "ui/window/WindowViewTemplates.h"
 #include "ui/window/events/EventKeysRewardSection.h"
 #include "ui/window/events/EventRatingCrownsRewardSection.h"
+#include "ui/window/events/EventRatingLeaders.h"
 #include "ui/window/events/EventRatingPlacement.h"
 #include "ui/window/events/EventRatingRewardElement.h"
 #include "ui/window/events/EventRatingTab.h"
@@ -504,6 +508,107 @@ TEST(EventRatingDivisionNumberTest, JoinsVersionTypeComplexityCoolnessAndRotatio
                                                                      c.rotation),
                   c.expected);
     }
+}
+
+}  // namespace
+}  // namespace tobrins::ui::window::events
+
+namespace tobrins::ui::window::events {
+namespace {
+
+class LeadersTestFormulas final : public balance::IEventCrownRewardFormulaInfo {
+public:
+    AmountFunction ParseAmountFormula(const std::string& formula) const override {
+        if (formula == "bad") {
+            throw std::invalid_argument("not a formula");
+        }
+        return [formula] { return platform::numeric::BigInteger::Parse(formula); };
+    }
+};
+
+class LeadersTestSprites final : public tobrins::common::ISpriteProvider {
+public:
+    bool HasSprite(std::string_view name) const override { return name != "EventPlacement_Small_50"; }
+    std::optional<platform::assets::Sprite> GetSpriteByKey(std::string_view name) const override {
+        if (!HasSprite(name)) {
+            return std::nullopt;
+        }
+        platform::assets::Sprite sprite;
+        sprite.key = std::string(name);
+        return sprite;
+    }
+};
+
+tobrins::config::EventRewardConfig LeadersLine(tobrins::config::EventRewardType type, std::string amount,
+                                               std::string id = {}) {
+    tobrins::config::EventRewardConfig line;
+    line.Type = type;
+    line.Amount = std::move(amount);
+    line.Id = std::move(id);
+    return line;
+}
+
+// Every kind of crown reward line as its bracket shows it, with and without the magic level's
+// bonus; lines the window cannot show are left out with a log line, the rest of the bracket stays.
+class EventRatingLeadersTest : public tobrins::common::testsupport::LocaleTest {};
+
+TEST_F(EventRatingLeadersTest, BracketsShowEachLineWithItsBonus) {
+    using tobrins::config::EventRewardType;
+    platform::log::ScopedLogCapture log;
+    InitTable(
+        "key;en\nSimpleDays;d\nSimpleHours;h\nSimpleMinutes;m\n"
+        "SimpleSeconds;s\n",
+        "en");
+    tobrins::events::EventRewardConfigsProvider::CrownRewards table;
+    table.insert_or_assign(1, std::vector{LeadersLine(EventRewardType::Gem, "100"),
+                                          LeadersLine(EventRewardType::Chest, "1", "gold_chest"),
+                                          LeadersLine(EventRewardType::Compass, "3")});
+    table.insert_or_assign(50, std::vector{LeadersLine(EventRewardType::Elixir, "bad"),
+                                           LeadersLine(EventRewardType::Chest, "1", "lost_chest"),
+                                           LeadersLine(EventRewardType::TemporaryNoAds, "7200"),
+                                           LeadersLine(EventRewardType::RandomCard, "3")});
+    LeadersTestFormulas formulas;
+    LeadersTestSprites sprites;
+    float bonus = 0.25f;
+    EventRatingLeaders leaders({[&table] { return table; }, formulas, sprites,
+                                [](const std::string& id) -> std::optional<tobrins::config::ChestConfig> {
+                                    if (id != "gold_chest") {
+                                        return std::nullopt;
+                                    }
+                                    tobrins::config::ChestConfig chest;
+                                    chest.Id = id;
+                                    return chest;
+                                },
+                                [&bonus] { return bonus; }});
+
+    const std::vector<EventRatingLeaderData> brackets = leaders.Build();
+    ASSERT_EQ(brackets.size(), 2U);
+    EXPECT_EQ(brackets[0].Placement, 1);
+    ASSERT_TRUE(brackets[0].PlacementIcon.has_value());
+    EXPECT_EQ(brackets[0].PlacementIcon->key, "EventPlacement_Small_1");
+    EXPECT_FALSE(brackets[1].PlacementIcon.has_value());
+
+    ASSERT_EQ(brackets[0].Rewards.size(), 2U);
+    EXPECT_EQ(brackets[0].Rewards[0].Label, "100<br><size=75%><color=#fdff6b>+25");
+    EXPECT_EQ(brackets[0].Rewards[0].Sprite->key, "game.header-panel.icon.gem");
+    EXPECT_EQ(brackets[0].Rewards[1].Type, EventRewardType::Chest);
+    ASSERT_TRUE(brackets[0].Rewards[1].ChestConfig.has_value());
+    EXPECT_EQ(brackets[0].Rewards[1].ChestConfig->Id, "gold_chest");
+    EXPECT_FALSE(brackets[0].Rewards[1].Sprite.has_value());
+
+    ASSERT_EQ(brackets[1].Rewards.size(), 2U);
+    EXPECT_EQ(brackets[1].Rewards[0].Type, EventRewardType::TemporaryNoAds);
+    EXPECT_EQ(brackets[1].Rewards[0].Label, tobrins::common::UILocale::GetAliquotTimeWithWords(7200, 1));
+    EXPECT_EQ(brackets[1].Rewards[1].Label, "3<br><size=75%><color=#fdff6b>+1");
+    EXPECT_EQ(brackets[1].Rewards[1].Sprite->key, "random_cards");
+
+    EXPECT_TRUE(log.Contains("Unsupported event reward Compass", platform::log::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("lost_chest", platform::log::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("\"bad\"", platform::log::LogLevel::Error));
+
+    // Without a bonus the plain amount.
+    bonus = 0.0f;
+    EXPECT_EQ(leaders.Build()[0].Rewards[0].Label, "100");
 }
 
 }  // namespace
