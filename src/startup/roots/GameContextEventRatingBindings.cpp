@@ -49,7 +49,9 @@ void GameContext::BindEventRatingWindow() {
         };
         reads.leaderData = [this] {
             const std::shared_ptr<common::ISpriteProvider> sprites = AddressablesService().SpriteProvider();
-            if (sprites == nullptr) {
+            // Before the event's difficulty is chosen (a player below its level) no crown table
+            // applies yet.
+            if (sprites == nullptr || !EventsService().Variant()) {
                 return std::vector<window::EventRatingLeaderData>{};
             }
             window::EventRatingLeaders leaders(
