@@ -57,11 +57,14 @@ public:
 
 class RatingWindowTestRewards final : public tobrins::events::RewardsForKeysService {
 public:
-    platform::task::Task<RewardsByLevel> CreateRewardsForKeyDataByLevel() override {
+    using RewardsForKeysService::CreateRewardsForKeyData;
+    platform::task::Task<std::vector<tobrins::events::EventRewardsForKeyData>> CreateRewardsForKeyData()
+        override {
         ++builds;
-        return platform::task::Task<RewardsByLevel>::FromResult(rewards);
+        return platform::task::Task<std::vector<tobrins::events::EventRewardsForKeyData>>::FromResult(
+            rewards);
     }
-    RewardsByLevel rewards;
+    std::vector<tobrins::events::EventRewardsForKeyData> rewards;
     int builds = 0;
 };
 
@@ -166,6 +169,7 @@ protected:
         reads.onRewardsClaimed = [this] { ++calls_.claimed; };
         reads.runAvailableEvent = [this] { ++calls_.runs; };
         reads.leaderData = [this] { return leaders_; };
+        reads.rewardTablesKnown = [this] { return tablesKnown_; };
         reads.magicBonus = [] { return 0.25f; };
         reads.availabilityLevel = [] { return 7; };
         reads.eventInfo = [this](const std::string&) { return eventInfo_; };
@@ -213,6 +217,7 @@ protected:
     bool crownsPaid_ = true;
     RatingWindowTestCalls calls_;
     std::vector<EventRatingLeaderData> leaders_;
+    bool tablesKnown_ = true;
     std::vector<std::string> chestInfos_;
 
     WindowControllerFactory windowFactory_;
@@ -449,7 +454,7 @@ TEST_F(EventRatingWindowTest, TheCountdownsFollowTheEventState) {
 }
 
 // The sections are filled from the render's data, and a chest's info button, in a crown bracket
-// or on the key ladder, asks for that chest's contents.
+// or on the key ladder, asks for that chest's contents; without the reward tables both stay empty.
 TEST_F(EventRatingWindowTest, TheSectionsShowTheDataAndTheirChestsOpenTheirContents) {
     tobrins::config::ChestConfig gold;
     gold.Id = "gold_chest";
@@ -470,7 +475,7 @@ TEST_F(EventRatingWindowTest, TheSectionsShowTheDataAndTheirChestsOpenTheirConte
     tobrins::events::EventRewardsForKeyData keyGems;
     keyGems.KeyCount = 10;
     keyGems.Level = 1;
-    rewards_.rewards[1] = {keyChest, keyGems};
+    rewards_.rewards = {keyChest, keyGems};
 
     EventRatingWindowProvider& window = Open(true);
     ASSERT_EQ(window.CrownSection()->RatingPlacements().size(), 2U);
@@ -489,6 +494,15 @@ TEST_F(EventRatingWindowTest, TheSectionsShowTheDataAndTheirChestsOpenTheirConte
     ASSERT_EQ(window.KeysSection()->GetRewardElements().size(), 2U);
     pressInfo(window.KeysSection()->GetRewardElements()[0].Get()->Owner());
     EXPECT_EQ(chestInfos_, (std::vector<std::string>{"gold_chest", "wooden_chest"}));
+
+    // Before the event's difficulty is chosen no table applies: no brackets, no key rows.
+    tablesKnown_ = false;
+    const int builds = rewards_.builds;
+    rating_.SetRating({RatingState::NotReady, 9});
+    RunFrames(2);
+    EXPECT_EQ(rewards_.builds, builds);
+    EXPECT_TRUE(window.CrownSection()->RatingPlacements().empty());
+    EXPECT_TRUE(window.KeysSection()->GetRewardElements().empty());
 }
 
 TEST(EventRatingDivisionNumberTest, JoinsVersionTypeComplexityCoolnessAndRotation) {

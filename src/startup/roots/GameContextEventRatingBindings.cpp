@@ -19,6 +19,7 @@
 #include "state/OldRotationService.h"
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
+#include "ui/rewards/event/GiveEventRewardsService.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/events/EventRatingLeaders.h"
@@ -41,6 +42,9 @@ void GameContext::BindEventRatingWindow() {
         reads.forceRatingUpdate = [this] { RealRatingService().ForceRatingUpdate(); };
         reads.registerBlackout = [this] { UIBlackoutService().Register(); };
         reads.unregisterBlackout = [this] { UIBlackoutService().Unregister(); };
+        reads.giveRewards = [this] {
+            return platform::task::Task<bool>::FromResult(GiveEventRewardsService().GiveRewards());
+        };
         reads.onRewardsClaimed = [this] { EventsService().OnRewardsClaimed().Forget(); };
         reads.runAvailableEvent = [this] {
             events::EventsService& events = EventsService();
@@ -49,9 +53,7 @@ void GameContext::BindEventRatingWindow() {
         };
         reads.leaderData = [this] {
             const std::shared_ptr<common::ISpriteProvider> sprites = AddressablesService().SpriteProvider();
-            // Before the event's difficulty is chosen (a player below its level) no crown table
-            // applies yet.
-            if (sprites == nullptr || !EventsService().Variant()) {
+            if (sprites == nullptr) {
                 return std::vector<window::EventRatingLeaderData>{};
             }
             window::EventRatingLeaders leaders(
@@ -65,6 +67,9 @@ void GameContext::BindEventRatingWindow() {
                  [this] { return MagicLevelInfoProvider().EventBonus(); }});
             return leaders.Build();
         };
+        // Before the event's difficulty is chosen (a player below its level) no reward table
+        // applies yet.
+        reads.rewardTablesKnown = [this] { return EventsService().Variant().has_value(); };
         reads.magicBonus = [this] { return MagicLevelInfoProvider().EventBonus(); };
         reads.availabilityLevel = [this] {
             const std::optional<events::EventInfo> info = EventServiceHelper().GetAvailableEventConfig();

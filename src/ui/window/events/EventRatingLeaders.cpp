@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "balance/IEventCrownRewardFormulaInfo.h"
-#include "common/BigIntExtensions.h"
 #include "common/ISpriteProvider.h"
 #include "common/UILocale.h"
 #include "config/EnumName.h"
+#include "events/RewardsForKeysService.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::ui::window::events {
@@ -48,15 +48,8 @@ std::int64_t EventRatingLeadersDuration(const std::string& text) {
 
 std::string EventRatingLeaders::AmountWithBonusText(const platform::numeric::BigInteger& base,
                                                     float eventBonus) {
-    // The factor is summed in single precision before it widens, as the payout does.
-    const float factor = eventBonus + 1.0f;
-    const platform::numeric::BigInteger total =
-        tobrins::common::BigIntExtensions::MultiplyBonus(base, static_cast<double>(factor));
-    if (eventBonus > 0.0f) {
-        return tobrins::common::BigIntExtensions::ToReadable(base) + "<br><size=75%><color=#fdff6b>+" +
-               tobrins::common::BigIntExtensions::ToReadable(total - base);
-    }
-    return tobrins::common::BigIntExtensions::ToReadable(total);
+    // The key rows' text, whose bonus is the one the claim pays.
+    return tobrins::events::RewardsForKeysService::AmountWithBonusText(base, eventBonus);
 }
 
 std::vector<EventRatingLeaderData> EventRatingLeaders::Build() const {

@@ -41,7 +41,7 @@ public:
     std::vector<EventRatingLeaderData> Build() const;
 
     // The amount with the bonus on top: the base, then the bonus part highlighted, or the plain
-    // total without a bonus.
+    // total without a bonus; the same text and bonus as the key rows and the claim.
     static std::string AmountWithBonusText(const platform::numeric::BigInteger& base, float eventBonus);
 
 private:

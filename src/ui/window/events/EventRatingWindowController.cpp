@@ -49,7 +49,6 @@ struct EventRatingWindowController::State {
     void OnPlayButtonClicked() const;
     void SetUpRemainingTime(EventRatingWindowProvider& window, EventState renderedState,
                             const std::optional<tobrins::events::EventInfo>& info) const;
-    platform::task::Task<std::vector<tobrins::events::EventRewardsForKeyData>> KeyRows() const;
     void BindChestInfo(EventRatingWindowProvider& shown);
     void ShowChestInfo(const std::string& chestId) const;
 
@@ -117,29 +116,22 @@ void EventRatingWindowController::State::RenderAgain(const std::shared_ptr<State
     }
 }
 
-platform::task::Task<std::vector<tobrins::events::EventRewardsForKeyData>>
-EventRatingWindowController::State::KeyRows() const {
-    const tobrins::events::RewardsForKeysService::RewardsByLevel byLevel =
-        co_await services.rewardsForKeys.CreateRewardsForKeyDataByLevel();
-    std::vector<tobrins::events::EventRewardsForKeyData> rows;
-    for (const auto& [level, levelRows] : byLevel) {
-        rows.insert(rows.end(), levelRows.begin(), levelRows.end());
-    }
-    co_return rows;
-}
-
 platform::task::Task<> EventRatingWindowController::State::Render(std::shared_ptr<State> self,
                                                                   bool openCrownSection) {
     try {
         const EventState eventState = self->services.events.EventStateUpdatedStream().Value();
         EventRatingData data;
-        data.LeaderData =
-            self->reads.leaderData ? self->reads.leaderData() : std::vector<EventRatingLeaderData>{};
+        const bool tablesKnown = !self->reads.rewardTablesKnown || self->reads.rewardTablesKnown();
+        if (tablesKnown && self->reads.leaderData) {
+            data.LeaderData = self->reads.leaderData();
+        }
         data.CurrentState.Rating = self->services.rating.Rating().Value();
         data.CurrentState.Crowns = tobrins::common::BigIntExtensions::ToReadable(
             self->services.crowns.CrownResource().ReadOnly().Value());
         data.CurrentState.Placement = self->services.rating.GetNextPlacementData(data.CurrentState.Rating);
-        data.KeyData = co_await self->KeyRows();
+        if (tablesKnown) {
+            data.KeyData = co_await self->services.rewardsForKeys.CreateRewardsForKeyData();
+        }
         EventRatingWindowProvider* shown = self->window.Get();
         if (shown == nullptr || shown->IsDestroyed()) {
             co_return;

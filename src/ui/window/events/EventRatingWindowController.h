@@ -73,6 +73,9 @@ public:
         // Enters the available event; started, not awaited.
         std::function<void()> runAvailableEvent;
         std::function<std::vector<EventRatingLeaderData>()> leaderData;
+        // Whether the event's reward tables are known yet (its difficulty is chosen); without it the
+        // window shows no brackets and no key rows. Unset: known.
+        std::function<bool()> rewardTablesKnown;
         std::function<float()> magicBonus;
         std::function<std::int32_t()> availabilityLevel;
         // The calendar's entry of an event id; none when the calendar does not know it.
