@@ -60,6 +60,9 @@ public:
     void ForceRatingUpdate();
     // Lets the latest crowns go out, then reports the finish; whether the server took it.
     platform::task::Task<bool> TryReportEventFinish();
+    // A finish report that failed goes out again with the rating traffic until the server has
+    // finished its event.
+    void QueueEventFinishResend() { remoteEventFinish_.QueueResend(); }
     std::optional<EventPlacementData> GetNextPlacementData() const { return remoteRating_.PlacementData(); }
 
     // Adds the server's last event to what accompanies a logged exception.

@@ -15,11 +15,25 @@ namespace tobrins::events {
 bool RemoteEventFinish::IsUpdateRequired() {
     if (isEventFinishRequested_) {
         isEventFinishRequested_ = false;
+        isResendQueued_ = false;
         return true;
+    }
+    if (resendSource_ != nullptr && resendSource_->Task().IsCompleted()) {
+        if (!resendSource_->Task().GetResult()) {
+            isResendQueued_ = true;
+        }
+        resendSource_.reset();
     }
     if (!server::ServerContextExtensions::GetIsServerEventStarted(context_) ||
         server::ServerContextExtensions::GetIsServerEventFinished(context_)) {
+        isResendQueued_ = false;
         return false;
+    }
+    if (isResendQueued_ && resendSource_ == nullptr) {
+        isResendQueued_ = false;
+        resendSource_ = std::make_shared<FinishSource>();
+        eventFinishTcs_ = resendSource_;
+        return true;
     }
     return crowns_.PlayerCrowns() <= 0 ||
            reads_.CurrentAvailableEventId() != context_.KeysAndCrowns.Value().LastEvent.Id;

@@ -28,8 +28,14 @@ public:
                       const RealRatingReads& reads)
         : context_(context), crowns_(crowns), reads_(reads) {}
 
-    // Taking a request clears it.
+    // Taking a request clears it (and a queued resend: the request's own outcome counts). A queued
+    // resend is taken like a request; when it fails it is queued again, so it goes out again after
+    // the rating queue's pause until the server takes it or holds no unfinished event any more.
     bool IsUpdateRequired();
+    // For a report that failed: the finish goes out again with the rating traffic, without anyone
+    // waiting for it.
+    void QueueResend() { isResendQueued_ = true; }
+    bool IsResendQueued() const { return isResendQueued_ || resendSource_ != nullptr; }
     // Whether the finish went through; false when no transaction took the request in time. A
     // second call while one waits fails.
     platform::task::Task<bool> TryReportEventFinish();
@@ -44,6 +50,9 @@ private:
     RemoteCrowns& crowns_;
     const RealRatingReads& reads_;
     bool isEventFinishRequested_ = false;
+    bool isResendQueued_ = false;
+    // The outcome of the resend handed out last; looked at when the queue asks next.
+    std::shared_ptr<FinishSource> resendSource_;
     std::shared_ptr<FinishSource> eventFinishTcs_;
 };
 

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -266,6 +268,48 @@ TEST_F(RealRatingServiceTest, ALoggedExceptionCarriesTheServersLastEventUntilDis
     EXPECT_NE(platform::json::Dump(entry->second).find("Event5"), std::string::npos);
     rating->Dispose();
     EXPECT_FALSE(beforeExceptionLog);
+}
+
+}  // namespace
+}  // namespace tobrins::events
+
+namespace tobrins::events {
+namespace {
+
+// A finish report the server does not take is sent again with the rating traffic, again after each
+// failure, and no more once the server has taken it.
+TEST_F(RealRatingServiceTest, AFailedFinishReportIsSentAgainUntilTheServerTakesIt) {
+    StartRating();
+    StartEventWithCrowns(5);
+    // The peer answers on its own thread.
+    const auto refusals = std::make_shared<std::atomic<int>>(3);
+    const std::string finished =
+        R"({"keysAndCrowns":{"last":{"id":"","startedAt":0,"scores":0},"rating":{"triesCount":1,"list":{}}}})";
+    peer.On("keysAndCrowns/finish", [refusals, finished](const server::testing::LoopbackGameServer::Request&) {
+        if (refusals->fetch_sub(1) > 0) {
+            return server::testing::LoopbackGameServer::Status(503, "busy");
+        }
+        return server::testing::LoopbackGameServer::Json(finished);
+    });
+
+    EXPECT_FALSE(Await(rating->TryReportEventFinish()));
+    EXPECT_FALSE(rating->EventFinish().IsResendQueued());
+    rating->QueueEventFinishResend();
+    EXPECT_TRUE(rating->EventFinish().IsResendQueued());
+
+    ASSERT_TRUE(RunUntil([this] { return peer.Received("keysAndCrowns/finish").size() >= 4U; }, 0.25));
+    ASSERT_TRUE(RunUntil([this] { return !rating->EventFinish().IsResendQueued(); }, 0.25));
+    Advance(20);
+    EXPECT_EQ(peer.Received("keysAndCrowns/finish").size(), 4U);
+}
+
+// With no unfinished event on the server there is nothing to send again.
+TEST_F(RealRatingServiceTest, AResendIsDroppedWhenTheServerHoldsNoEvent) {
+    StartRating();
+    rating->QueueEventFinishResend();
+    Advance(5);
+    EXPECT_FALSE(rating->EventFinish().IsResendQueued());
+    EXPECT_TRUE(peer.Received("keysAndCrowns/finish").empty());
 }
 
 }  // namespace

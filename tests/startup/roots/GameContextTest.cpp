@@ -30,6 +30,10 @@
 #include "state/UserDataContainer.h"
 #include "ui/balloons/AdvancedBalloon.h"
 #include "ui/balloons/BalloonManager.h"
+#include "ui/window/WindowCloseReason.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/events/EventRatingWindowProvider.h"
+#include "ui/window/events/IEventRatingWindowController.h"
 
 namespace tobrins::startup {
 namespace {
@@ -133,6 +137,31 @@ TEST_F(GameContextTest, EachGameSceneOpensBalloonsOnItsOwnCanvas) {
                                                         ui::balloons::BalloonDirection::Up, "Hi"),
               nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// The scene's window stack builds the rating window's controller, which opens the window from the
+// default pack over the scene's services, and the window closes again.
+TEST_F(GameContextTest, TheSceneOpensTheEventRatingWindow) {
+    using ui::window::events::EventRatingWindowProvider;
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ui::window::WindowController& windows = Game()->WindowController();
+    auto controller = windows.CreateController<ui::window::events::IEventRatingWindowController>();
+    ASSERT_NE(controller, nullptr);
+    platform::task::Task<> shown = controller->Show(true);
+    RunFrames(30);
+    ASSERT_TRUE(shown.IsCompleted());
+    shown.GetResult();
+    controller.reset();
+    EventRatingWindowProvider* window = nullptr;
+    ASSERT_TRUE(windows.TryGetOpenedWindowOfType(window));
+    EXPECT_TRUE(window->IsCrownTabOpen());
+    window->Close(ui::window::WindowCloseReason::CloseButtonClick);
+    RunFrames(30);
+    EXPECT_FALSE(windows.IsWindowOpenedOfType<EventRatingWindowProvider>());
+    for (const auto& message : log_.Messages()) {
+        EXPECT_LT(message.level, LogLevel::Error) << message.text;
+    }
 }
 
 // An exception logged while the scene runs carries the scene's state: the level, what stands on the
