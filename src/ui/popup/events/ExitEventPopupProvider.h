@@ -38,7 +38,9 @@ public:
     void StartEndTimer(std::int64_t date);
     bool IsTimerRunning() const { return timerDate_.has_value(); }
     // Ended with the view.
-    void AddSubscription(platform::reactive::Disposable subscription) { subscriptions_.Add(std::move(subscription)); }
+    void AddSubscription(platform::reactive::Disposable subscription) {
+        subscriptions_.Add(std::move(subscription));
+    }
 
     platform::ui::Button* ExitButton() const { return exitButton_.Get(); }
     tobrins::common::UILocale* TimerText() const { return timerText_.Get(); }

@@ -23,13 +23,12 @@ void FieldNotClearedPopupProvider::PopupAwake() {
     transitButton_.Reset(transit != nullptr ? transit->GetComponent<platform::ui::Button>() : nullptr);
     // The stream exists from the start, so a controller may subscribe before the view's first frame.
     if (auto* button = transitButton_.Get()) {
-        transitForward_ = button->OnClick().Subscribe(
-            [this](const platform::reactive::Unit& unit) {
-                // A press that reaches a closing popup would open the portal a second time.
-                if (!IsClosing()) {
-                    transitClicked_.OnNext(unit);
-                }
-            });
+        transitForward_ = button->OnClick().Subscribe([this](const platform::reactive::Unit& unit) {
+            // A press that reaches a closing popup would open the portal a second time.
+            if (!IsClosing()) {
+                transitClicked_.OnNext(unit);
+            }
+        });
     }
 }
 

@@ -29,7 +29,9 @@ public:
         return transitClicked_.AsObservable();
     }
     // Ended with the view.
-    void AddSubscription(platform::reactive::Disposable subscription) { subscriptions_.Add(std::move(subscription)); }
+    void AddSubscription(platform::reactive::Disposable subscription) {
+        subscriptions_.Add(std::move(subscription));
+    }
 
     platform::ui::Button* OkButton() const { return okButton_.Get(); }
     platform::ui::Button* TransitButton() const { return transitButton_.Get(); }
