@@ -49,11 +49,13 @@ public:
     // The end-of-event sequence; started, not awaited (the rewards are paid when it opens).
     virtual void Show(EventRewardsInfo info);
 
-    platform::task::Task<> ShowRewardStages(EventRewardPopupProvider& popup, const Stages& stages);
-    platform::task::Task<> ShowRewardStage(EventRewardPopupProvider& popup, const IRewardStage& stage);
+    virtual platform::task::Task<> ShowRewardStages(EventRewardPopupProvider& popup, const Stages& stages);
+    virtual platform::task::Task<> ShowRewardStage(EventRewardPopupProvider& popup,
+                                                   const IRewardStage& stage);
     // Only with bonus items and a bonus above zero.
-    platform::task::Task<> TryShowBonusSummaryView(EventRewardPopupProvider& popup,
-                                                   const EventRewardsInfo& info, const Items& bonusItems);
+    virtual platform::task::Task<> TryShowBonusSummaryView(EventRewardPopupProvider& popup,
+                                                           const EventRewardsInfo& info,
+                                                           const Items& bonusItems);
 
 private:
     platform::task::Task<> ShowEventRewards(EventRewardsInfo info);
