@@ -260,6 +260,7 @@ platform::task::Task<> EventsService::ClearEventData() {
     data.Variant.reset();
     data.StartCoolness = 0;
     data.KeysCollected = false;
+    data.CrownRewardsClaimed = false;
     data.IsInitialized = false;
     data.UseRealRating = true;
     data.SwapCompassRewards = false;

@@ -70,6 +70,7 @@ void EventData::Describe(platform::reflect::TypeBuilder<EventData>& type) {
         .Field("IsInitialized", &EventData::IsInitialized, "isInitialized")
         .Field("UseRealRating", &EventData::UseRealRating, "useRealRating")
         .Field("KeysCollected", &EventData::KeysCollected, "keysCollected")
+        .Field("CrownRewardsClaimed", &EventData::CrownRewardsClaimed, "crownRewardsClaimed")
         .Field("CurrentEventConfigBackup", &EventData::CurrentEventConfigBackup, "currentEventConfigBackup")
         .Field("SwapCompassRewards", &EventData::SwapCompassRewards, "swapCompassRewards")
         .Field("LoadedEventType", &EventData::LoadedEventType)

@@ -62,6 +62,9 @@ public:
     bool IsInitialized = false;
     bool UseRealRating = false;
     bool KeysCollected = false;
+    // The crown rewards of the event were paid (or found to be none); set in the same save as the
+    // payout, so that a claim cut off before the record is cleared does not pay them again.
+    bool CrownRewardsClaimed = false;
     // The events config as it was when the event started.
     config::EventsConfig CurrentEventConfigBackup;
     // Set when the event was entered while the adventure mode was locked.

@@ -68,6 +68,7 @@
 #include "events/EventServiceHelper.h"
 #include "events/EventsHistoryUtil.h"
 #include "events/RewardsForKeysService.h"
+#include "ui/rewards/event/GiveEventRewardsService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"

@@ -196,6 +196,9 @@ class ChestService;
 class IRewardChests;
 class RewardSystem;
 }  // namespace tobrins::ui::rewards
+namespace tobrins::ui::rewards::event {
+class GiveEventRewardsService;
+}
 namespace tobrins::ui::popup::rewards {
 class RewardViewCreator;
 }
@@ -643,6 +646,9 @@ public:
     }
     balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
+    ui::rewards::event::GiveEventRewardsService& GiveEventRewardsService() const {
+        return Scene(giveEventRewardsService_, "GiveEventRewardsService");
+    }
     meta::rewards::ResourceUtility& ResourceUtility() const {
         return Scene(resourceUtility_, "ResourceUtility");
     }
@@ -925,6 +931,7 @@ private:
     // The resource bars of both modes and the routing of the HUD's clicks, once the services they
     // open are built.
     void BindResourceBarsAndClicks();
+    void BindEventRewards();
     // The window stack with its controller tables and templates, and the button unlocks.
     void BindWindows();
     // The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
@@ -1137,6 +1144,7 @@ private:
     std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
     std::unique_ptr<events::RewardsForKeysService> rewardsForKeysService_;
     std::unique_ptr<events::EventRatingService> eventRatingService_;
+    std::unique_ptr<ui::rewards::event::GiveEventRewardsService> giveEventRewardsService_;
     std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;
     std::unique_ptr<ui::window::gamehud::GameHudInteractions> gameHudInteractions_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;

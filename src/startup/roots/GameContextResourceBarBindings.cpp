@@ -43,9 +43,9 @@ void GameContext::BindResourceBarsAndClicks() {
     promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
     conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
-    rewardsForKeysService_ = std::make_unique<events::RewardsForKeysService>(EventRewardConfigsProvider());
     eventRatingService_ = std::make_unique<events::EventRatingService>(
         RealRatingService(), SecondTickerService().SecondPassedStream(), EventsService());
+    BindEventRewards();
 
     resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
         WindowController(), UIUnlockService(), PopupController());
