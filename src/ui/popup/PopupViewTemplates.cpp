@@ -16,6 +16,9 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/events/CollectAllKeyPopupProvider.h"
+#include "ui/popup/events/ExitEventPopupProvider.h"
+#include "ui/popup/events/FieldNotClearedPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
@@ -65,6 +68,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
+    RegisterView<events::ExitEventPopupProvider>(registry);
+    RegisterView<events::CollectAllKeyPopupProvider>(registry);
+    RegisterView<events::FieldNotClearedPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

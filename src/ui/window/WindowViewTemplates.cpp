@@ -4,6 +4,7 @@
 
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
@@ -25,6 +26,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<resourceview::MainResourcesWindowProvider>(registry);
     RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
     RegisterView<adventure::AdventureHudComponentWindow>(registry);
+    RegisterView<events::EventPresentationWindow>(registry);
 }
 
 }  // namespace tobrins::ui::window
