@@ -33,9 +33,11 @@ using ui::window::events::EventPresentationWindowController;
 platform::task::Task<EventPresentationWindowController::KeyRows> RowsInPickingOrder(
     events::RewardsForKeysService& service, EventPresentationWindowController::KeyThresholds picked) {
     EventPresentationWindowController::KeyRows rows;
-    for (const auto& [level, numbers] : picked) {
-        std::vector<events::EventRewardsForKeyData> levelRows = co_await service.CreateRewardsForKeyData(
-            events::RewardsForKeysService::KeyIndexes{{level, numbers}});
+    for (const auto& entry : picked) {
+        events::RewardsForKeysService::KeyIndexes level;
+        level.emplace(entry.first, entry.second);
+        std::vector<events::EventRewardsForKeyData> levelRows =
+            co_await service.CreateRewardsForKeyData(level);
         rows.insert(rows.end(), levelRows.begin(), levelRows.end());
     }
     co_return rows;
