@@ -292,8 +292,8 @@ TEST_F(EventPresentationWindowTest, ThePreviewShowsTheTopThreeKeyThresholdsLowes
     EventPresentationWindow* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], (Thresholds{{3, {4, 3, 2}}}));
-    EXPECT_EQ(ShownKeyCounts(*window), (std::vector<std::int32_t>{2, 3, 4}));
+    EXPECT_EQ(asked[0], (Thresholds{{3, {90, 80, 70}}}));
+    EXPECT_EQ(ShownKeyCounts(*window), (std::vector<std::int32_t>{70, 80, 90}));
     // The more button follows the rewards.
     const auto& children = window->MoreButton()->Owner().Parent()->Children();
     EXPECT_EQ(children.back(), &window->MoreButton()->Owner());
@@ -311,8 +311,9 @@ TEST_F(EventPresentationWindowTest, PickTopThresholdsWalksDownLevelsAndThreshold
     };
     const std::vector<Case> cases{
         {"three levels of 2, 3 and 4", {{1, {1, 2}}, {2, {1, 2, 3}}, {3, {1, 2, 3, 4}}}, {{3, {4, 3, 2}}}},
-        {"one level of 2", {{1, {5, 6}}}, {{1, {2, 1}}}},
+        {"one level of 2", {{1, {1, 2}}}, {{1, {2, 1}}}},
         {"across levels", {{1, {1, 2}}, {2, {1, 2}}}, {{2, {2, 1}}, {1, {2}}}},
+        {"thresholds not numbered from 1", {{1, {5, 10}}, {2, {3, 6, 9}}}, {{2, {9, 6, 3}}}},
         {"no key table", {}, {}},
     };
     for (const Case& test : cases) {

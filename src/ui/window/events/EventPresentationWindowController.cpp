@@ -221,8 +221,10 @@ EventPresentationWindowController::KeyThresholds EventPresentationWindowControll
             continue;
         }
         const auto thresholds = static_cast<std::int32_t>(found->second.size());
+        // The threshold at each position, not the position itself: a key table whose thresholds are
+        // not numbered 1..K has no line for a bare position.
         for (std::int32_t number = thresholds; number >= 1 && taken < count; --number) {
-            picked[level].push_back(number);
+            picked[level].push_back(found->second[static_cast<std::size_t>(number - 1)]);
             ++taken;
         }
     }

@@ -83,7 +83,7 @@ public:
     platform::task::Task<> Show(bool closeButtonState, int horizontalIndex, WindowSource source) override;
 
     // The highest key thresholds, at most `count`: from the last level down, and in each level from
-    // its last threshold down.
+    // its last threshold down; each the threshold itself, as the key table names it.
     static KeyThresholds PickTopThresholds(const std::map<std::int32_t, std::vector<std::int32_t>>& levels,
                                            std::size_t count);
 
