@@ -2,16 +2,18 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "balance/EventInfoProvider.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
-#include "platform/log/Logger.h"
+#include "platform/task/Task.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/eventrewards/EventRewardsPopupController.h"
 #include "ui/popup/events/CollectAllKeyPopupController.h"
 #include "ui/popup/events/ExitEventPopupController.h"
 #include "ui/popup/events/FieldNotClearedPopupController.h"
@@ -23,16 +25,31 @@
 
 namespace tobrins::startup {
 
+namespace eventwindowbindings {
+
+using ui::window::events::EventPresentationWindowController;
+
+// One level at a time, so that the rows keep the order in which the thresholds were picked.
+platform::task::Task<EventPresentationWindowController::KeyRows> RowsInPickingOrder(
+    events::RewardsForKeysService& service, EventPresentationWindowController::KeyThresholds picked) {
+    EventPresentationWindowController::KeyRows rows;
+    for (const auto& [level, numbers] : picked) {
+        std::vector<events::EventRewardsForKeyData> levelRows = co_await service.CreateRewardsForKeyData(
+            events::RewardsForKeysService::KeyIndexes{{level, numbers}});
+        rows.insert(rows.end(), levelRows.begin(), levelRows.end());
+    }
+    co_return rows;
+}
+
+}  // namespace eventwindowbindings
+
 void GameContext::BindEventWindows() {
     using ui::window::events::EventPresentationWindowController;
     using ui::window::events::IEventPresentationWindowController;
     auto presentation = [this] {
         events::EventsService& events = EventsService();
         EventPresentationWindowController::Services services{
-            WindowController(),
-            PopupController(),
-            EventInfoProvider(),
-            events.EventStateUpdatedStream(),
+            WindowController(), PopupController(), EventInfoProvider(), events.EventStateUpdatedStream(),
             [&events] { return events.AvailableEventId(); },
             [this]() -> const config::EventGlobalConfig* {
                 return AddressablesService().EventGlobalConfig().get();
@@ -41,7 +58,9 @@ void GameContext::BindEventWindows() {
             [] { return true; },
             [this] { return GlobalUserDataContainer().GlobalResources().ReadOnly().EventJettons.Value(); },
             [this] { return EventRewardConfigsProvider().AllKeysIndexes(); },
-            {},
+            [this](EventPresentationWindowController::KeyThresholds picked) {
+                return eventwindowbindings::RowsInPickingOrder(*rewardsForKeysService_, std::move(picked));
+            },
             [&events] { events.RunEvent(events.AvailableEventId(), events.AvailableEventType()); }};
         return std::make_shared<EventPresentationWindowController>(std::move(services));
     };
@@ -58,6 +77,10 @@ void GameContext::BindEventWindows() {
     });
     factory.Register<popups::CollectAllKeyPopupController>(
         [this] { return std::make_shared<popups::CollectAllKeyPopupController>(PopupController()); });
+    factory.Register<ui::popup::eventrewards::EventRewardsPopupController>([this] {
+        return std::make_shared<ui::popup::eventrewards::EventRewardsPopupController>(
+            PopupController(), [this] { return AddressablesService().SpriteProvider(); });
+    });
     factory.Register<popups::FieldNotClearedPopupController>(
         [this] { return std::make_shared<popups::FieldNotClearedPopupController>(PopupController()); });
 }

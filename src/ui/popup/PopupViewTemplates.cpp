@@ -16,6 +16,7 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/eventrewards/EventRewardPopupProvider.h"
 #include "ui/popup/events/CollectAllKeyPopupProvider.h"
 #include "ui/popup/events/ExitEventPopupProvider.h"
 #include "ui/popup/events/FieldNotClearedPopupProvider.h"
@@ -68,6 +69,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<shop::BuyItemPopupProvider>(registry);
+    RegisterView<eventrewards::EventRewardPopupProvider>(registry);
     RegisterView<events::ExitEventPopupProvider>(registry);
     RegisterView<events::CollectAllKeyPopupProvider>(registry);
     RegisterView<events::FieldNotClearedPopupProvider>(registry);

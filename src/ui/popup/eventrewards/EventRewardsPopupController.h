@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/task/Task.h"
+#include "ui/popup/eventrewards/EventRewardsInfo.h"
 
 namespace tobrins::common {
 class ISpriteProvider;
@@ -18,9 +19,7 @@ class PopupController;
 
 namespace tobrins::ui::popup::eventrewards {
 
-struct EventRewardsInfo;
 class EventRewardPopupProvider;
-class IRewardStage;
 
 // Shows rewards that were already paid, page after page, in one open popup: at an event's end the
 // key rewards, then the player's rank and, after a press, the crown rewards, each group followed by
@@ -29,14 +28,14 @@ class IRewardStage;
 //
 // A failure inside the sequence closes the popup: the fire-and-forget form logs it, the awaitable
 // form passes it on to its caller.
-class EventRewardsPopupController {
+class EventRewardsPopupController : public std::enable_shared_from_this<EventRewardsPopupController> {
 public:
-    using Stages = std::vector<std::shared_ptr<IRewardStage>>;
-    using Items = std::vector<std::shared_ptr<platform::engine::GameObject>>;
-    using SpriteSource = std::function<std::shared_ptr<const common::ISpriteProvider>()>;
+    using Stages = EventRewardsInfo::Stages;
+    using Items = EventRewardsInfo::Objects;
+    using SpriteSource = std::function<std::shared_ptr<const tobrins::common::ISpriteProvider>()>;
 
-    // The sprite of a crown bracket's rank picture, by the bracket's key.
-    static constexpr const char* PlacementSpriteFormat = "EventPlacement_Big_{0}";
+    // The sprite of a crown bracket's rank picture is this followed by the bracket's key.
+    static constexpr const char* PlacementSpritePrefix = "EventPlacement_Big_";
 
     // sprites: the loaded mode's sprites, read when the rank page is drawn.
     EventRewardsPopupController(PopupController& popups, SpriteSource sprites);
@@ -46,7 +45,8 @@ public:
 
     // The pages in order; completes once the popup has closed after the last one.
     virtual platform::task::Task<> Show(Stages rewardStages);
-    // The end-of-event sequence; started, not awaited (the rewards are paid when it opens).
+    // The end-of-event sequence; started, not awaited (the rewards are paid when it opens). A
+    // controller the factory made keeps itself alive until the sequence ends.
     virtual void Show(EventRewardsInfo info);
 
     virtual platform::task::Task<> ShowRewardStages(EventRewardPopupProvider& popup, const Stages& stages);
@@ -58,7 +58,8 @@ public:
                                                            const Items& bonusItems);
 
 private:
-    platform::task::Task<> ShowEventRewards(EventRewardsInfo info);
+    static platform::task::Task<> ShowEventRewards(std::shared_ptr<EventRewardsPopupController> keepAlive,
+                                                   EventRewardsPopupController& self, EventRewardsInfo info);
 
     PopupController& popups_;
     SpriteSource sprites_;

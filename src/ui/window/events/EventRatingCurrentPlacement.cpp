@@ -18,7 +18,7 @@ EventRatingCurrentPlacement& EventRatingCurrentPlacement::Build(platform::engine
     EventRatingPlacement& placement = EventRatingPlacement::Build(root, "Placement");
     platform::ui::RectTransform::Of(placement.Owner()).SetAnchoredPosition({0.0f, 20.0f});
     platform::engine::GameObject& holder = parts::Child(root, "Holder", {0.0f, -80.0f}, {600.0f, 50.0f});
-    ratingparts::LocaleText(holder, "PlaceText", "SimpleText", {-200.0f, 0.0f}, {180.0f, 44.0f});
+    ratingparts::LocaleText(holder, "PlaceText", "EventRating_YourPlace", {-200.0f, 0.0f}, {180.0f, 44.0f});
     ratingparts::LocaleText(holder, "CrownsText", "SimpleText", {150.0f, 0.0f}, {240.0f, 44.0f});
     holder.SetActive(false);
     platform::engine::GameObject& tooltip = parts::Child(root, "Tooltip", {0.0f, 110.0f}, {560.0f, 60.0f});

@@ -12,7 +12,7 @@ KeyMultiEventContainer& KeyMultiEventContainer::Build(platform::engine::GameObje
     namespace parts = common::parts;
     platform::engine::GameObject& root = parts::Child(parent, name, {0.0f, 0.0f}, {660.0f, 400.0f});
     root.AddComponent<platform::ui::Image>();
-    ratingparts::LocaleText(root, "LevelText", "SimpleText", {0.0f, 180.0f}, {600.0f, 40.0f});
+    ratingparts::LocaleText(root, "LevelText", "EventRating_Level", {0.0f, 180.0f}, {600.0f, 40.0f});
     platform::engine::GameObject& elements = parts::Child(root, "Root", {0.0f, -20.0f}, {640.0f, 340.0f});
     auto& layout = elements.AddComponent<platform::ui::VerticalLayoutGroup>();
     layout.SetSpacing(8.0f);
