@@ -33,9 +33,11 @@ using ui::window::events::EventPresentationWindowController;
 platform::task::Task<EventPresentationWindowController::KeyRows> RowsInPickingOrder(
     events::RewardsForKeysService& service, EventPresentationWindowController::KeyThresholds picked) {
     EventPresentationWindowController::KeyRows rows;
-    for (const auto& [level, numbers] : picked) {
-        std::vector<events::EventRewardsForKeyData> levelRows = co_await service.CreateRewardsForKeyData(
-            events::RewardsForKeysService::KeyIndexes{{level, numbers}});
+    for (const auto& entry : picked) {
+        // Built outside the awaited call: g++ 12 rejects a braced map of structured bindings there.
+        events::RewardsForKeysService::KeyIndexes one;
+        one.emplace(entry.first, entry.second);
+        std::vector<events::EventRewardsForKeyData> levelRows = co_await service.CreateRewardsForKeyData(one);
         rows.insert(rows.end(), levelRows.begin(), levelRows.end());
     }
     co_return rows;
