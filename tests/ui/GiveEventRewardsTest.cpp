@@ -604,6 +604,26 @@ TEST(GiveEventRewardsTest, TheBonusTheRewardsShowIsTheBonusThatWasPaid) {
               std::string("10000") + events::RewardsForKeysService::BonusMarkup + "1500");
 }
 
+TEST(GiveEventRewardsTest, ALinesAmountIsItsBaseWithTheBonusRoundedUpAndCompassesTakeNone) {
+    Disk disk;
+    World world(disk);
+    struct Case {
+        float bonus;
+        const char* formula;
+        RewardAmount withBonus;
+    };
+    for (const Case& c :
+         {Case{0.0f, "15", RewardAmount(15, 15, 0)}, Case{0.1f, "15", RewardAmount(17, 15, 2)},
+          Case{0.15f, "10000", RewardAmount(11500, 10000, 1500)}, Case{0.25f, "0", RewardAmount(0, 0, 0)}}) {
+        SCOPED_TRACE(c.formula);
+        world.eventBonus = c.bonus;
+        EXPECT_EQ(world.service->GetAmountWithBonus(c.formula), c.withBonus);
+        EXPECT_EQ(world.service->GetAmountWithoutBonus(c.formula),
+                  RewardAmount(c.withBonus.BaseAmount(), c.withBonus.BaseAmount(), 0));
+    }
+    EXPECT_THROW(world.service->GetAmountWithBonus("bi("), std::invalid_argument);
+}
+
 TEST(GiveEventRewardsTest, EachChestIsAPageOfItsOwnAndTheLinesBetweenChestsShareOne) {
     const std::string keys = R"({"1": {
         "1": {"type": "Gem", "amount": "1"}, "2": {"type": "Chest", "id": "iron", "amount": "1"},

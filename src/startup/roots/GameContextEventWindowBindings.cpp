@@ -34,10 +34,10 @@ platform::task::Task<EventPresentationWindowController::KeyRows> RowsInPickingOr
     events::RewardsForKeysService& service, EventPresentationWindowController::KeyThresholds picked) {
     EventPresentationWindowController::KeyRows rows;
     for (const auto& entry : picked) {
-        events::RewardsForKeysService::KeyIndexes level;
-        level.emplace(entry.first, entry.second);
-        std::vector<events::EventRewardsForKeyData> levelRows =
-            co_await service.CreateRewardsForKeyData(level);
+        // Built outside the awaited call: g++ 12 rejects a braced map of structured bindings there.
+        events::RewardsForKeysService::KeyIndexes one;
+        one.emplace(entry.first, entry.second);
+        std::vector<events::EventRewardsForKeyData> levelRows = co_await service.CreateRewardsForKeyData(one);
         rows.insert(rows.end(), levelRows.begin(), levelRows.end());
     }
     co_return rows;
