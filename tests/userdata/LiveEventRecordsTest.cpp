@@ -27,7 +27,7 @@ TEST_F(LiveEventRecordsTest, FreshFilesHoldEveryKeyWithItsDefault) {
          R"({"EventId":null,"Visits":0,"MaxWorkerLevel":0,"PlayerLevelInMain":0,"Variant":null,)"
          R"("currentRotationID":null,"availableEventID":null,"WasMagicLevelLocked":false,"RatingHistory":[],)"
          R"("randomCardsDropHistory":{"values":[]},"startCoolness":0,"isInitialized":false,)"
-         R"("useRealRating":false,"keysCollected":false,"currentEventConfigBackup":{},)"
+         R"("useRealRating":false,"keysCollected":false,"crownRewardsClaimed":false,"currentEventConfigBackup":{},)"
          R"("swapCompassRewards":false,"LoadedEventType":"None","Version":0})"},
         {RotationData{}.FileName(), Text(RotationData{}),
          R"({"LastIssuedVariants":{"Candy":"","Desert":"","Zombie":"","Space":"","Halloween":"",)"
@@ -89,7 +89,7 @@ TEST_F(LiveEventRecordsTest, TheEventRecordKeepsItsVariantHistoriesAndBackup) {
             R"(},"currentRotationID":"rotation_3","availableEventID":"available_7",)"
             R"("WasMagicLevelLocked":true,"RatingHistory":[{"Key":"Event54","Value":310},)"
             R"({"Key":"Event55","Value":12}],"randomCardsDropHistory":{"values":["Epic"]},)"
-            R"("startCoolness":4,"isInitialized":true,"useRealRating":true,"keysCollected":true,)"
+            R"("startCoolness":4,"isInitialized":true,"useRealRating":true,"keysCollected":true,"crownRewardsClaimed":false,)"
             R"("currentEventConfigBackup":{"Event55":{"id":"Event55","resourceId":"Candy",)"
             R"("availabilityLevel":5,"startDate":1699000000,"endDate":1701000000}},)"
             R"("swapCompassRewards":true,"LoadedEventType":"Candy","Version":0})");

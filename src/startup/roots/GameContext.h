@@ -947,6 +947,9 @@ private:
     void BindBalloonsAndBanners();
     // The HUD's logic over the services it shows, once all of them are built.
     void BindHud();
+    // The live event's presentation window and its popups of event mode, once the key rewards
+    // service is built.
+    void BindEventWindows();
     // Over the attribution bridge, the progress manager's campaign and the game's analytics.
     void BuildCampaignManager();
     platform::task::Task<> StartRoutine();

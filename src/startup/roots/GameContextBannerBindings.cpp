@@ -86,6 +86,7 @@ void GameContext::BindBalloonsAndBanners() {
         },
         *vipSubscriptionService_);
     BindResourceBarsAndClicks();
+    BindEventWindows();
 }
 
 }  // namespace tobrins::startup

@@ -21,6 +21,8 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/eventrewards/EventRewardsPopupController.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/event/GiveEventRewardsService.h"
 #include "userdata/MagicLevelResource.h"
@@ -98,6 +100,13 @@ void GameContext::BindEventRewards() {
         // Both containers hand their dirty records to the one saver, which writes them in one batch.
         GlobalUserDataContainer().RequestSave();
         UserDataContainer().ForceSave();
+    };
+    claim.ShowRewardsPopup = [this](const ui::popup::eventrewards::EventRewardsInfo& info) {
+        // A popup controller is built anew for every showing; none (logged) when the mode has none.
+        if (const auto popup =
+                PopupController().CreateController<ui::popup::eventrewards::EventRewardsPopupController>()) {
+            popup->Show(info);
+        }
     };
     giveEventRewardsService_ =
         std::make_unique<ui::rewards::event::GiveEventRewardsService>(std::move(claim));

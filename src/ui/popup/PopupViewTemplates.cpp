@@ -5,18 +5,22 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
-#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
 #include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/eventrewards/EventRewardPopupProvider.h"
+#include "ui/popup/events/CollectAllKeyPopupProvider.h"
+#include "ui/popup/events/ExitEventPopupProvider.h"
+#include "ui/popup/events/FieldNotClearedPopupProvider.h"
 #include "ui/popup/feedback/FeedbackPopupProvider.h"
 #include "ui/popup/feedback/FeedbackRequestPopupProvider.h"
 #include "ui/popup/feedback/FeedbackSentPopupProvider.h"
@@ -93,6 +97,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<notifications::NotificationsInstructionsProvider>(registry);
     RegisterView<idfa::IdfaPopupProvider>(registry);
     RegisterView<rateus::RateUsPopupProvider>(registry);
+    RegisterView<eventrewards::EventRewardPopupProvider>(registry);
+    RegisterView<events::ExitEventPopupProvider>(registry);
+    RegisterView<events::CollectAllKeyPopupProvider>(registry);
+    RegisterView<events::FieldNotClearedPopupProvider>(registry);
 }
 
 }  // namespace tobrins::ui::popup

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
@@ -27,6 +28,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
     RegisterView<adventure::AdventureHudComponentWindow>(registry);
     RegisterView<events::EventRatingWindowProvider>(registry);
+    RegisterView<events::EventPresentationWindow>(registry);
 }
 
 }  // namespace tobrins::ui::window

@@ -534,7 +534,8 @@ RewardAmount GiveEventRewardsService::GetAmountWithBonus(const std::string& amou
     const RewardAmount plain = GetAmountWithoutBonus(amountFormula);
     const float eventBonus = services_.EventBonus ? services_.EventBonus() : 0.0f;
     BigInteger bonus = events::EventBonusAmount::BonusOf(plain.BaseAmount(), eventBonus);
-    return RewardAmount(plain.BaseAmount() + bonus, plain.BaseAmount(), std::move(bonus));
+    BigInteger total = plain.BaseAmount() + bonus;
+    return RewardAmount(std::move(total), plain.BaseAmount(), std::move(bonus));
 }
 
 RewardAmount GiveEventRewardsService::GetAmountWithoutBonus(const std::string& amountFormula) const {
