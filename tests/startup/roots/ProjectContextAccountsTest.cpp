@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -125,8 +126,14 @@ TEST_F(ProjectContextAccountsTest, OfflineAPendingRemovalWipesNothing) {
 
     Boot();
     ASSERT_TRUE(RunUntil([this] {
-        return Game() != nullptr &&
-               Game()->PopupController().IsPopupOpenedOfViewType("CancelRemoveProgressPopupProvider");
+        if (Game() == nullptr) {
+            return false;
+        }
+        try {
+            return Game()->PopupController().IsPopupOpenedOfViewType("CancelRemoveProgressPopupProvider");
+        } catch (const std::exception&) {
+            return false;  // the scene has not built its popups yet
+        }
     }));
     EXPECT_FALSE(GameReady());
 
