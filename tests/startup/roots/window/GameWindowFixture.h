@@ -13,6 +13,9 @@
 #include "platform/input/InputBlocker.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/PointerDevice.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Vector2.h"
 #include "startup/roots/RootsTestSupport.h"
 
@@ -54,6 +57,25 @@ protected:
         window->PumpEvents();
         RunFrames(1);
     }
+
+    static platform::ui::Vector2 CentreOf(const platform::ui::Button& button) {
+        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    // A left click at a screen point, over the frames the window's input takes to see it.
+    void Click(platform::ui::Vector2 centre) {
+        // The display reports where its own pointer is once it enters the window: let that pass first.
+        PushMouse(SDL_MOUSEMOTION, centre);
+        Frame();
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, centre);
+        Frame();
+    }
+
+    void Click(const platform::ui::Button& button) { Click(CentreOf(button)); }
 
     platform::input::PointerDevice pointer;
     platform::input::InputBlocker blocker;

@@ -56,25 +56,9 @@ using platform::ui::Vector2;
 
 class PortalWindowTest : public test_support::GameWindowFixture {
 protected:
-    static Vector2 CentreOf(const platform::ui::Button& button) {
-        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
-        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    }
-
     bool OnScreen(Vector2 point) const {
         return point.x > 0.0f && point.y > 0.0f && point.x < static_cast<float>(window->PixelWidth()) &&
                point.y < static_cast<float>(window->PixelHeight());
-    }
-
-    void Click(Vector2 centre) {
-        // The display reports where its own pointer is once it enters the window: let that pass first.
-        PushMouse(SDL_MOUSEMOTION, centre);
-        Frame();
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONDOWN, centre);
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONUP, centre);
-        Frame();
     }
 
     // Drags the mine by a fifth of the window, up (further down the level) or down.

@@ -27,21 +27,7 @@ namespace {
 using ui::popup::shaftactivate::ShaftActivatePopupProvider;
 using ui::popup::zoneunlock::ZoneUnlockPopupProvider;
 
-class ShaftActivationPopupWindowTest : public test_support::GameWindowFixture {
-protected:
-    void Click(const platform::ui::Button& button) {
-        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
-        const platform::ui::Vector2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-        // The display reports where its own pointer is once it enters the window: let that pass first.
-        PushMouse(SDL_MOUSEMOTION, centre);
-        Frame();
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONDOWN, centre);
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONUP, centre);
-        Frame();
-    }
-};
+class ShaftActivationPopupWindowTest : public test_support::GameWindowFixture {};
 
 TEST_F(ShaftActivationPopupWindowTest, AShaftsActivationRequestOpensItsPopupAndItsCloseButtonClosesIt) {
     ASSERT_NE(window, nullptr) << "no window under the virtual display";

@@ -31,24 +31,7 @@ namespace {
 using platform::ui::Vector2;
 using ui::popup::shaftautomation::ShaftAutomatePopupProvider;
 
-class ShaftAutomationWindowTest : public test_support::GameWindowFixture {
-protected:
-    static Vector2 CentreOf(const platform::ui::Button& button) {
-        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
-        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    }
-    void Click(const platform::ui::Button& button) {
-        const Vector2 centre = CentreOf(button);
-        // The display reports where its own pointer is once it enters the window: let that pass first.
-        PushMouse(SDL_MOUSEMOTION, centre);
-        Frame();
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONDOWN, centre);
-        Frame();
-        PushMouse(SDL_MOUSEBUTTONUP, centre);
-        Frame();
-    }
-};
+class ShaftAutomationWindowTest : public test_support::GameWindowFixture {};
 
 TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     ASSERT_NE(window, nullptr) << "no window under the virtual display";
