@@ -44,6 +44,7 @@
 #include "server/peer/GameServerFixture.h"
 #include "server/peer/LoopbackGameServer.h"
 #include "ui/MemoryRecordProxy.h"
+#include "ui/SupportDeskFakes.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
@@ -97,21 +98,6 @@ public:
     void Dispose() override { calls.push_back("Dispose"); }
     void CancelAllNotification() override { calls.push_back("CancelAll"); }
     std::vector<std::string> calls;
-};
-
-class AccountTestHelpDesk final : public analytics::IHelpDesk {
-public:
-    void Initialize() override {}
-    void ShowFAQ(bool, const std::string&, const std::string&) override { ++faqs; }
-    void ShowConversation(const std::string&, bool, const std::string&, const std::string&) override {}
-    void ShowTechIssuesFAQ(bool, const std::string&, const std::string&) override {}
-    int faqs = 0;
-};
-
-class AccountTestGdpr final : public userdata::IGdprDataProvider {
-public:
-    userdata::IUserDataProxy<userdata::GdprData>& GdprData() override { return record; }
-    testsupport::MemoryRecordProxy<userdata::GdprData> record;
 };
 
 class AccountTestAnr final : public userdata::IAnrSupervisor {
@@ -457,9 +443,9 @@ protected:
     tobrins::common::SecondTickerService ticker_;
     UIBlackoutService blackout_{roots_};
     AccountTestNotifications notifications_;
-    AccountTestHelpDesk desk_;
+    testsupport::RecordingHelpDesk desk_;
     config::FirebaseRemoteConfigContainer remoteConfig_;
-    AccountTestGdpr gdpr_;
+    testsupport::MemoryGdpr gdpr_;
     analytics::HelpDeskService helpDesk_{desk_, remoteConfig_, gdpr_, [] { return std::string("42"); }};
 };
 
@@ -566,10 +552,10 @@ TEST_F(RemoveProgressPopupsTest, TheDeletionTimeQuitsTheGameButNotWhileTheFeedba
 
     // The support button opens the feedback form while the desk is off; the desk's FAQ once on.
     ASSERT_TRUE(controller->Popup()->FeedbackButton()->Press());
-    EXPECT_EQ(desk_.faqs, 0);
+    EXPECT_EQ(desk_.Faqs(), 0);
     helpDesk_.SetIsEnabled(true);
     ASSERT_TRUE(controller->Popup()->FeedbackButton()->Press());
-    EXPECT_EQ(desk_.faqs, 1);
+    EXPECT_EQ(desk_.Faqs(), 1);
 
     auto feedback = popups_.ShowPopupOfType<AccountTestFeedbackView>();
     ASSERT_TRUE(feedback.IsCompleted());

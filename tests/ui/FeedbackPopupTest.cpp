@@ -29,6 +29,7 @@
 #include "server/TransactionSender.h"
 #include "server/peer/LoopbackGameServer.h"
 #include "state/GlobalUserDataContainer.h"
+#include "ui/SupportDeskFakes.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupViewTemplates.h"
@@ -59,19 +60,6 @@ class FeedbackTestReachability final : public tobrins::common::IInternetReachabi
 public:
     bool IsInternetReachable() const override { return reachable; }
     bool reachable = true;
-};
-
-class FeedbackTestDesk final : public analytics::IHelpDesk {
-public:
-    void Initialize() override {}
-    void ShowFAQ(bool, const std::string&, const std::string&) override { calls.push_back("FAQ"); }
-    void ShowConversation(const std::string&, bool, const std::string&, const std::string&) override {
-        calls.push_back("Conversation");
-    }
-    void ShowTechIssuesFAQ(bool, const std::string&, const std::string&) override {
-        calls.push_back("TechIssues");
-    }
-    std::vector<std::string> calls;
 };
 
 // The form over the popup manager, the player's records, and the game-server client against a
@@ -449,7 +437,7 @@ TEST_F(FeedbackPopupTest, TheRequestPopupHandsTheLeaveFeedbackClicksToItsCaller)
 }
 
 TEST_F(FeedbackPopupTest, SupportGoesToTheHelpDeskWhenItIsOnAndToTheFormOtherwise) {
-    FeedbackTestDesk desk;
+    testsupport::RecordingHelpDesk desk;
     config::FirebaseRemoteConfigContainer remoteConfig;
     analytics::HelpDeskService helpDesk(desk, remoteConfig, global_, [] { return std::string("5"); });
 

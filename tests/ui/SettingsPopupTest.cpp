@@ -39,6 +39,7 @@
 #include "shop/IAPConfig.h"
 #include "shop/IAPRestoreService.h"
 #include "ui/MemoryRecordProxy.h"
+#include "ui/SupportDeskFakes.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -115,21 +116,6 @@ public:
     }
     platform::reactive::ReactiveProperty<bool> state{true};
     platform::reactive::ReactiveProperty<AuthorizationType> type{AuthorizationType::None};
-};
-
-class RecordingHelpDesk final : public analytics::IHelpDesk {
-public:
-    void Initialize() override {}
-    void ShowFAQ(bool, const std::string&, const std::string&) override { ++faqs; }
-    void ShowConversation(const std::string&, bool, const std::string&, const std::string&) override {}
-    void ShowTechIssuesFAQ(bool, const std::string&, const std::string&) override {}
-    int faqs = 0;
-};
-
-class MemoryGdpr final : public userdata::IGdprDataProvider {
-public:
-    userdata::IUserDataProxy<userdata::GdprData>& GdprData() override { return record; }
-    testsupport::MemoryRecordProxy<userdata::GdprData> record;
 };
 
 // Knows the flags of English and Russian only.
@@ -273,9 +259,9 @@ protected:
                                      {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }}};
     SwitchableConnection connection_;
     FakeAuthorization authorization_;
-    RecordingHelpDesk helpDeskBridge_;
+    testsupport::RecordingHelpDesk helpDeskBridge_;
     config::FirebaseRemoteConfigContainer remoteConfig_;
-    MemoryGdpr gdpr_;
+    testsupport::MemoryGdpr gdpr_;
     analytics::HelpDeskService helpDesk_{helpDeskBridge_, remoteConfig_, gdpr_,
                                          [] { return std::string("7"); }};
     platform::task::TaskCompletionSource<server::LogOutData> logOutResult_;
@@ -516,10 +502,10 @@ TEST_F(SettingsPopupTest, TheNavigationButtonsReachTheirTargets) {
     ASSERT_NE(view, nullptr);
     Press(*view, "FeedbackButton");
     EXPECT_EQ(feedbackRequests_, 1);
-    EXPECT_EQ(helpDeskBridge_.faqs, 0);
+    EXPECT_EQ(helpDeskBridge_.Faqs(), 0);
     helpDesk_.SetIsEnabled(true);
     Press(*view, "FeedbackButton");
-    EXPECT_EQ(helpDeskBridge_.faqs, 1);
+    EXPECT_EQ(helpDeskBridge_.Faqs(), 1);
     EXPECT_EQ(feedbackRequests_, 1);
 
     Press(*view, "PrivacyPolicyButton");
