@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Logger.h"
+#include "platform/text/Split.h"
 
 namespace tobrins::common {
 
@@ -43,20 +44,6 @@ void ReplaceDoubledQuotes(std::string& cell) {
     }
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> CsvReader::SplitCsvLine(std::string_view line) {
@@ -93,7 +80,7 @@ std::vector<std::string> CsvReader::SplitCsvLine(std::string_view line) {
 CsvReader::Grid CsvReader::SplitCsvGrid(std::string_view csvText) {
     std::vector<std::vector<std::string>> lines;
     std::size_t columns = 0;
-    for (std::string_view line : SplitLines(csvText, "\n")) {
+    for (std::string_view line : platform::text::Split(csvText, "\n")) {
         lines.push_back(SplitCsvLine(line));
         columns = std::max(columns, lines.back().size());
     }
@@ -110,7 +97,7 @@ CsvReader::Grid CsvReader::SplitCsvGrid(std::string_view csvText) {
 std::string CsvReader::DeleteComments(std::string_view csvText) {
     std::string result;
     bool first = true;
-    for (std::string_view line : SplitLines(csvText, "\r\n")) {
+    for (std::string_view line : platform::text::Split(csvText, "\r\n")) {
         if (line.empty()) {
             continue;
         }

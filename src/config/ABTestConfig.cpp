@@ -11,6 +11,7 @@
 #include "common/ServerTime.h"
 #include "common/Version.h"
 #include "platform/json/JsonAttributes.h"
+#include "platform/text/Split.h"
 
 namespace tobrins::config {
 namespace {
@@ -25,20 +26,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -49,7 +36,7 @@ platform::json::OrderedMap<AbTestGroup, std::int32_t> ParseDistribution(std::str
     }
     platform::json::OrderedMap<AbTestGroup, std::int32_t> distribution;
     std::int64_t sum = 0;
-    for (const std::string_view part : Split(groups, ',')) {
+    for (const std::string_view part : platform::text::Split(groups, ",")) {
         const std::size_t colon = part.find(':');
         if (colon == std::string_view::npos) {
             throw ABTestConfigError("the group " + Quoted(part) + " has no weight after a \":\"");
@@ -88,7 +75,7 @@ std::vector<std::string> ParseTestedConfigs(const std::optional<std::string>& te
         throw ABTestConfigError("it names no tested configs");
     }
     std::vector<std::string> names;
-    for (const std::string_view part : Split(*testedConfigs, ',')) {
+    for (const std::string_view part : platform::text::Split(*testedConfigs, ",")) {
         std::string name(Trimmed(part));
         for (char& c : name) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -9,24 +9,11 @@
 #include <fmt/format.h>
 
 #include "platform/log/Logger.h"
+#include "platform/text/Split.h"
 #include "platform/time/TimeZone.h"
 
 namespace tobrins::ui::debug {
 namespace {
-
-std::vector<std::string_view> SplitTimeText(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
 
 // A 32-bit integer with the spaces around it trimmed; none for anything else.
 std::optional<std::int32_t> ParseTimeNumber(std::string_view text) {
@@ -51,12 +38,12 @@ std::optional<std::int32_t> ParseTimeNumber(std::string_view text) {
 
 bool StringExtensions::TimeFormatValueToUnix(std::string_view value, std::int64_t& unixTimeStamp) {
     unixTimeStamp = 0;
-    const std::vector<std::string_view> halves = SplitTimeText(value, '_');
+    const std::vector<std::string_view> halves = platform::text::Split(value, "_");
     if (halves.size() != 2) {
         return false;
     }
-    const std::vector<std::string_view> date = SplitTimeText(halves[0], '.');
-    const std::vector<std::string_view> time = SplitTimeText(halves[1], ':');
+    const std::vector<std::string_view> date = platform::text::Split(halves[0], ".");
+    const std::vector<std::string_view> time = platform::text::Split(halves[1], ":");
     if (date.size() != 3 || time.size() != 2) {
         return false;
     }
