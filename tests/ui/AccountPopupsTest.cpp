@@ -327,32 +327,34 @@ TEST_F(SignInPopupTest, AnUnsuccessfulSignInShowsWhatHappened) {
         bool loadingStays;
     };
     const std::int64_t threeHours = 3 * 3600 + 120;
-    const Case cases[] = {
-        {"reloading progress", {true, true, nullptr, true}, "", true},
-        {"removal pending with its time",
-         {false, false,
-          Refusal("App/GDPRException", {{"removeTime", std::to_string(AccountPopupsNow + threeHours)}}),
-          false},
-         "Removed in 3h|Removal",
-         false},
-        {"removal pending without its time",
-         {false, false, Refusal("App/GDPRException", {}), false},
-         "Removed in|Removal",
-         false},
-        {"removal pending with a broken time",
-         {false, false, Refusal("App/GDPRException", {{"removeTime", "soon"}}), false},
-         "Removed in|Removal",
-         false},
-        {"another server refusal",
-         {false, false, Refusal("App/ValidatorException", {}), false},
-         "Failed|Account",
-         false},
-        {"cancelled", server::LoginData::CancelledResult(), "Failed|Account", false},
-        {"network failure",
-         {false, false, std::make_exception_ptr(std::runtime_error("connection refused")), false},
-         "Failed|Account",
-         false},
+    const auto failure = [](std::exception_ptr exception) {
+        server::LoginData data;
+        data.Exception = std::move(exception);
+        return data;
     };
+    server::LoginData reloading;
+    reloading.Success = true;
+    reloading.ReloadingProgress = true;
+    reloading.Stored = true;
+    // Added one by one: g++ 12's optimiser wrongly warns that the exception pointers of a braced
+    // table may be destroyed uninitialised.
+    std::vector<Case> cases;
+    cases.push_back({"reloading progress", reloading, "", true});
+    cases.push_back({"removal pending with its time",
+                     failure(Refusal("App/GDPRException",
+                                     {{"removeTime", std::to_string(AccountPopupsNow + threeHours)}})),
+                     "Removed in 3h|Removal", false});
+    cases.push_back({"removal pending without its time", failure(Refusal("App/GDPRException", {})),
+                     "Removed in|Removal", false});
+    cases.push_back({"removal pending with a broken time",
+                     failure(Refusal("App/GDPRException", {{"removeTime", "soon"}})), "Removed in|Removal",
+                     false});
+    cases.push_back(
+        {"another server refusal", failure(Refusal("App/ValidatorException", {})), "Failed|Account", false});
+    cases.push_back({"cancelled", server::LoginData::CancelledResult(), "Failed|Account", false});
+    cases.push_back({"network failure",
+                     failure(std::make_exception_ptr(std::runtime_error("connection refused"))),
+                     "Failed|Account", false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto controller = Controller(false);
