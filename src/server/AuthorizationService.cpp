@@ -38,22 +38,6 @@ std::exception_ptr AuthorizationFailure(const std::string& message) {
     return std::make_exception_ptr(std::runtime_error(message));
 }
 
-const char* GameStartTypeName(GameStartType type) {
-    switch (type) {
-        case GameStartType::Default:
-            return "Default";
-        case GameStartType::Mobile:
-            return "Mobile";
-        case GameStartType::Fb:
-            return "Fb";
-        case GameStartType::Apple:
-            return "Apple";
-        case GameStartType::Google:
-            return "Google";
-    }
-    return "Unknown";
-}
-
 template <typename TResult>
 TResult FailedAuthorizationResult(std::exception_ptr failure) {
     TResult result;
@@ -211,10 +195,10 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::AuthorizeInT
         sessionClientData_.StartNewSession();
     }
     if (gameStartType != GameStartType::Default && gameStartType != GameStartType::Mobile) {
-        AuthorizationLog().Log("Invalid GameStartType: {}", GameStartTypeName(gameStartType));
+        AuthorizationLog().Log("Invalid GameStartType: {}", userdata::GameStartTypeName(gameStartType));
         co_return FailedAuthorizationResult<LoginResult>(AuthorizationFailure(CannotCreateTransactionText));
     }
-    AuthorizationLog().Log("CreateGameStartTransaction: {}", GameStartTypeName(gameStartType));
+    AuthorizationLog().Log("CreateGameStartTransaction: {}", userdata::GameStartTypeName(gameStartType));
     GameStartTransaction transaction({gameStartType, {}, {}}, server_, sessionClientData_, context_,
                                      originUserId, !isLogOut, secrets_ ? secrets_() : GameServerSecrets{});
     LoginResult result = co_await SendGameStart(transaction);

@@ -34,22 +34,6 @@ const platform::log::FeatureLog& ProgressAndAuthLog() {
     return log;
 }
 
-std::string ProgressAndAuthStartTypeName(GameStartType type) {
-    switch (type) {
-        case GameStartType::Default:
-            return "Default";
-        case GameStartType::Mobile:
-            return "Mobile";
-        case GameStartType::Fb:
-            return "Fb";
-        case GameStartType::Apple:
-            return "Apple";
-        case GameStartType::Google:
-            return "Google";
-    }
-    return std::to_string(static_cast<std::int32_t>(type));
-}
-
 bool ProgressAndAuthIsKnownType(AuthorizationType type) {
     return type == AuthorizationType::Facebook || type == AuthorizationType::AppleSignIn ||
            type == AuthorizationType::Google;
@@ -141,7 +125,7 @@ task::Task<> ProgressAndAuthManager::InitializeInternal(task::CancellationToken 
     disposable_.Add(transactionSender_.MultiSessionExceptionStream().Subscribe(
         [this](platform::reactive::Unit) { Run(HandleMultiSession(cancellation_.Token())); }));
 
-    ProgressAndAuthLog().Log("GameStartType: {} AuthType: {}", ProgressAndAuthStartTypeName(startType_),
+    ProgressAndAuthLog().Log("GameStartType: {} AuthType: {}", userdata::GameStartTypeName(startType_),
                              AuthorizationTypeExtensions::Name(startAuthType_));
     if (startType_ == GameStartType::Default) {
         context_.AuthToken = authorization.Token();
@@ -692,7 +676,7 @@ AuthData ProgressAndAuthManager::MakeAuthData(const LoginResult& result, GameSta
                                               AuthorizationType authType) {
     AuthData data;
     data.Success = result.Success && result.Response.has_value();
-    data.GameStartType = ProgressAndAuthStartTypeName(gameStartType);
+    data.GameStartType = userdata::GameStartTypeName(gameStartType);
     data.AuthType = AuthorizationTypeExtensions::Name(authType);
     if (data.Success) {
         data.UID = std::to_string(result.Response->User.Id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/reflect/EnumBuilder.h"
 
@@ -23,6 +24,23 @@ inline void Describe(platform::reflect::EnumBuilder<GameStartType>& type) {
         .Value("Fb", GameStartType::Fb)
         .Value("Apple", GameStartType::Apple)
         .Value("Google", GameStartType::Google);
+}
+
+// The type's name for log lines and the server's records; a value outside the type reads as its number.
+inline std::string GameStartTypeName(GameStartType type) {
+    switch (type) {
+        case GameStartType::Default:
+            return "Default";
+        case GameStartType::Mobile:
+            return "Mobile";
+        case GameStartType::Fb:
+            return "Fb";
+        case GameStartType::Apple:
+            return "Apple";
+        case GameStartType::Google:
+            return "Google";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
 }
 
 }  // namespace tobrins::userdata
