@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/TemporaryDirectory.h"
 #include "platform/device/Vibrator.h"
 #include "platform/time/FrameClock.h"
 #include "userdata/IVibrationSettings.h"
@@ -34,16 +35,15 @@ public:
 
 class VibrationControllerTest : public ::testing::Test {
 protected:
-    VibrationControllerTest() : controller(settings, vibrator, directory, &clock) {}
-    ~VibrationControllerTest() override { std::filesystem::remove_all(directory); }
+    VibrationControllerTest() : controller(settings, vibrator, scratch.Path() / "build", &clock) {}
 
     void WriteResource(const std::string& text) {
-        std::filesystem::create_directories(directory);
-        std::ofstream(directory / VibrationController::kResourceFileName) << text;
+        std::filesystem::create_directories(scratch.Path() / "build");
+        std::ofstream(scratch.Path() / "build" / VibrationController::kResourceFileName) << text;
     }
 
-    std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                      ("vibration-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    // Its own directory for every run: the tests run side by side in separate processes.
+    platform::device::test_support::TemporaryDirectory scratch;
     SwitchForVibration settings;
     RecordingVibrator vibrator;
     platform::time::FrameClock clock;
@@ -116,7 +116,7 @@ TEST_F(VibrationControllerTest, BrokenOrMissingSettingsVibrateNothing) {
         controller.Vibrate(VibrationActions::BigObstacleMined);
         EXPECT_TRUE(controller.Config().AndroidVibrationSettings.empty());
     }
-    std::filesystem::remove_all(directory);
+    std::filesystem::remove_all(scratch.Path() / "build");
     controller.Initialize();
     controller.Vibrate(VibrationActions::ObstacleMined);
     EXPECT_TRUE(vibrator.durations.empty());
