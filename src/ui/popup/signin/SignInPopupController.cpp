@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
+#include "server/FindException.h"
 #include "server/InternalServerErrorException.h"
 #include "server/LoginData.h"
 #include "server/ProgressAndAuthManager.h"
@@ -132,19 +133,10 @@ platform::task::Task<> SignInPopupController::OnAuthorizationSelected(userdata::
     } else {
         sign_in_popup_controller_detail::Log().Warning("The sign-in failed");
     }
-    bool isRemovalPending = false;
-    if (result.Exception != nullptr) {
-        try {
-            std::rethrow_exception(result.Exception);
-        } catch (const server::InternalServerErrorException& refusal) {
-            if (refusal.Type() == server::InternalServerErrorException::ErrorType::GDPRException) {
-                isRemovalPending = true;
-                HandleGdprException(refusal);
-            }
-        } catch (...) {
-        }
-    }
-    if (isRemovalPending) {
+    const auto* refusal = server::FindException<server::InternalServerErrorException>(result.Exception);
+    if (refusal != nullptr &&
+        refusal->Type() == server::InternalServerErrorException::ErrorType::GDPRException) {
+        HandleGdprException(*refusal);
         co_return;
     }
     co_await sign_in_popup_controller_detail::ShowInfo(popups_, ErrorText, ErrorHeader, std::nullopt);
