@@ -18,6 +18,7 @@
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/OperationCanceledException.h"
+#include "server/FindException.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/LogOutData.h"
 #include "shop/IAPRestoreService.h"
@@ -40,19 +41,6 @@ namespace settings_controller_detail {
 const platform::log::FeatureLog& Log() {
     static const platform::log::FeatureLog log("Settings");
     return log;
-}
-
-bool IsCancellation(const std::exception_ptr& failure) {
-    if (failure == nullptr) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const platform::task::OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace settings_controller_detail
@@ -202,7 +190,8 @@ platform::task::Task<> SettingsPopupController::OnClickLogOut() {
         if (loading != nullptr) {
             loading->Close();
         }
-        if (!result.Success && settings_controller_detail::IsCancellation(result.Exception)) {
+        if (!result.Success &&
+            server::FindException<platform::task::OperationCanceledException>(result.Exception) != nullptr) {
             co_return;
         }
         if (!result.Success) {
