@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "field/VibrationTestSupport.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/device/Vibrator.h"
 #include "platform/time/FrameClock.h"
-#include "userdata/IVibrationSettings.h"
 
 namespace tobrins::field::view {
 namespace {
-
-class SwitchForVibration final : public userdata::IVibrationSettings {
-public:
-    bool IsVibrationEnabled() const override { return enabled; }
-    void SetIsVibrationEnabled(bool value) override {
-        enabled = value;
-        ++writes;
-    }
-    bool enabled = true;
-    int writes = 0;
-};
 
 class RecordingVibrator final : public platform::device::IVibrator {
 public:
@@ -44,7 +33,7 @@ protected:
 
     // Its own directory for every run: the tests run side by side in separate processes.
     platform::device::test_support::TemporaryDirectory scratch;
-    SwitchForVibration settings;
+    test_support::MemoryVibrationSettings settings;
     RecordingVibrator vibrator;
     platform::time::FrameClock clock;
     VibrationController controller;
@@ -123,7 +112,7 @@ TEST_F(VibrationControllerTest, BrokenOrMissingSettingsVibrateNothing) {
 }
 
 TEST(VibrationContentTest, TheDefaultPackVibratesForEveryAction) {
-    SwitchForVibration settings;
+    test_support::MemoryVibrationSettings settings;
     RecordingVibrator vibrator;
     platform::time::FrameClock clock;
     VibrationController controller(settings, vibrator,

@@ -19,6 +19,7 @@
 #include "common/UILocale.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "field/AudioTestSupport.h"
+#include "field/VibrationTestSupport.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/VibrationController.h"
 #include "platform/audio/AudioMixer.h"
@@ -64,7 +65,6 @@
 #include "userdata/AuthorizationType.h"
 #include "userdata/GdprData.h"
 #include "userdata/IGdprDataProvider.h"
-#include "userdata/IVibrationSettings.h"
 
 namespace tobrins::ui::popup::settings {
 namespace {
@@ -86,17 +86,6 @@ constexpr std::string_view kSettingsTable =
     "en;English;English;English\n"
     "ru;Русский;Русский;Русский\n"
     "de;Deutsch;Deutsch;Deutsch\n";
-
-class MemoryVibrationSettings final : public userdata::IVibrationSettings {
-public:
-    bool IsVibrationEnabled() const override { return enabled; }
-    void SetIsVibrationEnabled(bool value) override {
-        enabled = value;
-        ++writes;
-    }
-    bool enabled = true;
-    int writes = 0;
-};
 
 class SwitchableConnection final : public tobrins::common::IInternetReachability {
 public:
@@ -248,7 +237,7 @@ protected:
     platform::audio::AudioMixer mixer_;
     std::unique_ptr<field::view::AudioSystem> audio_ =
         std::make_unique<field::view::AudioSystem>(loader_, switches_, output_, mixer_);
-    MemoryVibrationSettings vibrationSettings_;
+    audio_support::MemoryVibrationSettings vibrationSettings_;
     platform::device::DesktopVibrator vibrator_;
     field::view::VibrationController vibration_{vibrationSettings_, vibrator_, {}};
     std::shared_ptr<FlagSprites> sprites_ = std::make_shared<FlagSprites>();
