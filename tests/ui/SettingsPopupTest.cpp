@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -424,14 +425,16 @@ TEST_F(SettingsPopupTest, SaveProgressNeedsTheInternetAndASession) {
     }
 }
 
-// The log-out asks first, needs the internet, and always takes its loading popup down again; only
-// a real failure is reported, and the ids are shown anew unless the log-out was cancelled.
+// The log-out asks first, needs the internet, and always takes its loading popup down again, a
+// log-out that throws included; only a real failure is reported, and the ids are shown anew unless
+// the log-out was cancelled.
 TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
     struct Case {
         const char* name;
         bool confirm;
         bool internet;
         std::optional<server::LogOutData> result;
+        bool throws;
         int logOuts;
         bool noInternetShown;
         bool errorShown;
@@ -440,11 +443,12 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
         false,
         std::make_exception_ptr(platform::task::OperationCanceledException("the manager is disposed"))};
     for (const Case& test :
-         {Case{"declined", false, true, std::nullopt, 0, false, false},
-          Case{"offline", true, false, std::nullopt, 0, true, false},
-          Case{"succeeded", true, true, server::LogOutData{true, nullptr}, 1, false, false},
-          Case{"failed", true, true, server::LogOutData{false, nullptr}, 1, false, true},
-          Case{"cancelled", true, true, cancelled, 1, false, false}}) {
+         {Case{"declined", false, true, std::nullopt, false, 0, false, false},
+          Case{"offline", true, false, std::nullopt, false, 0, true, false},
+          Case{"succeeded", true, true, server::LogOutData{true, nullptr}, false, 1, false, false},
+          Case{"failed", true, true, server::LogOutData{false, nullptr}, false, 1, false, true},
+          Case{"cancelled", true, true, cancelled, false, 1, false, false},
+          Case{"thrown", true, true, std::nullopt, true, 1, false, true}}) {
         SCOPED_TRACE(test.name);
         authorization_.type.SetValue(AuthorizationType::Google);
         connection_.reachable = test.internet;
@@ -460,11 +464,16 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
         // Left confirms; with Left confirming, Right declines.
         ASSERT_TRUE((test.confirm ? question->Left() : question->Right())->Button()->Press());
         FinishAnimations();
-        if (test.result) {
+        if (test.result || test.throws) {
             ASSERT_NE(Shown<common::LoadingPopupProvider>(), nullptr)
                 << "the loading popup covers the log-out";
             uid_ = 0;
-            logOutResult_.TrySetResult(*test.result);
+            if (test.throws) {
+                logOutResult_.TrySetException(
+                    std::make_exception_ptr(std::runtime_error("the records cannot be written")));
+            } else {
+                logOutResult_.TrySetResult(*test.result);
+            }
             FinishAnimations();
         }
         EXPECT_EQ(logOutCalls_, test.logOuts);
@@ -476,7 +485,7 @@ TEST_F(SettingsPopupTest, TheLogOutAsksThenReportsItsOutcome) {
             EXPECT_EQ(info->Description()->TokenValue(), "AuthorizationError");
             EXPECT_EQ(info->Header()->TokenValue(), "AuthorizationPopup_Header");
         }
-        const bool idsReread = test.result && !(test.result->Exception != nullptr);
+        const bool idsReread = test.throws || (test.result && !(test.result->Exception != nullptr));
         EXPECT_EQ(view->ProfileLabel()->Owner().ActiveSelf(), !idsReread)
             << "the ids are read again after it";
         popups_.CloseAllPopups();

@@ -183,10 +183,16 @@ platform::task::Task<> SettingsPopupController::OnClickLogOut() {
         if (loading != nullptr) {
             loading->Show();
         }
-        const server::LogOutData result =
-            services_.logOut ? co_await services_.logOut() : server::LogOutData{};
-        // The loading popup goes in every case, a cancelled log-out included: left up, it would
-        // block the game for good. Its close is safe when the scene has already removed it.
+        server::LogOutData result;
+        try {
+            result = services_.logOut ? co_await services_.logOut() : server::LogOutData{};
+        } catch (...) {
+            result = server::LogOutData{false, std::current_exception()};
+            settings_controller_detail::Log().Error("The log-out failed: {}",
+                                                    platform::log::ExceptionMessage(result.Exception));
+        }
+        // The loading popup goes in every case, a cancelled or thrown log-out included: left up,
+        // it would block the game for good. Its close is safe when the scene has already removed it.
         if (loading != nullptr) {
             loading->Close();
         }
