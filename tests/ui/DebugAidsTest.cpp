@@ -70,6 +70,11 @@ TEST_F(DebugTimeTextTest, ADayAndTimeIsReadOnTheLocalClockAndAnythingElseIsRefus
              {"05.03.2024_-1:00", false, 0},
              {"a.03.2024_10:00", false, 0},
              {"05.03.99999999999_10:00", false, 0},
+             {"05.03.2200_10:00", true, UnixOf(2200, 3, 5, 10, 0) - threeHours},
+             {"10.04.2262_23:59", true, UnixOf(2262, 4, 10, 23, 59) - threeHours},
+             {"11.04.2262_00:00", false, 0},
+             {"05.03.2263_10:00", false, 0},
+             {"05.03.40000_10:00", false, 0},
              {"", false, 0},
          }) {
         std::int64_t unix = -1;

@@ -69,6 +69,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font)
 
 SceneRenderer::~SceneRenderer() {
     ui::Text::SetMeasure({});
+    for (const auto& entry : screenTextures_) {
+        SDL_DestroyTexture(entry.second.texture);
+    }
 }
 
 void SceneRenderer::Draw(const DrawList& list) {
@@ -119,21 +122,18 @@ void SceneRenderer::Draw(const DrawList& list) {
     copier_.SetClip(nullptr);
     textures_.ReleaseUnused();
     texts_.EndFrame();
+    ReleaseUnusedScreenTextures();
 }
 
-// A texture drawn by code changes when it likes and is small: it is uploaded afresh each frame.
 void SceneRenderer::DrawScreenTexture(const DrawItem& item) {
     const world::Texture2D* image = item.screenTexture->ScreenTextureImage();
     if (image == nullptr || image->Width() == 0 || image->Height() == 0 || item.camera == nullptr) {
         return;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image->Width(), image->Height());
+    SDL_Texture* texture = ScreenTextureUpload(*image);
     if (texture == nullptr) {
         return;
     }
-    SDL_UpdateTexture(texture, nullptr, image->Pixels().data(), image->Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const ui::Rect area = item.camera->PixelRect();
     const ui::Rect rect = item.screenTexture->ScreenTextureRect();
     // The camera's area counts from the bottom edge, the texture's rectangle from its top-left.
@@ -141,7 +141,35 @@ void SceneRenderer::DrawScreenTexture(const DrawItem& item) {
     const SDL_FRect target{area.x + rect.x, top + rect.y, rect.width, rect.height};
     // The texture's rows count upwards.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
-    SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SceneRenderer::ScreenTextureUpload(const world::Texture2D& image) {
+    const auto found = screenTextures_.find(image.Revision());
+    if (found != screenTextures_.end()) {
+        found->second.used = true;
+        return found->second.texture;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    screenTextures_.emplace(image.Revision(), ScreenTextureEntry{texture, true});
+    return texture;
+}
+
+void SceneRenderer::ReleaseUnusedScreenTextures() {
+    for (auto entry = screenTextures_.begin(); entry != screenTextures_.end();) {
+        if (!entry->second.used) {
+            SDL_DestroyTexture(entry->second.texture);
+            entry = screenTextures_.erase(entry);
+            continue;
+        }
+        entry->second.used = false;
+        ++entry;
+    }
 }
 
 void SceneRenderer::UseCamera(const world::Camera& camera) {

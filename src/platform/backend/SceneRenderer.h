@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 
 #include "platform/backend/SpriteCopier.h"
 #include "platform/backend/SpriteTextureCache.h"
@@ -10,10 +12,12 @@
 #include "platform/ui/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace tobrins::platform::world {
 class Camera;
-}
+class Texture2D;
+}  // namespace tobrins::platform::world
 
 namespace tobrins::platform::assets {
 struct Sprite;
@@ -49,6 +53,10 @@ private:
     void DrawMesh(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawScreenTexture(const DrawItem& item);
+    // The texture holding a screen texture's picture as last applied; nullptr when the renderer
+    // refuses one.
+    SDL_Texture* ScreenTextureUpload(const world::Texture2D& image);
+    void ReleaseUnusedScreenTextures();
     void DrawPlaceholder(float x, float y, float width, float height, float alpha);
     // The camera's world-to-screen mapping is affine: worked out once per camera and frame.
     void UseCamera(const world::Camera& camera);
@@ -64,6 +72,13 @@ private:
     engine::Vector3 cameraAxes_[3];
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    // The screen textures' pictures by the revision uploaded: a picture is uploaded again only
+    // once it is applied anew, and dropped once a frame does not draw it.
+    struct ScreenTextureEntry {
+        SDL_Texture* texture = nullptr;
+        bool used = false;
+    };
+    std::map<std::uint64_t, ScreenTextureEntry> screenTextures_;
 };
 
 }  // namespace tobrins::platform::backend

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace tobrins::platform::engine {
 
@@ -10,9 +10,9 @@ class Shader {
 public:
     Shader() = delete;
 
-    static void SetGlobalFloat(const std::string& name, float value);
+    static void SetGlobalFloat(std::string_view name, float value);
     // None until something has set it.
-    static std::optional<float> GetGlobalFloat(const std::string& name);
+    static std::optional<float> GetGlobalFloat(std::string_view name);
     // Forgets every value (tests).
     static void ClearGlobals();
 };

@@ -15,10 +15,13 @@ struct Color32 {
 };
 
 // A picture drawn by code, pixel by pixel. Rows count upwards from the bottom edge. Changes reach
-// the screen at the next Apply.
+// the screen at the next Apply (a texture not yet drawn shows the pixels it has when first drawn).
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    // Not copied: a copy would carry the same revision as its original.
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -31,8 +34,11 @@ public:
     // Row by row from the bottom edge.
     const std::vector<Color32>& Pixels() const { return pixels_; }
     // Hands the pixels set so far to the drawing.
-    void Apply() { ++applied_; }
+    void Apply();
     int AppliedCount() const { return applied_; }
+    // Changes with each Apply and is never the same for two textures: the drawing keeps its copy of
+    // the pixels while the revision stays.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -41,6 +47,7 @@ private:
     int height_;
     std::vector<Color32> pixels_;
     int applied_ = 0;
+    std::uint64_t revision_;
 };
 
 }  // namespace tobrins::platform::world

@@ -55,14 +55,20 @@ bool StringExtensions::TimeFormatValueToUnix(std::string_view value, std::int64_
     if (!day || !month || !year || !hour || !minute) {
         return false;
     }
-    if (*day < 1 || *day > 31 || *month < 1 || *month > 12 || *year < 1969 || *hour < 0 || *hour > 23 ||
-        *minute < 0 || *minute > 59) {
+    // The clock counts nanoseconds, which reach only into the year 2262: a later day would overflow
+    // it. A day is kept spare for the zone's offset.
+    const std::chrono::local_days latestDay =
+        std::chrono::floor<std::chrono::days>(platform::time::TimeZone::LocalTime::max()) -
+        std::chrono::days(1);
+    const int latestYear = static_cast<int>(std::chrono::year_month_day(latestDay).year());
+    if (*day < 1 || *day > 31 || *month < 1 || *month > 12 || *year < 1969 || *year > latestYear ||
+        *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) {
         return false;
     }
     const std::chrono::year_month_day civil{std::chrono::year(*year),
                                             std::chrono::month(static_cast<unsigned>(*month)),
                                             std::chrono::day(static_cast<unsigned>(*day))};
-    if (!civil.ok()) {
+    if (!civil.ok() || std::chrono::local_days(civil) > latestDay) {
         return false;
     }
     const auto local =

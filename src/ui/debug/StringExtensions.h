@@ -12,7 +12,8 @@ public:
 
     // "day.month.year_hour:minute" (spaces around each number allowed) as the Unix seconds of
     // that minute on the device's local clock. False, with 0, for anything else: a missing part,
-    // a number out of range, a year before 1969 or a day the month does not have.
+    // a number out of range, a year before 1969, a day the month does not have or a day past what
+    // the clock holds (in the year 2262).
     static bool TimeFormatValueToUnix(std::string_view value, std::int64_t& unixTimeStamp);
 };
 

@@ -144,6 +144,27 @@ TEST_F(SceneRendererTest, AScreenTextureOnTheCameraIsDrawnOverItsWorldUprightFro
     EXPECT_NE(PixelAt(15, 45), 0xff0000u);
 }
 
+// The picture is kept between frames: what the code draws shows once it is applied, not before.
+TEST_F(SceneRendererTest, AScreenTextureShowsWhatIsDrawnIntoItOnceItIsApplied) {
+    ASSERT_NE(offscreen, nullptr);
+    renderer->SetEnabled(false);
+    TwoRowsScreenTexture* overlay = nullptr;
+    for (engine::GameObject* object : driver.ActiveScene().RootObjects()) {
+        if (object->Name() == "Camera") {
+            overlay = &object->AddComponent<TwoRowsScreenTexture>();
+        }
+    }
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(PixelAt(15, 25), 0x00ff00u);
+
+    overlay->texture.SetPixel(0, 1, {0, 0, 255, 255});
+    EXPECT_EQ(PixelAt(15, 25), 0x00ff00u) << "not applied yet";
+    overlay->texture.Apply();
+    EXPECT_EQ(PixelAt(15, 25), 0x0000ffu);
+    EXPECT_EQ(PixelAt(25, 25), 0x00ff00u) << "the pixel beside it is as it was";
+    EXPECT_EQ(PixelAt(25, 35), 0xff0000u);
+}
+
 // A batch draws each quad where its renderer stood, with its flip, after the pieces are gone.
 TEST_F(SceneRendererTest, ABatchDrawsItsQuadsWhereTheirPiecesStood) {
     ASSERT_NE(offscreen, nullptr);
