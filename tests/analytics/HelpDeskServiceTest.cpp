@@ -15,9 +15,8 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Event.h"
 #include "platform/task/FrameLoopFixture.h"
-#include "ui/MemoryRecordProxy.h"
+#include "ui/SupportDeskFakes.h"
 #include "userdata/GdprData.h"
-#include "userdata/IGdprDataProvider.h"
 
 namespace tobrins::analytics {
 namespace {
@@ -54,12 +53,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class HelpDeskTestConsent final : public userdata::IGdprDataProvider {
-public:
-    userdata::IUserDataProxy<userdata::GdprData>& GdprData() override { return record; }
-    ui::testsupport::MemoryRecordProxy<userdata::GdprData> record;
-};
-
 class HelpDeskServiceTest : public platform::task::FrameLoopFixture {
 protected:
     HelpDeskServiceTest() {
@@ -89,7 +82,7 @@ protected:
     config::FirebaseRemoteConfigsService remote_{network_, pause_, provider_, client_};
     config::FirebaseRemoteConfigContainer container_{remote_};
     HelpDeskTestDesk desk_;
-    HelpDeskTestConsent consent_;
+    ui::testsupport::MemoryGdpr consent_;
     std::string userId_ = "0";
     HelpDeskService service_{desk_, container_, consent_, [this] { return userId_; }};
     int enabledFired_ = 0;

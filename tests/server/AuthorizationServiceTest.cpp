@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ServerTime.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Disposable.h"
@@ -32,22 +33,12 @@ namespace tobrins::server {
 namespace {
 
 namespace task = platform::task;
+using platform::log::ExceptionMessage;
 using testing::GameServerFixture;
 using testing::LoopbackGameServer;
 using testing::SessionTestProxy;
 using userdata::AuthorizationType;
 using userdata::GameStartType;
-
-std::string AuthorizationTestMessage(const std::exception_ptr& failure) {
-    if (!failure) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    }
-}
 
 // A provider whose answers the test sets; a held answer waits until the test releases it.
 class FakeAuthorization final : public IAuthorization {
@@ -225,8 +216,7 @@ TEST_F(AuthorizationServiceTest, ADeviceSignInWithAProvidersStartTypeSendsNothin
         const AuthorizationService::LoginResult result =
             Await(service.Authorize(type, AuthorizationType::None, 7));
         EXPECT_FALSE(result.Success);
-        EXPECT_EQ(AuthorizationTestMessage(result.Exception),
-                  AuthorizationService::CannotCreateTransactionText);
+        EXPECT_EQ(ExceptionMessage(result.Exception), AuthorizationService::CannotCreateTransactionText);
     }
     EXPECT_TRUE(peer.Received().empty());
 }
@@ -238,7 +228,7 @@ TEST_F(AuthorizationServiceTest, AnExpiredTokenIsAnsweredOnceByAFreshSignInOfThe
     const AuthorizationService::LoginResult result =
         Await(service.Authorize(GameStartType::Default, AuthorizationType::Facebook, 7));
 
-    ASSERT_TRUE(result.Success) << AuthorizationTestMessage(result.Exception);
+    ASSERT_TRUE(result.Success) << ExceptionMessage(result.Exception);
     EXPECT_EQ(facebook_.forceLogIns, 1);
     EXPECT_EQ(facebook_.logIns, 0);
     const std::vector<nlohmann::json> bodies = Bodies("game/start");
@@ -255,8 +245,7 @@ TEST_F(AuthorizationServiceTest, AnExpiredTokenIsAnsweredOnceByAFreshSignInOfThe
     const AuthorizationService::LoginResult device =
         Await(service.Authorize(GameStartType::Default, AuthorizationType::None, 7));
     EXPECT_FALSE(device.Success);
-    EXPECT_EQ(AuthorizationTestMessage(device.Exception),
-              "Authorization> Authorization Type Not Found: None");
+    EXPECT_EQ(ExceptionMessage(device.Exception), "Authorization> Authorization Type Not Found: None");
 }
 
 TEST_F(AuthorizationServiceTest, OtherFailuresOfADeviceSignInComeBackAsTheyCame) {
@@ -320,7 +309,7 @@ TEST_F(AuthorizationServiceTest, AFailedProviderSignInSendsNothingAndIsADiagnost
     facebook_.Fail("closed the dialog");
     const AuthorizationService::LoginResult failed = Await(service.TryLogIn(AuthorizationType::Facebook, 7));
     EXPECT_FALSE(failed.Success);
-    EXPECT_EQ(AuthorizationTestMessage(failed.Exception), "closed the dialog");
+    EXPECT_EQ(ExceptionMessage(failed.Exception), "closed the dialog");
     EXPECT_TRUE(
         capture_.Contains("AuthorizationDiagnosticError> Authorization> Authorization In Facebook Failed. "
                           "Reason: closed the dialog",
@@ -341,8 +330,7 @@ TEST_F(AuthorizationServiceTest, BeforeInitializeNoProviderIsFound) {
     const AuthorizationService::LoginResult normal =
         Await(service.TryLogIn(AuthorizationType::AppleSignIn, 7));
     EXPECT_FALSE(normal.Success);
-    EXPECT_EQ(AuthorizationTestMessage(normal.Exception),
-              "Authorization> Authorization Type Not Found: AppleSignIn");
+    EXPECT_EQ(ExceptionMessage(normal.Exception), "Authorization> Authorization Type Not Found: AppleSignIn");
     EXPECT_TRUE(capture_.Contains(
         "AuthorizationDiagnosticError> Authorization> Authorization Type Not Found: AppleSignIn",
         platform::log::LogLevel::Error));
@@ -457,7 +445,7 @@ TEST_F(AuthorizationServiceTest, TheGoogleAutoLoginMovesTheDeviceProgressWithout
             RunFrame();
         }
         const AuthorizationService::GoogleAutoLoginResult result = running.GetResult();
-        EXPECT_EQ(result.Success, c.success) << AuthorizationTestMessage(result.Exception);
+        EXPECT_EQ(result.Success, c.success) << ExceptionMessage(result.Exception);
         EXPECT_EQ(result.HasMigration, c.hasMigration);
         EXPECT_EQ(context.AuthToken, "SECRET-CONTEXT");
         EXPECT_EQ(context.Session.Id, 77);
@@ -489,7 +477,7 @@ TEST_F(AuthorizationServiceTest, TheGoogleAutoLoginFailsWhenThePlayerIsNotSigned
     google_.Fail("not signed in");
     const AuthorizationService::GoogleAutoLoginResult result = Await(service.GoogleAutoLogin(device, 7));
     EXPECT_FALSE(result.Success);
-    EXPECT_EQ(AuthorizationTestMessage(result.Exception), "Google Auto Login, Player is not Authenticated");
+    EXPECT_EQ(ExceptionMessage(result.Exception), "Google Auto Login, Player is not Authenticated");
     EXPECT_EQ(google_.logIns, 1);
     EXPECT_EQ(peer.Received("game/start").size(), 1u);
 }
@@ -562,7 +550,7 @@ TEST_F(AuthorizationServiceTest, ATokenUpdateSignsInAgainTheWayThePlayerIsSigned
     facebook_.Succeed("SOCIAL-FB", "SECRET-FB");
     // No session has been started yet: the device game start succeeds only with a new one.
     const AuthorizationService::LoginResult device = Await(service.UpdateAuthToken(7));
-    ASSERT_TRUE(device.Success) << AuthorizationTestMessage(device.Exception);
+    ASSERT_TRUE(device.Success) << ExceptionMessage(device.Exception);
     EXPECT_EQ(Bodies("game/start").back()["p"]["platformName"], "mb");
 
     service.UpdateAuthorizationType(AuthorizationType::Facebook);

@@ -25,6 +25,7 @@
 #include "platform/codec/Gzip.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -48,22 +49,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace task = platform::task;
+using platform::log::ExceptionMessage;
 using platform::log::LogLevel;
 using testing::LoopbackGameServer;
 using testing::SessionTestProxy;
 using userdata::AuthorizationType;
 using userdata::GameStartType;
-
-std::string ManagerTestMessage(const std::exception_ptr& failure) {
-    if (!failure) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    }
-}
 
 class ManagerTestProvider final : public IAuthorization {
 public:
@@ -648,7 +639,7 @@ TEST_F(ProgressAndAuthManagerTest, APlayersSignInLetsThePlayerChooseWhereTheProg
 
         const LoginData result = Await(manager_.LogIn(AuthorizationType::Facebook, false));
 
-        EXPECT_EQ(result, c.expected) << ManagerTestMessage(result.Exception);
+        EXPECT_EQ(result, c.expected) << ExceptionMessage(result.Exception);
         EXPECT_EQ(popups_.choices, c.asked ? 1 : 0);
         EXPECT_EQ(choices.size(), c.asked ? 1u : 0u);
         if (c.asked && !choices.empty()) {
@@ -678,7 +669,7 @@ TEST_F(ProgressAndAuthManagerTest, AFailedOrBrokenSignInStoresNothing) {
     state_->facebookModel = {{"Main", "not a profile"}, {"device_id", "OTHER-DEVICE"}};
     const LoginData broken = Await(manager_.LogIn(AuthorizationType::Facebook, false));
     EXPECT_FALSE(broken.Success);
-    EXPECT_EQ(ManagerTestMessage(broken.Exception), "Profile is Broken on server");
+    EXPECT_EQ(ExceptionMessage(broken.Exception), "Profile is Broken on server");
     EXPECT_EQ(comparator_.compares, 0);
     EXPECT_FALSE(manager_.AuthorizationState());
     EXPECT_EQ(Sent("dataMigration/migrate"), 0u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "platform/time/FrameClock.h"
@@ -18,21 +19,11 @@
 namespace tobrins::server {
 namespace {
 
+using platform::log::ExceptionMessage;
 using platform::log::LogLevel;
 using platform::log::ScopedLogCapture;
 using userdata::AuthorizationType;
 using Status = IPlayGamesPlatform::SignInStatus;
-
-std::string SignInProviderMessage(const std::exception_ptr& failure) {
-    if (!failure) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    }
-}
 
 // Play Games as the test sets it; answers come a frame after each request, as from the platform.
 class FakePlayGames final : public IPlayGamesPlatform {
@@ -156,7 +147,7 @@ TEST_F(SignInProvidersTest, GooglePlayGamesTriesTheSilentSignInThenItsOwnScreen)
         EXPECT_EQ(result.Status, c.status);
         EXPECT_EQ(result.Token, c.token);
         EXPECT_EQ(result.Id, "SOCIAL-G-ID");
-        EXPECT_EQ(SignInProviderMessage(result.Exception), c.failure);
+        EXPECT_EQ(ExceptionMessage(result.Exception), c.failure);
         EXPECT_EQ(platform.requests, c.requests);
     }
     EXPECT_TRUE(capture_.Contains("GooglePlayGames SignIn> state: Online auth"));
@@ -241,7 +232,7 @@ TEST_F(SignInProvidersTest, FacebookAnswersWithTheAccountOrTheCancellation) {
     EXPECT_EQ(account.Token, "SECRET-FB");
     const BaseAuthParams closed = cancelled.GetResult();
     EXPECT_FALSE(closed.Status);
-    EXPECT_EQ(SignInProviderMessage(closed.Exception), FbAuthorization::CancelledText);
+    EXPECT_EQ(ExceptionMessage(closed.Exception), FbAuthorization::CancelledText);
 
     facebook.LogOut();
     EXPECT_EQ(sdk.logOuts, 1);
@@ -260,7 +251,7 @@ TEST_F(SignInProvidersTest, WithoutThePlatformsServiceEveryProviderIsUnavailable
             ASSERT_TRUE(task.IsCompleted());
             const BaseAuthParams result = task.GetResult();
             EXPECT_FALSE(result.Status);
-            EXPECT_EQ(SignInProviderMessage(result.Exception), text);
+            EXPECT_EQ(ExceptionMessage(result.Exception), text);
         }
         provider->LogOut();
         provider->Dispose();

@@ -321,10 +321,13 @@ TEST_F(FeedbackPopupTest, AnAcceptedFeedbackClosesTheFormAndShowsTheSentPopup) {
 
     ASSERT_TRUE(form.Button()->On()->Press());
     EXPECT_EQ(blackout_.Count(), 1) << "the screen is blocked while the server answers";
+    ASSERT_TRUE(form.Button()->On()->Press()) << "a second press before the answer";
+    EXPECT_EQ(blackout_.Count(), 1);
     ASSERT_TRUE(RunUntil([this] { return popups_.IsPopupOpenedOfType<FeedbackSentPopupProvider>(); }));
     EXPECT_EQ(blackout_.Count(), 0);
     FinishAnimations();
     EXPECT_FALSE(popups_.IsPopupOpenedOfType<FeedbackPopupProvider>());
+    EXPECT_EQ(peer_.Received("email/sendFeedback").size(), 1u) << "the feedback is sent once";
 
     const std::vector<std::string> lines = SentLines();
     ASSERT_EQ(lines.size(), 15u);

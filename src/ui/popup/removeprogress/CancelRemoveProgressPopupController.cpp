@@ -12,6 +12,7 @@
 #include "server/RemoveProgressService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
+#include "ui/popup/feedback/FeedbackPopupProvider.h"
 #include "ui/popup/feedback/SupportEntry.h"
 #include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
 #include "ui/root/UIBlackoutService.h"
@@ -74,7 +75,9 @@ std::int64_t CancelRemoveProgressPopupController::GetTime() const {
 
 void CancelRemoveProgressPopupController::OnTimeChanged() {
     const std::int64_t left = GetTime();
-    if (left < 1 && !cancelRequestSuccess_ && !popups_.IsPopupOpenedOfViewType(FeedbackPopupViewType)) {
+    // A player still writing to support is let finish first.
+    if (left < 1 && !cancelRequestSuccess_ &&
+        !popups_.IsPopupOpenedOfViewType(feedback::FeedbackPopupProvider::ViewType)) {
         platform::log::Logger::Log("RemoveProgress> The deletion time is reached; the game quits");
         tobrins::common::PlatformExtension::QuitGame();
         return;

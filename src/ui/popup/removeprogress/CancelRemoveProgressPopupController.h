@@ -39,8 +39,6 @@ class CancelRemoveProgressPopupController
 public:
     static constexpr const char* Error = "AuthorizationError";
     static constexpr const char* ErrorHeader = "RestoreProgressPopup_HeaderText";
-    // The feedback form, whose view the countdown waits for before it quits.
-    static constexpr const char* FeedbackPopupViewType = "FeedbackPopupProvider";
 
     CancelRemoveProgressPopupController(server::RemoveProgressService& removeProgressService,
                                         PopupController& popups,
