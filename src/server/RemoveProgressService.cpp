@@ -5,10 +5,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "common/Constants.h"
 #include "common/PlatformExtension.h"
 #include "common/ServerTime.h"
 #include "platform/log/Logger.h"
@@ -27,16 +27,6 @@ namespace tobrins::server {
 namespace {
 
 using platform::log::Logger;
-
-// A whole 64-bit number, nothing else; the server writes "removeTime" as text in its parameters.
-std::optional<std::int64_t> RemoveProgressParseSeconds(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -165,20 +155,31 @@ void RemoveProgressService::OnFailedGameStart(const AuthorizationService::LoginR
     const InternalServerErrorException* serverError =
         FindException<InternalServerErrorException>(loginResult.Exception);
     if (serverError == nullptr ||
-        serverError->Type() != InternalServerErrorException::ErrorType::GDPRException ||
-        !serverError->Error()) {
+        serverError->Type() != InternalServerErrorException::ErrorType::GDPRException) {
         return;
     }
-    const auto found = serverError->Error()->Params.find("removeTime");
-    if (found == serverError->Error()->Params.end()) {
-        return;
+    if (const std::optional<std::int64_t> time = RemoveTimeOf(*serverError)) {
+        SaveData(*time);
     }
-    const std::optional<std::int64_t> time = RemoveProgressParseSeconds(found->second);
-    if (!time) {
-        Logger::Warning("RemoveProgress> the server's removal time is no number: {}", found->second);
-        return;
+}
+
+std::optional<std::int64_t> RemoveProgressService::RemoveTimeOf(const InternalServerErrorException& refusal) {
+    if (!refusal.Error()) {
+        return std::nullopt;
     }
-    SaveData(*time);
+    const auto found = refusal.Error()->Params.find(std::string(common::Constants::Server::RemoveTime));
+    if (found == refusal.Error()->Params.end()) {
+        return std::nullopt;
+    }
+    // The server writes the time as text: the whole of it must be the number.
+    const std::string& text = found->second;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        Logger::Warning("RemoveProgress> the server's removal time is no number: {}", text);
+        return std::nullopt;
+    }
+    return value;
 }
 
 void RemoveProgressService::ResetUser() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/reactive/Observable.h"
@@ -18,6 +19,7 @@ class UserDataSaver;
 
 namespace tobrins::server {
 
+class InternalServerErrorException;
 class ServerContext;
 class TobrinsServer;
 class TransactionSender;
@@ -63,6 +65,9 @@ public:
     // After a game start: a refusal of the removal kind carrying "removeTime" marks the removal
     // as pending; any other result is ignored.
     void OnFailedGameStart(const AuthorizationService::LoginResult& loginResult);
+    // The deletion time a refusal carries in its "removeTime" parameter; none when it carries no
+    // such parameter, or one that is no whole number (logged).
+    static std::optional<std::int64_t> RemoveTimeOf(const InternalServerErrorException& refusal);
     // Deletes the saved data of the device, keeping the engine's cache, the calculator settings
     // and the debug console's variables. Throws when the file system fails.
     void ResetUser();

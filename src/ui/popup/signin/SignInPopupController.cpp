@@ -1,11 +1,9 @@
 #include "ui/popup/signin/SignInPopupController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "common/LocaleArgument.h"
@@ -18,6 +16,7 @@
 #include "server/InternalServerErrorException.h"
 #include "server/LoginData.h"
 #include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressService.h"
 #include "server/TransactionSender.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
@@ -31,17 +30,6 @@ namespace sign_in_popup_controller_detail {
 const platform::log::FeatureLog& Log() {
     static const platform::log::FeatureLog log("SignInPopup");
     return log;
-}
-
-// The whole text as a 64-bit number, nothing else.
-std::optional<std::int64_t> ParseSeconds(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 platform::task::Task<> ShowInfo(PopupController& popups, std::string text, std::string header,
@@ -65,7 +53,10 @@ SignInPopupController::SignInPopupController(PopupController& popups,
 
 SignInPopupController::SignInPopupController(PopupController& popups, LogInFunction logIn,
                                              server::TransactionSender& transactionSender, Options options)
-    : popups_(popups), logIn_(std::move(logIn)), transactionSender_(transactionSender), options_(std::move(options)) {}
+    : popups_(popups),
+      logIn_(std::move(logIn)),
+      transactionSender_(transactionSender),
+      options_(std::move(options)) {}
 
 SignInPopupController::~SignInPopupController() = default;
 
@@ -144,15 +135,11 @@ platform::task::Task<> SignInPopupController::OnAuthorizationSelected(userdata::
 
 void SignInPopupController::HandleGdprException(const server::InternalServerErrorException& exception) {
     std::string timeText;
-    if (const auto& error = exception.Error(); error.has_value()) {
-        if (const auto found = error->Params.find("removeTime"); found != error->Params.end()) {
-            if (const std::optional<std::int64_t> removeTime =
-                    sign_in_popup_controller_detail::ParseSeconds(found->second)) {
-                const std::int64_t left =
-                    std::max<std::int64_t>(0, *removeTime - tobrins::common::ServerTime::CurrentUtc());
-                timeText = tobrins::common::UILocale::GetAliquotTimeWithWords(left, 1);
-            }
-        }
+    if (const std::optional<std::int64_t> removeTime =
+            server::RemoveProgressService::RemoveTimeOf(exception)) {
+        const std::int64_t left =
+            std::max<std::int64_t>(0, *removeTime - tobrins::common::ServerTime::CurrentUtc());
+        timeText = tobrins::common::UILocale::GetAliquotTimeWithWords(left, 1);
     }
     sign_in_popup_controller_detail::ShowInfo(
         popups_, RemovalText, RemovalHeader,
