@@ -7,6 +7,7 @@
 #include "common/ExceptionExtensions.h"
 #include "common/IInternetReachability.h"
 #include "config/AppConfigProvider.h"
+#include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
 #include "platform/task/DelayType.h"
 #include "platform/task/OperationCanceledException.h"
@@ -17,16 +18,6 @@ namespace tobrins::config {
 namespace {
 
 const platform::log::FeatureLog kFirebaseRemoteConfigsLog{"Firebase Remote Configs"};
-
-std::string DescribeRemoteConfigsFailure(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 }  // namespace
 
@@ -60,13 +51,13 @@ platform::task::Task<> FirebaseRemoteConfigsService::Initialize(
         co_await client_.SetDefaults(config.RemoteConfigsDefaultParams);
     } catch (...) {
         kFirebaseRemoteConfigsLog.Warning("Setting the defaults failed: {}",
-                                          DescribeRemoteConfigsFailure(std::current_exception()));
+                                          platform::log::ExceptionMessage(std::current_exception()));
     }
     try {
         co_await client_.SetSettings(GetRemoteConfigsSettings());
     } catch (...) {
         kFirebaseRemoteConfigsLog.Warning("Setting the client settings failed: {}",
-                                          DescribeRemoteConfigsFailure(std::current_exception()));
+                                          platform::log::ExceptionMessage(std::current_exception()));
     }
     if (argument != nullptr && argument->IsSequential) {
         co_await FetchAndActivate(true);
@@ -160,7 +151,7 @@ platform::task::Task<> FirebaseRemoteConfigsService::FetchFromClient(std::functi
     } catch (...) {
         // The outcome is read later from the last fetch status.
         kFirebaseRemoteConfigsLog.Log("The fetch ended with an error: {}",
-                                      DescribeRemoteConfigsFailure(std::current_exception()));
+                                      platform::log::ExceptionMessage(std::current_exception()));
     }
     fetchInProgress_ = false;
     ++fetchesCompleted_;
@@ -199,7 +190,7 @@ platform::task::Task<> FirebaseRemoteConfigsService::ActivateConfigs() {
         throw;
     } catch (...) {
         kFirebaseRemoteConfigsLog.Warning("The activation ended with an error: {}",
-                                          DescribeRemoteConfigsFailure(std::current_exception()));
+                                          platform::log::ExceptionMessage(std::current_exception()));
     }
     if (!disposed_) {
         onUpdateSubject_.OnNext();
