@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/EventRewardTypeExtension.h"
+#include "events/RatingStateExtensions.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -26,11 +27,6 @@ namespace tobrins::ui::window::events {
 namespace crownssection {
 
 constexpr const char* kRowsPath = "ScrollView/Viewport/Content";
-
-bool IsConnectionError(tobrins::events::RatingState state) {
-    return state == tobrins::events::RatingState::NoInternet ||
-           state == tobrins::events::RatingState::ServerError;
-}
 
 // "7" for a bracket of one place, "4-10" for one of several.
 std::string PlacesText(std::int32_t previous, std::int32_t placement) {
@@ -110,7 +106,7 @@ void EventRatingCrownsRewardSection::Initialize(const std::vector<EventRatingLea
     }
 
     const RatingState state = current.Rating.State;
-    if (crownssection::IsConnectionError(state)) {
+    if (tobrins::events::RatingStateExtensions::HasConnectionError(state)) {
         if (platform::engine::GameObject* error = AddRow("NoInternet")) {
             if (auto* view = error->GetComponent<EventNoInternet>()) {
                 view->SetValue(state);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/UILocale.h"
+#include "events/RatingStateExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -62,8 +63,7 @@ void EventRatingWindowBottom::Awake() {
 void EventRatingWindowBottom::SetValue(const ViewData& value) {
     using tobrins::events::EventState;
     using tobrins::events::RatingState;
-    const bool error =
-        value.RatingState == RatingState::NoInternet || value.RatingState == RatingState::ServerError;
+    const bool error = tobrins::events::RatingStateExtensions::HasConnectionError(value.RatingState);
     // Keys waiting to be paid keep the claim: a claim without the server still pays them.
     const bool refresh = error && !(value.EventState == EventState::ClaimRewards && value.HasKeys);
     Show("StartEventButton", value.EventState == EventState::ReadyToPlay && value.IsMainMode);

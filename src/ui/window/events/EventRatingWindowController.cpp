@@ -9,6 +9,7 @@
 #include "config/EnumName.h"
 #include "events/EventRatingService.h"
 #include "events/EventsService.h"
+#include "events/RatingStateExtensions.h"
 #include "events/RewardsForKeysService.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/ComponentRef.h"
@@ -33,10 +34,6 @@ namespace {
 using platform::reactive::Unit;
 using tobrins::events::EventState;
 using tobrins::events::RatingState;
-
-bool EventRatingWindowIsConnectionError(RatingState state) {
-    return state == RatingState::NoInternet || state == RatingState::ServerError;
-}
 
 }  // namespace
 
@@ -228,7 +225,7 @@ platform::task::Task<> EventRatingWindowController::State::Claim(std::shared_ptr
         const bool useRealRating = self->services.events.EventData().UseRealRating;
         const RatingState clientState =
             reads.clientRatingState ? reads.clientRatingState() : RatingState::Undefined;
-        if (useRealRating && !EventRatingWindowIsConnectionError(clientState)) {
+        if (useRealRating && !tobrins::events::RatingStateExtensions::HasConnectionError(clientState)) {
             if (reads.registerBlackout) {
                 reads.registerBlackout();
             }
