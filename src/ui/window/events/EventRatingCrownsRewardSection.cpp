@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/common/ScrollViewExtensions.h"
+#include "ui/common/TransformExtensions.h"
 #include "ui/window/events/CrownElement.h"
 #include "ui/window/events/DivisionNumber.h"
 #include "ui/window/events/EventNoInternet.h"
@@ -102,7 +103,7 @@ void EventRatingCrownsRewardSection::Initialize(const std::vector<EventRatingLea
     ratingPlacements_.clear();
     currentPlacement_.Reset();
     if (platform::engine::GameObject* rows = RowsRoot()) {
-        ratingparts::DestroyChildren(*rows);
+        common::TransformExtensions::DestroyAllChildren(*rows);
     }
 
     const RatingState state = current.Rating.State;

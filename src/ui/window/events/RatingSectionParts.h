@@ -33,7 +33,4 @@ inline void SetActiveAt(platform::engine::GameObject& owner, std::string_view pa
     }
 }
 
-// Destroys every child of the object.
-void DestroyChildren(platform::engine::GameObject& parent);
-
 }  // namespace tobrins::ui::window::events::ratingparts
