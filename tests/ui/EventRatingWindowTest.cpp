@@ -292,9 +292,11 @@ TEST_F(EventRatingWindowTest, TheBottomBarFollowsTheEventAndTheRating) {
     }
 }
 
-// A changed event state, rating or key total draws the window again on the tab the player chose.
+// Opening draws the window once; a changed event state, rating or key total draws it again on the
+// tab the player chose.
 TEST_F(EventRatingWindowTest, TheWindowIsDrawnAgainOnTheOpenTab) {
     EventRatingWindowProvider& window = Open(false);
+    EXPECT_EQ(rewards_.builds, 1);
     EXPECT_FALSE(window.IsCrownTabOpen());
     EXPECT_TRUE(Shown(window, "KeysSection"));
     EXPECT_TRUE(window.KeysTab()->IsActive());

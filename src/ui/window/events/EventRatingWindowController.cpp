@@ -74,7 +74,7 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
         co_return;
     }
     state->window.Reset(window);
-    // The tab asked for holds already for the renders that the subscriptions below start at once.
+    // The tab asked for holds already for a change that renders before the first render is drawn.
     if (openCrownSection) {
         window->OnCrownTabClicked();
     } else {
@@ -95,7 +95,9 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
 
     State::Render(state, openCrownSection).Forget();
 
-    subscriptions.Add(state->services.events.EventStateUpdatedStream().Subscribe(
+    // The render above read the current state and rating: their streams' replay of them would only
+    // build every row again, so only their changes render.
+    subscriptions.Add(state->services.events.EventStateUpdatedStream().Skip(1).Subscribe(
         [state](const EventState&) { state->RenderAgain(state); }));
     subscriptions.Add(
         state->reads.rotationSet.Subscribe([state](const Unit&) { state->RenderAgain(state); }));
@@ -103,7 +105,7 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
         state->reads.oldRotationSet.Subscribe([state](const Unit&) { state->RenderAgain(state); }));
     subscriptions.Add(state->services.keys.KeyResource().ReadOnly().ChangeStream().Subscribe(
         [state](const Unit&) { state->RenderAgain(state); }));
-    subscriptions.Add(state->services.rating.Rating().Subscribe(
+    subscriptions.Add(state->services.rating.Rating().Skip(1).Subscribe(
         [state](const tobrins::events::RatingData&) { state->RenderAgain(state); }));
 }
 
