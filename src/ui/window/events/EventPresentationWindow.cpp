@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/BigIntExtensions.h"
-#include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "config/EnumName.h"
 #include "platform/engine/GameObject.h"
@@ -194,29 +193,13 @@ void EventPresentationWindow::RunEventStartTimer(std::int64_t date) {
     if (IsDestroyed()) {
         return;
     }
-    startTimerDate_ = date;
-    previousRemaining_.reset();
-    StepStartTimer();
-}
-
-void EventPresentationWindow::StepStartTimer() {
-    const std::int64_t remaining = *startTimerDate_ - tobrins::common::ServerTime::CurrentUtc();
-    if (remaining < 1) {
-        startTimerDate_.reset();
-        return;
-    }
-    if (previousRemaining_.has_value()) {
-        if (auto* text = startCountdown_.Get()) {
-            text->SetParams({tobrins::common::UILocale::GetAliquotTimeWithWords(*previousRemaining_, 2)});
-        }
-    }
-    previousRemaining_ = remaining;
+    startTimer_.Run(date);
 }
 
 void EventPresentationWindow::Update() {
     BaseWindow::Update();
-    if (startTimerDate_.has_value() && !IsDestroyed()) {
-        StepStartTimer();
+    if (startTimer_.IsRunning() && !IsDestroyed()) {
+        startTimer_.Step(startCountdown_.Get());
     }
 }
 
@@ -279,7 +262,7 @@ void EventPresentationWindow::SetEventJettons(bool isMechanicsLocked,
 }
 
 void EventPresentationWindow::OnDestroy() {
-    startTimerDate_.reset();
+    startTimer_.Stop();
     BaseWindow::OnDestroy();
     controller_.reset();
 }

@@ -1,12 +1,8 @@
 #include "ui/window/events/EventRatingWindowProvider.h"
 
-#include <algorithm>
-
 #include "common/CurrentEvent.h"
-#include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
-#include "platform/time/FrameClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -168,33 +164,15 @@ platform::reactive::Observable<platform::reactive::Unit> EventRatingWindowProvid
 }
 
 void EventRatingWindowProvider::RunEventStartTimer(std::int64_t date) {
-    StartTimer timer;
-    timer.date = date;
-    timer.startFrame = platform::time::FrameClock::Current().FrameCount();
-    startTimers_.push_back(std::move(timer));
+    // Every render before the event starts asks for the countdown again; one countdown serves them
+    // all, where one each would all redraw the same text every frame.
+    startTimer_.Run(date);
 }
 
 void EventRatingWindowProvider::Update() {
-    if (startTimers_.empty()) {
-        return;
+    if (startTimer_.IsRunning()) {
+        startTimer_.Step(EventRatingWindowLocale(Owner(), "StartCountdown"));
     }
-    const std::int64_t frame = platform::time::FrameClock::Current().FrameCount();
-    const std::int64_t now = tobrins::common::ServerTime::CurrentUtc();
-    tobrins::common::UILocale* text = EventRatingWindowLocale(Owner(), "StartCountdown");
-    // Each countdown shows, from its second frame on, the time it worked out the frame before.
-    for (StartTimer& timer : startTimers_) {
-        if (timer.hasValue && frame > timer.startFrame && text != nullptr) {
-            text->SetParams({timer.value});
-        }
-        const std::int64_t remaining = timer.date - now;
-        if (remaining < 1) {
-            timer.date = 0;
-            continue;
-        }
-        timer.value = tobrins::common::UILocale::GetAliquotTimeWithWords(remaining, 2);
-        timer.hasValue = true;
-    }
-    std::erase_if(startTimers_, [](const StartTimer& timer) { return timer.date == 0; });
 }
 
 }  // namespace tobrins::ui::window::events
