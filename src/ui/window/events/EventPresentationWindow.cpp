@@ -17,21 +17,13 @@
 #include "ui/window/events/EventPresentationWindowController.h"
 #include "ui/window/events/EventRemainingTimeView.h"
 #include "ui/window/events/KeyRewardElement.h"
+#include "ui/window/events/RatingSectionParts.h"
 
 namespace tobrins::ui::window::events {
 
 namespace presentationwindow {
 
 using platform::engine::GameObject;
-
-tobrins::common::UILocale& LocaleText(GameObject& parent, const char* name, const char* token,
-                                      platform::ui::Vector2 position, platform::ui::Vector2 size) {
-    GameObject& child = common::parts::Child(parent, name, position, size);
-    child.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    auto& locale = child.AddComponent<tobrins::common::UILocale>();
-    locale.Token = token;
-    return locale;
-}
 
 platform::ui::Button& ImageButton(GameObject& parent, const char* name, platform::ui::Vector2 position,
                                   platform::ui::Vector2 size) {
@@ -42,17 +34,12 @@ platform::ui::Button& ImageButton(GameObject& parent, const char* name, platform
     return button;
 }
 
-bool IsLive(const std::weak_ptr<GameObject>& object) {
-    const auto held = object.lock();
-    return held != nullptr && !held->IsDestroyed();
-}
-
 }  // namespace presentationwindow
 
 void EventPresentationWindow::Build(platform::engine::GameObject& root) {
     namespace parts = common::parts;
     using presentationwindow::ImageButton;
-    using presentationwindow::LocaleText;
+    using ratingparts::LocaleText;
     platform::ui::RectTransform::Of(root).StretchToParent();
     platform::engine::GameObject& background = root.CreateChild("Background");
     platform::ui::RectTransform::Of(background).StretchToParent();
