@@ -14,7 +14,7 @@
 #include "common/UILocale.h"
 #include "config/EventGlobalConfig.h"
 #include "events/EventInfo.h"
-#include "events/IEventCalendar.h"
+#include "events/EventsTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Button.h"
@@ -35,25 +35,6 @@ namespace {
 
 using tobrins::events::EventState;
 using Thresholds = EventPresentationWindowController::KeyThresholds;
-
-class PresentationTestCalendar final : public tobrins::events::IEventCalendar {
-public:
-    const std::vector<tobrins::events::EventInfo>& Events() const override { return events; }
-    std::optional<tobrins::events::EventInfo> operator[](const std::string& eventId) const override {
-        tobrins::events::EventInfo info;
-        return TryGetEventInfo(eventId, info) ? std::optional(info) : std::nullopt;
-    }
-    bool TryGetEventInfo(const std::string& eventId, tobrins::events::EventInfo& info) const override {
-        for (const auto& event : events) {
-            if (event.Id == eventId) {
-                info = event;
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<tobrins::events::EventInfo> events;
-};
 
 class PresentationTestRating final : public IEventRatingWindowController {
 public:
@@ -163,7 +144,7 @@ public:
     popup::PopupControllerFactory popupFactory;
     popup::PopupController popups{roots_, blocker_,
                                   [this](std::string_view type) { return TemplateOf(type); }, popupFactory};
-    PresentationTestCalendar calendar;
+    tobrins::events::test_support::FakeCalendar calendar;
     platform::reactive::ReactiveProperty<EventState> state{EventState::ReadyToPlay};
     config::EventGlobalConfig global;
     std::map<std::int32_t, std::vector<std::int32_t>> keyTable;

@@ -292,9 +292,11 @@ TEST_F(EventRatingWindowTest, TheBottomBarFollowsTheEventAndTheRating) {
     }
 }
 
-// A changed event state, rating or key total draws the window again on the tab the player chose.
+// Opening draws the window once; a changed event state, rating or key total draws it again on the
+// tab the player chose.
 TEST_F(EventRatingWindowTest, TheWindowIsDrawnAgainOnTheOpenTab) {
     EventRatingWindowProvider& window = Open(false);
+    EXPECT_EQ(rewards_.builds, 1);
     EXPECT_FALSE(window.IsCrownTabOpen());
     EXPECT_TRUE(Shown(window, "KeysSection"));
     EXPECT_TRUE(window.KeysTab()->IsActive());
@@ -430,18 +432,26 @@ TEST_F(EventRatingWindowTest, TheCountdownsFollowTheEventState) {
     EventRatingWindowProvider& window = Open(false);
     RunFrames(2);
     EXPECT_TRUE(window.RemainingTimeView()->IsCounting());
-    EXPECT_GT(window.RunningStartTimers(), 0U);
+    EXPECT_TRUE(window.IsStartTimerRunning());
     EXPECT_NE(TextOf(window, "StartCountdown").find("16"), std::string::npos)
+        << TextOf(window, "StartCountdown");
+
+    // A render before the start counts on in the same text.
+    now_ = 1060;
+    resources_.keys.ReadWrite().IncrementWithoutRedraw(BigInteger(1));
+    RunFrames(2);
+    EXPECT_TRUE(window.IsStartTimerRunning());
+    EXPECT_NE(TextOf(window, "StartCountdown").find("15"), std::string::npos)
         << TextOf(window, "StartCountdown");
 
     now_ = 2000;
     RunFrames(2);
-    EXPECT_EQ(window.RunningStartTimers(), 0U);
+    EXPECT_FALSE(window.IsStartTimerRunning());
 
     events_.SetEventState(EventState::ReadyToPlay);
     RunFrames(2);
     EXPECT_TRUE(window.RemainingTimeView()->IsCounting());
-    EXPECT_EQ(window.RunningStartTimers(), 0U);
+    EXPECT_FALSE(window.IsStartTimerRunning());
     window.Close(WindowCloseReason::CloseButtonClick);
     FinishAnimations();
 
@@ -450,7 +460,7 @@ TEST_F(EventRatingWindowTest, TheCountdownsFollowTheEventState) {
     EventRatingWindowProvider& unknown = Open(false);
     RunFrames(2);
     EXPECT_FALSE(unknown.RemainingTimeView()->IsCounting());
-    EXPECT_EQ(unknown.RunningStartTimers(), 0U);
+    EXPECT_FALSE(unknown.IsStartTimerRunning());
 }
 
 // The sections are filled from the render's data, and a chest's info button, in a crown bracket

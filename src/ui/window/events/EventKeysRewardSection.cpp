@@ -9,6 +9,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/common/TransformExtensions.h"
 #include "ui/window/events/KeyMultiEventContainer.h"
 #include "ui/window/events/KeyRewardElement.h"
 #include "ui/window/events/RatingSectionParts.h"
@@ -64,7 +65,7 @@ void EventKeysRewardSection::Initialize(const std::vector<tobrins::events::Event
                                         bool keysCollected) {
     platform::engine::GameObject* single = Owner().FindChild("SingleLevelRoot");
     if (single != nullptr) {
-        ratingparts::DestroyChildren(*single);
+        common::TransformExtensions::DestroyAllChildren(*single);
     }
     for (const auto& container : containers_) {
         if (KeyMultiEventContainer* view = container.Get()) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/BigIntExtensions.h"
-#include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "config/EnumName.h"
 #include "platform/engine/GameObject.h"
@@ -18,21 +17,13 @@
 #include "ui/window/events/EventPresentationWindowController.h"
 #include "ui/window/events/EventRemainingTimeView.h"
 #include "ui/window/events/KeyRewardElement.h"
+#include "ui/window/events/RatingSectionParts.h"
 
 namespace tobrins::ui::window::events {
 
 namespace presentationwindow {
 
 using platform::engine::GameObject;
-
-tobrins::common::UILocale& LocaleText(GameObject& parent, const char* name, const char* token,
-                                      platform::ui::Vector2 position, platform::ui::Vector2 size) {
-    GameObject& child = common::parts::Child(parent, name, position, size);
-    child.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    auto& locale = child.AddComponent<tobrins::common::UILocale>();
-    locale.Token = token;
-    return locale;
-}
 
 platform::ui::Button& ImageButton(GameObject& parent, const char* name, platform::ui::Vector2 position,
                                   platform::ui::Vector2 size) {
@@ -43,17 +34,12 @@ platform::ui::Button& ImageButton(GameObject& parent, const char* name, platform
     return button;
 }
 
-bool IsLive(const std::weak_ptr<GameObject>& object) {
-    const auto held = object.lock();
-    return held != nullptr && !held->IsDestroyed();
-}
-
 }  // namespace presentationwindow
 
 void EventPresentationWindow::Build(platform::engine::GameObject& root) {
     namespace parts = common::parts;
     using presentationwindow::ImageButton;
-    using presentationwindow::LocaleText;
+    using ratingparts::LocaleText;
     platform::ui::RectTransform::Of(root).StretchToParent();
     platform::engine::GameObject& background = root.CreateChild("Background");
     platform::ui::RectTransform::Of(background).StretchToParent();
@@ -194,29 +180,13 @@ void EventPresentationWindow::RunEventStartTimer(std::int64_t date) {
     if (IsDestroyed()) {
         return;
     }
-    startTimerDate_ = date;
-    previousRemaining_.reset();
-    StepStartTimer();
-}
-
-void EventPresentationWindow::StepStartTimer() {
-    const std::int64_t remaining = *startTimerDate_ - tobrins::common::ServerTime::CurrentUtc();
-    if (remaining < 1) {
-        startTimerDate_.reset();
-        return;
-    }
-    if (previousRemaining_.has_value()) {
-        if (auto* text = startCountdown_.Get()) {
-            text->SetParams({tobrins::common::UILocale::GetAliquotTimeWithWords(*previousRemaining_, 2)});
-        }
-    }
-    previousRemaining_ = remaining;
+    startTimer_.Run(date);
 }
 
 void EventPresentationWindow::Update() {
     BaseWindow::Update();
-    if (startTimerDate_.has_value() && !IsDestroyed()) {
-        StepStartTimer();
+    if (startTimer_.IsRunning() && !IsDestroyed()) {
+        startTimer_.Step(startCountdown_.Get());
     }
 }
 
@@ -279,7 +249,7 @@ void EventPresentationWindow::SetEventJettons(bool isMechanicsLocked,
 }
 
 void EventPresentationWindow::OnDestroy() {
-    startTimerDate_.reset();
+    startTimer_.Stop();
     BaseWindow::OnDestroy();
     controller_.reset();
 }

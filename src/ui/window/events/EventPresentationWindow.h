@@ -13,6 +13,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/ComponentRef.h"
 #include "ui/window/BaseWindow.h"
+#include "ui/window/events/EventStartCountdown.h"
 
 namespace tobrins::common {
 class UILocale;
@@ -81,7 +82,7 @@ public:
     platform::engine::GameObject* JettonsRoot() const;
     platform::engine::GameObject* JettonsCounter() const;
     tobrins::common::UILocale* JettonsCounterText() const { return jettonsCounterText_.Get(); }
-    bool IsStartTimerRunning() const { return startTimerDate_.has_value(); }
+    bool IsStartTimerRunning() const { return startTimer_.IsRunning(); }
 
 protected:
     void Awake() override;
@@ -89,8 +90,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StepStartTimer();
-
     std::shared_ptr<EventPresentationWindowController> controller_;
     platform::ui::ComponentRef<platform::ui::Image> background_;
     platform::ui::ComponentRef<tobrins::common::UILocale> description_;
@@ -106,9 +105,7 @@ private:
     platform::ui::ComponentRef<platform::ui::Button> moreButton_;
     std::weak_ptr<platform::engine::GameObject> rewards_;
     std::vector<platform::ui::ComponentRef<KeyRewardElement>> items_;
-    std::optional<std::int64_t> startTimerDate_;
-    // The time left the frame before; the text shows it one frame late.
-    std::optional<std::int64_t> previousRemaining_;
+    EventStartCountdown startTimer_;
 };
 
 }  // namespace tobrins::ui::window::events

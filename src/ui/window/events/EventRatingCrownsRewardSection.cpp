@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/EventRewardTypeExtension.h"
+#include "events/RatingStateExtensions.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/common/ScrollViewExtensions.h"
+#include "ui/common/TransformExtensions.h"
 #include "ui/window/events/CrownElement.h"
 #include "ui/window/events/DivisionNumber.h"
 #include "ui/window/events/EventNoInternet.h"
@@ -26,11 +28,6 @@ namespace tobrins::ui::window::events {
 namespace crownssection {
 
 constexpr const char* kRowsPath = "ScrollView/Viewport/Content";
-
-bool IsConnectionError(tobrins::events::RatingState state) {
-    return state == tobrins::events::RatingState::NoInternet ||
-           state == tobrins::events::RatingState::ServerError;
-}
 
 // "7" for a bracket of one place, "4-10" for one of several.
 std::string PlacesText(std::int32_t previous, std::int32_t placement) {
@@ -106,11 +103,11 @@ void EventRatingCrownsRewardSection::Initialize(const std::vector<EventRatingLea
     ratingPlacements_.clear();
     currentPlacement_.Reset();
     if (platform::engine::GameObject* rows = RowsRoot()) {
-        ratingparts::DestroyChildren(*rows);
+        common::TransformExtensions::DestroyAllChildren(*rows);
     }
 
     const RatingState state = current.Rating.State;
-    if (crownssection::IsConnectionError(state)) {
+    if (tobrins::events::RatingStateExtensions::HasConnectionError(state)) {
         if (platform::engine::GameObject* error = AddRow("NoInternet")) {
             if (auto* view = error->GetComponent<EventNoInternet>()) {
                 view->SetValue(state);

@@ -46,12 +46,6 @@ std::int64_t EventRatingLeadersDuration(const std::string& text) {
 
 }  // namespace
 
-std::string EventRatingLeaders::AmountWithBonusText(const platform::numeric::BigInteger& base,
-                                                    float eventBonus) {
-    // The key rows' text, whose bonus is the one the claim pays.
-    return tobrins::events::RewardsForKeysService::AmountWithBonusText(base, eventBonus);
-}
-
 std::vector<EventRatingLeaderData> EventRatingLeaders::Build() const {
     std::vector<EventRatingLeaderData> brackets;
     const float bonus = sources_.eventBonus ? sources_.eventBonus() : 0.0f;
@@ -102,8 +96,9 @@ std::optional<EventRatingLeaderRewardData> EventRatingLeaders::RewardOf(
         case EventRewardType::Crystal:
         case EventRewardType::RandomCard:
             try {
-                reward.Label =
-                    AmountWithBonusText(sources_.formulas.ParseAmountFormula(line.Amount)(), eventBonus);
+                // The key rows' text, whose bonus is the one the claim pays.
+                reward.Label = tobrins::events::RewardsForKeysService::AmountWithBonusText(
+                    sources_.formulas.ParseAmountFormula(line.Amount)(), eventBonus);
             } catch (const std::exception& error) {
                 platform::log::Logger::Error("The crown reward amount \"{}\" of {} does not compute: {}",
                                              line.Amount, tobrins::config::EnumName::Of(line.Type),

@@ -7,7 +7,6 @@
 
 #include "config/ChestConfig.h"
 #include "events/EventRewardConfigsProvider.h"
-#include "platform/numeric/BigInteger.h"
 #include "ui/window/events/EventRatingData.h"
 
 namespace tobrins::balance {
@@ -39,10 +38,6 @@ public:
     // In the table's order. A line the window cannot show (a compass, a chest the configs lack, an
     // amount that does not compute) is left out of its bracket with a log line.
     std::vector<EventRatingLeaderData> Build() const;
-
-    // The amount with the bonus on top: the base, then the bonus part highlighted, or the plain
-    // total without a bonus; the same text and bonus as the key rows and the claim.
-    static std::string AmountWithBonusText(const platform::numeric::BigInteger& base, float eventBonus);
 
 private:
     std::optional<EventRatingLeaderRewardData> RewardOf(const tobrins::config::EventRewardConfig& line,

@@ -3,33 +3,26 @@
 #include <string>
 
 #include "common/UILocale.h"
+#include "events/RatingStateExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "ui/common/WidgetParts.h"
+#include "ui/window/events/RatingSectionParts.h"
 
 namespace tobrins::ui::window::events {
 namespace {
 
-platform::engine::GameObject& EventRatingBottomText(platform::engine::GameObject& parent, const char* name) {
-    platform::engine::GameObject& text = common::parts::Child(parent, name, {0.0f, 0.0f}, {600.0f, 60.0f});
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    text.AddComponent<tobrins::common::UILocale>().Token = "SimpleText";
-    return text;
+void EventRatingBottomText(platform::engine::GameObject& parent, const char* name,
+                           const char* token = "SimpleText") {
+    ratingparts::LocaleText(parent, name, token, {0.0f, 0.0f}, {600.0f, 60.0f});
 }
 
 void EventRatingBottomButton(platform::engine::GameObject& parent, const char* name, const char* token) {
     platform::engine::GameObject& button = common::parts::Child(parent, name, {0.0f, 0.0f}, {360.0f, 110.0f});
     button.AddComponent<platform::ui::Image>();
     button.AddComponent<platform::ui::Button>();
-    EventRatingBottomText(button, "Text").GetComponent<tobrins::common::UILocale>()->Token = token;
+    EventRatingBottomText(button, "Text", token);
     button.SetActive(false);
-}
-
-tobrins::common::UILocale* EventRatingBottomLocale(platform::engine::GameObject& owner, const char* path) {
-    platform::engine::GameObject* object = owner.FindChild(path);
-    return object != nullptr ? object->GetComponent<tobrins::common::UILocale>() : nullptr;
 }
 
 }  // namespace
@@ -62,8 +55,7 @@ void EventRatingWindowBottom::Awake() {
 void EventRatingWindowBottom::SetValue(const ViewData& value) {
     using tobrins::events::EventState;
     using tobrins::events::RatingState;
-    const bool error =
-        value.RatingState == RatingState::NoInternet || value.RatingState == RatingState::ServerError;
+    const bool error = tobrins::events::RatingStateExtensions::HasConnectionError(value.RatingState);
     // Keys waiting to be paid keep the claim: a claim without the server still pays them.
     const bool refresh = error && !(value.EventState == EventState::ClaimRewards && value.HasKeys);
     Show("StartEventButton", value.EventState == EventState::ReadyToPlay && value.IsMainMode);
@@ -71,7 +63,7 @@ void EventRatingWindowBottom::SetValue(const ViewData& value) {
     Show("RefreshButton", refresh);
     Show("ClaimRewardsButton", value.EventState == EventState::ClaimRewards && !refresh);
 
-    if (tobrins::common::UILocale* description = EventRatingBottomLocale(Owner(), "NotActive/Description")) {
+    if (tobrins::common::UILocale* description = ratingparts::LocaleAt(Owner(), "NotActive/Description")) {
         switch (value.EventState) {
             case EventState::EventActiveButPlayerLevelIsLow:
                 description->SetNewToken(LowLevelToken);
@@ -88,7 +80,7 @@ void EventRatingWindowBottom::SetValue(const ViewData& value) {
     }
 
     Show("Tooltip", !error && !value.IsMainMode);
-    if (tobrins::common::UILocale* tooltip = EventRatingBottomLocale(Owner(), "Tooltip/Text")) {
+    if (tobrins::common::UILocale* tooltip = ratingparts::LocaleAt(Owner(), "Tooltip/Text")) {
         tooltip->SetNewToken(value.RatingState == RatingState::Ok ? TooltipRatingToken : TooltipToken);
     }
 }

@@ -9,6 +9,7 @@
 #include "config/EnumName.h"
 #include "events/EventRatingService.h"
 #include "events/EventsService.h"
+#include "events/RatingStateExtensions.h"
 #include "events/RewardsForKeysService.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/ComponentRef.h"
@@ -33,10 +34,6 @@ namespace {
 using platform::reactive::Unit;
 using tobrins::events::EventState;
 using tobrins::events::RatingState;
-
-bool EventRatingWindowIsConnectionError(RatingState state) {
-    return state == RatingState::NoInternet || state == RatingState::ServerError;
-}
 
 }  // namespace
 
@@ -77,7 +74,7 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
         co_return;
     }
     state->window.Reset(window);
-    // The tab asked for holds already for the renders that the subscriptions below start at once.
+    // The tab asked for holds already for a change that renders before the first render is drawn.
     if (openCrownSection) {
         window->OnCrownTabClicked();
     } else {
@@ -98,7 +95,9 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
 
     State::Render(state, openCrownSection).Forget();
 
-    subscriptions.Add(state->services.events.EventStateUpdatedStream().Subscribe(
+    // The render above read the current state and rating: their streams' replay of them would only
+    // build every row again, so only their changes render.
+    subscriptions.Add(state->services.events.EventStateUpdatedStream().Skip(1).Subscribe(
         [state](const EventState&) { state->RenderAgain(state); }));
     subscriptions.Add(
         state->reads.rotationSet.Subscribe([state](const Unit&) { state->RenderAgain(state); }));
@@ -106,7 +105,7 @@ platform::task::Task<> EventRatingWindowController::Show(bool openCrownSection) 
         state->reads.oldRotationSet.Subscribe([state](const Unit&) { state->RenderAgain(state); }));
     subscriptions.Add(state->services.keys.KeyResource().ReadOnly().ChangeStream().Subscribe(
         [state](const Unit&) { state->RenderAgain(state); }));
-    subscriptions.Add(state->services.rating.Rating().Subscribe(
+    subscriptions.Add(state->services.rating.Rating().Skip(1).Subscribe(
         [state](const tobrins::events::RatingData&) { state->RenderAgain(state); }));
 }
 
@@ -228,7 +227,7 @@ platform::task::Task<> EventRatingWindowController::State::Claim(std::shared_ptr
         const bool useRealRating = self->services.events.EventData().UseRealRating;
         const RatingState clientState =
             reads.clientRatingState ? reads.clientRatingState() : RatingState::Undefined;
-        if (useRealRating && !EventRatingWindowIsConnectionError(clientState)) {
+        if (useRealRating && !tobrins::events::RatingStateExtensions::HasConnectionError(clientState)) {
             if (reads.registerBlackout) {
                 reads.registerBlackout();
             }

@@ -1,15 +1,10 @@
 #include "ui/window/events/EventRatingWindowProvider.h"
 
-#include <algorithm>
-
 #include "common/CurrentEvent.h"
-#include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
-#include "platform/time/FrameClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/window/events/EventKeysRewardSection.h"
 #include "ui/window/events/EventRatingCrownsRewardSection.h"
@@ -17,26 +12,15 @@
 #include "ui/window/events/EventRatingTab.h"
 #include "ui/window/events/EventRatingWindowBottom.h"
 #include "ui/window/events/EventRemainingTimeView.h"
+#include "ui/window/events/RatingSectionParts.h"
 
 namespace tobrins::ui::window::events {
 namespace {
-
-tobrins::common::UILocale* EventRatingWindowLocale(platform::engine::GameObject& owner, const char* path) {
-    platform::engine::GameObject* object = owner.FindChild(path);
-    return object != nullptr ? object->GetComponent<tobrins::common::UILocale>() : nullptr;
-}
 
 template <typename T>
 T* EventRatingWindowPart(platform::engine::GameObject& owner, const char* path) {
     platform::engine::GameObject* object = owner.FindChild(path);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-void EventRatingWindowText(platform::engine::GameObject& parent, const char* name,
-                           platform::ui::Vector2 position) {
-    platform::engine::GameObject& text = common::parts::Child(parent, name, position, {900.0f, 60.0f});
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    text.AddComponent<tobrins::common::UILocale>().Token = "SimpleText";
 }
 
 }  // namespace
@@ -54,10 +38,10 @@ void EventRatingWindowProvider::Build(platform::engine::GameObject& root) {
     EventRatingTab::Build(root, "KeysTab", 160.0f);
     platform::ui::RectTransform::Of(*root.FindChild("CrownsTab")).SetAnchoredPosition({-160.0f, 660.0f});
     platform::ui::RectTransform::Of(*root.FindChild("KeysTab")).SetAnchoredPosition({160.0f, 660.0f});
-    EventRatingWindowText(root, "Tooltip", {0.0f, 580.0f});
+    ratingparts::LocaleText(root, "Tooltip", "SimpleText", {0.0f, 580.0f}, {900.0f, 60.0f});
     EventRatingCrownsRewardSection::Build(root, "CrownSection");
     EventKeysRewardSection::Build(root, "KeysSection");
-    EventRatingWindowText(root, "StartCountdown", {0.0f, -440.0f});
+    ratingparts::LocaleText(root, "StartCountdown", "SimpleText", {0.0f, -440.0f}, {900.0f, 60.0f});
     EventRatingWindowBottom::Build(root, "Bottom");
     root.AddComponent<EventRatingWindowProvider>();
 }
@@ -137,7 +121,7 @@ void EventRatingWindowProvider::OpenTab(bool crowns) {
     if (EventRatingTab* tab = KeysTab()) {
         tab->SetActive(!crowns);
     }
-    if (tobrins::common::UILocale* tooltip = EventRatingWindowLocale(Owner(), "Tooltip")) {
+    if (tobrins::common::UILocale* tooltip = ratingparts::LocaleAt(Owner(), "Tooltip")) {
         tooltip->SetNewToken(crowns ? CrownsTooltipToken : KeysTooltipToken);
     }
 }
@@ -168,33 +152,15 @@ platform::reactive::Observable<platform::reactive::Unit> EventRatingWindowProvid
 }
 
 void EventRatingWindowProvider::RunEventStartTimer(std::int64_t date) {
-    StartTimer timer;
-    timer.date = date;
-    timer.startFrame = platform::time::FrameClock::Current().FrameCount();
-    startTimers_.push_back(std::move(timer));
+    // Every render before the event starts asks for the countdown again; one countdown serves them
+    // all, where one each would all redraw the same text every frame.
+    startTimer_.Run(date);
 }
 
 void EventRatingWindowProvider::Update() {
-    if (startTimers_.empty()) {
-        return;
+    if (startTimer_.IsRunning()) {
+        startTimer_.Step(ratingparts::LocaleAt(Owner(), "StartCountdown"));
     }
-    const std::int64_t frame = platform::time::FrameClock::Current().FrameCount();
-    const std::int64_t now = tobrins::common::ServerTime::CurrentUtc();
-    tobrins::common::UILocale* text = EventRatingWindowLocale(Owner(), "StartCountdown");
-    // Each countdown shows, from its second frame on, the time it worked out the frame before.
-    for (StartTimer& timer : startTimers_) {
-        if (timer.hasValue && frame > timer.startFrame && text != nullptr) {
-            text->SetParams({timer.value});
-        }
-        const std::int64_t remaining = timer.date - now;
-        if (remaining < 1) {
-            timer.date = 0;
-            continue;
-        }
-        timer.value = tobrins::common::UILocale::GetAliquotTimeWithWords(remaining, 2);
-        timer.hasValue = true;
-    }
-    std::erase_if(startTimers_, [](const StartTimer& timer) { return timer.date == 0; });
 }
 
 }  // namespace tobrins::ui::window::events

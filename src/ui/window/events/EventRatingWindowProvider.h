@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "ui/window/BaseWindow.h"
+#include "ui/window/events/EventStartCountdown.h"
 
 namespace tobrins::ui::window::events {
 
@@ -46,9 +46,10 @@ public:
     platform::reactive::Observable<platform::reactive::Unit> RefreshStream() const;
 
     // Counts down to `date` (Unix seconds of the game clock) in the start-countdown text, two time
-    // units, until less than a second is left. Each call adds a countdown; all end with the window.
+    // units, until less than a second is left. A call replaces the countdown before; it ends with
+    // the window.
     void RunEventStartTimer(std::int64_t date);
-    std::size_t RunningStartTimers() const { return startTimers_.size(); }
+    bool IsStartTimerRunning() const { return startTimer_.IsRunning(); }
 
     EventRatingTab* CrownsTab() const;
     EventRatingTab* KeysTab() const;
@@ -61,16 +62,9 @@ protected:
     void Update() override;
 
 private:
-    struct StartTimer {
-        std::int64_t date = 0;
-        std::int64_t startFrame = 0;
-        bool hasValue = false;
-        std::string value;
-    };
-
     void OpenTab(bool crowns);
 
-    std::vector<StartTimer> startTimers_;
+    EventStartCountdown startTimer_;
     bool tabsBound_ = false;
 };
 

@@ -8,8 +8,8 @@
 #include "platform/ui/Vector2.h"
 #include "ui/common/WidgetParts.h"
 
-// The parts the rating window's sections and their rows share in their default templates, and how
-// they reach them by path.
+// The parts the event windows, their sections and their rows share in their default templates, and
+// how they reach them by path.
 namespace tobrins::ui::window::events::ratingparts {
 
 inline tobrins::common::UILocale& LocaleText(platform::engine::GameObject& parent, const char* name,
@@ -32,8 +32,5 @@ inline void SetActiveAt(platform::engine::GameObject& owner, std::string_view pa
         child->SetActive(active);
     }
 }
-
-// Destroys every child of the object.
-void DestroyChildren(platform::engine::GameObject& parent);
 
 }  // namespace tobrins::ui::window::events::ratingparts
