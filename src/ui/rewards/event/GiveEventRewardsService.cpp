@@ -243,9 +243,6 @@ std::vector<config::EventRewardConfig> GiveEventRewardsService::KeyRewardsDue() 
 
 popup::eventrewards::EventRewardsInfo::Stages GiveEventRewardsService::MakeStages(
     const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus) {
-    views_ = std::make_unique<popup::rewards::RewardViewCreator>(
-        services_.ViewTemplates ? services_.ViewTemplates() : nullptr,
-        services_.Sprites ? services_.Sprites() : nullptr, services_.CardInfo);
     std::vector<ConfigWithGroup> grouped;
     std::int32_t group = 0;
     bool afterChest = false;
@@ -323,7 +320,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveHard(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddGem(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.gem",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.gem",
                                                        UniversalRewardType::Gem));
             break;
         }
@@ -331,7 +328,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveElixir(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddElixir(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.potion 1",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.potion 1",
                                                        UniversalRewardType::Elixir));
             break;
         }
@@ -339,7 +336,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveMysteryPage(give(amount.TotalAmount(), GiveEventRewardsSourceEvent, true));
             bonus.AddMysteryPage(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "resource_tome",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "resource_tome",
                                                        UniversalRewardType::MysteryPage));
             break;
         }
@@ -347,7 +344,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Crystals->CrystalResource().IncrementWithRedraw(amount.TotalAmount(), true);
             bonus.AddCrystal(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "core_icon_resource_crystall",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "core_icon_resource_crystall",
                                                        UniversalRewardType::Crystal));
             break;
         }
@@ -355,7 +352,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithoutBonus(line.Amount);
             services_.Giver->GiveCompass(give(amount.TotalAmount(), GiveEventRewardsSourceKey, false));
             items.push_back(
-                views_->CreateResourceItem(amount.BaseAmount(), "compassIcon", UniversalRewardType::Compass));
+                Views().CreateResourceItem(amount.BaseAmount(), "compassIcon", UniversalRewardType::Compass));
             break;
         }
         case EventRewardType::Card:
@@ -397,7 +394,7 @@ void GiveEventRewardsService::PayCard(const config::EventRewardConfig& line, Giv
     services_.Cards->CardContainer().AddValueToCard(cardId, amount.TotalAmount(),
                                                     GiveEventRewardsSourceEvent);
     bonus.AddCard(cardId, amount.BonusAmount());
-    items.push_back(views_->CreateCardItem(cardId, amount.BaseAmount()));
+    items.push_back(Views().CreateCardItem(cardId, amount.BaseAmount()));
 }
 
 void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& line,
@@ -410,7 +407,7 @@ void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& l
     for (const auto& [type, count] : services_.SplitScrolls(amount.BaseAmount())) {
         services_.Giver->GiveScrolls(
             userdata::ResourceGiverData{count, GiveEventRewardsSourceEvent, std::nullopt, true}, type);
-        items.push_back(views_->CreateResourceItem(UniversalRewardType::Scroll, count,
+        items.push_back(Views().CreateResourceItem(UniversalRewardType::Scroll, count,
                                                    config::RareItemTypeExtensions::GetScrollIconBig(type),
                                                    config::RareItemTypeExtensions::GetTitle(type)));
     }
@@ -438,7 +435,7 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
     for (const auto& [card, count] : services_.DrawRandomCards(baseCount)) {
         cards.TryUnlockCard(card);
         cards.AddValueToCard(card, BigInteger(count), GiveEventRewardsSourceEvent);
-        items.push_back(views_->CreateCardItem(card, BigInteger(count)));
+        items.push_back(Views().CreateCardItem(card, BigInteger(count)));
     }
     if (bonusCount == 0) {
         return;
@@ -459,10 +456,10 @@ void GiveEventRewardsService::PayTemporaryNoAds(const config::EventRewardConfig&
         return;
     }
     services_.NoAds->DisableAdsTemporary(seconds);
-    items.push_back(views_->CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
+    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
                                                "temporaryNoAds",
                                                GiveEventRewardsNameOf(UniversalRewardType::TemporaryNoAds)));
-    items.push_back(views_->CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
+    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
                                                "doubleIncomeWithNoAds", "doubleIncomeWithNoAds"));
 }
 
@@ -475,7 +472,7 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
     const config::CardsConfig* cards = services_.CardsConfig ? services_.CardsConfig() : nullptr;
     for (const ResourceData& entry : bonus.GetBonusRewards(cards != nullptr ? *cards : empty)) {
         const auto resource = [&](const char* sprite) {
-            items.push_back(views_->CreateResourceItem(entry.Amount, sprite, entry.Type));
+            items.push_back(Views().CreateResourceItem(entry.Amount, sprite, entry.Type));
         };
         switch (entry.Type) {
             case UniversalRewardType::Gem:
@@ -498,13 +495,13 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
                 break;
             case UniversalRewardType::SpecificCard:
                 for (const auto& [card, count] : entry.CardCountMapping) {
-                    items.push_back(views_->CreateCardItem(card, count));
+                    items.push_back(Views().CreateCardItem(card, count));
                 }
                 break;
             case UniversalRewardType::Scroll:
                 for (const auto& [type, count] : entry.RarityCountMapping) {
                     items.push_back(
-                        views_->CreateResourceItem(UniversalRewardType::Scroll, count,
+                        Views().CreateResourceItem(UniversalRewardType::Scroll, count,
                                                    config::RareItemTypeExtensions::GetScrollIconBig(type),
                                                    config::RareItemTypeExtensions::GetTitle(type)));
                 }
@@ -519,15 +516,22 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
 std::vector<std::shared_ptr<platform::engine::GameObject>> GiveEventRewardsService::MakeViews(
     const std::vector<RewardItem>& items) const {
     std::vector<std::shared_ptr<platform::engine::GameObject>> views;
-    if (services_.Scene == nullptr || views_ == nullptr) {
+    if (services_.Scene == nullptr || services_.Views == nullptr) {
         return views;
     }
     for (const RewardItem& item : items) {
-        if (std::shared_ptr<platform::engine::GameObject> view = views_->CreateView(item, *services_.Scene)) {
+        if (std::shared_ptr<platform::engine::GameObject> view =
+                services_.Views->CreateView(item, *services_.Scene)) {
             views.push_back(std::move(view));
         }
     }
     return views;
+}
+
+const popup::rewards::RewardViewCreator& GiveEventRewardsService::Views() const {
+    // Descriptions alone need no templates.
+    static const popup::rewards::RewardViewCreator descriptionsOnly;
+    return services_.Views != nullptr ? *services_.Views : descriptionsOnly;
 }
 
 RewardAmount GiveEventRewardsService::GetAmountWithBonus(const std::string& amountFormula) const {
