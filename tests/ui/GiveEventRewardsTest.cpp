@@ -467,7 +467,7 @@ TEST(GiveEventRewardsTest, ALineThatCannotBePaidIsLoggedAndSkippedWhileTheClaimP
              Case{"bad formula", R"({"type": "Gem", "amount": "10 +"})", "does not compile"},
              Case{"unknown chest", R"({"type": "Chest", "id": "gold", "amount": "1"})", "no chest \"gold\""},
              Case{"random cards beyond 32 bits", R"({"type": "RandomCard", "amount": "9999999999"})",
-                  "does not fit 32 bits"},
+                  "9999999999 does not fit a 32-bit integer"},
              Case{"card the config does not know",
                   R"({"type": "Card", "id": "c9", "rarity": "Rare", "amount": "3"})",
                   "Can't give event reward. RewardType:Card"},

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <exception>
-#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -54,14 +53,6 @@ constexpr const char* GiveEventRewardsSourceKey = "eventKey";
 
 std::string GiveEventRewardsNameOf(UniversalRewardType type) {
     return balance::UniversalRewardTypeExtensions::ToName(type).value_or(std::string{});
-}
-
-std::int32_t GiveEventRewardsToInt32(const BigInteger& amount, const char* what) {
-    if (amount > BigInteger(std::numeric_limits<std::int32_t>::max()) ||
-        amount < BigInteger(std::numeric_limits<std::int32_t>::min())) {
-        throw std::overflow_error(std::string(what) + " " + amount.ToString() + " does not fit 32 bits");
-    }
-    return static_cast<std::int32_t>(amount.ToInt64());
 }
 
 // Marks the claim in memory when the payout is left by an exception, so that what was paid and
@@ -426,8 +417,9 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
                                             GiveEventBonusRewardsData& bonus,
                                             std::vector<RewardItem>& items) {
     const RewardAmount amount = GetAmountWithBonus(line.Amount);
-    const std::int32_t baseCount = GiveEventRewardsToInt32(amount.BaseAmount(), "random card count");
-    const std::int32_t bonusCount = GiveEventRewardsToInt32(amount.BonusAmount(), "random card bonus count");
+    // A count beyond 32 bits throws, and the line is skipped.
+    const std::int32_t baseCount = amount.BaseAmount().ToInt32();
+    const std::int32_t bonusCount = amount.BonusAmount().ToInt32();
     if (!services_.DrawRandomCards) {
         throw std::logic_error("no random card draw is wired");
     }
