@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <exception>
-#include <map>
 #include <stdexcept>
 
 #include "ads/INoAdsService.h"
@@ -234,23 +233,19 @@ std::vector<config::EventRewardConfig> GiveEventRewardsService::KeyRewardsDue() 
 
 popup::eventrewards::EventRewardsInfo::Stages GiveEventRewardsService::MakeStages(
     const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus) {
-    std::vector<ConfigWithGroup> grouped;
-    std::int32_t group = 0;
+    // A chest is a page of its own; the lines between chests share one.
+    std::vector<std::vector<const config::EventRewardConfig*>> groups;
     bool afterChest = false;
     for (const config::EventRewardConfig& line : lines) {
-        if (line.Type == EventRewardType::Chest || afterChest) {
-            ++group;
+        if (groups.empty() || line.Type == EventRewardType::Chest || afterChest) {
+            groups.emplace_back();
         }
+        groups.back().push_back(&line);
         afterChest = line.Type == EventRewardType::Chest;
-        grouped.push_back(ConfigWithGroup{line, group});
-    }
-    std::map<std::int32_t, std::vector<const config::EventRewardConfig*>> groups;
-    for (const ConfigWithGroup& entry : grouped) {
-        groups[entry.Group].push_back(&entry.Config);
     }
 
     popup::eventrewards::EventRewardsInfo::Stages stages;
-    for (const auto& [number, members] : groups) {
+    for (const std::vector<const config::EventRewardConfig*>& members : groups) {
         if (members.front()->Type == EventRewardType::Chest) {
             if (auto stage = PayChest(*members.front(), bonus)) {
                 stages.push_back(std::move(stage));

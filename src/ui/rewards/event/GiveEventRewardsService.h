@@ -150,11 +150,6 @@ public:
                                                      std::int32_t rating);
 
 private:
-    struct ConfigWithGroup {
-        config::EventRewardConfig Config;
-        std::int32_t Group = 0;
-    };
-
     std::vector<config::EventRewardConfig> KeyRewardsDue();
     popup::eventrewards::EventRewardsInfo::Stages MakeStages(
         const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus);
