@@ -1,4 +1,3 @@
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,12 +7,8 @@
 
 #include "config/ChestConfig.h"
 #include "config/ChestExtensions.h"
-#include "config/EventGlobalConfig.h"
-#include "config/EventRewardsSwapConfig.h"
-#include "config/IConfigGroupProvider.h"
-#include "events/EventRewardConfigsProvider.h"
+#include "events/EventRewardTablesFixture.h"
 #include "events/RewardsForKeysService.h"
-#include "platform/assets/TestContentPack.h"
 #include "platform/task/Task.h"
 #include "userdata/IKeyResourceProvider.h"
 #include "userdata/KeyResource.h"
@@ -23,13 +18,6 @@ namespace {
 
 using config::EventRewardType;
 using platform::numeric::BigInteger;
-
-class TrackGroups final : public config::IConfigGroupProvider {
-public:
-    config::AbTestGroup GetAbTestGroupForConfig(std::string_view) const override {
-        return config::AbTestGroup::A;
-    }
-};
 
 // The key record behind a proxy that counts every write it hands out.
 class TrackKeys final : public userdata::IKeyResourceProvider,
@@ -61,56 +49,20 @@ private:
 class RewardsForKeysServiceTest : public ::testing::Test {
 protected:
     void Build(const std::string& keys) {
-        pack.Add("keys.json", "TextAsset", keys)
-            .Add("crowns.json", "TextAsset", "{}")
-            .Add("EventGlobalConfig.Desert.asset", "EventGlobalConfig", R"json({
-                "_eventRotationsDificultiesConfigs": {"r1": {"easy": {
-                    "_keyRewardsConfigAsset": {"A": "keys.json"},
-                    "_crownRewardsConfigAsset": "crowns.json",
-                    "_crownRewardsRealRatingConfigAsset": "crowns.json"}}}})json",
-                 {}, "EventGlobalConfig.Desert.json");
-        global = pack.Loader().ReadAsset<config::EventGlobalConfig>("EventGlobalConfig.Desert.asset");
-        variant.EventRatingConfigName = "easy";
-        EventRewardConfigsProvider::Sources sources;
-        sources.EventGlobalConfig = [this] { return global.get(); };
-        sources.CurrentRotationId = [] { return std::string("r1"); };
-        sources.Variant = [this] { return std::optional(variant); };
-        sources.UseRealRating = [] { return true; };
-        sources.SwapCompassRewards = [] { return false; };
-        sources.WasMagicLevelLocked = [] { return false; };
-        sources.IsPlayerPlayedEvent = [] { return true; };
-        sources.IsMagicLevelLocked = [] { return false; };
-        sources.IsAdventureMechanicsUnlocked = [] { return true; };
-        sources.SwapConfig = [this] { return &swaps; };
-        sources.ConfigGroups = &groups;
-        provider = std::make_unique<EventRewardConfigsProvider>(std::move(sources));
-
+        tables = std::make_unique<test_support::EventRewardTables>(keys);
         RewardsForKeysService::Sources track;
         track.Keys = &keys_;
-        track.ParseAmountFormula = [](const std::string& text) -> std::function<BigInteger()> {
-            std::int64_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto [last, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || error != std::errc{} || last != end) {
-                return {};
-            }
-            return [value] { return BigInteger(value); };
-        };
+        track.ParseAmountFormula = test_support::WholeNumberFormula;
         track.EventBonus = [this] { return eventBonus; };
         track.FindChest = [this](const std::string& id) { return id == chest.Id ? &chest : nullptr; };
         track.TimeText = [](std::int64_t seconds) { return std::to_string(seconds / 3600) + "h"; };
-        service = std::make_unique<RewardsForKeysService>(*provider, std::move(track));
+        service = std::make_unique<RewardsForKeysService>(tables->Provider(), std::move(track));
     }
 
-    platform::assets::test_support::TestContentPack pack;
-    std::shared_ptr<config::EventGlobalConfig> global;
-    config::EventVariantConfig variant;
-    config::EventRewardsSwapConfig swaps;
-    TrackGroups groups;
     TrackKeys keys_;
     config::ChestConfig chest;
     float eventBonus = 0.0f;
-    std::unique_ptr<EventRewardConfigsProvider> provider;
+    std::unique_ptr<test_support::EventRewardTables> tables;
     std::unique_ptr<RewardsForKeysService> service;
 };
 

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,16 +14,13 @@
 #include "config/ChestConfig.h"
 #include "config/ChestRewards.h"
 #include "config/EnumName.h"
-#include "config/EventGlobalConfig.h"
-#include "config/EventRewardsSwapConfig.h"
-#include "config/IConfigGroupProvider.h"
 #include "events/EventRewardConfigsProvider.h"
+#include "events/EventRewardTablesFixture.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
 #include "field/ICardsResourceProvider.h"
 #include "meta/chests/IChestContentInfo.h"
 #include "meta/rewards/ResourceGiver.h"
-#include "platform/assets/TestContentPack.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/popup/eventrewards/ChestRewardStage.h"
@@ -70,20 +66,7 @@ struct ProcessKilled {};
 class Formulas final : public balance::IEventCrownRewardFormulaInfo {
 public:
     AmountFunction ParseAmountFormula(const std::string& formula) const override {
-        std::int64_t value = 0;
-        const char* end = formula.data() + formula.size();
-        const auto [last, error] = std::from_chars(formula.data(), end, value);
-        if (formula.empty() || error != std::errc{} || last != end) {
-            return {};
-        }
-        return [value] { return BigInteger(value); };
-    }
-};
-
-class Groups final : public config::IConfigGroupProvider {
-public:
-    config::AbTestGroup GetAbTestGroupForConfig(std::string_view) const override {
-        return config::AbTestGroup::A;
+        return events::test_support::WholeNumberFormula(formula);
     }
 };
 
@@ -175,31 +158,9 @@ constexpr const char* CrownsTable = R"json({
 class World {
 public:
     World(Disk& disk, const std::string& keysTable = KeysTable, const std::string& crownsTable = CrownsTable)
-        : disk_(disk), memory_(disk) {
-        pack_.Add("keys.json", "TextAsset", keysTable)
-            .Add("crowns.json", "TextAsset", crownsTable)
-            .Add("EventGlobalConfig.Desert.asset", "EventGlobalConfig", R"json({
-                "_eventRotationsDificultiesConfigs": {"r1": {"easy": {
-                    "_keyRewardsConfigAsset": {"A": "keys.json"},
-                    "_crownRewardsConfigAsset": "crowns.json",
-                    "_crownRewardsRealRatingConfigAsset": "crowns.json"}}}})json",
-                 {}, "EventGlobalConfig.Desert.json");
-        global_ = pack_.Loader().ReadAsset<config::EventGlobalConfig>("EventGlobalConfig.Desert.asset");
-        variant_.EventRatingConfigName = "easy";
-        events::EventRewardConfigsProvider::Sources sources;
-        sources.EventGlobalConfig = [this] { return global_.get(); };
-        sources.CurrentRotationId = [] { return std::string("r1"); };
-        sources.Variant = [this] { return std::optional(variant_); };
-        sources.UseRealRating = [this] { return events_.EventData().UseRealRating; };
-        sources.SwapCompassRewards = [] { return false; };
-        sources.WasMagicLevelLocked = [] { return false; };
-        sources.IsPlayerPlayedEvent = [] { return true; };
-        sources.IsMagicLevelLocked = [] { return false; };
-        sources.IsAdventureMechanicsUnlocked = [] { return true; };
-        sources.SwapConfig = [this] { return &swaps_; };
-        sources.ConfigGroups = &groups_;
-        provider_ = std::make_unique<events::EventRewardConfigsProvider>(std::move(sources));
-
+        : disk_(disk),
+          memory_(disk),
+          tables_(keysTable, crownsTable, [this] { return events_.EventData().UseRealRating; }) {
         // Loading: what the records hold is what the disk holds.
         userdata::KeyResource& keys = keys_.proxy.ReadWrite();
         keys.ResetWithRedraw(disk.keys);
@@ -228,7 +189,7 @@ public:
 
         GiveEventRewardsService::Services services;
         services.Events = &events_;
-        services.Rewards = provider_.get();
+        services.Rewards = &tables_.Provider();
         services.CurrentRating = [this] { return rating; };
         services.Keys = &keys_;
         services.Crowns = &crowns_;
@@ -322,11 +283,7 @@ public:
 private:
     Disk& disk_;
     Disk memory_;
-    platform::assets::test_support::TestContentPack pack_;
-    std::shared_ptr<config::EventGlobalConfig> global_;
-    config::EventVariantConfig variant_;
-    config::EventRewardsSwapConfig swaps_;
-    Groups groups_;
+    events::test_support::EventRewardTables tables_;
     Formulas formulas_;
     Keys keys_;
     Crowns crowns_;
@@ -334,7 +291,6 @@ private:
     Cards cards_;
     config::ChestConfig chest_;
     config::CardsConfig cardsConfig_;
-    std::unique_ptr<events::EventRewardConfigsProvider> provider_;
     int draws_ = 0;
 };
 
@@ -511,7 +467,7 @@ TEST(GiveEventRewardsTest, ALineThatCannotBePaidIsLoggedAndSkippedWhileTheClaimP
              Case{"bad formula", R"({"type": "Gem", "amount": "10 +"})", "does not compile"},
              Case{"unknown chest", R"({"type": "Chest", "id": "gold", "amount": "1"})", "no chest \"gold\""},
              Case{"random cards beyond 32 bits", R"({"type": "RandomCard", "amount": "9999999999"})",
-                  "does not fit 32 bits"},
+                  "9999999999 does not fit a 32-bit integer"},
              Case{"card the config does not know",
                   R"({"type": "Card", "id": "c9", "rarity": "Rare", "amount": "3"})",
                   "Can't give event reward. RewardType:Card"},

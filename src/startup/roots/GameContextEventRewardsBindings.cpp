@@ -23,6 +23,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/eventrewards/EventRewardsPopupController.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/event/GiveEventRewardsService.h"
 #include "userdata/MagicLevelResource.h"
@@ -88,13 +89,7 @@ void GameContext::BindEventRewards() {
     claim.AddChestResources = [this](const std::string& id, const config::ChestRewards& rewards) {
         return ChestService().AddResources(id, common::ChestSource::Event, rewards);
     };
-    claim.CardInfo = &CardInfoProvider();
-    claim.ViewTemplates = [this]() -> std::shared_ptr<const ui::common::UIViewTemplateProvider> {
-        return AddressablesService().UIViewTemplates();
-    };
-    claim.Sprites = [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-        return AddressablesService().SpriteProvider();
-    };
+    claim.Views = &RewardViewCreator();
     claim.Scene = &Owner().GetScene();
     claim.SaveRecords = [this] {
         // Both containers hand their dirty records to the one saver, which writes them in one batch.

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <exception>
-#include <limits>
-#include <map>
 #include <stdexcept>
 
 #include "ads/INoAdsService.h"
@@ -54,14 +52,6 @@ constexpr const char* GiveEventRewardsSourceKey = "eventKey";
 
 std::string GiveEventRewardsNameOf(UniversalRewardType type) {
     return balance::UniversalRewardTypeExtensions::ToName(type).value_or(std::string{});
-}
-
-std::int32_t GiveEventRewardsToInt32(const BigInteger& amount, const char* what) {
-    if (amount > BigInteger(std::numeric_limits<std::int32_t>::max()) ||
-        amount < BigInteger(std::numeric_limits<std::int32_t>::min())) {
-        throw std::overflow_error(std::string(what) + " " + amount.ToString() + " does not fit 32 bits");
-    }
-    return static_cast<std::int32_t>(amount.ToInt64());
 }
 
 // Marks the claim in memory when the payout is left by an exception, so that what was paid and
@@ -243,26 +233,19 @@ std::vector<config::EventRewardConfig> GiveEventRewardsService::KeyRewardsDue() 
 
 popup::eventrewards::EventRewardsInfo::Stages GiveEventRewardsService::MakeStages(
     const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus) {
-    views_ = std::make_unique<popup::rewards::RewardViewCreator>(
-        services_.ViewTemplates ? services_.ViewTemplates() : nullptr,
-        services_.Sprites ? services_.Sprites() : nullptr, services_.CardInfo);
-    std::vector<ConfigWithGroup> grouped;
-    std::int32_t group = 0;
+    // A chest is a page of its own; the lines between chests share one.
+    std::vector<std::vector<const config::EventRewardConfig*>> groups;
     bool afterChest = false;
     for (const config::EventRewardConfig& line : lines) {
-        if (line.Type == EventRewardType::Chest || afterChest) {
-            ++group;
+        if (groups.empty() || line.Type == EventRewardType::Chest || afterChest) {
+            groups.emplace_back();
         }
+        groups.back().push_back(&line);
         afterChest = line.Type == EventRewardType::Chest;
-        grouped.push_back(ConfigWithGroup{line, group});
-    }
-    std::map<std::int32_t, std::vector<const config::EventRewardConfig*>> groups;
-    for (const ConfigWithGroup& entry : grouped) {
-        groups[entry.Group].push_back(&entry.Config);
     }
 
     popup::eventrewards::EventRewardsInfo::Stages stages;
-    for (const auto& [number, members] : groups) {
+    for (const std::vector<const config::EventRewardConfig*>& members : groups) {
         if (members.front()->Type == EventRewardType::Chest) {
             if (auto stage = PayChest(*members.front(), bonus)) {
                 stages.push_back(std::move(stage));
@@ -323,7 +306,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveHard(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddGem(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.gem",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.gem",
                                                        UniversalRewardType::Gem));
             break;
         }
@@ -331,7 +314,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveElixir(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddElixir(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.potion 1",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.potion 1",
                                                        UniversalRewardType::Elixir));
             break;
         }
@@ -339,7 +322,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveMysteryPage(give(amount.TotalAmount(), GiveEventRewardsSourceEvent, true));
             bonus.AddMysteryPage(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "resource_tome",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "resource_tome",
                                                        UniversalRewardType::MysteryPage));
             break;
         }
@@ -347,7 +330,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Crystals->CrystalResource().IncrementWithRedraw(amount.TotalAmount(), true);
             bonus.AddCrystal(amount.BonusAmount());
-            items.push_back(views_->CreateResourceItem(amount.BaseAmount(), "core_icon_resource_crystall",
+            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "core_icon_resource_crystall",
                                                        UniversalRewardType::Crystal));
             break;
         }
@@ -355,7 +338,7 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithoutBonus(line.Amount);
             services_.Giver->GiveCompass(give(amount.TotalAmount(), GiveEventRewardsSourceKey, false));
             items.push_back(
-                views_->CreateResourceItem(amount.BaseAmount(), "compassIcon", UniversalRewardType::Compass));
+                Views().CreateResourceItem(amount.BaseAmount(), "compassIcon", UniversalRewardType::Compass));
             break;
         }
         case EventRewardType::Card:
@@ -397,7 +380,7 @@ void GiveEventRewardsService::PayCard(const config::EventRewardConfig& line, Giv
     services_.Cards->CardContainer().AddValueToCard(cardId, amount.TotalAmount(),
                                                     GiveEventRewardsSourceEvent);
     bonus.AddCard(cardId, amount.BonusAmount());
-    items.push_back(views_->CreateCardItem(cardId, amount.BaseAmount()));
+    items.push_back(Views().CreateCardItem(cardId, amount.BaseAmount()));
 }
 
 void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& line,
@@ -410,7 +393,7 @@ void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& l
     for (const auto& [type, count] : services_.SplitScrolls(amount.BaseAmount())) {
         services_.Giver->GiveScrolls(
             userdata::ResourceGiverData{count, GiveEventRewardsSourceEvent, std::nullopt, true}, type);
-        items.push_back(views_->CreateResourceItem(UniversalRewardType::Scroll, count,
+        items.push_back(Views().CreateResourceItem(UniversalRewardType::Scroll, count,
                                                    config::RareItemTypeExtensions::GetScrollIconBig(type),
                                                    config::RareItemTypeExtensions::GetTitle(type)));
     }
@@ -429,8 +412,9 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
                                             GiveEventBonusRewardsData& bonus,
                                             std::vector<RewardItem>& items) {
     const RewardAmount amount = GetAmountWithBonus(line.Amount);
-    const std::int32_t baseCount = GiveEventRewardsToInt32(amount.BaseAmount(), "random card count");
-    const std::int32_t bonusCount = GiveEventRewardsToInt32(amount.BonusAmount(), "random card bonus count");
+    // A count beyond 32 bits throws, and the line is skipped.
+    const std::int32_t baseCount = amount.BaseAmount().ToInt32();
+    const std::int32_t bonusCount = amount.BonusAmount().ToInt32();
     if (!services_.DrawRandomCards) {
         throw std::logic_error("no random card draw is wired");
     }
@@ -438,7 +422,7 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
     for (const auto& [card, count] : services_.DrawRandomCards(baseCount)) {
         cards.TryUnlockCard(card);
         cards.AddValueToCard(card, BigInteger(count), GiveEventRewardsSourceEvent);
-        items.push_back(views_->CreateCardItem(card, BigInteger(count)));
+        items.push_back(Views().CreateCardItem(card, BigInteger(count)));
     }
     if (bonusCount == 0) {
         return;
@@ -459,10 +443,10 @@ void GiveEventRewardsService::PayTemporaryNoAds(const config::EventRewardConfig&
         return;
     }
     services_.NoAds->DisableAdsTemporary(seconds);
-    items.push_back(views_->CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
+    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
                                                "temporaryNoAds",
                                                GiveEventRewardsNameOf(UniversalRewardType::TemporaryNoAds)));
-    items.push_back(views_->CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
+    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
                                                "doubleIncomeWithNoAds", "doubleIncomeWithNoAds"));
 }
 
@@ -475,7 +459,7 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
     const config::CardsConfig* cards = services_.CardsConfig ? services_.CardsConfig() : nullptr;
     for (const ResourceData& entry : bonus.GetBonusRewards(cards != nullptr ? *cards : empty)) {
         const auto resource = [&](const char* sprite) {
-            items.push_back(views_->CreateResourceItem(entry.Amount, sprite, entry.Type));
+            items.push_back(Views().CreateResourceItem(entry.Amount, sprite, entry.Type));
         };
         switch (entry.Type) {
             case UniversalRewardType::Gem:
@@ -498,13 +482,13 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
                 break;
             case UniversalRewardType::SpecificCard:
                 for (const auto& [card, count] : entry.CardCountMapping) {
-                    items.push_back(views_->CreateCardItem(card, count));
+                    items.push_back(Views().CreateCardItem(card, count));
                 }
                 break;
             case UniversalRewardType::Scroll:
                 for (const auto& [type, count] : entry.RarityCountMapping) {
                     items.push_back(
-                        views_->CreateResourceItem(UniversalRewardType::Scroll, count,
+                        Views().CreateResourceItem(UniversalRewardType::Scroll, count,
                                                    config::RareItemTypeExtensions::GetScrollIconBig(type),
                                                    config::RareItemTypeExtensions::GetTitle(type)));
                 }
@@ -519,15 +503,22 @@ std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonus
 std::vector<std::shared_ptr<platform::engine::GameObject>> GiveEventRewardsService::MakeViews(
     const std::vector<RewardItem>& items) const {
     std::vector<std::shared_ptr<platform::engine::GameObject>> views;
-    if (services_.Scene == nullptr || views_ == nullptr) {
+    if (services_.Scene == nullptr || services_.Views == nullptr) {
         return views;
     }
     for (const RewardItem& item : items) {
-        if (std::shared_ptr<platform::engine::GameObject> view = views_->CreateView(item, *services_.Scene)) {
+        if (std::shared_ptr<platform::engine::GameObject> view =
+                services_.Views->CreateView(item, *services_.Scene)) {
             views.push_back(std::move(view));
         }
     }
     return views;
+}
+
+const popup::rewards::RewardViewCreator& GiveEventRewardsService::Views() const {
+    // Descriptions alone need no templates.
+    static const popup::rewards::RewardViewCreator descriptionsOnly;
+    return services_.Views != nullptr ? *services_.Views : descriptionsOnly;
 }
 
 RewardAmount GiveEventRewardsService::GetAmountWithBonus(const std::string& amountFormula) const {

@@ -25,11 +25,7 @@ namespace tobrins::ads {
 class INoAdsService;
 }
 namespace tobrins::balance {
-class CardInfoProvider;
 class IEventCrownRewardFormulaInfo;
-}  // namespace tobrins::balance
-namespace tobrins::common {
-class ISpriteProvider;
 }
 namespace tobrins::config {
 class CardsConfig;
@@ -51,9 +47,6 @@ class ResourceGiver;
 }
 namespace tobrins::platform::engine {
 class Scene;
-}
-namespace tobrins::ui::common {
-class UIViewTemplateProvider;
 }
 namespace tobrins::ui::popup::rewards {
 class RewardViewCreator;
@@ -120,11 +113,9 @@ public:
         std::function<window::chest::ChestRewardWindow::ViewData(const std::string&,
                                                                  const config::ChestRewards&)>
             AddChestResources;
-        // The item views are made from these in Scene; without them the stages carry the items'
-        // descriptions only.
-        const balance::CardInfoProvider* CardInfo = nullptr;
-        std::function<std::shared_ptr<const common::UIViewTemplateProvider>()> ViewTemplates;
-        std::function<std::shared_ptr<const ::tobrins::common::ISpriteProvider>()> Sprites;
+        // The scene's maker of reward items; their views are made, hidden, in Scene. Without either
+        // the stages carry the items' descriptions only.
+        const popup::rewards::RewardViewCreator* Views = nullptr;
         platform::engine::Scene* Scene = nullptr;
         // Hands every dirty record to the saver and writes them all in one batch.
         std::function<void()> SaveRecords;
@@ -159,11 +150,6 @@ public:
                                                      std::int32_t rating);
 
 private:
-    struct ConfigWithGroup {
-        config::EventRewardConfig Config;
-        std::int32_t Group = 0;
-    };
-
     std::vector<config::EventRewardConfig> KeyRewardsDue();
     popup::eventrewards::EventRewardsInfo::Stages MakeStages(
         const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus);
@@ -183,9 +169,9 @@ private:
     std::vector<std::shared_ptr<platform::engine::GameObject>> MakeViews(
         const std::vector<popup::rewards::RewardItem>& items) const;
     void RecordClaim(bool keysPaid, bool crownsPaid);
+    const popup::rewards::RewardViewCreator& Views() const;
 
     Services services_;
-    std::unique_ptr<popup::rewards::RewardViewCreator> views_;
     platform::reactive::Subject<GiveRewardsValue> giveRewards_;
 };
 
