@@ -18,6 +18,7 @@
 #include "events/EventBonusAmount.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
+#include "events/RatingStateExtensions.h"
 #include "field/ICardsResourceProvider.h"
 #include "meta/chests/IChestContentInfo.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -113,8 +114,7 @@ bool GiveEventRewardsService::GiveRewards() {
     const std::optional<std::int32_t> placement = FindPlacement(bracketKeys, rating.Rating);
     const bool crownsClaimedBefore = eventData.CrownRewardsClaimed;
     const bool connectionError =
-        eventData.UseRealRating &&
-        (rating.State == events::RatingState::NoInternet || rating.State == events::RatingState::ServerError);
+        eventData.UseRealRating && events::RatingStateExtensions::HasConnectionError(rating.State);
     std::vector<config::EventRewardConfig> crownLines;
     if (!crownsClaimedBefore && !connectionError) {
         if (placement) {
