@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "events/EventInfo.h"
-#include "events/IEventCalendar.h"
+#include "events/EventsTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -26,25 +25,6 @@
 
 namespace tobrins::ui::popup::events {
 namespace {
-
-class EventModePopupsCalendar final : public tobrins::events::IEventCalendar {
-public:
-    const std::vector<tobrins::events::EventInfo>& Events() const override { return events; }
-    std::optional<tobrins::events::EventInfo> operator[](const std::string& eventId) const override {
-        tobrins::events::EventInfo info;
-        return TryGetEventInfo(eventId, info) ? std::optional(info) : std::nullopt;
-    }
-    bool TryGetEventInfo(const std::string& eventId, tobrins::events::EventInfo& info) const override {
-        for (const auto& event : events) {
-            if (event.Id == eventId) {
-                info = event;
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<tobrins::events::EventInfo> events;
-};
 
 class EventModePopupsTest : public testsupport::UiFrameworkTest {
 public:
@@ -89,7 +69,7 @@ public:
     PopupControllerFactory factory;
     PopupController popups{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                            factory};
-    EventModePopupsCalendar calendar;
+    tobrins::events::test_support::FakeCalendar calendar;
     std::int64_t now = kNow;
     std::string availableEventId = "Event3";
     int mainEventRuns = 0;
