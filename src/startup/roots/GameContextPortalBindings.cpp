@@ -116,15 +116,8 @@ void GameContext::BindTapsPortalAndSound() {
                         portal.Key, portal.SpriteFor(common::VisualState::ReadyForActivation, {}));
                 },
                 [this](const std::string& chestId) {
-                    if (auto info =
-                            PopupController()
-                                .CreateController<ui::popup::chestinfo::MainChestInfoPopupController>()) {
-                        [](std::shared_ptr<ui::popup::chestinfo::MainChestInfoPopupController> held,
-                           std::string id) -> platform::task::Task<> {
-                            co_await held->ShowForEventRewards(std::move(id));
-                        }(std::move(info), chestId)
-                                                  .Forget();
-                    }
+                    ui::popup::chestinfo::MainChestInfoPopupController::StartForEventRewards(
+                        PopupController(), chestId);
                 },
                 portalPopupShown});
     });

@@ -1,5 +1,6 @@
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 
+#include <memory>
 #include <utility>
 
 #include "ui/popup/PopupController.h"
@@ -23,6 +24,12 @@ platform::task::Task<> ShowChest(PopupController& popups, ChestInfoSources sourc
     }
 }
 
+// Holds the controller a factory made for as long as its showing runs.
+platform::task::Task<> ShowHeldForEventRewards(std::shared_ptr<MainChestInfoPopupController> held,
+                                               std::string chestId) {
+    co_await held->ShowForEventRewards(std::move(chestId));
+}
+
 }  // namespace main_chest_info_detail
 
 MainChestInfoPopupController::MainChestInfoPopupController(PopupController& popups, ChestInfoSources sources)
@@ -41,6 +48,15 @@ platform::task::Task<> MainChestInfoPopupController::ShowEventChest(std::string 
 platform::task::Task<> MainChestInfoPopupController::ShowForEventRewards(std::string chestId) {
     return main_chest_info_detail::ShowChest(popups_, sources_, std::move(chestId),
                                              ChestInfoSources::Level::MainGame, true);
+}
+
+void MainChestInfoPopupController::StartForEventRewards(PopupController& popups, std::string chestId) {
+    std::shared_ptr<MainChestInfoPopupController> info =
+        popups.CreateController<MainChestInfoPopupController>();
+    if (info == nullptr) {
+        return;
+    }
+    main_chest_info_detail::ShowHeldForEventRewards(std::move(info), std::move(chestId)).Forget();
 }
 
 }  // namespace tobrins::ui::popup::chestinfo

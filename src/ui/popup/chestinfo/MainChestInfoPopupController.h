@@ -31,6 +31,10 @@ public:
     // At the main game's level, the elixir listed with the main game's icon.
     virtual platform::task::Task<> ShowForEventRewards(std::string chestId);
 
+    // The info buttons of event rewards: a controller from the popup factory shows the chest for
+    // event rewards and is held until the showing ends. Nothing opens when the factory has none.
+    static void StartForEventRewards(PopupController& popups, std::string chestId);
+
 private:
     PopupController& popups_;
     ChestInfoSources sources_;

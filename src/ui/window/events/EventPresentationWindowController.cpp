@@ -252,19 +252,10 @@ platform::task::Task<> EventPresentationWindowController::UpdateRewards() {
     std::reverse(rows.begin(), rows.end());
     window->UpdateRewards(rows);
     for (KeyRewardElement* element : window->Items()) {
-        window->Disposable().Add(
-            element->InfoButtonClickStream().Subscribe([this](const std::string& chestId) {
-                auto controller =
-                    services_.popups.CreateController<popup::chestinfo::MainChestInfoPopupController>();
-                if (controller == nullptr) {
-                    return;
-                }
-                auto show = [](std::shared_ptr<popup::chestinfo::MainChestInfoPopupController> held,
-                               std::string id) -> platform::task::Task<> {
-                    co_await held->ShowForEventRewards(std::move(id));
-                };
-                show(std::move(controller), chestId).Forget();
-            }));
+        const auto openChestInfo = [this](const std::string& chestId) {
+            popup::chestinfo::MainChestInfoPopupController::StartForEventRewards(services_.popups, chestId);
+        };
+        window->Disposable().Add(element->InfoButtonClickStream().Subscribe(openChestInfo));
     }
 }
 

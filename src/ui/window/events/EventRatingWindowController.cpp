@@ -184,16 +184,7 @@ void EventRatingWindowController::State::BindChestInfo(EventRatingWindowProvider
 }
 
 void EventRatingWindowController::State::ShowChestInfo(const std::string& chestId) const {
-    std::shared_ptr<popup::chestinfo::MainChestInfoPopupController> info =
-        services.popups.CreateController<popup::chestinfo::MainChestInfoPopupController>();
-    if (info == nullptr) {
-        return;
-    }
-    [](std::shared_ptr<popup::chestinfo::MainChestInfoPopupController> held,
-       std::string id) -> platform::task::Task<> {
-        co_await held->ShowForEventRewards(std::move(id));
-    }(std::move(info), chestId)
-                              .Forget();
+    popup::chestinfo::MainChestInfoPopupController::StartForEventRewards(services.popups, chestId);
 }
 
 void EventRatingWindowController::State::SetUpRemainingTime(
