@@ -2,7 +2,8 @@
 // batch of 53 files (the records of all modes and of the current mode), one of them a level with
 // a full grid of entities, serialised into the saver's buffer and replaced atomically on disk.
 // Side by side: the same batch with every record changed (every file is written), and the floor
-// of any durable save, the same bytes written to one file with one flush. Compare their times.
+// of any durable save, the records' bytes written to one file with one flush. Compare their times:
+// the goal is a save of every record within three times that floor.
 
 #include <benchmark/benchmark.h>
 
@@ -155,11 +156,12 @@ public:
         level_.ForceSave();
     }
 
-    // What one save of every record puts on disk.
-    std::uintmax_t SavedBytes() const {
+    // The bytes of the records' own files after a save of every record: not the save journal's
+    // slots, which are the saver's way of writing them, not part of what any save must write.
+    std::uintmax_t RecordBytes() const {
         std::uintmax_t bytes = 0;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(directory_)) {
-            if (entry.is_regular_file()) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
                 bytes += entry.file_size();
             }
         }
@@ -194,12 +196,12 @@ void BM_SaveAllRecordsAllChanged(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 53);
 }
 
-// The floor: the bytes of one save of every record, as one file with one flush.
+// The floor: the records' bytes, as one file with one flush.
 void BM_SameBytesOneFileOneFlush(benchmark::State& state) {
     platform::log::Logger::SetFilter(platform::log::LogLevel::Error);
     SaveAllRecords records;
     records.ChangeAndSave();
-    const std::string bytes(records.SavedBytes(), 'x');
+    const std::string bytes(records.RecordBytes(), 'x');
     const std::filesystem::path path = records.Directory() / "one.bin";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -47,10 +47,13 @@ if(TOBRINS_SANITIZE)
   target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-# The default linker needs up to 3 GiB and tens of seconds for one sanitized test program; mold
-# links the same in a fraction of both. Without it the compiler's default linker is used.
+# The default linker needs up to 3 GiB and tens of seconds for one sanitized test program (and
+# as much for a test program with Clang's full debug information); mold links the same in a
+# fraction of both. GCC takes -fuse-ld=mold from 12.1, Clang (which runs ld.mold) from 12. Without
+# it the compiler's default linker is used.
 find_program(TOBRINS_MOLD mold)
-if(TOBRINS_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+if(TOBRINS_MOLD AND ((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+                     OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)))
   target_link_options(tobrins_options INTERFACE -fuse-ld=mold)
 endif()
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration.
-#   scripts/build.sh [debug|release|sanitize] [TARGET...]   (default: release, every target of ALL)
+#   scripts/build.sh [debug|release|sanitize|clang] [TARGET...]   (default: release, every target of ALL)
 # The build directory is build/<configuration>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,9 @@ case "$config" in
   debug)    flags=(-DCMAKE_BUILD_TYPE=Debug) ;;
   release)  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DTOBRINS_SANITIZE=ON) ;;
-  *) echo "unknown configuration: $config (debug, release or sanitize)" >&2; exit 2 ;;
+  # The debug build with Clang instead of GCC: it reports what GCC lets pass.
+  clang)    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14) ;;
+  *) echo "unknown configuration: $config (debug, release, sanitize or clang)" >&2; exit 2 ;;
 esac
 
 scripts/setup.sh

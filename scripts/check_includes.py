@@ -145,6 +145,9 @@ class Files:
             candidate = os.path.normpath(os.path.join(base, include))
             if candidate in self.known:
                 return candidate
+            # A header that CMake's configure_file makes from its template beside it.
+            if os.path.isfile(ROOT / (candidate + ".in")):
+                return candidate
         return None
 
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache git mold python3
+  cmake ninja-build g++ clang-14 pkg-config ccache git mold python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libcli11-dev libhowardhinnant-date-dev tzdata
   libgmp-dev zlib1g-dev libssl-dev libfribidi-dev libsodium-dev libzip-dev

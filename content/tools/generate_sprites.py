@@ -108,6 +108,9 @@ FONT = {
 }
 
 WHITE, BLACK = (255, 255, 255), (24, 20, 28)
+# The signs on buttons: a touch off pure white, which the screen checks take for an image drawn
+# without its sprite.
+SIGN = (248, 246, 240)
 
 
 def shade(colour, factor):
@@ -319,9 +322,8 @@ def rock_shape(canvas, colour, cracks):
 
 def rock(level):
     canvas = Canvas(SIZE, SIZE)
-    # Harder rocks are darker and more cracked.
+    # Harder rocks are darker and more cracked; the level itself is the overlay's label.
     rock_shape(canvas, shade((176, 160, 140), 1.1 - 0.06 * level), (level - 1) // 2)
-    canvas.text(str(level), 32, 36, 3)
     return canvas
 
 
@@ -418,29 +420,47 @@ def cannon():
     return canvas
 
 
+GATE_CELLS = (7, 1)
+PORTAL_CELLS = (3, 2)
+
+
 def gate(ready=False):
-    canvas = Canvas(SIZE, SIZE)
+    """A gate across the whole row it closes: a stone wall with a barred arch in its middle."""
+    width, height = SIZE * GATE_CELLS[0], SIZE * GATE_CELLS[1]
+    canvas = Canvas(width, height)
     stone = (130, 126, 120)
-    canvas.rect(4, 8, 60, 62, shade(stone, 0.7))
-    canvas.ellipse(32, 24, 20, 14, (40, 34, 40))
-    canvas.rect(12, 24, 52, 62, (40, 34, 40))
+    canvas.rect(0, 6, width, height, shade(stone, 0.55))
+    for row in range(3):
+        for column in range(-1, width // 24 + 1):
+            x = column * 24 + (12 if row % 2 else 0)
+            canvas.rect(x + 1, 8 + row * 19, x + 23, 25 + row * 19, shade(stone, 0.9 + 0.05 * (column % 3)))
+    centre = width / 2
+    canvas.ellipse(centre, 26, 44, 20, shade(stone, 0.45))
+    canvas.rect(centre - 44, 26, centre + 44, height, shade(stone, 0.45))
+    canvas.ellipse(centre, 28, 38, 16, (40, 34, 40))
+    canvas.rect(centre - 38, 28, centre + 38, height, (40, 34, 40))
     bars = (230, 190, 60) if ready else (90, 90, 100)
-    for x in range(14, 52, 8):
-        canvas.rect(x, 14, x + 3, 62, bars)
-    canvas.rect(12, 34, 52, 37, bars)
-    canvas.text("GATE", 32, 54, 1, (250, 230, 120) if ready else WHITE)
+    for x in range(int(centre - 34), int(centre + 34), 10):
+        canvas.rect(x, 16, x + 4, height, bars)
+    canvas.rect(centre - 38, 38, centre + 38, 42, bars)
+    canvas.text("GATE", centre, 52, 2, (250, 230, 120) if ready else WHITE)
     return canvas
 
 
 def portal(surprise=False):
-    canvas = Canvas(SIZE, SIZE)
+    """A portal over its whole footprint: a ring standing in a stone frame."""
+    width, height = SIZE * PORTAL_CELLS[0], SIZE * PORTAL_CELLS[1]
+    canvas = Canvas(width, height)
     ring = (250, 190, 40) if surprise else (140, 60, 220)
-    canvas.ellipse(32, 32, 28, 28, shade(ring, 0.6))
-    canvas.ellipse(32, 32, 25, 25, ring)
-    canvas.ellipse(32, 32, 18, 18, (60, 20, 100))
-    canvas.ellipse(32, 32, 10, 10, (180, 120, 255))
+    cx, cy = width / 2, height / 2
+    canvas.rounded(4, 8, width - 4, height - 2, 14, (96, 88, 84))
+    canvas.rounded(10, 14, width - 10, height - 8, 10, (70, 62, 60))
+    canvas.ellipse(cx, cy, 86, 56, shade(ring, 0.6))
+    canvas.ellipse(cx, cy, 80, 51, ring)
+    canvas.ellipse(cx, cy, 64, 40, (60, 20, 100))
+    canvas.ellipse(cx, cy, 38, 24, (180, 120, 255))
     if surprise:
-        canvas.text("?", 32, 32, 3)
+        canvas.text("?", cx, cy, 5)
     return canvas
 
 
@@ -463,7 +483,9 @@ def dynamite(level):
     canvas.rect(14, 34, 50, 40, (60, 40, 30))
     canvas.line(32, 20, 40, 8, (200, 180, 150), 2)
     canvas.ellipse(41, 7, 3, 3, (255, 200, 40))
-    canvas.text(str(level), 32, 48, 2)
+    # More sticks in the bundle's band as the level rises; the level itself is the overlay's label.
+    for stick in range(level):
+        canvas.rect(17 + stick * 7, 35, 21 + stick * 7, 39, (240, 200, 80))
     return canvas
 
 
@@ -491,6 +513,38 @@ def cell():
     canvas = Canvas(SIZE, SIZE)
     canvas.rect(0, 0, SIZE, SIZE, (96, 72, 54))
     canvas.rect(2, 2, SIZE - 2, SIZE - 2, (120, 92, 68))
+    return canvas
+
+
+# The level platform spans the grid with four cells of ground on the sides and below and fourteen of
+# surface and sky above (PlatformSpawner), eight pixels a cell.
+PLATFORM_CELLS = (11 + 2 * 4, 16 + 4 + 14)
+PLATFORM_ABOVE = 14
+PLATFORM_PIXELS = 8
+
+
+def platform():
+    """The ground the mine is dug into, the grass of the surface above its top row and the sky."""
+    unit = PLATFORM_PIXELS
+    width, height = PLATFORM_CELLS[0] * unit, PLATFORM_CELLS[1] * unit
+    canvas = Canvas(width, height)
+    surface = (PLATFORM_ABOVE - 1) * unit       # the grass line, a cell above the top wall
+    for y in range(surface):
+        t = y / surface
+        sky = (int(90 + 80 * t), int(150 + 60 * t), int(220 + 20 * t))
+        canvas.rect(0, y, width, y + 1, sky)
+    for cx, cy, r in ((30, 20, 9), (42, 18, 12), (56, 22, 8), (110, 44, 10), (124, 40, 13), (138, 46, 8)):
+        canvas.ellipse(cx, cy, r * 1.4, r * 0.8, (246, 248, 252))
+    canvas.rect(0, surface - 6, width, surface + 4, (84, 160, 64))       # grass
+    for x in range(0, width, 6):
+        canvas.polygon([(x, surface - 6), (x + 3, surface - 11), (x + 6, surface - 6)], (104, 184, 76))
+    earth, stone = (104, 78, 56), (84, 64, 48)
+    canvas.rect(0, surface + 4, width, height, earth)
+    digest = hashlib.sha256(b"platform").digest()
+    for index in range(60):
+        x = digest[index % 32] * width // 256 + index * 7 % 11
+        y = surface + 10 + (digest[(index * 5) % 32] + index * 37) % (height - surface - 14)
+        canvas.ellipse(x, y, 3 + index % 3, 2 + index % 2, stone)
     return canvas
 
 
@@ -582,6 +636,7 @@ def field_sprites():
     sprites["field.wizard"] = wizard()
     sprites["field.cone"] = cone()
     sprites["field.cell"] = cell()
+    sprites["field.platform"] = platform()
     sprites["field.highlight"] = highlight()
     sprites["field.effect.merge"] = merge_effect()
     sprites["field.effect.level_up"] = level_up_effect()
@@ -616,17 +671,246 @@ def frame(face, edge, radius=10, inset=3, shine=True):
     return canvas
 
 
+def sign_button(face, sign):
+    """A round-cornered button with a white sign on it: drawn whole, not sliced, so the sign keeps
+    its shape."""
+    canvas = frame(face, shade(face, 0.5))
+    c, arm = UI_SIZE / 2, UI_SIZE * 0.22
+    if sign == "x":
+        canvas.line(c - arm, c - arm, c + arm, c + arm, BLACK, 7)
+        canvas.line(c - arm, c + arm, c + arm, c - arm, BLACK, 7)
+        canvas.line(c - arm, c - arm, c + arm, c + arm, SIGN, 4)
+        canvas.line(c - arm, c + arm, c + arm, c - arm, SIGN, 4)
+    else:
+        canvas.rect(c - arm - 1, c - 4, c + arm + 1, c + 4, BLACK)
+        canvas.rect(c - 4, c - arm - 1, c + 4, c + arm + 1, BLACK)
+        canvas.rect(c - arm, c - 2.5, c + arm, c + 2.5, SIGN)
+        canvas.rect(c - 2.5, c - arm, c + 2.5, c + arm, SIGN)
+    return canvas
+
+
+def shade_panel():
+    """The dimmed screen behind a popup: dark and half see-through."""
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    canvas.rect(0, 0, UI_SIZE, UI_SIZE, (10, 8, 16), 170)
+    return canvas
+
+
+def bar_fill(colour, alpha=255):
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    canvas.rounded(0, 0, UI_SIZE, UI_SIZE, 8, shade(colour, 0.6), alpha)
+    canvas.rounded(2, 2, UI_SIZE - 2, UI_SIZE - 2, 6, colour, alpha)
+    canvas.rounded(4, 4, UI_SIZE - 4, UI_SIZE / 2 - 1, 4, shade(colour, 1.25), alpha)
+    return canvas
+
+
+def ring(inner):
+    """A round bar: the ring a radial fill sweeps around, or the disc under it. White, so the
+    image's colour tints it."""
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    c = (UI_SIZE - 1) / 2
+    outer = UI_SIZE / 2 - 1
+    for y in range(UI_SIZE):
+        for x in range(UI_SIZE):
+            distance = math.hypot(x - c, y - c)
+            if inner <= distance <= outer:
+                canvas.put(x, y, WHITE if distance < outer - 2 or inner == 0 else (200, 200, 200))
+    return canvas
+
+
+ICON_SIZE = 64
+
+
+def hud_icon(kind):
+    """The picture on a HUD button: a symbol and the button's word under it."""
+    canvas = Canvas(ICON_SIZE, ICON_SIZE)
+    if kind == "shop":
+        canvas.polygon([(12, 22), (52, 22), (48, 44), (16, 44)], (250, 210, 80))      # a basket
+        canvas.polygon([(14, 24), (50, 24), (47, 42), (17, 42)], (220, 150, 40))
+        canvas.line(22, 22, 28, 8, (120, 80, 40), 3)
+        canvas.line(42, 22, 36, 8, (120, 80, 40), 3)
+        word = "SHOP"
+    elif kind == "cards":
+        canvas.rounded(12, 8, 36, 44, 4, (40, 40, 60))
+        canvas.rounded(14, 10, 34, 42, 3, (90, 160, 230))
+        canvas.rounded(28, 6, 52, 42, 4, (40, 40, 60))
+        canvas.rounded(30, 8, 50, 40, 3, (230, 120, 90))
+        word = "CARDS"
+    elif kind == "magiclevel":
+        star = [(32 + (18 if i % 2 == 0 else 8) * math.sin(math.radians(36 * i)),
+                 26 - (18 if i % 2 == 0 else 8) * math.cos(math.radians(36 * i))) for i in range(10)]
+        canvas.polygon(star, (200, 140, 255))
+        word = "MAGIC"
+    elif kind == "event":
+        canvas.rect(18, 6, 22, 46, (120, 80, 40))
+        canvas.polygon([(22, 8), (50, 16), (22, 26)], (230, 70, 60))
+        word = "EVENT"
+    elif kind in ("cones", "nocones"):
+        # Whether cones drop now: a cone, or a grey cone struck through.
+        body = (250, 130, 30) if kind == "cones" else (120, 116, 120)
+        canvas.polygon([(32, 4), (46, 42), (18, 42)], body)
+        canvas.rect(23, 20, 41, 24, WHITE)
+        canvas.rect(20, 31, 44, 35, WHITE)
+        canvas.rect(12, 42, 52, 46, shade(body, 0.8))
+        if kind == "nocones":
+            canvas.line(12, 8, 52, 44, (230, 60, 50), 5)
+        word = "CONES" if kind == "cones" else "NONE"
+    elif kind == "lock":
+        canvas.rounded(20, 6, 44, 30, 10, (90, 90, 100))
+        canvas.rounded(25, 11, 39, 30, 6, (0, 0, 0), 0)
+        canvas.rounded(14, 22, 50, 46, 5, (230, 190, 60))
+        canvas.rect(30, 30, 34, 40, BLACK)
+        word = "LOCKED"
+    canvas.text(word, 32, 55, 2 if len(word) <= 5 else 1)
+    return canvas
+
+
+def gear_button():
+    """The settings button: a gear on a blue button, drawn whole."""
+    canvas = frame((60, 130, 220), shade((60, 130, 220), 0.5))
+    c = UI_SIZE / 2
+    for angle in range(0, 360, 45):
+        rad = math.radians(angle)
+        canvas.line(c + 8 * math.cos(rad), c + 8 * math.sin(rad), c + 15 * math.cos(rad), c + 15 * math.sin(rad),
+                    SIGN, 5)
+    canvas.ellipse(c, c, 11, 11, SIGN)
+    canvas.ellipse(c, c, 5, 5, (60, 130, 220))
+    return canvas
+
+
+def word_button(face, word, width=UI_SIZE, symbol=None):
+    """A button that says what it does: a word (and a symbol) on its face, drawn whole."""
+    canvas = Canvas(width, UI_SIZE)
+    edge = shade(face, 0.5)
+    canvas.rounded(0, 0, width, UI_SIZE, 10, edge)
+    canvas.rounded(3, 3, width - 3, UI_SIZE - 3, 7, face)
+    canvas.rounded(5, 5, width - 5, UI_SIZE / 2 - 2, 5, shade(face, 1.18))
+    c = width / 2
+    if symbol == "coin":
+        canvas.ellipse(c, 20, 11, 11, (150, 100, 20))
+        canvas.ellipse(c, 20, 9, 9, (250, 210, 60))
+        canvas.text(word, c, 39, 1)
+    elif symbol == "gear":
+        for angle in range(0, 360, 45):
+            rad = math.radians(angle)
+            canvas.line(c + 5 * math.cos(rad), 19 + 5 * math.sin(rad), c + 11 * math.cos(rad),
+                        19 + 11 * math.sin(rad), SIGN, 4)
+        canvas.ellipse(c, 19, 7, 7, SIGN)
+        canvas.ellipse(c, 19, 3, 3, face)
+        canvas.text(word, c, 39, 1)
+    else:
+        canvas.text(word, c, UI_SIZE / 2, 2)
+    return canvas
+
+
 def ui_sprites():
     buttons = {"green": (70, 180, 80), "blue": (60, 130, 220), "yellow": (240, 190, 40),
                "red": (220, 70, 60), "grey": (150, 150, 156)}
     sprites = {f"ui.button.{name}": frame(colour, shade(colour, 0.5)) for name, colour in buttons.items()}
+    sprites["ui.button.close"] = sign_button(buttons["red"], "x")
+    sprites["ui.button.plus"] = sign_button(buttons["green"], "+")
+    sprites["ui.button.settings"] = gear_button()
+    # The field overlays' buttons, which carry no label of their own.
+    sprites["ui.button.activate"] = word_button(buttons["green"], "ACTIVATE", 128)
+    sprites["ui.button.collect"] = word_button(buttons["yellow"], "COLLECT", symbol="coin")
+    sprites["ui.button.automate"] = word_button(buttons["blue"], "AUTO", symbol="gear")
+    for kind in ("shop", "cards", "magiclevel", "event", "lock", "cones", "nocones"):
+        sprites[f"ui.icon.{kind}"] = hud_icon(kind)
     sprites["ui.panel.window"] = frame((236, 220, 190), (110, 70, 40), 12, 5, False)
-    sprites["ui.panel.popup"] = frame((248, 240, 224), (80, 60, 50), 12, 4, False)
+    # Dark, so the interface's light texts read on it.
+    sprites["ui.panel.popup"] = frame((46, 52, 82), (214, 176, 96), 12, 4, False)
     sprites["ui.panel.header"] = frame((180, 90, 50), (100, 50, 30), 8, 3)
-    sprites["ui.panel.slot"] = frame((200, 184, 156), (150, 130, 104), 8, 2, False)
+    sprites["ui.panel.slot"] = frame((70, 64, 96), (130, 120, 160), 8, 2, False)
     sprites["ui.panel.dark"] = frame((40, 36, 44), (20, 18, 22), 10, 3, False)
+    sprites["ui.panel.shade"] = shade_panel()
+    # Plain white, for the parts a view colours itself.
+    plain = Canvas(UI_SIZE, UI_SIZE)
+    plain.rect(0, 0, UI_SIZE, UI_SIZE, WHITE)
+    sprites["ui.panel.plain"] = plain
     sprites["ui.bar.background"] = frame((50, 40, 40), (30, 24, 24), 8, 2, False)
-    sprites["ui.bar.fill"] = frame((110, 210, 90), (60, 130, 50), 8, 2)
+    sprites["ui.bar.fill"] = bar_fill((110, 210, 90))
+    # A card's copies towards its next level: blue while collecting, green once enough are held.
+    sprites["ui.portrait.progress"] = bar_fill((80, 150, 230))
+    sprites["ui.portrait.progress.complete"] = bar_fill((110, 210, 90))
+    sprites["ui.bar.ring"] = ring(UI_SIZE / 2 - 8)
+    sprites["ui.bar.disc"] = ring(0)
+    return sprites
+
+
+def shaft_level_up_sprites():
+    """The level-up button under a shaft: green while a level is affordable, grey otherwise, with
+    the bar towards the next bonus level (climbed, and reachable now in a lighter tone; gold when
+    the bonus level is within reach)."""
+    green, grey, gold = (70, 180, 80), (128, 128, 136), (240, 190, 40)
+    return {
+        "shaft.levelup.button.on": frame(green, shade(green, 0.5)),
+        "shaft.levelup.button.off": frame(grey, shade(grey, 0.5)),
+        "shaft.levelup.bar.on": frame((40, 56, 36), (20, 30, 18), 8, 2, False),
+        "shaft.levelup.bar.off": frame((50, 48, 52), (28, 26, 30), 8, 2, False),
+        "shaft.levelup.current": bar_fill((120, 220, 100)),
+        "shaft.levelup.possible": bar_fill((190, 240, 170), 150),
+        "shaft.levelup.current.bonus": bar_fill(gold),
+        "shaft.levelup.possible.bonus": bar_fill((250, 230, 150), 150),
+    }
+
+
+# ---- the cards ----------------------------------------------------------------------------------
+
+RARITIES = {"Common": (86, 100, 159), "Uncommon": (1, 114, 225), "Rare": (178, 4, 231), "Epic": (230, 124, 0),
+            "Legendary": (240, 170, 20), "Mythical": (220, 50, 80), "Magical": (60, 200, 190)}
+
+
+def card_ids():
+    """Every card the main and the event card configs give."""
+    ids = []
+    for config in sorted((CONTENT / "configs").glob("*/**/CardsConfig.json")):
+        for card in json.loads(config.read_text()):
+            if card not in ids:
+                ids.append(card)
+    return ids
+
+
+def card_portrait(card):
+    """A card's portrait: its manager (a tobrin in a coloured coat) over the card's short name."""
+    canvas = Canvas(SIZE, SIZE)
+    coat = name_colour(card)
+    canvas.rounded(2, 2, 62, 62, 6, shade(coat, 0.5))
+    canvas.rounded(4, 4, 60, 60, 5, shade(coat, 1.2))
+    canvas.ellipse(32, 38, 16, 14, coat)
+    canvas.ellipse(32, 22, 11, 10, (240, 200, 170))
+    canvas.ellipse(28, 21, 1.5, 1.5, BLACK)
+    canvas.ellipse(36, 21, 1.5, 1.5, BLACK)
+    canvas.rect(20, 12, 44, 16, (240, 190, 40))
+    words = card.split("_")
+    label = "".join(word[0] for word in words if word and not word.isdigit()) + "".join(
+        word for word in words if word.isdigit())
+    canvas.text(label[:5], 32, 54, 1)
+    return canvas
+
+
+def rarity_title(colour, width):
+    """The ribbon a card's rarity is written on."""
+    canvas = Canvas(width, UI_SIZE // 2)
+    canvas.polygon([(0, 4), (width, 4), (width - 8, 12), (width, 20), (0, 20), (8, 12)], shade(colour, 0.6))
+    canvas.rect(6, 6, width - 6, 18, colour)
+    return canvas
+
+
+def random_card(colour):
+    """A card face down, in its rarity's colour, with a question mark."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(12, 4, 52, 60, 5, shade(colour, 0.5))
+    canvas.rounded(14, 6, 50, 58, 4, colour)
+    canvas.text("?", 32, 32, 4)
+    return canvas
+
+
+def card_sprites():
+    sprites = {f"card_icon_{card}": card_portrait(card) for card in card_ids()}
+    for rarity, colour in RARITIES.items():
+        sprites[f"card_rarity_title_{rarity}"] = rarity_title(colour, 96)
+        sprites[f"card_rarity_title_big_{rarity}"] = rarity_title(colour, 160)
+        sprites[f"random_card_{rarity}"] = random_card(colour)
     return sprites
 
 
@@ -686,14 +970,22 @@ def main():
     field = {**field_sprites(), **chest_sprites()}
     for name, canvas in field.items():
         (sprites / "field" / file_name(name)).write_bytes(canvas.png())
-        entries.append(sprite_entry(name, "field", pixels_per_unit=canvas.width))
-    ui = ui_sprites()
+        # A picture wider than a cell spans the cells of its entity's footprint.
+        pixels_per_unit = PLATFORM_PIXELS if name == "field.platform" else min(canvas.width, SIZE)
+        entries.append(sprite_entry(name, "field", pixels_per_unit=pixels_per_unit))
+    ui = {**ui_sprites(), **shaft_level_up_sprites()}
     for name, canvas in ui.items():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
         entries.append(sprite_entry(name, "ui", border=[UI_BORDER] * 4))
 
+    cards = card_sprites()
+    for name, canvas in cards.items():
+        (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "ui"))
+
     write_provider(sprites / "providers" / "FieldSprites.json", field)
-    write_provider(sprites / "providers" / "UiSprites.json", ui)
+    # The card pictures are the interface's too: every mode draws them.
+    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards})
     entries += [
         {"key": "FieldSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/FieldSprites.json",
          "labels": ["sprites"]},

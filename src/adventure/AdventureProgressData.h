@@ -9,6 +9,7 @@
 #include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::adventure {
@@ -40,3 +41,5 @@ public:
 }  // namespace tobrins::adventure
 
 TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureProgressData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::adventure::AdventureProgressData>;

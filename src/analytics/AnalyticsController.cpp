@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analytics/AnalyticsAdaptersFactory.h"
+#include "analytics/AnalyticsPrivacy.h"
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
 #include "analytics/ICommonFieldsFiller.h"
 #include "analytics/IServerAnalytics.h"
@@ -125,6 +126,9 @@ platform::task::Task<> AnalyticsController::Initialize() {
 }
 
 void AnalyticsController::SendEvent(AnalyticsEventInfo& eventInfo) {
+    if (!AnalyticsPrivacy::MayCollect()) {
+        return;
+    }
     commonFields_.FillCommonFields(eventInfo);
     if (eventInfo.AnalyticsToSend == nullptr) {
         return;
@@ -146,7 +150,7 @@ void AnalyticsController::SendEvent(AnalyticsEventInfo& eventInfo) {
 }
 
 void AnalyticsController::SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) {
-    if (!IsPaymentAnalyticsEnabled()) {
+    if (!IsPaymentAnalyticsEnabled() || !AnalyticsPrivacy::MayCollect()) {
         return;
     }
     commonFields_.FillCommonFields(eventInfo);
@@ -166,6 +170,9 @@ void AnalyticsController::ReportError(common::ErrorData& errorData) {
             logErrorHook_(errorData.Group, errorData.StackTrace);
         } catch (...) {
         }
+    }
+    if (!AnalyticsPrivacy::MayCollect()) {
+        return;
     }
     AnalyticsEventInfo error("error");
     commonFields_.FillCommonFields(error);
@@ -189,6 +196,10 @@ void AnalyticsController::Dispose() {
             LogAdapterFailure("Dispose");
         }
     }
+}
+
+bool AnalyticsController::MayCollect() {
+    return AnalyticsPrivacy::MayCollect();
 }
 
 void AnalyticsController::LogAdapterFailure(const char* operation) const {

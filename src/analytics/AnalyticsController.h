@@ -59,6 +59,9 @@ public:
 
     template <typename T>
     void TrySendAdRevenue(const T& record) {
+        if (!MayCollect()) {
+            return;
+        }
         for (IAdRevenuePaidListener<T>* listener : GetAdaptersOfType<IAdRevenuePaidListener<T>>()) {
             try {
                 listener->OnAdRevenuePaid(record);
@@ -115,6 +118,7 @@ public:
     static Front& Instance();
 
 private:
+    static bool MayCollect();
     void LogAdapterFailure(const char* operation) const;
     void DeliverPending();
 

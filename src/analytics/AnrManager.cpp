@@ -38,8 +38,16 @@ void AnrManager::Initialize(const AnrManagerConfig* config) {
         platform::log::Logger::Warning("ANR config is null. Config in use {}", config_.ToJson());
         return;
     }
+    // A supervisor already running follows the new settings: a disabled watchdog stops at once.
+    const bool wasStarted = isStarted_;
+    if (wasStarted) {
+        Stop();
+    }
     config_ = *config;
     platform::log::Logger::Log("ANR new config is set. Config in use {}", config_.ToJson());
+    if (wasStarted) {
+        Start();
+    }
 }
 
 void AnrManager::Start() {

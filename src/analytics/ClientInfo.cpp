@@ -130,13 +130,14 @@ constexpr ModelName kModelNames[] = {
 // The languages the analytics service knows, by their ISO 639 codes.
 constexpr std::array<std::string_view, 40> kAnalyticsLanguages = {
     "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "hu", "nl", "en", "et", "fo",
-    "fi", "fr", "de", "el", "he", "pt", "is", "id", "it", "ja", "ko", "lv", "lt", "no",
+    "fi", "fr", "de", "el", "he", "pt", "is", "id", "it", "ja", "ko", "lv", "lt", "nn",
     "pl", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
-// Codes a locale may carry for a language the service knows under another one: the Norwegian
-// written standards, Serbo-Croatian, and the withdrawn codes of Hebrew and Indonesian.
+// Codes a locale may carry for a language the service knows under another one: Norwegian (the
+// service knows it as "nn" whichever written standard or macrolanguage code the system gives),
+// Serbo-Croatian, and the withdrawn codes of Hebrew and Indonesian.
 constexpr std::pair<std::string_view, std::string_view> kLanguageAliases[] = {
-    {"nb", "no"}, {"nn", "no"}, {"sh", "sr"}, {"iw", "he"}, {"in", "id"}};
+    {"nb", "nn"}, {"no", "nn"}, {"sh", "sr"}, {"iw", "he"}, {"in", "id"}};
 
 std::string ClientInfoUpper(std::string_view text) {
     std::string upper(text);

@@ -1,13 +1,17 @@
 #include "analytics/DumpAnalyticsAdapter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "analytics/AnalyticsConfig.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::analytics {
@@ -70,15 +74,27 @@ platform::task::Task<> DumpAnalyticsAdapter::Initialize() {
         throw std::runtime_error("the dump directory " + directory.string() +
                                  " cannot be made: " + error.message());
     }
+    RemoveOldFiles(directory);
     dumpFilePath_ = directory / fmt::format("log_{}.txt", unixSeconds_());
     file_.open(dumpFilePath_, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!file_.is_open()) {
         throw std::runtime_error("the dump file " + dumpFilePath_.string() + " cannot be made");
     }
+    // The events carry the device's id: readable by the user alone.
+    std::filesystem::permissions(dumpFilePath_,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, error);
+    if (error) {
+        file_.close();
+        throw std::runtime_error("the dump file " + dumpFilePath_.string() +
+                                 " cannot be made private: " + error.message());
+    }
     {
         std::lock_guard lock(mutex_);
         disposed_ = false;
         stopping_ = false;
+        fileBytes_ = 0;
+        fileFull_ = false;
     }
     worker_ = std::thread([this] { RunWriter(); });
     initialized_.OnNext();
@@ -100,7 +116,10 @@ void DumpAnalyticsAdapter::Enqueue(const AnalyticsEventInfo& eventInfo) {
     ReportWriteFailure();
     std::string json = eventInfo.ToString();
     // The log is the main thread's: the console line goes out here, the file line on the worker.
-    platform::log::Logger::Log("{}", ConsoleLine(eventInfo, json));
+    // Every event makes one, so a plain run leaves them to the dump file.
+    if (platform::log::DebugLog::IsEnabled()) {
+        platform::log::DebugLog::Write("{}", ConsoleLine(eventInfo, json));
+    }
     {
         std::lock_guard lock(mutex_);
         lines_.push_back(std::move(json));
@@ -125,9 +144,14 @@ void DumpAnalyticsAdapter::RunWriter() {
         }
         std::string line = std::move(lines_.front());
         lines_.pop_front();
-        if (writeFailed_) {
+        if (writeFailed_ || fileFull_) {
             continue;
         }
+        if (fileBytes_ + line.size() + 1 > MaxFileBytes) {
+            fileFull_ = true;
+            continue;
+        }
+        fileBytes_ += line.size() + 1;
         lock.unlock();
         file_ << line << '\n';
         // Each line reaches the file at once, so a crash loses none of the events before it.
@@ -142,14 +166,47 @@ void DumpAnalyticsAdapter::RunWriter() {
 
 void DumpAnalyticsAdapter::ReportWriteFailure() {
     bool report = false;
+    bool full = false;
     {
         std::lock_guard lock(mutex_);
-        report = writeFailed_ && !writeFailureReported_;
-        writeFailureReported_ = writeFailureReported_ || writeFailed_;
+        report = (writeFailed_ || fileFull_) && !writeFailureReported_;
+        full = fileFull_;
+        writeFailureReported_ = writeFailureReported_ || writeFailed_ || fileFull_;
     }
     if (report) {
-        platform::log::Logger::Warning("AnalyticsDump> Writing {} failed; later events are only logged",
-                                       dumpFilePath_.string());
+        platform::log::Logger::Warning("AnalyticsDump> {} {}; later events are only logged",
+                                       full ? "Full:" : "Writing failed:", dumpFilePath_.string());
+    }
+}
+
+void DumpAnalyticsAdapter::RemoveOldFiles(const std::filesystem::path& directory) const {
+    // The files of earlier starts, oldest first by the seconds in their names; other files stay.
+    std::vector<std::pair<std::int64_t, std::filesystem::path>> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || name.size() <= 8 || !name.starts_with("log_") ||
+            !name.ends_with(".txt")) {
+            continue;
+        }
+        const std::string digits = name.substr(4, name.size() - 8);
+        std::int64_t seconds = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+        if (failure == std::errc() && end == digits.data() + digits.size()) {
+            files.emplace_back(seconds, entry.path());
+        }
+    }
+    if (files.size() < KeptFiles) {
+        return;
+    }
+    std::sort(files.begin(), files.end());
+    const std::size_t removed = files.size() - (KeptFiles - 1);
+    for (std::size_t i = 0; i < removed; ++i) {
+        std::filesystem::remove(files[i].second, error);
+        if (error) {
+            platform::log::Logger::Warning("AnalyticsDump> {} cannot be removed: {}",
+                                           files[i].second.string(), error.message());
+        }
     }
 }
 

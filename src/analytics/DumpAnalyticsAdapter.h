@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -22,6 +23,11 @@ namespace tobrins::analytics {
 class DumpAnalyticsAdapter final : public IAnalyticsModule, public IErrorAnalytics {
 public:
     static constexpr const char* DumpFileDirectory = "dump_analytics";
+    // Each start writes a file of its own; the newest this many (the new one among them) are
+    // kept, older ones are removed at the start.
+    static constexpr std::size_t KeptFiles = 5;
+    // A file stops growing at this size; later events of the run are only logged.
+    static constexpr std::uint64_t MaxFileBytes = 4U * 1024U * 1024U;
 
     // The clock gives Unix seconds for the file's name.
     explicit DumpAnalyticsAdapter(std::filesystem::path persistentDirectory,
@@ -51,6 +57,7 @@ private:
     void Enqueue(const AnalyticsEventInfo& eventInfo);
     void RunWriter();
     void ReportWriteFailure();
+    void RemoveOldFiles(const std::filesystem::path& directory) const;
 
     std::filesystem::path persistentDirectory_;
     std::function<std::int64_t()> unixSeconds_;
@@ -61,6 +68,8 @@ private:
     std::deque<std::string> lines_;
     bool stopping_ = false;
     bool writeFailed_ = false;
+    bool fileFull_ = false;
+    std::uint64_t fileBytes_ = 0;
     bool writeFailureReported_ = false;
     bool disposed_ = false;
     std::thread worker_;

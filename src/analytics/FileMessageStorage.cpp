@@ -10,6 +10,7 @@
 #include "analytics/FileMessageStream.h"
 #include "analytics/MessageStream.h"
 #include "platform/codec/Guid.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/Preferences.h"
 #include "platform/json/Json.h"
@@ -91,7 +92,7 @@ void FileMessageStorage::MigrateStageTime() {
             }
             // A damaged file is left for the store's own read to repair, so that nothing is lost here.
             if (changed && decoded.Damaged == 0 &&
-                !platform::device::FileSystem::WriteAllText(file, StorageRecord::Encode(decoded.Records))) {
+                !platform::device::AtomicFile::Write(file, StorageRecord::Encode(decoded.Records))) {
                 throw std::runtime_error("cannot write " + file.string());
             }
         }
@@ -157,19 +158,9 @@ void FileMessageStorage::RemoveInvalidEventsFromStorage() {
         return;
     }
     const std::scoped_lock hold(Lock());
-    std::vector<StorageRecord> records = ReadStream(*write_);
-    if (records.size() <= EventStorageCount) {
+    if (!TrimWriteStream(ReadStream(*write_))) {
         FileMessageStorageLog().Log("Events cache is valid");
-        return;
     }
-    const std::size_t before = records.size();
-    // The newest events are the ones worth keeping: the oldest have waited longest already.
-    records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(EventStorageCount));
-    write_->Clear();
-    write_->Append(StorageRecord::Encode(records));
-    write_->Flush();
-    FileMessageStorageLog().Log("Events cache validation complete. Before:{} After:{}", before,
-                                records.size());
 }
 
 void FileMessageStorage::SwapStreams() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -22,8 +21,6 @@ public:
     static constexpr std::string_view InFileKey = "MESSAGE_IN_FILE";
     static constexpr std::string_view OutFileKey = "MESSAGE_OUT_FILE";
     static constexpr std::string_view MigrationKey = "vudovorav_migration_111";
-    // The most records the write file keeps after a repair: the newest ones.
-    static constexpr std::size_t EventStorageCount = 500;
 
     // Throws std::invalid_argument for an empty path, and the open's own error when a file of a
     // writable directory cannot be opened.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,7 +9,9 @@
 
 namespace tobrins::analytics {
 
-// A stream over one file, created when missing; appends always land at its end.
+// A stream over one file, created when missing; appends always land at its end. Appended bytes
+// wait in memory until a flush writes them in one go, so that an end of the process between
+// flushes loses whole records and tears none in the usual case.
 class FileMessageStream final : public MessageStream {
 public:
     // Throws std::system_error when the file cannot be opened.
@@ -22,12 +23,16 @@ public:
     void Append(std::string_view bytes) override;
     std::string ReadAll() override;
     void Clear() override;
+    void Replace(std::string_view bytes) override;
     void Flush() override;
     std::uint64_t Length() override;
 
 private:
+    void OpenFile();
+
     std::filesystem::path file_;
-    std::FILE* handle_ = nullptr;
+    int descriptor_ = -1;
+    std::string pending_;
 };
 
 }  // namespace tobrins::analytics

@@ -14,6 +14,7 @@ public:
     void Append(std::string_view bytes) override { bytes_ += bytes; }
     std::string ReadAll() override { return bytes_; }
     void Clear() override { bytes_.clear(); }
+    void Replace(std::string_view bytes) override { bytes_ = bytes; }
     void Flush() override {}
     std::uint64_t Length() override { return bytes_.size(); }
 

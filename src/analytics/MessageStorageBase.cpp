@@ -6,6 +6,7 @@
 
 #include "analytics/MessageStream.h"
 #include "platform/log/Logger.h"
+#include "platform/task/MainLoopScheduler.h"
 
 namespace tobrins::analytics {
 namespace {
@@ -40,11 +41,79 @@ bool MessageStorageBase::Push(const std::vector<StorageRecord>& records) {
     const std::scoped_lock hold(Lock());
     try {
         write_->Append(StorageRecord::Encode(records));
+        NoteAppended(records.size());
         return true;
     } catch (const std::exception& error) {
         MessageStorageBaseLog().Error("Problem writing events: {}", error.what());
         return false;
     }
+}
+
+void MessageStorageBase::NoteAppended(std::size_t count) {
+    if (!writeCount_) {
+        // Counted once; from then on every change of the write stream keeps the count.
+        writeCount_ = ReadStream(*write_).size();
+    } else {
+        *writeCount_ += count;
+    }
+    FlushAtEndOfFrame();
+    if (*writeCount_ > EventStorageCount + TrimSlack) {
+        try {
+            TrimWriteStream(ReadStream(*write_));
+        } catch (const std::exception& error) {
+            // The records are stored all the same; the next append tries the cut again.
+            MessageStorageBaseLog().Error("The event store could not be cut to its bound: {}", error.what());
+        }
+    }
+}
+
+void MessageStorageBase::FlushAtEndOfFrame() {
+    if (flushPosted_) {
+        return;
+    }
+    flushPosted_ = true;
+    // Lets a later append post again once this flush has run or was dropped with its scheduler.
+    struct Posted {
+        Posted(MessageStorageBase* owner, std::weak_ptr<int> ownerAlive)
+            : store(owner), alive(std::move(ownerAlive)) {}
+        Posted(const Posted&) = delete;
+        Posted& operator=(const Posted&) = delete;
+        ~Posted() {
+            if (!alive.expired()) {
+                store->flushPosted_ = false;
+            }
+        }
+        MessageStorageBase* store;
+        std::weak_ptr<int> alive;
+    };
+    platform::task::MainLoopScheduler::Current().Post(
+        [posted = std::make_shared<Posted>(this, alive_)] {
+            if (posted->alive.expired()) {
+                return;
+            }
+            try {
+                posted->store->FlushWriteStream();
+            } catch (const std::exception& error) {
+                MessageStorageBaseLog().Error("Problem writing events: {}", error.what());
+            }
+        },
+        platform::task::FramePhase::EndOfFrame);
+}
+
+bool MessageStorageBase::TrimWriteStream(std::vector<StorageRecord> records) {
+    const std::scoped_lock hold(Lock());
+    writeCount_ = records.size();
+    if (records.size() <= EventStorageCount) {
+        return false;
+    }
+    const std::size_t before = records.size();
+    // The newest events are the ones worth keeping: the oldest have waited longest already.
+    records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(EventStorageCount));
+    write_->Replace(StorageRecord::Encode(records));
+    writeCount_ = records.size();
+    MessageStorageBaseLog().Log("Events cache validation complete. Before:{} After:{}", before,
+                                records.size());
+    return true;
 }
 
 std::vector<StorageRecord> MessageStorageBase::ReadOutput() {
@@ -69,9 +138,10 @@ std::vector<StorageRecord> MessageStorageBase::ReadStream(MessageStream& stream)
                 "Problem reading events: {}; kept {} records, dropped {} damaged",
                 decoded.TailError.empty() ? "a message is no JSON object" : decoded.TailError,
                 decoded.Records.size(), decoded.Damaged);
-            stream.Clear();
-            stream.Append(StorageRecord::Encode(decoded.Records));
-            stream.Flush();
+            stream.Replace(StorageRecord::Encode(decoded.Records));
+        }
+        if (&stream == write_.get()) {
+            writeCount_ = decoded.Records.size();
         }
         return std::move(decoded.Records);
     } catch (const std::exception& error) {
@@ -91,6 +161,7 @@ void MessageStorageBase::SwapStreams() {
     write_->Flush();
     std::swap(write_, read_);
     write_->Clear();
+    writeCount_ = 0;
 }
 
 void MessageStorageBase::ClearReadStream() {
@@ -104,7 +175,21 @@ void MessageStorageBase::ClearWriteStream() {
     const std::scoped_lock hold(Lock());
     if (initialised_) {
         write_->Clear();
+        writeCount_ = 0;
     }
+}
+
+void MessageStorageBase::ReplaceAll(const std::vector<StorageRecord>& records) {
+    const std::scoped_lock hold(Lock());
+    if (!initialised_) {
+        return;
+    }
+    // The new content lands before the old goes, so that an end of the process in between
+    // repeats events rather than losing them.
+    if (!TrimWriteStream(records)) {
+        write_->Replace(StorageRecord::Encode(records));
+    }
+    read_->Clear();
 }
 
 void MessageStorageBase::RemoveSentFromReadStream(const std::vector<StorageRecord>& sent) {
@@ -117,9 +202,7 @@ void MessageStorageBase::RemoveSentFromReadStream(const std::vector<StorageRecor
         return;
     }
     held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(sent.size()));
-    read_->Clear();
-    read_->Append(StorageRecord::Encode(held));
-    read_->Flush();
+    read_->Replace(StorageRecord::Encode(held));
 }
 
 void MessageStorageBase::FlushWriteStream() {
@@ -142,6 +225,7 @@ void MessageStorageBase::Dispose() {
     try {
         write_.reset();
         read_.reset();
+        writeCount_.reset();
     } catch (const std::exception& error) {
         MessageStorageBaseLog().Error("Failed to dispose EventStore cleanly. {}", error.what());
     }

@@ -48,6 +48,10 @@ bool HasAnyPrivacyKey(const platform::device::Preferences& preferences) {
 
 }  // namespace
 
+bool OstrelAnalytics::IsTrackingStopped(const platform::device::Preferences& preferences) {
+    return HasAnyPrivacyKey(preferences);
+}
+
 OstrelAnalytics::OstrelAnalytics(platform::device::Preferences& preferences,
                                  std::filesystem::path persistentDirectory, platform::http::IHttpClient* http)
     : preferences_(preferences), persistentDirectory_(std::move(persistentDirectory)), http_(http) {
@@ -96,18 +100,25 @@ void OstrelAnalytics::StartSdk(std::string requestUrl, std::optional<std::string
     }
     requestUrl_ = std::move(requestUrl);
     const std::string storedId = UserId();
+    const bool givenId = userId && !userId->empty();
     bool isNewUser = false;
     std::string id;
-    if (storedId.empty()) {
-        isNewUser = true;
-        id = userId && !userId->empty() ? *userId : platform::codec::Guid::NewV4Text();
-    } else if (userId && !userId->empty()) {
-        isNewUser = *userId != storedId;
-        id = *userId;
+    if (!delegated_->IsTracking() && !givenId) {
+        // A player who stopped the tracking or was forgotten gets no id back by a start; only
+        // another account given by the game counts as a new user.
+        OstrelAnalyticsLog().Log("Starting Ostrel Analytics SDK (url={}) without tracking", requestUrl_);
+    } else {
+        if (storedId.empty()) {
+            isNewUser = true;
+            id = givenId ? *userId : platform::codec::Guid::NewV4Text();
+        } else if (givenId) {
+            isNewUser = *userId != storedId;
+            id = *userId;
+        }
+        SetUserId(id);
+        OstrelAnalyticsLog().Log("Starting Ostrel Analytics SDK (url={}) with {} user: {}", requestUrl_,
+                                 isNewUser ? "new" : "existing", UserId());
     }
-    SetUserId(id);
-    OstrelAnalyticsLog().Log("Starting Ostrel Analytics SDK (url={}) with {} user: {}", requestUrl_,
-                             isNewUser ? "new" : "existing", UserId());
     if (isNewUser) {
         preferences_.DeleteKey(FirstSessionKey);
         preferences_.DeleteKey(LastSessionKey);
@@ -197,37 +208,43 @@ void OstrelAnalytics::UpdateOfflineSessionIndexes(const SessionIndexes& sessionI
     std::vector<StorageRecord> input = storage_->ReadInput();
     records.insert(records.end(), std::make_move_iterator(input.begin()),
                    std::make_move_iterator(input.end()));
+    std::vector<StorageRecord> kept;
+    kept.reserve(records.size());
+    std::size_t dropped = 0;
     for (StorageRecord& record : records) {
-        platform::json::Value document = platform::json::Parse(record.Message);
-        if (!document.IsObject()) {
-            throw std::runtime_error("a stored event is no JSON object");
+        platform::json::Value document;
+        try {
+            document = platform::json::Parse(record.Message);
+        } catch (const std::exception&) {
         }
-        platform::json::Value* index = document.Find("session_index");
-        if (index == nullptr) {
+        platform::json::Value* index = document.IsObject() ? document.Find("session_index") : nullptr;
+        if (!document.IsObject() ||
+            (index != nullptr && index->GetKind() != platform::json::Value::Kind::Int)) {
+            // One damaged record must not hold back the others, nor the start that re-indexes them.
+            ++dropped;
             continue;
         }
-        if (index->GetKind() != platform::json::Value::Kind::Int) {
-            throw std::runtime_error("a stored event's session_index is no integer");
-        }
-        if (index->AsInt64() != -1) {
-            continue;
-        }
-        const std::int64_t stored = platform::time::WallClock::ToUnixSeconds(record.UtcTime);
-        // An event up to 5 seconds before a session's recorded start still belongs to it.
-        const std::int64_t* found = nullptr;
-        for (const auto& [start, sessionIndex] : sessionIndexes) {
-            if (start - 5 <= stored) {
-                found = &sessionIndex;
+        if (index != nullptr && index->AsInt64() == -1) {
+            const std::int64_t stored = platform::time::WallClock::ToUnixSeconds(record.UtcTime);
+            // An event up to 5 seconds before a session's recorded start still belongs to it.
+            const std::int64_t* found = nullptr;
+            for (const auto& [start, sessionIndex] : sessionIndexes) {
+                if (start - 5 <= stored) {
+                    found = &sessionIndex;
+                }
+            }
+            if (found != nullptr) {
+                *index = platform::json::Value(*found);
+                record.Message = platform::json::Dump(document);
             }
         }
-        if (found != nullptr) {
-            *index = platform::json::Value(*found);
-            record.Message = platform::json::Dump(document);
-        }
+        kept.push_back(std::move(record));
     }
-    storage_->ClearReadStream();
-    storage_->ClearWriteStream();
-    storage_->Push(records);
+    if (dropped > 0) {
+        OstrelAnalyticsLog().Error(
+            "Dropped {} stored events that are no JSON object or whose session_index is no integer", dropped);
+    }
+    storage_->ReplaceAll(kept);
 }
 
 void OstrelAnalytics::StopSDK() {

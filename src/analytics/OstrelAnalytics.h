@@ -38,6 +38,9 @@ public:
     static constexpr std::string_view StopTrackingMeKey = "OASDK_STOP_TRACKING_ME";
     static constexpr std::string_view ForgottenKey = "OASDK_FORGOTTEN";
 
+    // Whether the player asked to stop the tracking or to be forgotten, as the preferences say.
+    static bool IsTrackingStopped(const platform::device::Preferences& preferences);
+
     // Without a client nothing is ever uploaded; events still go to the store.
     OstrelAnalytics(platform::device::Preferences& preferences, std::filesystem::path persistentDirectory,
                     platform::http::IHttpClient* http);
@@ -55,8 +58,8 @@ public:
     void StartUpload();
     void Upload();
     // Gives events stored with "session_index" -1 the index of the session they fell in (a start
-    // time in Unix seconds to its index). Throws, before anything is changed, for a message that
-    // is no JSON object or a "session_index" that is no integer.
+    // time in Unix seconds to its index). A record whose message is no JSON object or whose
+    // "session_index" is no integer is dropped with a log line.
     void UpdateOfflineSessionIndexes(const SessionIndexes& sessionIndexes);
     void StopSDK();
     void ClearPersistentData();

@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "analytics/AnalyticsPrivacy.h"
 #include "analytics/MessageStorageBase.h"
 #include "analytics/OstrelAnalytics.h"
 #include "analytics/OstrelEventUpload.h"
+#include "platform/codec/Guid.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 #include "platform/task/OperationCanceledException.h"
@@ -65,6 +67,11 @@ OstrelAnalyticsImpl::~OstrelAnalyticsImpl() {
 
 StorageRecord OstrelAnalyticsImpl::MakeRecord(const ParameterMap& parameters) {
     platform::json::Value object = ToObject(parameters);
+    if (object.Find(EventIdKey) == nullptr) {
+        // A batch whose answer was lost is sent again whole; the id lets the collector drop the
+        // repeats, which nothing else in an event tells apart.
+        object.Append(std::string(EventIdKey), platform::json::Value(platform::codec::Guid::NewV4Text()));
+    }
     std::string message = platform::json::Dump(object);
     if (message.size() > OstrelEventUpload::MessageLengthMax) {
         platform::json::Value::Member* longest = nullptr;
@@ -135,7 +142,7 @@ void OstrelAnalyticsImpl::StopTracking() {
 }
 
 bool OstrelAnalyticsImpl::CanUpload() const {
-    return !parent_.RequestUrl().empty() && parent_.Http() != nullptr;
+    return !parent_.RequestUrl().empty() && parent_.Http() != nullptr && AnalyticsPrivacy::MayCollect();
 }
 
 void OstrelAnalyticsImpl::StartUpload() {

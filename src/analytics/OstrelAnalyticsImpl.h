@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/OstrelAnalyticsBase.h"
@@ -15,6 +16,8 @@ namespace tobrins::analytics {
 // The tracking implementation: stores every event and uploads the store once a minute.
 class OstrelAnalyticsImpl final : public OstrelAnalyticsBase {
 public:
+    // The member every stored event carries: a UUID of its own, the same in every upload of it.
+    static constexpr std::string_view EventIdKey = "event_uuid";
     // Seconds after the start at which the write file is checked again.
     static constexpr int StorageValidationDelaySeconds = 30;
 
@@ -36,7 +39,8 @@ public:
     void PushMessage(const ParameterMap& parameters) override;
     void ForcePushMessage(const ParameterMap& parameters) override;
 
-    // The stored form of an event: its JSON with, when that is too long, its longest value cut
+    // The stored form of an event: its JSON with its id added when the map has none, and, when
+    // that is too long, its longest value cut
     // to its first 256 bytes (the map itself is not changed). Throws std::runtime_error when
     // even that cannot shorten it.
     static StorageRecord MakeRecord(const ParameterMap& parameters);

@@ -1,11 +1,13 @@
 #include "analytics/TobrinsAnalyticsController.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/OstrelAnalyticsAdapter.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "platform/log/Logger.h"
 #include "userdata/AbTestData.h"
 #include "userdata/IAbTestsDataProvider.h"
 #include "userdata/IStatisticsDataProvider.h"
@@ -103,7 +105,14 @@ OstrelAnalyticsAdapter* TobrinsAnalyticsController::FindOstrelAdapter() {
 
 void TobrinsAnalyticsController::UpdateOstrel(const SessionIndexes& indexes) {
     if (OstrelAnalyticsAdapter* adapter = FindOstrelAdapter()) {
-        adapter->UpdateCachedEventsSessionIndex(indexes);
+        // Analytics never keep the game from starting: a store that cannot be re-indexed is
+        // uploaded as it is.
+        try {
+            adapter->UpdateCachedEventsSessionIndex(indexes);
+        } catch (const std::exception& error) {
+            platform::log::Logger::Error("The stored analytics events could not be re-indexed: {}",
+                                         error.what());
+        }
         adapter->StartUpload();
     }
 }

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AnalyticsAdaptersFactory.h"
+#include "analytics/AnalyticsPrivacy.h"
 #include "analytics/AppMetricaAnalyticsAdapter.h"
 #include "analytics/ICommonFieldsFiller.h"
 #include "analytics/IErrorAnalytics.h"
@@ -141,6 +142,9 @@ void TobrinsInitializeAnalyticsController::SendEvent(const AnalyticsEventInfo& e
         platform::log::Logger::Log("Analytics> {} {}", eventInfo.Name, eventInfo.ToString());
         return;
     }
+    if (!AnalyticsPrivacy::MayCollect()) {
+        return;
+    }
     AnalyticsEventInfo filled = eventInfo;
     commonFields_->FillCommonFields(filled);
     const Modules modules = modules_;
@@ -156,6 +160,9 @@ void TobrinsInitializeAnalyticsController::SendEvent(const AnalyticsEventInfo& e
 
 void TobrinsInitializeAnalyticsController::ReportError(const std::string& group, const std::string& reason,
                                                        const std::string& stackTrace) {
+    if (!AnalyticsPrivacy::MayCollect()) {
+        return;
+    }
     const Modules modules = modules_;
     for (const auto& [name, module] : modules) {
         auto* errors = dynamic_cast<IErrorAnalytics*>(module.get());

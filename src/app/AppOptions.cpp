@@ -40,6 +40,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     double seconds = 0.0;
     std::string dataDirectory;
     std::string screenshot;
+    std::string uiDump;
     std::string contentDirectory = options.contentDirectory.string();
 
     CLI::App cli("tobrins: an idle mining and merge game", "tobrins");
@@ -62,6 +63,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("DIR")
         ->capture_default_str();
     cli.add_option("--screenshot", screenshot, "When the run ends, write a PNG of the last drawn frame")
+        ->type_name("FILE");
+    cli.add_option("--ui-dump", uiDump,
+                   "When the run ends, write every visible interface element (path, screen rectangle, "
+                   "sprite, shown text) as JSON")
         ->type_name("FILE");
     std::string url;
     auto* urlOption =
@@ -100,6 +105,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     options.dataDirectory = dataDirectory;
     options.screenshot = screenshot;
+    options.uiDump = uiDump;
     // Absolute now, so a later change of the working directory cannot move the content pack.
     std::error_code error;
     options.contentDirectory = std::filesystem::absolute(contentDirectory, error).lexically_normal();

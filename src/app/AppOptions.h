@@ -19,6 +19,9 @@ struct AppOptions {
     std::filesystem::path contentDirectory;
     // Empty: none. Where a PNG of the last drawn frame goes when the run ends.
     std::filesystem::path screenshot;
+    // Empty: none. Where the interface elements of the last frame are written as JSON when the run
+    // ends.
+    std::filesystem::path uiDump;
     platform::log::LogLevel logLevel = platform::log::LogLevel::Log;
     // The records for chasing a fault too ("--log-level debug").
     bool debugLog = false;

@@ -16,7 +16,9 @@
 
 #include "common/Constants.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/backend/UiDump.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
@@ -86,7 +88,8 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
             settings.Bootstrap = [content, headless, options](engine::GameObject& rootObject) {
                 auto rootTemplate = startup::ProjectContext::Template::FromContent(content);
                 // A run that ends by itself (a frame or time limit) is watched by nobody who answers.
-                rootTemplate.PlayerCanAnswer = !headless && !options.frames.has_value() && !options.seconds.has_value();
+                rootTemplate.PlayerCanAnswer =
+                    !headless && !options.frames.has_value() && !options.seconds.has_value();
                 rootTemplate.ShowFpsOverlay = options.debugOverlays;
                 rootTemplate.EntersAvailableEvent = headless;
                 auto& root = rootObject.AddComponent<startup::ProjectContext>(std::move(rootTemplate));
@@ -119,13 +122,12 @@ bool SaveBeforeQuit() {
         }
         std::string where;
         for (const auto& failure : unwritten) {
-            where += fmt::format("\n  {}: {} ({} attempts)", failure.path.string(), failure.reason,
-                                 failure.attempts);
+            where += fmt::format("\n  {}: {} ({} attempts; {})", failure.path.string(), failure.reason,
+                                 failure.attempts,
+                                 failure.inJournal ? "the save journal keeps its changes for the next start"
+                                                   : "the file keeps what it held before");
         }
-        Logger::Error(
-            "App> {} of the player's records could not be written; the files keep what they held "
-            "before:{}",
-            unwritten.size(), where);
+        Logger::Error("App> {} of the player's records could not be written:{}", unwritten.size(), where);
     } catch (...) {
         Logger::Error("App> Saving before quitting failed: {}",
                       platform::log::DescribeException(std::current_exception()));
@@ -149,8 +151,14 @@ int RunGame(const AppOptions& options) {
 
     // Headless with a frame or time limit, the frames are simulated and the clocks follow them, so a
     // run plays the same way each time; without a limit, and in a window, the player's time is real.
+    // A simulated run waits in real time for the servers its start-up asks (bounded by each
+    // request's time-out), so that the sign-in and the clock come from them and not from a
+    // time-out that simulated frames would reach at once.
     RunPacing pacing(window == nullptr && (options.frames.has_value() || options.seconds.has_value()),
-                     ConfiguredFrameRate);
+                     ConfiguredFrameRate, nullptr, [] {
+                         const startup::ProjectContext* root = startup::ProjectContext::Instance();
+                         return root != nullptr && root->StartupAwaitsServer();
+                     });
     if (window == nullptr && pacing.IsSimulated()) {
         Logger::Log("App> Frames are simulated, as fast as they run");
     } else if (window == nullptr) {
@@ -185,6 +193,10 @@ int RunGame(const AppOptions& options) {
         } else {
             SaveOffscreenScreenshot(scenes, options.screenshot);
         }
+    }
+    if (!options.uiDump.empty()) {
+        platform::backend::WriteUiDump(DrawnScenes(scenes), platform::device::DeviceInfo::Current().Screen(),
+                                       options.uiDump);
     }
 
     // Quit listeners save and stamp the visit while every service still exists.

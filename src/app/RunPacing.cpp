@@ -22,8 +22,8 @@ const time::WallClock& SystemClock() {
 
 }  // namespace
 
-RunPacing::RunPacing(bool simulated, TargetFrameRatePacer::RateSource rate,
-                     const time::WallClock* realClock) {
+RunPacing::RunPacing(bool simulated, TargetFrameRatePacer::RateSource rate, const time::WallClock* realClock,
+                     std::function<bool()> waitFor) {
     if (!simulated) {
         pacer_ = std::make_unique<TargetFrameRatePacer>(std::move(rate));
         return;
@@ -33,8 +33,10 @@ RunPacing::RunPacing(bool simulated, TargetFrameRatePacer::RateSource rate,
     wallClock_ = std::make_unique<time::SimulatedWallClock>(real->UtcNow(), frameClock);
     time::WallClock::SetCurrent(wallClock_.get());
     common::VisitClock::SetCapSource([real] { return real->UnixSeconds(); });
-    pacer_ = std::make_unique<engine::SimulatedFramePacer>(engine::SimulatedFramePacer::kDefaultFrameSeconds,
-                                                           frameClock.RealtimeSinceStartup());
+    auto pacer = std::make_unique<engine::SimulatedFramePacer>(
+        engine::SimulatedFramePacer::kDefaultFrameSeconds, frameClock.RealtimeSinceStartup());
+    pacer->WaitWhile(std::move(waitFor));
+    pacer_ = std::move(pacer);
 }
 
 RunPacing::~RunPacing() {

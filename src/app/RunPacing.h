@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/TargetFrameRatePacer.h"
@@ -23,13 +24,15 @@ namespace tobrins::app {
 //
 // Any other run plays in real time at the target frame rate, on the system's wall clock.
 //
-// The clocks are put in place on construction and put back on destruction.
+// The clocks are put in place on construction and put back on destruction. A simulated run takes
+// no game time while `waitFor` answers true (what it waits for comes in real time); see
+// SimulatedFramePacer.
 class RunPacing {
 public:
     // realClock: what a simulated run's visits are capped with; the system's clock when null.
     // It must outlive this object.
     RunPacing(bool simulated, TargetFrameRatePacer::RateSource rate,
-              const platform::time::WallClock* realClock = nullptr);
+              const platform::time::WallClock* realClock = nullptr, std::function<bool()> waitFor = {});
     ~RunPacing();
     RunPacing(const RunPacing&) = delete;
     RunPacing& operator=(const RunPacing&) = delete;

@@ -1,11 +1,5 @@
 #include "balance/BalanceRecords.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::balance::WheelData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::balance::MiniGameData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::balance::ChestHistoryData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::balance::GenericHistoryData>;
-
 namespace tobrins::balance {
 
 BalanceRecords::BalanceRecords(userdata::UserDataContainerBase& container)

@@ -153,6 +153,17 @@ CardInfoProvider::UpgradeInfo CardInfoProvider::GetCardUpgradeInfoForLevel(const
     return info;
 }
 
+bool CardInfoProvider::IsAtTopLevel(const std::string& id) const {
+    const userdata::CardResource* held = FindCard(id);
+    const config::CardConfig* card = CardsConfig().GetCard(id);
+    if (held == nullptr || card == nullptr) {
+        return true;
+    }
+    // The costs hold one row per level below the highest, so a level at or past their length has
+    // no price (a rarity without costs has no level to buy at all).
+    return held->GetLevel() >= upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity);
+}
+
 CardInfoProvider::Resources CardInfoProvider::WalkUpgrade(const std::string& id, std::int32_t fromLevel,
                                                           std::int32_t targetLevel, Resources start,
                                                           bool needToCheckNotFound) const {
@@ -410,7 +421,8 @@ std::string CardInfoProvider::GetCardPreviousParameterInfo(const std::string& id
         level >= 2 ? common::ArrayExtensions::GetValueClamped(card->Parameters, level - 2) : 0.0f;
     std::string text = GetCardParameterString(previous, card->Type);
     const common::Locale* locale = common::Locale::Instance();
-    return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)}) : text;
+    return locale != nullptr ? locale->GetLocale(card->GetParameterFormattingToken(), {std::move(text)})
+                             : text;
 }
 
 std::string CardInfoProvider::GetCardParameterString(float value, common::CardType type) {

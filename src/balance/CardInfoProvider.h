@@ -83,6 +83,10 @@ public:
     // the rarity's maximum.
     UpgradeInfo GetCardUpgradeInfoForLevel(const std::string& id, std::int32_t level,
                                            bool needToCheckNotFound) const;
+    // True when the card has no level above its own to buy: at or past its rarity's highest level
+    // (a rarity without upgrade costs has none), or a card the configs or records do not know. Its
+    // upgrade info is all zeros then, which must not read as a free upgrade.
+    bool IsAtTopLevel(const std::string& id) const;
     // What is left of the copies and the elixir held after paying every level from the card's up
     // to targetLevel; none for an empty id or a card not found.
     std::optional<Resources> TryGetRemainingResourcesAfterUpgrade(const std::string& id,

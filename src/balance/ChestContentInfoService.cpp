@@ -27,6 +27,7 @@
 #include "config/ShaftBonusLevelMagicDustFormulasConfig.h"
 #include "events/EventsService.h"
 #include "platform/device/RandomSource.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "userdata/IMechanicsDataProvider.h"
 
@@ -125,9 +126,10 @@ meta::chests::ChestContentRows RandomRows(const config::ChestState& state, std::
     return rows;
 }
 
+// Written on every opening with a guaranteed pick: for someone chasing the pick only.
 void LogGuaranteedPick(const config::CardConfig& card, std::int32_t count) {
-    platform::log::Logger::Log("PRUVO2-2838 Result Rarity:{} Rarity:{} Count:{}",
-                               common::RarityTypeExtensions::NameToken(card.Rarity), card.Id, count);
+    platform::log::DebugLog::Write("PRUVO2-2838 Result Rarity:{} Rarity:{} Count:{}",
+                                   common::RarityTypeExtensions::NameToken(card.Rarity), card.Id, count);
 }
 
 }  // namespace chest_content_info_detail

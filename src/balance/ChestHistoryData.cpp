@@ -47,5 +47,5 @@ void ChestHistoryData::Describe(platform::reflect::TypeBuilder<ChestHistoryData>
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::ChestHistoryData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::balance::ChestHistoryData>;

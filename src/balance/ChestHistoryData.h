@@ -13,6 +13,7 @@
 #include "userdata/HistoryData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::balance {
@@ -69,3 +70,5 @@ public:
 }  // namespace tobrins::balance
 
 TOBRINS_REFLECT_EXTERN(tobrins::balance::ChestHistoryData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::balance::ChestHistoryData>;

@@ -41,5 +41,5 @@ void GenericHistoryData::Describe(platform::reflect::TypeBuilder<GenericHistoryD
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::GenericHistoryData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::balance::GenericHistoryData>;

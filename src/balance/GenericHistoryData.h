@@ -13,6 +13,7 @@
 #include "userdata/HistoryData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::balance {
@@ -56,3 +57,5 @@ public:
 }  // namespace tobrins::balance
 
 TOBRINS_REFLECT_EXTERN(tobrins::balance::GenericHistoryData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::balance::GenericHistoryData>;

@@ -27,5 +27,5 @@ const platform::json::JsonSettings& MiniGameData::SerializerSettings() const {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::balance::MiniGameData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::balance::MiniGameData>;

@@ -11,6 +11,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::balance {
@@ -74,3 +75,5 @@ public:
 }  // namespace tobrins::balance
 
 TOBRINS_REFLECT_EXTERN(tobrins::balance::MiniGameData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::balance::MiniGameData>;

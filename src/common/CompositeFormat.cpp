@@ -284,7 +284,60 @@ private:
     std::size_t pos_ = 0;
 };
 
+// "0", "1,6", "0,-4:N2": the inside of a placeholder, without its braces.
+bool IsPlaceholder(std::string_view inside) {
+    std::size_t pos = 0;
+    const auto digits = [&] {
+        const std::size_t start = pos;
+        while (pos < inside.size() && std::isdigit(static_cast<unsigned char>(inside[pos]))) {
+            ++pos;
+        }
+        return pos > start;
+    };
+    if (!digits()) {
+        return false;
+    }
+    if (pos < inside.size() && inside[pos] == ',') {
+        ++pos;
+        while (pos < inside.size() && inside[pos] == ' ') {
+            ++pos;
+        }
+        if (pos < inside.size() && inside[pos] == '-') {
+            ++pos;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    return pos == inside.size() || inside[pos] == ':';
+}
+
 }  // namespace
+
+std::string CompositeFormat::WithoutPlaceholders(std::string_view format) {
+    std::string out;
+    out.reserve(format.size());
+    std::size_t pos = 0;
+    while (pos < format.size()) {
+        const char c = format[pos];
+        if ((c == '{' || c == '}') && pos + 1 < format.size() && format[pos + 1] == c) {
+            out.push_back(c);
+            pos += 2;
+            continue;
+        }
+        if (c == '{') {
+            const std::size_t close = format.find_first_of("{}", pos + 1);
+            if (close != std::string_view::npos && format[close] == '}' &&
+                IsPlaceholder(format.substr(pos + 1, close - pos - 1))) {
+                pos = close + 1;
+                continue;
+            }
+        }
+        out.push_back(c);
+        ++pos;
+    }
+    return out;
+}
 
 std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
                                                       std::span<const LocaleArgument> arguments,

@@ -24,6 +24,9 @@ struct CompositeFormat {
     static std::optional<std::string> TryFormat(std::string_view format,
                                                 std::span<const LocaleArgument> arguments,
                                                 std::string* error = nullptr);
+    // The text as a player may see it without its arguments: every placeholder ("{0}", "{1,6}",
+    // "{0:D2}") left out, "{{" and "}}" as single braces, anything else as it stands.
+    static std::string WithoutPlaceholders(std::string_view format);
 };
 
 }  // namespace tobrins::common

@@ -1,6 +1,7 @@
 #include "common/DeviceUniqueIdentifierManager.h"
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/log/Logger.h"
 
 namespace tobrins::common {
 
@@ -17,6 +18,8 @@ std::string DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier() {
     std::string& cached = CachedId();
     if (cached.empty()) {
         cached = CreateDeviceUniqueIdentifier();
+        // It signs the device in at the game server: a credential, which no log line may show.
+        platform::log::Logger::Conceal(cached);
     }
     return cached;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -106,9 +107,11 @@ struct IEnumerableExtensions {
         return {Copy(sequence), std::shared_ptr<platform::device::RandomSource>(&random, [](auto*) {})};
     }
 
+    // An array of one rather than std::ranges::single_view, which Clang 14 cannot compile with the
+    // GCC 12 standard library.
     template <typename T>
-    static std::ranges::single_view<T> SingleItemAsEnumerable(T item) {
-        return std::ranges::single_view<T>(std::move(item));
+    static std::array<T, 1> SingleItemAsEnumerable(T item) {
+        return {std::move(item)};
     }
 
     // The items as text joined by ", ", without brackets.

@@ -33,6 +33,12 @@ std::unique_ptr<Locale>& Previous() {
     return previous;
 }
 
+// Views started before the first table (the loading window) listen here until it arrives.
+platform::reactive::Event<>& Waiting() {
+    static platform::reactive::Event<> waiting;
+    return waiting;
+}
+
 struct DeviceLanguageEntry {
     std::string_view code;
     std::string_view name;
@@ -88,9 +94,8 @@ std::pair<std::string_view, std::string_view> MapDeviceLanguage(const DeviceLang
 
 void Locale::Init(LocaleData data) {
     auto next = std::make_unique<Locale>(std::move(data));
-    if (Current()) {
-        next->OnChangeLocale = std::move(Current()->OnChangeLocale);
-    }
+    next->OnChangeLocale = std::move(Current() ? Current()->OnChangeLocale : Waiting());
+    Waiting() = platform::reactive::Event<>{};
     Previous() = std::move(Current());
     Current() = std::move(next);
     // The views that moved over still show texts of the previous table.
@@ -112,8 +117,13 @@ Locale* Locale::Instance() {
 }
 
 void Locale::ClearInstance() {
+    Waiting() = platform::reactive::Event<>{};
     Current().reset();
     Previous().reset();
+}
+
+platform::reactive::Event<>& Locale::ChangeListeners() {
+    return Current() ? Current()->OnChangeLocale : Waiting();
 }
 
 Locale::Locale(LocaleData data) : storage_(std::move(data)) {
@@ -134,8 +144,9 @@ std::string Locale::ApplyArguments(std::string_view text, const LocaleArguments&
     if (auto formatted = CompositeFormat::TryFormat(expanded, args, &error)) {
         return std::move(*formatted);
     }
-    Logger::Error("Locale> Cannot fill in \"{}\": {}; the text is shown as it stands", text, error);
-    return std::string(text);
+    Logger::Error("Locale> Cannot fill in \"{}\": {}; the text is shown without its placeholders", text,
+                  error);
+    return CompositeFormat::WithoutPlaceholders(expanded);
 }
 
 void Locale::SetLocale(std::string_view code, bool saveData) {

@@ -42,8 +42,11 @@ public:
     static bool InitFromCsv(std::string_view csvText);
     // The current table, or nullptr before the first Init.
     static Locale* Instance();
-    // Drops the current table (tests).
+    // Drops the current table and every listener (tests).
     static void ClearInstance();
+    // What text views listen on for a redraw: the current table's OnChangeLocale, or, before
+    // the first table, the listeners handed to it once it arrives (which tells them at once).
+    static platform::reactive::Event<>& ChangeListeners();
 
     explicit Locale(LocaleData data);
     Locale(const Locale&) = delete;
@@ -54,8 +57,8 @@ public:
 
     std::string GetLocale(std::string_view key) const;
     // The key's text with its macros expanded and its placeholders filled from args. A text
-    // whose macros or placeholders do not fit the arguments is shown as it stands, with an
-    // error line.
+    // whose macros or placeholders do not fit the arguments is shown without its placeholders,
+    // with an error line.
     std::string GetLocale(std::string_view key, const LocaleArguments& args) const;
 
     // Makes the code current: the code when the table has it, else "en", else the table's
@@ -71,8 +74,8 @@ public:
     // The code to start with: the saved choice, else the device's language, else "en".
     static std::string GetSystemLocale();
 
-    // The text with its macros expanded and its placeholders filled, or the text as it stands
-    // with an error line when they do not fit the arguments.
+    // The text with its macros expanded and its placeholders filled; when they do not fit the
+    // arguments, an error line and the text without its placeholders (a player never reads "{0}").
     static std::string ApplyArguments(std::string_view text, const LocaleArguments& args);
 
 private:

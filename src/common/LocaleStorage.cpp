@@ -28,14 +28,31 @@ std::string LocaleStorage::operator[](std::string_view key) const {
     if (key.empty()) {
         return std::string(UndefinedKey);
     }
-    if (current_ == nullptr) {
+    const std::string* text = Find(key);
+    if (text == nullptr) {
+        // Without a current language every text is missing, which choosing it has logged.
+        if (current_ != nullptr && reportedMissing_.insert(currentCode_ + ";" + std::string(key)).second) {
+            Logger::Warning("Locale> The string table has no \"{}\" text for \"{}\"; the key is shown",
+                            currentCode_, key);
+        }
         return std::string(key);
+    }
+    return *text;
+}
+
+const std::string* LocaleStorage::Find(std::string_view key) const {
+    if (current_ == nullptr) {
+        return nullptr;
     }
     const auto row = rows_.find(LocaleData::KeyHash(key));
     if (row == rows_.end() || row->second >= current_->size() || (*current_)[row->second].empty()) {
-        return std::string(key);
+        return nullptr;
     }
-    return (*current_)[row->second];
+    return &(*current_)[row->second];
+}
+
+bool LocaleStorage::HasText(std::string_view key) const {
+    return !key.empty() && Find(key) != nullptr;
 }
 
 bool LocaleStorage::HasKey(std::string_view key) const {

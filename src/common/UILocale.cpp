@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/CompositeFormat.h"
 #include "common/Locale.h"
 #include "common/LocaleConstants.h"
 #include "common/LocaleFormatter.h"
@@ -70,9 +71,9 @@ void UILocale::Awake() {
 void UILocale::Start() {
     InitText();
     ReadTokenText();
-    if (Locale* locale = Locale::Instance();
-        locale != nullptr && changeToken_ == platform::reactive::Event<>::kNoToken) {
-        changeToken_ = locale->OnChangeLocale.Add([this] {
+    // Also without a table yet: the loading window starts before it and reads it once it arrives.
+    if (changeToken_ == platform::reactive::Event<>::kNoToken) {
+        changeToken_ = Locale::ChangeListeners().Add([this] {
             ReadTokenText();
             UpdateText();
         });
@@ -89,10 +90,8 @@ void UILocale::Unsubscribe() {
     if (changeToken_ == platform::reactive::Event<>::kNoToken) {
         return;
     }
-    // Tables replaced by Init hand their listeners on, so the current one holds the token.
-    if (Locale* locale = Locale::Instance()) {
-        locale->OnChangeLocale.Remove(changeToken_);
-    }
+    // Tables replaced by Init hand their listeners on, so the current holder has the token.
+    Locale::ChangeListeners().Remove(changeToken_);
     changeToken_ = platform::reactive::Event<>::kNoToken;
 }
 
@@ -173,7 +172,9 @@ void UILocale::ReadTokenText() {
     if (const Locale* locale = Locale::Instance()) {
         tokenText_ = locale->GetLocale(Token);
     } else {
-        tokenText_ = Token.empty() ? std::string(LocaleStorage::UndefinedKey) : Token;
+        // Before the string table has loaded a key would flash on the loading window; the text
+        // stays empty until the table arrives and fills it.
+        tokenText_ = std::string();
     }
 }
 
@@ -193,12 +194,13 @@ void UILocale::UpdateText() {
         }
     }
     ReadTokenTextIfMissing();
+    // Until its parameters arrive a text shows without its placeholders, never a raw "{0}".
     if (params_) {
         SetText(Locale::ApplyArguments(*tokenText_, *params_));
     } else if (ForcePreprocessing) {
-        SetText(MacrosProcessor::PreprocessString(*tokenText_, {}));
+        SetText(CompositeFormat::WithoutPlaceholders(MacrosProcessor::PreprocessString(*tokenText_, {})));
     } else {
-        SetText(*tokenText_);
+        SetText(CompositeFormat::WithoutPlaceholders(*tokenText_));
     }
 }
 

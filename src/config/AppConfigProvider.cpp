@@ -86,7 +86,7 @@ void AppConfigProvider::SaveAppConfig(const AppConfig& appConfig) const {
         const std::string text = platform::json::ToJson(
             appConfig, platform::json::JsonSettings{platform::json::Formatting::Indented});
         // The config holds what the client shares with the game server: only the user may read it.
-        if (!platform::device::AtomicFile::WriteOwnerOnly(PersistentAppConfigPath(), text)) {
+        if (!platform::device::AtomicFile::Write(PersistentAppConfigPath(), text)) {
             throw std::runtime_error("cannot write " + PersistentAppConfigPath().string());
         }
     } catch (const std::exception& error) {

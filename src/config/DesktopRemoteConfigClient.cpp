@@ -1,8 +1,11 @@
 #include "config/DesktopRemoteConfigClient.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
+#include "platform/device/AtomicFile.h"
+#include "platform/device/FileSystem.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
 #include "platform/http/IHttpClient.h"
@@ -28,8 +31,44 @@ std::string RemoteTextOf(const platform::json::Value& value) {
 }  // namespace
 
 DesktopRemoteConfigClient::DesktopRemoteConfigClient(platform::http::IHttpClient* http,
-                                                     std::function<std::string()> address, Clock clock)
-    : http_(http), address_(std::move(address)), clock_(std::move(clock)) {}
+                                                     std::function<std::string()> address,
+                                                     std::filesystem::path cacheFile, Clock clock)
+    : http_(http), address_(std::move(address)), cacheFile_(std::move(cacheFile)), clock_(std::move(clock)) {
+    LoadCache();
+}
+
+void DesktopRemoteConfigClient::LoadCache() {
+    if (cacheFile_.empty() || !platform::device::FileSystem::FileExists(cacheFile_)) {
+        return;
+    }
+    const std::optional<std::uintmax_t> size = platform::device::FileSystem::FileSize(cacheFile_);
+    if (!size || *size > MaxDocumentBytes) {
+        kDesktopRemoteConfigLog.Warning(
+            "The kept remote values are unreadable or too large; the defaults hold");
+        return;
+    }
+    const std::optional<std::string> body = platform::device::FileSystem::ReadAllText(cacheFile_);
+    std::optional<Values> values = body ? ReadDocument(*body) : std::nullopt;
+    if (!values) {
+        // Left as it is: the next document fetched whole replaces it.
+        kDesktopRemoteConfigLog.Warning("The kept remote values cannot be read; the defaults hold");
+        return;
+    }
+    active_ = std::move(*values);
+    kDesktopRemoteConfigLog.Log("The remote values of an earlier run hold until a newer document arrives");
+}
+
+void DesktopRemoteConfigClient::SaveCache(const std::string& body) const {
+    if (cacheFile_.empty()) {
+        return;
+    }
+    std::error_code error;
+    platform::device::FileSystem::CreateDirectories(cacheFile_.parent_path());
+    if (!platform::device::AtomicFile::Write(cacheFile_, body, &error)) {
+        kDesktopRemoteConfigLog.Warning("The remote values cannot be kept for the next start: {}",
+                                        error.message());
+    }
+}
 
 platform::task::Task<int> DesktopRemoteConfigClient::CheckAndFixDependencies() {
     co_return 0;
@@ -71,6 +110,7 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
     status_ = RemoteFetchStatus::Pending;
     platform::http::HttpRequest request = platform::http::HttpRequest::Get(address);
     request.TimeoutMilliseconds = static_cast<std::int64_t>(settings_.FetchTimeoutInMilliseconds);
+    request.MaxResponseBytes = MaxDocumentBytes;
     platform::http::HttpResponse response;
     try {
         response = co_await http_->Send(std::move(request));
@@ -87,11 +127,18 @@ platform::task::Task<> DesktopRemoteConfigClient::Fetch(std::chrono::minutes cac
         status_ = RemoteFetchStatus::Failure;
         co_return;
     }
+    if (response.Body.size() > MaxDocumentBytes) {
+        kDesktopRemoteConfigLog.Warning(
+            "The remote values are larger than {} bytes; the values stay as they were", MaxDocumentBytes);
+        status_ = RemoteFetchStatus::Failure;
+        co_return;
+    }
     std::optional<Values> values = ReadDocument(response.Body);
     if (!values) {
         status_ = RemoteFetchStatus::Failure;
         co_return;
     }
+    SaveCache(response.Body);
     fetched_ = std::move(values);
     lastSuccess_ = clock_();
     status_ = RemoteFetchStatus::Success;

@@ -58,6 +58,8 @@ void FirebaseRemoteConfigContainer::OnNextActivationConfigsFromRemote() {
         }
     }
     Refresh(addressables_, GetConfig<config::AddressablesRemoteConfig>());
+    // The watchdog follows later activations too: the first start's values arrive after it began.
+    Refresh(anrManager_, GetConfig<config::AnrManagerRemoteConfig>());
     onConfigsUpdated_.OnNext();
 }
 

@@ -40,8 +40,8 @@ class FirebaseRemoteConfigsService;
 
 // The typed models of the remote configuration. Each model names its key; a model without a
 // fetched and activated value, or whose value does not parse, keeps its constructed defaults.
-// Initialize reads every kept model once; later activations refresh the addressables model and
-// the models kept with RefreshOnActivation, and then OnConfigsUpdated emits.
+// Initialize reads every kept model once; later activations refresh the addressables and the
+// watchdog models and the models kept with RefreshOnActivation, and then OnConfigsUpdated emits.
 class FirebaseRemoteConfigContainer : public common::IAsyncInitializable<common::InitialArguments>,
                                       public platform::reactive::IDisposable {
 public:

@@ -8,8 +8,12 @@ namespace tobrins::events {
 
 EventRatingService::EventRatingService(RealRatingService& realRating,
                                        platform::reactive::Observable<platform::reactive::Unit> secondPassed,
-                                       const EventsService& events)
-    : realRating_(&realRating), secondPassed_(std::move(secondPassed)), events_(&events) {}
+                                       const EventsService& events, std::optional<LocalRating::Reads> local)
+    : realRating_(&realRating), secondPassed_(std::move(secondPassed)), events_(&events) {
+    if (local.has_value()) {
+        local_.emplace(std::move(*local));
+    }
+}
 
 EventRatingService::~EventRatingService() {
     Dispose();
@@ -38,7 +42,9 @@ std::map<std::string, std::int32_t> EventRatingService::Ranking() const {
 std::optional<EventPlacementData> EventRatingService::GetNextPlacementData(
     const RatingData& /*rating*/) const {
     if (!UseRealRating()) {
-        return std::nullopt;
+        return local_.has_value() && events_ != nullptr && events_->IsPlayerPlayedEvent()
+                   ? local_->Placement()
+                   : std::nullopt;
     }
     return realRating_->GetNextPlacementData();
 }
@@ -49,9 +55,15 @@ void EventRatingService::UpdateRating() {
         rating_.SetValue(realRating_->Rating().Value());
         return;
     }
-    // The rating without the server is no longer kept; such an event's record shows no place rather
-    // than stopping the event's scene. The main game has no rating to speak of.
-    if (!localRatingLogged_ && realRating_ != nullptr && !EventsService::IsMainMode()) {
+    // The ended event is claimed from the main game: its place counts there too.
+    if (local_.has_value() && events_ != nullptr && events_->IsPlayerPlayedEvent()) {
+        rating_.SetValue(local_->Rating());
+        return;
+    }
+    // A record that does not use the server's rating shows no place rather than stopping the event's
+    // scene. The main game has no rating to speak of.
+    if (!local_.has_value() && !localRatingLogged_ && realRating_ != nullptr &&
+        !EventsService::IsMainMode()) {
         localRatingLogged_ = true;
         platform::log::Logger::Warning(
             "EventRatingService> The event record does not use the server's rating; no place is shown");

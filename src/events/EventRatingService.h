@@ -6,6 +6,7 @@
 #include <string>
 
 #include "events/EventPlacementData.h"
+#include "events/LocalRating.h"
 #include "events/RatingData.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
@@ -18,15 +19,17 @@ namespace tobrins::events {
 class EventsService;
 class RealRatingService;
 
-// The player's place in the live event's rating as the event's scene shows it: the rating client's
-// current value, copied once a second. An event record that does not take its rating from the
-// server keeps the local rating, (NotActive, 0), which shows no place.
+// The player's place in the live event's rating as the event's scene shows it, updated once a
+// second: the rating client's current value, or, for an event record that does not take its rating
+// from the server, the rating kept on this device (LocalRating). Without an event entered there is
+// no place, (NotActive, 0).
 class EventRatingService {
 public:
-    // `secondPassed` is the one-second ticker.
+    // `secondPassed` is the one-second ticker; `local` what the rating kept on this device reads
+    // (none: such a record shows no place).
     EventRatingService(RealRatingService& realRating,
                        platform::reactive::Observable<platform::reactive::Unit> secondPassed,
-                       const EventsService& events);
+                       const EventsService& events, std::optional<LocalRating::Reads> local = std::nullopt);
     EventRatingService(const EventRatingService&) = delete;
     EventRatingService& operator=(const EventRatingService&) = delete;
     virtual ~EventRatingService();
@@ -38,8 +41,8 @@ public:
     platform::reactive::ReadOnlyReactiveProperty<RatingData> Rating() const { return rating_; }
     // Competitor key to crowns; empty without the server's rating.
     std::map<std::string, std::int32_t> Ranking() const;
-    // Where the player stands among the reward brackets; none without the server's rating or before
-    // the place is known. The argument is not looked at.
+    // Where the player stands among the reward brackets; none before the place is known. The
+    // argument is not looked at.
     std::optional<EventPlacementData> GetNextPlacementData(const RatingData& rating) const;
 
     void UpdateRating();
@@ -57,6 +60,7 @@ private:
     platform::reactive::Observable<platform::reactive::Unit> secondPassed_;
     const EventsService* events_ = nullptr;
     platform::reactive::ReactiveProperty<RatingData> rating_{RatingData::Initial()};
+    std::optional<LocalRating> local_;
     bool localRatingLogged_ = false;
     platform::reactive::CompositeDisposable disposables_;
 };

@@ -8,14 +8,17 @@
 
 #include "common/LongExtensions.h"
 #include "common/ServerTime.h"
+#include "config/EnumName.h"
 #include "events/EventIdCheck.h"
 #include "events/IEventCalendar.h"
 #include "events/IEventConfigsLoader.h"
+#include "events/IEventContent.h"
 #include "events/IEventReloadService.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Waits.h"
+#include "userdata/BalanceVersionData.h"
 #include "userdata/ICrownResourceProvider.h"
 #include "userdata/IStatisticsDataProvider.h"
 #include "userdata/PersistentData.h"
@@ -119,7 +122,10 @@ bool EventsService::HasAvailableEvent(std::string& eventId, EventState& eventSta
                 continue;
             }
             // Its records would live in a directory named after it.
-            if (!EventIdCheck::IsValidDirectoryName(info.Id, "calendar entry skipped")) {
+            if (!EventIdCheck::IsValidDirectoryName(info.Id, "the events config's entry is skipped")) {
+                continue;
+            }
+            if (!HasContentFor(info)) {
                 continue;
             }
             eventId = info.Id;
@@ -133,6 +139,27 @@ bool EventsService::HasAvailableEvent(std::string& eventId, EventState& eventSta
     }
     eventId = std::string(MainEventId);
     eventState = EventState::NoAvailableEvents;
+    return false;
+}
+
+bool EventsService::HasContentFor(const EventInfo& info) const {
+    if (dependencies_.Content == nullptr) {
+        return true;
+    }
+    const std::string version =
+        dependencies_.BalanceVersion != nullptr
+            ? dependencies_.BalanceVersion->ReadOnly().CurrentEventBalanceVersion.CurrentVersion
+            : std::string();
+    if (dependencies_.Content->IsEventGlobalConfigInVersion(version, info.ResourceId)) {
+        return true;
+    }
+    // Asked at every look at the calendar: one line per event is enough.
+    if (refusedForContent_.insert(info.Id).second) {
+        platform::log::Logger::Error(
+            "EventsService> The events config's entry {} names the resource {}, which the content of "
+            "event balance version {} does not have; the event is not offered",
+            info.Id, config::EnumName::Of(info.ResourceId), version);
+    }
     return false;
 }
 
@@ -291,13 +318,23 @@ platform::task::Task<> EventsService::UpdateActiveEvent() {
     if (CrownValue() != 0) {
         eventState_.SetValue(EventState::ClaimRewards);
         hasRewardsToClaimAfterReload_.SetValue(true);
+    } else if (IsMainMode()) {
+        co_await ClearAndOfferNextEvent();
     } else {
-        co_await ClearEventData();
-        co_await UpdateAvailableEvent();
+        // The event's scene still runs and saves into the event's directory on its way out: the
+        // record is cleared once the switch back has left it. A game that stops before then finds
+        // the ended event without crowns at its next start, which clears it the same way.
+        eventState_.SetValue(EventState::ClaimRewards);
+        clearAfterSwitchBack_ = true;
     }
     if (!IsMainMode()) {
         runMainEvent_.OnNext();
     }
+}
+
+platform::task::Task<> EventsService::ClearAndOfferNextEvent() {
+    co_await ClearEventData();
+    co_await UpdateAvailableEvent();
 }
 
 void EventsService::StartUpdateActiveEvent() {

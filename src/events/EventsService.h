@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -200,12 +201,21 @@ private:
     // cannot be played with this content.
     bool MigrateLoadedEventType();
     void RequestSaveGlobalRecords();
+    // A record made while no game server is named cannot be told of its end: it keeps the local
+    // rating instead.
+    void KeepRatingWithoutServer();
+    // Empties the keys and crowns, which belong to one event.
+    void ResetEventResources();
+    platform::task::Task<> ClearAndOfferNextEvent();
     platform::numeric::BigInteger CrownValue() const;
     void ScheduleActiveEventStateUpdate(const std::string& eventId, EventState state);
     void ScheduleAt(std::int64_t time);
     void ScheduleWhenPlayerReach(const EventInfo& eventInfo);
     void StartUpdateActiveEvent();
     void LogUnexpectedEventChange(const std::string& previousEventId) const;
+    // The content has the event's resources in the event balance version; false, logged once per
+    // event, when it has not: such an event could not even be shown.
+    bool HasContentFor(const EventInfo& info) const;
     std::optional<EventNotificationData> GetNextEventNotificationData() const;
 
     EventsServiceDependencies dependencies_;
@@ -222,7 +232,11 @@ private:
     std::unique_ptr<EventDurationTimer> eventDuration_;
     // Shared with the saver's buffer while a write of it is pending.
     std::shared_ptr<userdata::EventData> eventData_;
-    bool isInitialized_ = false;
+    // The saved record has replaced the blank one the service starts with.
+    bool recordLoaded_ = false;
+    mutable std::set<std::string> refusedForContent_;
+    // An event ended in its own scene without crowns: cleared once the switch back is done.
+    bool clearAfterSwitchBack_ = false;
     IEventReloadService* reloadService_ = nullptr;
     // Alive while the service is; a schedule callback that outlives it finds it expired.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

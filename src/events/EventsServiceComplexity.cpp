@@ -49,6 +49,10 @@ const platform::json::JsonSettings& EventsComplexityIndented() {
     return settings;
 }
 
+bool EventsServiceHasVariants(common::EventType eventType) {
+    return eventType != common::EventType::None && eventType != common::EventType::Main;
+}
+
 }  // namespace
 
 platform::numeric::BigInteger EventsService::GetMagicPointsForEventCalculations() const {
@@ -130,7 +134,7 @@ void EventsService::UpdateRotationAndComplexity() {
     data.MemoriseCurrentRotationAndEventForVariant(AvailableEventId(), rotationId);
     data.StartCoolness = coolness;
     data.IsInitialized = true;
-    data.UseRealRating = true;
+    data.UseRealRating = dependencies_.HasRatingServer;
     EventsComplexityLog().Log("Selected variant is: {}",
                               data.Variant.has_value() ? data.Variant->ToJson() : "null");
     RequestSaveEventData();
@@ -180,6 +184,11 @@ config::ComplexitySpecificConfig EventsService::CheckUpdateComplexityVariant() {
     // Once the player is in the event its variant stays, whatever the rotation record says now: the
     // event's levels, gates and shafts must not change under a player who has started them.
     const bool entered = data.Visits > 0 && data.Variant.has_value();
+    // With no event on offer (back in the main game after the last one) there is no rotation to
+    // draw, and the main game's configs take no variant names.
+    if (AvailableEventId() == MainEventId || !EventsServiceHasVariants(availableEventType_)) {
+        return data.GetComplexitySpecificConfig();
+    }
     const std::string rotation = CurrentRotationID();
     if (entered ||
         (data.Variant.has_value() && data.IsSameRotationAndEventForVariant(AvailableEventId(), rotation))) {
@@ -234,7 +243,7 @@ platform::task::Task<> EventsService::ChangeRotationFromCheat(std::string newRot
     }
     data.MemoriseCurrentRotationAndEventForVariant(eventId, newRotation);
     data.IsInitialized = true;
-    data.UseRealRating = true;
+    data.UseRealRating = dependencies_.HasRatingServer;
     data.StartCoolness = coolness;
     RequestSaveEventData();
     const std::string complexityId = newLogic && config != nullptr

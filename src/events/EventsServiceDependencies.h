@@ -4,10 +4,10 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
-#include "userdata/IUserDataProxy.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/FirstEnterData.h"
 #include "userdata/GlobalResourcesData.h"
+#include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::userdata {
@@ -64,6 +64,9 @@ struct EventsServiceDependencies {
     IEventContent* Content = nullptr;
     const CoolnessService* Coolness = nullptr;
     const OldCoolnessService* OldCoolness = nullptr;
+    // A game server is named to keep the event's rating; without one an event's record keeps the
+    // rating of this device, and its end is claimed without telling anybody.
+    bool HasRatingServer = true;
 };
 
 }  // namespace tobrins::events

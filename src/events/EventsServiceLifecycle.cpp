@@ -23,6 +23,7 @@
 #include "platform/log/Logger.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/CrownResource.h"
+#include "userdata/DataDirectoryNames.h"
 #include "userdata/ICrownResourceProvider.h"
 #include "userdata/IKeyResourceProvider.h"
 #include "userdata/IMechanicsDataProvider.h"
@@ -66,6 +67,8 @@ platform::task::Task<> EventsService::Initialize(
             co_await dependencies_.Saver->Load(userdata::EventData{});
         eventData_ = std::shared_ptr<userdata::EventData>(std::move(loaded));
     }
+    // From here on the record is the saved one: what the repairs below change is written.
+    recordLoaded_ = true;
 
     // The id names the event's directory: one that could lead outside the save directory is never
     // used, and the record starts afresh.
@@ -80,8 +83,9 @@ platform::task::Task<> EventsService::Initialize(
         // A record never written.
         eventData_->EventId = std::string(MainEventId);
         eventData_->LoadedEventType = common::EventType::None;
-        eventData_->UseRealRating = true;
+        eventData_->UseRealRating = dependencies_.HasRatingServer;
     } else {
+        KeepRatingWithoutServer();
         const bool typeKnown = MigrateLoadedEventType();
         EventInfo info;
         const std::string& eventId = *eventData_->EventId;
@@ -95,7 +99,18 @@ platform::task::Task<> EventsService::Initialize(
     }
 
     co_await InitializeActiveEvent();
-    isInitialized_ = true;
+}
+
+void EventsService::KeepRatingWithoutServer() {
+    // Nobody could be told of the event's end: its claim would wait for ever.
+    if (dependencies_.HasRatingServer || !eventData_->UseRealRating || !IsPlayerPlayedEvent()) {
+        return;
+    }
+    platform::log::Logger::Warning(
+        "EventsService> No game server is named: the event {} keeps its rating on this device",
+        *eventData_->EventId);
+    eventData_->UseRealRating = false;
+    RequestSaveEventData();
 }
 
 void EventsService::DecayRatingHistory() {
@@ -175,7 +190,19 @@ void EventsService::RunEvent(std::string eventId, common::EventType eventType,
     if (eventId == MainEventId) {
         RequestSaveGlobalRecords();
         eventDuration_->Dispose();
-        reloadService_->ReloadWithEventId(std::move(eventId), eventType, {}).Forget();
+        IEventReloadService::ReloadEnded afterSwitch;
+        if (clearAfterSwitchBack_) {
+            // The event's scene has saved its records for the last time: only now may its directory go.
+            const std::weak_ptr<bool> alive = alive_;
+            afterSwitch = [this, alive]() -> platform::task::Task<> {
+                if (alive.expired() || !clearAfterSwitchBack_) {
+                    return platform::task::Task<>::FromResult();
+                }
+                clearAfterSwitchBack_ = false;
+                return ClearAndOfferNextEvent();
+            };
+        }
+        reloadService_->ReloadWithEventId(std::move(eventId), eventType, std::move(afterSwitch)).Forget();
         return;
     }
     if (!EventIdCheck::IsValidDirectoryName(eventId, "entering the event")) {
@@ -200,15 +227,8 @@ platform::task::Task<> EventsService::EnterEvent(std::string eventId, common::Ev
             data.CurrentEventConfigBackup = *dependencies_.Content->EventsConfig();
         }
         data.LoadedEventType = eventType;
-        if (dependencies_.Keys != nullptr) {
-            // Keys never carry over from one event to the next.
-            const auto& keys = dependencies_.Keys->KeyResource().ReadOnly();
-            if (keys.Value() > 0 || !keys.Data().KeysByLevel.empty()) {
-                auto& writable = dependencies_.Keys->KeyResource().ReadWrite();
-                writable.ResetWithRedraw(platform::numeric::BigInteger(0));
-                writable.KeysByLevel.clear();
-            }
-        }
+        // Keys and crowns never carry over from one event to the next.
+        ResetEventResources();
         eventDuration_->CleanTime();
         if (dependencies_.Mechanics != nullptr) {
             data.WasMagicLevelLocked =
@@ -237,6 +257,22 @@ platform::task::Task<> EventsService::EnterEvent(std::string eventId, common::Ev
     reloadService_->ReloadWithEventId(std::move(eventId), data.LoadedEventType, {}).Forget();
 }
 
+void EventsService::ResetEventResources() {
+    if (dependencies_.Keys != nullptr) {
+        const auto& keys = dependencies_.Keys->KeyResource().ReadOnly();
+        if (keys.Value() > 0 || !keys.Data().KeysByLevel.empty()) {
+            auto& writable = dependencies_.Keys->KeyResource().ReadWrite();
+            writable.ResetWithRedraw(platform::numeric::BigInteger(0));
+            writable.KeysByLevel.clear();
+            dependencies_.Keys->KeyResource().RequestSave();
+        }
+    }
+    if (dependencies_.Crowns != nullptr && CrownValue() != 0) {
+        dependencies_.Crowns->CrownResource().ReadWrite().ResetWithRedraw(platform::numeric::BigInteger(0));
+        dependencies_.Crowns->CrownResource().RequestSave();
+    }
+}
+
 void EventsService::RunMainEvent() {
     RunEvent(std::string(MainEventId), common::EventType::Main);
 }
@@ -247,7 +283,7 @@ platform::task::Task<> EventsService::ClearEventData() {
     // Ids are checked, with their log line, where they reach the record; one that got past never
     // names a directory to delete.
     if (eventId != MainEventId && dependencies_.Saver != nullptr &&
-        common::SaveDirectoryName::IsValid(eventId)) {
+        common::SaveDirectoryName::IsValid(eventId) && !userdata::DataDirectoryNames::IsReserved(eventId)) {
         dependencies_.Saver->DeleteDirectory(eventId);
     }
 
@@ -262,9 +298,11 @@ platform::task::Task<> EventsService::ClearEventData() {
     data.KeysCollected = false;
     data.CrownRewardsClaimed = false;
     data.IsInitialized = false;
-    data.UseRealRating = true;
+    data.UseRealRating = dependencies_.HasRatingServer;
     data.SwapCompassRewards = false;
     RequestSaveEventData();
+    // The crowns and keys were the ended event's: none of them may count in the next one.
+    ResetEventResources();
 
     bool reloadNeeded = false;
     if (dependencies_.BalanceVersion != nullptr) {
@@ -306,9 +344,8 @@ platform::task::Task<> EventsService::SetFakeEvent(std::string eventId, common::
 }
 
 void EventsService::RequestSaveEventData() {
-    // Until the first initialisation is done the record is not the saved one yet; what it changes
-    // goes out with the first later request.
-    if (!isInitialized_ || dependencies_.Saver == nullptr) {
+    // Until the saved record is loaded the object is a blank one, which must never replace it.
+    if (!recordLoaded_ || dependencies_.Saver == nullptr) {
         return;
     }
     eventData_->SetIsDirty(true);

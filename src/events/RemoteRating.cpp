@@ -38,7 +38,9 @@ void RemoteRating::Initialize(const server::IAuthorizationStateProvider& authori
     UpdateCooldownTime();
     disposables_.Add(context_.KeysAndCrowns.Subscribe(
         [this](const server::KeysAndCrowns& state) { UpdateRating(state); }));
-    disposables_.Add(context_.ConnectionState.Skip(1).Subscribe(
+    // The state the last exchange left counts as well: a server that was out of reach before the
+    // rating started shows no internet, not an inactive rating.
+    disposables_.Add(context_.ConnectionState.Subscribe(
         [this](server::ServerState state) { OnConnectionStateChanged(static_cast<std::int32_t>(state)); }));
     disposables_.Add(reads_.CrownsChanged.Subscribe([this](platform::reactive::Unit) { OnCrownsChanged(); }));
     disposables_.Add(reads_.SecondPassed.Subscribe([this](platform::reactive::Unit) { OnSecondPassed(); }));

@@ -53,11 +53,14 @@ bool EntityContainerCache::IsFieldClass(const Entity& entity) {
 }
 
 void EntityContainerCache::Add(const std::shared_ptr<Entity>& entity) {
-    const ClassOperations* operations = entity ? OperationsFor(*entity) : nullptr;
+    if (!entity) {
+        throw std::out_of_range("The field keeps no list for entities of class null");
+    }
+    const Entity& added = *entity;
+    const ClassOperations* operations = OperationsFor(added);
     if (operations == nullptr) {
-        throw std::out_of_range(
-            "The field keeps no list for entities of class " +
-            (entity ? platform::engine::TypeNameOf(typeid(*entity)) : std::string("null")));
+        throw std::out_of_range("The field keeps no list for entities of class " +
+                                platform::engine::TypeNameOf(typeid(added)));
     }
     operations->add(*this, entity);
     all_.push_back(entity);

@@ -70,12 +70,12 @@ void EntityFilled::Dispose() {
 }
 
 void EntityFilled::OnEntityFilled(const std::shared_ptr<Entity>& entity, std::int64_t fillTime) {
+    const Entity& filled = *entity;
     // A second announcement of the same fill must not pay twice.
-    if (!field_.HasEntity(*entity)) {
+    if (!field_.HasEntity(filled)) {
         platform::log::Logger::Warning(
             "EntityFilled> {} at ({}, {}) is no longer on the field; nothing replaces it",
-            platform::engine::TypeNameOf(typeid(*entity)), entity->GridPosition().x,
-            entity->GridPosition().y);
+            platform::engine::TypeNameOf(typeid(filled)), entity->GridPosition().x, entity->GridPosition().y);
         return;
     }
     const ZoneScope zone(formulaEngine_.OverrideZoneIndex(zonesService_.GetEntityZoneIndex(*entity)));
@@ -83,7 +83,7 @@ void EntityFilled::OnEntityFilled(const std::shared_ptr<Entity>& entity, std::in
         field_.RemoveFromField(entity, common::ServerTime::CurrentUtc());
         entityFilledStream_.OnNext();
         std::shared_ptr<Entity> replacement;
-        if (typeid(*entity) == typeid(Rock)) {
+        if (typeid(filled) == typeid(Rock)) {
             replacement = OnRockFilled(static_cast<const Rock&>(*entity), fillTime);
         } else if (const auto* resourceInRock = dynamic_cast<const ResourceInRock*>(entity.get())) {
             replacement = OnResourceInRockFilled(*resourceInRock);
@@ -95,7 +95,7 @@ void EntityFilled::OnEntityFilled(const std::shared_ptr<Entity>& entity, std::in
         }
     } catch (const std::exception& error) {
         platform::log::Logger::Error("EntityFilled> replacing {} at ({}, {}) failed: {}",
-                                     platform::engine::TypeNameOf(typeid(*entity)), entity->GridPosition().x,
+                                     platform::engine::TypeNameOf(typeid(filled)), entity->GridPosition().x,
                                      entity->GridPosition().y, error.what());
     }
 }

@@ -70,19 +70,19 @@ bool Field::AddToField(const std::shared_ptr<Entity>& entity) {
         FieldLog().Error("No entity to add");
         return false;
     }
-    if (container_.HasEntity(*entity)) {
-        FieldLog().Warning("{} {} is on the field already", ClassName(typeid(*entity)), entity->Id());
+    const Entity& added = *entity;
+    if (container_.HasEntity(added)) {
+        FieldLog().Warning("{} {} is on the field already", ClassName(typeid(added)), entity->Id());
         return false;
     }
     if (!EntityContainerCache::IsFieldClass(*entity)) {
-        throw std::out_of_range("The field keeps no list for entities of class " +
-                                ClassName(typeid(*entity)));
+        throw std::out_of_range("The field keeps no list for entities of class " + ClassName(typeid(added)));
     }
     const auto& cells = entity->Cells();
     if (std::any_of(cells.begin(), cells.end(),
                     [](common::Int2 cell) { return !EntityContainer::IsInStorage(cell); })) {
         FieldLog().Error("{} {} at {} covers cells outside the grid; it is left out",
-                         ClassName(typeid(*entity)), entity->Id(), entity->GridPosition());
+                         ClassName(typeid(added)), entity->Id(), entity->GridPosition());
         return false;
     }
     DrawFreeId(*entity);
@@ -117,7 +117,8 @@ void Field::MoveTo(const std::shared_ptr<Entity>& entity, common::Int2 cell) {
     for (common::Int2& covered : cells) {
         covered += delta;
         if (!EntityContainer::IsInStorage(covered)) {
-            FieldLog().Error("{} {} cannot move to {}: it would leave the grid", ClassName(typeid(*entity)),
+            const Entity& moved = *entity;
+            FieldLog().Error("{} {} cannot move to {}: it would leave the grid", ClassName(typeid(moved)),
                              entity->Id(), cell);
             return;
         }

@@ -1,8 +1,5 @@
 #include "field/FieldRecords.h"
 
-// The proxy of the record is compiled with the record.
-extern template class tobrins::userdata::UserDataProxy<tobrins::field::LevelData>;
-
 namespace tobrins::field {
 
 FieldRecords::FieldRecords(userdata::UserDataContainerBase& container)

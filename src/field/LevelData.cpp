@@ -109,5 +109,5 @@ void LevelData::Describe(platform::reflect::TypeBuilder<LevelData>& type) {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::field::LevelData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::field::LevelData>;

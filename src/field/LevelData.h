@@ -18,6 +18,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -141,3 +142,5 @@ private:
 }  // namespace tobrins::field
 
 TOBRINS_REFLECT_EXTERN(tobrins::field::LevelData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::field::LevelData>;

@@ -242,7 +242,7 @@ void LevelManager::PlaceEntities(const LevelData& level) {
         if (isLeftFilled) {
             const auto& filled = static_cast<const FilledEntity&>(*entity);
             report += fmt::format("{}[Type: {} Fill: {} Position: {}]", report.empty() ? "" : ", ",
-                                  common::TypeNames::ShortName(typeid(*entity)), filled.FillRatio(),
+                                  common::TypeNames::ShortName(typeid(filled)), filled.FillRatio(),
                                   entity->GridPosition());
         }
         if (field_.AddToField(entity) && isLeftFilled) {

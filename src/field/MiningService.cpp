@@ -317,7 +317,7 @@ void MiningService::RecalculateFillPerSecondForMinedObjects() {
         const float rate = FillPerSecond(*worker, *entity);
         const auto found =
             std::find_if(minedEntitiesFillPerSecond_.begin(), minedEntitiesFillPerSecond_.end(),
-                         [&entity](const Rate& existing) { return existing.first == entity; });
+                         [&entity = entity](const Rate& existing) { return existing.first == entity; });
         if (found == minedEntitiesFillPerSecond_.end()) {
             minedEntitiesFillPerSecond_.emplace_back(entity, rate);
         } else {

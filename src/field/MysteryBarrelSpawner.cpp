@@ -13,6 +13,7 @@
 #include "common/ExceptionExtensions.h"
 #include "common/ServerTime.h"
 #include "field/BarrelSpawner.h"
+#include "field/Cannon.h"
 #include "field/Coin.h"
 #include "field/Dynamite.h"
 #include "field/Elixir.h"
@@ -70,7 +71,9 @@ void MysteryBarrelSpawner::Tick() {
         return;
     }
     info_.Tick();
-    if (!field_.GetAll<MysteryBarrel>().empty()) {
+    // Every level has its cannon: a field without one is a level unloaded for a switch of mode or a
+    // reload, which has nowhere to spawn into.
+    if (!field_.GetAll<MysteryBarrel>().empty() || field_.GetAll<Cannon>().empty()) {
         return;
     }
     if (LastOpenUtc() == 0) {

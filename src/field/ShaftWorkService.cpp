@@ -11,7 +11,6 @@
 #include "balance/IShaftInfoProvider.h"
 #include "common/BigIntExtensions.h"
 #include "config/ParametersConfig.h"
-#include "events/EventServiceHelper.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/IShaftWorkViews.h"
@@ -73,7 +72,6 @@ struct ShaftWorkService::Services {
     ZonesService& zonesService;
     ads::IAdsDoubleIncomeService& adsDoubleIncome;
     ads::IOfflineIncomePopups& popups;
-    events::EventServiceHelper& eventServiceHelper;
     tutorial::TutorialService& tutorialService;
     userdata::ILegendaryItemsResourceProvider& legendaryItems;
     userdata::IRareItemsResourceProvider& rareItems;
@@ -94,13 +92,12 @@ ShaftWorkService::ShaftWorkService(
     EntityStateChanged& entityStateChanged, balance::IShaftInfoProvider& shaftInfoProvider,
     balance::FormulaEngine& formulaEngine, ZonesService& zonesService,
     ads::IAdsDoubleIncomeService& adsDoubleIncomeService, ads::IOfflineIncomePopups& popups,
-    events::EventServiceHelper& eventServiceHelper, tutorial::TutorialService& tutorialService,
-    userdata::ILegendaryItemsResourceProvider& legendaryItems,
+    tutorial::TutorialService& tutorialService, userdata::ILegendaryItemsResourceProvider& legendaryItems,
     userdata::IRareItemsResourceProvider& rareItems)
     : services_(std::make_unique<Services>(
           Services{resource, parameters, downtimeService, timeAccelerationService, field, views,
                    entityStateChanged, shaftInfoProvider, formulaEngine, zonesService, adsDoubleIncomeService,
-                   popups, eventServiceHelper, tutorialService, legendaryItems, rareItems})) {
+                   popups, tutorialService, legendaryItems, rareItems})) {
     formulaEngine.SetVariable<balance::IShaftWorkFacts>("shaft", this);
 }
 
@@ -463,9 +460,10 @@ void ShaftWorkService::AddSecondsToAllShafts(std::int64_t seconds) {
 }
 
 platform::task::Task<> ShaftWorkService::OnQuickenedSecondsPassed(std::int64_t seconds, bool isDowntime) {
+    // The main mine's catch-up never waits for an ended event's claim: that claim may wait for a
+    // game server for as long as it is out of reach.
     const std::shared_ptr<bool> alive = alive_;
-    co_await services_->eventServiceHelper.WaitToClaimRewardsIfNecessary();
-    if (!*alive || isDisposed_) {
+    if (isDisposed_) {
         co_return;
     }
     Services& s = *services_;

@@ -27,9 +27,6 @@ class IShaftInfoProvider;
 namespace tobrins::config {
 struct ParametersConfig;
 }
-namespace tobrins::events {
-class EventServiceHelper;
-}
 namespace tobrins::meta::downtime {
 class DowntimeService;
 class TimeAccelerationService;
@@ -73,8 +70,7 @@ public:
                      IShaftWorkViews& views, EntityStateChanged& entityStateChanged,
                      balance::IShaftInfoProvider& shaftInfoProvider, balance::FormulaEngine& formulaEngine,
                      ZonesService& zonesService, ads::IAdsDoubleIncomeService& adsDoubleIncomeService,
-                     ads::IOfflineIncomePopups& popups, events::EventServiceHelper& eventServiceHelper,
-                     tutorial::TutorialService& tutorialService,
+                     ads::IOfflineIncomePopups& popups, tutorial::TutorialService& tutorialService,
                      userdata::ILegendaryItemsResourceProvider& legendaryItems,
                      userdata::IRareItemsResourceProvider& rareItems);
     ~ShaftWorkService() override;

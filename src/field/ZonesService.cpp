@@ -119,7 +119,20 @@ void ZonesService::Dispose() {
 
 void ZonesService::LevelLoaded() {
     const std::int32_t level = Persistent().ReadOnly().Level();
-    const Field& field = TheField();
+    Field& field = TheField();
+    // A gate saved open is one whose zone was paid for while the scene went before the field heard
+    // of it: it closes nothing, and it goes now, unannounced, as it would have gone then.
+    std::vector<std::shared_ptr<Gate>> opened;
+    for (const auto& gate : field.GetAll<Gate>()) {
+        if (gate->IsActivated()) {
+            opened.push_back(gate);
+        }
+    }
+    for (const auto& gate : opened) {
+        ZonesServiceLog().Log("The gate on row {} was saved open; it is taken off the field",
+                              gate->GridPosition().y);
+        field.RemoveFromField(gate, common::ServerTime::CurrentUtc());
+    }
     std::vector<std::int32_t> rows;
     for (const auto& gate : field.GetAll<Gate>()) {
         rows.push_back(gate->GridPosition().y);

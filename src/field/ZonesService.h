@@ -66,7 +66,8 @@ public:
     void Dispose() override;
 
     // Builds the zones from the gates now on the field: the top zone first, only the bottom one
-    // open, numbers counting down from the level's zone count - 1 at the top.
+    // open, numbers counting down from the level's zone count - 1 at the top. A gate saved
+    // activated (its zone paid for) is taken off the field first and closes nothing.
     void LevelLoaded();
     void LevelUnloaded();
     void ResetToDefault();

@@ -13,6 +13,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "promotions/ShopPromotionData.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -69,3 +70,5 @@ public:
 }  // namespace tobrins::promotions
 
 TOBRINS_REFLECT_EXTERN(tobrins::promotions::GlobalShopData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::GlobalShopData>;

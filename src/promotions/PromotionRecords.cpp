@@ -1,13 +1,5 @@
 #include "promotions/PromotionRecords.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::ChainPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::DelayedRewardsPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::MultiContentPromotionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::PromotionSegmentationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::RubyPromotionData>;
-
 namespace tobrins::promotions {
 
 PromotionRecords::PromotionRecords(userdata::UserDataContainerBase& container)

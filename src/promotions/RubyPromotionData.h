@@ -9,6 +9,7 @@
 #include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::promotions {
@@ -36,3 +37,5 @@ public:
 }  // namespace tobrins::promotions
 
 TOBRINS_REFLECT_EXTERN(tobrins::promotions::RubyPromotionData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::promotions::RubyPromotionData>;

@@ -172,6 +172,11 @@ task::Task<AuthorizationService::LoginResult> AuthorizationService::SendGameStar
     sessionClientData_.SessionDebugData().RegisterSessionUploadCompletion(sent.Success);
     if (sent.Success) {
         anyGameStartSucceeded_.SetValue(true);
+    } else if (const auto* refusal = FindException<InternalServerErrorException>(sent.Exception);
+               refusal != nullptr &&
+               refusal->Type() == InternalServerErrorException::ErrorType::ValidatorException) {
+        // The server will not take the older sessions: sending them again would be refused again.
+        sessionClientData_.ClearOldSessionsJustKeepingCurrent();
     }
     LoginResult result;
     result.Success = sent.Success;

@@ -89,6 +89,8 @@ private:
     platform::reactive::Subject<bool> statusChanged_;
     platform::task::CancellationTokenSource pings_;
     platform::task::Task<> periodicPings_;
+    // The reason of the last failed ping that was logged; empty once a ping got through.
+    std::string loggedFailure_;
 };
 
 }  // namespace tobrins::server

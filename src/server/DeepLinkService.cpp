@@ -205,7 +205,7 @@ platform::task::Task<bool> DeepLinkService::RunSend(std::string code) {
         SetDeepLinkUserData(userdata::DeepLinkSendState::Sent, code);
         OnTavixCodeSaved(code);
     } else if (FindException<NoInternetException>(result.Exception) != nullptr ||
-               FindException<platform::task::TimeoutException>(result.Exception) != nullptr) {
+               FindException<platform::task::TimedOut>(result.Exception) != nullptr) {
         SetDeepLinkUserData(userdata::DeepLinkSendState::NotSent, code);
     }
     co_return result.Success;

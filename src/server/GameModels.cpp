@@ -21,6 +21,8 @@ void ProfileParams::Describe(platform::reflect::TypeBuilder<ProfileParams>& type
                 return object;
             },
             [](const Value& json, History& history) {
+                // Lenient even in a strict read: the server writes an empty history as an empty
+                // list, and any other value stands for an empty history too.
                 history.clear();
                 if (!json.IsObject()) {
                     return;

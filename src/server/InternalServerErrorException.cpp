@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "server/ServerLogRedaction.h"
+
 namespace tobrins::server {
 namespace {
 
@@ -14,7 +16,9 @@ std::string MessageOf(const std::optional<Error>& error) {
     if (!error) {
         return "() ";
     }
-    return "(" + InternalServerErrorException::TypeName(error->Exception) + ") " + error->Text;
+    // The message goes to the log: a server's text of any length may not flood it.
+    return "(" + InternalServerErrorException::TypeName(error->Exception) + ") " +
+           ServerLogRedaction::Bounded(error->Text);
 }
 
 ErrorType TypeOf(const std::string& typeName) {

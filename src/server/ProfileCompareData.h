@@ -7,6 +7,8 @@ template <typename V>
 struct ProfileCompareData {
     V Current{};
     V Remote{};
+
+    friend bool operator==(const ProfileCompareData&, const ProfileCompareData&) = default;
 };
 
 }  // namespace tobrins::server

@@ -242,7 +242,7 @@ platform::task::Task<> ServerProfileManager::OnFailed(const SaveProfileResult& r
         isProfileSaveInProcess_ = false;
         co_return;
     }
-    if (FindException<platform::task::TimeoutException>(result.Exception) != nullptr ||
+    if (FindException<platform::task::TimedOut>(result.Exception) != nullptr ||
         FindException<NoInternetException>(result.Exception) != nullptr) {
         records_.Authorization.ReadWrite().HasNotSentSaveRequest = true;
         records_.Authorization.RequestSave();
@@ -358,9 +358,12 @@ void ServerProfileManager::ApplyProfile(const std::vector<UserDataElementInfo>& 
     for (const UserDataElementInfo& element : elements) {
         named.insert(element.Path);
     }
+    // Only progress folders the profile does not name go: the other folders of the data directory
+    // (unsent analytics, downloads in progress, other parts of the platform) belong to this device.
     std::vector<std::string> removed;
     for (const std::string& name : profileService_.AllProcessableDirectoriesNames()) {
-        if (!named.contains(name) && !ServerProfileManagerIsKeptFolder(name)) {
+        if (!named.contains(name) && UserDataSaver::IsCommonDirectory(name) &&
+            !ServerProfileManagerIsKeptFolder(name)) {
             removed.push_back(name);
         }
     }

@@ -64,7 +64,9 @@ struct ServerProfileRecords {
 //
 // A profile from the server is applied through a staging folder beside the save folders: the new
 // folders are written there in full first, and only then swapped in, with the old ones kept aside
-// until every move has succeeded (put back otherwise). The server-config cache is never touched.
+// until every move has succeeded (put back otherwise). Only the progress folders ("Main", the
+// event folders) and the global records are replaced or removed: the server-config cache and every
+// other folder of the data directory (unsent analytics, downloads in progress) stay as they are.
 // An apply cut short (the game killed between its moves) leaves the old folders in the backup
 // folder; they are put back at the manager's construction and before the next apply.
 //

@@ -17,11 +17,13 @@
 #include "platform/codec/Gzip.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/Preferences.h"
 #include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 #include "userdata/AppleSingInData.h"
 #include "userdata/AuthorizationData.h"
 #include "userdata/ProfileCreateModeExtension.h"
+#include "userdata/RemoveProgressData.h"
 #include "userdata/UserDataDirectoryInfo.h"
 #include "userdata/UserDataSaver.h"
 
@@ -60,9 +62,18 @@ std::uint32_t EventNumber(const fs::path& directory) {
     return any ? static_cast<std::uint32_t>(number) : 0;
 }
 
+// The longest name a folder entry may have on the file systems the game runs on.
+constexpr std::size_t kMaxNameBytes = 255;
+
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+// A record is written through a temporary file beside it, whose name is longer than its own.
+bool FitsAsRecordName(std::string_view fileName) {
+    return platform::device::AtomicFile::TemporaryPath(std::string(fileName)).filename().string().size() <=
+           kMaxNameBytes;
 }
 
 bool HasJsonContent(const Value& content) {
@@ -145,7 +156,7 @@ std::string ServerProfileService::CreateJson(
     std::vector<UserDataElementInfo> elements;
     for (const userdata::UserDataDirectoryInfo& directory : directories) {
         for (const userdata::UserDataFileInfo& file : directory.FilesInfos()) {
-            if (IsCredentialRecord(file.FileName())) {
+            if (IsCredentialRecord(file.FileName()) || IsDeviceRecord(file.FileName())) {
                 continue;
             }
             const std::optional<std::string> text =
@@ -273,14 +284,22 @@ bool ServerProfileService::IsCredentialRecord(std::string_view fileName) {
            kCredentialRecords.end();
 }
 
+bool ServerProfileService::IsDeviceRecord(std::string_view fileName) {
+    static const std::array<std::string, 2> kDeviceRecords{platform::device::Preferences::FileName,
+                                                           userdata::RemoveProgressData().FileName()};
+    return std::find(kDeviceRecords.begin(), kDeviceRecords.end(), fileName) != kDeviceRecords.end();
+}
+
 bool ServerProfileService::IsAcceptedElement(const UserDataElementInfo& element) {
     const bool looksLikeMode =
         element.Path == common::CurrentEvent::MainEventId || element.Path.starts_with("Event");
-    if (!IsPlainName(element.Path) || (looksLikeMode && !UserDataSaver::IsCommonDirectory(element.Path))) {
+    if (!IsPlainName(element.Path) || element.Path.size() > kMaxNameBytes ||
+        (looksLikeMode && !UserDataSaver::IsCommonDirectory(element.Path))) {
         return false;
     }
     return IsPlainName(element.FileName) && element.FileName.size() > 5 &&
-           element.FileName.ends_with(".json") && !IsCredentialRecord(element.FileName);
+           FitsAsRecordName(element.FileName) && element.FileName.ends_with(".json") &&
+           !IsCredentialRecord(element.FileName) && !IsDeviceRecord(element.FileName);
 }
 
 bool ServerProfileService::SaveJson(const UserDataElementInfo& element) const {

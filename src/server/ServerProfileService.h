@@ -19,8 +19,9 @@ namespace tobrins::server {
 // string is its gzip stream in Base64. Everything runs on the main thread against the save root
 // (UserDataSaver::GlobalDirectoryPath) as it is at the call; the service keeps no state.
 //
-// The records that hold credentials ("authorization.json", "appleSignIn.json") never leave the
-// device in a profile and are never written from one. Names that come back from the server are
+// The records that hold credentials ("authorization.json", "appleSignIn.json") and the device's
+// own records ("preferences.json", "resetProgress.json") never leave the device in a profile and
+// are never written from one. Names that come back from the server are
 // checked before any file is touched: a path must be "Main", "Event" with a valid event id, or a
 // plain folder name (a global file), and a file name a plain ".json" name; other elements are
 // refused with a log line, and the rest of the profile still applies.
@@ -72,6 +73,9 @@ public:
     static bool IsAcceptedElement(const userdata::UserDataElementInfo& element);
     // The records that hold credentials, by file name.
     static bool IsCredentialRecord(std::string_view fileName);
+    // The records that belong to this device alone (its id, a removal requested from it), by file
+    // name: another device must never take them over.
+    static bool IsDeviceRecord(std::string_view fileName);
     // The event folder a document of OnlyEventIfPossible covers: the greatest number in an event
     // folder's own name, the first listed among equals.
     static std::filesystem::path LatestEventDirectory(

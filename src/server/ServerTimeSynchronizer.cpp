@@ -11,6 +11,7 @@
 #include "common/Constants.h"
 #include "common/ReadableData.h"
 #include "common/ServerTime.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/CancellationRegistration.h"
@@ -79,11 +80,17 @@ task::Task<> CanceledWhen(task::CancellationToken token) {
 
 ServerTimeSynchronizer::ServerTimeSynchronizer(ConnectionChecker& connectionChecker,
                                                userdata::IUserDataSaver& userDataSaver, TobrinsServer& server,
-                                               TransactionSender& transactionSender)
+                                               TransactionSender& transactionSender, Settings settings)
     : connectionChecker_(connectionChecker),
       userDataSaver_(userDataSaver),
       server_(server),
-      transactionSender_(transactionSender) {}
+      transactionSender_(transactionSender),
+      settings_(std::move(settings)) {
+    // Sums with a time stay far inside 64 bits, whatever the setting says.
+    constexpr std::int64_t aThousandYears = 1000LL * 366 * 24 * 3600;
+    settings_.MaxClockSkewSeconds =
+        std::clamp<std::int64_t>(settings_.MaxClockSkewSeconds, 0, aThousandYears);
+}
 
 ServerTimeSynchronizer::~ServerTimeSynchronizer() {
     // A start-up check still awaited by its caller must not go on with a service that is gone.
@@ -154,10 +161,17 @@ task::Task<ServerTimeResponse> ServerTimeSynchronizer::SyncTime() {
     }
 
     stopwatch.Stop();
-    Logger::Log("PRUVO2-5638 [{}] SyncTime {}", FrameClock::Current().FrameCount(),
-                ReadableData(JsonFormatting::Indented, {{"response", ToReadable(response)}}).ToString());
-
+    const std::int64_t deviceUtc = WallClock::Current().UnixSeconds();
+    std::optional<std::string> refusal;
     if (result->Success && result->Response.has_value()) {
+        refusal = WhyImplausible(result->Response->Time, deviceUtc);
+        if (refusal) {
+            ServerTimeSynchronizerLog().Warning(
+                "The server's time {} is refused, the clock goes on without it: {}", result->Response->Time,
+                *refusal);
+        }
+    }
+    if (result->Success && result->Response.has_value() && !refusal) {
         response.GetServerTimeInfo.IsServerTimeReceived = true;
         response.Timestamp = result->Response->Time;
     } else {
@@ -165,8 +179,38 @@ task::Task<ServerTimeResponse> ServerTimeSynchronizer::SyncTime() {
         response.Timestamp = 0;
     }
     response.GetServerTimeInfo.ResponseTimeMilliseconds = stopwatch.ElapsedMilliseconds();
-    response.GetServerTimeInfo.DeviceTimeUtc = WallClock::Current().UnixSeconds();
+    response.GetServerTimeInfo.DeviceTimeUtc = deviceUtc;
+    // Every resync writes this block: for someone chasing the clock, not for a plain run.
+    if (platform::log::DebugLog::IsEnabled()) {
+        platform::log::DebugLog::Write(
+            "[{}] SyncTime {}", FrameClock::Current().FrameCount(),
+            ReadableData(JsonFormatting::Indented, {{"response", ToReadable(response)}}).ToString());
+    }
     co_return response;
+}
+
+std::optional<std::string> ServerTimeSynchronizer::WhyImplausible(std::int64_t serverUtc,
+                                                                  std::int64_t deviceUtc) const {
+    const std::int64_t bound = settings_.MaxClockSkewSeconds;
+    if (serverUtc <= 0) {
+        return std::string("it is not a time after 1970");
+    }
+    if (serverUtc > deviceUtc + bound || serverUtc < deviceUtc - bound) {
+        return fmt::format("it lies more than {} s from the device clock ({})", bound, deviceUtc);
+    }
+    std::optional<std::int64_t> installUtc;
+    if (settings_.SavedInstallTimeUtc) {
+        try {
+            installUtc = settings_.SavedInstallTimeUtc();
+        } catch (...) {
+            // The install time service reports its own broken file; the check goes without it.
+        }
+    }
+    // An install time stamped from a clock that was itself far ahead proves nothing.
+    if (installUtc && *installUtc <= deviceUtc + bound && serverUtc < *installUtc) {
+        return fmt::format("it lies before the install time {}", *installUtc);
+    }
+    return std::nullopt;
 }
 
 task::Task<bool> ServerTimeSynchronizer::SyncServerTime() {
@@ -186,6 +230,14 @@ std::int64_t ServerTimeSynchronizer::GetGameStartupUtc(std::int64_t currentUtc) 
         // game that cannot start.
         ServerTimeSynchronizerLog().Error("The last visit could not be read, the clock starts without it: {}",
                                           platform::log::DescribeException(std::current_exception()));
+    }
+    if (lastVisitTimeUtc > currentUtc + settings_.MaxClockSkewSeconds) {
+        // Stamped from a clock that was far ahead (a garbled server time of an earlier start): kept,
+        // it would hold the clock there until the real time caught up.
+        ServerTimeSynchronizerLog().Warning(
+            "The last visit {} lies more than {} s ahead of the clock ({}); the clock starts without it",
+            lastVisitTimeUtc, settings_.MaxClockSkewSeconds, currentUtc);
+        lastVisitTimeUtc = 0;
     }
     return std::max(currentUtc - common::ServerTime::SecondsSinceStartup(), lastVisitTimeUtc);
 }
@@ -212,10 +264,12 @@ task::Task<> ServerTimeSynchronizer::ResyncLoop(task::CancellationToken token) {
     }
 }
 
+// One line per sync, every resync period: for someone chasing the clock.
 void ServerTimeSynchronizer::LogForDebugging() const {
-    Logger::Log("ServerTime> AnalyticsService, DeviceTime: {}, serverTime: {}",
-                FormatInvariant(WallClock::Current().UnixSeconds()),
-                HasServerTime() ? FormatInvariant(common::ServerTime::CurrentUtc()) : std::string());
+    platform::log::DebugLog::Write(
+        "ServerTime> AnalyticsService, DeviceTime: {}, serverTime: {}",
+        FormatInvariant(WallClock::Current().UnixSeconds()),
+        HasServerTime() ? FormatInvariant(common::ServerTime::CurrentUtc()) : std::string());
 }
 
 }  // namespace tobrins::server

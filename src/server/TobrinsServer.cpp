@@ -107,7 +107,7 @@ std::string TobrinsServer::GetRequestId(const std::string& endpoint, const std::
 std::string TobrinsServer::LoggedRequest(const json::Value& envelope) {
     json::Value copy = envelope;
     ServerLogRedaction::Redact(copy);
-    return json::Dump(copy, json::Formatting::Indented);
+    return ServerLogRedaction::Bounded(json::Dump(copy, json::Formatting::Indented));
 }
 
 std::exception_ptr TobrinsServer::WithRequestData(std::exception_ptr failure, const std::string& endpoint,

@@ -9,6 +9,7 @@
 
 #include "platform/http/HttpResponse.h"
 #include "platform/json/Json.h"
+#include "platform/json/StrictReading.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 #include "server/TobrinsServerRequest.h"
@@ -98,6 +99,9 @@ private:
     static TResponse Read(const platform::json::Value& document, const Answer& answer) {
         std::optional<TResponse> response;
         try {
+            // An answer with any member of the wrong type is refused whole: applying the rest would
+            // write records from an answer the server did not mean.
+            const platform::json::StrictReading strict;
             response = platform::json::FromDom<TResponse>(document);
         } catch (const std::exception& error) {
             ThrowUnreadable(answer, error.what());

@@ -8,6 +8,7 @@
 #include "common/Constants.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "platform/json/JsonAttributes.h"
+#include "platform/json/StrictReading.h"
 #include "platform/json/Value.h"
 #include "platform/reflect/InstantiateType.h"
 #include "userdata/ProfileCreateModeExtension.h"
@@ -50,11 +51,16 @@ void UserDataModel::Describe(platform::reflect::TypeBuilder<UserDataModel>& type
             },
             [](const Value& json, UserDataModel& model) {
                 if (!json.IsObject()) {
+                    if (!json.IsNull()) {
+                        platform::json::StrictReading::Refuse("the profile's entries are not an object");
+                    }
                     return;
                 }
                 for (const auto& [key, text] : json.Members()) {
                     if (text.IsString()) {
                         model.Entries[key] = text.AsString();
+                    } else if (!text.IsNull()) {
+                        platform::json::StrictReading::Refuse("the profile's entry " + key + " is not text");
                     }
                 }
             }));

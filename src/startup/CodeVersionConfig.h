@@ -2,6 +2,7 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -10,13 +11,17 @@
 namespace tobrins::startup {
 
 // The version of the game's code, an authored document of the content pack; shown on the debug
-// overlay and compared by the forced-update check.
+// overlay. The forced-update check compares the build number made from it when the game was
+// configured.
 struct CodeVersionConfig {
     static constexpr const char* kAssetPath = "build/codeVersionConfig.json";
 
     std::string Version;
+    // Not part of the document: the build's own number; 0 for none.
+    std::int64_t BuildNumber = 0;
 
-    // A missing or broken document is logged and gives an empty version.
+    // A missing or broken document is logged and gives an empty version; the build number is
+    // the build's whatever the document says.
     static CodeVersionConfig Load(const std::filesystem::path& contentDirectory);
 
     template <int = 0>

@@ -105,14 +105,13 @@ bool ForceUpdateController::IsOutdated() const {
                                  BuildNumberKey, value.Text);
         return false;
     }
-    const std::optional<std::int64_t> local = BuildNumberOf(codeVersionConfig_.Version);
-    if (!local) {
-        ForceUpdateLog().Warning(
-            "The code version \"{}\" is no build number to compare with {}; no forced update",
-            codeVersionConfig_.Version, *remote);
+    const std::int64_t local = codeVersionConfig_.BuildNumber;
+    if (local <= 0) {
+        ForceUpdateLog().Warning("The build has no build number to compare with {}; no forced update",
+                                 *remote);
         return false;
     }
-    return *remote > *local;
+    return *remote > local;
 }
 
 platform::task::Task<bool> ForceUpdateController::CheckBuildNumberRelevance() {

@@ -84,6 +84,8 @@ public:
     // tries again.
     platform::task::Task<> LoadBundles();
     bool IsLoadingBundles() const { return isLoadingBundles_; }
+    // Before Initialize no bundle is known and the getters below log that they have none.
+    bool IsInitialized() const { return initialized_; }
 
     void SetCurrentEventType(common::EventType eventType) { currentEventType_ = eventType; }
     common::EventType CurrentEventType() const { return currentEventType_; }

@@ -1,6 +1,7 @@
 #include "state/EventConfigContainer.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -77,7 +78,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     Logger::Log("Versioning> Loading balance with version {}. [EventConfig]", version);
     std::string rotationId;
     if (!rotationData_.RotationData().ReadOnly().TryGetRotation(eventType, rotationId)) {
-        Logger::Error("Has no rotation for event: {0}. The event runs without its own event configs.",
+        Logger::Error("Has no rotation for event: {0}. The event configs before stay in use.",
                       config::EnumName::Of(eventType));
         return nullptr;
     }
@@ -90,7 +91,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     if (rotations == versionConfigs->EventsConfigs.end() || !rotations->second) {
         Logger::Error(
             "Event Configs Rotation> [EventConfig] Has no rotations for event {}. "
-            "The event runs without its own event configs.",
+            "The event configs before stay in use.",
             config::EnumName::Of(eventType));
         return nullptr;
     }
@@ -98,7 +99,7 @@ std::shared_ptr<config::EventConfigProvider> EventConfigContainer::GetConfigProv
     if (element == rotations->second->RotationConfigs.end() || !element->second.EventConfigProvider) {
         Logger::Error(
             "Event Configs Rotation> [EventConfig] Has no element with this id in rotation {}. "
-            "Configs will not created; the event runs without its own event configs.",
+            "Configs will not created; the event configs before stay in use.",
             rotationId);
         return nullptr;
     }
@@ -114,11 +115,10 @@ Task<> EventConfigContainer::LoadEvent(EventType eventType) {
     }
     const std::shared_ptr<config::EventConfigProvider> provider = GetConfigProvider(eventType);
     if (provider == nullptr) {
-        // The event goes on as the main game would: without configs of its own, and those
-        // waiting for the container are told it is ready.
-        Clear();
-        OnInitializedSubject.OnNext();
-        co_return;
+        // An event without its own configs would play on those of the main game: the reload fails
+        // instead, so that the switch into the event can go back to a mode that loads.
+        throw std::runtime_error("The event " + config::EnumName::Of(eventType) +
+                                 " has no rotation to load its event configs from");
     }
     const std::shared_ptr<config::EventConfigProvider> previous = ConfigProvider();
     SetConfigProvider(provider);

@@ -50,10 +50,9 @@ public:
     platform::task::Task<> Reload() override;
     // The main game: the five become empty and OnInitialized emits before the call returns (when
     // no reload runs). An event: its five configs from the recorded rotation of the event's balance
-    // version, then OnInitialized. An event without a usable rotation, or the "no mode" type, is
-    // logged and gets none of them; the stream still emits for an event, so those waiting for the
-    // configs go on. Fails, keeping the configs before, when one of the five cannot be chosen or
-    // loaded.
+    // version, then OnInitialized. The "no mode" type is logged and changes nothing. Fails, logged,
+    // keeping the configs before and without OnInitialized, when the event has no usable rotation or
+    // one of the five cannot be chosen or loaded.
     platform::task::Task<> Reload(common::EventType eventType) override;
 
     // The difficulty variant of the loaded event for the player's magic points; none, logged,

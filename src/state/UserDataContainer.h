@@ -19,7 +19,7 @@
 
 namespace tobrins::state {
 
-struct GlobalConfigContainer;
+class GlobalConfigContainer;
 class GlobalUserDataContainer;
 class SpecificConfigContainer;
 

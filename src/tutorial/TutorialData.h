@@ -13,6 +13,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::tutorial {
@@ -53,3 +54,5 @@ public:
 }  // namespace tobrins::tutorial
 
 TOBRINS_REFLECT_EXTERN(tobrins::tutorial::TutorialData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::tutorial::TutorialData>;

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-// The proxy of the record is compiled with the record.
-extern template class tobrins::userdata::UserDataProxy<tobrins::tutorial::TutorialData>;
-
 namespace tobrins::tutorial {
 namespace {
 

@@ -119,5 +119,5 @@ platform::json::OrderedMap<std::string, std::string> AbTestData::ReadOnly::GetAb
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AbTestData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::AbTestData>;

@@ -9,6 +9,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::userdata {
@@ -48,3 +49,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ApproveServiceData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ApproveServiceData>;

@@ -63,5 +63,5 @@ std::string AuthorizationData::ReadOnly::ToString() const {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::AuthorizationData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::AuthorizationData>;

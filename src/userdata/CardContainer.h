@@ -18,7 +18,7 @@
 #include "userdata/EntrySubscriptions.h"
 
 namespace tobrins::config {
-struct CardsConfig;
+class CardsConfig;
 }
 
 namespace tobrins::userdata {

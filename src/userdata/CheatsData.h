@@ -10,6 +10,7 @@
 #include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -59,3 +60,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::CheatsData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CheatsData>;

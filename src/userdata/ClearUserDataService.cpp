@@ -6,6 +6,7 @@
 
 #include "platform/device/DataDirectory.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/Preferences.h"
 #include "platform/log/Logger.h"
 #include "userdata/UserDataSaver.h"
 
@@ -17,7 +18,7 @@ using platform::device::DataDirectory;
 using platform::device::FileSystem;
 
 // Written by platform/device/Preferences beside the saved records.
-constexpr std::string_view kPreferencesFileName = "preferences.json";
+constexpr std::string_view kPreferencesFileName = platform::device::Preferences::FileName;
 
 bool DeleteEntry(const fs::path& path) {
     std::error_code error;

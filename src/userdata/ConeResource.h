@@ -12,6 +12,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedResource.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -64,3 +65,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ConeResource)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConeResource>;

@@ -12,6 +12,7 @@
 #include "userdata/ConesRewardsHistory.h"
 #include "userdata/CurrentConesRewardLine.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -68,3 +69,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ConesUserData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;

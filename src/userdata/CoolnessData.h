@@ -12,6 +12,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/CoolnessEventData.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -66,3 +67,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::CoolnessData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CoolnessData>;

@@ -37,6 +37,11 @@ std::uint64_t& PlainReads() {
     return count;
 }
 
+std::uint64_t& LockedReads() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 void NotePlain(const std::string& stored) {
     if (!stored.empty() && !CredentialSealer::IsSealed(stored)) {
         ++PlainReads();
@@ -51,13 +56,22 @@ std::optional<std::string> Opened(const Value& json, const std::string& key, con
         return std::nullopt;
     }
     NotePlain(json.AsString());
-    return sealer.Unseal(json.AsString(), key);
+    bool keyUnreadable = false;
+    std::optional<std::string> secret = sealer.Unseal(json.AsString(), key, &keyUnreadable);
+    if (keyUnreadable) {
+        ++LockedReads();
+    }
+    return secret;
 }
 
 }  // namespace
 
 std::uint64_t CredentialJson::PlainValuesRead() {
     return PlainReads();
+}
+
+std::uint64_t CredentialJson::LockedValuesRead() {
+    return LockedReads();
 }
 
 platform::json::JsonConverter CredentialJson::OptionalText(std::string key, const CredentialSealer& sealer) {

@@ -24,6 +24,9 @@ struct CredentialJson {
     // How many plain (unsealed) credentials were read so far in this run, so the reader of a
     // record can tell that its file needs sealing.
     static std::uint64_t PlainValuesRead();
+    // How many sealed credentials were left out so far in this run because the key file, which
+    // exists, could not be read: their record must not be written over until it loads with them.
+    static std::uint64_t LockedValuesRead();
 };
 
 }  // namespace tobrins::userdata

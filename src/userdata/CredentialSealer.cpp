@@ -83,10 +83,6 @@ KeyRead ReadKeyFile(const std::filesystem::path& path, Key& key) {
     return ok ? KeyRead::Read : KeyRead::Unusable;
 }
 
-bool ReadKey(const std::filesystem::path& path, Key& key) {
-    return ReadKeyFile(path, key) == KeyRead::Read;
-}
-
 // Writes a new key beside the target, private from its creation, and renames it into place.
 bool WriteKey(const std::filesystem::path& path, const Key& key) {
     std::error_code code;
@@ -177,7 +173,11 @@ std::optional<std::string> CredentialSealer::Seal(std::string_view secret, std::
     return std::string(SealedPrefix) + platform::codec::Base64::Encode(box);
 }
 
-std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std::string_view purpose) const {
+std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std::string_view purpose,
+                                                    bool* keyUnreadable) const {
+    if (keyUnreadable != nullptr) {
+        *keyUnreadable = false;
+    }
     if (!IsSealed(stored)) {
         return std::string(stored);
     }
@@ -194,7 +194,10 @@ std::optional<std::string> CredentialSealer::Unseal(std::string_view stored, std
         return std::nullopt;
     }
     KeyHolder holder;
-    if (!ReadKey(keyFile_(), holder.key)) {
+    if (const KeyRead read = ReadKeyFile(keyFile_(), holder.key); read != KeyRead::Read) {
+        if (keyUnreadable != nullptr) {
+            *keyUnreadable = read == KeyRead::Unusable;
+        }
         CredentialSealerLog().Warning("a sealed {} cannot be read without this install's key", purpose);
         return std::nullopt;
     }

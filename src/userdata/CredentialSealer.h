@@ -33,8 +33,10 @@ public:
     std::optional<std::string> Seal(std::string_view secret, std::string_view purpose) const;
     // The secret inside a sealed text, and a text without the prefix as it is; nullopt, with a
     // warning, when a sealed text cannot be opened (another install's key, a damaged text, another
-    // purpose). Never logs the text itself.
-    std::optional<std::string> Unseal(std::string_view stored, std::string_view purpose) const;
+    // purpose). Never logs the text itself. `keyUnreadable`, when given, tells whether it failed
+    // because the key file exists but cannot be read now (the secret may open again later).
+    std::optional<std::string> Unseal(std::string_view stored, std::string_view purpose,
+                                      bool* keyUnreadable = nullptr) const;
 
     std::filesystem::path KeyFile() const { return keyFile_(); }
 

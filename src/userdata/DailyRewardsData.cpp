@@ -28,5 +28,5 @@ const platform::json::JsonSettings& DailyRewardsData::SerializerSettings() const
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::DailyRewardsData::RewardsData)
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::DailyRewardsData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyRewardsData>;

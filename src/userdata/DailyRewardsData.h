@@ -10,6 +10,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::userdata {
@@ -97,3 +98,5 @@ public:
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::DailyRewardsData::RewardsData)
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::DailyRewardsData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyRewardsData>;

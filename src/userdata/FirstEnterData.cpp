@@ -40,5 +40,5 @@ void FirstEnterData::Describe(platform::reflect::TypeBuilder<FirstEnterData>& ty
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::FirstEnterData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;

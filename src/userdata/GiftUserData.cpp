@@ -64,5 +64,5 @@ std::int64_t GiftUserData::ReadOnly::GetEndTimestampOrDefault(const config::Gift
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::GiftUserData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;

@@ -1,38 +1,5 @@
 #include "userdata/GlobalRecords.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::HardResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::KeyResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CrownResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::NoAdsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CurrentDayData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::StatisticsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MechanicsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GdprData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::IAPData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::VIPSubscriptionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyRewardsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AbTestData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AudioVibroData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GlobalResourcesData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::LettersData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::RotationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ApproveServiceData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::NotificationsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::BalanceVersionData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CoolnessData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CheatsData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AppleSingInData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::AuthorizationData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ProgressHistoryData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PiggyBankData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiscData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::RemoteActionsControlData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::CompassResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::HammerResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::DailyTasksData>;
-
 namespace tobrins::userdata {
 
 GlobalRecords::GlobalRecords(UserDataContainerBase& container)

@@ -23,6 +23,7 @@
 #include "userdata/MysteryPageResource.h"
 #include "userdata/RareItemsContainer.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -87,3 +88,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::GlobalResourcesData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GlobalResourcesData>;

@@ -11,6 +11,7 @@
 #include "common/SoundType.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedResource.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -46,3 +47,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::HardResource)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::HardResource>;

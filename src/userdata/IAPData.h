@@ -13,6 +13,7 @@
 #include "userdata/PurchaseCacheData.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/SuccessTransactionDetails.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -87,3 +88,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::IAPData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::IAPData>;

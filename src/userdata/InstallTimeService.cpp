@@ -102,6 +102,11 @@ platform::task::Task<> InstallTimeService::Reload() {
     Create();
 }
 
+std::optional<std::int64_t> InstallTimeService::ReadSavedInstallTimeUtc() const {
+    const std::optional<std::string> text = FileSystem::ReadAllText(InstallTimeFilePath());
+    return text ? ParseFirstLine(*text) : std::nullopt;
+}
+
 std::chrono::seconds InstallTimeService::TimeSinceInstall() const {
     return std::chrono::seconds(platform::time::WallClock::Current().UnixSeconds() - installTimeUtc_);
 }
@@ -113,11 +118,13 @@ std::filesystem::path InstallTimeService::InstallTimeFilePath() const {
 void InstallTimeService::Create() {
     installTimeUtc_ = common::ServerTime::CurrentUtc();
     const std::filesystem::path path = InstallTimeFilePath();
-    // The real cause goes out (a read-only or full disk), not a stand-in.
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error || !platform::device::AtomicFile::Write(path, fmt::format("{}\n", installTimeUtc_), &error)) {
-        throw std::system_error(error, "InstallTime> could not write " + path.string());
+        // A full disk must not stop a start whose records can be read; the next start, still
+        // without the file, tries again.
+        InstallTimeServiceLog().Error("could not write {}: {}; using {} for this run", path.string(),
+                                      error.message(), installTimeUtc_);
     }
 }
 

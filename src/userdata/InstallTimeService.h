@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/task/Task.h"
 
@@ -35,11 +36,16 @@ public:
     platform::task::Task<> Initialize();
     // Reads the file again (a restored progress may have replaced it), or creates it. A file that
     // cannot be read or holds no number is kept aside and a new one is created, as on a first
-    // start. Fails when the new file cannot be written.
+    // start. A new file that cannot be written (a full disk) is logged, and the time holds for this
+    // run.
     platform::task::Task<> Reload();
 
     // 0 until loaded.
     std::int64_t InstallTimeUtc() const { return installTimeUtc_; }
+    // The install time an earlier start saved, read now without creating the file (the clock's
+    // synchronisation checks the server's time against it before this service starts); nothing on
+    // a first start or when the file holds no number.
+    std::optional<std::int64_t> ReadSavedInstallTimeUtc() const;
     // By the device clock, so negative when the device clock is behind the install time.
     std::chrono::seconds TimeSinceInstall() const;
     std::filesystem::path InstallTimeFilePath() const;

@@ -14,6 +14,7 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedResource.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -70,3 +71,5 @@ private:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::KeyResource)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::KeyResource>;

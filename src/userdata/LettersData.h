@@ -14,6 +14,7 @@
 #include "userdata/ActiveLetterData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::userdata {
@@ -70,3 +71,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::LettersData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::LettersData>;

@@ -45,5 +45,5 @@ void MechanicsData::Describe(platform::reflect::TypeBuilder<MechanicsData>& type
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MechanicsData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::MechanicsData>;

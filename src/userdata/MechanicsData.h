@@ -11,6 +11,7 @@
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -64,3 +65,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::MechanicsData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MechanicsData>;

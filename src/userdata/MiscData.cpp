@@ -23,5 +23,5 @@ std::int32_t MiscData::ReadOnly::LastAddedOfferwallPointsValue() const {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MiscData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::MiscData>;

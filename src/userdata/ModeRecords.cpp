@@ -1,15 +1,5 @@
 #include "userdata/ModeRecords.h"
 
-// The proxies of the records are compiled with their records, once each.
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ResourceData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ShopData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::MysteryBarrelData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::FirstEnterData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConeResource>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ConesUserData>;
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::GiftUserData>;
-
 namespace tobrins::userdata {
 
 ModeRecords::ModeRecords(UserDataContainerBase& container)

@@ -77,5 +77,5 @@ int MysteryBarrelData::ReadOnly::GetOpenedRegularMysteryBarrelCountFor(double pa
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::MysteryBarrelData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::MysteryBarrelData>;

@@ -25,5 +25,5 @@ bool NoAdsData::AreAdsDisabledPermanent() const {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::NoAdsData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::NoAdsData>;

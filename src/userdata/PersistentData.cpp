@@ -74,5 +74,5 @@ void PersistentData::Describe(platform::reflect::TypeBuilder<PersistentData>& ty
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::CashedOfflineEvents)
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::PersistentData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;

@@ -11,6 +11,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::userdata {
@@ -96,3 +97,5 @@ public:
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::CashedOfflineEvents)
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::PersistentData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::PersistentData>;

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/Constants.h"
 #include "platform/log/Logger.h"
+#include "userdata/CredentialSealer.h"
 
 namespace tobrins::userdata {
 
@@ -16,6 +18,12 @@ bool PrivateFiles::RestrictToOwner(const std::filesystem::path& path) {
         return false;
     }
     return true;
+}
+
+bool PrivateFiles::HoldsCredentials(std::string_view fileName) {
+    using Data = common::Constants::Paths::Data;
+    return fileName == Data::AuthorizationData || fileName == Data::AppleSignIn ||
+           fileName == Data::RemoveProgress || fileName == CredentialSealer::KeyFileName;
 }
 
 bool PrivateFiles::IsOwnerOnly(const std::filesystem::path& path) {

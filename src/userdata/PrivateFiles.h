@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace tobrins::userdata {
 
@@ -11,6 +12,9 @@ struct PrivateFiles {
     static bool RestrictToOwner(const std::filesystem::path& path);
     // True when neither group nor others have any access to the file.
     static bool IsOwnerOnly(const std::filesystem::path& path);
+    // The names of those files (the key file and the files of the records that hold credentials),
+    // for code that puts such files in place without the saver: an unpacked progress.
+    static bool HoldsCredentials(std::string_view fileName);
 };
 
 }  // namespace tobrins::userdata

@@ -12,6 +12,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -60,3 +61,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ProgressHistoryData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ProgressHistoryData>;

@@ -19,6 +19,7 @@
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
 #include "userdata/IProgressRestoreAnalytics.h"
+#include "userdata/PrivateFiles.h"
 #include "userdata/UserDataSaver.h"
 #include "userdata/ZipExtractor.h"
 
@@ -114,10 +115,14 @@ ProgressRestoreService::ProgressRestoreService(UserDataSaver& saver,
       packagedFilesDirectory_(std::move(packagedFilesDirectory)),
       restoreData_(std::make_shared<ProgressRestoreData>()) {}
 
-platform::task::Task<> ProgressRestoreService::Initialize() {
+void ProgressRestoreService::RecoverSavedFiles() {
     RecoverInterruptedRestore();
     // The journal belongs to the progress now in place, so it is replayed only after the rollback.
     saver_.RecoverJournal();
+}
+
+platform::task::Task<> ProgressRestoreService::Initialize() {
+    RecoverSavedFiles();
     restoreData_ = std::make_shared<ProgressRestoreData>();
     historyReadable_ = true;
     const fs::path file = restoreData_->DirectoryPath() / restoreData_->FileName();
@@ -209,7 +214,7 @@ bool ProgressRestoreService::Apply(const std::string& archiveName, const std::st
 
     std::string problem;
     bool applied = false;
-    if (!ZipExtractor::Extract(archive, staging, problem)) {
+    if (!ZipExtractor::Extract(archive, staging, problem, PrivateFiles::HoldsCredentials)) {
         Fail("the prepared progress " + archiveName + " cannot be unpacked: " + problem);
     } else if (const fs::path progress = staging / std::string(RestoreFolderName);
                !FileSystem::DirectoryExists(progress)) {

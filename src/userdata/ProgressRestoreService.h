@@ -43,8 +43,12 @@ public:
                            std::filesystem::path packagedFilesDirectory);
 
     // Puts back the progress from before a restore that was interrupted (the game killed halfway),
-    // then loads the restore history when its file exists. Fails with the saver's error when the
-    // file system does.
+    // then replays the saver's journal, which belongs to the progress now in place. The start-up
+    // does it before anything reads a record.
+    void RecoverSavedFiles();
+
+    // RecoverSavedFiles (again, when the start-up has not), then loads the restore history when
+    // its file exists. Fails with the saver's error when the file system does.
     platform::task::Task<> Initialize();
 
     // A backup left by an interrupted restore goes back into place, whatever of the new progress

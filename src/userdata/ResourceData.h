@@ -18,6 +18,7 @@
 #include "userdata/HistoryData.h"
 #include "userdata/IMigratable.h"
 #include "userdata/ResourceContainer.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::userdata {
@@ -74,3 +75,5 @@ public:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ResourceData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ResourceData>;

@@ -15,6 +15,7 @@
 #include "platform/device/PosixFile.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
+#include "userdata/InPlaceFile.h"
 
 namespace tobrins::userdata {
 namespace {
@@ -99,24 +100,30 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
-std::string Encode(std::uint64_t sequence, const std::map<std::string, std::string_view>& contents,
-                   const std::map<std::string, unsigned int>& modes) {
+struct EncodedEntry {
+    std::string_view name;
+    std::string_view contents;
+    unsigned int mode = 0644;
+};
+
+// The entries in the order of their names.
+std::string Encode(std::uint64_t sequence, std::span<const EncodedEntry> entries) {
     std::size_t size = HeaderSize + DigestSize;
-    for (const auto& [name, data] : contents) {
-        size += 4 + name.size() + 4 + 8 + data.size();
+    for (const EncodedEntry& entry : entries) {
+        size += 4 + entry.name.size() + 4 + 8 + entry.contents.size();
     }
     std::string out;
     out.reserve(size);
     out.append(Magic);
     AppendInteger(out, sequence, 8);
-    AppendInteger(out, contents.size(), 4);
+    AppendInteger(out, entries.size(), 4);
     AppendInteger(out, size - HeaderSize - DigestSize, 8);
-    for (const auto& [name, data] : contents) {
-        AppendInteger(out, name.size(), 4);
-        out.append(name);
-        AppendInteger(out, modes.at(name), 4);
-        AppendInteger(out, data.size(), 8);
-        out.append(data);
+    for (const EncodedEntry& entry : entries) {
+        AppendInteger(out, entry.name.size(), 4);
+        out.append(entry.name);
+        AppendInteger(out, entry.mode, 4);
+        AppendInteger(out, entry.contents.size(), 8);
+        out.append(entry.contents);
     }
     out.append(platform::codec::Digest::Sha256(out));
     return out;
@@ -183,6 +190,17 @@ std::optional<JournalFile> ReadSlot(const fs::path& directory, std::size_t slot)
     return Decode(data);
 }
 
+// What the file holds; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::error_code code;
+    PosixFile file = PosixFile::OpenForReading(path, code);
+    std::string data;
+    if (code || file.ReadAll(data)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
 // Cut to nothing and flushed, so that nothing is replayed from it; the file stays for the next
 // journal, which then needs no flush of the directory.
 std::error_code EmptySlot(const fs::path& directory, std::size_t slot) {
@@ -236,6 +254,12 @@ std::optional<std::string> SaveJournal::NameInJournal(const std::filesystem::pat
 }
 
 std::size_t SaveJournal::Recover(const std::filesystem::path& directory) {
+    std::map<std::string, Pending> unreplayed;
+    return Replay(directory, unreplayed);
+}
+
+std::size_t SaveJournal::Replay(const std::filesystem::path& directory,
+                                std::map<std::string, Pending>& unreplayed) {
     std::array<std::optional<JournalFile>, 2> slots{ReadSlot(directory, 0), ReadSlot(directory, 1)};
     std::optional<std::size_t> newest;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -246,7 +270,26 @@ std::size_t SaveJournal::Recover(const std::filesystem::path& directory) {
     if (!newest) {
         return 0;
     }
-    std::vector<AtomicFile::BatchEntry> writes;
+    const fs::path slotPath = SlotPath(directory, *newest);
+    // A run killed while it flushed the journal leaves it whole in the cache but maybe not on the
+    // device; the rewrites in place below must not reach the device before it.
+    if (const std::error_code code = InPlaceFile::Flush(slotPath)) {
+        Logger::Error(
+            "SaveJournal> cannot make {} durable: {}; it is not replayed now, and its records are "
+            "read from it",
+            slotPath.string(), code.message());
+        for (const JournalEntry& entry : slots[*newest]->entries) {
+            if (IsSafeName(entry.name)) {
+                unreplayed.insert_or_assign(
+                    entry.name,
+                    Pending{entry.contents, entry.mode == 0644 ? 0644u : 0600u, false, false, std::nullopt});
+            }
+        }
+        return 0;
+    }
+    // Rewritten in place like a batch, so that a disk too full for a second copy of a file can
+    // still take it; the journal stays whole until every file is durable.
+    std::vector<std::pair<const JournalEntry*, fs::path>> settled;
     bool refused = false;
     for (std::size_t index = 0; index < slots[*newest]->entries.size(); ++index) {
         const JournalEntry& entry = slots[*newest]->entries[index];
@@ -254,7 +297,7 @@ std::size_t SaveJournal::Recover(const std::filesystem::path& directory) {
         // outside the data directory.
         if (!IsSafeName(entry.name)) {
             Logger::Error("SaveJournal> entry {} of {} names no file inside {}; it is not written", index,
-                          SlotPath(directory, *newest).string(), directory.string());
+                          slotPath.string(), directory.string());
             refused = true;
             continue;
         }
@@ -265,30 +308,63 @@ std::size_t SaveJournal::Recover(const std::filesystem::path& directory) {
             Logger::Warning("SaveJournal> {} is not written again: its directory is gone", path.string());
             continue;
         }
-        writes.push_back({path, entry.contents, entry.mode == 0644 ? 0644u : 0600u, {}});
+        const unsigned int mode = entry.mode == 0644 ? 0644u : 0600u;
+        // A file that already holds its contents (the run was killed, the device kept its cache)
+        // needs no space, only a flush.
+        if (ReadFile(path) != entry.contents) {
+            code = InPlaceFile::Rewrite(path, entry.contents, mode);
+        }
+        if (code) {
+            Logger::Error("SaveJournal> cannot write {} from the journal: {}", path.string(), code.message());
+            unreplayed.insert_or_assign(entry.name,
+                                        Pending{entry.contents, mode, false, false, std::nullopt});
+            continue;
+        }
+        settled.emplace_back(&entry, path);
     }
-    const bool written = AtomicFile::WriteBatch(writes);
+    std::map<fs::path, std::error_code> directories;
     std::size_t count = 0;
-    for (const AtomicFile::BatchEntry& write : writes) {
-        if (write.error) {
-            Logger::Error("SaveJournal> cannot write {} from the journal: {}", write.path.string(),
-                          write.error.message());
-        } else {
-            ++count;
+    for (const auto& [entry, path] : settled) {
+        if (const std::error_code code = InPlaceFile::Flush(path)) {
+            Logger::Error("SaveJournal> cannot make {} durable: {}", path.string(), code.message());
+            unreplayed.insert_or_assign(entry->name,
+                                        Pending{entry->contents, entry->mode, true, false, std::nullopt});
+            continue;
+        }
+        directories.emplace(path.parent_path(), std::error_code());
+        ++count;
+    }
+    for (auto& [path, code] : directories) {
+        code = InPlaceFile::FlushDirectory(path);
+    }
+    for (const auto& [entry, path] : settled) {
+        const auto found = directories.find(path.parent_path());
+        if (found != directories.end() && found->second) {
+            unreplayed.insert_or_assign(entry->name,
+                                        Pending{entry->contents, entry->mode, true, false, std::nullopt});
+            --count;
         }
     }
-    if (!written || refused) {
+    if (!unreplayed.empty()) {
+        // Emptied, or set aside, the journal would leave those files to whatever a torn rewrite
+        // left in them; it stays, a run reads those records from it, and a later replay or
+        // checkpoint writes them once the disk lets it.
+        Logger::Error(
+            "SaveJournal> {} files could not be written again from {}; the journal stays until they can "
+            "be, and their records are read from it",
+            unreplayed.size(), slotPath.string());
+        return count;
+    }
+    if (refused) {
         // Whatever it holds stays readable for a repair; the slot itself is emptied below.
-        const fs::path slot = SlotPath(directory, *newest);
-        fs::path aside = slot;
+        fs::path aside = slotPath;
         aside += "." + UtcStamp() + ".unreplayed";
-        std::error_code code;
-        fs::rename(slot, aside, code);
+        const std::error_code code = PosixFile::Rename(slotPath, aside);
         Logger::Error("SaveJournal> the journal could not be replayed in full; it is kept as {}",
-                      code ? slot.string() : aside.string());
+                      code ? slotPath.string() : aside.string());
     } else {
         Logger::Warning("SaveJournal> the last run did not end cleanly: {} files were written again from {}",
-                        count, SlotPath(directory, *newest).string());
+                        count, slotPath.string());
     }
     for (const std::size_t slot : {1 - *newest, *newest}) {
         if (const std::error_code code = EmptySlot(directory, slot)) {
@@ -299,12 +375,34 @@ std::size_t SaveJournal::Recover(const std::filesystem::path& directory) {
     return count;
 }
 
+std::optional<std::string_view> SaveJournal::UnwrittenContents(const std::filesystem::path& path) const {
+    const std::optional<std::string> name = NameInJournal(path);
+    if (!name) {
+        return std::nullopt;
+    }
+    const auto found = pending_.find(*name);
+    if (found == pending_.end() || found->second.inPlace) {
+        return std::nullopt;
+    }
+    return std::string_view(found->second.contents);
+}
+
+std::optional<std::filesystem::file_time_type> SaveJournal::RewrittenAt(
+    const std::filesystem::path& path) const {
+    const std::optional<std::string> name = NameInJournal(path);
+    const auto found = name ? pending_.find(*name) : pending_.end();
+    return found != pending_.end() ? found->second.rewrittenAt : std::nullopt;
+}
+
 void SaveJournal::Open() {
     if (opened_) {
         return;
     }
     opened_ = true;
-    Recover(directory_);
+    Replay(directory_, pending_);
+    for (const auto& [name, entry] : pending_) {
+        pendingBytes_ += entry.contents.size();
+    }
     // Slots that could not be emptied still count: a new journal must be newer than both.
     for (std::size_t slot = 0; slot < 2; ++slot) {
         if (const std::optional<JournalFile> journal = ReadSlot(directory_, slot)) {
@@ -324,13 +422,12 @@ bool SaveJournal::Crashes(CrashPoint point) {
 }
 
 std::error_code SaveJournal::WriteJournal(const std::map<std::string, Pending>& pending) {
-    std::map<std::string, std::string_view> contents;
-    std::map<std::string, unsigned int> modes;
+    std::vector<EncodedEntry> entries;
+    entries.reserve(pending.size());
     for (const auto& [name, entry] : pending) {
-        contents.emplace(name, entry.contents);
-        modes.emplace(name, entry.mode);
+        entries.push_back(EncodedEntry{name, entry.contents, entry.mode});
     }
-    const std::string data = Encode(sequence_ + 1, contents, modes);
+    const std::string data = Encode(sequence_ + 1, entries);
 
     std::error_code code;
     fs::create_directories(directory_, code);
@@ -339,19 +436,21 @@ std::error_code SaveJournal::WriteJournal(const std::map<std::string, Pending>& 
     }
     const fs::path path = SlotPath(directory_, nextSlot_);
     bool created = false;
+    PosixFile::Extent old;
     code = AtomicFile::InjectedFault(AtomicFile::Step::Open, data.size());
     PosixFile file;
     if (!code) {
         // It holds the sealed contents of credential records, so it is the user's alone.
-        file = PosixFile::OpenForUpdate(path, code, 0600, &created);
+        file = PosixFile::OpenForUpdate(path, code, 0600, &created, &old);
     }
     if (!code) {
         code = file.WriteAll(data, [](std::size_t written) {
             return AtomicFile::InjectedFault(AtomicFile::Step::Write, written);
         });
     }
-    if (!code) {
-        code = file.TruncateIfLonger(data.size());
+    if (!code && old.size > data.size()) {
+        // What the last journal left beyond this one's end.
+        code = file.Truncate(data.size());
     }
     if (!code) {
         code = AtomicFile::InjectedFault(AtomicFile::Step::Sync, data.size());
@@ -417,9 +516,16 @@ bool SaveJournal::Write(std::span<AtomicFile::BatchEntry> entries) {
     std::vector<std::pair<std::string, std::optional<Pending>>> previous;
     for (const auto& [index, name] : journaled) {
         auto found = pending_.find(name);
-        previous.emplace_back(name, found == pending_.end() ? std::nullopt : std::optional(found->second));
-        pending_.insert_or_assign(name,
-                                  Pending{std::string(entries[index].contents), entries[index].mode, false});
+        // Moved aside rather than copied: the new contents replace them, and a failed journal
+        // puts them back.
+        previous.emplace_back(
+            name, found == pending_.end() ? std::nullopt : std::optional(std::move(found->second)));
+        Pending fresh{std::string(entries[index].contents), entries[index].mode, false, false, std::nullopt};
+        if (found != pending_.end()) {
+            found->second = std::move(fresh);
+        } else {
+            pending_.emplace(name, std::move(fresh));
+        }
     }
     if (const std::error_code code = WriteJournal(pending_)) {
         for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
@@ -441,33 +547,15 @@ bool SaveJournal::Write(std::span<AtomicFile::BatchEntry> entries) {
 
     for (const auto& [index, name] : journaled) {
         AtomicFile::BatchEntry& entry = entries[index];
-        const std::size_t size = entry.contents.size();
-        // The steps a replacing write would take, asked of the same fault hook.
-        std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::Rename, size);
-        if (!code) {
-            code = AtomicFile::InjectedFault(AtomicFile::Step::Open, size);
-        }
-        PosixFile file;
-        if (!code) {
-            file = PosixFile::OpenForUpdate(entry.path, code, entry.mode);
-        }
-        if (!code) {
-            code = file.WriteAll(entry.contents, [](std::size_t written) {
-                return AtomicFile::InjectedFault(AtomicFile::Step::Write, written);
-            });
-        }
-        if (!code) {
-            code = file.TruncateIfLonger(size);
-        }
-        if (!code) {
-            code = AtomicFile::InjectedFault(AtomicFile::Step::Close, size);
-        }
-        if (file.IsOpen()) {
-            const std::error_code closed = file.Close();
-            code = code ? code : closed;
-        }
+        Pending& written = pending_.at(name);
+        // Left as it is by a rewrite beside the file.
+        std::filesystem::file_time_type modified = std::filesystem::file_time_type::min();
+        const std::error_code code = InPlaceFile::Rewrite(entry.path, entry.contents, entry.mode, &modified);
         entry.error = code;
-        pending_.at(name).inPlace = !code;
+        written.inPlace = !code;
+        written.rewrittenAt = code || modified == std::filesystem::file_time_type::min()
+                                  ? std::nullopt
+                                  : std::optional(modified);
         if (Crashes(CrashPoint::FileRewritten)) {
             return false;
         }
@@ -506,16 +594,11 @@ std::error_code SaveJournal::FlushRewrittenFiles() {
             continue;
         }
         const fs::path path = directory_ / name;
-        std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::Sync, entry.contents.size());
-        if (!code) {
-            PosixFile file = PosixFile::OpenForReading(path, code);
-            if (!code) {
-                code = file.DataSync();
-            } else if (code == std::errc::no_such_file_or_directory) {
-                // Removed by other code since: no longer the journal's to write.
-                entry.durable = true;
-                continue;
-            }
+        const std::error_code code = InPlaceFile::Flush(path);
+        if (code == std::errc::no_such_file_or_directory) {
+            // Removed by other code since: no longer the journal's to write.
+            entry.durable = true;
+            continue;
         }
         if (code) {
             first = first ? first : code;
@@ -525,13 +608,7 @@ std::error_code SaveJournal::FlushRewrittenFiles() {
         directories.insert(path.parent_path());
     }
     for (const fs::path& directory : directories) {
-        std::error_code code = AtomicFile::InjectedFault(AtomicFile::Step::SyncDirectory, 0);
-        if (!code) {
-            PosixFile handle = PosixFile::OpenDirectory(directory, code);
-            if (!code) {
-                code = handle.Sync();
-            }
-        }
+        const std::error_code code = InPlaceFile::FlushDirectory(directory);
         first = first ? first : code;
     }
     return first;
@@ -545,41 +622,61 @@ bool SaveJournal::Checkpoint() {
     if (batches_ == 0 && pending_.empty()) {
         return true;
     }
-    std::vector<AtomicFile::BatchEntry> retries;
-    for (const auto& [name, entry] : pending_) {
-        if (!entry.inPlace) {
-            retries.push_back({directory_ / name, entry.contents, entry.mode, {}});
+    // The journal holds what these files are to hold, so they are rewritten in place as well,
+    // which a nearly full disk is likelier to allow than a second copy.
+    std::error_code unwritten;
+    std::string unwrittenName;
+    for (auto& [name, entry] : pending_) {
+        if (entry.inPlace) {
+            continue;
         }
-    }
-    bool settled = AtomicFile::WriteBatch(retries);
-    for (const AtomicFile::BatchEntry& retry : retries) {
-        if (!retry.error) {
-            Pending& entry = pending_.at(*NameInJournal(retry.path));
-            entry.inPlace = true;
-            entry.durable = true;
+        if (const std::error_code code =
+                InPlaceFile::Rewrite(directory_ / name, entry.contents, entry.mode)) {
+            if (!unwritten) {
+                unwritten = code;
+                unwrittenName = name;
+            }
+            continue;
         }
+        entry.inPlace = true;
     }
-    std::error_code code = FlushRewrittenFiles();
-    if (code) {
-        Logger::Warning(
-            "SaveJournal> cannot make the files in {} durable: {}; the journal stays for the next "
-            "start",
-            directory_.string(), code.message());
+    const std::error_code unflushed = FlushRewrittenFiles();
+    if (unwritten || unflushed) {
+        // The next attempt comes after as many batches as usual, and what is durable by now need
+        // not be carried by the next journal: a file that keeps failing costs neither a flush of
+        // every file at every batch nor a warning each time.
+        std::erase_if(pending_, [](const auto& entry) { return entry.second.durable; });
+        pendingBytes_ = 0;
+        for (const auto& [name, entry] : pending_) {
+            pendingBytes_ += entry.contents.size();
+        }
+        batches_ = 0;
+        if (failedCheckpoints_++ == 0) {
+            if (unwritten) {
+                Logger::Warning(
+                    "SaveJournal> {} in {} cannot be written yet: {}; the journal keeps it for a later "
+                    "checkpoint or the next start",
+                    unwrittenName, directory_.string(), unwritten.message());
+            } else {
+                Logger::Warning(
+                    "SaveJournal> cannot make the files in {} durable: {}; the journal stays for a later "
+                    "checkpoint or the next start",
+                    directory_.string(), unflushed.message());
+            }
+        }
         return false;
     }
-    if (!settled) {
-        Logger::Warning(
-            "SaveJournal> some files in {} still cannot be written; the journal stays for the next "
-            "start",
-            directory_.string());
-        return false;
-    }
-    if (code = EmptySlots(); code) {
+    if (const std::error_code code = EmptySlots(); code) {
         if (!crashed_) {
             Logger::Warning("SaveJournal> cannot empty the journal in {}: {}", directory_.string(),
                             code.message());
         }
         return false;
+    }
+    if (failedCheckpoints_ > 0) {
+        Logger::Log("SaveJournal> the files in {} are durable again, after {} failed checkpoints",
+                    directory_.string(), failedCheckpoints_);
+        failedCheckpoints_ = 0;
     }
     pending_.clear();
     pendingBytes_ = 0;

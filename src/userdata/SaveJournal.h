@@ -59,8 +59,9 @@ public:
     bool Write(std::span<platform::device::AtomicFile::BatchEntry> entries);
 
     // Makes the files written since the last checkpoint durable and empties the journal. A file
-    // whose rewrite in place failed is first written the atomic way; while one still fails the
-    // journal stays, for the next start to replay. True when the journal is empty.
+    // whose rewrite in place failed is rewritten first; while one still fails the journal stays,
+    // without the files that are durable by now, for a later checkpoint (as many batches later as
+    // usual) or the next start to write. True when the journal is empty.
     bool Checkpoint();
 
     // For code that replaces the files itself: what was written is made durable and the journal
@@ -83,10 +84,19 @@ public:
     void Forget(const std::filesystem::path& path);
     void ForgetUnder(const std::filesystem::path& directory);
 
-    // Replays the newest whole journal of the directory with the atomic write of each file, then
-    // empties both slots. A journal that cannot be replayed in full is kept aside under a
-    // time-stamped name beside the slots. Returns the number of files written.
+    // Replays the newest whole journal of the directory: each file that does not hold its contents
+    // is rewritten in place, every file is flushed, then both slots are emptied. While a file cannot
+    // be written (a full disk), the journal stays as it is, for a run to read that record from
+    // (UnwrittenContents) and for a later replay. A journal naming files outside the directory is
+    // replayed without them and kept aside under a time-stamped name beside the slots. Returns the
+    // number of files that hold their journal's contents durably.
     static std::size_t Recover(const std::filesystem::path& directory);
+
+    // The contents the journal holds for a file that does not hold them (a rewrite or a replay of
+    // it failed): what a load of that record is to read. Nothing for any other file.
+    std::optional<std::string_view> UnwrittenContents(const std::filesystem::path& path) const;
+    // When the last batch rewrote the file in place: its time of last change after that.
+    std::optional<std::filesystem::file_time_type> RewrittenAt(const std::filesystem::path& path) const;
 
     // The name a file has in the journal: its path below the directory, or nothing when it lies
     // elsewhere.
@@ -101,13 +111,16 @@ public:
 private:
     struct Pending {
         std::string contents;
-        unsigned int mode = 0644;
+        unsigned int mode = 0600;
         // The file holds these contents; false after its rewrite failed.
         bool inPlace = false;
         // And they are on the device, so the journal need not hold them any more.
         bool durable = false;
+        std::optional<std::filesystem::file_time_type> rewrittenAt;
     };
 
+    static std::size_t Replay(const std::filesystem::path& directory,
+                              std::map<std::string, Pending>& unreplayed);
     bool Crashes(CrashPoint point);
     std::error_code WriteJournal(const std::map<std::string, Pending>& pending);
     std::error_code EmptySlots();
@@ -119,6 +132,8 @@ private:
     std::uint64_t sequence_ = 0;
     std::size_t nextSlot_ = 0;
     int batches_ = 0;
+    // Since the last checkpoint that worked; only the first of a row is reported.
+    int failedCheckpoints_ = 0;
     bool opened_ = false;
     bool crashed_ = false;
 };

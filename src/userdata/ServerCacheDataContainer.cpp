@@ -1,7 +1,5 @@
 #include "userdata/ServerCacheDataContainer.h"
 
-extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ServerRemoteConfigsCachedData>;
-
 namespace tobrins::userdata {
 
 ServerCacheDataContainer::ServerCacheDataContainer(UserDataSaver& saver)

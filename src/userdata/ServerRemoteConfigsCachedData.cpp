@@ -189,5 +189,5 @@ void ServerRemoteConfigsCachedData::KeepDamagedPackAside() {
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ServerRemoteConfigsCachedData)
 
-// Its proxy, once for the program (the container declares it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::ServerRemoteConfigsCachedData>;

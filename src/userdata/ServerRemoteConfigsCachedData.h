@@ -14,6 +14,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 
 namespace tobrins::userdata {
@@ -109,3 +110,5 @@ private:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::ServerRemoteConfigsCachedData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::ServerRemoteConfigsCachedData>;

@@ -45,5 +45,5 @@ bool ShopData::ReadOnly::IsRewardsUpdateRequired(std::int64_t currentUtc) const 
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::ShopData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::ShopData>;

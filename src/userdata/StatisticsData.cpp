@@ -128,5 +128,5 @@ void StatisticsData::Describe(platform::reflect::TypeBuilder<StatisticsData>& ty
 // The member descriptions of the types above are built here, once for the program.
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::StatisticsData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::StatisticsData>;

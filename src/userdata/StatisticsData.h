@@ -20,6 +20,7 @@
 #include "userdata/SessionDebugData.h"
 #include "userdata/SessionHistoryRecord.h"
 #include "userdata/TimeHistory.h"
+#include "userdata/UserDataProxy.h"
 
 namespace tobrins::userdata {
 
@@ -120,3 +121,5 @@ private:
 }  // namespace tobrins::userdata
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::StatisticsData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::StatisticsData>;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/ExceptionExtensions.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "userdata/RecordPart.h"
 
@@ -20,6 +21,7 @@ const platform::log::FeatureLog& UserDataContainerBaseLog() {
 }  // namespace
 
 platform::task::Task<> UserDataContainerBase::LoadAsync() {
+    std::vector<std::string> missing;
     for (Registration& registration : proxies_) {
         std::exception_ptr failure;
         try {
@@ -39,10 +41,24 @@ platform::task::Task<> UserDataContainerBase::LoadAsync() {
                 break;
             case UserDataSaver::LoadOutcome::Missing:
                 registration.loaded = Loaded::Missing;
+                missing.push_back(FileNameOf(registration));
                 break;
             case UserDataSaver::LoadOutcome::Replaced:
                 registration.loaded = Loaded::Lost;
                 break;
+        }
+    }
+    // On a first start every record is missing: one line says so, the names are for debugging.
+    if (!missing.empty()) {
+        UserDataContainerBaseLog().Log(
+            "{} of {} records have no saved file yet and start from their defaults", missing.size(),
+            proxies_.size());
+        if (platform::log::DebugLog::IsEnabled()) {
+            std::string names;
+            for (const std::string& name : missing) {
+                names += names.empty() ? name : ", " + name;
+            }
+            platform::log::DebugLog::Write("UserData> Started from defaults: {}", names);
         }
     }
     for (RecordPart* part : parts_) {
@@ -104,13 +120,17 @@ void UserDataContainerBase::NoteFirstEnterKept(const std::string& fileName) {
         fileName);
 }
 
-void UserDataContainerBase::ReportLoadFailure(const Registration& registration, std::exception_ptr failure) {
-    std::string fileName = "a record";
+std::string UserDataContainerBase::FileNameOf(const Registration& registration) {
     try {
-        fileName = registration.proxy->SaveData()->FileName();
+        return registration.proxy->SaveData()->FileName();
     } catch (...) {
         // The report goes out all the same.
+        return "a record";
     }
+}
+
+void UserDataContainerBase::ReportLoadFailure(const Registration& registration, std::exception_ptr failure) {
+    const std::string fileName = FileNameOf(registration);
     UserDataContainerBaseLog().Error("\"{}\" could not be loaded; the game goes on with its defaults: {}",
                                      fileName, platform::log::DescribeException(failure));
     common::ExceptionExtensions::LogTobrinsException(failure);

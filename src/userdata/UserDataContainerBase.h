@@ -135,6 +135,7 @@ private:
 
     void ArrangeRecords(const std::vector<std::type_index>& order);
     static void ReportLoadFailure(const Registration& registration, std::exception_ptr failure);
+    static std::string FileNameOf(const Registration& registration);
     static void NoteFirstEnterKept(const std::string& fileName);
 
     UserDataSaver& saver_;

@@ -1,7 +1,7 @@
 #include "userdata/UserDataSaver.h"
 
 #include "userdata/CredentialJson.h"
-#include "userdata/IPrivateRecord.h"
+#include "userdata/DataDirectoryNames.h"
 #include "userdata/PrivateFiles.h"
 #include "userdata/SaveJournal.h"
 
@@ -32,6 +32,7 @@
 #include "platform/device/PosixFile.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonParser.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "platform/time/WallClock.h"
 #include "userdata/IAnrSupervisor.h"
@@ -58,6 +59,16 @@ std::string_view LastComponent(const std::filesystem::path& path) {
     const std::string_view text = path.native();
     const auto separator = text.rfind('/');
     return separator == std::string_view::npos ? text : text.substr(separator + 1);
+}
+
+// What precedes the last separator: parent_path() of a path that ends in a plain file name.
+std::string_view DirectoryText(const std::filesystem::path& path) {
+    const std::string_view text = path.native();
+    const auto separator = text.rfind('/');
+    if (separator == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(0, separator == 0 ? 1 : separator);
 }
 
 // LastComponent(path) == fileName, for a plain file name, without looking for the separator.
@@ -283,6 +294,7 @@ void UserDataSaver::ReportFailures(const std::vector<BufferEntry>& batch,
         diskFull = diskFull || noSpace;
         const std::string reason = Reason(failure.error);
         WriteFailure& known = failures_[failure.path];
+        known.inJournal = failure.inJournal;
         ++known.attempts;
         if (known.attempts > 1 && known.reason == reason) {
             // The same file failing the same way at every tick says nothing new.
@@ -310,6 +322,11 @@ std::vector<UserDataSaver::WriteFailure> UserDataSaver::UnwrittenRecords() const
             unwritten.push_back(known->second);
         }
     }
+    for (const auto& [path, unread] : unreadPaths_) {
+        if (unread.refusals > 0) {
+            unwritten.push_back(WriteFailure{path, unread.reason, unread.refusals, false});
+        }
+    }
     return unwritten;
 }
 
@@ -318,13 +335,26 @@ bool UserDataSaver::RefusesToWrite(const std::filesystem::path& path) {
     if (unread == unreadPaths_.end()) {
         return false;
     }
-    if (!unread->second) {
-        unread->second = true;
-        Logger::Error(
-            "UserDataSaver> {} could not be read, so it is not written over; the changes to its "
-            "record are not saved",
-            path.string());
+    if (unread->second.refusals++ == 0) {
+        Logger::Error("UserDataSaver> {} is not written over ({}); the changes to its record are not saved",
+                      path.string(), unread->second.reason);
     }
+    return true;
+}
+
+void UserDataSaver::MarkUnread(const std::filesystem::path& path, std::string reason) {
+    unreadPaths_.try_emplace(path, Unread{std::move(reason), 0});
+}
+
+bool UserDataSaver::NoteLockedCredentials(const std::filesystem::path& path, std::uint64_t lockedBefore) {
+    if (CredentialJson::LockedValuesRead() == lockedBefore) {
+        return false;
+    }
+    // Its credentials loaded empty; a save would write the empty values over the sealed ones
+    // that the key opens again once it can be read.
+    MarkUnread(path, "its credentials cannot be opened while the key file cannot be read");
+    Logger::Error("UserDataSaver> the credentials in {} cannot be opened while the key file cannot be read",
+                  path.string());
     return true;
 }
 
@@ -334,12 +364,10 @@ bool UserDataSaver::IsUnchanged(const std::filesystem::path& path, std::string_v
         return false;
     }
     // Someone else may have removed or replaced the file since.
-    std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code || size != contents.size()) {
-        return false;
-    }
-    return std::filesystem::last_write_time(path, code) == known->second.time && !code;
+    std::uint64_t size = 0;
+    std::filesystem::file_time_type time;
+    return !platform::device::PosixFile::SizeAndTime(path, size, time) && size == contents.size() &&
+           time == known->second.time;
 }
 
 void UserDataSaver::NoteKnown(const std::filesystem::path& path, std::string contents) {
@@ -362,31 +390,31 @@ std::vector<UserDataSaver::Failure> UserDataSaver::Save(const std::vector<Buffer
             continue;
         }
         try {
-            const bool ownerOnly = dynamic_cast<const IPrivateRecord*>(entry.record.get()) != nullptr;
-            serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path,
-                                  ownerOnly);
+            serializer_.Serialize(entry.object, *entry.type, entry.record->SerializerSettings(), entry.path);
             serialized.push_back(&entry);
         } catch (...) {
             failures.push_back(Failure{entry.path, std::current_exception()});
         }
     }
-    std::map<std::filesystem::path, std::exception_ptr> directories;
+    // Keyed by the directory's text: the paths end in plain file names, so what precedes the
+    // last separator is the directory, and no path of its own needs building per record.
+    std::map<std::string_view, std::exception_ptr> directories;
     for (const BufferEntry* entry : serialized) {
-        const std::filesystem::path directory = entry->path.parent_path();
+        const std::string_view directory = DirectoryText(entry->path);
         if (directories.contains(directory)) {
             continue;
         }
         std::error_code code;
-        std::filesystem::create_directories(directory, code);
+        std::filesystem::create_directories(std::filesystem::path(directory), code);
         directories.emplace(directory,
                             code ? std::make_exception_ptr(std::system_error(
-                                       code, "Could not create the save directory " + directory.string()))
+                                       code, "Could not create the save directory " + std::string(directory)))
                                  : std::exception_ptr());
     }
 
     std::vector<platform::device::AtomicFile::BatchEntry> writes;
     for (const UserDataSaverUtil::Record& record : serializer_.Records()) {
-        if (const std::exception_ptr& error = directories.at(record.FilePath.parent_path())) {
+        if (const std::exception_ptr& error = directories.at(DirectoryText(record.FilePath))) {
             failures.push_back(Failure{record.FilePath, error});
             continue;
         }
@@ -394,12 +422,21 @@ std::vector<UserDataSaver::Failure> UserDataSaver::Save(const std::vector<Buffer
         if (IsUnchanged(record.FilePath, data)) {
             continue;
         }
-        writes.push_back({record.FilePath, data, record.OwnerOnly ? 0600u : 0644u, {}});
+        writes.push_back({record.FilePath, data, 0600u, {}});
     }
     WriteFiles(writes);
     for (const platform::device::AtomicFile::BatchEntry& write : writes) {
         if (!write.error) {
-            NoteKnown(write.path, std::string(write.contents));
+            // The journal took the file's time on its way out; a second look would walk the path again.
+            if (const auto rewritten =
+                    journal_ != nullptr ? journal_->RewrittenAt(write.path) : std::nullopt) {
+                // The last save's copy takes the new bytes into the memory it already has.
+                KnownFile& known = knownContents_[write.path];
+                known.contents.assign(write.contents);
+                known.time = *rewritten;
+            } else {
+                NoteKnown(write.path, std::string(write.contents));
+            }
             continue;
         }
         knownContents_.erase(write.path);
@@ -408,7 +445,9 @@ std::vector<UserDataSaver::Failure> UserDataSaver::Save(const std::vector<Buffer
         error = common::ExceptionExtensions::AddData(error, "tmpFilePath",
                                                      AtomicFile::TemporaryPath(write.path).string());
         error = common::ExceptionExtensions::AddData(error, "filePath", write.path.string());
-        failures.push_back(Failure{write.path, error});
+        const std::optional<std::string_view> journaled =
+            journal_ != nullptr ? journal_->UnwrittenContents(write.path) : std::nullopt;
+        failures.push_back(Failure{write.path, error, journaled == write.contents});
     }
     return failures;
 }
@@ -509,6 +548,28 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
         return true;
     }
 
+    // Only a replayed journal leaves the files to be read; one the disk did not let be replayed
+    // holds the records whose files may be torn.
+    SaveJournal& journal = Journal();
+    journal.Open();
+    if (const std::optional<std::string_view> journaled = journal.UnwrittenContents(path)) {
+        try {
+            const std::optional<platform::json::Value> document =
+                platform::json::JsonParser::ParseDocument(WithoutByteOrderMark(*journaled));
+            if (document.has_value() && document->IsObject()) {
+                const std::uint64_t lockedBefore = CredentialJson::LockedValuesRead();
+                request.populate(*document);
+                unreadPaths_.erase(path);
+                NoteLockedCredentials(path, lockedBefore);
+                lastLoadOutcome_ = LoadOutcome::Read;
+                return true;
+            }
+        } catch (const std::exception&) {
+        }
+        Logger::Error("UserDataSaver> the save journal holds no record for {}; its file is read instead",
+                      path.string());
+    }
+
     try {
         if (!IsPlainFileName(request.fileName)) {
             throw std::invalid_argument("The record's file name is not a plain file name: " +
@@ -519,13 +580,14 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
         std::error_code code;
         const std::filesystem::file_status status = std::filesystem::status(path, code);
         if (code && code != std::errc::no_such_file_or_directory) {
-            unreadPaths_.emplace(path, false);
+            MarkUnread(path, "its file could not be looked for: " + code.message());
             ThrowFileError(code, "Could not look for the save file " + path.string());
         }
         fileExists1 = std::filesystem::exists(status);
         fileExists2 = fileExists1;
         if (!fileExists1) {
-            Logger::Warning("Save file in path {} doesnt exist", path.string());
+            // Normal on a first start; the record containers say once how many start afresh.
+            platform::log::DebugLog::Write("Save file in path {} doesnt exist", path.string());
             unreadPaths_.erase(path);
             knownContents_.erase(path);
             lastLoadOutcome_ = LoadOutcome::Missing;
@@ -538,7 +600,7 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
         }
         if (code) {
             text.reset();
-            unreadPaths_.emplace(path, false);
+            MarkUnread(path, "its file could not be read: " + code.message());
             ThrowFileError(code, "Could not read the save file " + path.string());
         }
     } catch (...) {
@@ -559,15 +621,17 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
             throw platform::json::JsonError("a saved record must be a JSON object");
         }
         const std::uint64_t plainBefore = CredentialJson::PlainValuesRead();
+        const std::uint64_t lockedBefore = CredentialJson::LockedValuesRead();
         request.populate(*document);
         unreadPaths_.erase(path);
         NoteKnown(path, std::move(*text));
         lastLoadOutcome_ = LoadOutcome::Read;
+        const bool locked = NoteLockedCredentials(path, lockedBefore);
         if (request.ownerOnly) {
             if (!PrivateFiles::IsOwnerOnly(path)) {
                 PrivateFiles::RestrictToOwner(path);
             }
-            if (CredentialJson::PlainValuesRead() != plainBefore) {
+            if (CredentialJson::PlainValuesRead() != plainBefore && !locked) {
                 SealPlainCredentials(request, path);
             }
         }
@@ -593,7 +657,7 @@ bool UserDataSaver::LoadInto(const LoadRequest& request) {
     std::error_code code;
     std::filesystem::rename(path, aside, code);
     if (code) {
-        unreadPaths_.emplace(path, false);
+        MarkUnread(path, "its unreadable file could not be kept aside: " + code.message());
         std::rethrow_exception(common::ExceptionExtensions::AddData(
             std::make_exception_ptr(std::system_error(
                 code, "Could not keep the unreadable save file " + path.string() + " aside")),
@@ -620,7 +684,7 @@ void UserDataSaver::SealPlainCredentials(const LoadRequest& request, const std::
         return;
     }
     std::error_code code;
-    if (AtomicFile::WriteOwnerOnly(path, sealed, &code)) {
+    if (AtomicFile::Write(path, sealed, &code)) {
         // Durable already: no replay may put back what the journal held for it.
         if (journal_ != nullptr) {
             journal_->Forget(path);
@@ -656,6 +720,11 @@ platform::json::Value UserDataSaver::ReadEventDocument(std::string_view eventId,
 }
 
 void UserDataSaver::DeleteDirectory(std::string_view eventId) {
+    if (DataDirectoryNames::IsReserved(eventId)) {
+        platform::log::Logger::Error(
+            "SaveDirectory> Refused to delete {:?}: the data directory keeps it for itself", eventId);
+        return;
+    }
     const std::optional<std::filesystem::path> directory =
         common::SaveDirectoryName::Join(GlobalDirectoryPath(), eventId);
     if (!directory.has_value()) {

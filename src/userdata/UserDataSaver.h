@@ -109,15 +109,15 @@ public:
     // failing disk); the caller must then leave the files as they are.
     [[nodiscard]] bool ReleaseFiles(const std::vector<std::filesystem::path>& roots);
 
-    // A new record of the given record's type, read from the given record's file (its directory,
-    // file name and settings). Loading writes no record: a missing file gives a new record's
-    // defaults, and the file is made by the first save of the record. A file that cannot be used
-    // (empty, "null", malformed, not an object) is reported, kept aside under a time-stamped name
-    // beside it, and the defaults are returned. While a write of that file is still buffered (it
-    // failed, or saving was locked), the buffered record is newer than the file and is what is
-    // read. The task fails only when the file system does (the error carries a "details" text);
-    // such a file is then never written over until a later load reads it. A record holding
-    // credentials is made private (0600) when it loads, and sealed if an older build left it plain.
+    // A new record of the given record's type, read from its file (its directory, file name and
+    // settings) once the save journal a run that did not end cleanly left is replayed; while the
+    // journal holds contents the file could not take (a full disk), those are read instead. Loading
+    // writes no record: a missing file gives the defaults, made by the record's first save. A file
+    // that cannot be used (empty, "null", malformed, not an object) is reported, kept aside under a
+    // time-stamped name, and the defaults are returned. A write of the file still buffered (failed,
+    // or saving locked) is newer than the file and is what is read. The task fails only when the
+    // file system does (the error carries "details"); such a file is never written over until a
+    // later load reads it. A credential record is made private (0600) and sealed when it loads.
     template <std::derived_from<ISavable> T>
     platform::task::Task<std::unique_ptr<T>> Load(const T& record) {
         try {
@@ -198,13 +198,17 @@ public:
     enum class LoadOutcome { Read, Missing, Replaced };
     LoadOutcome LastLoadOutcome() const { return lastLoadOutcome_; }
 
-    // A buffered record whose file the last attempts could not write.
+    // A record whose file the last attempts could not write.
     struct WriteFailure {
         std::filesystem::path path;
         std::string reason;
         int attempts = 0;
+        // The save journal holds the new contents, so the next start writes them; otherwise the
+        // file keeps what it held before.
+        bool inJournal = false;
     };
-    // The records still waiting to be written after failed attempts, in buffer order.
+    // The records still waiting to be written after failed attempts, in buffer order, then the
+    // records whose changes were refused because their files could not be read.
     std::vector<WriteFailure> UnwrittenRecords() const;
 
     std::filesystem::path GlobalDirectory() const override { return GlobalDirectoryPath(); }
@@ -237,6 +241,7 @@ private:
     struct Failure {
         std::filesystem::path path;
         std::exception_ptr error;
+        bool inJournal = false;
     };
 
     template <typename T>
@@ -270,6 +275,10 @@ private:
     // True when the file holds exactly these bytes, as far as this saver wrote or read it.
     bool IsUnchanged(const std::filesystem::path& path, std::string_view contents) const;
     bool RefusesToWrite(const std::filesystem::path& path);
+    void MarkUnread(const std::filesystem::path& path, std::string reason);
+    // True, with the record's file marked unread, when the load just made left sealed credentials
+    // closed because the key file could not be read.
+    bool NoteLockedCredentials(const std::filesystem::path& path, std::uint64_t lockedBefore);
     void SealPlainCredentials(const LoadRequest& request, const std::filesystem::path& path);
     // True when the file's record was read into the request; false when a new record is to be used
     // (the file was missing, or unusable and kept aside).
@@ -288,10 +297,21 @@ private:
         std::string contents;
         std::filesystem::file_time_type time;
     };
-    std::map<std::filesystem::path, KnownFile> knownContents_;
+    // Looked up for every record of every save: ordered by the paths' text, which the save builds
+    // the same way each time, rather than element by element.
+    struct ByText {
+        bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {
+            return a.native() < b.native();
+        }
+    };
+    std::map<std::filesystem::path, KnownFile, ByText> knownContents_;
     void NoteKnown(const std::filesystem::path& path, std::string contents);
-    // Files that could not be read; true once the refusal to write over one was logged.
-    std::map<std::filesystem::path, bool> unreadPaths_;
+    // Files whose records could not be read in full, which are therefore never written over.
+    struct Unread {
+        std::string reason;
+        int refusals = 0;
+    };
+    std::map<std::filesystem::path, Unread> unreadPaths_;
     std::map<std::filesystem::path, WriteFailure> failures_;
     LoadOutcome lastLoadOutcome_ = LoadOutcome::Read;
     platform::reactive::Subject<std::string> levelSaveTrigger_;

@@ -19,15 +19,12 @@ UserDataSaverUtil::UserDataSaverUtil() {
 
 void UserDataSaverUtil::Serialize(const void* object, const platform::reflect::ValueType& type,
                                   const platform::json::JsonSettings& settings,
-                                  const std::filesystem::path& filePath, bool ownerOnly) {
+                                  const std::filesystem::path& filePath) {
     // Written straight into the buffer; a record that fails leaves it as it was.
     const std::size_t start = lastPosition_;
     buffer_.resize(start);
     platform::json::ObjectWriter(settings).Append(object, type, buffer_);
-    std::filesystem::path tmpFilePath = filePath;
-    tmpFilePath += ".tmp";
-    records_.push_back(
-        Record{&buffer_, start, buffer_.size() - start, filePath, std::move(tmpFilePath), ownerOnly});
+    records_.push_back(Record{&buffer_, start, buffer_.size() - start, filePath});
     lastPosition_ = buffer_.size();
 }
 

@@ -26,9 +26,6 @@ public:
         std::size_t Start = 0;
         std::size_t Length = 0;
         std::filesystem::path FilePath;
-        std::filesystem::path TmpFilePath;
-        // Files holding credentials are readable by the user only.
-        bool OwnerOnly = false;
 
         // Throws std::out_of_range for a range outside the buffer.
         std::string_view GetData() const;
@@ -39,8 +36,7 @@ public:
     // Appends the record's compact JSON text and its Record. Throws JsonError for an object that
     // cannot be written; the records serialised before stay.
     void Serialize(const void* object, const platform::reflect::ValueType& type,
-                   const platform::json::JsonSettings& settings, const std::filesystem::path& filePath,
-                   bool ownerOnly = false);
+                   const platform::json::JsonSettings& settings, const std::filesystem::path& filePath);
 
     const std::vector<Record>& Records() const { return records_; }
 

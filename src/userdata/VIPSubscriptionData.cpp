@@ -8,5 +8,5 @@
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::VIPSubscriptionData::SubscriptionInfo)
 TOBRINS_REFLECT_INSTANTIATE(tobrins::userdata::VIPSubscriptionData)
 
-// Its proxy, once for the program (the containers declare it extern).
+// Its proxy, once for the program (its header declares it extern).
 template class tobrins::userdata::UserDataProxy<tobrins::userdata::VIPSubscriptionData>;

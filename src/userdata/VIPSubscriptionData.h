@@ -12,6 +12,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
+#include "userdata/UserDataProxy.h"
 #include "userdata/UserDataReadOnly.h"
 #include "userdata/UserDataSaver.h"
 
@@ -104,3 +105,5 @@ public:
 
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::VIPSubscriptionData::SubscriptionInfo)
 TOBRINS_REFLECT_EXTERN(tobrins::userdata::VIPSubscriptionData)
+// Its proxy is compiled once, in its own unit.
+extern template class tobrins::userdata::UserDataProxy<tobrins::userdata::VIPSubscriptionData>;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 
 namespace tobrins::userdata {
@@ -55,7 +56,8 @@ bool ZipExtractor::IsSafeEntryName(std::string_view name) {
 }
 
 bool ZipExtractor::Extract(std::string_view archive, const std::filesystem::path& directory,
-                           std::string& problem) {
+                           std::string& problem,
+                           const std::function<bool(std::string_view fileName)>& ownerOnly) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
@@ -130,8 +132,10 @@ bool ZipExtractor::Extract(std::string_view archive, const std::filesystem::path
             problem = "an entry of the archive is damaged: " + entry.name;
             return false;
         }
+        const bool isPrivate = ownerOnly && ownerOnly(target.filename().native());
         if (!platform::device::FileSystem::CreateDirectories(target.parent_path()) ||
-            !platform::device::FileSystem::WriteAllText(target, contents)) {
+            !(isPrivate ? platform::device::AtomicFile::Write(target, contents)
+                        : platform::device::FileSystem::WriteAllText(target, contents))) {
             problem = "an entry of the archive cannot be written: " + entry.name;
             return false;
         }

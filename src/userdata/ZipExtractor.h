@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,11 @@ public:
     static constexpr std::uint64_t MaxEntries = 100'000;
 
     // True when every entry was written under `directory` (created when missing). On false,
-    // `problem` tells why, and what was written so far is left for the caller to remove.
+    // `problem` tells why, and what was written so far is left for the caller to remove. A file
+    // whose name `ownerOnly` accepts is readable by the user only from its first byte on.
     static bool Extract(std::string_view archive, const std::filesystem::path& directory,
-                        std::string& problem);
+                        std::string& problem,
+                        const std::function<bool(std::string_view fileName)>& ownerOnly = {});
 
     // Whether an entry name stays inside the directory it is unpacked into.
     static bool IsSafeEntryName(std::string_view name);

@@ -66,6 +66,24 @@ TEST_F(AnrManagerTest, StartsOnceAndStopsOnlyWhatRuns) {
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"disable", "enable", "stop"}));
 }
 
+TEST_F(AnrManagerTest, AConfigurationThatDisablesTheWatchdogKeepsItOffAndStopsOneThatRuns) {
+    AnrManagerConfig disabled;
+    disabled.IsEnabled = false;
+    manager_.Initialize(&disabled);
+    manager_.Start();
+    EXPECT_FALSE(manager_.IsStarted());
+    EXPECT_TRUE(TakeCalls().empty());
+
+    AnrManagerConfig enabled;
+    enabled.CheckIntervalMilliseconds = 500;
+    manager_.Initialize(&enabled);
+    manager_.Start();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"create 2000 500 250 1000", "start"}));
+    manager_.Initialize(&disabled);
+    EXPECT_FALSE(manager_.IsStarted());
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"stop"}));
+}
+
 TEST_F(AnrManagerTest, APendingReportIsRaisedOnceAndCountsAsRecentForThreeSeconds) {
     std::vector<std::string> reports;
     manager_.AddAnrReported([&](const std::string& report) { reports.push_back(report); });

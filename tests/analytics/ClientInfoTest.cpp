@@ -136,8 +136,8 @@ TEST(ClientInfoTest, LanguageCodesAndTheLocale) {
         const char* code;
     };
     const LanguageCase cases[] = {
-        {"de", "de"}, {"af", "af"}, {"he", "he"}, {"iw", "he"}, {"zh", "zh"}, {"nb", "no"},
-        {"nn", "no"}, {"no", "no"}, {"sh", "sr"}, {"sr", "sr"}, {"in", "id"}, {"uk", "uk"},
+        {"de", "de"}, {"af", "af"}, {"he", "he"}, {"iw", "he"}, {"zh", "zh"}, {"nb", "nn"},
+        {"nn", "nn"}, {"no", "nn"}, {"sh", "sr"}, {"sr", "sr"}, {"in", "id"}, {"uk", "uk"},
         {"vi", "vi"}, {"fo", "fo"}, {"hr", "en"}, {"", "en"},   {"xx", "en"}, {"EN", "en"},
     };
     for (const LanguageCase& c : cases) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,6 +88,44 @@ TEST_F(DumpAnalyticsAdapterTest, EventsBeforeTheStartAreWrittenOnceItStarts) {
     Start();
     dump_.Dispose();
     EXPECT_EQ(DumpLines(dump_.DumpFilePath()), (std::vector<std::string>{"{}"}));
+}
+
+TEST_F(DumpAnalyticsAdapterTest, OnlyTheNewestFilesOfEarlierStartsAreKept) {
+    const std::filesystem::path directory = directory_ / "dump_analytics";
+    std::filesystem::create_directories(directory);
+    // Numbers, not names, give the order: 99 is older than 100.
+    std::vector<std::string> names = {"log_99.txt", "notes.txt", "log_x.txt"};
+    for (int seconds = 100; seconds <= 106; ++seconds) {
+        names.push_back("log_" + std::to_string(seconds) + ".txt");
+    }
+    for (const std::string& name : names) {
+        std::ofstream(directory / name) << "{}\n";
+    }
+    Start();
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        kept.push_back(entry.path().filename().string());
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"log_103.txt", "log_104.txt", "log_105.txt", "log_106.txt",
+                                              "log_1700000000.txt", "log_x.txt", "notes.txt"}));
+    ASSERT_EQ(DumpAnalyticsAdapter::KeptFiles, 5U);
+}
+
+TEST_F(DumpAnalyticsAdapterTest, AFileStopsGrowingAtItsBound) {
+    Start();
+    AnalyticsEventInfo big("big");
+    big.Parameters.insert_or_assign("padding", platform::json::Value(std::string(100000, 'p')));
+    const std::uint64_t count = DumpAnalyticsAdapter::MaxFileBytes / 100000 + 5;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        dump_.SendEvent(big);
+    }
+    dump_.Dispose();
+    const std::uint64_t size = std::filesystem::file_size(dump_.DumpFilePath());
+    EXPECT_LE(size, DumpAnalyticsAdapter::MaxFileBytes);
+    // Whole lines only, up to the last one that fits.
+    EXPECT_GT(size, DumpAnalyticsAdapter::MaxFileBytes - 100100);
+    EXPECT_EQ(size % DumpLines(dump_.DumpFilePath()).size(), 0U);
 }
 
 TEST(DumpAnalyticsAdapterFailureTest, ADirectoryThatCannotBeMadeFailsTheStart) {

@@ -1,5 +1,11 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,7 @@
 #include "analytics/MemoryMessageStorage.h"
 #include "analytics/OstrelTestSupport.h"
 #include "analytics/StorageRecord.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 #include "platform/log/ScopedLogCapture.h"
 
@@ -48,7 +55,17 @@ TEST(StorageRecordTest, LaysOutTimeAndLengthAsTheFileFormatSays) {
     EXPECT_EQ(bytes.substr(0, 10), std::string("\x02\x01\0\0\0\0\0\0\xC8\x01", 10));
 }
 
-class MessageStorageTest : public OstrelFixture {};
+class MessageStorageTest : public OstrelFixture {
+protected:
+    // A file store over an empty directory, or a memory store.
+    std::unique_ptr<MessageStorageBase> FreshStorage(bool file) {
+        std::filesystem::remove_all(StoreDirectory());
+        if (file) {
+            return std::make_unique<FileMessageStorage>(StoreDirectory(), *preferences_);
+        }
+        return std::make_unique<MemoryMessageStorage>();
+    }
+};
 
 TEST_F(MessageStorageTest, ADamagedFileKeepsEveryRecordThatReadsWhole) {
     const std::string good = StorageRecord::Encode(NumberedRange(1, 3));
@@ -173,13 +190,7 @@ TEST_F(MessageStorageTest, TheStageTimeMigrationRenamesTheMemberNotTheText) {
 TEST_F(MessageStorageTest, AnUploadThatStoppedPartWayDropsOnlyWhatWasSent) {
     for (const bool file : {true, false}) {
         SCOPED_TRACE(file ? "file" : "memory");
-        std::filesystem::remove_all(StoreDirectory());
-        std::unique_ptr<MessageStorageBase> storage;
-        if (file) {
-            storage = std::make_unique<FileMessageStorage>(StoreDirectory(), *preferences_);
-        } else {
-            storage = std::make_unique<MemoryMessageStorage>();
-        }
+        std::unique_ptr<MessageStorageBase> storage = FreshStorage(file);
         ASSERT_TRUE(storage->Push(NumberedRange(1, 4)));
         storage->TrySwap();
         storage->RemoveSentFromReadStream(NumberedRange(1, 2));
@@ -187,6 +198,92 @@ TEST_F(MessageStorageTest, AnUploadThatStoppedPartWayDropsOnlyWhatWasSent) {
         // Records that are not the read stream's head are no proof of anything sent.
         storage->RemoveSentFromReadStream(NumberedRange(4, 4));
         EXPECT_EQ(storage->ReadOutput(), NumberedRange(3, 4));
+        storage->Dispose();
+    }
+}
+
+TEST_F(MessageStorageTest, AKillLosesOnlyTheRecordsOfTheFrameThatWasNotOver) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileMessageStorage storage(StoreDirectory(), *preferences_);
+        storage.Push(NumberedRange(1, 3));
+        RunFrame();
+        storage.Push(Numbered(4));
+        RunFrame();
+        // Enough bytes to overflow any stdio buffer, so a buffered store would write part of them.
+        storage.Push(Record(2000, MessageOfLength(10000)));
+        storage.Push(Numbered(5));
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    platform::log::ScopedLogCapture logs;
+    FileMessageStorage storage(StoreDirectory(), *preferences_);
+    EXPECT_EQ(storage.ReadInput(), NumberedRange(1, 4));
+    EXPECT_FALSE(logs.Contains("Problem reading events"));
+}
+
+TEST_F(MessageStorageTest, EveryRewriteLeavesTheOldOrTheNewFileOnDiskAtEachStep) {
+    struct Case {
+        const char* name;
+        std::function<void(MessageStorageBase&)> rewrite;
+        std::vector<StorageRecord> readAfter;
+    };
+    const std::vector<Case> cases = {
+        {"dropping what an upload sent",
+         [](MessageStorageBase& storage) { storage.RemoveSentFromReadStream(NumberedRange(1, 2)); },
+         NumberedRange(3, 4)},
+        {"re-indexing the whole store",
+         [](MessageStorageBase& storage) { storage.ReplaceAll(NumberedRange(7, 8)); },
+         {}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::filesystem::remove_all(StoreDirectory());
+        FileMessageStorage storage(StoreDirectory(), *preferences_);
+        ASSERT_TRUE(storage.Push(NumberedRange(1, 4)));
+        storage.TrySwap();
+        const std::filesystem::path readFile =
+            StoreDirectory() / preferences_->GetString(FileMessageStorage::OutFileKey);
+        const std::string before = ReadBytes(readFile);
+        ASSERT_FALSE(before.empty());
+        std::vector<std::string> seen;
+        const auto previous = platform::device::AtomicFile::SetFaultInjector(
+            [&](platform::device::AtomicFile::Step, std::size_t) {
+                seen.push_back(ReadBytes(readFile));
+                return std::error_code();
+            });
+        item.rewrite(storage);
+        platform::device::AtomicFile::SetFaultInjector(previous);
+        ASSERT_FALSE(seen.empty()) << "the rewrite did not go through a replacement";
+        const std::string after = ReadBytes(readFile);
+        for (const std::string& bytes : seen) {
+            EXPECT_TRUE(bytes == before || bytes == after);
+        }
+        EXPECT_EQ(storage.ReadOutput(), item.readAfter);
+    }
+}
+
+TEST_F(MessageStorageTest, TheWriteStreamStaysBoundedWhileTheStoreRuns) {
+    for (const bool file : {true, false}) {
+        SCOPED_TRACE(file ? "file" : "memory");
+        std::unique_ptr<MessageStorageBase> storage = FreshStorage(file);
+        const int total = 1300;
+        for (int n = 1; n <= total; ++n) {
+            ASSERT_TRUE(storage->Push(Numbered(n)));
+            if (n % 25 == 0) {
+                ASSERT_LE(storage->ReadInput().size(),
+                          MessageStorageBase::EventStorageCount + MessageStorageBase::TrimSlack);
+            }
+        }
+        const std::vector<StorageRecord> kept = storage->ReadInput();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.back(), Numbered(total));
+        // The cut keeps a run of the newest records, with nothing missing in between.
+        EXPECT_EQ(kept, NumberedRange(total - static_cast<int>(kept.size()) + 1, total));
         storage->Dispose();
     }
 }

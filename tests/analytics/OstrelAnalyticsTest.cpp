@@ -10,6 +10,7 @@
 
 #include "analytics/MessageStorageBase.h"
 #include "analytics/OstrelAnalytics.h"
+#include "analytics/OstrelAnalyticsImpl.h"
 #include "analytics/OstrelTestSupport.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -109,7 +110,12 @@ TEST_F(OstrelAnalyticsTest, EventsAreStoredOnlyWhileStarted) {
     Push(*client, 3);
     const std::vector<StorageRecord> stored = client->MessageStorage()->ReadInput();
     ASSERT_EQ(stored.size(), 1U);
-    EXPECT_EQ(stored[0].Message, R"({"event_name":"e","number":2})");
+    const platform::json::Value message = platform::json::Parse(stored[0].Message);
+    ASSERT_EQ(message.Members().size(), 3U);
+    EXPECT_EQ(stored[0].Message.substr(0, 30), R"({"event_name":"e","number":2,")");
+    const platform::json::Value* id = message.Find(OstrelAnalyticsImpl::EventIdKey);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->AsString().size(), 36U);
 }
 
 TEST_F(OstrelAnalyticsTest, AnEventTooLongForABatchHasItsLongestValueCut) {
@@ -143,20 +149,21 @@ TEST_F(OstrelAnalyticsTest, AStoreThatCannotBeOpenedLeavesTheGameWithoutAnalytic
 }
 
 TEST_F(OstrelAnalyticsTest, ThirtySecondsAfterTheStartTheWriteFileIsCutToItsNewest500) {
+    // Within the slack the store allows past its bound, so only the check cuts it.
     auto client = StartedClient();
-    ASSERT_TRUE(client->MessageStorage()->Push(NumberedRange(1, 650)));
+    ASSERT_TRUE(client->MessageStorage()->Push(NumberedRange(1, 540)));
     RunFrames(59, 0.5);
-    EXPECT_EQ(client->MessageStorage()->ReadInput().size(), 650U);
+    EXPECT_EQ(client->MessageStorage()->ReadInput().size(), 540U);
     RunFrames(2, 0.5);
-    EXPECT_EQ(client->MessageStorage()->ReadInput(), NumberedRange(151, 650));
+    EXPECT_EQ(client->MessageStorage()->ReadInput(), NumberedRange(41, 540));
 
-    // A stopped client checks nothing: the 500 kept and 650 more stay.
+    // A stopped client checks nothing: the 500 kept and 40 more stay.
     client.reset();
     auto stopped = StartedClient();
-    ASSERT_TRUE(stopped->MessageStorage()->Push(NumberedRange(1, 650)));
+    ASSERT_TRUE(stopped->MessageStorage()->Push(NumberedRange(1, 40)));
     stopped->StopSDK();
     RunFrames(70, 0.5);
-    EXPECT_EQ(stopped->MessageStorage()->ReadInput().size(), 650U + 500U);
+    EXPECT_EQ(stopped->MessageStorage()->ReadInput().size(), 500U + 40U);
 }
 
 TEST_F(OstrelAnalyticsTest, AnUnwritableStoreDirectoryKeepsEventsInMemory) {
@@ -176,7 +183,8 @@ TEST_F(OstrelAnalyticsTest, StopTrackingMeDropsEventsFromNowOnAndAcrossRuns) {
         client->StopTrackingMe();
         EXPECT_FALSE(client->IsTracking());
         EXPECT_TRUE(client->HasStarted());
-        EXPECT_TRUE(logs.Contains(" Stopped Tracking " + client->UserId()));
+        EXPECT_TRUE(logs.Contains("OstrelAnalytics> Stopped the tracking"));
+        EXPECT_FALSE(logs.Contains(client->UserId()));
         EXPECT_EQ(preferences_->GetInt(OstrelAnalytics::StopTrackingMeKey), 1);
         Push(*client, 2);
         EXPECT_EQ(StoredCount(*client), 1U);
@@ -222,11 +230,23 @@ TEST_F(OstrelAnalyticsTest, ForgetMeErasesTheStoredEventsInEveryMode) {
             Push(*client, 3);
             EXPECT_EQ(StoredCount(*client), 0U);
         }
+        const auto expectForgotten = [this] {
+            for (const std::string_view key : {OstrelAnalytics::UserIdKey, OstrelAnalytics::FirstSessionKey,
+                                               OstrelAnalytics::LastSessionKey}) {
+                EXPECT_FALSE(preferences_->HasKey(key)) << key;
+            }
+        };
+        expectForgotten();
         client.reset();
         ReloadPreferences();
+        platform::log::ScopedLogCapture logs;
         auto next = StartedClient();
         EXPECT_FALSE(next->IsTracking());
         EXPECT_EQ(StoredCount(*next), 0U);
+        // A later start makes no id and no session times again, and so logs none.
+        expectForgotten();
+        EXPECT_TRUE(logs.Contains("without tracking"));
+        EXPECT_FALSE(logs.Contains(" user: "));
     }
 }
 
@@ -251,10 +271,21 @@ TEST_F(OstrelAnalyticsTest, OfflineEventsGetTheIndexOfTheSessionTheyFellIn) {
             Record(1996, R"({"id":1,"session_index":8})"), Record(1994, R"({"id":2,"session_index":7})"),
             Record(990, R"({"id":3,"session_index":-1})"), Record(1500, R"({"id":4})"),
             Record(1500, R"({"id":5,"session_index":3})")}));
+}
 
-    ASSERT_TRUE(client->MessageStorage()->Push(Record(3000, R"({"session_index":"x"})")));
-    EXPECT_THROW(client->UpdateOfflineSessionIndexes({{1000, 7}}), std::exception);
-    EXPECT_EQ(client->MessageStorage()->ReadInput().size(), 6U);
+TEST_F(OstrelAnalyticsTest, AStoredEventWithADamagedSessionIndexIsDroppedAndTheOthersAreReindexed) {
+    // As a previous run left them on disk.
+    std::filesystem::create_directories(StoreDirectory());
+    std::ofstream(StoreDirectory() / "A", std::ios::binary) << StorageRecord::Encode(
+        {Record(1500, R"({"id":1,"session_index":-1})"), Record(1500, R"({"id":2,"session_index":"x"})"),
+         Record(1500, R"({"id":3,"session_index":1.5})"), Record(1500, R"({"id":4,"session_index":-1})")});
+    platform::log::ScopedLogCapture logs;
+    auto client = StartedClient();
+    EXPECT_NO_THROW(client->UpdateOfflineSessionIndexes({{1000, 7}}));
+    EXPECT_TRUE(logs.Contains("Dropped 2 stored events", platform::log::LogLevel::Error));
+    EXPECT_EQ(client->MessageStorage()->ReadInput(),
+              (std::vector<StorageRecord>{Record(1500, R"({"id":1,"session_index":7})"),
+                                          Record(1500, R"({"id":4,"session_index":7})")}));
 }
 
 TEST_F(OstrelAnalyticsTest, RemovingTheCacheClosesTheStoreFirstAndKeepsTheClientWorking) {

@@ -11,6 +11,7 @@
 #include "analytics/MessageStorageBase.h"
 #include "analytics/MessagesFragment.h"
 #include "analytics/OstrelAnalytics.h"
+#include "analytics/OstrelAnalyticsImpl.h"
 #include "analytics/OstrelEventUpload.h"
 #include "analytics/OstrelTestSupport.h"
 #include "analytics/collector/LoopbackCollector.h"
@@ -173,6 +174,19 @@ protected:
         return posts;
     }
 
+    // The event ids of one POST the collector received; none when it has not received that many.
+    std::vector<std::string> ReceivedIds(std::size_t post) const {
+        const std::vector<std::string> batches = collector_.Batches();
+        std::vector<std::string> ids;
+        if (post < batches.size()) {
+            const platform::json::Value batch = platform::json::Parse(batches[post]);
+            for (const platform::json::Value& event : batch.Items()) {
+                ids.push_back(event.Find(OstrelAnalyticsImpl::EventIdKey)->AsString());
+            }
+        }
+        return ids;
+    }
+
     static void Push(OstrelAnalytics& client, int number) {
         const auto event = Event("e", number);
         client.PushEvent("e", &event);
@@ -256,6 +270,32 @@ TEST_F(OstrelUploadTest, AFailedPostIsRetriedAndEveryFailureKeepsTheEvents) {
         EXPECT_EQ(client.MessageStorage()->ReadOutput().size(), item.stored ? 1U : 0U);
         EXPECT_EQ(logs.Contains("OstrelAnalytics> Try send again. Attempts:3 HttpRequestMaxRetries:3"),
                   item.stored);
+    }
+}
+
+TEST_F(OstrelUploadTest, AnEventSentAgainCarriesTheSameIdSoTheCollectorCanDropTheRepeat) {
+    // The collector takes the batch but its answer never arrives, as after the client's time-out.
+    collector_.ReplyNext({200, true}, 3);
+    {
+        auto client = StartClient();
+        for (int number = 1; number <= 3; ++number) {
+            Push(*client, number);
+        }
+        client->StartUpload();
+        RunUntilIdle(*client);
+    }
+    ASSERT_EQ(collector_.Batches().size(), 3U);
+    auto restarted = StartClient();
+    restarted->StartUpload();
+    RunUntilIdle(*restarted);
+    ASSERT_EQ(collector_.Batches().size(), 4U);
+    const std::vector<std::string> ids = ReceivedIds(0);
+    ASSERT_EQ(ids.size(), 3U);
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+    EXPECT_NE(ids[0], ids[2]);
+    for (std::size_t post = 1; post < 4; ++post) {
+        EXPECT_EQ(ReceivedIds(post), ids) << "post " << post;
     }
 }
 

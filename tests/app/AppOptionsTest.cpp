@@ -37,5 +37,19 @@ TEST(DebugOverlaysTest, TheCommandLineSwitchTurnsThemOnInThisBuild) {
     }
 }
 
+TEST(AppOptionsTest, TheInterfaceDumpGoesWhereTheCommandLineSaysAndNowhereWithoutIt) {
+    const std::vector<const char*> with{"tobrins",     "--headless",   "--ui-dump",
+                                        "out/ui.json", "--screenshot", "s.png"};
+    const ParsedCommandLine parsed = ParseCommandLine(static_cast<int>(with.size()), with.data());
+    ASSERT_TRUE(parsed.options.has_value());
+    EXPECT_EQ(parsed.options->uiDump, "out/ui.json");
+    EXPECT_EQ(parsed.options->screenshot, "s.png");
+
+    const std::vector<const char*> without{"tobrins", "--headless"};
+    const ParsedCommandLine plain = ParseCommandLine(static_cast<int>(without.size()), without.data());
+    ASSERT_TRUE(plain.options.has_value());
+    EXPECT_TRUE(plain.options->uiDump.empty());
+}
+
 }  // namespace
 }  // namespace tobrins::app

@@ -1,5 +1,7 @@
 # Plays ten simulated minutes, which take a few real seconds, on a fresh data directory: the last
-# visit saved must lie between the run's real start and its real end, not ten minutes ahead.
+# visit saved must lie between the run's real start and its real end, not ten minutes ahead. The
+# first start's log is one a new player can read: every text the screens asked for was in the
+# string table, no rich-text tags, no warning per record that starts from its defaults.
 #   cmake -DTOBRINS=<game> -DDATA=<fresh data directory> -DCONTENT=<content pack> -P SimulatedVisitSmoke.cmake
 foreach(variable TOBRINS DATA CONTENT)
   if(NOT DEFINED ${variable})
@@ -29,3 +31,11 @@ string(JSON visit GET "${persistent}" LastVisitTimeUtc)
 if(visit LESS started OR visit GREATER ended)
   message(FATAL_ERROR "The saved visit ${visit} is outside the run's real time ${started}..${ended}")
 endif()
+
+foreach(unwanted "Locale> The string table has no" "<color=" "<b>" "doesnt exist")
+  string(FIND "${output}" "${unwanted}" at)
+  if(NOT at EQUAL -1)
+    string(SUBSTRING "${output}" ${at} 300 context)
+    message(FATAL_ERROR "The first start's log holds \"${unwanted}\": ${context}")
+  endif()
+endforeach()

@@ -1,6 +1,7 @@
 #include "balance/CardInfoProvider.h"
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +143,44 @@ TEST_F(CardInfoProviderTest, UpgradesWalkTheLevelCostsFromTheCardsLevel) {
     EXPECT_EQ(provider_.GetMissingResourcesToUpgrade("nf", 1),
               (CardInfoProvider::Resources{BigInteger(-2), BigInteger(-25)}))
         << "without the state test a card not found yet is walked too";
+
+    // Exactly the price is enough: an upgrade that leaves nothing over is still offered.
+    Hold("r", 2, 4);
+    HoldElixir(20);
+    EXPECT_TRUE(provider_.HasEnoughCardToUpgrade("r", 3));
+    EXPECT_TRUE(provider_.HasEnoughElixirsToUpgrade("r", 3));
+    EXPECT_TRUE(provider_.CanBeUpgradedToLevel("r", 3));
+}
+
+// The top level is where the upgrade info turns to zeros; past it (a save from a longer cost list,
+// a hand-edited level) every read stays inside the lists and still answers the top.
+TEST_F(CardInfoProviderTest, TheTopLevelAndEveryLevelPastItHaveNothingToBuy) {
+    SetCards({Card("r", CardType::Dynamite, RarityType::Rare, {1, 2, 3}),
+              Card("bare", CardType::Dynamite, RarityType::Epic)});
+    struct Case {
+        std::int32_t level;
+        bool isTop;
+    };
+    for (const Case& row : {Case{-1, false}, Case{0, false}, Case{4, false}, Case{5, true}, Case{6, true},
+                            Case{1000, true}, Case{std::numeric_limits<std::int32_t>::max(), true}}) {
+        SCOPED_TRACE(row.level);
+        Hold("r", row.level, 50);
+        HoldElixir(1000);
+        EXPECT_EQ(provider_.IsAtTopLevel("r"), row.isTop);
+        if (row.isTop) {
+            EXPECT_EQ(provider_.GetCardUpgradeInfo("r"), CardInfoProvider::UpgradeInfo{});
+            EXPECT_EQ(provider_.GetCardUpgradeInfoForLevel("r", row.level, false),
+                      CardInfoProvider::UpgradeInfo{});
+            const std::int32_t next =
+                row.level < std::numeric_limits<std::int32_t>::max() ? row.level + 1 : row.level;
+            EXPECT_FALSE(provider_.CanBeUpgradedToLevel("r", next));
+            EXPECT_NO_THROW(provider_.GetCardParameterInfo("r"));
+            EXPECT_NO_THROW(provider_.GetCardUpgradeCrystalReward("r"));
+        }
+    }
+    Hold("bare", 1, 50);
+    EXPECT_TRUE(provider_.IsAtTopLevel("bare")) << "a rarity without upgrade costs has no level to buy";
+    EXPECT_TRUE(provider_.IsAtTopLevel("unknown"));
 }
 
 TEST_F(CardInfoProviderTest, ResourcesToUpgradeAndTheCardsEverPutIn) {

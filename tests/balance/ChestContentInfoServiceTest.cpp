@@ -25,6 +25,7 @@
 #include "config/MagicLevelsConfig.h"
 #include "config/RareItemsConfig.h"
 #include "platform/device/RandomSource.h"
+#include "platform/log/DebugLog.h"
 #include "state/GlobalConfigSet.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 
@@ -449,6 +450,37 @@ TEST_F(ChestContentInfoServiceTest, GuaranteedUncommonCardsAreSplitBetweenTwoCar
     EXPECT_TRUE(RandomCardsService::CardIdBefore("3", "12")) << "ids order as numbers, not as texts";
 }
 
+// The guaranteed pick's line is written on every opening: left out of a plain run, one line per
+// picked card when a run asks for the debug records.
+TEST_F(ChestContentInfoServiceTest, TheGuaranteedPickIsLoggedOnlyInTheDebugRecords) {
+    SetChestBonus(0);
+    ChestConfig& chest = Chest();
+    chest.GuaranteedCards = {{RarityType::Uncommon, "7"}};
+    chest.TotalCardsFormula = "7";
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug records" : "plain run");
+        platform::log::DebugLog::SetEnabled(debug);
+        log_.Clear();
+        const ChestRewards rewards = Service().GetRewards("wooden_chest");
+        platform::log::DebugLog::SetEnabled(false);
+        ASSERT_EQ(rewards.Cards.size(), 2u);
+
+        std::size_t lines = 0;
+        for (const auto& message : log_.Messages()) {
+            if (message.text.find("PRUVO2-2838") != std::string::npos) {
+                ++lines;
+                EXPECT_EQ(message.level, LogLevel::Log);
+                EXPECT_EQ(message.text.rfind("Debug> PRUVO2-2838 Result Rarity:Uncommon Rarity:", 0), 0u)
+                    << message.text;
+            }
+        }
+        EXPECT_EQ(lines, debug ? rewards.Cards.size() : 0u) << LogText();
+        for (const auto& [id, copies] : rewards.Cards) {
+            EXPECT_EQ(log_.Contains("Rarity:" + id + " Count:" + copies.ToString()), debug) << LogText();
+        }
+    }
+}
+
 TEST_F(ChestContentInfoServiceTest, MoreGuaranteedThanTotalCardsIsLoggedAndGivesTheGuaranteedOnes) {
     SetChestBonus(0);
     ChestConfig& chest = Chest();
@@ -571,7 +603,11 @@ TEST_F(ChestContentInfoServiceTest, CommonCardsAreAllGivenOverTheKindsActuallyPi
              Case{"picks that fail leave one kind", "1.0 - giveCount", "3.0", {"1", "2"}, false, {{"3", 5}}},
              // The default pack names its cards by words: such a kind is given like the others,
              // after the numbered ones.
-             Case{"a kind whose id is no number comes after the numbered ones", "1.0", "4.0", {}, true,
+             Case{"a kind whose id is no number comes after the numbered ones",
+                  "1.0",
+                  "4.0",
+                  {},
+                  true,
                   {{"1", 2}, {"2", 1}, {"3", 1}, {"gold", 1}}},
          }) {
         SCOPED_TRACE(test.name);

@@ -20,6 +20,8 @@
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/ScrollsInfoProvider.h"
 #include "config/ChestRewards.h"
+#include "config/ChestRewardsExtensions.h"
+#include "config/EventChestConfig.h"
 #include "config/EventChestsConfig.h"
 #include "config/MagicLevelsConfig.h"
 #include "config/RareItemsConfig.h"
@@ -76,6 +78,14 @@ private:
     void Note(const std::string& what, const userdata::ResourceGiverData& data) {
         notes.push_back(what + " " + data.Amount.ToString() + (data.IsWithSound ? " loud" : " silent") +
                         " from " + data.Source);
+    }
+};
+
+// A crown formula is its number.
+class OpeningCrownFormulas final : public IEventChestFormulaInfo {
+public:
+    AmountFunction ParseCrownFormula(const std::string& formula) const override {
+        return [formula] { return BigInteger::Parse(formula); };
     }
 };
 
@@ -162,7 +172,7 @@ protected:
             *chestFormulas_, magicLevel_, UserData().Persistent(), UserData().Resource(),
             UserData().ChestHistory(), *scrolls_, configs_.Chests, configs_.Parameters,
             configs_.ShaftBonusLevelMagicDustFormulas, GlobalUserData(), *cards_, *randomCards_,
-            [] { return nullptr; }, events_, nullptr, random_);
+            [this] { return &eventChests_; }, events_, &crownFormulas_, random_);
         ChestService::Services services;
         services.Chests = &configs_.Chests;
         services.Cards = cards_.get();
@@ -204,6 +214,24 @@ protected:
         return chest;
     }
     BigInteger CopiesOf(const std::string& id) { return UserData().Resource().ReadOnly().Cards[id].Value(); }
+    BigInteger Crowns() { return GlobalUserData().CrownResource().ReadOnly().Value(); }
+    // The crowns the opening popup of these contents shows, base and bonus items together.
+    BigInteger ShownCrowns(const ChestRewards& contents) {
+        std::vector<ui::popup::rewards::RewardItem> items =
+            service_->DescribeItems(config::ChestRewardsExtensions::GetBaseRewards(contents));
+        if (contents.BonusRewards.has_value()) {
+            const auto bonus = service_->DescribeItems(*contents.BonusRewards);
+            items.insert(items.end(), bonus.begin(), bonus.end());
+        }
+        BigInteger shown;
+        for (const auto& item : items) {
+            if (item.SpriteKey == "crowns_openchest_icon") {
+                EXPECT_EQ(item.AmountText.rfind('+', 0), 0u) << item.AmountText;
+                shown += BigInteger::Parse(item.AmountText.substr(1));
+            }
+        }
+        return shown;
+    }
     static std::vector<std::string> Describe(const std::vector<ui::popup::rewards::RewardItem>& items) {
         std::vector<std::string> texts;
         for (const auto& item : items) {
@@ -218,6 +246,8 @@ protected:
     MagicLevelInfoProvider magicLevel_{magicLevelResource_, globalConfigs_};
     test_support::GlobalItems items_{GlobalUserData()};
     OpeningGiver giver_;
+    config::EventChestsConfig eventChests_;
+    OpeningCrownFormulas crownFormulas_;
     OpeningNoAds noAds_;
     std::vector<std::string> shown_;
     std::vector<platform::task::TaskCompletionSource<void>> open_;
@@ -344,6 +374,35 @@ TEST_F(ChestOpeningTest, GivenContentsAreGrantedOnceWithOneScrollEventPerType) {
         EXPECT_FLOAT_EQ(viewData.ChestBonus, 0.5F);
         EXPECT_EQ(announced_.back().ChestRewards, rewards);
     }
+}
+
+// An event chest's crowns reach the crown count once and exactly as its popup shows them: those
+// its formula rolls, and given ones whose bonus part is shown on its own.
+TEST_F(ChestOpeningTest, EventChestCrownsRaiseTheCountByWhatThePopupShows) {
+    eventChests_.insert_or_assign("event_chest", config::EventChestConfig{"7"});
+    configs_.Chests.insert_or_assign("event_chest", Chest("event_chest"));
+    ChestRewards given;
+    given.Crowns = BigInteger(12);
+    given.BonusRewards.emplace().Crowns = BigInteger(4);
+    struct Case {
+        const char* name;
+        std::optional<ChestRewards> rewards;
+        BigInteger crowns;
+    };
+    const Case cases[] = {{"rolled", std::nullopt, BigInteger(7)},
+                          {"given with a bonus", given, BigInteger(12)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BigInteger before = Crowns();
+        service_->AddResources("event_chest", common::ChestSource::Event, c.rewards);
+        ASSERT_FALSE(announced_.empty());
+        EXPECT_EQ(Crowns() - before, c.crowns);
+        EXPECT_EQ(ShownCrowns(announced_.back().ChestRewards), c.crowns);
+    }
+    // A chest the event adds nothing to gives no crowns.
+    const BigInteger before = Crowns();
+    service_->AddResources("wooden_chest", common::ChestSource::Event, {});
+    EXPECT_EQ(Crowns(), before);
 }
 
 // A card the configs do not know fails the opening before anything is paid.

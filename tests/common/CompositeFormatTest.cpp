@@ -57,5 +57,28 @@ TEST(CompositeFormatTest, RefusesBrokenFormats) {
     }
 }
 
+// What a text shows before (or without) its arguments: no placeholder survives, escaped braces
+// read as braces, and braces that are no placeholder stay.
+TEST(CompositeFormatTest, WithoutPlaceholdersLeavesOutEveryPlaceholder) {
+    struct Case {
+        std::string format;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"Opens at level {0}", "Opens at level "},
+        {"{0}/{1}", "/"},
+        {"[{0,4}|{1,-4}|{2, 3}] {0:D2} {3:N0}", "[||]  "},
+        {"{{0}} {0}", "{0} "},
+        {"{12}x", "x"},
+        {"Broken {0", "Broken {0"},
+        {"{x} {} { 0} a } b", "{x} {} { 0} a } b"},
+        {"{{ {0} }}", "{  }"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompositeFormat::WithoutPlaceholders(c.format), c.shown) << c.format;
+    }
+}
+
 }  // namespace
 }  // namespace tobrins::common

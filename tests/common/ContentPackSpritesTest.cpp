@@ -13,15 +13,19 @@
 
 #include "common/ChestVisualType.h"
 #include "common/Constants.h"
+#include "common/RarityType.h"
+#include "common/RarityTypeExtensions.h"
 #include "common/SpriteProvider.h"
 #include "common/SpriteProviderComposite.h"
 #include "field/DecorationType.h"
 #include "field/view/Marker.h"
+#include "field/view/ShaftLevelUpButtonView.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/Registry.h"
+#include "ui/common/ViewSkin.h"
 #include "ui/window/gamehud/BackToGameFieldButton.h"
 #include "ui/window/gamehud/OfferwallIconHudView.h"
 
@@ -279,11 +283,80 @@ TEST_F(ContentPackSpritesTest, TheGamesOwnNamesAndEveryFieldPictureAreDrawnInEve
     for (const auto& [type, sprite] : ui::window::gamehud::OfferwallIconHudView::DefaultIcons()) {
         names.insert(sprite);
     }
+    // The cards' portraits by their ids in the main and event card configs, and the pictures of
+    // each rarity.
+    for (const AssetEntry& entry : catalogue.Entries()) {
+        const std::string file = entry.file.generic_string();
+        if (file.size() >= 16 && file.compare(file.size() - 16, 16, "CardsConfig.json") == 0) {
+            const Value cards = Document(entry);
+            for (const auto& [card, config] : cards.Members()) {
+                names.insert("card_icon_" + card);
+            }
+        }
+    }
+    for (auto rarity = static_cast<std::int32_t>(RarityType::Common);
+         rarity <= static_cast<std::int32_t>(RarityType::Magical); ++rarity) {
+        const auto value = static_cast<RarityType>(rarity);
+        names.insert(RarityTypeExtensions::RarityCardTitleBackgroundKey(value));
+        names.insert(RarityTypeExtensions::RandomCardIconName(value));
+        names.insert(RarityTypeExtensions::RandomCardPreviewIconName(value));
+    }
     names.insert(std::string(ui::window::gamehud::BackToGameFieldButton::IconSpriteName));
     names.insert("event_button_resource_icon");
 
     for (const std::string& name : names) {
         ExpectInEveryMode(name);
+    }
+}
+
+// The pictures the views ask for by a name written in their code: the frames of the bare parts,
+// the shafts' level-up button, and every literal name handed to a sprite lookup or a catalogue
+// key written in the sources, so a name added to the code without its picture fails here.
+TEST_F(ContentPackSpritesTest, EveryPictureTheCodeNamesIsInThePack) {
+    std::set<std::string> names;
+    for (const std::string& name : ui::common::ViewSkin::SpriteNames()) {
+        names.insert(name);
+    }
+    const field::view::ShaftLevelUpButtonView::Sprites levelUp;
+    for (const platform::assets::Sprite* sprite :
+         {&levelUp.notAvailable, &levelUp.available, &levelUp.notAvailableBar, &levelUp.availableBar,
+          &levelUp.availableBonusLevelPossibleBar, &levelUp.notAvailableBonusLevelPossibleBar,
+          &levelUp.availableBonusLevelCurrentBar, &levelUp.notAvailableBonusLevelCurrentBar}) {
+        names.insert(sprite->key);
+    }
+    const std::regex byName(R"re((?:NamedSprite|SpriteNamed|SetSpriteByName\([^,()]+,)\s*\(?\s*"([^"]+)")re");
+    const std::regex catalogueKey(R"re("([A-Za-z0-9_.\-]+\.png)")re");
+    std::set<std::string> keys;
+    const std::filesystem::path sources = std::filesystem::path(TOBRINS_SOURCE_DIR) / "src";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto extension = file.path().extension();
+        if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        std::ifstream stream(file.path());
+        std::stringstream text;
+        text << stream.rdbuf();
+        const std::string code = text.str();
+        if (code.find("Sprite") == std::string::npos && code.find(".png\"") == std::string::npos) {
+            continue;
+        }
+        for (std::sregex_iterator match(code.begin(), code.end(), byName), end; match != end; ++match) {
+            names.insert((*match)[1].str());
+        }
+        for (std::sregex_iterator match(code.begin(), code.end(), catalogueKey), end; match != end; ++match) {
+            keys.insert((*match)[1].str());
+        }
+    }
+    EXPECT_GT(names.size(), 15u);
+    for (const std::string& name : names) {
+        ExpectInEveryMode(name);
+    }
+    std::set<std::string> catalogued;
+    for (const AssetEntry& entry : catalogue.Entries()) {
+        catalogued.insert(entry.key);
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(catalogued.contains(key)) << key << " is named in the code but not in the catalogue";
     }
 }
 

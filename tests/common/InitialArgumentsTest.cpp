@@ -70,10 +70,13 @@ TEST(InitialArgumentsTest, PrintsItsNameAndMembersAndClonesItsRuntimeType) {
     EXPECT_EQ(level.ToString(), "LevelArguments { Level = 3, Mode = Main }");
 
     const std::unique_ptr<InitialArguments> copy = level.Clone();
-    EXPECT_EQ(typeid(*copy), typeid(LevelArguments));
+    const InitialArguments& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(LevelArguments));
     EXPECT_EQ(*copy, level);
     EXPECT_NE(copy.get(), &level);
-    EXPECT_EQ(typeid(*InitialArguments().Clone()), typeid(InitialArguments));
+    const std::unique_ptr<InitialArguments> plain = InitialArguments().Clone();
+    const InitialArguments& plainCopy = *plain;
+    EXPECT_EQ(typeid(plainCopy), typeid(InitialArguments));
 }
 
 }  // namespace

@@ -178,7 +178,31 @@ TEST_F(LocaleFrontTest, TextsWithArgumentsExpandMacrosThenPlaceholders) {
     EXPECT_EQ(locale.GetLocale("NotInTable", {3}), "NotInTable");
 }
 
-TEST_F(LocaleFrontTest, BrokenTemplatesAreShownAsTheyStandWithAnError) {
+// A missing text shows its key and is logged once with it per language, so the table can be
+// completed without the log filling up; asking HasText logs nothing.
+TEST_F(LocaleFrontTest, AMissingTextShowsItsKeyAndIsLoggedOncePerLanguage) {
+    Locale& locale = InitTable(kTable, "en");
+    ScopedLogCapture log;
+    EXPECT_FALSE(locale.Storage().HasText("NotInTable"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0U);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(locale.GetLocale("NotInTable"), "NotInTable");
+        EXPECT_EQ(locale.GetLocale("NotInTable", {1}), "NotInTable");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1U);
+    EXPECT_TRUE(log.Contains("NotInTable", LogLevel::Warning));
+
+    locale.SetLocale("ru", false);
+    EXPECT_FALSE(locale.Storage().HasText("OnlyEnglish"));
+    EXPECT_EQ(locale.GetLocale("OnlyEnglish"), "OnlyEnglish");  // a row without this language's text
+    EXPECT_EQ(locale.GetLocale("OnlyEnglish"), "OnlyEnglish");
+    EXPECT_EQ(locale.GetLocale("NotInTable"), "NotInTable");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3U);
+    EXPECT_TRUE(log.Contains("\"ru\" text for \"OnlyEnglish\"", LogLevel::Warning));
+    EXPECT_TRUE(locale.Storage().HasText("Hello"));
+}
+
+TEST_F(LocaleFrontTest, BrokenTemplatesAreShownWithoutTheirPlaceholdersWithAnError) {
     Locale& locale = InitTable(kTable, "en");
     struct Case {
         std::string key;
@@ -186,7 +210,7 @@ TEST_F(LocaleFrontTest, BrokenTemplatesAreShownAsTheyStandWithAnError) {
     };
     const std::vector<Case> cases = {
         {"Brace", "Broken {0"},          {"Stray", "Stray } here"}, {"Unclosed", "Unclosed %%count,0,a,b"},
-        {"BadIndex", "%%count,4,a,b%%"}, {"Missing", "{1}"},
+        {"BadIndex", "%%count,4,a,b%%"}, {"Missing", ""},
     };
     for (const Case& c : cases) {
         ScopedLogCapture log;

@@ -79,11 +79,9 @@ TEST_F(UILocaleTest, ShowsTheTokensTextOnTheFirstFrame) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"Hello", "Hello"},
-        {"NotInTable", "NotInTable"},
-        {"", "Key is undefined"},
-        {"Left", "Left:{0}"},  // no parameters: the placeholder stays
-        {"Raw", "{0} %%emoji,x%%now"},
+        {"Hello", "Hello"},         {"NotInTable", "NotInTable"},
+        {"", "Key is undefined"},   {"Left", "Left:"},  // no parameters yet: no raw placeholder either
+        {"Raw", " %%emoji,x%%now"},
     };
     std::vector<UILocale*> views;
     for (const Case& c : cases) {
@@ -100,7 +98,7 @@ TEST_F(UILocaleTest, ForcePreprocessingExpandsMacrosWithoutFormatting) {
     UILocale& view = MakeLabel("Raw");
     view.ForcePreprocessing = true;
     RunFrame();
-    EXPECT_EQ(Shown(view), "{0} now");
+    EXPECT_EQ(Shown(view), " now");
 }
 
 TEST_F(UILocaleTest, LanguageSwitchRedrawsWithTheSameParameters) {
@@ -123,6 +121,30 @@ TEST_F(UILocaleTest, ViewsFollowANewTableAfterInit) {
     EXPECT_EQ(Shown(view), "Hi there");
     Locale::Instance()->SetLocale("ru", false);
     EXPECT_EQ(Shown(view), "Здравствуйте");
+}
+
+// The loading window's texts start before the string table is loaded: they show nothing (never
+// their keys), and their texts once the table arrives.
+TEST_F(UILocaleTest, ViewsStartedBeforeAnyTableShowTheirTextsOnceItArrives) {
+    Locale::ClearInstance();
+    UILocale& plain = MakeLabel("Hello");
+    UILocale& withParameters = MakeLabel("Left");
+    withParameters.SetParams({7});
+    RunFrame();
+    EXPECT_EQ(Shown(plain), "");
+    EXPECT_EQ(Shown(withParameters), "");
+
+    Locale::Init(LocaleCsvParser::ParseLocaleData(
+        "key;en;ru\nHello;Hi there;Здравствуйте\nLeft;Left {0};Осталось {0}\n"));
+    EXPECT_EQ(Shown(plain), "Hi there");
+    EXPECT_EQ(Shown(withParameters), "Left 7");
+    Locale::Instance()->SetLocale("ru", false);
+    EXPECT_EQ(Shown(withParameters), "Осталось 7");
+
+    scenes->Destroy(plain.Owner());
+    scenes->Destroy(withParameters.Owner());
+    RunFrame();
+    EXPECT_EQ(Locale::Instance()->OnChangeLocale.Count(), 0U);
 }
 
 TEST_F(UILocaleTest, ArabicIsShapedAndFlaggedUntilALatinText) {

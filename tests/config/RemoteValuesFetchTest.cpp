@@ -1,6 +1,7 @@
 // The desktop remote configuration against a loopback peer that serves the document of values.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/FirebaseRemoteConfigsService.h"
 #include "config/TechnicalWorkConfig.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/TemporaryDirectory.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Event.h"
@@ -46,8 +49,17 @@ protected:
         return "http://127.0.0.1:" + std::to_string(peer_.Port()) + "/remote/values";
     }
 
+    // Every GET answers the reply given back, which the test may change between fetches.
+    Peer::Reply& ServeFirst(std::string document) {
+        reply_ = Peer::Json(std::move(document));
+        peer_.OnGet([this](const Peer::Request&) { return reply_; });
+        return reply_;
+    }
+
     platform::log::ScopedLogCapture log_;
     Peer peer_;
+    Peer::Reply reply_;
+    platform::device::test_support::TemporaryDirectory cacheDirectory_;
     platform::http::CurlHttpClient http_;
 };
 
@@ -116,6 +128,67 @@ TEST_F(RemoteValuesFetchTest, AnAnswerWithoutADocumentFailsTheFetchAndKeepsTheVa
         EXPECT_EQ(client.GetValue("android_build_number").Text, "120");
         EXPECT_TRUE(log_.Contains(each.logged, platform::log::LogLevel::Warning));
     }
+}
+
+TEST_F(RemoteValuesFetchTest, ARestartWithTheServerDownKeepsTheLastGoodValuesUntilANewerDocument) {
+    const std::filesystem::path cache = cacheDirectory_ / "kept" / "remoteValues.json";
+    Peer::Reply& reply = ServeFirst(R"({"android_build_number": "120"})");
+    {
+        DesktopRemoteConfigClient client(
+            &http_, [this] { return Address(); }, cache);
+        Await(client.Fetch(std::chrono::minutes(0)));
+        Await(client.Activate());
+    }
+    reply = Peer::Status(503, "down");
+    {
+        DesktopRemoteConfigClient restarted(
+            &http_, [this] { return Address(); }, cache);
+        Await(restarted.SetDefaults(
+            IRemoteConfigClient::Defaults{{"android_build_number", platform::json::Value("1")}}));
+        Await(restarted.Fetch(std::chrono::minutes(0)));
+        EXPECT_EQ(restarted.LastFetchStatus(), RemoteFetchStatus::Failure);
+        EXPECT_EQ(restarted.GetValue("android_build_number").Text, "120");
+        EXPECT_EQ(restarted.GetValue("android_build_number").Source, RemoteValueSource::Remote);
+    }
+    // A document that cannot be read is no newer one: the kept values stay.
+    reply = Peer::Json("[1, 2]");
+    {
+        DesktopRemoteConfigClient restarted(
+            &http_, [this] { return Address(); }, cache);
+        Await(restarted.Fetch(std::chrono::minutes(0)));
+    }
+    reply = Peer::Json(R"({"android_build_number": "121"})");
+    {
+        DesktopRemoteConfigClient restarted(
+            &http_, [this] { return Address(); }, cache);
+        EXPECT_EQ(restarted.GetValue("android_build_number").Text, "120");
+        Await(restarted.Fetch(std::chrono::minutes(0)));
+        Await(restarted.Activate());
+        EXPECT_EQ(restarted.GetValue("android_build_number").Text, "121");
+    }
+    DesktopRemoteConfigClient later(
+        &http_, [] { return std::string(); }, cache);
+    EXPECT_EQ(later.GetValue("android_build_number").Text, "121");
+}
+
+TEST_F(RemoteValuesFetchTest, ADocumentOverTheCapIsRefusedAndChangesNothing) {
+    const std::filesystem::path cache = cacheDirectory_ / "remoteValues.json";
+    Peer::Reply& reply = ServeFirst(R"({"android_build_number": "120"})");
+    DesktopRemoteConfigClient client(
+        &http_, [this] { return Address(); }, cache);
+    Await(client.Fetch(std::chrono::minutes(0)));
+    Await(client.Activate());
+    const std::string kept = platform::device::FileSystem::ReadAllText(cache).value_or("");
+
+    reply = Peer::Json(R"({"android_build_number": "999", "padding": ")" +
+                       std::string(DesktopRemoteConfigClient::MaxDocumentBytes, 'p') + R"("})");
+    log_.Clear();
+    Await(client.Fetch(std::chrono::minutes(0)));
+    EXPECT_EQ(client.LastFetchStatus(), RemoteFetchStatus::Failure);
+    EXPECT_FALSE(Await(client.Activate()));
+    EXPECT_EQ(client.GetValue("android_build_number").Text, "120");
+    EXPECT_TRUE(log_.Contains("larger than", platform::log::LogLevel::Warning));
+    EXPECT_EQ(platform::device::FileSystem::ReadAllText(cache).value_or(""), kept);
 }
 
 TEST_F(RemoteValuesFetchTest, WithoutAnAddressNothingIsAskedAndTheDefaultsHold) {

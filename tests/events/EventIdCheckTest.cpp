@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/DumpAnalyticsAdapter.h"
+#include "analytics/OstrelAnalyticsSettings.h"
+#include "common/DirectoryConstants.h"
+#include "config/AppConfigProvider.h"
 #include "platform/log/ScopedLogCapture.h"
 
 namespace tobrins::events {
@@ -30,6 +34,27 @@ TEST(EventIdCheckTest, OnlyPlainNamesMayNameAnEventsSaveDirectory) {
         EXPECT_EQ(EventIdCheck::IsValidDirectoryName(c.id, "test"), c.valid);
         EXPECT_EQ(log.Count(platform::log::LogLevel::Error), c.valid ? 0U : 1U);
     }
+}
+
+// Every store the data directory holds beside the modes' directories is refused as an event id,
+// in any letter case, so an event's records never land in one and its end never deletes one.
+TEST(EventIdCheckTest, TheDataDirectorysOwnStoresNameNoEvent) {
+    std::string analytics(analytics::OstrelAnalyticsSettings::StoragePath);
+    analytics = analytics.substr(analytics.find('/') + 1);
+    analytics.pop_back();
+    const std::vector<std::string> stores = {analytics,
+                                             common::DirectoryConstants::CacheDirectory,
+                                             analytics::DumpAnalyticsAdapter::DumpFileDirectory,
+                                             config::AppConfigProvider::TempDirectoryName,
+                                             "Profile",
+                                             "cachedata"};
+    for (const std::string& store : stores) {
+        SCOPED_TRACE(store);
+        platform::log::ScopedLogCapture log;
+        EXPECT_FALSE(EventIdCheck::IsValidDirectoryName(store, "test"));
+        EXPECT_TRUE(log.Contains("keeps for itself", platform::log::LogLevel::Error));
+    }
+    EXPECT_TRUE(EventIdCheck::IsValidDirectoryName("Event7", "test"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -98,10 +99,14 @@ public:
     };
 
     bool IsReloading() const override { return reloading; }
-    Task<> ReloadWithEventId(std::string eventId, EventType eventType, ReloadEnded) override {
+    Task<> ReloadWithEventId(std::string eventId, EventType eventType, ReloadEnded reloadEnded) override {
+        if (beforeSwitch) {
+            beforeSwitch();
+        }
         EventsService::SetEventId(eventId, eventType);
         switches.push_back({eventId, eventType, events->CheckUpdateComplexityVariant()});
-        return Task<>::FromResult();
+        // As the game's reload: the caller's work once the new mode is set, before its scene loads.
+        return reloadEnded ? reloadEnded() : Task<>::FromResult();
     }
     Task<> VersionUpgradeReload() override {
         ++versionReloads;
@@ -109,6 +114,8 @@ public:
     }
 
     EventsService* events = nullptr;
+    // Where the scene being left saves its records.
+    std::function<void()> beforeSwitch;
     bool reloading = false;
     std::vector<Switch> switches;
     int versionReloads = 0;
@@ -225,6 +232,7 @@ protected:
         dependencies.GlobalResources = &records_.globalResources;
         dependencies.GlobalRecords = &records_;
         dependencies.Content = &content_;
+        dependencies.HasRatingServer = hasRatingServer_;
         service_ = std::make_unique<EventsService>(std::move(dependencies));
         reload_.events = service_.get();
         starts_.clear();
@@ -269,6 +277,7 @@ protected:
     platform::reactive::Subject<Unit> realSeconds_;
     std::unique_ptr<EventsService> service_;
     std::vector<std::string> starts_;
+    bool hasRatingServer_ = true;
 };
 
 // Announced, available, entered, played, ended, claimed and cleared, on the game clock.
@@ -452,13 +461,24 @@ TEST_P(EventsServiceRepairTest, StartUpRepairsTheSavedRecord) {
     WriteSaved("event.json", repair.Saved);
     WriteSaved("Event200/persistent.json", "{}");
     WriteSaved("Event120/persistent.json", "{}");
+    records_.crowns.ReadWrite().ResetWithRedraw(BigInteger(30));
+    records_.keys.ReadWrite().ResetWithRedraw(BigInteger(4));
+    records_.keys.ReadWrite().KeysByLevel.insert_or_assign(1, 4);
     ScopedLogCapture logs;
     now_ = EventStart;
     Start();
     const std::string savedId = Record().EventId.value_or("");
     EXPECT_EQ(savedId != "Main", repair.Kept) << savedId;
+    // What start-up made of the record is on the disk, not only in memory.
+    EXPECT_EQ(Saved().EventId.value_or(""), savedId);
     if (repair.Kept) {
         EXPECT_EQ(Record().LoadedEventType, EventType::Desert);
+        EXPECT_EQ(records_.crowns.ReadOnly().Value(), BigInteger(30));
+    } else if (std::string(repair.Saved) != "{}") {
+        // An event closed at start-up leaves nothing to spend in the next one.
+        EXPECT_EQ(records_.crowns.ReadOnly().Value(), BigInteger(0));
+        EXPECT_EQ(records_.keys.ReadOnly().Value(), BigInteger(0));
+        EXPECT_TRUE(records_.keys.ReadOnly().Data().KeysByLevel.empty());
     }
     if (std::string(repair.Logged).empty()) {
         EXPECT_FALSE(logs.Contains("", LogLevel::Error)) << repair.Name;
@@ -538,7 +558,7 @@ TEST_F(EventsServiceLifecycleTest, ClearingANoEventRecordStillAsksTheBalanceVers
 }
 
 // The scene's helper: it takes the game back to the main game when an entered event ends, shows
-// the waiting rewards once the HUD is up, and holds the shafts until they are claimed.
+// the waiting rewards once the HUD is up, and its wait ends once they are claimed.
 TEST_F(EventsServiceLifecycleTest, TheSceneHelperLeadsAnEndedEventBackToItsRewards) {
     now_ = EventStart;
     Start();
@@ -623,6 +643,176 @@ TEST_F(EventsServiceLifecycleTest, TheHighestWorkerLevelIsTakenBeforeEachSaveWhi
     highest = 9;
     beforeSave.OnNext(Unit{});
     EXPECT_EQ(Record().MaxWorkerLevel, 6);
+}
+
+// Where no game server is named there is nobody to tell of an event's end: every record made is one
+// with the rating of this device, and one made while a server was named is turned into one.
+TEST_F(EventsServiceLifecycleTest, WithoutAGameServerEveryRecordKeepsTheLocalRating) {
+    struct Case {
+        const char* Name;
+        bool HasServer;
+        const char* Saved;
+        bool ExpectedReal;
+        bool Warned;
+    };
+    const Case cases[] = {
+        {"NewRecordOffline", false, "", false, false},
+        {"NewRecordOnline", true, "", true, false},
+        {"EnteredOnlineNowOffline", false,
+         R"({"EventId": "Event200", "Visits": 1, "LoadedEventType": "Desert", "useRealRating": true})", false,
+         true},
+        {"EnteredOnlineStillOnline", true,
+         R"({"EventId": "Event200", "Visits": 1, "LoadedEventType": "Desert", "useRealRating": true})", true,
+         false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.Name);
+        saver_.ForceSave();
+        fs::remove(root_ / "event.json");
+        if (std::string(entry.Saved).size() > 0) {
+            WriteSaved("event.json", entry.Saved);
+        }
+        ScopedLogCapture logs;
+        hasRatingServer_ = entry.HasServer;
+        now_ = EventStart;
+        Start();
+        EXPECT_EQ(Record().UseRealRating, entry.ExpectedReal);
+        EXPECT_EQ(Saved().UseRealRating, entry.ExpectedReal);
+        EXPECT_EQ(logs.Contains("keeps its rating on this device", LogLevel::Warning), entry.Warned);
+        // The variant chosen for the available event and the record after its end alike.
+        if (Record().Visits == 0) {
+            ASSERT_TRUE(Record().Variant.has_value());
+            EXPECT_EQ(Record().UseRealRating, entry.HasServer);
+        }
+        Task<> clear = service_->ClearEventData();
+        clear.GetResult();
+        EXPECT_EQ(Record().UseRealRating, entry.HasServer);
+        service_.reset();
+    }
+}
+
+// The crowns and keys of an event never count in the next: a first entry finds none of either.
+TEST_F(EventsServiceLifecycleTest, AFirstEntryStartsWithoutCrownsOrKeys) {
+    now_ = EventStart;
+    Start();
+    records_.crowns.ReadWrite().ResetWithRedraw(BigInteger(12));
+    records_.keys.ReadWrite().ResetWithRedraw(BigInteger(3));
+    service_->RunEvent("Event200", EventType::Desert);
+    EXPECT_EQ(records_.crowns.ReadOnly().Value(), BigInteger(0));
+    EXPECT_EQ(records_.keys.ReadOnly().Value(), BigInteger(0));
+
+    // A second visit keeps what the first earned.
+    records_.crowns.ReadWrite().ResetWithRedraw(BigInteger(8));
+    service_->RunMainEvent();
+    service_->RunEvent("Event200", EventType::Desert);
+    EXPECT_EQ(records_.crowns.ReadOnly().Value(), BigInteger(8));
+}
+
+// An event that ends in its own scene without crowns is cleared only once the switch back to the
+// main game has left its scene, whose records are saved into the event's directory on the way out.
+TEST_F(EventsServiceLifecycleTest, AnEventEndedInItsSceneWithoutCrownsIsClearedAfterTheSwitchBack) {
+    now_ = EventStart;
+    Start();
+    service_->RunEvent("Event200", EventType::Desert);
+    ASSERT_FALSE(EventsService::IsMainMode());
+    WriteSaved("Event200/persistent.json", "{}");
+    bool directoryDuringSwitch = false;
+    reload_.beforeSwitch = [this, &directoryDuringSwitch] {
+        directoryDuringSwitch = fs::exists(root_ / "Event200");
+    };
+
+    ScopedLogCapture logs;
+    int backToMain = 0;
+    service_->RunMainEventStream().Subscribe([this, &backToMain](const Unit&) {
+        ++backToMain;
+        service_->RunMainEvent();
+    });
+    AdvanceTo(EventEnd + 1);
+    EXPECT_EQ(backToMain, 1);
+    EXPECT_TRUE(directoryDuringSwitch);
+    EXPECT_TRUE(EventsService::IsMainMode());
+    EXPECT_FALSE(fs::exists(root_ / "Event200"));
+    EXPECT_EQ(Record().EventId, "Main");
+    EXPECT_EQ(Saved().EventId, "Main");
+    EXPECT_FALSE(service_->HasRewardsToClaimAfterReloadStream().Value());
+    EXPECT_FALSE(logs.Contains("", LogLevel::Error));
+}
+
+// A game stopped before the switch back finds the ended event without crowns at its next start,
+// and closes it there.
+TEST_F(EventsServiceLifecycleTest, AnEventEndedWithoutCrownsBeforeTheSwitchBackIsClosedAtTheNextStart) {
+    WriteSaved("event.json", R"({"EventId": "Event200", "Visits": 1, "LoadedEventType": "Desert"})");
+    WriteSaved("Event200/persistent.json", "{}");
+    now_ = EventEnd + 10;
+    Start();
+    EXPECT_EQ(Record().EventId, "Main");
+    EXPECT_EQ(Saved().EventId, "Main");
+    EXPECT_FALSE(fs::exists(root_ / "Event200"));
+}
+
+// Back in the main game with no event on offer there is no rotation to draw: the switch takes the
+// main game's names and asks nobody for a rotation of no type.
+TEST_F(EventsServiceLifecycleTest, TheSwitchBackAfterTheLastEventDrawsNoRotation) {
+    now_ = EventStart;
+    Start();
+    service_->RunEvent("Event200", EventType::Desert);
+    records_.crowns.ReadWrite().ResetWithRedraw(BigInteger(5));
+    calendar_.events.clear();
+    Task<> claimed = service_->OnRewardsClaimed();
+    claimed.GetResult();
+    ASSERT_EQ(service_->AvailableEventId(), "Main");
+    const std::size_t draws = content_.complexityIds.size();
+    ScopedLogCapture logs;
+    service_->RunMainEvent();
+    ASSERT_EQ(reload_.switches.back().EventId, "Main");
+    EXPECT_EQ(content_.complexityIds.size(), draws);
+    EXPECT_EQ(reload_.switches.back().Variants.GatesOnLevelsConfigName, "default");
+    EXPECT_FALSE(logs.Contains("", LogLevel::Error));
+}
+
+// An event of a type the content has no resources for is never offered: the events config's entry
+// is refused with a line naming the event and the resource, and the next event is offered instead.
+TEST_F(EventsServiceLifecycleTest, AnEventWhoseResourcesTheContentLacksIsNotOffered) {
+    calendar_.events.insert(calendar_.events.begin(),
+                            EventInfo{"Event150", EventType::Zombie, 1, EventStart - 10, EventEnd});
+    ScopedLogCapture logs;
+    now_ = EventStart;
+    Start();
+    EXPECT_EQ(service_->AvailableEventId(), "Event200");
+    EXPECT_EQ(service_->EventStateUpdatedStream().Value(), EventState::ReadyToPlay);
+    EXPECT_TRUE(logs.Contains("Event150 names the resource Zombie", LogLevel::Error));
+    std::string unused;
+    EventState state = EventState::NoAvailableEvents;
+    service_->HasAvailableEvent(unused, state);
+    std::size_t lines = 0;
+    for (const auto& message : logs.Messages()) {
+        lines += message.text.find("Event150") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u);
+}
+
+// Event ids that name the data directory's own stores are refused wherever they come from, and
+// the store is never written or deleted as if it were an event's directory.
+TEST_F(EventsServiceLifecycleTest, IdsNamingTheDataDirectorysStoresAreRefused) {
+    WriteSaved("OstrelAnalytics/events.dat", "kept");
+    WriteSaved("cacheData/profile.json", "{}");
+    calendar_.events.insert(calendar_.events.begin(),
+                            EventInfo{"OstrelAnalytics", EventType::Desert, 1, EventStart - 10, EventEnd});
+    WriteSaved("event.json", R"({"EventId": "cacheData", "Visits": 1, "LoadedEventType": "Desert"})");
+    ScopedLogCapture logs;
+    now_ = EventStart;
+    Start();
+    EXPECT_EQ(Record().EventId, "Main");
+    EXPECT_EQ(service_->AvailableEventId(), "Event200");
+    EXPECT_TRUE(
+        logs.Contains("\"OstrelAnalytics\" names a directory the data directory keeps for itself; refused: "
+                      "the events config's entry is skipped",
+                      LogLevel::Error));
+    service_->RunEvent("OstrelAnalytics", EventType::Desert);
+    EXPECT_TRUE(reload_.switches.empty());
+    saver_.DeleteDirectory("cacheData");
+    EXPECT_TRUE(fs::exists(root_ / "OstrelAnalytics" / "events.dat"));
+    EXPECT_TRUE(fs::exists(root_ / "cacheData" / "profile.json"));
 }
 
 }  // namespace

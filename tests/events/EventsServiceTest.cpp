@@ -273,9 +273,11 @@ TEST_F(EventsServiceTest, AnEnteredEventThatEndsInItsSceneWaitsForItsRewardsOrCl
             EXPECT_TRUE(service->HasRewardsToClaimAfterReloadStream().Value());
             EXPECT_EQ(*service->EventData().EventId, "Event1");
         } else {
-            EXPECT_EQ(service->EventStateUpdatedStream().Value(), EventState::NoAvailableEvents);
+            // Nothing to claim; the record is cleared once the switch back has left the event's
+            // scene, which still saves into the event's directory.
+            EXPECT_EQ(service->EventStateUpdatedStream().Value(), EventState::ClaimRewards);
             EXPECT_FALSE(service->HasRewardsToClaimAfterReloadStream().Value());
-            EXPECT_EQ(*service->EventData().EventId, "Main");
+            EXPECT_EQ(*service->EventData().EventId, "Event1");
         }
         // The one-shot fired once.
         TickAt(4000);

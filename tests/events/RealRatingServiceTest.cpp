@@ -1,7 +1,7 @@
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +204,14 @@ TEST_F(RealRatingServiceTest, AFailedRequestShowsTheConnectionErrorAndReachabili
     EXPECT_EQ(rating->Rating().Value(), (RatingData{RatingState::Ok, 1}));
 }
 
+// A server already out of reach when the rating starts shows no internet from the start, so the
+// rating window offers its refresh rather than a claim that cannot be told.
+TEST_F(RealRatingServiceTest, AServerOutOfReachBeforeTheStartShowsNoInternet) {
+    context.ConnectionState = server::ServerState::NoInternet;
+    StartRating();
+    EXPECT_EQ(rating->Rating().Value(), (RatingData{RatingState::NoInternet, 0}));
+}
+
 TEST_F(RealRatingServiceTest, NothingIsSentWhileTheWholeGameReloads) {
     StartRating();
     ASSERT_TRUE(rating->SendTransactionsState());
@@ -285,12 +293,13 @@ TEST_F(RealRatingServiceTest, AFailedFinishReportIsSentAgainUntilTheServerTakesI
     const auto refusals = std::make_shared<std::atomic<int>>(3);
     const std::string finished =
         R"({"keysAndCrowns":{"last":{"id":"","startedAt":0,"scores":0},"rating":{"triesCount":1,"list":{}}}})";
-    peer.On("keysAndCrowns/finish", [refusals, finished](const server::testing::LoopbackGameServer::Request&) {
-        if (refusals->fetch_sub(1) > 0) {
-            return server::testing::LoopbackGameServer::Status(503, "busy");
-        }
-        return server::testing::LoopbackGameServer::Json(finished);
-    });
+    peer.On("keysAndCrowns/finish",
+            [refusals, finished](const server::testing::LoopbackGameServer::Request&) {
+                if (refusals->fetch_sub(1) > 0) {
+                    return server::testing::LoopbackGameServer::Status(503, "busy");
+                }
+                return server::testing::LoopbackGameServer::Json(finished);
+            });
 
     EXPECT_FALSE(Await(rating->TryReportEventFinish()));
     EXPECT_FALSE(rating->EventFinish().IsResendQueued());

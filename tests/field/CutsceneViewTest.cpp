@@ -3,8 +3,8 @@
 #include "field/view/CutsceneView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/tween/TweenManager.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/world/DollyTrack.h"
+#include "platform/world/ScreenFade.h"
 #include "platform/world/TrackedDolly.h"
 #include "platform/world/WorldTestSupport.h"
 
@@ -24,7 +24,7 @@ protected:
         body = &CreateAt("VirtualCamera", {}).AddComponent<platform::world::TrackedDolly>(track);
         camera = &CreateAt("CutsceneCamera", {});
         camera->SetActive(false);
-        storyboard = &CreateAt("Storyboard", {}).AddComponent<platform::ui::CanvasGroup>();
+        storyboard = &camera->AddComponent<platform::world::ScreenFade>();
         storyboard->SetAlpha(0.0f);
         CutsceneView::Parts parts;
         parts.cutsceneCamera = camera;
@@ -49,7 +49,7 @@ protected:
     platform::world::DollyTrack* track = nullptr;
     platform::world::TrackedDolly* body = nullptr;
     platform::engine::GameObject* camera = nullptr;
-    platform::ui::CanvasGroup* storyboard = nullptr;
+    platform::world::ScreenFade* storyboard = nullptr;
     CutsceneView* view = nullptr;
 };
 

@@ -244,12 +244,41 @@ TEST_F(EntityDropServiceTest, EqualTobrinsMergeIntoTheTargetOneLevelUpEvenAcross
     EXPECT_TRUE(WasReturned(*dragged));
 }
 
+TEST_F(EntityDropServiceTest, ATobrinMergedAwayNoLongerDigsTheRockBesideIt) {
+    Load({"......."});
+    const auto rock = Put<Rock>({3, 3});
+    const auto dragged = Put<Worker>({3, 2}, 2);
+    const auto target = Put<Worker>({8, 2}, 2);
+    pathfinding_.OnLevelLoaded();
+    mining_.OnLevelLoaded();
+    std::shared_ptr<FilledEntity> mined;
+    ASSERT_TRUE(mining_.TryGetMinedEntity(*dragged, mined));
+    ASSERT_EQ(mined, rock);
+
+    Drop(dragged, {8, 2});
+
+    ASSERT_EQ(target->Level(), 3);
+    EXPECT_FALSE(field_.HasEntity(*dragged));
+    EXPECT_FALSE(mining_.TryGetMinedEntity(*dragged, mined));
+    EXPECT_FALSE(dragged->IsMining());
+    EXPECT_FALSE(rock->IsBeingMined());
+    // Nobody stands beside the rock any more: a second of mining leaves it untouched.
+    mining_.Tick(1.0f);
+    EXPECT_FLOAT_EQ(rock->FillRatio(), 0.0f);
+    // The merged tobrin's cell is ground another tobrin can be dropped on.
+    Drop(target, {3, 2});
+    EXPECT_EQ(target->GridPosition(), (Int2{3, 2}));
+    ASSERT_TRUE(mining_.TryGetMinedEntity(*target, mined));
+    EXPECT_EQ(mined, rock);
+}
+
 TEST_F(EntityDropServiceTest, UnequalTobrinsTradePlacesOrTheTargetMakesRoom) {
     struct Case {
         const char* name;
         Int2 dragged;
         std::vector<Int2> blocked;  // rocks around the target at (5, 6)
         Int2 targetEnd;
+        std::int32_t draggedLevel = 2;  // on a target of level 3
     };
     const Case cases[] = {
         {"orthogonal neighbours swap", {5, 5}, {}, {5, 5}},
@@ -257,10 +286,12 @@ TEST_F(EntityDropServiceTest, UnequalTobrinsTradePlacesOrTheTargetMakesRoom) {
         {"from afar the target steps up", {2, 2}, {}, {5, 7}},
         {"with up taken it steps left", {2, 2}, {{5, 7}}, {4, 6}},
         {"with only a diagonal free it goes there", {2, 2}, {{5, 7}, {4, 6}, {6, 6}, {5, 5}, {4, 7}}, {6, 7}},
+        {"a higher one on a lower one swaps too", {5, 5}, {}, {5, 5}, 4},
+        {"a higher one from afar makes the lower one step up", {2, 2}, {}, {5, 7}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto dragged = Put<Worker>(c.dragged, 2);
+        const auto dragged = Put<Worker>(c.dragged, c.draggedLevel);
         const auto target = Put<Worker>({5, 6}, 3);
         for (const Int2 cell : c.blocked) {
             Put<Rock>(cell);
@@ -271,8 +302,10 @@ TEST_F(EntityDropServiceTest, UnequalTobrinsTradePlacesOrTheTargetMakesRoom) {
 
         EXPECT_EQ(dragged->GridPosition(), (Int2{5, 6}));
         EXPECT_EQ(target->GridPosition(), c.targetEnd);
-        EXPECT_EQ(dragged->Level(), 2);
+        EXPECT_EQ(dragged->Level(), c.draggedLevel);
         EXPECT_EQ(target->Level(), 3);
+        EXPECT_FALSE(dragged->IsDeletedAfterMerge());
+        EXPECT_EQ(field_.GetAll<Worker>().size(), 2u);
         EXPECT_TRUE(WasReturned(*dragged));
         EXPECT_TRUE(WasReturned(*target));
         for (const auto& entity : std::vector<std::shared_ptr<Entity>>(field_.GetAll<Entity>().begin(),
@@ -348,6 +381,7 @@ TEST_F(EntityDropServiceTest, DynamiteIsRefusedByWhatCannotBeBlasted) {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<Entity>(Int2)> make;
+        std::int32_t draggedLevel = 1;
     };
     const Case cases[] = {
         {"a filled rock",
@@ -371,14 +405,16 @@ TEST_F(EntityDropServiceTest, DynamiteIsRefusedByWhatCannotBeBlasted) {
              field_.AddToField(smithy);
              return std::shared_ptr<Entity>(smithy);
          }},
-        {"a dynamite of another level",
+        {"a dynamite of a higher level",
          [this](Int2 cell) { return std::shared_ptr<Entity>(Put<Dynamite>(cell, 2)); }},
+        {"a dynamite of a lower level",
+         [this](Int2 cell) { return std::shared_ptr<Entity>(Put<Dynamite>(cell, 2)); }, 3},
         {"a tobrin", [this](Int2 cell) { return std::shared_ptr<Entity>(Put<Worker>(cell)); }},
         {"a barrel", [this](Int2 cell) { return std::shared_ptr<Entity>(Put<Barrel>(cell)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto dynamite = Put<Dynamite>({4, 4});
+        const auto dynamite = Put<Dynamite>({4, 4}, c.draggedLevel);
         const auto target = c.make({5, 4});
         pathfinding_.OnLevelLoaded();
         events_.clear();
@@ -389,6 +425,8 @@ TEST_F(EntityDropServiceTest, DynamiteIsRefusedByWhatCannotBeBlasted) {
         EXPECT_EQ(dynamite->GridPosition(), (Int2{4, 4}));
         EXPECT_TRUE(WasReturned(*dynamite));
         EXPECT_TRUE(field_.HasEntity(*target));
+        EXPECT_EQ(dynamite->Level(), c.draggedLevel);
+        EXPECT_FALSE(dynamite->IsDeletedAfterMerge());
         EXPECT_TRUE(std::find(events_.begin(), events_.end(), "dynamite used") == events_.end());
         field_.RemoveFromField(dynamite, 0);
         field_.RemoveFromField(target, 0);
@@ -427,6 +465,7 @@ TEST_F(EntityDropServiceTest, LandingOnAResourcePaysItAndTakesItsCell) {
         {"key", [this](Int2 cell) { return std::shared_ptr<Resource>(Put<Key>(cell)); }, "", true},
         {"crystal", [this](Int2 cell) { return std::shared_ptr<Resource>(Put<Crystal>(cell)); }, "", true},
     };
+    userData_->Persistent().ReadWrite().Level = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         giver_.payouts.clear();
@@ -453,6 +492,9 @@ TEST_F(EntityDropServiceTest, LandingOnAResourcePaysItAndTakesItsCell) {
     }
     EXPECT_EQ(globalUserData_->CrownResource().ReadOnly().Value(), BigInteger(7));
     EXPECT_EQ(globalUserData_->KeyResource().ReadOnly().Value(), BigInteger(7));
+    // The key counts from the level it was picked up on, the third, not before.
+    EXPECT_EQ(globalUserData_->KeyResource().ReadOnly().Data().GetSumOfCollectedKeysToLevel(1), 0);
+    EXPECT_EQ(globalUserData_->KeyResource().ReadOnly().Data().GetSumOfCollectedKeysToLevel(2), 7);
     EXPECT_EQ(globalUserData_->CrystalReadOnly().Value(), BigInteger(7));
 }
 

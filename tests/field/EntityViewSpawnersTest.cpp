@@ -519,6 +519,39 @@ TEST_F(EntityViewSpawnersTest, OnlyAnOverlaysButtonsCatchPresses) {
     }
 }
 
+// A picture of a cell is stretched over every cell of a bigger entity, centred on them, and the
+// portal's closed look lies on the same cells rather than on its anchor cell alone.
+TEST_F(EntityViewSpawnersTest, AnEntityOfManyCellsIsDrawnOnceOverAllOfThem) {
+    auto gate = Add<Gate>({2, 8}, {{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}});
+    auto portal = Add<Portal>({4, 12}, {{4, 12}, {5, 12}, {6, 12}, {4, 13}, {5, 13}, {6, 13}});
+    struct Case {
+        std::shared_ptr<Entity> entity;
+        platform::engine::Vector3 centre;
+        platform::engine::Vector3 scale;
+    };
+    for (const Case& c : {Case{gate, {3.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 1.0f}},
+                          Case{portal, {1.0f, 0.0f, 0.5f}, {3.0f, 2.0f, 1.0f}}}) {
+        SCOPED_TRACE(c.entity->Id());
+        const auto view = View(*c.entity);
+        ASSERT_NE(view, nullptr);
+        GameObject* picture = view->Owner().FindChild(EntityWorldView::SpritePath);
+        ASSERT_NE(picture, nullptr);
+        const auto& transform = picture->GetTransform();
+        EXPECT_NEAR(transform.localPosition.x, c.centre.x, 1e-4f);
+        EXPECT_NEAR(transform.localPosition.z, c.centre.z, 1e-4f);
+        EXPECT_NEAR(transform.localScale.x, c.scale.x, 1e-4f);
+        EXPECT_NEAR(transform.localScale.y, c.scale.y, 1e-4f);
+    }
+    const auto portalView = worldViews_.Get<PortalEntityWorldView>(*portal);
+    ASSERT_NE(portalView, nullptr);
+    ASSERT_NE(portalView->InactiveState(), nullptr);
+    const auto& closed = portalView->InactiveState()->GetTransform();
+    EXPECT_NEAR(closed.localPosition.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(closed.localPosition.z, 0.5f, 1e-4f);
+    EXPECT_NEAR(closed.localScale.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(closed.localScale.y, 2.0f, 1e-4f);
+}
+
 // The ground: the platform made anew at every level load, the cell grid made once and fitted to
 // the playable area inside the wall ring.
 TEST_F(EntityViewSpawnersTest, ThePlatformIsRemadeAtEachLoadAndTheCellGridFitsTheField) {
@@ -532,6 +565,18 @@ TEST_F(EntityViewSpawnersTest, ThePlatformIsRemadeAtEachLoadAndTheCellGridFitsTh
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->CellCount(), 7u * 12u);
     EXPECT_EQ(cells->Owner().Children().size(), 7u * 12u);
+    // The ground reaches four cells past the grid below and on the sides, fourteen above it, under
+    // the cells.
+    const auto* ground = first->GetComponentInChildren<platform::world::SpriteRenderer>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_LT(
+        ground->SortingOrder(),
+        cells->Owner().Children().front()->GetComponent<platform::world::SpriteRenderer>()->SortingOrder());
+    const auto& spread = ground->GetTransform();
+    EXPECT_NEAR(spread.localPosition.x, 5.5f, 1e-4f);
+    EXPECT_NEAR(spread.localPosition.z, 13.0f, 1e-4f);
+    EXPECT_NEAR(spread.localScale.x, 19.0f, 1e-4f);
+    EXPECT_NEAR(spread.localScale.y, 34.0f, 1e-4f);
 
     field_.SetGridSize({9, 10});
     platform.OnLevelLoaded();

@@ -32,6 +32,7 @@
 #include "field/view/ChestInRockEntityWorldView.h"
 #include "field/view/ConeEntityWorldView.h"
 #include "field/view/EntityViewTemplate.h"
+#include "field/view/GateEntityWorldView.h"
 #include "field/view/ParticleSystemEmit.h"
 #include "field/view/PortalEntityWorldView.h"
 #include "field/view/ResourceEntityWorldView.h"
@@ -186,6 +187,21 @@ TEST_F(EntityWorldViewsTest, ThePortalsClosedLookShowsOnlyInTheDefaultState) {
     }
     portal.ShowShineEffect();
     EXPECT_TRUE(portal.IsShining());
+}
+
+// A gate bursts when it becomes ready, also when its template names no burst; it keeps its
+// picture by state like any field view.
+TEST_F(EntityWorldViewsTest, AGateHasItsOwnBurst) {
+    EntityViewTemplate data = WorldViewsTemplate("Gate", "gate");
+    data.ReadySprite = "gate.ready";
+    data.HasReadyEffect = false;
+    auto& gate = Make<GateEntityWorldView>(data);
+    EXPECT_FALSE(gate.IsBursting());
+    gate.ShowState(common::VisualState::ReadyForActivation);
+    EXPECT_EQ(gate.SpriteName(), "gate.ready");
+    gate.ShowSmokeEffect();
+    EXPECT_TRUE(gate.IsBursting());
+    EXPECT_NE(gate.Collider(), nullptr) << "a gate is tapped";
 }
 
 // A shaft whose template has no ready picture has no such look: asking for it keeps the picture.

@@ -33,7 +33,7 @@ protected:
         cameraService->SetTarget({4.5f, 6.0f});
         colliders.Initialize();
         service.Initialize();
-        const auto record = [this](std::vector<std::string>& journal, const char* what) {
+        const auto record = [](std::vector<std::string>& journal, const char* what) {
             return [&journal, what](const PointerEventData&) { journal.emplace_back(what); };
         };
         for (auto* hub : {&service.ScrollEvents(), &service.EntityEvents()}) {

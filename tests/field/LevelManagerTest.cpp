@@ -124,8 +124,9 @@ protected:
             for (const Int2& cell : entity->Cells()) {
                 cells += fmt::format("{}", cell);
             }
+            const Entity& placed = *entity;
             content.push_back(
-                fmt::format("{} {} {}", common::TypeNames::ShortName(typeid(*entity)), entity->Id(), cells));
+                fmt::format("{} {} {}", common::TypeNames::ShortName(typeid(placed)), entity->Id(), cells));
         }
         std::sort(content.begin(), content.end());
         return content;

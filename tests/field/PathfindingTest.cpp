@@ -161,11 +161,11 @@ TEST_F(PathfindingTest, TheRulesDecideWhatLeavesACellEmpty) {
         Int2 closest;
         ASSERT_TRUE(pathfinding.TryGetNearestEmptyFieldCell({3, 2}, {2.0f, 2.0f}, closest, included))
             << test.what;
-        EXPECT_EQ(closest == Int2(2, 2), test.emptyForBase) << test.what;
+        EXPECT_EQ((closest == Int2{2, 2}), test.emptyForBase) << test.what;
         ASSERT_TRUE(pathfinding.TryGetNearestEmptyFieldCell(
             {3, 2}, {2.0f, 2.0f}, PathfindingInfoService::ConesRule(), closest, included))
             << test.what;
-        EXPECT_EQ(closest == Int2(2, 2), test.emptyForCones) << test.what;
+        EXPECT_EQ((closest == Int2{2, 2}), test.emptyForCones) << test.what;
         for (const auto& entity : test.standing) {
             field.RemoveFromField(entity, 0);
         }

@@ -15,7 +15,6 @@
 #include "balance/FormulaEngine.h"
 #include "balance/IShaftFacts.h"
 #include "balance/IShaftInfoProvider.h"
-#include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/IShaftWorkViews.h"
@@ -188,8 +187,8 @@ protected:
         if (service_ == nullptr) {
             service_ = std::make_unique<ShaftWorkService>(
                 userData_->Resource(), configs_.Parameters, downtime_, acceleration_, field_, views_,
-                entityStateChanged_, info_, *engine_, zones_, ads_, popups_, eventHelper_, tutorial_,
-                *globalUserData_, *globalUserData_);
+                entityStateChanged_, info_, *engine_, zones_, ads_, popups_, tutorial_, *globalUserData_,
+                *globalUserData_);
             service_->Initialize();
         }
         return *service_;
@@ -227,7 +226,6 @@ protected:
     FakePopups popups_;
     TestDowntime downtime_;
     meta::downtime::TimeAccelerationService acceleration_;
-    events::EventServiceHelper eventHelper_;
     TestTutorial tutorial_;
     EntityStateChanged entityStateChanged_;
     std::vector<bool> showed_;
@@ -384,6 +382,26 @@ TEST_F(ShaftWorkServiceTest, ShortAbsencesAcceleratedTimeAndTutorialStepsPayAtOn
     EXPECT_TRUE(popups_.controllers.empty());
     EXPECT_TRUE(Queue().empty());
     EXPECT_EQ(showed_, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(ShaftWorkServiceTest, AnAbsenceOfExactlyTheMinimumIsOfferedNotPaidAtOnce) {
+    info_.rate[common::ShaftType::First] = 0.01f;  // 100 s per fill, 10 coins
+    PlaceShaft(common::ShaftType::First, {3, 10}, true);
+    WatchPopupShowed();
+
+    downtime_.Away(300);  // OfflineIncomeMinSeconds itself: 3 fills
+
+    ASSERT_EQ(popups_.controllers.size(), 1u);
+    ASSERT_EQ(popups_.controllers[0]->shown.size(), 1u);
+    EXPECT_EQ(popups_.controllers[0]->shown[0].first, BigInteger(30));
+    EXPECT_EQ(popups_.controllers[0]->shown[0].second, 300);
+    EXPECT_EQ(showed_, std::vector<bool>{true});
+    EXPECT_EQ(Coins(), BigInteger(0));
+    ASSERT_EQ(Queue().size(), 1u);
+
+    popups_.controllers[0]->claims.OnNext(false);
+    EXPECT_EQ(Coins(), BigInteger(30));
+    EXPECT_TRUE(Queue().empty());
 }
 
 TEST_F(ShaftWorkServiceTest, ASecondAbsenceWhileTheOfferIsOpenMergesIntoOneClaim) {

@@ -227,6 +227,22 @@ TEST_F(MysteryBarrelSpawnerTest, TheTimerWaitsWhileTheTutorialOrTheSpawnerIsOff)
     EXPECT_EQ(field_.GetAll<MysteryBarrel>().size(), 1u);
 }
 
+// Between two levels (the level unloaded for a switch of mode) the field has no cannon: nothing is
+// spawned and nothing is logged; the next level's cannon takes the barrel that is due.
+TEST_F(MysteryBarrelSpawnerTest, NothingIsSpawnedOrLoggedWhileTheLevelIsUnloaded) {
+    SetStamp(now_ - 10000);
+    field_.RemoveFromField(cannon_, now_);
+    log_.Clear();
+    spawner_.Tick();
+    spawner_.Tick();
+    EXPECT_TRUE(field_.GetAll<MysteryBarrel>().empty());
+    EXPECT_FALSE(log_.Contains("", platform::log::LogLevel::Error));
+
+    ASSERT_TRUE(field_.AddToField(cannon_));
+    spawner_.Tick();
+    EXPECT_EQ(field_.GetAll<MysteryBarrel>().size(), 1u);
+}
+
 TEST_F(MysteryBarrelSpawnerTest, TimeAwayNeverCounts) {
     struct Case {
         const char* name;

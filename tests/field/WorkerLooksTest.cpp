@@ -141,5 +141,49 @@ TEST_F(WorkerViewTest, ToolsTriggersAndNeck) {
     EXPECT_TRUE(necked.IsBoosterEffectActive());
 }
 
+// Back on the field after being hidden, a tobrin and the wizard ask for their last animation again
+// (the wizard even though it is the same), and nothing is asked of a view that never had one; the
+// wizard cheers from a random point of its cycle like the tobrins.
+TEST_F(WorkerViewTest, AViewEnabledAgainFiresItsPreviousTriggerAgain) {
+    auto& tobrin = MakeTobrin(false, 1);
+    EntityViewTemplate wizardData;
+    wizardData.Key = "Wizard";
+    auto& wizard = *WizardEntityWorldView::MakeTemplate(wizardData, sprites_)
+                        .Instantiate(scenes->PersistentScene())
+                        ->GetComponent<WizardEntityWorldView>();
+
+    tobrin.Owner().SetActive(false);
+    tobrin.Owner().SetActive(true);
+    wizard.Owner().SetActive(false);
+    wizard.Owner().SetActive(true);
+    EXPECT_EQ(tobrin.TriggerCount(), 0) << "no trigger to repeat yet";
+    EXPECT_EQ(wizard.TriggerCount(), 0);
+
+    tobrin.PlayHitAnimation();
+    wizard.PlayActionAnimation();
+    wizard.PlayActionAnimation();
+    EXPECT_EQ(wizard.TriggerCount(), 1) << "asked twice, fired once";
+
+    // Hidden with its parent, as when the field is hidden.
+    GameObject& holder = scenes->PersistentScene().CreateGameObject("Holder");
+    tobrin.Owner().SetParent(&holder);
+    wizard.Owner().SetParent(&holder);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    EXPECT_EQ(tobrin.TriggerCount(), 2);
+    EXPECT_EQ(tobrin.PreviousTrigger(), "tool_01_action");
+    EXPECT_EQ(wizard.TriggerCount(), 2) << "forced: the same trigger again";
+    EXPECT_EQ(wizard.PreviousTrigger(), WizardEntityWorldView::ActionTrigger);
+
+    // Switched on again while already shown, nothing is fired.
+    holder.SetActive(true);
+    EXPECT_EQ(tobrin.TriggerCount(), 2);
+
+    wizard.PlayWinAnimation();
+    EXPECT_EQ(wizard.PreviousTrigger(), WizardEntityWorldView::WinTrigger);
+    EXPECT_GE(wizard.WinCycleOffsetValue(), 0.0f);
+    EXPECT_LE(wizard.WinCycleOffsetValue(), 0.45f);
+}
+
 }  // namespace
 }  // namespace tobrins::field::view

@@ -40,13 +40,19 @@ protected:
     }
     BigInteger Crystals() { return global_.CrystalResource().Value(); }
 
+    // Level 5 is the top: like the balance's card info, it prices nothing there and says so.
     UpgradeCardService::UpgradeCost CostOf(const std::string& id) {
-        const std::int32_t copies =
-            mode_.Resource().ReadOnly().Cards.ContainsKey(id)
-                ? static_cast<std::int32_t>(mode_.Resource().ReadOnly().Cards[id].Value().ToInt64())
-                : 0;
+        const auto& cards = mode_.Resource().ReadOnly().Cards;
+        if (!cards.ContainsKey(id)) {
+            return {};
+        }
+        const auto copies = static_cast<std::int32_t>(cards[id].Value().ToInt64());
+        if (cards[id].Level.Get() >= kTopLevel) {
+            return {copies, 0, 0, true};
+        }
         return {copies, 4, 100};
     }
+    static constexpr std::int32_t kTopLevel = 5;
 
     state::SpecificConfigContainer configs_;
     state::GlobalConfigContainer globalConfigs_;
@@ -99,6 +105,10 @@ TEST_F(UpgradeCardServiceTest, RefusalsChangeNothing) {
         {"locked", -1, 4, 100},
         {"one copy too few", 2, 3, 100},
         {"one elixir too few", 2, 4, 99},
+        // The top level costs nothing to read, which must not buy a level for free.
+        {"at the top level", kTopLevel, 4, 100},
+        {"at the top level with nothing held", kTopLevel, 0, 0},
+        {"past the top level", kTopLevel + 3, 4, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +122,38 @@ TEST_F(UpgradeCardServiceTest, RefusalsChangeNothing) {
         EXPECT_EQ(Crystals(), BigInteger(0));
         EXPECT_TRUE(announced_.empty());
     }
+}
+
+// The last level below the top is bought as any other; from there on every try is refused.
+TEST_F(UpgradeCardServiceTest, ACardStopsAtItsTopLevel) {
+    Hold("pick", kTopLevel - 1, 12, 300);
+
+    EXPECT_TRUE(service_.TryUpgradeCard("pick"));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(service_.TryUpgradeCard("pick"));
+    }
+
+    EXPECT_EQ(Card("pick").Level.Get(), kTopLevel);
+    EXPECT_EQ(Card("pick").Value(), BigInteger(8));
+    EXPECT_EQ(Resources().Elixirs.Value(), BigInteger(200));
+    EXPECT_EQ(Crystals(), BigInteger(10 * (kTopLevel - 1)));
+    EXPECT_EQ(announced_, std::vector<std::string>{"pick"});
+}
+
+// A cost that asks no copies was never read from a level's row: it is no price to pay.
+TEST_F(UpgradeCardServiceTest, ACostOfNoCopiesIsRefused) {
+    UpgradeCardService unpriced{
+        mode_.Resource(),
+        UpgradeCardService::CardInfo{[](const std::string&) { return UpgradeCardService::UpgradeCost{}; },
+                                     [](const std::string&) { return BigInteger(7); }},
+        global_};
+    Hold("pick", 2, 4, 100);
+
+    EXPECT_FALSE(unpriced.TryUpgradeCard("pick"));
+
+    EXPECT_EQ(Card("pick").Level.Get(), 2);
+    EXPECT_EQ(Card("pick").Value(), BigInteger(4));
+    EXPECT_EQ(Crystals(), BigInteger(0));
 }
 
 TEST_F(UpgradeCardServiceTest, ACardTheRecordsLackIsAnError) {

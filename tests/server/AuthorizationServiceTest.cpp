@@ -270,6 +270,24 @@ TEST_F(AuthorizationServiceTest, OtherFailuresOfADeviceSignInComeBackAsTheyCame)
     EXPECT_FALSE(service.IsAnyGameStartSucceeded().Value());
 }
 
+// The server's validator will not take the older sessions: after its refusal only the newest is
+// kept for the next start, while other failures keep them all for a later delivery.
+TEST_F(AuthorizationServiceTest, AValidatorRefusalKeepsOnlyTheNewestSessionForTheNextStart) {
+    const auto history = [this] { return records_.statistics.ReadWrite().SessionHistory.size(); };
+    peer.ReplyNext(LoopbackGameServer::Status(500, "down"), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Await(service.Authorize(GameStartType::Mobile, AuthorizationType::None, 7)).Success);
+    }
+    EXPECT_EQ(history(), 3U);
+
+    peer.ReplyNext(LoopbackGameServer::ServerError("ValidatorException", "bad"));
+    EXPECT_FALSE(Await(service.Authorize(GameStartType::Mobile, AuthorizationType::None, 7)).Success);
+    EXPECT_EQ(history(), 1U);
+
+    EXPECT_TRUE(Await(service.Authorize(GameStartType::Mobile, AuthorizationType::None, 7)).Success);
+    EXPECT_EQ(history(), 0U);
+}
+
 TEST_F(AuthorizationServiceTest, ASignInWithAProviderStoresItsIdAndIsPublished) {
     InitializeWithFakes();
     std::vector<AuthorizationEventData> published;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/LogLevel.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/OperationCanceledException.h"
 #include "server/peer/GameServerFixture.h"
@@ -65,6 +67,21 @@ TEST_F(ConnectionCheckerTest, LosingTheServerIsPublishedOnce) {
     EXPECT_FALSE(Await(checker.Ping(1000)));
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     subscription.Dispose();
+}
+
+// Offline is all the game is told; the log says why, once rather than at every ping.
+TEST_F(ConnectionCheckerTest, TheReasonOfAFailedPingIsLoggedOncePerOutage) {
+    const platform::log::ScopedLogCapture capture;
+    auto lost = std::make_unique<LoopbackGameServer>();
+    const std::string address = lost->BaseUri();
+    ConnectionChecker checker(http, {address});
+    const auto reasons = [&capture] { return capture.Count(platform::log::LogLevel::Warning); };
+    lost.reset();
+    EXPECT_FALSE(Await(checker.Ping(1000)));
+    EXPECT_EQ(reasons(), 1U);
+    EXPECT_TRUE(capture.Contains("No answer from the game server: " + address));
+    EXPECT_FALSE(Await(checker.Ping(1000)));
+    EXPECT_EQ(reasons(), 1U);
 }
 
 TEST_F(ConnectionCheckerTest, ACheckCutShortByDisposeChangesNothing) {

@@ -244,6 +244,23 @@ TEST_F(DeepLinkServiceTest, AServerRefusalChangesNothingStoredAndIsNotRetried) {
     EXPECT_FALSE(analytics_.Has("event:tavix_traffic"));
 }
 
+// A code whose send got no answer within the request's time-out is kept for the next resend.
+TEST_F(DeepLinkServiceTest, ACodeWhoseSendTimesOutIsKeptAndResent) {
+    BuildAndInitialize();
+    LoopbackGameServer::Reply late = LoopbackGameServer::Json("{}");
+    late.DelayMilliseconds = RequestTimeoutMilliseconds + 1500;
+    peer.ReplyNext(late);
+
+    activated_.OnNext("https://tobrins.example/?id=LATE");
+    AwaitStored(DeepLinkSendState::NotSent);
+    EXPECT_EQ(Stored().Code, "LATE");
+    EXPECT_TRUE(bound_.empty());
+
+    Await(service_->ResendIfRequired());
+    EXPECT_EQ(Stored().State, DeepLinkSendState::Sent);
+    EXPECT_EQ(bound_, std::vector<std::string>{"LATE"});
+}
+
 TEST_F(DeepLinkServiceTest, TwoSendsOfOneCodeShareOneRequest) {
     BuildAndInitialize();
     LoopbackGameServer::Reply slow = LoopbackGameServer::Json("{}");

@@ -14,7 +14,9 @@
 #include "platform/json/Json.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "server/AuthorizationCompareData.h"
 #include "server/EventProfileComparer.h"
+#include "server/ProfileComparatorResult.h"
 #include "userdata/IAnrSupervisor.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataContainerBase.h"
@@ -233,6 +235,38 @@ TEST_F(ProfileComparerTest, EventRecordsAreComparedOnlyForTheSameLastEventWithAF
         EXPECT_EQ(compared.Current, c.current) << c.name;
         EXPECT_EQ(compared.Remote, c.remote) << c.name;
     }
+}
+
+TEST(ProfileComparatorResultTest, ResultsAndChoicesAreEqualOnlyWhenEveryMemberIs) {
+    ProfileComparatorResult base;
+    base.CompareResult = ProfileCompareResult::TakeRemote;
+    base.Level = {3, 5};
+    base.MagicLevel = {1, 2};
+    const AuthorizationCompareData choice{base, "device-a", 7, 8};
+    EXPECT_EQ(base, ProfileComparatorResult(base));
+    EXPECT_EQ(choice, AuthorizationCompareData(choice));
+
+    struct Case {
+        const char* name;
+        void (*change)(ProfileComparatorResult&);
+    };
+    const Case cases[] = {
+        {"verdict", [](ProfileComparatorResult& r) { r.CompareResult = ProfileCompareResult::TakeCurrent; }},
+        {"local level", [](ProfileComparatorResult& r) { r.Level.Current = 4; }},
+        {"server level", [](ProfileComparatorResult& r) { r.Level.Remote = 4; }},
+        {"local magic level", [](ProfileComparatorResult& r) { r.MagicLevel.Current = 2; }},
+        {"server magic level", [](ProfileComparatorResult& r) { r.MagicLevel.Remote = 1; }},
+        {"local data unknown", [](ProfileComparatorResult& r) { r.LocalDataUnknown = true; }},
+    };
+    for (const Case& c : cases) {
+        ProfileComparatorResult changed = base;
+        c.change(changed);
+        EXPECT_NE(changed, base) << c.name;
+        EXPECT_NE((AuthorizationCompareData{changed, "device-a", 7, 8}), choice) << c.name;
+    }
+    EXPECT_NE((AuthorizationCompareData{base, "device-b", 7, 8}), choice);
+    EXPECT_NE((AuthorizationCompareData{base, "device-a", 6, 8}), choice);
+    EXPECT_NE((AuthorizationCompareData{base, "device-a", 7, 9}), choice);
 }
 
 }  // namespace

@@ -681,6 +681,36 @@ TEST_F(ProgressAndAuthManagerTest, AFailedOrBrokenSignInStoresNothing) {
     EXPECT_EQ(LocalLevel(), 3);
 }
 
+// An answer with any member of the wrong type is a failed sign-in: the session, the records and the
+// local progress stay as they were.
+TEST_F(ProgressAndAuthManagerTest, AStartAnswerWithAMemberOfTheWrongTypeIsAFailedSignIn) {
+    authorization_.ReadWrite().Uid = 17;
+    context.AuthToken = "SECRET-KEPT";
+    const std::string profile =
+        nlohmann::json{{"version", 50}, {"mobileData", {{"files", {{"Main", 5}}}}}}.dump();
+    const std::vector<std::string> answers{
+        R"({"at": 5, "user": {"id": "abc"}, "game": []})",
+        R"({"at": "SECRET-AT-X", "user": {"id": "abc"}})",
+        R"({"at": 5, "user": {"id": 7}})",
+        R"({"at": "SECRET-AT-X", "user": {"id": 7}, "game": []})",
+        R"({"at": "SECRET-AT-X", "user": {"id": 7}, "game": {"session": {"id": "five"}}})",
+        R"({"at": "SECRET-AT-X", "user": {"id": 7}, "admin": "yes"})",
+        R"({"at": "SECRET-AT-X", "user": {"id": 7}, "game": {"profile": )" + profile + "}}",
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        peer.ReplyNext(LoopbackGameServer::Json(answer));
+        const LoginData login = Await(manager_.LogIn(AuthorizationType::Facebook, false));
+        EXPECT_FALSE(login.Success);
+        EXPECT_FALSE(login.Stored);
+        EXPECT_FALSE(manager_.AuthorizationState());
+        EXPECT_EQ(authorization_.ReadOnly().Uid(), 17);
+        EXPECT_EQ(context.AuthToken, "SECRET-KEPT");
+        EXPECT_EQ(LocalLevel(), 3);
+    }
+    EXPECT_FALSE(capture_.Contains("Authorization Succeed"));
+}
+
 TEST_F(ProgressAndAuthManagerTest, ASignOutSavesMovesTheProgressToADeviceAccountAndLiftsTheBlock) {
     state_->facebookModel = {};
     SignInAtStart();

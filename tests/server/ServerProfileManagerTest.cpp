@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ServerTestRequests.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Gzip.h"
 #include "platform/device/FileSystem.h"
@@ -24,6 +25,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/OperationCanceledException.h"
 #include "server/FindException.h"
+#include "server/GameStartTransaction.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/ProfileSaveData.h"
 #include "server/ServerProfileService.h"
@@ -151,6 +153,9 @@ protected:
 
 TEST_F(ServerProfileManagerTest, ASavePointSendsEveryModeWithTheAdditionalParametersAndTakesTheNewVersion) {
     context.DataVersion = 4;
+    // The device's own records stay on it.
+    Write("preferences.json", R"({"deviceId": "DEVICE-1"})");
+    Write("resetProgress.json", R"({"deleteTime": -1})");
     int successes = 0;
     const platform::reactive::Disposable subscription = manager_.OnSuccessSaveTransaction().Subscribe(
         [&successes](platform::reactive::Unit) { ++successes; });
@@ -185,6 +190,9 @@ TEST_F(ServerProfileManagerTest, ASavePointSendsEveryModeWithTheAdditionalParame
     }
     EXPECT_NE(std::find(names.begin(), names.end(), "persistent.json"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "level.json"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "statistics.json"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "preferences.json"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "resetProgress.json"), names.end());
     subscription.Dispose();
 }
 
@@ -244,6 +252,23 @@ TEST_F(ServerProfileManagerTest, ASaveWithoutInternetIsRememberedAndResentOnce) 
     manager_.ResendIfRequired();
     AwaitIdle();
     EXPECT_EQ(Saves().size(), 1u);
+}
+
+// The HTTP layer's own time-out, not only a task's, counts as a save that never arrived.
+TEST_F(ServerProfileManagerTest, ASaveThatTimesOutIsRememberedAndResentOnce) {
+    LoopbackGameServer::Reply late = LoopbackGameServer::Json(R"({"version": 9})");
+    late.DelayMilliseconds = RequestTimeoutMilliseconds + 1500;
+    peer.ReplyNext(late);
+    manager_.OnSavePointTriggered();
+    AwaitIdle();
+    EXPECT_TRUE(authorizationRecord_.ReadOnly().HasNotSentSaveRequest());
+    EXPECT_EQ(context.DataVersion, 1);
+
+    manager_.ResendIfRequired();
+    AwaitIdle();
+    EXPECT_FALSE(authorizationRecord_.ReadOnly().HasNotSentSaveRequest());
+    EXPECT_EQ(Saves().size(), 2u);
+    EXPECT_EQ(context.DataVersion, 9);
 }
 
 TEST_F(ServerProfileManagerTest, AVersionMismatchTakesTheServersVersionAndResendsTheSameModelOnce) {
@@ -364,6 +389,48 @@ TEST_F(ServerProfileManagerTest, ApplyingAProfileSwapsInItsFoldersRemovesOthersA
     EXPECT_FALSE(fs::exists(root_ / ServerProfileManager::StagingFolderName));
     EXPECT_FALSE(fs::exists(root_ / ServerProfileManager::BackupFolderName));
     EXPECT_TRUE(saver_.IsSaveFunctionalActive());
+}
+
+// A profile that comes from the server replaces the progress and nothing else of this device: the
+// folders other parts keep in the data directory and the device's own records stay, and an element
+// whose name no file system takes is skipped while the rest applies.
+TEST_F(ServerProfileManagerTest, AProfileFromTheServerReplacesOnlyTheProgress) {
+    Write("OstrelAnalytics/events.json", R"({"unsent": 3})");
+    Write("_remote_configs_temp/part.json", R"({"partial": true})");
+    Write("preferences.json", R"({"deviceId": "THIS-DEVICE"})");
+    Write("resetProgress.json", R"({"deleteTime": -1})");
+    const std::string longName = std::string(260, 'n') + ".json";
+    const nlohmann::json main = nlohmann::json::array({
+        {{"path", "Main"}, {"fileName", "persistent.json"}, {"content", {{"level", 12}}}},
+        {{"path", "Main"}, {"fileName", longName}, {"content", {{"x", 1}}}},
+    });
+    const nlohmann::json global = nlohmann::json::array({
+        {{"path", "files"}, {"fileName", "preferences.json"}, {"content", {{"deviceId", "OTHER-DEVICE"}}}},
+        {{"path", "files"}, {"fileName", "resetProgress.json"}, {"content", {{"deleteTime", 5}}}},
+        {{"path", "files"}, {"fileName", "statistics.json"}, {"content", {{"a", 2}}}},
+    });
+    const nlohmann::json files{{"Main", ProfileManagerTestCompress(main.dump())},
+                               {"Global", ProfileManagerTestCompress(global.dump())}};
+    const std::string answer =
+        nlohmann::json{{"game", {{"profile", {{"version", 3}, {"mobileData", {{"files", files}}}}}}}}.dump();
+    peer.On("game/start",
+            [answer](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(answer); });
+
+    const GameStartResponse started =
+        Await(server.Send<GameStartResponse>(testing::SampleRequest("game/start"), std::nullopt, 0));
+    manager_.ApplyProfile(started.Game.ServerProfile.Data.Data);
+
+    EXPECT_EQ(Read("Main/persistent.json"), nlohmann::json::parse(R"({"level": 12})"));
+    EXPECT_EQ(Read("statistics.json"), nlohmann::json::parse(R"({"a": 2})"));
+    for (const fs::path& file : FileSystem::ListFiles(root_ / "Main")) {
+        EXPECT_NE(file.filename().string(), longName);
+    }
+    EXPECT_TRUE(capture_.Contains("Refused profile element"));
+    EXPECT_FALSE(fs::exists(root_ / "Event7")) << "progress the profile does not name goes";
+    EXPECT_EQ(Read("OstrelAnalytics/events.json"), nlohmann::json::parse(R"({"unsent": 3})"));
+    EXPECT_EQ(Read("_remote_configs_temp/part.json"), nlohmann::json::parse(R"({"partial": true})"));
+    EXPECT_EQ(Read("preferences.json"), nlohmann::json::parse(R"({"deviceId": "THIS-DEVICE"})"));
+    EXPECT_EQ(Read("resetProgress.json"), nlohmann::json::parse(R"({"deleteTime": -1})"));
 }
 
 TEST_F(ServerProfileManagerTest, AProfileThatCannotBePreparedLeavesTheOldFilesAndUnlocksTheSaver) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,13 +160,91 @@ TEST_P(ServerTimeStartupTest, BaseIsTheStartAsTheServerOrDeviceSawItButNeverBefo
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, ServerTimeStartupTest,
-    ::testing::Values(StartupCase{"ServerTime", 1'000'000, 5'000'000, 10.0, 0, 999'990},
-                      StartupCase{"LastVisitLaterThanServer", 1'000'000, 5'000'000, 10.0, 999'995, 999'995},
+    ::testing::Values(StartupCase{"ServerTime", 1'000'000, 1'500'000, 10.0, 0, 999'990},
+                      StartupCase{"LastVisitLaterThanServer", 1'000'000, 1'500'000, 10.0, 999'995, 999'995},
                       // Elapsed seconds are whole, truncated.
                       StartupCase{"DeviceTimeWithoutServer", std::nullopt, 2'000'000, 7.9, 0, 1'999'993},
                       StartupCase{"DeviceSetBackBeforeLastVisit", std::nullopt, 2'000'000, 0.0, 3'000'000,
                                   3'000'000}),
     [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
+
+// A server time is outside input: one that cannot be true counts as no answer (the device clock
+// holds, the resynchronisation goes on) and says why in one log line.
+TEST_F(ServerTimeTest, AnImplausibleServerTimeIsRefusedAndTheDeviceClockHolds) {
+    constexpr std::int64_t device = 1'800'000'000;
+    constexpr std::int64_t bound = 30LL * 24 * 3600;
+    struct Case {
+        const char* name;
+        std::int64_t serverTime;
+        std::optional<std::int64_t> installTime;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"in the year 5138", 99'999'999'999, std::nullopt, false},
+        {"negative", -5, std::nullopt, false},
+        {"just beyond the bound ahead", device + bound + 1, std::nullopt, false},
+        {"just beyond the bound behind", device - bound - 1, std::nullopt, false},
+        {"at the bound ahead", device + bound, std::nullopt, true},
+        {"at the bound behind", device - bound, std::nullopt, true},
+        {"before the install time", device - 3600, device - 60, false},
+        {"after the install time", device - 30, device - 60, true},
+        // An install stamped from a clock far ahead is no proof against a plausible time.
+        {"before an implausible install time", device - 3599, 99'999'999'999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerTime::ResetGameStartupUtc();
+        SetDeviceTime(device);
+        sender.serverTime = c.serverTime;
+        ServerTimeSynchronizer::Settings settings;
+        settings.SavedInstallTimeUtc = [&c] { return c.installTime; };
+        ServerTimeSynchronizer judged{connection, saver, server, sender, settings};
+        judged.SetDependencies(context);
+        auto initialized = judged.Initialize();
+        ASSERT_TRUE(initialized.IsCompleted());
+        initialized.GetResult();
+
+        EXPECT_EQ(judged.HasServerTime(), c.taken);
+        EXPECT_EQ(ServerTime::GameStartupUtc(), c.taken ? c.serverTime : device);
+        EXPECT_EQ(capture.Contains("The server's time " + std::to_string(c.serverTime) + " is refused",
+                                   LogLevel::Warning),
+                  !c.taken);
+    }
+}
+
+// A last visit stamped from a clock that was far ahead holds the clock back no more than a plausible
+// time may lie from the device's: beyond that the clock starts without it, and the next visit stamped
+// repairs the record.
+TEST_F(ServerTimeTest, ALastVisitFarAheadOfThePlausibleClockIsNotKept) {
+    constexpr std::int64_t device = 1'800'000'000;
+    constexpr std::int64_t bound = 30LL * 24 * 3600;
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> serverTime;
+        std::int64_t lastVisit;
+        std::int64_t expectedStartup;
+    };
+    const std::vector<Case> cases{
+        {"server, visit in 5138", device + 100, 99'999'999'999, device + 100},
+        {"no server, visit in 5138", std::nullopt, 99'999'999'999, device},
+        {"server, visit just beyond the bound", device, device + bound + 1, device},
+        {"server, visit at the bound", device, device + bound, device + bound},
+        {"no server, device turned back a week", std::nullopt, device + 7 * 86400, device + 7 * 86400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerTime::ResetGameStartupUtc();
+        SetDeviceTime(device);
+        sender.serverTime = c.serverTime;
+        saver.lastVisitTimeUtc = c.lastVisit;
+        ServerTimeSynchronizer judged{connection, saver, server, sender};
+        judged.SetDependencies(context);
+        auto initialized = judged.Initialize();
+        ASSERT_TRUE(initialized.IsCompleted());
+        initialized.GetResult();
+        EXPECT_EQ(ServerTime::GameStartupUtc(), c.expectedStartup);
+    }
+}
 
 TEST_F(ServerTimeTest, AsksTheServerForTheCurrentTimeAndStartsThePeriodicPings) {
     sender.serverTime = 1'000'000;

@@ -293,6 +293,60 @@ TEST_F(TobrinsServerTest, TheExchangeLogLineLeavesOutTokensOfRequestAndAnswer) {
     EXPECT_TRUE(logged);
 }
 
+// The ids that sign a device or a player in are credentials too: in the request's device and in the
+// answer's user.
+TEST_F(TobrinsServerTest, TheExchangeLogLineLeavesOutTheDeviceAndPlayerIds) {
+    const platform::log::ScopedLogCapture capture;
+    peer.On("sample/echo", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"echo": "hi", "user": {"id": 7, "platform_user_id": "PLAYER-SECRET"}, "device_id": "DEVICE-SECRET"})");
+    });
+    SampleTransaction transaction(server, context);
+    EXPECT_EQ(Await(transaction.Send()).Echo, "hi");
+
+    bool logged = false;
+    for (const auto& message : capture.Messages()) {
+        logged = logged || message.text.starts_with("Endpoint: sample/echo");
+        for (const char* secret : {"PLAYER-SECRET", "DEVICE-SECRET"}) {
+            EXPECT_EQ(message.text.find(secret), std::string::npos) << message.text;
+        }
+    }
+    EXPECT_TRUE(logged);
+}
+
+// A huge body, of a success or a failure, JSON or not, leaves at most a bounded prefix in the log
+// and in the failure's diagnostic entries.
+TEST_F(TobrinsServerTest, AHugeBodyLeavesOnlyABoundedPrefixInTheLog) {
+    const std::string bigText(200'000, 'x');
+    const std::string hugeText(20'000'000, 'y');
+    struct Case {
+        const char* name;
+        Reply reply;
+    };
+    const std::vector<Case> cases{
+        {"refusal with a long JSON text", LoopbackGameServer::ServerError("ValidatorException", bigText)},
+        {"error page of 20 MB", LoopbackGameServer::Status(500, hugeText)},
+        {"JSON error of 20 MB",
+         LoopbackGameServer::Status(503, "{\"text\": \"" + hugeText + "\"}", "application/json")},
+        {"success with a long member", LoopbackGameServer::Json("{\"echo\": \"" + bigText + "\"}")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::log::ScopedLogCapture capture;
+        peer.ReplyNext(c.reply);
+        SampleTransaction transaction(server, context);
+        const std::exception_ptr failure = Await(sender.ExecuteTransaction(transaction)).Exception;
+        std::size_t logged = 0;
+        for (const auto& message : capture.Messages()) {
+            logged += message.text.size() + message.details.size();
+        }
+        EXPECT_LT(logged, 64'000U);
+        if (failure) {
+            EXPECT_LT(common::ExceptionExtensions::GetExceptionInfo(failure).size(), 32'000U);
+        }
+    }
+}
+
 TEST_F(TobrinsServerTest, ADisposedClientCancelsWhatIsInFlightAndEverythingAfter) {
     Reply late = LoopbackGameServer::Json(R"({"time": 5})");
     late.DelayMilliseconds = 800;

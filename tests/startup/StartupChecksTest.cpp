@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/engine/ViewTemplate.h"
 #include "platform/reactive/Event.h"
 #include "platform/ui/Button.h"
+#include "startup/BuildNumber.h"
 #include "startup/CodeVersionConfig.h"
 #include "startup/ForceUpdateController.h"
 #include "startup/InAppUpdateService.h"
@@ -78,7 +82,10 @@ protected:
 
 class ForceUpdateTest : public StartupChecksTest {
 protected:
-    explicit ForceUpdateTest(std::string localVersion = "119") { version_.Version = std::move(localVersion); }
+    ForceUpdateTest() {
+        version_.Version = "0.1.0";
+        version_.BuildNumber = 119;
+    }
 
     CodeVersionConfig version_;
     StatisticsProxy statistics_;
@@ -90,29 +97,39 @@ TEST_F(ForceUpdateTest, TheBuildNumbersDecideWhetherTheStartUpWaitsForAnUpdate) 
     struct Case {
         const char* name;
         std::map<std::string, std::string> served;
-        std::string local;
+        std::int64_t local;
         bool blocks;
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"a newer build is out", {{"android_build_number", "120"}}, "119", true, nullptr},
-        {"this build is the newest", {{"android_build_number", "119"}}, "119", false, nullptr},
-        {"no build number is published", {}, "119", false, nullptr},
-        {"the code version is no number",
+        {"a newer build is out", {{"android_build_number", "120"}}, 119, true, nullptr},
+        {"this build is the newest", {{"android_build_number", "119"}}, 119, false, nullptr},
+        {"no build number is published", {}, 119, false, nullptr},
+        {"the build has no number",
          {{"android_build_number", "120"}},
-         "0.1.0",
+         0,
          false,
-         "The code version \"0.1.0\" is no build number"},
+         "The build has no build number to compare with 120"},
         {"the published number is no number",
          {{"android_build_number", "12a"}},
-         "119",
+         119,
          false,
          "The remote value android_build_number is no build number"},
+        {"the shipped build, with a newer one out",
+         {{"android_build_number", std::to_string(BuildNumber + 1)}},
+         BuildNumber,
+         true,
+         nullptr},
+        {"the shipped build, itself the newest",
+         {{"android_build_number", std::to_string(BuildNumber)}},
+         BuildNumber,
+         false,
+         nullptr},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         log_.Clear();
-        CodeVersionConfig version{test.local};
+        CodeVersionConfig version{"0.1.0", test.local};
         StatisticsProxy statistics;
         ForceUpdatePopupProvider& popup = Popup<ForceUpdatePopupProvider>();
         ForceUpdateController controller(remote_, statistics, popup, version);
@@ -129,7 +146,7 @@ TEST_F(ForceUpdateTest, TheBuildNumbersDecideWhetherTheStartUpWaitsForAnUpdate) 
         EXPECT_EQ(statistics.forcedSaves, test.blocks ? 1 : 0);
         if (test.blocks) {
             EXPECT_EQ(popup.Description()->TokenValue(), "ForceUpdatePopup.Description");
-            EXPECT_TRUE(statistics.data.VersionHistory.find(test.local)->second);
+            EXPECT_TRUE(statistics.data.VersionHistory.find("0.1.0")->second);
         }
         if (test.warning != nullptr) {
             EXPECT_TRUE(log_.Contains(test.warning, LogLevel::Warning));
@@ -138,6 +155,22 @@ TEST_F(ForceUpdateTest, TheBuildNumbersDecideWhetherTheStartUpWaitsForAnUpdate) 
         controller.Dispose();
         platform::engine::Destroy(popup.Owner());
     }
+}
+
+TEST(BuildNumberTest, TheShippedContentsVersionGivesTheBuildTheNumberTheGateCompares) {
+    const CodeVersionConfig shipped =
+        CodeVersionConfig::Load(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content");
+    EXPECT_EQ(shipped.Version, BuildVersion);
+    // major * 1000000 + minor * 1000 + patch
+    std::int64_t expected = 0;
+    std::size_t start = 0;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t dot = shipped.Version.find('.', start);
+        expected = expected * 1000 + std::stoll(shipped.Version.substr(start, dot - start));
+        start = dot == std::string::npos ? shipped.Version.size() : dot + 1;
+    }
+    EXPECT_EQ(shipped.BuildNumber, expected);
+    EXPECT_GT(shipped.BuildNumber, 0);
 }
 
 TEST_F(ForceUpdateTest, ANewerBuildPublishedDuringPlayPutsThePopupOverTheGame) {

@@ -99,15 +99,15 @@ TEST_F(EventConfigContainerTest, TheRecordedRotationOfTheEventVersionIsLoaded) {
     EXPECT_TRUE(HasChest("v2_r1_chest"));
     EXPECT_TRUE(log_.Contains("Versioning> Loading balance with version 2.0. [EventConfig]"));
 
-    // A version the pack does not know gives way to the newest one.
+    // A version the pack does not know gives way to the newest one, which has no Desert rotations.
     SetBalanceVersions("1.0", "0.5");
-    ASSERT_TRUE(ReloadEvent(EventType::Desert));
+    EXPECT_FALSE(ReloadEvent(EventType::Desert));
     EXPECT_TRUE(
         log_.Contains("Has no EventRotationProvider with version 0.5. The latest version \"3.0\" is used",
                       LogLevel::Error));
     EXPECT_TRUE(log_.Contains("[EventConfig] Has no rotations for event Desert", LogLevel::Error));
-    EXPECT_TRUE(HoldsNothing());
-    EXPECT_EQ(eventInitialized, 3);
+    EXPECT_TRUE(HasChest("v2_r1_chest"));
+    EXPECT_EQ(eventInitialized, 2);
 }
 
 struct MissingRotation {
@@ -120,9 +120,9 @@ struct MissingRotation {
 class EventConfigMissingRotationTest : public EventConfigContainerTest,
                                        public testing::WithParamInterface<MissingRotation> {};
 
-// An event whose rotation cannot be found runs as the main game would, without event configs, and
-// the container still tells it is ready, so nothing waiting for it stalls.
-TEST_P(EventConfigMissingRotationTest, TheEventGoesOnWithoutEventConfigs) {
+// An event whose rotation cannot be found fails its reload, so the switch into it can go back: the
+// configs before stay and nobody is told they are ready.
+TEST_P(EventConfigMissingRotationTest, TheReloadFailsAndKeepsTheConfigsBefore) {
     const MissingRotation& missing = GetParam();
     AddStandardPack();
     ASSERT_TRUE(ReloadEvent(EventType::Desert));
@@ -130,8 +130,13 @@ TEST_P(EventConfigMissingRotationTest, TheEventGoesOnWithoutEventConfigs) {
 
     SetRotation(EventType::Desert, missing.rotation);
     SetBalanceVersions("1.0", missing.eventVersion);
-    ASSERT_TRUE(ReloadEvent(EventType::Desert));
+    EXPECT_FALSE(ReloadEvent(EventType::Desert));
     EXPECT_TRUE(log_.Contains(missing.log, LogLevel::Error)) << missing.log;
+    EXPECT_TRUE(HasChest("v1_r1_chest"));
+    EXPECT_EQ(eventInitialized, 1);
+
+    // The main game needs no rotation: it loads and tells it is ready.
+    ASSERT_TRUE(eventContainer->Reload(EventType::Main).IsCompleted());
     EXPECT_TRUE(HoldsNothing());
     EXPECT_EQ(eventInitialized, 2);
 }

@@ -18,11 +18,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/banners/BannerController.h"
+#include "ui/banners/BannerSlot.h"
 #include "ui/banners/BannerViewTemplates.h"
 #include "ui/banners/IBannerProvider.h"
 #include "ui/banners/IDisableAdBannerButtonProvider.h"
@@ -32,6 +35,7 @@
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "userdata/INoAdsDataProvider.h"
@@ -59,17 +63,8 @@ public:
     GameObject* BannerHolder() const override { return Owner().FindChild("Content/BannerHolder"); }
 };
 
-// The doubled-income popup, by its class's name.
-class AdsDoubledIncomePopupProvider : public BannerSlotPopup {
-public:
-    static constexpr std::string_view ViewType = "AdsDoubledIncomePopupProvider";
-    static constexpr std::string_view TemplateKey = "AdsDoubledIncomePopup";
-    static void Build(GameObject& root) {
-        GameObject& content = BuildFrame(root, 0.3f);
-        content.CreateChild("BannerHolder");
-        root.AddComponent<AdsDoubledIncomePopupProvider>();
-    }
-};
+// The game's doubled-income popup, with the slot it keeps under its panel.
+using popup::ads::AdsDoubledIncomePopupProvider;
 
 class FakeNoAdsService final : public ads::INoAdsService {
 public:
@@ -248,6 +243,7 @@ TEST_F(BannersTest, EachSlotShowsTheRunningPeriodFirstThenATemporaryOfferThenAPe
         {"doubled income during a period: the permanent offer", true, std::nullopt, "perm", true,
          "PermanentNoAdsBanner"},
         {"doubled income during a period: nothing", true, std::nullopt, std::nullopt, true, nullptr},
+        {"doubled income: the permanent offer", false, std::nullopt, "perm", true, "PermanentNoAdsBanner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +263,28 @@ TEST_F(BannersTest, EachSlotShowsTheRunningPeriodFirstThenATemporaryOfferThenAPe
         popups_.CloseAllPopups();
         FinishAnimations();
     }
+}
+
+// The doubled-income popup's slot is its own, under its panel, hidden until an offer fills it, and
+// the banner in it takes the player's click to the offer.
+TEST_F(BannersTest, TheDoubledIncomePopupShowsItsBannerUnderItsPanel) {
+    GameObject& empty = ShowSlot<AdsDoubledIncomePopupProvider>();
+    EXPECT_FALSE(empty.ActiveSelf()) << "nothing on offer";
+    EXPECT_EQ(empty.Parent()->Name(), "Content");
+    EXPECT_EQ(empty.Name(), BannerSlot::Name);
+    popups_.CloseAllPopups();
+    FinishAnimations();
+
+    promotions_.permanentOffer = "perm";
+    GameObject& slot = ShowSlot<AdsDoubledIncomePopupProvider>();
+    EXPECT_TRUE(slot.ActiveInHierarchy());
+    auto* banner = BannerIn<PermanentNoAdsBanner>(slot);
+    ASSERT_NE(banner, nullptr);
+    const platform::ui::Rect panel = platform::ui::RectTransform::Of(*slot.Parent()).ScreenRect();
+    const platform::ui::Rect strip = platform::ui::RectTransform::Of(slot).ScreenRect();
+    EXPECT_LE(strip.YMax(), panel.YMin()) << "under the panel";
+    EXPECT_FLOAT_EQ(strip.width, panel.width);
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0U);
 }
 
 TEST_F(BannersTest, AVipSubscriberNeverSeesASlot) {
@@ -324,13 +342,13 @@ TEST_F(BannersTest, ATemporaryOfferShowsItsBreakAndItsGems) {
          {{UniversalRewardType::TemporaryNoAds, 7200, {}, {}}},
          "Skip ads for 2h",
          " 2h",
-         "+{0}",
+         "+",
          false},
-        {"no break leaves the texts",
+        {"no break leaves the texts without their placeholders",
          {{UniversalRewardType::Gem, 50, {}, {}}},
-         "Skip ads for{0}",
-         "{0}",
-         "+{0}",
+         "Skip ads for",
+         "",
+         "+",
          true},
     };
     for (const Case& c : cases) {

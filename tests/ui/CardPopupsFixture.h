@@ -120,8 +120,8 @@ protected:
         meta::cards::UpgradeCardService::CardInfo{
             [this](const std::string& id) {
                 const balance::CardInfoProvider::UpgradeInfo info = cardInfo_.GetCardUpgradeInfo(id);
-                return meta::cards::UpgradeCardService::UpgradeCost{info.CurrentCards, info.TargetCards,
-                                                                    info.UpgradePrice};
+                return meta::cards::UpgradeCardService::UpgradeCost{
+                    info.CurrentCards, info.TargetCards, info.UpgradePrice, cardInfo_.IsAtTopLevel(id)};
             },
             [this](const std::string& id) { return cardInfo_.GetCardUpgradeCrystalReward(id); }},
         global_};

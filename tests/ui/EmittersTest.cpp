@@ -96,7 +96,7 @@ TEST_F(EmitterFlightsTest, FlightsLandOnTheirTargetsInTheirTime) {
         std::vector<Vector3> arrivals;
         emitter.OnFlyEndDo([&] { arrivals.push_back(Drawn(emitter)); });
         Fly(emitter, origin, target);
-        EXPECT_EQ(Drawn(emitter), Vector3(test.origin.x, test.origin.y, 0.0f));
+        EXPECT_EQ(Drawn(emitter), (Vector3{test.origin.x, test.origin.y, 0.0f}));
         EXPECT_TRUE(emitter.Image().Enabled());
         EXPECT_TRUE(emitter.Image().Owner().ActiveSelf());
 
@@ -126,7 +126,7 @@ TEST_F(EmitterFlightsTest, FlightsLandOnTheirTargetsInTheirTime) {
         EXPECT_NEAR(arrivals[0].y, test.target.y, 0.5f);
         // Reset and given back: content at the emitter, the emitter at the origin, settings cleared.
         EXPECT_EQ(emitter.MovedContent().localPosition, Vector3::Zero());
-        EXPECT_EQ(emitter.GetTransform().Position(), Vector3(test.origin.x, test.origin.y, 0.0f));
+        EXPECT_EQ(emitter.GetTransform().Position(), (Vector3{test.origin.x, test.origin.y, 0.0f}));
         EXPECT_EQ(emitter.Speed(), 0.0f);
         EXPECT_EQ(emitter.Delay(), 0.0f);
         EXPECT_FALSE(emitter.NeedsExplosion());
@@ -172,7 +172,7 @@ TEST_F(EmitterFlightsTest, TheActionsRunAtTheStartAndTheEndOfTheMove) {
     emitter.ApplyParameters(settings_->IconsEmitterSettings).OverrideDelay(false, 0.5f);
     emitter.OnFlyStartDo([&] {
         calls.push_back("start");
-        EXPECT_EQ(Drawn(emitter), Vector3(100.0f, 100.0f, 0.0f));
+        EXPECT_EQ(Drawn(emitter), (Vector3{100.0f, 100.0f, 0.0f}));
     });
     emitter.OnFlyEndDo([&] { calls.push_back("replaced"); });
     Fly(emitter, origin, target);
@@ -356,9 +356,9 @@ TEST_F(EmitterFlightsTest, AProxyTargetFollowsItsViewOrTheCanvasOrigin) {
     EXPECT_EQ(proxy.EmitterTargetScreenPosition(), Vector3::Zero());
     GameObject& button = CounterAt({250.0f, 1200.0f, 0.0f});
     proxy.SetEmitterTargetTransform(&button);
-    EXPECT_EQ(proxy.EmitterTargetScreenPosition(), Vector3(250.0f, 1200.0f, 0.0f));
+    EXPECT_EQ(proxy.EmitterTargetScreenPosition(), (Vector3{250.0f, 1200.0f, 0.0f}));
     button.GetTransform().SetPosition({260.0f, 1100.0f, 0.0f});
-    EXPECT_EQ(proxy.EmitterTargetScreenPosition(), Vector3(260.0f, 1100.0f, 0.0f));
+    EXPECT_EQ(proxy.EmitterTargetScreenPosition(), (Vector3{260.0f, 1100.0f, 0.0f}));
 
     // A flight to a view that goes away meanwhile keeps the point it had at the start.
     FakeOrigin origin = OriginAt({100.0f, 100.0f, 0.0f});

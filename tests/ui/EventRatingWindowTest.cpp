@@ -150,6 +150,9 @@ protected:
         reads.clientRatingState = [this] { return clientState_; };
         reads.reportEventFinish = [this]() -> platform::task::Task<bool> {
             ++calls_.reports;
+            if (reportEndsTheRating_) {
+                rating_.SetRating({RatingState::NotActive, 4});
+            }
             if (reportThrows_) {
                 throw std::runtime_error("the rating server went away");
             }
@@ -213,6 +216,7 @@ protected:
     RatingState clientState_ = RatingState::Ok;
     bool reportAnswer_ = true;
     bool reportThrows_ = false;
+    bool reportEndsTheRating_ = false;
     std::shared_ptr<platform::task::TaskCompletionSource<bool>> pendingReport_;
     bool crownsPaid_ = true;
     RatingWindowTestCalls calls_;
@@ -338,6 +342,8 @@ TEST_F(EventRatingWindowTest, TheClaimPaysOnlyAfterTheServerWasTold) {
         bool crownsPaid;
         int reports, resends, gives, claimed;
         bool closed;
+        // The report's answer ends the server's event, and the scene's rating turns not active.
+        bool reportEndsTheRating = false;
     };
     const std::vector<Case> cases{
         {"reported and paid", true, RatingState::Ok, RatingState::Ok, true, false, true, 1, 0, 1, 1, true},
@@ -351,6 +357,8 @@ TEST_F(EventRatingWindowTest, TheClaimPaysOnlyAfterTheServerWasTold) {
          false, true, 1, 0, 0, 0, false},
         {"reported, rating not active", true, RatingState::Ok, RatingState::NotActive, true, false, true, 1,
          0, 0, 0, false},
+        {"reported, the answer ends the rating", true, RatingState::Ok, RatingState::Ok, true, false, true, 1,
+         0, 1, 1, true, true},
         {"without the server's rating", false, RatingState::Ok, RatingState::NotReady, false, false, true, 0,
          0, 1, 1, true},
     };
@@ -366,6 +374,7 @@ TEST_F(EventRatingWindowTest, TheClaimPaysOnlyAfterTheServerWasTold) {
         reportAnswer_ = c.reportAnswer;
         reportThrows_ = c.reportThrows;
         crownsPaid_ = c.crownsPaid;
+        reportEndsTheRating_ = c.reportEndsTheRating;
         EventRatingWindowProvider& window = Open(true);
         Press(window, "Bottom/ClaimRewardsButton");
         RunFrames(2);

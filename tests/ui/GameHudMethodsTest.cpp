@@ -28,6 +28,7 @@
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "ui/window/gamehud/ConesProgressbar.h"
 #include "ui/window/gamehud/DoubleIncomeHudButton.h"
 #include "ui/window/gamehud/EventHudButton.h"
 #include "ui/window/gamehud/GameHudInterface.h"
@@ -243,6 +244,8 @@ TEST_F(GameHudMethodsTest, AtTheStartEveryBottomButtonShowsTheServicesState) {
     EXPECT_TRUE(bottom_->Buy()->Owner().ActiveSelf());
     EXPECT_TRUE(bottom_->Buy()->CanBuyWorker());
     EXPECT_FALSE(bottom_->BackToGame()->Owner().ActiveSelf());
+    ASSERT_NE(middle_->ConesProgressbar(), nullptr);
+    EXPECT_FALSE(middle_->ConesProgressbar()->Owner().ActiveSelf()) << "the cones are not in the game yet";
 
     level_ = 7;
     levelLoaded_.OnNext(Unit{});

@@ -202,7 +202,7 @@ TEST_F(PopupPanelsTest, ParameterNotFoundAndRequirementsPanelsFillTheirParts) {
     EXPECT_EQ(Shown(notFound.Owner(), "Root/ParameterName"), "Income");
     EXPECT_EQ(Shown(notFound.Owner(), "Root/NextLevel"), "5");
     EXPECT_EQ(Shown(notFound.Owner(), "Root/NextValue"), "+20%");
-    EXPECT_EQ(Shown(notFound.Owner(), "Root/NotFoundDescription"), "Described as {0}");
+    EXPECT_EQ(Shown(notFound.Owner(), "Root/NotFoundDescription"), "Described as ");
 
     RequirementsPanel& requirements = RequirementsPanel::Build(*canvas_, "Requirements");
     RequirementsPanel::ViewData data;

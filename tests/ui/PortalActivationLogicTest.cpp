@@ -21,18 +21,28 @@
 #include "field/IItemsUnlockConfigProvider.h"
 #include "field/LevelData.h"
 #include "field/Portal.h"
+#include "field/view/CutsceneView.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/PortalEntityWorldView.h"
+#include "field/view/WorldViewContext.h"
 #include "meta/PortalRewardConfig.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/task/Waits.h"
+#include "platform/world/Camera.h"
+#include "platform/world/CameraRigController.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
+#include "ui/popup/surprise/SurprisePopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "userdata/CardContainer.h"
@@ -236,8 +246,8 @@ public:
             PortalActivationLogic::Rewards rewards{std::move(chests), items,  items, items, items, giver,
                                                    portalRewards,     nullptr};
             logic = std::make_unique<PortalActivationLogic>(
-                nullptr, std::move(levels), field, [this](bool enabled) { tapsEnabled = enabled; }, records,
-                popups, &blackout, rateUs, notifications, std::move(rewards), vudovorav, nullptr);
+                worldViews, std::move(levels), field, [this](bool enabled) { tapsEnabled = enabled; },
+                records, popups, &blackout, rateUs, notifications, std::move(rewards), vudovorav, nullptr);
             subscriptions.Add(logic->NewLevelShowedStream().Subscribe(
                 [this](std::int32_t level) { shownLevels.push_back(level); }));
             subscriptions.Add(logic->PortalActivatedStream().Subscribe(
@@ -283,6 +293,8 @@ public:
         EXPECT_EQ(blackout.Count(), 0);
     }
 
+    // None: a field without views, where no cutscene plays.
+    field::view::EntityWorldViewSpawner* worldViews = nullptr;
     PopupControllerFactory factory;
     PopupController popups{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                            factory};
@@ -482,6 +494,102 @@ TEST_F(PortalActivationLogicTest, AGameKilledAtAnyPointOfTheSequenceNeverPaysThe
     }
     EXPECT_EQ(killPoints.back().level, 1);
     EXPECT_FALSE(killPoints.back().forceNextLevel);
+}
+
+// The surprise popup as the sequence sees it, with what the portal's cutscene showed at each call.
+class PortalTestSurprise final : public surprise::SurprisePopupController {
+public:
+    explicit PortalTestSurprise(std::function<bool()> cutsceneCameraOn)
+        : cameraOn_(std::move(cutsceneCameraOn)) {}
+    platform::task::Task<> Open() override {
+        cameraOnAtOpen.push_back(cameraOn_());
+        co_return;
+    }
+    platform::task::Task<> Show(std::int32_t nextLevel, std::vector<std::int32_t>, std::int32_t) override {
+        shownFor.push_back(nextLevel);
+        cameraOnAtShow.push_back(cameraOn_());
+        co_return;
+    }
+    static inline std::vector<bool> cameraOnAtOpen;
+    static inline std::vector<bool> cameraOnAtShow;
+    static inline std::vector<std::int32_t> shownFor;
+
+private:
+    std::function<bool()> cameraOn_;
+};
+
+TEST_F(PortalActivationLogicTest, TheCutsceneFliesToThePortalAndTheSurpriseBringsTheFieldBack) {
+    auto templates = std::make_shared<field::view::EntityWorldViewProvider>();
+    templates->Portal.Key = "PortalEntityWorldView";
+    templates->Portal.Sprite = "field.portal";
+    field::view::EntityWorldViewSpawner views([templates] { return templates; },
+                                              [this] {
+                                                  field::view::WorldViewContext context;
+                                                  context.RootScene = &scenes_->PersistentScene();
+                                                  return context;
+                                              },
+                                              field, [] { return false; });
+    views.Initialize();
+    worldViews = &views;
+    auto shown = std::make_shared<field::Portal>();
+    shown->SetGridPosition({6, 2});
+    shown->SetCells({{6, 2}});
+    shown->SetFillRatio(1.0f);
+    field.AddToField(shown);
+    const auto view = views.Get<field::view::PortalEntityWorldView>(*shown);
+    ASSERT_NE(view, nullptr);
+    field::view::CutsceneView* cutscene = view->CutsceneView();
+    platform::world::CameraRigController* rig = view->CameraRigController();
+    ASSERT_NE(cutscene, nullptr) << "the portal carries its cutscene";
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FALSE(cutscene->IsCameraOn()) << "off until the portal is activated";
+    EXPECT_EQ(rig->UpdateMode(), platform::world::CameraRigUpdateMode::Manual);
+
+    levelRecord.ReadWrite().LevelState->WasSurpriseActivedOnLevelStart = true;
+    PortalTestSurprise::cameraOnAtOpen.clear();
+    PortalTestSurprise::cameraOnAtShow.clear();
+    PortalTestSurprise::shownFor.clear();
+    factory.Register<surprise::SurprisePopupController>([cutscene] {
+        return std::make_shared<PortalTestSurprise>([cutscene] { return cutscene->IsCameraOn(); });
+    });
+
+    Logic().OnPortalActivation(shown);
+    EXPECT_TRUE(cutscene->IsCameraOn());
+    EXPECT_EQ(rig->UpdateMode(), platform::world::CameraRigUpdateMode::LateUpdate)
+        << "the brain follows the flight while it plays";
+    EXPECT_EQ(blackout.Count(), 1);
+    EXPECT_FALSE(tapsEnabled);
+
+    // Half way: the camera stands close over the portal, looking at its centre.
+    RunFrames(100);
+    platform::world::Camera* camera = rig->DrivenCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->OverInterface()) << "the cutscene takes the whole screen";
+    const platform::engine::Vector3 centre = view->SceneObject()
+                                                 .FindChild(field::view::PortalEntityWorldView::CutscenePath)
+                                                 ->GetTransform()
+                                                 .Position();
+    const platform::engine::Vector3 onScreen = camera->WorldToScreenPoint(centre);
+    const platform::ui::Rect pixels = camera->PixelRect();
+    EXPECT_NEAR(onScreen.x, pixels.x + pixels.width / 2.0f, 1.0f);
+    EXPECT_NEAR(onScreen.y, pixels.y + pixels.height / 2.0f, 1.0f);
+    EXPECT_LT(camera->OrthographicSize(), 4.0f) << "closer than the field camera's framing";
+    EXPECT_TRUE(PortalTestSurprise::cameraOnAtOpen.empty()) << "the rewards wait for the cutscene";
+
+    // Past its end: the rewards and the surprise follow, and the field's camera shows again.
+    RunFrames(300);
+    EXPECT_EQ(rig->UpdateMode(), platform::world::CameraRigUpdateMode::Manual);
+    EXPECT_EQ(PortalTestSurprise::cameraOnAtOpen, std::vector<bool>{true})
+        << "the popup opens over the cutscene's last picture";
+    EXPECT_EQ(PortalTestSurprise::cameraOnAtShow, std::vector<bool>{false})
+        << "and the cutscene is put away before the surprise is played";
+    EXPECT_EQ(PortalTestSurprise::shownFor, std::vector<std::int32_t>{1});
+    EXPECT_FALSE(cutscene->IsCameraOn());
+
+    PlayThrough();
+    ExpectUsableField();
+    logic.reset();
+    views.Dispose();
 }
 
 }  // namespace

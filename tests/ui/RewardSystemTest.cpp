@@ -11,8 +11,10 @@
 #include "analytics/MiniGameEvents.h"
 #include "balance/FreeTimeAccelerationInfo.h"
 #include "balance/IUniversalRewardFormulaInfo.h"
+#include "common/ServerTime.h"
 #include "config/ContentConfig.h"
 #include "events/EventsService.h"
+#include "events/EventsTestSupport.h"
 #include "field/Dynamite.h"
 #include "field/Entity.h"
 #include "field/Worker.h"
@@ -21,6 +23,7 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Subject.h"
 #include "platform/task/FrameLoopFixture.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -29,6 +32,7 @@
 #include "ui/rewards/IRewardChests.h"
 #include "ui/rewards/RewardSystem.h"
 #include "userdata/KeyResource.h"
+#include "userdata/PersistentData.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::ui::rewards {
@@ -208,6 +212,43 @@ TEST_F(RewardSystemTest, CurrenciesArePaidIntoTheirRecords) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
     EXPECT_EQ(analytics.CountOf("hard_get"), 1);
     EXPECT_EQ(analytics.CountOf("pages_get"), 1);
+}
+
+// Keys count from the event level they were won on: the rewards for keys up to an earlier level
+// must not see them.
+TEST_F(RewardSystemTest, KeysAreBookedToTheLevelTheEventIsOn) {
+    ::tobrins::common::ServerTime::SetCurrentUtcSource([] { return 5000; });
+    struct ClockReset {
+        ~ClockReset() { ::tobrins::common::ServerTime::SetCurrentUtcSource({}); }
+    } clockReset;
+    events::test_support::FakeCalendar calendar;
+    calendar.events = {events::EventInfo{"Event1", ::tobrins::common::EventType::Desert, 0, 1000, 9000}};
+    events::test_support::FakeConfigsLoader loader;
+    platform::reactive::Subject<platform::reactive::Unit> seconds;
+    events::EventsServiceDependencies dependencies;
+    dependencies.Calendar = &calendar;
+    dependencies.Saver = &saver_;
+    dependencies.ConfigsLoader = &loader;
+    dependencies.SecondPassedStream = seconds.AsObservable();
+    events::EventsService event(std::move(dependencies));
+    platform::task::Task<> initialized = event.InitializeActiveEvent();
+    ASSERT_TRUE(initialized.IsCompleted());
+    initialized.GetResult();
+    Write(Root() / "Event1" / userdata::PersistentData{}.FileName(), "{\"Level\":2}");
+    ASSERT_EQ(event.EventLevel(), 2);
+
+    RewardSystem::Services services;
+    services.Formulas = &formulas;
+    services.Keys = &global;
+    services.Events = &event;
+    RewardSystem eventRewards(std::move(services));
+    ASSERT_TRUE(eventRewards.Pay(Reward(UniversalRewardType::Key, "6"), false, std::nullopt, [] {}));
+
+    const userdata::KeyResource& keys = global.KeyResource().ReadOnly().Data();
+    EXPECT_EQ(keys.Value(), BigInteger(6));
+    EXPECT_EQ(keys.GetSumOfCollectedKeysToLevel(1), 0);
+    EXPECT_EQ(keys.GetSumOfCollectedKeysToLevel(2), 6);
+    event.Dispose();
 }
 
 TEST_F(RewardSystemTest, ChestsCountTheirMultiplierRoundedUpAndTakePreparedContents) {

@@ -145,6 +145,13 @@ TEST_F(RewardWindowsTest, TheChestShowsItsNameMagicLevelAndBonusUntilTheOpeningT
     EXPECT_EQ(window.ChestBonusLabel()->LocalizedValue(), "Bonus 15%");
     EXPECT_TRUE(window.ChestImage()->ActiveInHierarchy());
     EXPECT_FALSE(window.RemainingCardsBadge()->ActiveInHierarchy());
+    // Neither summary shows anything of itself before its turn, its page controls included.
+    for (const char* summary : {"SummaryView", "BonusView"}) {
+        SCOPED_TRACE(summary);
+        const GameObject* pages = window.Owner().FindChild(std::string(summary) + "/PaginationPanel");
+        ASSERT_NE(pages, nullptr);
+        EXPECT_FALSE(pages->ActiveInHierarchy());
+    }
     Press(window.FullscreenButton());
     EXPECT_FALSE(window.ChestNameLabel()->Owner().ActiveInHierarchy());
     EXPECT_FALSE(shown.IsCompleted());

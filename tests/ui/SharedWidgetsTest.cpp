@@ -184,7 +184,7 @@ TEST_F(SharedWidgetsTest, PopupWithHeaderGivesTheDescriptionExactlyOneParameter)
 
     popup.SetValue({"Title", "Describe", std::nullopt});
     EXPECT_EQ(Shown(header, "Description"), "Described as ");
-    EXPECT_EQ(Shown(header, "Header/Header"), "The title {0}");
+    EXPECT_EQ(Shown(header, "Header/Header"), "The title ");
     popup.SetValue({"Subtitle", "Describe", tobrins::common::LocaleArgument(3)});
     EXPECT_EQ(Shown(header, "Description"), "Described as 3");
 }

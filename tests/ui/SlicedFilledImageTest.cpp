@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UiFrameworkFixture.h"
+#include "ui/common/ShineAsUv.h"
 #include "ui/common/SlicedFilledImage.h"
 
 namespace tobrins::ui::common {
@@ -113,6 +115,30 @@ TEST_F(SlicedFilledImageTest, HalfFilledToTheRightDrawsTheLeftBorderWholeAndTheC
     EXPECT_FLOAT_EQ(centreTopRight.position.x, 100.0f);
     EXPECT_FLOAT_EQ(centreTopRight.uv.x, 0.5f);
     EXPECT_FLOAT_EQ(MeshExtentOf(mesh).xMax, 100.0f);
+}
+
+// A shine beside the bar gives its first quad (the lower-left corner cell here) a second coordinate
+// over the unit square, from its bottom-left corner clockwise; the picture's own coordinates stay.
+// Switched off, it leaves the mesh alone.
+TEST_F(SlicedFilledImageTest, AShineBesideTheImageSpansItsFirstQuadWithItsSecondCoordinate) {
+    SlicedFilledImage& bar = NewBar();
+    auto& shine = bar.Owner().AddComponent<ShineAsUv>();
+    bar.SetFillAmount(1.0f);
+    const SlicedFilledImage::Mesh& mesh = bar.GetMesh();
+    ASSERT_GE(mesh.vertices.size(), 8U);
+    const std::vector<std::pair<float, float>> corners = {
+        {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        EXPECT_EQ(mesh.vertices[i].uv1.x, corners[i].first) << i;
+        EXPECT_EQ(mesh.vertices[i].uv1.y, corners[i].second) << i;
+    }
+    EXPECT_FLOAT_EQ(mesh.vertices[2].uv.x, 20.0f / 60.0f);
+    EXPECT_EQ(mesh.vertices[6].uv1.x, 0.0f) << "only the first four are given the shine";
+    EXPECT_EQ(mesh.vertices[6].uv1.y, 0.0f);
+
+    shine.SetEnabled(false);
+    bar.SetFillAmount(0.9f);
+    EXPECT_EQ(bar.GetMesh().vertices[2].uv1.x, 0.0f);
 }
 
 TEST_F(SlicedFilledImageTest, EachDirectionFillsFromItsOwnSide) {

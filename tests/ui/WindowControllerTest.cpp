@@ -9,6 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/task/Task.h"
+#include "platform/task/TaskStatus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -234,6 +235,31 @@ TEST_F(WindowControllerTest, AWindowAskedForLaterIsFoundOnceItOpens) {
     cards->Close(WindowCloseReason::Undefined);
     FinishAnimations();
     EXPECT_TRUE(allClosed.IsCompleted());
+}
+
+// A stack that goes (with its scene) while a feature window is open ends the waits on it, the one
+// the window's open left running to close the other windows too: they end canceled, and later
+// frames do not read the stack.
+TEST_F(WindowControllerTest, TheWaitsOnAStackThatGoesEndCanceled) {
+    auto windows = std::make_unique<WindowController>(
+        roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, factory_, &hud_);
+    windows->Initialize();
+    auto opened = windows->ShowWindowOfType<ShopWindow>(WindowSource::HudBottom);
+    ASSERT_TRUE(opened.IsCompleted());
+    ASSERT_NE(opened.GetResult(), nullptr);
+    FinishAnimations();
+    auto allClosed = windows->AwaitAllWindowsClosed();
+    auto found = windows->GetWindowOfTypeAsync<CardWindow>();
+    RunFrames(2);
+    ASSERT_FALSE(allClosed.IsCompleted());
+    ASSERT_FALSE(found.IsCompleted());
+
+    windows->Dispose();
+    windows.reset();
+    RunFrames(3);
+    EXPECT_EQ(allClosed.Status(), platform::task::TaskStatus::Canceled);
+    EXPECT_EQ(found.Status(), platform::task::TaskStatus::Canceled);
+    EXPECT_FALSE(log_.Contains("", platform::log::LogLevel::Exception));
 }
 
 // The go-back button hides the caller while the window opened over it is open; its first click

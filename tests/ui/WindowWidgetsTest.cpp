@@ -172,7 +172,7 @@ TEST_F(WindowWidgetsTest, ASampleWindowShowsTheSharedWidgets) {
     RunFrames(1);
 
     const GameObject& root = window->Owner();
-    EXPECT_EQ(Shown(root, "Header/Name"), "The title {0}");
+    EXPECT_EQ(Shown(root, "Header/Name"), "The title ");  // no parameters given: no raw "{0}"
     EXPECT_EQ(Shown(root, "Header/Description"), "Income");
     EXPECT_EQ(Shown(root, "Timer/TimerRoot/Text"), " 5h 07m");
     EXPECT_EQ(Shown(root, "Progress/Text"), "3/4");

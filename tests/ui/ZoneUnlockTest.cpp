@@ -25,6 +25,7 @@ namespace tobrins::ui::popup::zoneunlock {
 namespace {
 
 using Bonus = ZoneUnlockPopupProvider::Bonus;
+using platform::log::LogLevel;
 
 template <typename TData>
 class ZoneUnlockTestRecord final : public userdata::IUserDataProxy<TData> {
@@ -219,12 +220,14 @@ TEST_F(ZoneUnlockTest, InAnEventTheZonesLockedCardsAreShownBeforeTheGateOpensAnd
     service.OnUnlockClick(gate).Forget();
     FinishAnimations();
 
-    // Paid with the new card already droppable, the gate still closed while its popup is up.
+    // Paid with the new card already droppable; while its popup is up the gate is open in the
+    // records but still on the field, unannounced.
     EXPECT_EQ(journal, (std::vector<std::string>{"paid wooden_chest", "cards card_new"}));
     EXPECT_EQ(LevelOfCard("card_new"), 0);
     EXPECT_EQ(LevelOfCard("card_found"), 2);
-    EXPECT_FALSE(gate->IsActivated());
+    EXPECT_TRUE(gate->IsActivated());
     EXPECT_TRUE(field.HasEntity(*gate));
+    EXPECT_EQ(zones.CurrentTopmostZone().ZoneNumber, 0);
 
     CloseUnlockPopups();
     RunFrames(2);
@@ -233,6 +236,47 @@ TEST_F(ZoneUnlockTest, InAnEventTheZonesLockedCardsAreShownBeforeTheGateOpensAnd
     RunFrames(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"paid wooden_chest", "cards card_new", Announced(gate),
                                                  "chest shown wooden_chest", "after rewarded"}));
+}
+
+// The scene goes while an event zone's new-card popup is up: the chest stays paid once and the
+// gate open in the records, so a tap on it in the next scene pays nothing, and the next level load
+// takes it off the field with its zone open.
+TEST_F(ZoneUnlockTest, InAnEventAZoneIsPaidOnceWhenTheSceneGoesDuringTheCardPopups) {
+    EnterEvent();
+    cardUnlock.ZoneUnlockCards[1] = {"card_new"};
+    auto scene = std::make_unique<ZoneUnlockService>(popups, zones, entityStateChanged, Grants(), cards,
+                                                     [this] { return &cardUnlock; });
+    int sceneRewarded = 0;
+    auto rewarded = scene->AfterRewarded().Subscribe([&sceneRewarded] { ++sceneRewarded; });
+    scene->OnUnlockClick(gate).Forget();
+    FinishAnimations();
+    const std::vector<std::string> beforeTheSceneWent{"paid wooden_chest", "cards card_new"};
+    ASSERT_EQ(journal, beforeTheSceneWent);
+
+    rewarded.Dispose();
+    scene.reset();
+    CloseUnlockPopups();
+    RunFrames(2);
+    EXPECT_EQ(journal, beforeTheSceneWent) << "a flow whose scene went announces and shows nothing";
+    EXPECT_TRUE(gate->IsActivated());
+    EXPECT_EQ(sceneRewarded, 0);
+
+    platform::log::ScopedLogCapture log;
+    service.OnUnlockClick(gate).Forget();
+    RunFrames(3);
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_TRUE(log.Contains("nothing is paid again", LogLevel::Warning));
+
+    zones.LevelLoaded();
+    EXPECT_TRUE(GateIsOpen(gate));
+    EXPECT_TRUE(field.HasEntity(*upperGate)) << "a gate not opened still closes its zone";
+    EXPECT_EQ(zones.CurrentTopmostZone().ZoneNumber, 1);
+    service.OnUnlockClick(gate).Forget();
+    RunFrames(3);
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_EQ(LevelOfCard("card_new"), 0);
+    EXPECT_EQ(afterRewarded, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ZoneUnlockTest, InAnEventTheGateOpensWhenThereIsNoCardOrTheCardPopupFails) {
@@ -331,6 +375,21 @@ TEST_F(ZoneUnlockTest, TheBonusesAreWhatTheZoneAddsOverThePreviousOne) {
               (ZoneUnlockPopupProvider::BonusEntry{true, "x1.25"}));
     EXPECT_EQ(own[static_cast<std::size_t>(Bonus::WorkerLimitBonus)],
               (ZoneUnlockPopupProvider::BonusEntry{true, "+2"}));
+}
+
+TEST_F(ZoneUnlockTest, AZoneAfterOneWithoutABonusShowsItsOwnValueNotAnEndlessMultiplier) {
+    InitTable("key;en\nMultiplyParameter;x{0}\n", "en");
+    // A zone with no shaft bonus before one with a bonus, as the default pack has on every level.
+    zonesConfig[1][1] = ZoneWith(0.0f, "");
+    zonesConfig[1][2] = ZoneWith(1.5f, "");
+    zones.LevelLoaded();
+    const auto built = zones.GetZone(2);
+    ASSERT_TRUE(built.has_value());
+    const auto rows = ZoneUnlockPopupController::BonusesOf(zones, *built, "MultiplyParameter");
+    EXPECT_EQ(rows[static_cast<std::size_t>(Bonus::ShaftBonus)],
+              (ZoneUnlockPopupProvider::BonusEntry{true, "x1.5"}));
+    // Neither zone has a worker discount: 1 over 1, hidden.
+    EXPECT_FALSE(rows[static_cast<std::size_t>(Bonus::BuyWorkerDiscount)].IsVisible);
 }
 
 TEST_F(ZoneUnlockTest, TheActivateShaftsReminderShowsTheAskersTextsAndItsOkButtonClosesIt) {

@@ -153,7 +153,9 @@ TEST_F(InstallTimeServiceTest, ReloadReadsAReplacedFile) {
     EXPECT_EQ(service.InstallTimeUtc(), 1'234'567);
 }
 
-TEST_F(InstallTimeServiceTest, AFailedWriteFailsTheLoadAndLeavesNoHalfFile) {
+// A full disk does not stop the start: the time holds for the run, no half file is left, and the
+// next start makes the file.
+TEST_F(InstallTimeServiceTest, AFailedWriteKeepsTheTimeForTheRunAndLeavesNoHalfFile) {
     AtomicFile::SetFaultInjector([](AtomicFile::Step step, std::size_t) {
         return step == AtomicFile::Step::Write ? std::make_error_code(std::errc::no_space_on_device)
                                                : std::error_code();
@@ -161,9 +163,12 @@ TEST_F(InstallTimeServiceTest, AFailedWriteFailsTheLoadAndLeavesNoHalfFile) {
     auto loaded = service.Initialize();
     AtomicFile::SetFaultInjector({});
     ASSERT_TRUE(loaded.IsCompleted());
-    EXPECT_EQ(loaded.Status(), platform::task::TaskStatus::Faulted);
-    EXPECT_THROW(loaded.GetResult(), std::system_error);
+    EXPECT_EQ(loaded.Status(), platform::task::TaskStatus::Succeeded);
+    EXPECT_EQ(service.InstallTimeUtc(), kGameNow);
     EXPECT_FALSE(FileSystem::Exists(FilePath()));
+
+    Load(service);
+    EXPECT_EQ(ReadFile(FilePath()), std::to_string(kGameNow) + "\n");
 }
 
 }  // namespace

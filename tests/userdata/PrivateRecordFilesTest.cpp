@@ -5,13 +5,17 @@
 #include <memory>
 
 #include "SaverTestSupport.h"
+#include "userdata/AppleSingInData.h"
 #include "userdata/AuthorizationData.h"
+#include "userdata/CredentialSealer.h"
 #include "userdata/IPrivateRecord.h"
 #include "userdata/PrivateFiles.h"
+#include "userdata/RemoveProgressData.h"
 
 namespace tobrins::userdata {
 namespace {
 
+using test_support::FakeAnrManager;
 using test_support::SaverFixture;
 
 // A record of all modes whose file holds a credential.
@@ -38,7 +42,8 @@ unsigned int ModeOf(const std::filesystem::path& path) {
 
 class PrivateRecordFilesTest : public SaverFixture {};
 
-TEST_F(PrivateRecordFilesTest, CredentialFilesAreOwnerOnlyOthersKeepTheUsualRights) {
+// Credentials or not, what the saver writes is the player's data: the user's alone.
+TEST_F(PrivateRecordFilesTest, EveryRecordFileIsOwnerOnly) {
     saver_.Initialize();
     auto credential = std::make_shared<CredentialSample>();
     credential->Token = "t";
@@ -51,7 +56,7 @@ TEST_F(PrivateRecordFilesTest, CredentialFilesAreOwnerOnlyOthersKeepTheUsualRigh
 
     EXPECT_EQ(ModeOf(Root() / "credential.json"), 0600u);
     EXPECT_TRUE(PrivateFiles::IsOwnerOnly(Root() / "credential.json"));
-    EXPECT_EQ(ModeOf(Root() / "global.json") & 0044u, 0044u);
+    EXPECT_EQ(ModeOf(Root() / "global.json"), 0600u);
 }
 
 TEST_F(PrivateRecordFilesTest, ACredentialFileThatOthersCouldReadIsMadeOwnerOnlyWhenItLoads) {
@@ -94,6 +99,57 @@ TEST_F(PrivateRecordFilesTest, AnUnreadableCredentialFileIsReportedWithoutItsTex
         platform::device::FileSystem::ListFiles(Root(), "broken");
     ASSERT_EQ(aside.size(), 1U);
     EXPECT_EQ(ModeOf(aside[0]), 0600u);
+}
+
+// While the key file is there but cannot be read, a sealed credential loads empty. Written over,
+// the record would store the empty value in place of the sealed one, which the key opens again
+// once it can be read: its changes are refused and reported instead.
+TEST_F(PrivateRecordFilesTest, ARecordWhoseSealedCredentialCannotBeOpenedIsNotWrittenOver) {
+    auto written = std::make_shared<AuthorizationData>();
+    written->Token = "secret-token";
+    written->Uid = 3;
+    written->SetIsDirty(true);
+    saver_.RequestSave(written);
+    saver_.ForceSave();
+    const std::filesystem::path file = Root() / "authorization.json";
+    const std::string sealed = Read(file).value_or("");
+    ASSERT_NE(sealed.find("sealed:"), std::string::npos);
+
+    // A key the process cannot read (root reads past any mode, not into a directory).
+    const std::filesystem::path key = Root() / std::string(CredentialSealer::KeyFileName);
+    std::filesystem::rename(key, Root() / "key.saved");
+    std::filesystem::create_directory(key);
+    {
+        FakeAnrManager anr;
+        UserDataSaver saver(anr);
+        std::shared_ptr<AuthorizationData> loaded = saver.Load(AuthorizationData{}).GetResult();
+        EXPECT_EQ(loaded->Token, std::nullopt);
+        EXPECT_EQ(loaded->Uid, 3);
+        loaded->Uid = 4;
+        loaded->SetIsDirty(true);
+        saver.RequestSave(loaded);
+        saver.ForceSave();
+        EXPECT_EQ(Read(file), sealed);
+        ASSERT_EQ(saver.UnwrittenRecords().size(), 1u);
+        EXPECT_EQ(saver.UnwrittenRecords()[0].path, file);
+    }
+
+    std::filesystem::remove(key);
+    std::filesystem::rename(Root() / "key.saved", key);
+    FakeAnrManager anr;
+    UserDataSaver saver(anr);
+    EXPECT_EQ(saver.Load(AuthorizationData{}).GetResult()->Token, "secret-token");
+}
+
+// Code that puts credential files in place without the saver (an unpacked progress) knows them
+// by name: the key's and every credential record's.
+TEST_F(PrivateRecordFilesTest, EveryCredentialRecordsFileIsKnownToHoldCredentials) {
+    for (const std::string& name :
+         {AuthorizationData{}.FileName(), AppleSingInData{}.FileName(), RemoveProgressData{}.FileName(),
+          std::string(CredentialSealer::KeyFileName)}) {
+        EXPECT_TRUE(PrivateFiles::HoldsCredentials(name)) << name;
+    }
+    EXPECT_FALSE(PrivateFiles::HoldsCredentials(test_support::GlobalSample{}.FileName()));
 }
 
 }  // namespace

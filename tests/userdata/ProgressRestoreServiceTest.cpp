@@ -242,6 +242,21 @@ TEST_F(ProgressRestoreServiceTest, WhatTheSaverHeldOfTheOldProgressStaysOutOfThe
     }
 }
 
+// A credential file of the prepared progress is the user's alone from its first byte on, not
+// only from the next start that loads it.
+TEST_F(ProgressRestoreServiceTest, CredentialFilesOfThePreparedProgressAreOwnerOnlyAsTheyAreUnpacked) {
+    WriteOldProgress();
+    Package("42.zip", MakeZip({{"Progress/authorization.json", R"({"Uid":8})"},
+                               {"Progress/Main/persistent.json", R"({"Level":41})"}}));
+    remoteConfig_.SetRestoreProgressConfig(Table42());
+    EXPECT_TRUE(StartAndCheck());
+
+    EXPECT_EQ(Read("authorization.json"), R"({"Uid":8})");
+    struct stat info {};
+    ASSERT_EQ(::stat((save_ / "authorization.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST_F(ProgressRestoreServiceTest, NothingHappensWithoutAPendingPhaseForThisDevice) {
     WriteOldProgress();
     Package("42.zip", PreparedArchive());

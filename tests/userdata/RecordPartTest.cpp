@@ -78,7 +78,7 @@ class RecordPartTest : public test_support::SaverFixture {
 protected:
     // The files the saver found missing, in the order it looked for them.
     std::vector<std::string> MissingFileNames() const {
-        const std::string marker = "Save file in path ";
+        const std::string marker = "Debug> Save file in path ";
         const std::string tail = " doesnt exist";
         std::vector<std::string> names;
         for (const auto& message : log_.Messages()) {

@@ -79,12 +79,20 @@ TEST_F(SaveJournalTest, BatchesRewriteFilesInPlaceAndACheckpointEmptiesTheJourna
         EXPECT_EQ(info.st_mode & 0777, 0600u);
         EXPECT_GT(SlotSize(slot), 0u);
     }
+    // A journal shorter than the one its slot held (the same files, one of them shorter) leaves
+    // none of the old one's tail behind.
+    const std::uintmax_t before[2] = {SlotSize(0), SlotSize(1)};
+    ASSERT_TRUE(Batch(journal, {{"a.json", "A"}}, 0600));
+    const std::uintmax_t after[2] = {SlotSize(0), SlotSize(1)};
+    EXPECT_TRUE((after[0] < before[0] && after[1] == before[1]) ||
+                (after[1] < before[1] && after[0] == before[0]))
+        << before[0] << " " << before[1] << " -> " << after[0] << " " << after[1];
 
     EXPECT_TRUE(journal.Checkpoint());
     EXPECT_EQ(SlotSize(0), 0u);
     EXPECT_EQ(SlotSize(1), 0u);
     EXPECT_EQ(SaveJournal::Recover(directory_.Path()), 0u);
-    EXPECT_EQ(Read("a.json"), "A2");
+    EXPECT_EQ(Read("a.json"), "A");
 }
 
 TEST_F(SaveJournalTest, ReplayAfterACrashWritesEveryFileSinceTheLastCheckpoint) {
@@ -277,10 +285,10 @@ TEST_F(SaveJournalTest, ReleasedFilesAreNotReplayedWhileTheJournalStaysForAnothe
         fs::remove_all(directory_ / "Main");
         AtomicFile::SetFaultInjector({});
     }
-    // A new Main/ before the crash; only what was not given up comes back.
+    // A new Main/ before the crash; only what was not given up comes back. a.json was made
+    // durable on the way, so the journal need not carry it.
     fs::create_directories(directory_ / "Main");
-    Tear("a.json");
-    EXPECT_EQ(SaveJournal::Recover(directory_.Path()), 2u);
+    EXPECT_EQ(SaveJournal::Recover(directory_.Path()), 1u);
     EXPECT_EQ(Read("a.json"), "A1");
     EXPECT_EQ(Read("c.json"), "C2");
     EXPECT_FALSE(fs::exists(directory_ / "Main/b.json"));

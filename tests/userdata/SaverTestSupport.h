@@ -16,6 +16,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "platform/log/DebugLog.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/task/FrameLoopFixture.h"
@@ -108,10 +109,12 @@ public:
     std::vector<common::ErrorData> reports;
 };
 
-// A saver over a fresh save directory, in the main game, on a frame clock of the test's own.
+// A saver over a fresh save directory, in the main game, on a frame clock of the test's own. The
+// debug lines are on, so a test sees each file the saver looked for.
 class SaverFixture : public platform::task::FrameLoopFixture {
 protected:
     SaverFixture() {
+        platform::log::DebugLog::SetEnabled(true);
         UserDataSaver::SetSaveDirectoryForTests(directory_.Path());
         events::EventsService::SetCurrentEventId("Main");
         common::ErrorReporter::SetCurrent(&reporter_);
@@ -121,6 +124,7 @@ protected:
         common::ErrorReporter::SetCurrent(nullptr);
         events::EventsService::SetCurrentEventId("Main");
         UserDataSaver::SetSaveDirectoryForTests({});
+        platform::log::DebugLog::SetEnabled(false);
     }
 
     std::filesystem::path Root() const { return directory_.Path(); }

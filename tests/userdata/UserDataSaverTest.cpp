@@ -274,7 +274,8 @@ TEST_F(UserDataSaverTest, LoadOfAMissingFileReturnsTheDefaultsAndWritesNothing) 
     EXPECT_FALSE(loaded->IsDirty());
     EXPECT_EQ(saver_.LastLoadOutcome(), UserDataSaver::LoadOutcome::Missing);
     EXPECT_FALSE(FileSystem::Exists(Root() / "Main")) << "loading never writes";
-    EXPECT_TRUE(log_.Contains("Save file in path " + MainFile("sample.json").string() + " doesnt exist"));
+    EXPECT_TRUE(
+        log_.Contains("Debug> Save file in path " + MainFile("sample.json").string() + " doesnt exist"));
 
     // The file is made by the record's first save.
     auto record = std::shared_ptr<ModeSample>(loaded.get(), [](ModeSample*) {});
@@ -370,10 +371,17 @@ TEST_F(UserDataSaverTest, AFileThatCannotBeReadIsNotWrittenOverUntilItIsRead) {
     saver_.ForceSave();
     EXPECT_TRUE(std::filesystem::is_symlink(MainFile("sample.json"))) << "the unread file is left as it is";
     EXPECT_TRUE(log_.Contains("is not written over"));
+    // The refused changes count as unwritten, as a file that failed to be written does: the end
+    // of the run reports them and does not claim the records were saved.
+    const std::vector<UserDataSaver::WriteFailure> unwritten = saver_.UnwrittenRecords();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_EQ(unwritten[0].path, MainFile("sample.json"));
+    EXPECT_FALSE(unwritten[0].inJournal);
 
     std::filesystem::remove(MainFile("sample.json"));
     Write(MainFile("sample.json"), R"({"level":2})");
     EXPECT_EQ(saver_.Load(ModeSample{}).GetResult()->Level, 2);
+    EXPECT_TRUE(saver_.UnwrittenRecords().empty());
     saver_.RequestSave(DirtySample(10));
     saver_.ForceSave();
     EXPECT_NE(Read(MainFile("sample.json")).value_or("").find(R"("level":10)"), std::string::npos);

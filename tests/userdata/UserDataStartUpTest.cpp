@@ -80,7 +80,7 @@ class UserDataStartUpTest : public test_support::ContainerFixture {
 protected:
     // The files the saver found missing, in the order it looked for them.
     std::vector<std::filesystem::path> MissingFilesInOrder() const {
-        const std::string marker = "Save file in path ";
+        const std::string marker = "Debug> Save file in path ";
         const std::string tail = " doesnt exist";
         std::vector<std::filesystem::path> paths;
         for (const auto& message : log_.Messages()) {
@@ -110,6 +110,32 @@ TEST_F(UserDataStartUpTest, FirstStartLooksForEveryRecordInItsDirectoryInTheFixe
     for (const std::filesystem::path& path : expected) {
         EXPECT_TRUE(FileSystem::FileExists(path)) << path;
     }
+}
+
+// A new player reads one line per record container for the records that start afresh, not a
+// warning per file; a broken file is still an error of its own.
+TEST_F(UserDataStartUpTest, FirstStartSaysOncePerContainerThatTheRecordsStartFromDefaults) {
+    platform::log::DebugLog::SetEnabled(false);
+    StartUp();
+    std::size_t summaries = 0;
+    for (const auto& message : log_.Messages()) {
+        if (message.text.find("start from their defaults") != std::string::npos) {
+            ++summaries;
+            EXPECT_EQ(message.level, platform::log::LogLevel::Log) << message.text;
+        }
+        EXPECT_EQ(message.text.find("doesnt exist"), std::string::npos) << message.text;
+    }
+    EXPECT_EQ(summaries, 2U);  // the global records and the main game's
+    EXPECT_TRUE(log_.Contains(std::to_string(ModeFiles.size()) + " of " + std::to_string(ModeFiles.size()) +
+                              " records have no saved file yet"));
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Warning), 0U);
+
+    FinishSceneStart();
+    Write(Root() / "Main" / "level.json", "{broken");
+    log_.Clear();
+    StartUp();
+    EXPECT_TRUE(log_.Contains("level.json", platform::log::LogLevel::Error));
+    EXPECT_FALSE(log_.Contains("start from their defaults"));
 }
 
 TEST_F(UserDataStartUpTest, AStartThatChangesNothingWritesNothing) {

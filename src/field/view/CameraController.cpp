@@ -86,6 +86,9 @@ CameraController::~CameraController() {
 
 void CameraController::Initialize() {
     offsetToken_ = cameraScroll_.OffsetChanged().Add([this](float offset) { OnOffsetChanged(offset); });
+    // A new screen shows more or less of the level: the same scroll offset places the camera anew.
+    refitToken_ = cameraService_.ScreenRefitted().Add(
+        [this] { OnOffsetChanged(cameraScroll_.VerticalNormalizedOffset()); });
     touchToken_ = inputEvents_.InitializePotentialDrag().Add([this](const platform::ui::PointerEventData&) {
         if (moveCameraLinkedCts_ != nullptr) {
             moveCameraLinkedCts_->Cancel();
@@ -109,6 +112,7 @@ void CameraController::Initialize() {
 
 void CameraController::Dispose() {
     cameraScroll_.OffsetChanged().Remove(offsetToken_);
+    cameraService_.ScreenRefitted().Remove(refitToken_);
     inputEvents_.InitializePotentialDrag().Remove(touchToken_);
     disposable_.Clear();
     firstLoadDisposable_.Clear();

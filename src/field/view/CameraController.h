@@ -87,6 +87,7 @@ private:
     std::unique_ptr<platform::task::CancellationTokenSource> moveCameraLinkedCts_;
     std::unique_ptr<platform::task::CancellationTokenSource> firstLoadTimerCts_;
     std::uint64_t offsetToken_ = 0;
+    std::uint64_t refitToken_ = 0;
     std::uint64_t touchToken_ = 0;
 };
 

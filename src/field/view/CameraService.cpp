@@ -143,7 +143,10 @@ void CameraService::Shake() {
 }
 
 void CameraService::Subscribe(platform::reactive::CompositeDisposable& disposable) {
-    resolutionToken_ = worldCamera_.ResolutionChanged().Add([this] { RecalculateCameraSize(); });
+    resolutionToken_ = worldCamera_.ResolutionChanged().Add([this] {
+        RecalculateCameraSize();
+        screenRefitted_.Invoke();
+    });
     disposable.Add(bannerUiResizer_.BannerRect().Subscribe(
         [this](const platform::device::ScreenRect&) { RecalculateCameraSize(); }));
 }

@@ -53,6 +53,8 @@ public:
     const platform::ui::Rect& VisibleRect() const { return visibleRect_; }
     // After every move, and on every step of a shake.
     platform::reactive::Event<>& CameraPositionUpdated() { return cameraPositionUpdated_; }
+    // After the camera was framed again for a screen of a new size.
+    platform::reactive::Event<>& ScreenRefitted() { return screenRefitted_; }
 
     // Where the ray through the screen point meets the level plane; nothing when it does not meet
     // it in front of the camera. Callers drop a pointer event that misses.
@@ -96,6 +98,7 @@ private:
     platform::ui::Vector2 target_;
     platform::ui::Rect visibleRect_;
     platform::reactive::Event<> cameraPositionUpdated_;
+    platform::reactive::Event<> screenRefitted_;
     platform::reactive::Event<>::Token resolutionToken_ = platform::reactive::Event<>::kNoToken;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/tween/AwaitCompletion.h"
 #include "platform/engine/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/world/ScreenFade.h"
 #include "platform/world/TrackedDolly.h"
 
 namespace tobrins::field::view {
@@ -37,6 +37,10 @@ void CutsceneView::Step(double time) const {
 void CutsceneView::Reset() {
     parts_.storyboard->SetAlpha(0.0f);
     parts_.cutsceneCamera->SetActive(false);
+}
+
+bool CutsceneView::IsCameraOn() const {
+    return parts_.cutsceneCamera != nullptr && parts_.cutsceneCamera->ActiveSelf();
 }
 
 }  // namespace tobrins::field::view

@@ -8,13 +8,10 @@ namespace tobrins::platform::engine {
 class GameObject;
 }
 
-namespace tobrins::platform::ui {
-class CanvasGroup;
-}
-
 namespace tobrins::platform::world {
+class ScreenFade;
 class TrackedDolly;
-}
+}  // namespace tobrins::platform::world
 
 namespace tobrins::field::view {
 
@@ -34,14 +31,17 @@ public:
         platform::engine::tween::AnimationCurve animationCurve;
         // The overlay's opacity over the cutscene's time.
         platform::engine::tween::AnimationCurve alphaCurve;
-        platform::ui::CanvasGroup* storyboard = nullptr;
+        // The veil over the cutscene camera's picture.
+        platform::world::ScreenFade* storyboard = nullptr;
     };
 
     explicit CutsceneView(Parts parts) : parts_(std::move(parts)) {}
 
     // Ends once the flight has run its whole time; ends canceled when the view goes first.
     platform::task::Task<> PlayCameraMovement();
+    // The veil clear and the cutscene camera off.
     void Reset();
+    bool IsCameraOn() const;
 
 private:
     void Step(double time) const;

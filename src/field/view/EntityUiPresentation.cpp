@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "common/BigIntExtensions.h"
+#include "common/Constants.h"
 #include "common/UILocale.h"
 #include "field/Dynamite.h"
 #include "field/Entity.h"
@@ -21,8 +22,11 @@
 #include "field/view/IResourceAmountTextUiProvider.h"
 #include "field/view/IStatePresenter.h"
 #include "field/view/VisualStateExtensions.h"
+#include "field/view/WorldUIRoot.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
@@ -202,7 +206,32 @@ void EntityUiPresentation::OnLevelLoaded() {
     UpdateAllPositions();
 }
 
+void EntityUiPresentation::FitRootsToCells() const {
+    const platform::world::Camera* camera = camera_ ? camera_() : nullptr;
+    const WorldUIRoot* roots = overlays_.Roots();
+    if (camera == nullptr || roots == nullptr || roots->Canvases().empty() ||
+        roots->Canvases().front() == nullptr) {
+        return;
+    }
+    // The canvas already scales its units to the screen; what is left is the camera's framing,
+    // which on a portrait screen makes the two the same.
+    const platform::engine::Vector3 left = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    const platform::engine::Vector3 right =
+        camera->WorldToScreenPoint({common::Constants::Cell::Size.x, 0.0f, 0.0f});
+    const float cellPixels = std::hypot(right.x - left.x, right.y - left.y);
+    const float scale = cellPixels / (ReferenceCellUnits * roots->Canvases().front()->ScaleFactor());
+    if (!std::isfinite(scale) || scale <= 0.0f) {
+        return;
+    }
+    for (platform::engine::GameObject* root : {roots->StaticRoot(), roots->DynamicRoot()}) {
+        if (root != nullptr) {
+            root->GetTransform().localScale = {scale, scale, 1.0f};
+        }
+    }
+}
+
 void EntityUiPresentation::LateTick() {
+    FitRootsToCells();
     for (const auto& [entity, pair] : overlays_.AllViews()) {
         if (pair.first == nullptr || pair.second == nullptr || pair.second->IsDestroyed()) {
             continue;

@@ -39,9 +39,14 @@ public:
     void Dispose();
     // Once the game scene has finished initialising.
     void OnLevelLoaded();
-    // Every frame, late: one overlay is checked against its entity's place on the screen, and only
-    // when it is off are all of them placed again.
+    // Every frame, late: the overlays' roots are scaled to the cells the camera shows, then one
+    // overlay is checked against its entity's place on the screen, and only when it is off are all
+    // of them placed again.
     void LateTick();
+
+    // The overlays are laid out for cells of this many canvas units: nine cells across the
+    // 1080-unit width of the layouts' reference screen.
+    static constexpr float ReferenceCellUnits = 120.0f;
 
     void UpdateAllPositions();
 
@@ -50,6 +55,7 @@ public:
 
 private:
     bool UpdateViewPosition(const Entity& entity, IEntityUiView& overlay, bool onlyWhenOff) const;
+    void FitRootsToCells() const;
     void OnViewAdded(const std::shared_ptr<Entity>& entity, const std::shared_ptr<IEntityUiView>& overlay);
     void OnViewRemoved(const Entity& entity);
     void OnWorldPositionChanged(const Entity& entity) const;

@@ -48,6 +48,8 @@ public:
 
     // Every overlay there is, by entity.
     const Registry& AllViews() const { return views_; }
+    // Where the overlays are parented; none for a spawner without a field.
+    WorldUIRoot* Roots() const { return roots_; }
     // While a dragged dynamite hovers over the entity its rock overlay is drawn over the others.
     void SetDynamiteOverState(const Entity& entity, bool isDynamiteOver);
 

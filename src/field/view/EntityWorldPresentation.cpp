@@ -76,8 +76,9 @@ void EntityWorldPresentation::OnViewAdded(const std::shared_ptr<Entity>& entity,
                  [this](IEntity& moved) { OnWorldPositionChanged(static_cast<Entity&>(moved)); });
     OnWorldPositionChanged(*entity);
 
+    const ISceneObjectProvider& shown = *view;
     if (auto* worker = dynamic_cast<Worker*>(entity.get());
-        worker != nullptr && IsExactlyA<Worker>(*entity) && typeid(*view) == typeid(WorkerEntityWorldView)) {
+        worker != nullptr && IsExactlyA<Worker>(*entity) && typeid(shown) == typeid(WorkerEntityWorldView)) {
         handlers.Add(worker->LevelChanged(), [this](ILevelEntity& levelled) {
             OnWorkerLevelChanged(dynamic_cast<Entity&>(levelled));
         });

@@ -105,8 +105,14 @@ void EntityWorldView::ShowState(common::VisualState state) {
 }
 
 void EntityWorldView::SetFootprint(const Vector3& centreOffset, const Vector3& size) {
+    footprintCentre_ = centreOffset;
+    footprintSize_ = size;
     if (sprite_ != nullptr) {
-        sprite_->GetTransform().localPosition = centreOffset;
+        PlaceOnFootprint(*sprite_);
+    }
+    if (readyEffect_ != nullptr) {
+        Vector3& place = readyEffect_->GetTransform().localPosition;
+        place = Vector3{centreOffset.x, place.y, centreOffset.z};
     }
     if (collider_ != nullptr) {
         collider_->SetCenter(Vector3{centreOffset.x, ColliderHeight * 0.5f, centreOffset.z});
@@ -131,6 +137,27 @@ void EntityWorldView::Refresh() {
         return;
     }
     ShowPicture(*sprite_, SpriteName(), sprites_.get(), data_.Key);
+    if (SpansCells()) {
+        // Another state's picture may have another size.
+        PlaceOnFootprint(*sprite_);
+    }
+}
+
+bool EntityWorldView::SpansCells() const {
+    return footprintSize_.x > 1.0f || footprintSize_.z > 1.0f;
+}
+
+void EntityWorldView::PlaceOnFootprint(platform::world::SpriteRenderer& picture) const {
+    platform::engine::Transform& transform = picture.GetTransform();
+    transform.localPosition = footprintCentre_;
+    const platform::assets::Sprite& sprite = picture.Sprite();
+    const float width = sprite.pixelsPerUnit > 0.0f ? sprite.width / sprite.pixelsPerUnit : 0.0f;
+    const float height = sprite.pixelsPerUnit > 0.0f ? sprite.height / sprite.pixelsPerUnit : 0.0f;
+    // A single cell's picture keeps its own size (and whatever scale its animations give it).
+    if (SpansCells() && width > 0.0f && height > 0.0f) {
+        // The picture lies in the field's plane: its height runs along the field's z.
+        transform.localScale = Vector3{footprintSize_.x / width, footprintSize_.z / height, 1.0f};
+    }
 }
 
 void EntityWorldView::ShowPicture(platform::world::SpriteRenderer& renderer, const std::string& name,

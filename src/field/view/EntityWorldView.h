@@ -64,8 +64,10 @@ public:
     const EntityViewTemplate& Data() const { return data_; }
 
     // Spreads the view over an entity's cells: the picture and the collider centred on them,
-    // given as the offset of their centre from the anchor cell's and their size in cells.
-    void SetFootprint(const platform::engine::Vector3& centreOffset, const platform::engine::Vector3& size);
+    // given as the offset of their centre from the anchor cell's and their size in cells. A picture
+    // of an entity of more than one cell is stretched to cover them all.
+    virtual void SetFootprint(const platform::engine::Vector3& centreOffset,
+                              const platform::engine::Vector3& size);
 
     platform::engine::GameObject& SceneObject() const override;
     platform::engine::Transform& Transform() const override;
@@ -85,6 +87,9 @@ public:
 protected:
     void Awake() override;
     void Refresh();
+    // Centres the picture on the footprint and, for more than one cell, stretches it over them.
+    void PlaceOnFootprint(platform::world::SpriteRenderer& picture) const;
+    bool SpansCells() const;
     const std::shared_ptr<const common::ISpriteProvider>& Sprites() const { return sprites_; }
     // For the clones of a subclass.
     void CopyStateTo(EntityWorldView& clone) const;
@@ -97,6 +102,8 @@ private:
     platform::world::SpriteRenderer* sprite_ = nullptr;
     platform::world::BoxCollider* collider_ = nullptr;
     platform::world::ParticleSystem* readyEffect_ = nullptr;
+    platform::engine::Vector3 footprintCentre_ = platform::engine::Vector3::Zero();
+    platform::engine::Vector3 footprintSize_ = platform::engine::Vector3::One();
 };
 
 }  // namespace tobrins::field::view

@@ -46,6 +46,7 @@
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EnvironmentOptimizations.h"
+#include "field/view/GateEntityWorldView.h"
 #include "field/view/PortalEntityWorldView.h"
 #include "field/view/ResourceEntityWorldView.h"
 #include "field/view/ResourceInRockEntityWorldView.h"
@@ -131,6 +132,7 @@ enum class ViewClass {
     ResourceInRock,
     Chest,
     ChestInRock,
+    Gate,
     Portal,
     Shaft,
     Airship,
@@ -196,6 +198,7 @@ Choice Choose(const EntityWorldViewProvider& templates, const Entity& entity, bo
         choice.Variant = LevelOf(entity);
     } else if (Is<Gate>(entity)) {
         choice.Template = templates.Gate;
+        choice.Class = ViewClass::Gate;
         choice.ShowsState = true;
     } else if (Is<Portal>(entity)) {
         choice.Template = isSurpriseActive ? templates.PortalSurprise : templates.Portal;
@@ -260,6 +263,8 @@ platform::engine::ViewTemplate MakeTemplate(const Choice& choice, const WorldVie
             return ChestEntityWorldView::MakeTemplate(data, context.Sprites);
         case ViewClass::ChestInRock:
             return ChestInRockEntityWorldView::MakeTemplate(data, context.Sprites);
+        case ViewClass::Gate:
+            return GateEntityWorldView::MakeTemplate(data, context.Sprites);
         case ViewClass::Portal:
             return PortalEntityWorldView::MakeTemplate(data, context.Sprites);
         case ViewClass::Shaft:

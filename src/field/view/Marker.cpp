@@ -66,6 +66,10 @@ void Marker::SetSpriteSource(SpriteSource source) {
     MarkerSpriteSource() = std::move(source);
 }
 
+platform::assets::Sprite Marker::SpriteNamed(const std::string& name) {
+    return MarkerSprite(name);
+}
+
 Marker::IconSprites Marker::DefaultIcons() {
     return {{MarkerIcon::Exclamation, MarkerSprite("marker_icon_exclamation")},
             {MarkerIcon::Check, MarkerSprite("marker_icon_check")},

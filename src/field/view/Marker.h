@@ -68,6 +68,9 @@ public:
     // Where the default pictures are looked up; none (and a name the sprites lack) keeps the
     // name as the picture's key, so the backend draws its placeholder.
     static void SetSpriteSource(SpriteSource source);
+    // A picture of the source by its name, as the defaults are found; the field's overlays draw
+    // their frames from the same sprites.
+    static platform::assets::Sprite SpriteNamed(const std::string& name);
 
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace tobrins::field::view {
 
@@ -26,6 +27,7 @@ void PlatformSpawner::OnLevelLoaded() {
         if (platform::engine::GameObject* made =
                 EntityWorldView::MakeTemplate(templates->LevelPlatform, sprites, false).Instantiate(scene_)) {
             platform_ = made->Weak();
+            SpreadPlatform(*made);
         }
     }
     const auto cellsObject = cellsObject_.lock();
@@ -42,6 +44,23 @@ void PlatformSpawner::OnLevelLoaded() {
     }
     if (cells_ != nullptr) {
         cells_->SetGridSize(field_.GridSize());
+    }
+}
+
+void PlatformSpawner::SpreadPlatform(platform::engine::GameObject& platform) const {
+    // The ground reaches past the mine's walls on every side and, above its top row, up to the
+    // surface and the sky: the camera shows that much when scrolled to an end.
+    const common::Int2 grid = field_.GridSize();
+    const float left = -static_cast<float>(PlatformMargin);
+    const float right = static_cast<float>(grid.x + PlatformMargin);
+    const float bottom = -static_cast<float>(PlatformMargin);
+    const float top = static_cast<float>(grid.y + PlatformAbove);
+    if (auto* view = platform.GetComponent<EntityWorldView>()) {
+        view->SetFootprint(platform::engine::Vector3{(left + right) * 0.5f, 0.0f, (bottom + top) * 0.5f},
+                           platform::engine::Vector3{right - left, 1.0f, top - bottom});
+    }
+    for (auto* picture : platform.GetComponentsInChildren<platform::world::SpriteRenderer>(true)) {
+        picture->SetSortingOrder(PlatformSortingOrder);
     }
 }
 

@@ -23,6 +23,12 @@ class EntityWorldViewProvider;
 // load, and the cell grid, made once and resized to each level.
 class PlatformSpawner {
 public:
+    // Cells of ground beyond the grid on the sides and below, and of surface and sky above it.
+    static constexpr int PlatformMargin = 4;
+    static constexpr int PlatformAbove = 14;
+    // Under the cells, which lie under everything else.
+    static constexpr int PlatformSortingOrder = -200;
+
     using TemplatesSource = std::function<std::shared_ptr<const EntityWorldViewProvider>()>;
     using SpritesSource = std::function<std::shared_ptr<const common::ISpriteProvider>()>;
 
@@ -41,6 +47,8 @@ public:
     const platform::engine::GameObject* Platform() const;
 
 private:
+    void SpreadPlatform(platform::engine::GameObject& platform) const;
+
     const Field& field_;
     TemplatesSource templates_;
     SpritesSource sprites_;

@@ -76,10 +76,16 @@ void ShaftEntityUiView::Register(platform::engine::ViewTemplateRegistry& registr
 ShaftEntityUiView& ShaftEntityUiView::Build(GameObject& root) {
     platform::ui::RectTransform::Of(root).SetSizeDelta({300.0f, 300.0f});
     BuildActivateButton(root);
-    MakeButton(Part(root, "CollectButton", {0.0f, 60.0f}, {90.0f, 90.0f}));
+    // The collect button and the progress bar show only while the shaft works (the work service
+    // chooses between them): a shaft not yet activated offers neither.
+    GameObject& collect = Part(root, "CollectButton", {0.0f, 60.0f}, {90.0f, 90.0f});
+    MakeButton(collect);
+    collect.SetActive(false);
     Label(Part(root, "ResourceAmount", {0.0f, 120.0f}, {200.0f, 36.0f}), "ShaftIncome");
     Label(Part(root, "ResourceAdsAmount", {0.0f, 120.0f}, {200.0f, 36.0f}), "ShaftIncomeAds");
-    Part(root, "ProgressBar", {0.0f, 60.0f}, {160.0f, 20.0f}).AddComponent<platform::ui::Image>();
+    GameObject& progress = Part(root, "ProgressBar", {0.0f, 60.0f}, {160.0f, 20.0f});
+    progress.AddComponent<platform::ui::Image>();
+    progress.SetActive(false);
     ShaftLevelUpButtonView::Build(Part(root, "LevelUp", {0.0f, -110.0f}, {220.0f, 90.0f}));
     GameObject& bonus = Part(root, "BonusIncome", {0.0f, 180.0f}, {200.0f, 140.0f});
     BonusIncomeUiProvider::Build(bonus);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/UILocale.h"
+#include "field/view/Marker.h"
 #include "field/view/ViewParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewBinder.h"
@@ -13,6 +14,11 @@
 #include "platform/ui/Text.h"
 
 namespace tobrins::field::view {
+
+platform::assets::Sprite detail::SpriteNamed(const char* name) {
+    return Marker::SpriteNamed(name);
+}
+
 namespace {
 
 using parts::Label;
@@ -52,13 +58,14 @@ ShaftLevelUpButtonView& ShaftLevelUpButtonView::Build(GameObject& root, Sprites 
     GameObject& button = Part(root, "Button", {0.0f, 0.0f}, {220.0f, 90.0f});
     button.AddComponent<platform::ui::CanvasGroup>();
     auto& background = button.AddComponent<platform::ui::Image>();
+    background.SetType(platform::ui::ImageType::Sliced);
     button.AddComponent<platform::ui::Button>().SetTargetGraphic(&background);
     Label(Part(root, "CurrentLevel", {-70.0f, 25.0f}, {60.0f, 30.0f}), "ShaftLevel");
     Label(Part(root, "PlusLevel", {70.0f, 25.0f}, {60.0f, 30.0f}), "ShaftPlusLevel");
     Label(Part(root, "Price", {0.0f, -25.0f}, {160.0f, 30.0f}), "CoinsFormatBig");
     GameObject& bar = Part(root, "Bar", {0.0f, 5.0f}, {200.0f, 16.0f});
     bar.AddComponent<platform::ui::CanvasGroup>();
-    bar.AddComponent<platform::ui::Image>();
+    bar.AddComponent<platform::ui::Image>().SetType(platform::ui::ImageType::Sliced);
     // The reachable part lies under the climbed part.
     Fill(Part(bar, "PossibleFill", {0.0f, 0.0f}, {200.0f, 16.0f}));
     Fill(Part(bar, "CurrentFill", {0.0f, 0.0f}, {200.0f, 16.0f}));

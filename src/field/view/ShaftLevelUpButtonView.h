@@ -25,11 +25,9 @@ class Image;
 namespace tobrins::field::view {
 
 namespace detail {
-inline platform::assets::Sprite SpriteNamed(const char* key) {
-    platform::assets::Sprite sprite;
-    sprite.key = key;
-    return sprite;
-}
+// The overlay's picture of that name in the loaded mode's sprites (the name itself as the key
+// when they lack it, so the backend shows it as missing).
+platform::assets::Sprite SpriteNamed(const char* name);
 }  // namespace detail
 
 // The level-up button of a shaft's overlay: the current level, the bar towards the next bonus

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/ui/Vector2.h"
 
 // The small building and showing steps the field's overlay views share.
@@ -25,9 +26,12 @@ inline platform::engine::GameObject& Part(platform::engine::GameObject& parent, 
     return child;
 }
 
-// A localised text label showing the given token.
+// A localised text label showing the given token, as large as its small box on the overlay holds
+// it, centred.
 inline void Label(platform::engine::GameObject& object, const char* token) {
-    object.AddComponent<platform::ui::Text>();
+    auto& text = object.AddComponent<platform::ui::Text>();
+    text.SetBestFit(platform::ui::Text::SizeRange{10.0f, 28.0f});
+    text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     object.AddComponent<common::UILocale>().Token = token;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "field/view/WorkerEntityLookAt.h"
+#include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/world/SpriteRenderer.h"
@@ -14,6 +15,8 @@ using platform::engine::GameObject;
 
 // The area the wizard boosts: the cells around it.
 constexpr float BoosterAreaCells = 3.0f;
+// The cheer starts somewhere in its first half cycle.
+constexpr float WizardWinOffsetMax = 0.45f;
 
 }  // namespace
 
@@ -72,7 +75,14 @@ void WizardEntityWorldView::PlayIdleAnimation() {
 }
 
 void WizardEntityWorldView::PlayWinAnimation() {
+    winCycleOffset_ = platform::device::RandomSource::Current().NextFloat(0.0f, WizardWinOffsetMax);
     SetAnimatorTrigger(WinTrigger, false);
+}
+
+void WizardEntityWorldView::OnEnable() {
+    if (!previousTrigger_.empty()) {
+        SetAnimatorTrigger(previousTrigger_, true);
+    }
 }
 
 void WizardEntityWorldView::SetAnimatorTrigger(const std::string& name, bool forceUpdate) {

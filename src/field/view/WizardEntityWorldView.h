@@ -20,6 +20,7 @@ public:
     static constexpr const char* ActionTrigger = "tool_01_action";
     static constexpr const char* IdleTrigger = "tool_01_idle";
     static constexpr const char* WinTrigger = "win_01";
+    static constexpr const char* WinCycleOffset = "win_cycle_offset";
 
     WizardEntityWorldView(EntityViewTemplate data, std::shared_ptr<const common::ISpriteProvider> sprites);
     ~WizardEntityWorldView() override;
@@ -39,16 +40,21 @@ public:
 
     const std::string& PreviousTrigger() const { return previousTrigger_; }
     int TriggerCount() const { return triggerCount_; }
+    // Where in its cheer the wizard starts, so that it does not cheer in step with the tobrins.
+    float WinCycleOffsetValue() const { return winCycleOffset_; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Back on the field, the last animation is asked for again, even when it is the same.
+    void OnEnable() override;
 
 private:
     std::unique_ptr<WorkerEntityLookAt> lookAt_;
     platform::engine::GameObject* boosterArea_ = nullptr;
     std::string previousTrigger_;
     int triggerCount_ = 0;
+    float winCycleOffset_ = 0.0f;
 };
 
 }  // namespace tobrins::field::view

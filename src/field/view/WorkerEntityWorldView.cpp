@@ -169,6 +169,12 @@ void WorkerEntityWorldView::SetAnimatorTrigger(const std::string& name) {
     loopTime_ = 0.0;
 }
 
+void WorkerEntityWorldView::OnEnable() {
+    if (!previousTrigger_.empty()) {
+        SetAnimatorTrigger(previousTrigger_);
+    }
+}
+
 void WorkerEntityWorldView::PlayHitAnimation() {
     SetAnimatorTrigger(animation_.ActiveName);
     SetNeckAnimationWeight(0.0f);

@@ -92,6 +92,8 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // A state machine starts over when its object comes back: the last loop is asked for again.
+    void OnEnable() override;
 
 private:
     void OnWeaponHit();

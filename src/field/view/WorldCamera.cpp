@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/engine/Transform.h"
+#include "platform/ui/Rect.h"
+#include "platform/world/Camera.h"
 
 namespace tobrins::field::view {
 
@@ -21,6 +23,21 @@ ShakeView& WorldCamera::Shake() const {
         throw std::logic_error("WorldCamera has no shake view");
     }
     return *shake_;
+}
+
+void WorldCamera::Update() {
+    if (camera_ == nullptr) {
+        return;
+    }
+    const platform::ui::Rect pixels = camera_->PixelRect();
+    if (pixels.width == pixelWidth_ && pixels.height == pixelHeight_) {
+        return;
+    }
+    pixelWidth_ = pixels.width;
+    pixelHeight_ = pixels.height;
+    // Raised on the first frame too: the services framed the camera for the screen they were built
+    // on, which may have changed before it.
+    resolutionChanged_.Invoke();
 }
 
 void WorldCamera::SetMainMode() {

@@ -36,7 +36,8 @@ public:
 
     float ViewedGridSize() const { return viewedGridSize_; }
 
-    // A hook for screen-resolution changes.
+    // Raised in the first frame and in the frame after the screen the camera draws on changed its
+    // size (a resized window), before that frame's late update.
     platform::reactive::Event<>& ResolutionChanged() { return resolutionChanged_; }
 
     void SetMainMode();
@@ -44,12 +45,18 @@ public:
     // Only the pitch changes; the other two angles stay.
     void SetRotation(float degree);
 
+protected:
+    void Update() override;
+
 private:
     platform::world::Camera* camera_;
     ShakeView* shake_;
     Settings settings_;
     float viewedGridSize_;
     platform::reactive::Event<> resolutionChanged_;
+    // The pixel size the framing was last made for; none before the first frame.
+    float pixelWidth_ = -1.0f;
+    float pixelHeight_ = -1.0f;
 };
 
 }  // namespace tobrins::field::view

@@ -19,7 +19,8 @@ bool UpgradeCardService::TryUpgradeCard(const std::string& id) {
     }
     const UpgradeCost cost = cardInfo_.GetCardUpgradeInfo(id);
     const userdata::ResourceData& held = resources_->ReadOnly();
-    if (held.Cards[id].State() != userdata::LockingState::Found) {
+    // At the top level the cost reads as zeros; a level that takes no copies was never priced.
+    if (held.Cards[id].State() != userdata::LockingState::Found || cost.IsTopLevel || cost.TargetCards <= 0) {
         return false;
     }
     if (cost.CurrentCards < cost.TargetCards ||

@@ -25,6 +25,8 @@ public:
         std::int32_t CurrentCards = 0;
         std::int32_t TargetCards = 0;
         std::int32_t UpgradePrice = 0;
+        // No level above the current one: the zero cost above then buys nothing.
+        bool IsTopLevel = false;
     };
     // The card numbers the upgrade asks: the balance's card info answers them.
     struct CardInfo {
@@ -40,9 +42,9 @@ public:
     UpgradeCardService(const UpgradeCardService&) = delete;
     UpgradeCardService& operator=(const UpgradeCardService&) = delete;
 
-    // True when the card was raised a level. A card not found yet, or short of copies or elixir,
-    // is refused with nothing changed. The id must be a card of the mode's records (otherwise
-    // std::out_of_range).
+    // True when the card was raised a level. A card not found yet, at its top level, or short of
+    // copies or elixir, is refused with nothing changed. The id must be a card of the mode's records
+    // (otherwise std::out_of_range).
     bool TryUpgradeCard(const std::string& id);
 
     // The id of every card just upgraded, after all its changes.

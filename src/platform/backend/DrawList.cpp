@@ -52,23 +52,38 @@ void DrawList::Collect(const std::vector<engine::Scene*>& scenes) {
         return std::tie(a.order, a.root, a.depth) < std::tie(b.order, b.root, b.depth);
     });
     for (const world::Camera* camera : cameras_) {
-        for (const WorldEntry& entry : world_) {
-            DrawItem item = entry.item;
-            item.camera = camera;
-            items_.push_back(item);
-        }
-        for (const world::ScreenTexture* overlay : camera->Owner().GetComponents<world::ScreenTexture>()) {
-            if (overlay->Owner().ActiveInHierarchy() && overlay->ScreenTextureImage() != nullptr) {
-                DrawItem item;
-                item.kind = DrawKind::ScreenTexture;
-                item.camera = camera;
-                item.screenTexture = overlay;
-                items_.push_back(item);
-            }
+        if (!camera->OverInterface()) {
+            AddCameraPicture(*camera);
         }
     }
     for (const UiEntry& entry : ui_) {
         items_.push_back(entry.item);
+    }
+    for (const world::Camera* camera : cameras_) {
+        if (camera->OverInterface()) {
+            DrawItem clear;
+            clear.kind = DrawKind::Clear;
+            clear.camera = camera;
+            items_.push_back(clear);
+            AddCameraPicture(*camera);
+        }
+    }
+}
+
+void DrawList::AddCameraPicture(const world::Camera& camera) {
+    for (const WorldEntry& entry : world_) {
+        DrawItem item = entry.item;
+        item.camera = &camera;
+        items_.push_back(item);
+    }
+    for (const world::ScreenTexture* overlay : camera.Owner().GetComponents<world::ScreenTexture>()) {
+        if (overlay->Owner().ActiveInHierarchy() && overlay->ScreenTextureImage() != nullptr) {
+            DrawItem item;
+            item.kind = DrawKind::ScreenTexture;
+            item.camera = &camera;
+            item.screenTexture = overlay;
+            items_.push_back(item);
+        }
     }
 }
 

@@ -28,7 +28,8 @@ class SpriteRenderer;
 
 namespace tobrins::platform::backend {
 
-enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Mesh, Text, ScreenTexture };
+// Clear: the camera's part of the screen filled with its background colour.
+enum class DrawKind { Sprite, SpriteBatch, Particles, Image, Mesh, Text, ScreenTexture, Clear };
 
 // One thing to draw, with what the tree above it adds: the camera it is seen through (world
 // items), the combined canvas-group alpha and the screen rectangle masks clip it to (UI items).
@@ -54,7 +55,9 @@ struct DrawItem {
 //   order, ties in hierarchy order; then the screen textures on the camera's object;
 // - then the UI, over the world: each graphic by the sorting order of its canvas, then by root
 //   canvas (the later-created root on top), then by hierarchy order within the root. This is the
-//   order UI raycasts take hits in, so what is seen on top is what a press reaches.
+//   order UI raycasts take hits in, so what is seen on top is what a press reaches;
+// - then, for each live camera over the interface, its part of the screen cleared and the world
+//   and its screen textures through it as above.
 // Disabled canvases, inactive objects, hidden renderers and graphics faded to nothing are left out.
 class DrawList {
 public:
@@ -82,6 +85,7 @@ private:
     struct UiState;
 
     void VisitWorld(const engine::GameObject& object);
+    void AddCameraPicture(const world::Camera& camera);
     void VisitUi(const engine::GameObject& object, UiState state, std::uint64_t root);
     std::size_t LayerIndex(const std::string& name) const;
 

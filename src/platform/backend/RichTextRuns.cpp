@@ -5,7 +5,7 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/ui/detail/RichText.h"
+#include "platform/text/RichTextTags.h"
 
 namespace tobrins::platform::backend {
 namespace {
@@ -113,7 +113,7 @@ std::vector<TextRun> RichTextRuns::Parse(std::string_view text, ui::Color base, 
             continue;
         }
         const std::string_view tag = text.substr(i, close - i + 1);
-        if (!ui::detail::StripRichText(tag).empty()) {
+        if (!text::StripRichText(tag).empty()) {
             ++i;  // not markup: the bracket is text
             continue;
         }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/backend/DrawList.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Transform.h"
+#include "platform/log/Logger.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshGraphic.h"
@@ -47,6 +49,15 @@ SpriteTextureCache::PixelRect ClipRect(const ui::Rect& rect, int screenHeight) {
     const int top = static_cast<int>(std::floor(static_cast<float>(screenHeight) - rect.YMax()));
     const int bottom = static_cast<int>(std::ceil(static_cast<float>(screenHeight) - rect.YMin()));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Where an object sits in its scene, root first: what a developer searches the view code for.
+std::string ObjectPath(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::GameObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        path.insert(0, parent->Name() + "/");
+    }
+    return path;
 }
 
 struct TextureSize {
@@ -117,12 +128,25 @@ void SceneRenderer::Draw(const DrawList& list) {
             case DrawKind::ScreenTexture:
                 DrawScreenTexture(item);
                 break;
+            case DrawKind::Clear:
+                DrawClear(item);
+                break;
         }
     }
     copier_.SetClip(nullptr);
     textures_.ReleaseUnused();
     texts_.EndFrame();
     ReleaseUnusedScreenTextures();
+}
+
+void SceneRenderer::DrawClear(const DrawItem& item) {
+    const auto area = ClipRect(item.camera->PixelRect(), screenHeight_);
+    const SDL_Rect box{area.x, area.y, area.width, area.height};
+    const SDL_Color colour = ToSdl(item.camera->Background());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawScreenTexture(const DrawItem& item) {
@@ -310,6 +334,9 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
         texture = picture->texture;
         textureSize = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
     }
+    if (texture == nullptr) {
+        WarnImageWithoutSprite(image);
+    }
     if (image.Type() == ui::ImageType::Filled) {
         const auto triangles = ImageGeometry::Filled(rect, image.GetFillMethod(), image.FillOrigin(),
                                                      image.FillClockwise(), image.FillAmount());
@@ -364,6 +391,14 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
     }
 }
 
+void SceneRenderer::WarnImageWithoutSprite(const ui::Graphic& image) {
+    // Every image of the game's views has a picture: a bare box is art that is missing.
+    std::string path = ObjectPath(image.Owner());
+    if (imagesWithoutSprite_.insert(path).second) {
+        log::Logger::Warning("Backend> The image \"{}\" has no sprite; drawn as a flat box", path);
+    }
+}
+
 void SceneRenderer::DrawMesh(const DrawItem& item) {
     const ui::MeshGraphic& graphic = *item.mesh;
     const ui::Mesh& mesh = graphic.GetMesh();
@@ -382,6 +417,8 @@ void SceneRenderer::DrawMesh(const DrawItem& item) {
             return;
         }
         texture = picture->texture;
+    } else {
+        WarnImageWithoutSprite(graphic);
     }
     const ui::ScreenMapping toScreen = graphic.GetRectTransform().LocalToScreen();
     std::vector<SDL_Vertex> vertices;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/backend/SpriteCopier.h"
 #include "platform/backend/SpriteTextureCache.h"
@@ -21,6 +23,10 @@ class Texture2D;
 
 namespace tobrins::platform::assets {
 struct Sprite;
+}
+
+namespace tobrins::platform::ui {
+class Graphic;
 }
 
 namespace tobrins::platform::backend {
@@ -53,10 +59,13 @@ private:
     void DrawMesh(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawScreenTexture(const DrawItem& item);
+    void DrawClear(const DrawItem& item);
     // The texture holding a screen texture's picture as last applied; nullptr when the renderer
     // refuses one.
     SDL_Texture* ScreenTextureUpload(const world::Texture2D& image);
     void ReleaseUnusedScreenTextures();
+    // Once per object path, so a frame loop does not repeat it.
+    void WarnImageWithoutSprite(const ui::Graphic& image);
     void DrawPlaceholder(float x, float y, float width, float height, float alpha);
     // The camera's world-to-screen mapping is affine: worked out once per camera and frame.
     void UseCamera(const world::Camera& camera);
@@ -79,6 +88,7 @@ private:
         bool used = false;
     };
     std::map<std::uint64_t, ScreenTextureEntry> screenTextures_;
+    std::set<std::string> imagesWithoutSprite_;
 };
 
 }  // namespace tobrins::platform::backend

@@ -25,6 +25,9 @@ using log::Logger;
 
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
+// The shadow under a text: one pixel of offset per so much font size, and how strongly it shows.
+constexpr float kFontSizePerShadowPixel = 14.0f;
+constexpr float kShadowAlpha = 0.75f;
 
 struct Piece {
     std::string text;
@@ -81,6 +84,13 @@ struct TextRenderer::Impl {
     // Laying a label out measures every word with the font: done once while the label is drawn
     // unchanged every frame.
     std::map<LayoutKey, Layout> layouts;
+    // Text, rich text, the box in whole pixels and the pixel sizes allowed, to the size that fits.
+    using FitKey = std::tuple<std::string, bool, int, int, int, int>;
+    struct Fit {
+        int pixelSize = 0;
+        bool used = false;
+    };
+    std::map<FitKey, Fit> fits;
 
     ~Impl() {
         for (auto& [key, piece] : rendered) {
@@ -198,6 +208,39 @@ struct TextRenderer::Impl {
         return found->second.lines;
     }
 
+    // The largest size in [least, most] at which the text's lines, wrapped to the box's width, fit
+    // the box; the least when none does (or the font does not open).
+    int FittingSize(const ui::Text& text, int boxWidth, int boxHeight, int least, int most) {
+        FitKey key{text.GetText(), text.RichText(), boxWidth, boxHeight, least, most};
+        if (const auto found = fits.find(key); found != fits.end()) {
+            found->second.used = true;
+            return found->second.pixelSize;
+        }
+        const auto runs = RichTextRuns::Parse(Source(text), ui::Color::White(), text.RichText());
+        const auto fitsAt = [&](int pixelSize) {
+            TTF_Font* font = Font(pixelSize);
+            if (font == nullptr) {
+                return false;
+            }
+            const std::vector<Line> lines = Lay(font, runs, boxWidth);
+            const bool narrow = std::all_of(lines.begin(), lines.end(),
+                                            [boxWidth](const Line& line) { return line.width <= boxWidth; });
+            return narrow && TTF_FontLineSkip(font) * static_cast<int>(lines.size()) <= boxHeight;
+        };
+        int fitting = least;
+        for (int low = least + 1, high = most; low <= high;) {
+            const int middle = low + (high - low) / 2;
+            if (fitsAt(middle)) {
+                fitting = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        fits.emplace(std::move(key), Fit{fitting, true});
+        return fitting;
+    }
+
     Rendered* Render(TTF_Font* font, int pixelSize, const std::string& text) {
         const auto key = std::make_pair(pixelSize, text);
         if (const auto found = rendered.find(key); found != rendered.end()) {
@@ -244,21 +287,36 @@ std::optional<ui::Vector2> TextRenderer::Measure(const ui::Text& text) {
     return ui::Vector2{static_cast<float>(widest), height};
 }
 
+int TextRenderer::PixelSize(const ui::Text& text, const ui::Rect& screenRect, float scale) {
+    const auto& range = text.BestFit();
+    if (!range.has_value()) {
+        return static_cast<int>(std::lround(text.FontSize() * scale));
+    }
+    const int least =
+        std::clamp(static_cast<int>(std::lround(range->min * scale)), kMinPixelSize, kMaxPixelSize);
+    const int most = std::clamp(static_cast<int>(std::lround(range->max * scale)), least, kMaxPixelSize);
+    const int boxWidth = std::max(1, static_cast<int>(std::ceil(screenRect.width)));
+    const int boxHeight = static_cast<int>(std::floor(screenRect.height));
+    return impl_->FittingSize(text, boxWidth, boxHeight, least, most);
+}
+
 void TextRenderer::Draw(const ui::Text& text, const ui::Rect& screenRect, float scale, float alpha,
                         int screenHeight) {
     if (text.GetText().empty()) {
         return;
     }
-    const int pixelSize = static_cast<int>(std::lround(text.FontSize() * scale));
+    const int maxWidth = std::max(1, static_cast<int>(std::ceil(screenRect.width)));
+    const int pixelSize = PixelSize(text, screenRect, scale);
     TTF_Font* font = impl_->Font(pixelSize);
     if (font == nullptr) {
         return;
     }
     const ui::Color base = text.GetColor();
-    const int maxWidth = std::max(1, static_cast<int>(std::ceil(screenRect.width)));
     const std::vector<Line>& lines =
         impl_->LaidOut(font, text, base.WithAlpha(base.a * alpha), pixelSize, maxWidth);
     const int lineSkip = TTF_FontLineSkip(font);
+    const float shadowOffset =
+        std::max(1.0f, std::round(static_cast<float>(pixelSize) / kFontSizePerShadowPixel));
     const int total = lineSkip * static_cast<int>(lines.size());
     const int column = static_cast<int>(text.Alignment()) % 3;
     const int row = static_cast<int>(text.Alignment()) / 3;
@@ -283,11 +341,19 @@ void TextRenderer::Draw(const ui::Text& text, const ui::Rect& screenRect, float 
                 const auto channel = [](float value) {
                     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
                 };
-                SDL_SetTextureColorMod(rendered->texture, channel(piece.color.r), channel(piece.color.g),
-                                       channel(piece.color.b));
-                SDL_SetTextureAlphaMod(rendered->texture, channel(piece.color.a));
                 const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(rendered->width),
                                        static_cast<float>(rendered->height)};
+                // A shadow in the opposite tone under every piece, so a text reads on whatever it
+                // stands on, a picture as light or as dark as its letters included.
+                const ui::Color& ink = piece.color;
+                const bool lightInk = 0.299f * ink.r + 0.587f * ink.g + 0.114f * ink.b > 0.5f;
+                const Uint8 shadow = lightInk ? 16 : 240;
+                SDL_SetTextureColorMod(rendered->texture, shadow, shadow, shadow);
+                SDL_SetTextureAlphaMod(rendered->texture, channel(ink.a * kShadowAlpha));
+                const SDL_FRect below{target.x + shadowOffset, target.y + shadowOffset, target.w, target.h};
+                SDL_RenderCopyF(impl_->renderer, rendered->texture, nullptr, &below);
+                SDL_SetTextureColorMod(rendered->texture, channel(ink.r), channel(ink.g), channel(ink.b));
+                SDL_SetTextureAlphaMod(rendered->texture, channel(ink.a));
                 SDL_RenderCopyF(impl_->renderer, rendered->texture, nullptr, &target);
             }
             x += static_cast<float>(piece.width);
@@ -297,23 +363,21 @@ void TextRenderer::Draw(const ui::Text& text, const ui::Rect& screenRect, float 
 }
 
 void TextRenderer::EndFrame() {
-    for (auto layout = impl_->layouts.begin(); layout != impl_->layouts.end();) {
-        if (!layout->second.used) {
-            layout = impl_->layouts.erase(layout);
-            continue;
+    // Each cache keeps what this frame used, and forgets it unless the next frame uses it too.
+    const auto keepUsed = [](auto& cache, const auto& dropped) {
+        for (auto entry = cache.begin(); entry != cache.end();) {
+            if (!entry->second.used) {
+                dropped(entry->second);
+                entry = cache.erase(entry);
+                continue;
+            }
+            entry->second.used = false;
+            ++entry;
         }
-        layout->second.used = false;
-        ++layout;
-    }
-    for (auto entry = impl_->rendered.begin(); entry != impl_->rendered.end();) {
-        if (!entry->second.used) {
-            SDL_DestroyTexture(entry->second.texture);
-            entry = impl_->rendered.erase(entry);
-            continue;
-        }
-        entry->second.used = false;
-        ++entry;
-    }
+    };
+    keepUsed(impl_->fits, [](const Impl::Fit&) {});
+    keepUsed(impl_->layouts, [](const Impl::Layout&) {});
+    keepUsed(impl_->rendered, [](const Impl::Rendered& piece) { SDL_DestroyTexture(piece.texture); });
 }
 
 }  // namespace tobrins::platform::backend

@@ -31,6 +31,10 @@ public:
     // The label's size in canvas units without wrapping: its widest line by its line count.
     std::optional<ui::Vector2> Measure(const ui::Text& text);
 
+    // The pixel size the label is drawn at in that rectangle: its font size scaled, or for a
+    // best-fit label the size that fits the rectangle.
+    int PixelSize(const ui::Text& text, const ui::Rect& screenRect, float scale);
+
     // screenRect in screen pixels (origin lower-left); scale is screen pixels per canvas unit.
     void Draw(const ui::Text& text, const ui::Rect& screenRect, float scale, float alpha, int screenHeight);
 

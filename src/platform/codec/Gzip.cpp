@@ -1,5 +1,6 @@
 #include "platform/codec/Gzip.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -104,15 +105,15 @@ std::string Gzip::Compress(std::string_view bytes) {
     return output;
 }
 
-std::optional<std::string> Gzip::TryDecompress(std::string_view gzip) {
+std::optional<std::string> Gzip::TryDecompress(std::string_view gzip, std::size_t maxOutputBytes) {
     try {
-        return Decompress(gzip);
+        return Decompress(gzip, maxOutputBytes);
     } catch (const CodecError&) {
         return std::nullopt;
     }
 }
 
-std::string Gzip::Decompress(std::string_view gzip) {
+std::string Gzip::Decompress(std::string_view gzip, std::size_t maxOutputBytes) {
     if (gzip.empty()) {
         return {};
     }
@@ -126,7 +127,13 @@ std::string Gzip::Decompress(std::string_view gzip) {
     std::size_t produced = 0;
     while (true) {
         if (produced == output.size()) {
-            output.resize(output.size() + kInflateChunk);
+            // One byte past the limit tells a stream that ends exactly there from a longer one.
+            if (produced > maxOutputBytes) {
+                throw CodecError("gzip: the stream inflates to more than " + std::to_string(maxOutputBytes) +
+                                 " bytes");
+            }
+            const std::size_t past = maxOutputBytes < SIZE_MAX ? maxOutputBytes + 1 : maxOutputBytes;
+            output.resize(std::min(output.size() + kInflateChunk, past));
         }
         stream.next_out = reinterpret_cast<Bytef*>(output.data() + produced);
         stream.avail_out = static_cast<uInt>(output.size() - produced);
@@ -150,6 +157,10 @@ std::string Gzip::Decompress(std::string_view gzip) {
             continue;  // output full; the loop grows it
         }
         throw CodecError("gzip: not a valid gzip stream: " + ZlibMessage(stream, code));
+    }
+    if (produced > maxOutputBytes) {
+        throw CodecError("gzip: the stream inflates to more than " + std::to_string(maxOutputBytes) +
+                         " bytes");
     }
     output.resize(produced);
     return output;

@@ -1,7 +1,6 @@
 #include "platform/device/AtomicFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -108,16 +107,7 @@ fs::path AtomicFile::TemporaryPath(const fs::path& path) {
 }
 
 bool AtomicFile::Write(const fs::path& path, std::string_view contents, std::error_code* errorOut) {
-    return WriteWithMode(path, contents, 0644, errorOut);
-}
-
-bool AtomicFile::WriteOwnerOnly(const fs::path& path, std::string_view contents, std::error_code* errorOut) {
-    return WriteWithMode(path, contents, 0600, errorOut);
-}
-
-bool AtomicFile::WriteWithMode(const fs::path& path, std::string_view contents, unsigned int mode,
-                               std::error_code* errorOut) {
-    BatchEntry entry{path, contents, mode, {}};
+    BatchEntry entry{path, contents, 0600, {}};
     const bool written = WriteBatch(std::span<BatchEntry>(&entry, 1));
     if (!written) {
         AtomicFileLog().Warning("cannot write {}: {}; the previous file is kept", path.string(),
@@ -166,16 +156,15 @@ bool AtomicFile::WriteBatch(std::span<BatchEntry> entries) {
         if (!entry.error) {
             file.failed = Step::Rename;
             entry.error = Injected(Step::Rename, entry.contents.size());
-            if (!entry.error && std::rename(temporary.c_str(), entry.path.c_str()) != 0) {
-                entry.error = std::error_code(errno, std::generic_category());
+            if (!entry.error) {
+                entry.error = PosixFile::Rename(temporary, entry.path);
             }
         }
         if (entry.error) {
             // Only the temporary file is ever removed, and only once this write has created it:
             // the target keeps its old contents.
             if (file.failed != Step::Open) {
-                std::error_code ignored;
-                fs::remove(temporary, ignored);
+                PosixFile::Remove(temporary);
             }
             // The caller reports it: a file that fails at every attempt would say the same each time.
             continue;

@@ -22,21 +22,18 @@ public:
     // write halfway; for the other steps bytesWritten is the whole size.
     using FaultInjector = std::function<std::error_code(Step step, std::size_t bytesWritten)>;
 
-    // True when the target holds the new contents. On failure the old target is untouched, the
-    // temporary file is removed, a warning is logged and, when given, error tells why
-    // (std::errc::no_space_on_device for a full disk).
+    // True when the target holds the new contents, readable by the user alone (mode 0600 from the
+    // first byte on: what the game writes is the player's data or the device's credentials). On
+    // failure the old target is untouched, the temporary file is removed, a warning is logged and,
+    // when given, error tells why (std::errc::no_space_on_device for a full disk).
     static bool Write(const std::filesystem::path& path, std::string_view contents,
                       std::error_code* error = nullptr);
-    // The same for files only the user may read (mode 0600 from the first byte on): files that
-    // hold credentials.
-    static bool WriteOwnerOnly(const std::filesystem::path& path, std::string_view contents,
-                               std::error_code* error = nullptr);
 
     // One file of a batch; `error` tells, after WriteBatch, why this file kept its old contents.
     struct BatchEntry {
         std::filesystem::path path;
         std::string_view contents;
-        unsigned int mode = 0644;
+        unsigned int mode = 0600;
         std::error_code error;
     };
 
@@ -54,10 +51,6 @@ public:
 
     // Test hook; an empty injector turns injection off. Returns the previous one.
     static FaultInjector SetFaultInjector(FaultInjector injector);
-
-private:
-    static bool WriteWithMode(const std::filesystem::path& path, std::string_view contents, unsigned int mode,
-                              std::error_code* error);
 };
 
 }  // namespace tobrins::platform::device

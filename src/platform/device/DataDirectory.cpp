@@ -32,6 +32,32 @@ std::string HomeFromPasswordDatabase() {
     return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
 }
 
+// The directory holds the player's progress and the device's credentials: only the user may
+// enter it, and nothing in it, an older build's files too, is open to others.
+void MakePrivate(const fs::path& directory) {
+    std::error_code error;
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) {
+        log::FeatureLog("DataDirectory")
+            .Warning("cannot make {} private: {}", directory.string(), error.message());
+        return;
+    }
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    for (auto it = fs::recursive_directory_iterator(directory, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code entryError;
+        const fs::file_status status = it->symlink_status(entryError);
+        if (entryError || fs::is_symlink(status) || (status.permissions() & kOthers) == fs::perms::none) {
+            continue;
+        }
+        fs::permissions(it->path(), kOthers, fs::perm_options::remove, entryError);
+        if (entryError) {
+            log::FeatureLog("DataDirectory")
+                .Warning("cannot make {} private: {}", it->path().string(), entryError.message());
+        }
+    }
+}
+
 }  // namespace
 
 void DataDirectory::SetDirectory(const fs::path& directory) {
@@ -58,6 +84,9 @@ fs::path DataDirectory::Directory() {
         // A failure is logged by FileSystem; the next call tries again, and the writes that
         // follow fail with their own clear messages instead of the game stopping here.
         state.created = FileSystem::CreateDirectories(state.directory);
+        if (state.created) {
+            MakePrivate(state.directory);
+        }
     }
     return state.directory;
 }

@@ -12,7 +12,8 @@ public:
     // change of the working directory does not move the saved data.
     static void SetDirectory(const std::filesystem::path& directory);
 
-    // The directory, created (with its parents) the first time it is asked for.
+    // The directory, created (with its parents) the first time it is asked for. It is then made
+    // private: mode 0700, and group and others lose their rights on everything in it.
     static std::filesystem::path Directory();
 
     // $XDG_DATA_HOME/tobrins, else ~/.local/share/tobrins.

@@ -188,12 +188,17 @@ const std::string& DeviceInfo::DeviceUniqueIdentifier() {
     }
     Preferences& preferences = preferences_ != nullptr ? *preferences_ : Preferences::Current();
     deviceId_ = preferences.GetString(kDeviceIdKey);
-    if (deviceId_.empty()) {
+    const bool made = deviceId_.empty();
+    if (made) {
         deviceId_ = MakeDeviceId();
+    }
+    // The id signs the device in at the game server: a credential, which no log line may show.
+    log::Logger::Conceal(deviceId_);
+    if (made) {
         preferences.SetString(kDeviceIdKey, deviceId_);
         // Saved at once: a crash before the next save would otherwise give the player a new id.
         preferences.Save();
-        DeviceInfoLog().Log("made a new device id {}", deviceId_);
+        DeviceInfoLog().Log("made a new device id");
     }
     return deviceId_;
 }

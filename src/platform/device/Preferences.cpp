@@ -226,7 +226,7 @@ std::string Preferences::Serialize() const {
     json document = {{kInts, json::object()}, {kFloats, json::object()}, {kStrings, json::object()}};
     for (const auto& [key, value] : values_) {
         std::visit(
-            [&](const auto& typed) {
+            [&document, &key = key](const auto& typed) {
                 using T = std::decay_t<decltype(typed)>;
                 if constexpr (std::is_same_v<T, std::int32_t>) {
                     document[kInts][key] = typed;
@@ -270,7 +270,7 @@ Preferences& Preferences::Current() {
     // The logger is set up first so that it outlives the default store, whose destructor may log.
     static_cast<void>(log::Logger::Filter());
     static const auto defaultPreferences =
-        std::make_unique<Preferences>(DataDirectory::Directory() / "preferences.json");
+        std::make_unique<Preferences>(DataDirectory::Directory() / FileName);
     return *defaultPreferences;
 }
 

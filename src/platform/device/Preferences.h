@@ -43,6 +43,9 @@ public:
     bool HasUnsavedChanges() const { return dirty_; }
     const std::filesystem::path& File() const { return file_; }
 
+    // The file name of the store the game uses, in the data directory.
+    static constexpr const char* FileName = "preferences.json";
+
     // The store the game uses: "preferences.json" in the data directory as it is at the first
     // call (the app sets the directory before). SetCurrent swaps it (tests); nullptr restores the default.
     static Preferences& Current();

@@ -27,6 +27,8 @@ std::string_view ToString(BehaviourCallback callback) {
             return "LateUpdate";
         case BehaviourCallback::OnDestroy:
             return "OnDestroy";
+        case BehaviourCallback::OnEnable:
+            return "OnEnable";
     }
     return "Unknown";
 }
@@ -78,6 +80,9 @@ void Behaviour::Invoke(BehaviourCallback callback) {
                 break;
             case BehaviourCallback::OnDestroy:
                 OnDestroy();
+                break;
+            case BehaviourCallback::OnEnable:
+                OnEnable();
                 break;
         }
     } catch (...) {

@@ -17,7 +17,7 @@ class CloneMap;
 class GameObject;
 
 // The per-frame callbacks a behaviour receives from the main loop.
-enum class BehaviourCallback { Awake, Start, Update, LateUpdate, OnDestroy };
+enum class BehaviourCallback { Awake, Start, Update, LateUpdate, OnDestroy, OnEnable };
 
 std::string_view ToString(BehaviourCallback callback);
 
@@ -29,6 +29,8 @@ std::string TypeNameOf(const std::type_info& type);
 //              object first becomes active; held back while a tree is being built (AwakeDeferral);
 //   Start      once, at the start of the first frame after Awake, before that frame's Update;
 //   Update and LateUpdate once a frame while the object is active in the hierarchy;
+//   OnEnable   each time a SetActive makes its object active in the hierarchy again after Awake
+//              had run (the first activation is Awake's);
 //   OnDestroy  once, when its object is destroyed, only if Awake ran.
 // A behaviour added during a frame gets Start and its first Update the next frame. Once its
 // object is destroyed (Destroy called), it gets no callback but OnDestroy.
@@ -76,6 +78,7 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    virtual void OnEnable() {}
 
 private:
     friend class GameObject;

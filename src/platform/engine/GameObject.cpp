@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -23,9 +24,46 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    // Those awake before come back with OnEnable; the rest get their first Awake now.
+    std::vector<std::weak_ptr<GameObject>> returning;
+    if (!wasActive && activeInHierarchy_) {
+        VisitSubtree(false, [&returning](const GameObject& object) {
+            returning.push_back(const_cast<GameObject&>(object).weak_from_this());
+            return true;
+        });
+    }
+    std::vector<std::vector<const Behaviour*>> awakeBefore;
+    awakeBefore.reserve(returning.size());
+    for (const auto& weak : returning) {
+        std::vector<const Behaviour*> awake;
+        if (const auto object = weak.lock()) {
+            for (const auto& component : object->components_) {
+                if (component->IsAwake()) {
+                    awake.push_back(component.get());
+                }
+            }
+        }
+        awakeBefore.push_back(std::move(awake));
+    }
     RequestAwake();
+    for (std::size_t i = 0; i < returning.size(); ++i) {
+        const auto object = returning[i].lock();
+        if (object == nullptr) {
+            continue;
+        }
+        // Index loops: an OnEnable may add behaviours; only those awake before are called.
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Behaviour& component = *object->components_[c];
+            const auto& awake = awakeBefore[i];
+            if (object->activeInHierarchy_ && !object->destroyRequested_ &&
+                std::find(awake.begin(), awake.end(), &component) != awake.end()) {
+                component.Invoke(BehaviourCallback::OnEnable);
+            }
+        }
+    }
 }
 
 void GameObject::RequestAwake() {

@@ -1,13 +1,27 @@
 #include "platform/engine/ViewTemplate.h"
 
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/engine/AwakeDeferral.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ViewTemplateFinishing.h"
 
 namespace tobrins::platform::engine {
+namespace {
+
+ViewTemplate::Build& FinishingStep() {
+    static ViewTemplate::Build step;
+    return step;
+}
+
+}  // namespace
+
+void SetViewTemplateFinishingStep(ViewTemplate::Build step) {
+    FinishingStep() = std::move(step);
+}
 
 ViewTemplate::ViewTemplate(std::string key, Build build) : key_(std::move(key)) {
     if (build) {
@@ -39,6 +53,9 @@ GameObject* ViewTemplate::Make(Scene& scene, GameObject* parent) const {
     GameObject& root = parent != nullptr ? parent->CreateChild(key_) : scene.CreateGameObject(key_);
     try {
         (*build_)(root);
+        if (const Build& finish = FinishingStep()) {
+            finish(root);
+        }
     } catch (...) {
         log::Logger::Exception(std::current_exception(),
                                fmt::format("Engine> Building view template '{}'", key_));

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -10,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "platform/http/HttpAnswerTooLargeException.h"
 #include "platform/http/HttpRequestException.h"
 #include "platform/log/Logger.h"
 #include "platform/task/CancellationRegistration.h"
@@ -25,16 +30,15 @@ void InitializeCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
 // One request under way: what curl writes into and whom to tell when it ends.
 struct CurlTransfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string responseBody;
+    std::size_t maxBodyBytes = 0;
+    // Why AppendBody stopped the transfer; empty while it has not.
+    std::string bodyRefusal;
+    bool bodyTooLarge = false;
     std::array<char, CURL_ERROR_SIZE> error{};
     task::TaskCompletionSource<HttpResponse> completion;
     task::CancellationRegistration cancellation;
@@ -49,11 +53,32 @@ struct CurlTransfer {
     }
 };
 
+// Curl's write callback. Nothing may leave it by an exception (curl is C, and its state would be left
+// half-updated); refusing the bytes (a count other than the one given) stops the transfer instead.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& transfer = *static_cast<CurlTransfer*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.responseBody.size())) {
+        transfer.bodyTooLarge = true;
+        transfer.bodyRefusal =
+            fmt::format("The answer is larger than the {} bytes taken", transfer.maxBodyBytes);
+        return 0;
+    }
+    try {
+        transfer.responseBody.append(data, bytes);
+    } catch (const std::exception& error) {
+        transfer.bodyRefusal = fmt::format("The answer could not be kept: {}", error.what());
+        return 0;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 struct CurlHttpClient::Transfers : std::enable_shared_from_this<Transfers> {
     CURLM* multi = nullptr;
     std::int64_t timeoutMilliseconds = 0;
+    std::size_t maxBodyBytes = 0;
     std::map<CURL*, std::unique_ptr<CurlTransfer>> running;
     bool pollPosted = false;
 
@@ -105,6 +130,11 @@ struct CurlHttpClient::Transfers : std::enable_shared_from_this<Transfers> {
 
     void Poll() {
         pollPosted = false;
+        // Whatever fails below, the transfers still running advance on the next frame.
+        struct PollAgain {
+            Transfers& transfers;
+            ~PollAgain() { transfers.PostPoll(); }
+        } pollAgain{*this};
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
 
@@ -119,15 +149,32 @@ struct CurlHttpClient::Transfers : std::enable_shared_from_this<Transfers> {
         }
         // Completed only now: a continuation may start or cancel requests of this client.
         for (auto& [transfer, result] : finished) {
-            Complete(*transfer, result);
+            try {
+                Complete(*transfer, result);
+            } catch (...) {
+                log::Logger::Error("HTTP> An answer could not be handed on: {}",
+                                   log::DescribeException(std::current_exception()));
+                transfer->completion.TrySetException(std::current_exception());
+            }
         }
-        PostPoll();
     }
 
     static void Complete(CurlTransfer& transfer, CURLcode result) {
+        if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            transfer.completion.TrySetException(std::make_exception_ptr(HttpAnswerTooLargeException(
+                transfer.bodyRefusal.empty()
+                    ? fmt::format("The answer is larger than the {} bytes taken", transfer.maxBodyBytes)
+                    : transfer.bodyRefusal)));
+            return;
+        }
+        if (!transfer.bodyRefusal.empty()) {
+            transfer.completion.TrySetException(
+                std::make_exception_ptr(HttpRequestException(transfer.bodyRefusal)));
+            return;
+        }
         if (result != CURLE_OK) {
-            const std::string detail = transfer.error[0] != '\0' ? std::string(transfer.error.data())
-                                                                 : std::string(curl_easy_strerror(result));
+            std::string detail = transfer.error[0] != '\0' ? std::string(transfer.error.data())
+                                                           : std::string(curl_easy_strerror(result));
             if (result == CURLE_OPERATION_TIMEDOUT) {
                 transfer.completion.TrySetException(std::make_exception_ptr(HttpTimeoutException(detail)));
             } else {
@@ -149,10 +196,12 @@ struct CurlHttpClient::Transfers : std::enable_shared_from_this<Transfers> {
     }
 };
 
-CurlHttpClient::CurlHttpClient(std::int64_t timeoutMilliseconds) : transfers_(std::make_shared<Transfers>()) {
+CurlHttpClient::CurlHttpClient(std::int64_t timeoutMilliseconds, std::size_t maxBodyBytes)
+    : transfers_(std::make_shared<Transfers>()) {
     InitializeCurlOnce();
     transfers_->multi = curl_multi_init();
     transfers_->timeoutMilliseconds = timeoutMilliseconds;
+    transfers_->maxBodyBytes = maxBodyBytes;
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
@@ -175,8 +224,15 @@ task::Task<HttpResponse> CurlHttpClient::Send(HttpRequest request, task::Cancell
     curl_easy_setopt(easy, CURLOPT_URL, request.Uri.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error.data());
+    // A request may take less than the client's limit (a document of known size), never more.
+    transfer->maxBodyBytes = transfers_->maxBodyBytes;
+    if (request.MaxResponseBytes > 0 && request.MaxResponseBytes < transfer->maxBodyBytes) {
+        transfer->maxBodyBytes = static_cast<std::size_t>(request.MaxResponseBytes);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    // An answer that announces a longer body is refused before any of it comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBodyBytes));
     const std::int64_t timeout =
         request.TimeoutMilliseconds > 0 ? request.TimeoutMilliseconds : transfers_->timeoutMilliseconds;
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout));

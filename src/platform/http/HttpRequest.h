@@ -20,6 +20,9 @@ struct HttpRequest {
     std::string Body;
     // 0 takes the client's own time-out.
     std::int64_t TimeoutMilliseconds = 0;
+    // An answer whose body grows past this many bytes is abandoned as it arrives and fails the
+    // request; 0: the client's own limit. A request never takes more than the client's limit.
+    std::uint64_t MaxResponseBytes = 0;
 
     static HttpRequest Get(std::string uri);
     // A POST of a JSON text, with "Content-Type" "application/json" first among the headers.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/task/TimeoutException.h"
+
 namespace tobrins::platform::http {
 
 // The request got no answer: no route to the host, a refused or dropped connection, a TLS failure.
@@ -11,8 +13,9 @@ public:
     explicit HttpRequestException(const std::string& message) : std::runtime_error(message) {}
 };
 
-// No whole answer came within the request's time-out.
-class HttpTimeoutException : public HttpRequestException {
+// No whole answer came within the request's time-out; a time-out like any other to those that
+// handle time-outs alike.
+class HttpTimeoutException : public HttpRequestException, public task::TimedOut {
 public:
     explicit HttpTimeoutException(const std::string& message) : HttpRequestException(message) {}
 };

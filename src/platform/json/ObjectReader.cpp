@@ -11,6 +11,7 @@
 #include "platform/json/DocumentScope.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/KeptMembers.h"
+#include "platform/json/StrictReading.h"
 #include "platform/json/UnreadMemberWarnings.h"
 #include "platform/json/detail/MapKeys.h"
 #include "platform/log/Logger.h"
@@ -145,6 +146,20 @@ std::optional<std::string> TextOf(const Value& json) {
     }
 }
 
+// Whether the value is of the scalar's own JSON kind, as a strict read asks.
+bool IsOwnKind(const Value& json, TypeKind kind) {
+    switch (kind) {
+        case TypeKind::Bool:
+            return json.IsBool();
+        case TypeKind::String:
+            return json.IsString();
+        case TypeKind::BigInteger:
+            return json.IsNumber() || json.IsString();
+        default:
+            return json.IsNumber();
+    }
+}
+
 template <typename V>
 bool Store(const std::optional<V>& value, void* target) {
     if (!value) {
@@ -274,6 +289,9 @@ bool ObjectReader::ReadScalar(const Value& json, void* target, const reflect::Va
     if (json.IsNull()) {
         return false;
     }
+    if (StrictReading::Active() && !IsOwnKind(json, type.Kind())) {
+        return Mismatch(json, type.Name());
+    }
     bool stored = false;
     switch (type.Kind()) {
         case TypeKind::Bool:
@@ -351,7 +369,7 @@ bool ObjectReader::ReadObject(const Value& json, void* target, const reflect::Ty
         JsonPathScope scope(path_, key);
         const reflect::AttributeSet* attributes = &member->Attributes();
         if (member->CanSet()) {
-            member->Update(target, [&](void* memberValue) {
+            member->Update(target, [&, &value = value](void* memberValue) {
                 ReadValue(value, memberValue, member->Type(), attributes);
             });
         } else if (void* storage = member->Address(target);
@@ -383,7 +401,7 @@ bool ObjectReader::ReadEnum(const Value& json, void* target, const reflect::Valu
                 enumType.Set(target, *number);
                 return true;
             }
-            Warn("\"" + text + "\" is no value of " + info.Name() + "; the member keeps its value");
+            WarnOrFail("\"" + text + "\" is no value of " + info.Name() + "; the member keeps its value");
             return false;
         }
         default:
@@ -448,7 +466,7 @@ bool ObjectReader::ReadMap(const Value& json, void* target, const reflect::Value
         JsonPathScope scope(path_, keyText);
         reflect::Box key = map.Key().New();
         if (!detail::ParseKey(keyText, key.Get(), map.Key())) {
-            Warn("\"" + keyText + "\" is no key of " + type.Name() + "; the entry is skipped");
+            WarnOrFail("\"" + keyText + "\" is no key of " + type.Name() + "; the entry is skipped");
             continue;
         }
         reflect::Box mapped = map.Mapped().New();
@@ -505,8 +523,8 @@ bool ObjectReader::ReadPointer(const Value& json, void* target, const reflect::V
     } else {
         derived = declared.FindDerived(declared.Id());
         if (derived == nullptr) {
-            Warn("no \"$type\" says which kind of " + declared.Name() +
-                 " this is; the member keeps its value");
+            WarnOrFail("no \"$type\" says which kind of " + declared.Name() +
+                       " this is; the member keeps its value");
             return false;
         }
     }
@@ -531,9 +549,16 @@ bool ObjectReader::Convert(const Value& json, void* target, const JsonConverter&
 }
 
 bool ObjectReader::Mismatch(const Value& json, std::string_view expected) {
-    Warn("expected " + std::string(expected) + " but found " + Preview(json) +
-         "; the member keeps its value");
+    WarnOrFail("expected " + std::string(expected) + " but found " + Preview(json) +
+               "; the member keeps its value");
     return false;
+}
+
+void ObjectReader::WarnOrFail(const std::string& problem) {
+    if (StrictReading::Active()) {
+        Fail(problem);
+    }
+    Warn(problem);
 }
 
 void ObjectReader::Warn(std::string_view problem) {

@@ -22,8 +22,9 @@ namespace tobrins::platform::json {
 // - tolerant where files need it: a number given as text, a bool as 0 or 1, an enumeration by
 //   number or by name (ignoring case, aliases too), a big integer of any length or as text.
 // A value of the wrong shape is logged as a warning naming its path and the member keeps its
-// value. A "$type" naming a class outside the declared class's list of derived types, a type
-// tag that does not match, or a converter that throws ends the read with JsonError.
+// value (under StrictReading it ends the read with JsonError instead). A "$type" naming a class
+// outside the declared class's list of derived types, a type tag that does not match, or a
+// converter that throws ends the read with JsonError.
 class ObjectReader {
 public:
     explicit ObjectReader(const JsonSettings& settings) : settings_(settings) {}
@@ -45,6 +46,8 @@ private:
     bool Convert(const Value& json, void* target, const JsonConverter& converter);
 
     bool Mismatch(const Value& json, std::string_view expected);
+    // A bad value: a warning, or the end of the read under StrictReading.
+    void WarnOrFail(const std::string& problem);
     void Warn(std::string_view problem);
     [[noreturn]] void Fail(const std::string& reason);
 

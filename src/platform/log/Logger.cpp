@@ -1,10 +1,13 @@
 #include "platform/log/Logger.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/log/WarningCounter.h"
+#include "platform/text/RichTextTags.h"
 
 namespace tobrins::platform::log {
 namespace {
@@ -20,6 +23,7 @@ struct LoggerState {
     Logger::Sink sink;
     std::vector<HandlerEntry> handlers;
     Logger::HandlerId nextId = 1;
+    std::vector<std::string> concealed;
 };
 
 LoggerState& State() {
@@ -27,13 +31,28 @@ LoggerState& State() {
     return state;
 }
 
+constexpr std::string_view kConcealed = "[concealed]";
+
+void ConcealIn(std::string& text, const std::vector<std::string>& values) {
+    for (const std::string& value : values) {
+        for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at)) {
+            text.replace(at, value.size(), kConcealed);
+            at += kConcealed.size();
+        }
+    }
+}
+
+// Texts meant for a rich-text console carry colour and weight tags; a terminal shows them as
+// noise, so they are left out there (handlers still get the message as it was written).
 void WriteToStderr(const LogMessage& message) {
+    const std::string text = text::StripRichText(message.text);
     if (message.details.empty()) {
         std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(ToString(message.level).size()),
-                     ToString(message.level).data(), message.text.c_str());
+                     ToString(message.level).data(), text.c_str());
     } else {
         std::fprintf(stderr, "[%.*s] %s: %s\n", static_cast<int>(ToString(message.level).size()),
-                     ToString(message.level).data(), message.text.c_str(), message.details.c_str());
+                     ToString(message.level).data(), text.c_str(),
+                     text::StripRichText(message.details).c_str());
     }
 }
 
@@ -69,6 +88,19 @@ void Logger::RemoveHandler(HandlerId id) {
     }
 }
 
+void Logger::Conceal(std::string value) {
+    auto& concealed = State().concealed;
+    if (value.size() < MinConcealedLength ||
+        std::find(concealed.begin(), concealed.end(), value) != concealed.end()) {
+        return;
+    }
+    concealed.push_back(std::move(value));
+}
+
+void Logger::ClearConcealedForTests() {
+    State().concealed.clear();
+}
+
 Logger::Sink Logger::SetSink(Sink sink) {
     Sink previous = std::move(State().sink);
     State().sink = std::move(sink);
@@ -80,6 +112,8 @@ void Logger::Write(LogLevel level, std::string text, std::string details) {
     if (!IsEnabled(level)) {
         return;
     }
+    ConcealIn(text, state.concealed);
+    ConcealIn(details, state.concealed);
     const LogMessage message{level, std::move(text), std::move(details)};
     // Counted before the filter: a step's caller decides on what happened, not on what is shown.
     WarningCounter::Add(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -34,6 +35,15 @@ public:
     static Sink SetSink(Sink sink);
 
     static void Write(LogLevel level, std::string text, std::string details = {});
+
+    // A credential that no message may carry (the device's id, which signs the device in): from
+    // now on, every occurrence in a message's text and details is replaced by "[concealed]" before
+    // any sink or handler sees it. Values shorter than MinConcealedLength are ignored, since they
+    // would hide ordinary words and numbers.
+    static constexpr std::size_t MinConcealedLength = 8;
+    static void Conceal(std::string value);
+    // Test hook: forgets every concealed value.
+    static void ClearConcealedForTests();
 
     template <typename... Args>
     static void Log(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,6 +1,8 @@
 #include "platform/numeric/BigInteger.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -136,6 +138,53 @@ std::string BigInteger::ToString() const {
     mpz_get_str(text.data(), 10, Z(*this));
     text.resize(std::strlen(text.c_str()));
     return text;
+}
+
+namespace {
+// Two limbs at once; the compiler's own type, which the language standard does not name.
+__extension__ typedef unsigned __int128 Uint128;
+}  // namespace
+
+void BigInteger::AppendTo(std::string& out) const {
+    mpz_srcptr z = Z(*this);
+    if (mpz_fits_slong_p(z) != 0) {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, mpz_get_si(z));
+        out.append(digits, result.ptr);
+        return;
+    }
+    // Amounts rarely pass two limbs; their digits come from 19 at a time, which spares GMP's
+    // general conversion and its scratch memory.
+    if (GMP_NUMB_BITS == 64 && mpz_size(z) <= 2) {
+        Uint128 magnitude = mpz_getlimbn(z, 0);
+        if (mpz_size(z) == 2) {
+            magnitude |= static_cast<Uint128>(mpz_getlimbn(z, 1)) << 64;
+        }
+        constexpr std::uint64_t Chunk = 10'000'000'000'000'000'000u;
+        // Least significant chunk first; 2^128 has 39 digits, three chunks.
+        std::uint64_t chunks[3];
+        int count = 0;
+        do {
+            chunks[count++] = static_cast<std::uint64_t>(magnitude % Chunk);
+            magnitude /= Chunk;
+        } while (magnitude != 0);
+        if (mpz_sgn(z) < 0) {
+            out += '-';
+        }
+        char digits[24];
+        auto result = std::to_chars(digits, digits + sizeof digits, chunks[count - 1]);
+        out.append(digits, result.ptr);
+        for (int index = count - 2; index >= 0; --index) {
+            result = std::to_chars(digits, digits + sizeof digits, chunks[index]);
+            out.append(19 - static_cast<std::size_t>(result.ptr - digits), '0');
+            out.append(digits, result.ptr);
+        }
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + mpz_sizeinbase(z, 10) + 2);
+    mpz_get_str(out.data() + start, 10, z);
+    out.resize(start + std::strlen(out.data() + start));
 }
 
 BigInteger BigInteger::FromDouble(double value) {

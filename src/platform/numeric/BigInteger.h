@@ -54,6 +54,8 @@ public:
 
     // Plain decimal text without separators, "-" in front of negatives, "0" for zero.
     std::string ToString() const;
+    // The same text onto the end of `out`, without a string of its own.
+    void AppendTo(std::string& out) const;
 
     // The fraction is cut (toward zero). NaN and infinities throw std::invalid_argument.
     static BigInteger FromDouble(double value);

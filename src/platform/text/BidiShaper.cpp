@@ -1,7 +1,6 @@
 #include "platform/text/BidiShaper.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstddef>
 #include <optional>
@@ -9,18 +8,12 @@
 
 #include <fribidi.h>
 
+#include "platform/text/RichTextTags.h"
 #include "platform/text/Utf8.h"
 
 namespace tobrins::platform::text {
 
 namespace {
-
-// The markup the text renderer understands; anything else in angle brackets is text.
-constexpr std::array<std::string_view, 30> kTagNames = {
-    "b",      "i",      "u",     "s",         "color",       "size",      "material", "quad",
-    "sprite", "font",   "mark",  "sup",       "sub",         "alpha",     "cspace",   "voffset",
-    "align",  "link",   "style", "lowercase", "uppercase",   "smallcaps", "nobr",     "noparse",
-    "indent", "margin", "pos",   "rotate",    "line-height", "br"};
 
 constexpr char32_t kObjectReplacement = U'\uFFFC';
 
@@ -48,7 +41,7 @@ std::optional<Tag> ReadTag(std::string_view raw) {
     tag.name.assign(inside.begin(), end);
     std::transform(tag.name.begin(), tag.name.end(), tag.name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (std::find(kTagNames.begin(), kTagNames.end(), tag.name) == kTagNames.end()) {
+    if (!IsRichTextTagName(tag.name)) {
         return std::nullopt;
     }
     return tag;

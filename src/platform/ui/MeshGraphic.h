@@ -13,17 +13,30 @@ namespace tobrins::platform::ui {
 
 // A corner of a mesh triangle. The position is in the graphic's local space (its rectangle's
 // space, pivot at the origin); the colour has straight alpha and already holds the graphic's own;
-// the texture coordinate spans the sprite's whole picture, (0, 0) at its lower-left corner.
+// the texture coordinate spans the sprite's whole picture, (0, 0) at its lower-left corner. The
+// second coordinate is for the effects' shaders (a shine running across the graphic); the backend
+// samples the picture by the first alone.
 struct MeshVertex {
     engine::Vector3 position;
     Color color;
     Vector2 uv;
+    Vector2 uv1;
 };
 
 // Triangles as triples of vertex indices.
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
+};
+
+// A component beside a mesh graphic that has the last word on its vertices, each time the graphic
+// builds its mesh anew.
+class IMeshModifier {
+public:
+    virtual void ModifyMesh(std::vector<MeshVertex>& vertices) const = 0;
+
+protected:
+    ~IMeshModifier() = default;
 };
 
 // A graphic that builds its own triangles rather than being drawn as a plain, sliced or filled
@@ -39,6 +52,8 @@ public:
 
 protected:
     MeshGraphic() = default;
+    // Hands a mesh just built to the modifiers on the graphic's object, in their order.
+    void ApplyMeshModifiers(Mesh& mesh) const;
 };
 
 }  // namespace tobrins::platform::ui

@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
+#include "platform/text/RichTextTags.h"
 #include "platform/ui/detail/RichText.h"
 
 namespace tobrins::platform::ui {
@@ -39,14 +40,25 @@ void Text::SetFontSize(float size) {
         log::Logger::Warning("UI> font size {} on '{}' refused, keeping {}", size, Owner().Name(), fontSize_);
         return;
     }
+    ownFontSize_ = true;
     if (fontSize_ != size) {
         fontSize_ = size;
         SetLayoutDirty();
     }
 }
 
+void Text::SetBestFit(std::optional<SizeRange> range) {
+    if (range.has_value() && !(std::isfinite(range->min) && std::isfinite(range->max) && range->min > 0.0f &&
+                               range->min <= range->max)) {
+        log::Logger::Warning("UI> best-fit sizes {} to {} on '{}' refused", range->min, range->max,
+                             Owner().Name());
+        return;
+    }
+    bestFit_ = range;
+}
+
 std::string Text::VisibleText() const {
-    return richText_ ? detail::StripRichText(text_) : text_;
+    return richText_ ? text::StripRichText(text_) : text_;
 }
 
 void Text::SetMeasure(Measure measure) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,9 +35,27 @@ public:
     // Not positive or not finite is refused with a warning.
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
+    // Whether a size was ever given: a text left at the default may be fitted to its box.
+    bool HasOwnFontSize() const { return ownFontSize_; }
+
+    // A text that fits its box: a backend with real fonts draws it at the largest size between the
+    // two at which its wrapped lines fit the rectangle, and at the least size when none does. The
+    // font size stays what layouts measure with.
+    struct SizeRange {
+        float min = 0.0f;
+        float max = 0.0f;
+    };
+    const std::optional<SizeRange>& BestFit() const { return bestFit_; }
+    // A range that is not finite, not positive or upside down is refused with a warning.
+    void SetBestFit(std::optional<SizeRange> range);
 
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) {
+        alignment_ = alignment;
+        ownAlignment_ = true;
+    }
+    // Whether an alignment was ever given, rather than the default upper left.
+    bool HasOwnAlignment() const { return ownAlignment_; }
 
     // The name of the font's look (outline, shadow) the text is drawn with; empty for the
     // font's own. A backend without such looks draws the plain font.
@@ -61,7 +80,10 @@ private:
     std::string text_;
     bool richText_ = true;
     float fontSize_ = 14.0f;
+    bool ownFontSize_ = false;
+    std::optional<SizeRange> bestFit_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool ownAlignment_ = false;
     std::string fontMaterial_;
 };
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "platform/text/RichTextTags.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/detail/RichText.h"
 
 namespace tobrins::platform::ui {
 
@@ -50,7 +50,7 @@ std::vector<TextCharacterInfo> TextCharacters::Estimate(const Text& text) {
             const std::size_t close = all.find('>', i);
             if (close != std::string_view::npos) {
                 const std::string_view tag = all.substr(i, close - i + 1);
-                if (detail::StripRichText(tag).empty()) {
+                if (text::StripRichText(tag).empty()) {
                     if (tag.starts_with("<sprite")) {
                         characters.push_back(
                             {true, {x, lineTop - size * 1.1f}, {x + size, lineTop - size * 0.1f}});

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/world/Plane.h"
 #include "platform/world/Ray.h"
@@ -75,6 +76,14 @@ public:
     std::optional<engine::Vector3> ProjectScreenPointOnPlane(const engine::Vector3& screenPoint,
                                                              const Plane& plane) const;
 
+    // A camera over the interface takes its part of the screen whole: it is drawn after the UI,
+    // on its background colour, so neither the other cameras' pictures nor the UI show through.
+    // Others draw under the UI, over what the cameras before them drew.
+    bool OverInterface() const { return overInterface_; }
+    void SetOverInterface(bool overInterface) { overInterface_ = overInterface; }
+    ui::Color Background() const { return background_; }
+    void SetBackground(ui::Color color) { background_ = color; }
+
     // The picture the camera draws into instead of the screen; none: the screen.
     engine::RenderTexture* TargetTexture() const { return targetTexture_; }
     void SetTargetTexture(engine::RenderTexture* texture) { targetTexture_ = texture; }
@@ -90,6 +99,8 @@ private:
     float farClipPlane_ = kDefaultFarClipPlane;
     ui::Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     engine::RenderTexture* targetTexture_ = nullptr;
+    bool overInterface_ = false;
+    ui::Color background_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace tobrins::platform::world

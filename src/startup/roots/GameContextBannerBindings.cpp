@@ -20,6 +20,7 @@
 #include "ui/balloons/BalloonViewTemplates.h"
 #include "ui/banners/BannerController.h"
 #include "ui/banners/BannerViewTemplates.h"
+#include "ui/common/ScreenCanvas.h"
 #include "ui/common/UIViewTemplateProvider.h"
 #include "ui/window/gamehud/HudTouchTracker.h"
 
@@ -62,7 +63,7 @@ void GameContext::BindBalloonsAndBanners() {
 
     // The balloon canvas lives with the scene; its manager serves every balloon of the scene.
     platform::engine::GameObject& balloonCanvas = Owner().GetScene().CreateGameObject("BalloonCanvas");
-    auto& canvas = balloonCanvas.AddComponent<platform::ui::Canvas>();
+    auto& canvas = ui::common::ScreenCanvas::Add(balloonCanvas);
     canvas.SetSortingOrder(kBalloonCanvasSortingOrder);
     balloonCanvas.AddComponent<platform::ui::GraphicRaycaster>();
     auto& balloons = balloonCanvas.AddComponent<ui::balloons::BalloonManager>(

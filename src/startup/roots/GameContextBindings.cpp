@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/IAnalytics.h"
+#include "analytics/MiniGameEvents.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChainPromotionFormulaInfo.h"
@@ -59,9 +62,6 @@
 #include "field/WorkersOnFieldFacts.h"
 #include "field/WorldEntityContainer.h"
 #include "field/ZonesService.h"
-#include "analytics/AnalyticsController.h"
-#include "analytics/IAnalytics.h"
-#include "analytics/MiniGameEvents.h"
 #include "field/view/EntityUIViewProvider.h"
 #include "field/view/EntityUiPresentation.h"
 #include "field/view/EntityUiViewSpawner.h"
@@ -75,14 +75,12 @@
 #include "meta/cards/EventCardsUnlockChecker.h"
 #include "meta/cards/MainCardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
 #include "meta/rewards/ResourceUtility.h"
-#include "meta/dailyrewards/DailyRewardsService.h"
-#include "ui/rewards/ChestServiceRewardChests.h"
-#include "ui/rewards/RewardSystem.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
@@ -103,6 +101,8 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/RareItemUpgradeService.h"
+#include "ui/rewards/ChestServiceRewardChests.h"
+#include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
@@ -139,7 +139,8 @@ void GameContext::InitializeBindings() {
             [this](const std::string& id) {
                 const balance::CardInfoProvider::UpgradeInfo info = CardInfoProvider().GetCardUpgradeInfo(id);
                 return meta::cards::UpgradeCardService::UpgradeCost{info.CurrentCards, info.TargetCards,
-                                                                    info.UpgradePrice};
+                                                                    info.UpgradePrice,
+                                                                    CardInfoProvider().IsAtTopLevel(id)};
             },
             [this](const std::string& id) { return CardInfoProvider().GetCardUpgradeCrystalReward(id); }},
         ICrystalResourceProvider());
@@ -283,9 +284,9 @@ void GameContext::InitializeBindings() {
     analytics::IAnalytics& gameAnalytics = analytics::AnalyticsController::Instance();
     miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(gameAnalytics);
     resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
-        gameAnalytics, UserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        GlobalUserDataContainer(), GlobalUserDataContainer(), UserDataContainer(), GlobalUserDataContainer(),
-        GlobalUserDataContainer(), *miniGameEvents_);
+        gameAnalytics, UserDataContainer(), GlobalUserDataContainer(), UserDataContainer(),
+        GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalUserDataContainer(), UserDataContainer(),
+        GlobalUserDataContainer(), GlobalUserDataContainer(), *miniGameEvents_);
     resourceUtility_ =
         std::make_unique<meta::rewards::ResourceUtility>(GlobalUserDataContainer(), UserDataContainer());
     resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
@@ -330,7 +331,9 @@ void GameContext::BindRewards() {
     services.Keys = &GlobalUserDataContainer();
     services.FreeTimeAcceleration = &FreeTimeAccelerationInfo();
     services.CardViews = &CardInfoProvider();
-    services.DrawRandomCard = [this](common::RarityType rarity) { return CardInfoProvider().GetRandomCardId(rarity); };
+    services.DrawRandomCard = [this](common::RarityType rarity) {
+        return CardInfoProvider().GetRandomCardId(rarity);
+    };
     services.SplitScrolls = [this](const platform::numeric::BigInteger& scrolls) {
         std::vector<std::pair<common::RareItemType, platform::numeric::BigInteger>> split;
         for (const auto& [type, amount] : ScrollsInfoProvider().GetTypedScrollsWithSoftUnlock(scrolls)) {

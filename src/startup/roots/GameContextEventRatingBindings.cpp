@@ -19,6 +19,7 @@
 #include "state/OldRotationService.h"
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "ui/rewards/event/GiveEventRewardsService.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/WindowControllerFactory.h"
@@ -45,7 +46,15 @@ void GameContext::BindEventRatingWindow() {
         reads.giveRewards = [this] {
             return platform::task::Task<bool>::FromResult(GiveEventRewardsService().GiveRewards());
         };
-        reads.onRewardsClaimed = [this] { EventsService().OnRewardsClaimed().Forget(); };
+        reads.onRewardsClaimed = [this] {
+            // Starts at once: the record is cleared by the time it first waits.
+            platform::task::Task<> closing = EventsService().OnRewardsClaimed();
+            // What the claim paid, spent and cleared reaches the disk in one batch, so a game
+            // stopped at any moment of it has been paid once or not at all.
+            GlobalUserDataContainer().RequestSave();
+            UserDataContainer().ForceSave();
+            closing.Forget();
+        };
         reads.runAvailableEvent = [this] {
             events::EventsService& events = EventsService();
             // The adventure mode is not in the game yet: the service asks its own record.

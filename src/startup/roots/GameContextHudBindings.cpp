@@ -1,6 +1,7 @@
 #include "startup/roots/GameContext.h"
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "common/SecondTickerService.h"
 #include "config/IconsConfig.h"
 #include "config/ItemsAndMagicConfig.h"
+#include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
 #include "field/Barrel.h"
 #include "field/Field.h"
@@ -148,6 +150,11 @@ void GameContext::BindHud() {
     sources.piggyBankStateChanged = PiggyBankService().State().Skip(1).AsUnitObservable();
     sources.secondPassed = SecondTickerService().SecondPassedStream();
     sources.events = &EventsService();
+    sources.eventVisits = [this] { return EventsService().Visits(); };
+    sources.eventAvailabilityLevel = [this] {
+        const std::optional<events::EventInfo> info = EventServiceHelper().GetAvailableEventConfig();
+        return info ? info->AvailabilityLevel : 0;
+    };
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     sidebarsController_ =

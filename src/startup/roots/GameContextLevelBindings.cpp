@@ -7,6 +7,7 @@
 
 #include "ads/NoAdsService.h"
 #include "ads/OfflineIncomePopups.h"
+#include "analytics/AbTestsEvents.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsEventInfo.h"
 #include "analytics/AppsFlyerConversionResult.h"
@@ -51,11 +52,12 @@
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
 #include "server/RemoveProgressService.h"
-#include "startup/roots/RemoveProgressPopups.h"
+#include "server/ServerTimeSynchronizer.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/RemoveProgressPopups.h"
 #include "state/AbTestService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
@@ -131,7 +133,8 @@ void GameContext::BindLevelServices() {
     downtimeTriggers.beforeEventReload = ReloadService().BeforeEventReloadStream().AsUnitObservable();
     downtimeTriggers.beforeLevelUnload = LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     downtimeService_ = std::make_unique<meta::downtime::DowntimeService>(
-        UserDataContainer().Persistent(), SpecificConfigContainer().Parameters, std::move(downtimeTriggers));
+        UserDataContainer().Persistent(), SpecificConfigContainer().Parameters, std::move(downtimeTriggers),
+        Parent().ServerTime().MaxClockSkewSeconds());
     cannonUiService_ = std::make_unique<field::CannonUiService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Cannon, field::ICannonUiView>().Select(
             [](const auto& added) { return added.second; }),
@@ -188,8 +191,8 @@ void GameContext::BindLevelServices() {
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
         UserDataContainer().Resource(), SpecificConfigContainer().Parameters, DowntimeService(),
         TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(), IShaftInfoProvider(),
-        FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_,
-        EventServiceHelper(), TutorialService(), GlobalUserDataContainer(), GlobalUserDataContainer());
+        FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_, TutorialService(),
+        GlobalUserDataContainer(), GlobalUserDataContainer());
     BindRewardsAndMining();
 }
 
@@ -229,11 +232,14 @@ void GameContext::BuildCampaignManager() {
         common::ErrorData error{group, reason, stackTrace, {}};
         controller->ReportError(error);
     };
-    // The AB-test activity events are not built yet: nothing is sent again for them.
-    server::CampaignManagerHooks hooks{[this] { GlobalUserDataContainer().ForceSave(); },
-                                       [this] { AbTestService().Reload().Forget(); },
-                                       [this] { SpecificConfigContainer().Reload().Forget(); },
-                                       {}};
+    server::CampaignManagerHooks hooks{
+        [this] { GlobalUserDataContainer().ForceSave(); }, [this] { AbTestService().Reload().Forget(); },
+        [this] { SpecificConfigContainer().Reload().Forget(); },
+        [this] {
+            analytics::AbTestsEvents(Parent().TobrinsAnalyticsController(), IAbTestsDataProvider())
+                .Reload()
+                .Forget();
+        }};
     campaignManager_ = std::make_unique<server::CampaignManager>(
         GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
         std::move(analytics), std::move(hooks));

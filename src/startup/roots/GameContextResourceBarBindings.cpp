@@ -4,7 +4,10 @@
 
 #include "ads/OfferwallFacade.h"
 #include "balance/EventInfoProvider.h"
+#include "balance/EventRatingFormulaInfo.h"
 #include "common/SecondTickerService.h"
+#include "config/EventGlobalConfig.h"
+#include "config/EventRatingConfig.h"
 #include "events/EventRatingService.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
@@ -30,6 +33,8 @@
 #include "ui/window/resourceview/MainResourceWindowController.h"
 #include "ui/window/resourceview/ResourceWindowMethods.h"
 #include "ui/window/resourceview/event/EventResourceWindowController.h"
+#include "userdata/CrownResource.h"
+#include "userdata/ICrownResourceProvider.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -43,8 +48,26 @@ void GameContext::BindResourceBarsAndClicks() {
     promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
     conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
+    events::LocalRating::Reads localRating;
+    localRating.RatingTable = [this]() -> std::shared_ptr<const config::EventRatingConfig> {
+        const auto* configs = EventRewardConfigsProvider().CurrentEventDifficultyConfigs();
+        return configs != nullptr ? configs->EventRatingConfig() : nullptr;
+    };
+    localRating.ParseFormula = [this](const std::string& formula) -> events::LocalRating::CrownsByMinutes {
+        return EventRatingFormulaInfo().ParseRatingFormula(formula);
+    };
+    localRating.Brackets = [this] {
+        std::vector<std::int32_t> brackets;
+        for (const auto& [place, rewards] : EventRewardConfigsProvider().EventCrownRewards()) {
+            brackets.push_back(place);
+        }
+        return brackets;
+    };
+    localRating.PlayerCrowns = [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); };
+    localRating.MinutesInEvent = [this] { return EventsService().TotalTimeInCurrentEvent_Minutes(); };
     eventRatingService_ = std::make_unique<events::EventRatingService>(
-        RealRatingService(), SecondTickerService().SecondPassedStream(), EventsService());
+        RealRatingService(), SecondTickerService().SecondPassedStream(), EventsService(),
+        std::move(localRating));
     BindEventRewards();
 
     resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(

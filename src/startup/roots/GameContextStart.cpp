@@ -88,6 +88,7 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "userdata/IKeyResourceProvider.h"
 #include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
@@ -253,10 +254,15 @@ void GameContext::SubscribeServerProfileSavePoints() {
     const auto point = [](auto stream) {
         return stream.Select([](const auto&) { return platform::reactive::Unit{}; });
     };
+    // Collected keys count for the event's rating: the server copy follows them while there are any.
+    userdata::IUserDataProxy<userdata::KeyResource>& keys = IKeyResourceProvider().KeyResource();
     Parent().ServerProfileManager().Subscribe({
         point(LevelManager().FirstEnterStream()),
         point(ZonesService().ZoneUnlocked()),
+        EventsService().AfterClaimStream(),
         ProgressHistoryService().ChangeStream(),
+        keys.ReadOnly().RedrawStream().Where(
+            [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
         Parent().RemoteActionsControlService().CommandsCompleted(),
     });
     serverProfileSubscribed_ = true;

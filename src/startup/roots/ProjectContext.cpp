@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsConfigLoader.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsMigration.h"
+#include "analytics/AnalyticsPrivacy.h"
 #include "analytics/AnrManager.h"
 #include "analytics/AnrService.h"
 #include "analytics/DesktopAppMetricaSdk.h"
@@ -36,6 +37,7 @@
 #include "common/RoutineRunner.h"
 #include "common/SecondTickerService.h"
 #include "common/TobrinTextSettings.h"
+#include "config/AnrManagerRemoteConfig.h"
 #include "config/AppConfigProvider.h"
 #include "config/FirebaseInitialArgument.h"
 #include "config/FirebaseRemoteConfigContainer.h"
@@ -43,12 +45,12 @@
 #include "config/IRemoteConfigClient.h"
 #include "config/IServerRemoteConfigsPayloadReader.h"
 #include "config/WorkersAbTestService.h"
-#include "events/EventsHistory.h"
 #include "events/CoolnessService.h"
+#include "events/EventsHistory.h"
 #include "events/EventsService.h"
 #include "events/EventsServiceInitialArguments.h"
-#include "events/IEventContent.h"
 #include "events/IEventConfigsLoader.h"
+#include "events/IEventContent.h"
 #include "events/OldCoolnessService.h"
 #include "events/RealRatingService.h"
 #include "field/LevelDataContainer.h"
@@ -67,8 +69,8 @@
 #include "server/ConnectionChecker.h"
 #include "server/DeepLinkService.h"
 #include "server/IProfileComparator.h"
-#include "server/KeysAndCrownsStartTransaction.h"
 #include "server/ISessionPlayerData.h"
+#include "server/KeysAndCrownsStartTransaction.h"
 #include "server/ProfileSaveData.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressService.h"
@@ -189,12 +191,26 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
 ProjectContext::~ProjectContext() {
     // The start-up still under way goes first: it refers to the services.
     bootstrap_ = {};
+    EndServerTraffic();
     if (common::ErrorReporter::Current() == &analytics::AnalyticsController::Instance()) {
         common::ErrorReporter::SetCurrent(nullptr);
     }
+    // Its answers read this root's records.
+    analytics::AnalyticsPrivacy::SetSources({});
     if (CurrentRoot() == this) {
         CurrentRoot() = nullptr;
     }
+}
+
+void ProjectContext::ApplyAnrRemoteConfig() {
+    const config::AnrManagerRemoteConfig& remote = FirebaseRemoteConfigContainer().AnrManagerConfig();
+    analytics::AnrManagerConfig settings;
+    settings.IsEnabled = remote.IsEnabled;
+    settings.TimeoutCheckDurationMilliseconds = remote.TimeoutCheckDurationMilliseconds;
+    settings.CheckIntervalMilliseconds = remote.CheckIntervalMilliseconds;
+    settings.FalsePositiveCheckDelayMilliseconds = remote.FalsePositiveCheckDelayMilliseconds;
+    settings.MaxReportSendWaitDurationMilliseconds = remote.MaxReportSendWaitDurationMilliseconds;
+    AnrManager().Initialize(&settings);
 }
 
 ProjectContext* ProjectContext::Instance() {
@@ -427,6 +443,10 @@ void ProjectContext::BuildStartupSequence() {
                     .AddTo(Owner());
             })
         .Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
+        // Before anything reads a record (the clock reads the last visit): an interrupted restore
+        // is rolled back and the journal of the progress in place replayed.
+        .Call("ProgressRestoreService.RecoverSavedFiles",
+              [this] { ProgressRestoreService().RecoverSavedFiles(); })
         .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
         .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
         .Call("AnrService.Initialize", [this] { AnrService().Initialize(); })
@@ -463,11 +483,15 @@ void ProjectContext::BuildStartupSequence() {
                       TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
                       [this] { return ReloadService().IsReloading(); });
               })
-        // Remote configuration carries no watchdog timings yet: the defaults hold.
+        // "anr_manager_config" may switch the watchdog off, now and at every later activation (a
+        // first start's values arrive only after the content's application config).
         .Call("AnrManager.Initialize",
               [this] {
-                  const analytics::AnrManagerConfig defaults;
-                  AnrManager().Initialize(&defaults);
+                  ApplyAnrRemoteConfig();
+                  FirebaseRemoteConfigContainer()
+                      .OnConfigsUpdated()
+                      .Subscribe([this](platform::reactive::Unit) { ApplyAnrRemoteConfig(); })
+                      .AddTo(Owner());
               })
         .Call("HelpDeskService.Initialize", [this] { HelpDeskService().Initialize(); })
         // Before any record is read: a removal that is due wipes the saved data first.
@@ -476,8 +500,7 @@ void ProjectContext::BuildStartupSequence() {
                [this] { return TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
                   [this] { return InitializeAppConfigsAndOwnAnalytics(); })
-        .Call("AppConfigProvider.UpdateAppConfig",
-              [this] { AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App()); })
+        .Await("AppConfigProvider.UpdateAppConfig", [this] { return AdoptContentAppConfig(); })
         .Call("AddressablesAnalytics.SendRemoteUpdateVersionEvent",
               [this] { AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
         .Progress("ProgressRestoreService.Initialize",
@@ -606,6 +629,23 @@ task::Task<> ProjectContext::CheckToRestore() {
     common::PlatformExtension::QuitGame();
 }
 
+bool ProjectContext::StartupAwaitsServer() const {
+    if (isInitialized_) {
+        return false;
+    }
+    return (httpClient_ != nullptr && httpClient_->RequestsInFlight() > 0) ||
+           (remoteConfigHttpClient_ != nullptr && remoteConfigHttpClient_->RequestsInFlight() > 0);
+}
+
+void ProjectContext::EndServerTraffic() {
+    if (applicationEventsService_ != nullptr && quitToken_ != 0) {
+        ApplicationEventsService().ApplicationQuit().Remove(std::exchange(quitToken_, 0));
+    }
+    if (tobrinsServer_ != nullptr) {
+        tobrinsServer_->Dispose();
+    }
+}
+
 void ProjectContext::LateUpdate() {
     if (anrManager_ != nullptr) {
         anrManager_->Tick();
@@ -629,6 +669,7 @@ void ProjectContext::OnDestroy() {
     }
     StopOwnAnalytics();
     bootstrap_ = {};
+    EndServerTraffic();
     if (addressablesService_ != nullptr) {
         addressablesService_->Dispose();
     }

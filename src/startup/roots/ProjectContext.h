@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,11 @@ public:
         std::filesystem::path PackagedFilesDirectory;
         // The game server's base address from the application config; empty: the game runs offline.
         std::string GameServerUri;
+        // How far a server's time may lie from the device clock before it is refused; none: the
+        // clock synchronisation's own bound.
+        std::optional<std::int64_t> MaxServerClockSkewSeconds;
+        // The longest answer body taken from the game server; none: the HTTP client's own limit.
+        std::optional<std::size_t> MaxServerAnswerBytes;
         // Someone can answer the start-up's popups (a window is open); a run without cannot be held
         // for an answer.
         bool PlayerCanAnswer = false;
@@ -292,6 +299,9 @@ public:
     platform::task::Task<StartupOutcome> Initialize();
 
     bool IsInitialized() const { return isInitialized_; }
+    // The start-up waits for an answer of the game server or the remote configuration now (the
+    // clock's synchronisation, the sign-in, the configuration's fetch).
+    bool StartupAwaitsServer() const;
     bool EntersAvailableEvent() const { return template_.EntersAvailableEvent; }
     const std::string& TermsOfUseUrl() const { return template_.TermsOfUseUrl; }
     const std::string& PrivacyPolicyUrl() const { return template_.PrivacyPolicyUrl; }
@@ -643,6 +653,11 @@ private:
     // client starts within that step, as no step of its own stands in the start-up.
     platform::task::Task<> InitializeAppConfigsAndOwnAnalytics();
     void StopOwnAnalytics();
+    // Ends every game-server request in flight and refuses the later ones, while every service
+    // that awaits them still exists: a save, sign-in or claim cut short by the quit runs its
+    // failure path on live services, and none is resumed later by a client that goes after the
+    // session state it writes to. On quitting and when the root goes; once is enough.
+    void EndServerTraffic();
     // The analytics services (the configuration, the common fields, the back ends, the start-up and
     // game analytics and the watchdog's reports), built after the services they read.
     void BuildAnalytics();
@@ -674,6 +689,11 @@ private:
     // The remote-services step's check of the remote content block list: whether remote content
     // must not be loaded.
     bool IsRemoteContentUpdateDisabled() const;
+    // Adopts the content's application config; when it brings a new address of remote values,
+    // they are fetched and activated before the start-up goes on.
+    platform::task::Task<> AdoptContentAppConfig();
+    // Gives the watchdog the remote "anr_manager_config" as the container last read it.
+    void ApplyAnrRemoteConfig();
     platform::task::Task<> LoadRemoteServices();
     platform::task::Task<> ValidateLevels();
     // Started in the start-up and awaited a few steps later.
@@ -809,6 +829,7 @@ private:
     std::unique_ptr<platform::http::CurlHttpClient> analyticsHttpClient_;
     std::unique_ptr<analytics::OstrelAnalytics> ostrelAnalytics_;
     std::uint64_t ostrelPauseToken_ = 0;
+    std::uint64_t quitToken_ = 0;
 
     // After the own client: they reach it until they go.
     std::unique_ptr<analytics::DesktopAppMetricaSdk> appMetricaSdk_;

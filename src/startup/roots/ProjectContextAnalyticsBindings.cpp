@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/AnalyticsConfigLoader.h"
 #include "analytics/AnalyticsMigration.h"
+#include "analytics/AnalyticsPrivacy.h"
 #include "analytics/AnrManager.h"
 #include "analytics/AnrService.h"
 #include "analytics/DesktopAppMetricaSdk.h"
@@ -36,6 +37,8 @@
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
+#include "userdata/GdprData.h"
+#include "userdata/IGdprDataProvider.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -70,6 +73,13 @@ std::function<T()> AnalyticsFieldOr(Read read, T fallback) {
 }  // namespace
 
 void ProjectContext::BuildAnalytics() {
+    // Nothing reaches a back end before the player's consent, nor after they stopped the
+    // tracking or asked to be forgotten; a consent record not loaded yet counts as no consent.
+    analytics::AnalyticsPrivacy::SetSources(
+        {[this] { return IGdprDataProvider().GdprData().ReadOnly().IsGdprAccepted(); },
+         [] {
+             return analytics::OstrelAnalytics::IsTrackingStopped(platform::device::Preferences::Current());
+         }});
     appMetricaSdk_ = std::make_unique<analytics::DesktopAppMetricaSdk>();
     firebaseAnalyticsSdk_ = std::make_unique<analytics::DesktopFirebaseAnalyticsSdk>();
     serverAnalyticsData_ = std::make_unique<ProjectContextServerAnalyticsData>(ServerContext());

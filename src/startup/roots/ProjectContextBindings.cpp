@@ -28,13 +28,15 @@
 #include "events/OldCoolnessService.h"
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
-#include "field/view/VibrationController.h"
-#include "platform/device/Vibrator.h"
 #include "field/view/IAudioDataLoader.h"
+#include "field/view/VibrationController.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
+#include "platform/device/Vibrator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateFinishing.h"
 #include "server/ConnectionChecker.h"
 #include "server/ServerContext.h"
 #include "server/ServerProfileService.h"
@@ -83,6 +85,7 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ImageExtensions.h"
+#include "ui/common/ViewSkin.h"
 #include "ui/debug/DebugConsoleContainer.h"
 #include "ui/debug/FpsCounterAndInfo.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
@@ -127,9 +130,16 @@ void ProjectContext::InitializeBindings() {
     sdkBridges_ = std::make_unique<GlobalSdkBridges>();
     BuildGameServerClient();
     transactionSender_ = std::make_unique<server::TransactionSender>();
-    serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(ConnectionChecker(), UserDataSaver(),
-                                                                   TobrinsServer(), TransactionSender());
+    server::ServerTimeSynchronizer::Settings timeSettings;
+    timeSettings.MaxClockSkewSeconds =
+        template_.MaxServerClockSkewSeconds.value_or(timeSettings.MaxClockSkewSeconds);
+    timeSettings.SavedInstallTimeUtc = [this] { return InstallTimeService().ReadSavedInstallTimeUtc(); };
+    serverTime_ = std::make_unique<server::ServerTimeSynchronizer>(
+        ConnectionChecker(), UserDataSaver(), TobrinsServer(), TransactionSender(), std::move(timeSettings));
     applicationEventsService_ = std::make_unique<startup::ApplicationEventsService>();
+    // Before the game scene's quit listeners and its teardown: what awaits the server goes on
+    // while the scene's services still exist.
+    quitToken_ = applicationEventsService_->ApplicationQuit().Add([this] { EndServerTraffic(); });
     sdkBridges_->FollowApplication(applicationEventsService_->ApplicationPause());
     contentDelivery_ =
         std::make_unique<platform::assets::LocalContentDelivery>(platform::assets::AssetLoader::Current());
@@ -142,7 +152,9 @@ void ProjectContext::InitializeBindings() {
     // load) leaves them without.
     ui::common::ImageExtensions::SetSpriteSource([]() -> std::shared_ptr<const common::ISpriteProvider> {
         const state::AddressablesService* service = state::AddressablesService::Instance();
-        if (service == nullptr) {
+        // The views built before the content is loaded (the loading window, the start-up checks)
+        // ask too: they get no sprites rather than an error.
+        if (service == nullptr || !service->IsInitialized()) {
             return nullptr;
         }
         try {
@@ -151,6 +163,8 @@ void ProjectContext::InitializeBindings() {
             return nullptr;
         }
     });
+    // The parts the view templates leave bare get the pack's frames from the same sprites.
+    platform::engine::SetViewTemplateFinishingStep(&ui::common::ViewSkin::Apply);
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
     BuildRemoteConfiguration();
@@ -188,16 +202,16 @@ void ProjectContext::InitializeBindings() {
     eventInfoProvider_ =
         std::make_unique<balance::EventInfoProvider>(GlobalAppConfigsContainer(), GlobalUserDataContainer());
     eventsHistory_ = std::make_unique<events::EventsHistory>(IICoolnessDataProvider(), EventInfoProvider());
-    coolnessService_ =
-        std::make_unique<events::CoolnessService>(EventsHistory(), GlobalUserDataContainer(), GlobalConfigContainer());
+    coolnessService_ = std::make_unique<events::CoolnessService>(EventsHistory(), GlobalUserDataContainer(),
+                                                                 GlobalConfigContainer());
     oldCoolnessService_ = std::make_unique<events::OldCoolnessService>(
         EventsHistory(), GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
     oldRotationService_ = std::make_unique<state::OldRotationService>(
         GlobalConfigContainer(), GlobalUserDataContainer().RotationData(), OldCoolnessService());
     rotationService_ = std::make_unique<state::RotationService>(GlobalConfigContainer(),
                                                                 GlobalUserDataContainer().RotationData());
-    eventsServiceConfigsLoader_ =
-        std::make_unique<startup::EventsServiceConfigsLoader>(AddressablesService(), GlobalUserDataContainer());
+    eventsServiceConfigsLoader_ = std::make_unique<startup::EventsServiceConfigsLoader>(
+        AddressablesService(), GlobalUserDataContainer());
     eventsServiceContent_ = std::make_unique<startup::EventsServiceContent>(
         AddressablesService(), GlobalAppConfigsContainer(), RotationService(), OldRotationService());
     {
@@ -219,6 +233,7 @@ void ProjectContext::InitializeBindings() {
         dependencies.Content = eventsServiceContent_.get();
         dependencies.Coolness = coolnessService_.get();
         dependencies.OldCoolness = oldCoolnessService_.get();
+        dependencies.HasRatingServer = !template_.GameServerUri.empty();
         eventsService_ = std::make_unique<events::EventsService>(std::move(dependencies));
     }
     coolnessService_->SetDependency(EventsService());

@@ -32,18 +32,24 @@
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
+namespace {
+
+// Beside the kept application config: the last document of remote values fetched whole.
+constexpr const char* RemoteValuesCacheFileName = "remoteValues.json";
+
+}  // namespace
 
 void ProjectContext::BuildRemoteConfiguration() {
     appConfigProvider_ = std::make_unique<config::AppConfigProvider>(
         template_.ContentDirectory / "build", userdata::UserDataSaver::GlobalDirectoryPath());
     remoteConfigClient_ = template_.RemoteConfigClient;
     if (remoteConfigClient_ == nullptr) {
-        // An HTTP client of its own, and only when there is something to fetch.
-        if (!AppConfigProvider().Config().RemoteConfigsUri.empty()) {
-            remoteConfigHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
-        }
+        // An HTTP client of its own even without an address yet: the content's application config,
+        // adopted later in the start-up, may bring the first one.
+        remoteConfigHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
         remoteConfigClient_ = std::make_shared<config::DesktopRemoteConfigClient>(
-            remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; });
+            remoteConfigHttpClient_.get(), [this] { return AppConfigProvider().Config().RemoteConfigsUri; },
+            AppConfigProvider().PersistentAppConfigDirectory() / RemoteValuesCacheFileName);
     }
     firebaseRemoteConfigsService_ = std::make_unique<config::FirebaseRemoteConfigsService>(
         ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(),
@@ -73,6 +79,17 @@ void ProjectContext::BuildServerRemoteConfigs() {
         std::move(reloads));
     serverRemoteConfigsUpdateHandler_ =
         std::make_unique<state::ServerRemoteConfigsUpdateHandler>(ServerRemoteConfigsService());
+}
+
+platform::task::Task<> ProjectContext::AdoptContentAppConfig() {
+    const std::string before = AppConfigProvider().Config().RemoteConfigsUri;
+    AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App());
+    const std::string& after = AppConfigProvider().Config().RemoteConfigsUri;
+    // The remote values were asked for at an address the content now corrects, or at none (the
+    // first start after an install): the switches read later in the start-up need them now.
+    if (!after.empty() && after != before) {
+        co_await FirebaseRemoteConfigsService().FetchAndActivate(true);
+    }
 }
 
 bool ProjectContext::IsRemoteContentUpdateDisabled() const {

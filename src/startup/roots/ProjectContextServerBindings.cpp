@@ -29,6 +29,8 @@
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
 #include "server/DeepLinkService.h"
+#include "server/DeviceCreator.h"
+#include "server/GameServerAddress.h"
 #include "server/GameServerSecrets.h"
 #include "server/ISessionPlayerData.h"
 #include "server/ProfileSaveData.h"
@@ -74,6 +76,12 @@
 
 namespace tobrins::startup {
 namespace {
+
+#if TOBRINS_DEV_BUILD
+constexpr bool kDevelopmentBuild = true;
+#else
+constexpr bool kDevelopmentBuild = false;
+#endif
 
 const platform::log::FeatureLog& ProjectContextServerBindingsLog() {
     static const platform::log::FeatureLog log("Server");
@@ -150,6 +158,8 @@ public:
         data.Compass = snapshot.Compass;
         data.NoAds = snapshot.NoAds != 0;
         data.CurrentBuild = snapshot.CurrentBuild;
+        // The device as the session described it, so the server ties the save to the same device.
+        data.Device = server::DeviceCreator::CreateDevice();
         try {
             data.InstallTime = root_.InstallTimeService().InstallTimeUtc();
             const userdata::StatisticsData& statistics =
@@ -308,14 +318,40 @@ std::string ProjectContext::Template::ReadGameServerUri(const state::GlobalAddre
 
 void ProjectContext::BuildGameServerClient() {
     const std::string& uri = template_.GameServerUri;
-    if (uri.empty()) {
-        ProjectContextServerBindingsLog().Log("No game server is configured: the game runs offline");
+    const auto offline = [this] {
         connectionChecker_ = std::make_unique<server::ConnectionChecker>();
         tobrinsServer_ = std::make_unique<server::TobrinsServer>();
+    };
+    if (uri.empty()) {
+        ProjectContextServerBindingsLog().Log("No game server is configured: the game runs offline");
+        offline();
         return;
     }
+    switch (server::GameServerAddress::Check(uri, kDevelopmentBuild)) {
+        case server::GameServerAddress::Verdict::Encrypted:
+            break;
+        case server::GameServerAddress::Verdict::PlainOnThisMachine:
+            ProjectContextServerBindingsLog().Log(
+                "The game server {} is a plain http:// address; taken since its host is this machine", uri);
+            break;
+        case server::GameServerAddress::Verdict::PlainForDevelopment:
+            ProjectContextServerBindingsLog().Warning(
+                "The game server {} is a plain http:// address: the access token travels in clear (taken "
+                "in a development build only)",
+                uri);
+            break;
+        case server::GameServerAddress::Verdict::Refused:
+            ProjectContextServerBindingsLog().Error(
+                "The game server {} is no https:// address, and a plain one would send the access token in "
+                "clear; the game runs offline",
+                uri);
+            offline();
+            return;
+    }
     ProjectContextServerBindingsLog().Log("The game server is {}", uri);
-    httpClient_ = std::make_unique<platform::http::CurlHttpClient>();
+    httpClient_ = std::make_unique<platform::http::CurlHttpClient>(
+        platform::http::CurlHttpClient::DefaultTimeoutMilliseconds,
+        template_.MaxServerAnswerBytes.value_or(platform::http::CurlHttpClient::DefaultMaxBodyBytes));
     clientController_ = std::make_unique<server::ClientController>(*httpClient_);
     // The server's own address is what the game needs to reach; a public host says nothing of it.
     connectionChecker_ =

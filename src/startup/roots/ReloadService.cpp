@@ -1,6 +1,8 @@
 #include "startup/roots/ReloadService.h"
 
 #include <exception>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "config/IModeConfigReloadable.h"
@@ -105,8 +107,13 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
         throw;
     }
 
+    // From the switch of the event id on, the old mode is gone; until saving is unlocked, nothing of
+    // the new one is written. A failure in between may still go back to the main game.
+    bool modeLeft = false;
+    bool modeEntered = false;
     StartupSequence steps("Reload");
-    steps.Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
+    steps
+        .Call("announce the switch", [this, &data] { beforeEventReload_.OnNext(data); })
         // Building the reload screen takes a while: what the player earned is on the disk first, so
         // a game killed meanwhile loses nothing.
         .Call("save the mode's records", [this] { userDataContainer_.ForceSave(); })
@@ -119,7 +126,46 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
         .Await("clear the windows", [this] { return ClearWindows(); })
         .Call("write the level into the records", [this] { WriteLevel(); })
         .Call("save the mode's records and lock saving", [this] { SaveModeAndLock(); })
-        .Call("unload the level", [this] { UnloadLevel(); })
+        .Call("unload the level", [this, &modeLeft] {
+            modeLeft = true;
+            UnloadLevel();
+        });
+    AddModeEntry(steps, eventId, eventType)
+        .Call("unlock saving",
+              [this, &modeEntered] {
+                  modeEntered = true;
+                  UnlockSaving();
+              })
+        .Call("announce the switch done", [this, &data] { afterEventReload_.OnNext(data); })
+        .Await("finish the caller's work",
+               [&reloadEnded] { return reloadEnded ? reloadEnded() : task::Task<>::FromResult(); })
+        .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); });
+
+    std::exception_ptr failure;
+    try {
+        co_await steps.Run();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        co_return;
+    }
+    if (modeLeft && !modeEntered && eventType != common::EventType::Main) {
+        // The level is unloaded and the event cannot be entered: without a way back the game would
+        // stay on the reload screen. The main game's records are on the disk since the lock.
+        log_.Error("The switch of mode into {} failed at \"{}\"; the game goes back to the main game",
+                   eventId, steps.CurrentStep());
+        co_await ReturnToMainGame(data);
+    }
+    log_.Error("The switch of mode failed at \"{}\"; the game goes on in the state it reached",
+               steps.CurrentStep());
+    Release();
+    std::rethrow_exception(failure);
+}
+
+StartupSequence& ReloadService::AddModeEntry(StartupSequence& steps, const std::string& eventId,
+                                             common::EventType eventType) {
+    return steps
         .Call("switch the event id",
               [this, &eventId, eventType] {
                   events::EventsService::SetEventId(eventId, eventType);
@@ -138,13 +184,29 @@ task::Task<> ReloadService::EventReload(std::string eventId, common::EventType e
                [this, eventType] { return specificConfigReloads_.Reload(eventType); })
         .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
         .Await("reload the mode's records", [this] { return userDataContainer_.Reload(); })
-        .Await("reload the review mode", [this] { return approveService_.Reload(); })
+        .Await("reload the review mode", [this] { return approveService_.Reload(); });
+}
+
+task::Task<> ReloadService::ReturnToMainGame(std::shared_ptr<const EventReloadData> failed) {
+    const std::string mainId(events::EventsService::MainEventId);
+    // Those who heard of the switch hear where it ended.
+    const auto data = std::make_shared<const EventReloadData>(EventReloadData{
+        failed->Prev, EventReloadElementData{mainId, common::EventType::Main}, failed->PrevLevel});
+    StartupSequence steps("Reload");
+    AddModeEntry(steps, mainId, common::EventType::Main)
         .Call("unlock saving", [this] { UnlockSaving(); })
         .Call("announce the switch done", [this, &data] { afterEventReload_.OnNext(data); })
-        .Await("finish the caller's work",
-               [&reloadEnded] { return reloadEnded ? reloadEnded() : task::Task<>::FromResult(); })
         .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); });
-    co_await RunReload(steps, "switch of mode", true);
+    bool back = false;
+    try {
+        co_await steps.Run();
+        back = true;
+    } catch (...) {
+        // The sequence has logged the failure; the switch's own failure is the one passed on.
+    }
+    if (!back) {
+        log_.Error("The way back to the main game failed at \"{}\" too", steps.CurrentStep());
+    }
 }
 
 task::Task<> ReloadService::WholeGameReload() {
@@ -172,7 +234,9 @@ task::Task<> ReloadService::WholeGameReload() {
         .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
         .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
         .Await("reload the live events",
-               [this] { return eventsReload_ != nullptr ? eventsReload_->Reload() : task::Task<>::FromResult(); })
+               [this] {
+                   return eventsReload_ != nullptr ? eventsReload_->Reload() : task::Task<>::FromResult();
+               })
         .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); })
         .Call("announce the reload done", [this] {
             wholeGameReloadAnnounced_ = false;

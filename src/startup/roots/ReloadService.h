@@ -54,6 +54,9 @@ class StartupSequence;
 // Only one reload runs at a time, whatever its kind: a request while one runs returns at once and
 // changes nothing, not even the streams. A reload that fails ends its task with the failure after
 // releasing what it held: IsReloading is cleared, saving is unlocked and what it paused goes on.
+// A switch into an event that fails once the level is unloaded and before the new mode is entered
+// (an event whose configs cannot be loaded) first goes back to the main game and loads its scene,
+// announced on the after-stream as a switch into the main game.
 class ReloadService final : public events::IEventReloadService {
 public:
     using ReloadEnded = events::IEventReloadService::ReloadEnded;
@@ -143,6 +146,11 @@ private:
     bool TryBegin(std::string_view kind);
     platform::task::Task<> EventReload(std::string eventId, common::EventType eventType,
                                        ReloadEnded reloadEnded);
+    // The rereads of a switch, from the switch of the event id to the review mode.
+    StartupSequence& AddModeEntry(StartupSequence& steps, const std::string& eventId,
+                                  common::EventType eventType);
+    // After a switch into an event failed on its rereads: enters the main game and loads its scene.
+    platform::task::Task<> ReturnToMainGame(std::shared_ptr<const EventReloadData> failed);
     platform::task::Task<> WholeGameReload();
     platform::task::Task<> StartUpReload();
     platform::task::Task<> VersionReload();

@@ -15,10 +15,22 @@ void AbstractAdaptiveUI::SetSafeAreaContent(platform::ui::RectTransform* content
     safeAreaContent_.Reset(content);
 }
 
+AbstractAdaptiveUI::Fitted AbstractAdaptiveUI::Current() {
+    return Fitted{tobrins::common::SafeAreaSelector::SafeArea(),
+                  platform::device::DeviceInfo::Current().Screen()};
+}
+
 void AbstractAdaptiveUI::Adapt() {
     if (platform::ui::RectTransform* content = safeAreaContent_.Get()) {
-        platform::ui::SafeAreaFitter::Fit(*content, tobrins::common::SafeAreaSelector::SafeArea(),
-                                          platform::device::DeviceInfo::Current().Screen());
+        const Fitted now = Current();
+        platform::ui::SafeAreaFitter::Fit(*content, now.safeArea, now.screen);
+        fitted_ = now;
+    }
+}
+
+void AbstractAdaptiveUI::LateUpdate() {
+    if (fitted_.has_value() && *fitted_ != Current()) {
+        Adapt();
     }
 }
 

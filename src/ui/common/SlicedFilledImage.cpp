@@ -151,6 +151,7 @@ const SlicedFilledImage::Mesh& SlicedFilledImage::GetMesh() const {
     const platform::ui::Color color = GetColor();
     if (meshDirty_ || rect != meshRect_ || color != meshColor_) {
         PopulateMesh(mesh_);
+        ApplyMeshModifiers(mesh_);
         meshRect_ = rect;
         meshColor_ = color;
         meshDirty_ = false;
@@ -186,10 +187,10 @@ void SlicedFilledImage::AddFilledQuad(Mesh& mesh, float left, float bottom, floa
     }
     const int first = static_cast<int>(mesh.vertices.size());
     const platform::ui::Color color = GetColor();
-    mesh.vertices.push_back({{left, bottom, 0.0f}, color, {uLeft, vBottom}});
-    mesh.vertices.push_back({{left, top, 0.0f}, color, {uLeft, vTop}});
-    mesh.vertices.push_back({{right, top, 0.0f}, color, {uRight, vTop}});
-    mesh.vertices.push_back({{right, bottom, 0.0f}, color, {uRight, vBottom}});
+    mesh.vertices.push_back({{left, bottom, 0.0f}, color, {uLeft, vBottom}, {}});
+    mesh.vertices.push_back({{left, top, 0.0f}, color, {uLeft, vTop}, {}});
+    mesh.vertices.push_back({{right, top, 0.0f}, color, {uRight, vTop}, {}});
+    mesh.vertices.push_back({{right, bottom, 0.0f}, color, {uRight, vBottom}, {}});
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
@@ -201,10 +202,10 @@ void SlicedFilledImage::PopulateMesh(Mesh& mesh) const {
     if (!sprite.has_value()) {
         // The plain rectangle, as any graphic without a picture draws.
         const platform::ui::Color color = GetColor();
-        mesh.vertices = {{{rect.XMin(), rect.YMin(), 0.0f}, color, {0.0f, 0.0f}},
-                         {{rect.XMin(), rect.YMax(), 0.0f}, color, {0.0f, 1.0f}},
-                         {{rect.XMax(), rect.YMax(), 0.0f}, color, {1.0f, 1.0f}},
-                         {{rect.XMax(), rect.YMin(), 0.0f}, color, {1.0f, 0.0f}}};
+        mesh.vertices = {{{rect.XMin(), rect.YMin(), 0.0f}, color, {0.0f, 0.0f}, {}},
+                         {{rect.XMin(), rect.YMax(), 0.0f}, color, {0.0f, 1.0f}, {}},
+                         {{rect.XMax(), rect.YMax(), 0.0f}, color, {1.0f, 1.0f}, {}},
+                         {{rect.XMax(), rect.YMin(), 0.0f}, color, {1.0f, 0.0f}, {}}};
         mesh.indices = {0, 1, 2, 2, 3, 0};
         return;
     }

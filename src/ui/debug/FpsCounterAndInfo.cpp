@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
+#include "ui/common/ScreenCanvas.h"
 #include "ui/debug/DebugConsoleContainer.h"
 
 namespace tobrins::ui::debug {
@@ -57,7 +58,7 @@ pui::Button& FpsOverlayButton(GameObject& parent, const char* name, const char* 
 
 FpsCounterAndInfo& FpsCounterAndInfo::Build(GameObject& root, DebugConsoleContainer* console) {
     pui::RectTransform::Of(root).StretchToParent();
-    auto& canvas = root.AddComponent<pui::Canvas>();
+    auto& canvas = common::ScreenCanvas::Add(root);
     canvas.SetSortingOrder(kFpsOverlaySortingOrder);
     canvas.SetOverrideSorting(true);
 

@@ -46,7 +46,11 @@ std::shared_ptr<T> ClickedAs(const std::shared_ptr<field::Entity>& entity) {
 // The exact class, not a subclass.
 template <typename T>
 std::shared_ptr<T> ClickedExactly(const std::shared_ptr<field::Entity>& entity) {
-    if (entity == nullptr || typeid(*entity) != typeid(T)) {
+    if (entity == nullptr) {
+        return nullptr;
+    }
+    const field::Entity& clicked = *entity;
+    if (typeid(clicked) != typeid(T)) {
         return nullptr;
     }
     return std::static_pointer_cast<T>(entity);

@@ -153,7 +153,8 @@ BasePopupProvider* PopupController::Show(const std::type_info& requested, std::s
         popup->object = instance->Weak();
         popup->view = viewOf(*instance);
         if (popup->view != nullptr) {
-            popup->viewClass = std::type_index(typeid(*popup->view));
+            const auto& view = *popup->view;
+            popup->viewClass = std::type_index(typeid(view));
         }
         if (popup->view == nullptr) {
             platform::log::Logger::Error("Popups> The template of the popup \"{}\" has no {} view", viewType,

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
+#include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
@@ -97,6 +98,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<notifications::NotificationsInstructionsProvider>(registry);
     RegisterView<idfa::IdfaPopupProvider>(registry);
     RegisterView<rateus::RateUsPopupProvider>(registry);
+    RegisterView<ads::AdsDoubledIncomePopupProvider>(registry);
     RegisterView<eventrewards::EventRewardPopupProvider>(registry);
     RegisterView<events::ExitEventPopupProvider>(registry);
     RegisterView<events::CollectAllKeyPopupProvider>(registry);

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/common/ScreenCanvas.h"
 #include "ui/root/AfterPauseRoot.h"
 #include "ui/root/LoadingRoot.h"
 #include "ui/root/UIBlackoutRoot.h"
@@ -52,7 +53,7 @@ void UIProvider::OnCloned(const platform::engine::CloneMap& map) {
 
 UIProvider& UIProvider::Build(GameObject& object) {
     platform::ui::RectTransform::Of(object);
-    auto& canvas = object.AddComponent<platform::ui::Canvas>();
+    auto& canvas = common::ScreenCanvas::Add(object);
     object.AddComponent<platform::ui::GraphicRaycaster>();
     // Under everything: the field's touches are what no screen above took.
     GameObject& inputEventsListener = FullScreen(object, "InputEventsListener");

@@ -149,7 +149,11 @@ void AudioVibroEmitter::Dispose() {
 
 void AudioVibroEmitter::OnViewAdded(const std::shared_ptr<field::Entity>& entity,
                                     const std::shared_ptr<field::view::ISceneObjectProvider>& view) {
-    if (entity == nullptr || typeid(*entity) != typeid(field::Worker) || view == nullptr) {
+    if (entity == nullptr || view == nullptr) {
+        return;
+    }
+    const field::Entity& added = *entity;
+    if (typeid(added) != typeid(field::Worker)) {
         return;
     }
     auto* worker = dynamic_cast<field::view::WorkerEntityWorldView*>(view.get());
@@ -197,7 +201,8 @@ void AudioVibroEmitter::OnBeforeViewRemoved(const std::shared_ptr<field::Entity>
         PlayFieldSound(SoundType::Merge);
         return;
     }
-    if (typeid(*entity) == typeid(field::Dynamite)) {
+    const field::Entity& removed = *entity;
+    if (typeid(removed) == typeid(field::Dynamite)) {
         PlayFieldSound(SoundType::DynamiteExplode);
     }
 }
@@ -208,7 +213,7 @@ void AudioVibroEmitter::OnEntityFilled(const std::shared_ptr<field::Entity>& ent
         return;
     }
     const auto* activated = dynamic_cast<const field::IActivatedEntity*>(entity.get());
-    if (typeid(*entity) == typeid(field::Portal) || (activated != nullptr && !activated->IsActivated())) {
+    if (typeid(*filled) == typeid(field::Portal) || (activated != nullptr && !activated->IsActivated())) {
         PlayFieldSound(SoundType::BigObstacleFilled);
         vibrationController_.Vibrate(VibrationActions::BigObstacleMined);
         return;

@@ -59,6 +59,7 @@ WindowController::WindowController(const UIProvider& roots, UIBlockerService& bl
 
 WindowController::~WindowController() {
     *alive_ = false;
+    waits_.Cancel();
     if (windowOpenCloseAnimation_ != nullptr) {
         windowOpenCloseAnimation_->Stop();
     }
@@ -295,7 +296,7 @@ platform::task::Task<> WindowController::WaitFor(std::function<bool()> condition
     if (condition()) {
         co_return;
     }
-    co_await platform::task::WaitUntil(std::move(condition));
+    co_await platform::task::WaitUntil(std::move(condition), waits_.Token());
 }
 
 std::vector<std::string> WindowController::OpenWindows() const {

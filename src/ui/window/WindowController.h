@@ -13,6 +13,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
+#include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 #include "ui/window/WindowAnimationController.h"
 #include "ui/window/WindowControllerFactory.h"
@@ -194,6 +195,9 @@ private:
     std::function<void()> animationEnd_;
     // Animation ends that outlive the stack find it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Canceled when the stack goes: the waits on it (those left running by the opens' closing of
+    // the other windows too) end then instead of reading it from later frames.
+    platform::task::CancellationTokenSource waits_;
 };
 
 }  // namespace tobrins::ui::window

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ParticleSystem.h"
+#include "platform/world/ScreenFade.h"
 #include "platform/world/SpriteBatch.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -138,6 +140,47 @@ TEST_F(DrawListTest, TheWorldIsDrawnOncePerCameraAndNotWithoutOne) {
     const DrawList screen = Collect();
     ASSERT_EQ(screen.Items().size(), 1u);
     EXPECT_EQ(screen.Items()[0].camera, &first);
+}
+
+// A camera over the interface (a cutscene's) comes after the UI, its part of the screen cleared
+// first, with its veil over its picture; the field's camera stays under the UI whatever the order
+// of their objects.
+TEST_F(DrawListTest, ACameraOverTheInterfaceIsDrawnAfterTheUiOnItsOwnBackground) {
+    GameObject& cutscene = driver.ActiveScene().CreateGameObject("Cutscene");
+    auto& over = cutscene.AddComponent<world::Camera>();
+    over.SetOverInterface(true);
+    auto& veil = cutscene.AddComponent<world::ScreenFade>();
+    auto& field = driver.ActiveScene().CreateGameObject("Main").AddComponent<world::Camera>();
+    Sprite(driver.ActiveScene().CreateGameObject("Field"), "Rock", "Default", 0);
+    GameObject& hud = RootCanvas("Hud", 0);
+    ui::RectTransform::Of(hud);
+    ImageUnder(hud, "Panel");
+    driver.RunFrames(1);
+
+    const auto kinds = [](const DrawList& list) {
+        std::vector<std::pair<DrawKind, const world::Camera*>> found;
+        for (const DrawItem& item : list.Items()) {
+            found.emplace_back(item.kind, item.camera);
+        }
+        return found;
+    };
+    using Drawn = std::vector<std::pair<DrawKind, const world::Camera*>>;
+    EXPECT_EQ(kinds(Collect()), (Drawn{{DrawKind::Sprite, &field},
+                                       {DrawKind::Image, nullptr},
+                                       {DrawKind::Clear, &over},
+                                       {DrawKind::Sprite, &over}}))
+        << "a clear veil draws nothing";
+
+    veil.SetAlpha(0.5f);
+    const DrawList veiled = Collect();
+    ASSERT_EQ(veiled.Items().size(), 5u);
+    EXPECT_EQ(veiled.Items()[4].kind, DrawKind::ScreenTexture);
+    EXPECT_EQ(veiled.Items()[4].screenTexture, &veil);
+    EXPECT_EQ(veil.ScreenTextureImage()->GetPixel(0, 0).a, 128);
+
+    // Off, it leaves the screen to the field's camera and the UI.
+    cutscene.SetActive(false);
+    EXPECT_EQ(kinds(Collect()), (Drawn{{DrawKind::Sprite, &field}, {DrawKind::Image, nullptr}}));
 }
 
 TEST_F(DrawListTest, UiFollowsCanvasOrderThenRootCreationThenHierarchyAndLiesOverTheWorld) {

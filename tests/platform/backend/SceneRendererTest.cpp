@@ -15,7 +15,11 @@
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/testing/GameDriver.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ScreenTexture.h"
 #include "platform/world/SpriteBatch.h"
@@ -220,6 +224,34 @@ TEST_F(SceneRendererTest, AMissingSpriteIsAVisiblePlaceholder) {
     missing.key = "nowhere";
     renderer->SetSprite(missing);
     EXPECT_EQ(PixelAt(20, 40), 0xff00ffu);
+}
+
+// An interface image with no picture is art that is missing: it says so once, with where the
+// image sits, however many frames draw it; one with nothing to show (transparent) says nothing.
+TEST_F(SceneRendererTest, AnImageDrawnWithoutASpriteIsLoggedOnceWithItsPath) {
+    ASSERT_NE(offscreen, nullptr);
+    engine::GameObject& canvas = driver.ActiveScene().CreateGameObject("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    engine::GameObject& panel = canvas.CreateChild("Panel");
+    ui::RectTransform::Of(panel).StretchToParent();
+    engine::GameObject& box = panel.CreateChild("Box");
+    ui::RectTransform::Of(box).SetSizeDelta({40.0f, 40.0f});
+    box.AddComponent<ui::Image>();
+    engine::GameObject& clear = panel.CreateChild("Clear");
+    ui::RectTransform::Of(clear).SetSizeDelta({40.0f, 40.0f});
+    clear.AddComponent<ui::Image>().SetAlpha(0.0f);
+    driver.RunFrames(1);
+
+    log::ScopedLogCapture log;
+    offscreen->Draw({&driver.ActiveScene()});
+    offscreen->Draw({&driver.ActiveScene()});
+    std::size_t mentions = 0;
+    for (const auto& message : log.Messages()) {
+        mentions += message.text.find("Canvas/Panel/Box") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(message.text.find("Clear"), std::string::npos) << message.text;
+    }
+    EXPECT_EQ(mentions, 1u);
+    EXPECT_EQ(log.Count(log::LogLevel::Warning), 1u);
 }
 
 }  // namespace

@@ -84,6 +84,37 @@ TEST(GzipTest, RoundTripsTextAndBinary) {
     EXPECT_LT(Gzip::Compress(repetitive).size(), repetitive.size() / 20);
 }
 
+// A few hundred kilobytes of gzip can inflate to gigabytes: the output stops at the limit, the
+// members of one stream counted together, and the default limit holds without being asked for.
+TEST(GzipTest, AStreamThatInflatesBeyondTheLimitIsRefused) {
+    constexpr std::size_t limit = 1024 * 1024;
+    const std::string half(limit / 2, ' ');
+    struct Case {
+        const char* name;
+        std::string gzip;
+        std::size_t limit;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"exactly the limit", Gzip::Compress(std::string(limit, ' ')), limit, false},
+        {"one byte over", Gzip::Compress(std::string(limit + 1, ' ')), limit, true},
+        {"members over together", Gzip::Compress(half) + Gzip::Compress(half) + Gzip::Compress("x"), limit,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) {
+            EXPECT_THROW((void)Gzip::Decompress(c.gzip, c.limit), CodecError);
+            EXPECT_FALSE(Gzip::TryDecompress(c.gzip, c.limit).has_value());
+        } else {
+            EXPECT_EQ(Gzip::Decompress(c.gzip, c.limit).size(), c.limit);
+        }
+    }
+    const std::string bomb = Gzip::Compress(std::string(Gzip::DefaultMaxOutputBytes + 1, ' '));
+    EXPECT_THROW((void)Gzip::Decompress(bomb), CodecError);
+    EXPECT_FALSE(Gzip::TryDecompress(bomb).has_value());
+}
+
 TEST(GzipTest, ConcatenatedMembersDecompressToTheirConcatenation) {
     const std::string first = "first member ";
     const std::string second = RepetitiveText();

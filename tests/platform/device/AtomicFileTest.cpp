@@ -6,6 +6,7 @@
 
 #include "platform/device/AtomicFile.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/PosixFile.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
 
@@ -32,6 +33,31 @@ TEST_F(AtomicFileTest, CreatesAndReplacesTheTargetLeavingNoTemporaryFile) {
     EXPECT_EQ(FileSystem::ReadAllText(target_), std::string("second\0with nul", 15));
     EXPECT_FALSE(FileSystem::Exists(AtomicFile::TemporaryPath(target_)));
     EXPECT_EQ(FileSystem::ListFiles(directory_.Path()).size(), 1u);
+}
+
+// A file opened to be written takes the rights it is opened with, whatever a leftover of it had,
+// and one that has them already keeps them.
+TEST_F(AtomicFileTest, AFileOpenedToBeWrittenHasTheModeItWasOpenedWith) {
+    namespace fs = std::filesystem;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const bool update : {false, true}) {
+        for (const fs::perms before :
+             {ownerOnly | fs::perms::group_read | fs::perms::others_read, ownerOnly}) {
+            SCOPED_TRACE(std::string(update ? "for update" : "for writing") + ", before " +
+                         std::to_string(static_cast<unsigned>(before)));
+            ASSERT_TRUE(FileSystem::WriteAllText(target_, "old"));
+            fs::permissions(target_, before);
+            std::error_code error;
+            bool created = true;
+            PosixFile file = update ? PosixFile::OpenForUpdate(target_, error, 0600, &created)
+                                    : PosixFile::OpenForWriting(target_, error, 0600);
+            ASSERT_FALSE(error) << error.message();
+            EXPECT_EQ(fs::status(target_).permissions(), ownerOnly);
+            if (update) {
+                EXPECT_FALSE(created);
+            }
+        }
+    }
 }
 
 struct InjectedFailure {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -235,6 +236,43 @@ TEST(SimulatedFramePacerTest, UnusableFrameLengthFallsBackToTheDefault) {
         EXPECT_EQ(timing.deltaTime, SimulatedFramePacer::kDefaultFrameSeconds);
         EXPECT_DOUBLE_EQ(timing.realtimeSinceStartup, 2.0 + SimulatedFramePacer::kDefaultFrameSeconds);
     }
+}
+
+// What the simulation waits for takes frames but no time: the clocks stand still until it is there,
+// then go on from where they stood; a wait that lasts too long is given up (once, with a log line)
+// until the check answers false again.
+TEST(SimulatedFramePacerTest, WhileSomethingIsPendingFramesTakeNoTimeUpToTheLongestWait) {
+    const log::ScopedLogCapture capture;
+    SimulatedFramePacer pacer(0.5, 10.0);
+    int pendingFrames = 3;
+    pacer.WaitWhile([&pendingFrames] { return pendingFrames > 0; }, std::chrono::milliseconds(60000));
+    EXPECT_DOUBLE_EQ(pacer.NextFrame().realtimeSinceStartup, 10.0);
+    for (int frame = 0; frame < 2; ++frame) {
+        --pendingFrames;
+        const FrameTiming waiting = pacer.NextFrame();
+        EXPECT_EQ(waiting.deltaTime, 0.0);
+        EXPECT_DOUBLE_EQ(waiting.realtimeSinceStartup, 10.0);
+    }
+    --pendingFrames;
+    const FrameTiming after = pacer.NextFrame();
+    EXPECT_EQ(after.deltaTime, 0.5);
+    EXPECT_DOUBLE_EQ(after.realtimeSinceStartup, 10.5);
+    EXPECT_EQ(pacer.WaitingFrames(), 3);
+
+    bool stuck = true;
+    pacer.WaitWhile([&stuck] { return stuck; }, std::chrono::milliseconds(20));
+    int waited = 0;
+    while (pacer.NextFrame().deltaTime == 0.0) {
+        ++waited;
+        ASSERT_LT(waited, 10000) << "the wait was never given up";
+    }
+    EXPECT_GT(waited, 0);
+    EXPECT_TRUE(capture.Contains("Engine> Waited 20 ms of real time", log::LogLevel::Warning));
+    EXPECT_EQ(pacer.NextFrame().deltaTime, 0.5);
+    stuck = false;
+    EXPECT_EQ(pacer.NextFrame().deltaTime, 0.5);
+    stuck = true;
+    EXPECT_EQ(pacer.NextFrame().deltaTime, 0.0);
 }
 
 TEST(RealtimeFramePacerTest, WaitsForTheTargetPeriodAndMeasuresWhatPassed) {

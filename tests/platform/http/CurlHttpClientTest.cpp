@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/http/HttpAnswerTooLargeException.h"
 #include "platform/http/HttpRequestException.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/FrameLoopFixture.h"
@@ -140,6 +141,44 @@ TEST_F(CurlHttpClientTest, ARequestWithoutAnAnswerFailsByItsKind) {
         } catch (const HttpRequestException& error) {
             EXPECT_EQ(c.kind, Kind::Transport) << error.what();
         }
+    }
+}
+
+// A body over the limit fails its request, announced (Content-Length) or not (chunked), and neither
+// that failure nor the others stop the client: the requests beside it and after it are answered.
+TEST_F(CurlHttpClientTest, AnAnswerLongerThanTheLimitFailsItsRequestAndTheClientServesTheNextOnes) {
+    constexpr std::size_t limit = 64 * 1024;
+    CurlHttpClient capped(2000, limit);
+    peer.On("fine", [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
+    struct Case {
+        const char* name;
+        std::size_t bodyBytes;
+        LoopbackGameServer::ConnectionFault fault;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"announced, far over", 3 * limit, LoopbackGameServer::ConnectionFault::None, true},
+        {"chunked, far over", 3 * limit, LoopbackGameServer::ConnectionFault::Chunked, true},
+        {"announced, one byte over", limit + 1, LoopbackGameServer::ConnectionFault::None, true},
+        {"chunked, one byte over", limit + 1, LoopbackGameServer::ConnectionFault::Chunked, true},
+        {"announced, at the limit", limit, LoopbackGameServer::ConnectionFault::None, false},
+        {"chunked, at the limit", limit, LoopbackGameServer::ConnectionFault::Chunked, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackGameServer::Reply huge = LoopbackGameServer::Status(200, std::string(c.bodyBytes, ' '));
+        huge.Fault = c.fault;
+        peer.On("big", [huge](const LoopbackGameServer::Request&) { return huge; });
+        task::Task<HttpResponse> big = capped.Send(HttpRequest::PostJson(Uri("big"), "{}"));
+        task::Task<HttpResponse> beside = capped.Send(HttpRequest::PostJson(Uri("fine"), "{}"));
+        if (c.refused) {
+            EXPECT_THROW(Await(big), HttpAnswerTooLargeException);
+        } else {
+            EXPECT_EQ(Await(big).Body.size(), c.bodyBytes);
+        }
+        EXPECT_EQ(Await(beside).StatusCode, 200);
+        EXPECT_EQ(Await(capped.Send(HttpRequest::PostJson(Uri("fine"), "{}"))).StatusCode, 200);
+        EXPECT_EQ(capped.RequestsInFlight(), 0U);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/log/Logger.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -26,6 +27,41 @@ TEST(LoggerTest, FilterDropsLowerLevelsForSinkAndHandlers) {
     EXPECT_EQ(capture.Messages()[2].level, LogLevel::Exception);
     EXPECT_EQ(capture.Messages()[2].text, "while testing");
     EXPECT_NE(capture.Messages()[2].details.find("boom"), std::string::npos);
+}
+
+// A concealed credential never reaches a sink or a handler, in a message's text or its details;
+// short values would hide ordinary words and are not taken.
+TEST(LoggerTest, AConcealedValueNeverReachesTheSinkOrAHandler) {
+    ScopedLogCapture capture;
+    std::string handled;
+    const auto id =
+        Logger::AddHandler([&](const LogMessage& message) { handled += message.text + message.details; });
+    Logger::Conceal("dev-1234abcd");
+    Logger::Conceal("short");
+
+    Logger::Warning("id dev-1234abcd and again dev-1234abcd, short stays");
+    Logger::Write(LogLevel::Error, "request", R"({"device": {"id": "dev-1234abcd"}})");
+
+    Logger::RemoveHandler(id);
+    Logger::ClearConcealedForTests();
+    ASSERT_EQ(capture.Messages().size(), 2u);
+    EXPECT_EQ(capture.Messages()[0].text, "id [concealed] and again [concealed], short stays");
+    EXPECT_EQ(capture.Messages()[1].details, R"({"device": {"id": "[concealed]"}})");
+    EXPECT_EQ(handled.find("dev-1234abcd"), std::string::npos);
+}
+
+// The terminal shows what a player can read: no colour or weight tags. Handlers, which feed the
+// log file and the error reports, get the message as it was written.
+TEST(LoggerTest, TheTerminalLeavesOutRichTextTagsAndHandlersKeepThem) {
+    std::string handled;
+    const auto id = Logger::AddHandler([&](const LogMessage& message) { handled = message.text; });
+    ::testing::internal::CaptureStderr();
+    Logger::Log("<color=#2ECC71><b>AnalyticsEvent:</b> x < y</color>");
+    Logger::Write(LogLevel::Error, "<i>failed</i>", "<color=red>asset</color> <unknown>");
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+    Logger::RemoveHandler(id);
+    EXPECT_EQ(terminal, "[log] AnalyticsEvent: x < y\n[error] failed: asset <unknown>\n");
+    EXPECT_EQ(handled, "<i>failed</i>");
 }
 
 TEST(LoggerTest, FeatureLogPrefixesItsMessages) {

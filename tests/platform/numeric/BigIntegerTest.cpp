@@ -137,6 +137,42 @@ TEST(BigIntegerTest, VeryLongNumbersSurviveTextAndArithmetic) {
     EXPECT_EQ((-tenTo300 / 7 * 7 + (-tenTo300 % 7)), -tenTo300);
 }
 
+// The text appended onto a string is ToString's, across the edges of a machine word, of two
+// words and of the 19-digit groups the digits are taken in, where a lost leading zero of a group
+// or a wrong sign would show.
+TEST(BigIntegerTest, AppendToWritesTheSameTextAsToString) {
+    const BigInteger tenTo19 = BigInteger::Pow(10, 19);
+    const BigInteger tenTo38 = BigInteger::Pow(10, 38);
+    const std::vector<BigInteger> values{0,
+                                         1,
+                                         -1,
+                                         std::numeric_limits<std::int64_t>::max(),
+                                         std::numeric_limits<std::int64_t>::min(),
+                                         BigInteger(std::numeric_limits<std::int64_t>::min()) - 1,
+                                         PowerOfTwo(63),
+                                         PowerOfTwo(64) - 1,
+                                         PowerOfTwo(64),
+                                         tenTo19 - 1,
+                                         tenTo19,
+                                         tenTo19 + 1,
+                                         tenTo19 * tenTo19 + 7,
+                                         tenTo38 - 1,
+                                         tenTo38,
+                                         PowerOfTwo(127),
+                                         PowerOfTwo(128) - 1,
+                                         PowerOfTwo(128),
+                                         B("123456789012345678901234567890"),
+                                         B("-98765432109876543210000000000000000001"),
+                                         BigInteger::Pow(10, 300) + 3};
+    for (const BigInteger& value : values) {
+        for (const BigInteger& signed_ : {value, -value}) {
+            std::string text = "x:";
+            signed_.AppendTo(text);
+            EXPECT_EQ(text, "x:" + signed_.ToString());
+        }
+    }
+}
+
 TEST(BigIntegerTest, Int32ConversionLimits) {
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
     constexpr auto min = std::numeric_limits<std::int32_t>::min();

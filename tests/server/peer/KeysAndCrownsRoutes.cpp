@@ -1,6 +1,7 @@
 #include "server/peer/KeysAndCrownsRoutes.h"
 
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@ struct KeysAndCrownsRoutes::Shared {
     mutable std::mutex mutex;
     Snapshot state;
     std::int64_t startedAt = 0;
+    // Per endpoint, how long its answers wait.
+    std::map<std::string, int> delays;
 
     // Under the lock.
     std::string Answer() const {
@@ -39,10 +42,11 @@ KeysAndCrownsRoutes::KeysAndCrownsRoutes(LoopbackGameServer& peer, std::int64_t 
             const nlohmann::json p =
                 body.is_object() && body.contains("p") ? body["p"] : nlohmann::json::object();
             const std::lock_guard lock(shared->mutex);
-            if (std::optional<Reply> refusal = change(*shared, p)) {
-                return *refusal;
-            }
-            return LoopbackGameServer::Json(shared->Answer());
+            std::optional<Reply> refusal = change(*shared, p);
+            Reply reply = refusal ? std::move(*refusal) : LoopbackGameServer::Json(shared->Answer());
+            const auto delay = shared->delays.find(request.Endpoint);
+            reply.DelayMilliseconds = delay == shared->delays.end() ? 0 : delay->second;
+            return reply;
         };
     };
     peer.On("keysAndCrowns/start", route([](Shared& shared, const nlohmann::json& p) -> std::optional<Reply> {
@@ -79,6 +83,11 @@ KeysAndCrownsRoutes::~KeysAndCrownsRoutes() = default;
 void KeysAndCrownsRoutes::SetOthers(std::map<std::string, std::int32_t> others) {
     const std::lock_guard lock(shared_->mutex);
     shared_->state.Others = std::move(others);
+}
+
+void KeysAndCrownsRoutes::DelayAnswers(const std::string& endpoint, int milliseconds) {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->delays[endpoint] = milliseconds;
 }
 
 KeysAndCrownsRoutes::Snapshot KeysAndCrownsRoutes::State() const {

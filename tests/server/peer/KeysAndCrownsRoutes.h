@@ -32,6 +32,9 @@ public:
     // The other competitors' crowns on the leaderboard.
     void SetOthers(std::map<std::string, std::int32_t> others);
     Snapshot State() const;
+    // The answers to one endpoint ("keysAndCrowns/finish", ...) leave this long after their
+    // request came, while what the request changes is changed at once: a server slow to answer.
+    void DelayAnswers(const std::string& endpoint, int milliseconds);
 
 private:
     struct Shared;

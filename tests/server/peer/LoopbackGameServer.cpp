@@ -17,9 +17,14 @@
 namespace tobrins::server::testing {
 
 struct LoopbackGameServer::State {
-    httplib::Server server;
+    // None while the peer is offline.
+    std::unique_ptr<httplib::Server> server;
     std::thread listener;
     int port = 0;
+
+    void Install(httplib::Server& on);
+    void Listen();
+    void Stop();
 
     mutable std::mutex mutex;
     std::condition_variable stopping;
@@ -67,6 +72,18 @@ struct LoopbackGameServer::State {
             }
             return;
         }
+        if (reply.Fault == ConnectionFault::Chunked) {
+            response.set_chunked_content_provider(
+                reply.ContentType, [body = reply.Body](std::size_t offset, httplib::DataSink& sink) {
+                    constexpr std::size_t chunk = 16 * 1024;
+                    if (offset >= body.size()) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
+                });
+            return;
+        }
         const std::size_t sent = reply.Fault == ConnectionFault::TruncateBody ? reply.Body.size() / 2 : 0;
         const std::string body = reply.Body;
         response.set_content_provider(std::max<std::size_t>(body.size(), 1), reply.ContentType,
@@ -89,9 +106,8 @@ std::string LoopbackGameServer::Request::Header(const std::string& name) const {
     return found == Headers.end() ? std::string() : found->second;
 }
 
-LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
-    State& state = *state_;
-    state.server.Post(R"(/api/(.+))", [&state](const httplib::Request& in, httplib::Response& out) {
+void LoopbackGameServer::State::Install(httplib::Server& on) {
+    on.Post(R"(/api/(.+))", [this](const httplib::Request& in, httplib::Response& out) {
         Request request;
         request.Endpoint = in.matches[1];
         request.Body = in.body;
@@ -102,14 +118,14 @@ LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
             });
             request.Headers.emplace(std::move(key), value);
         }
-        state.Write(state.Answer(request), out);
+        Write(Answer(request), out);
     });
-    state.server.Get(R"(/.*)", [&state](const httplib::Request& in, httplib::Response& out) {
+    on.Get(R"(/.*)", [this](const httplib::Request& in, httplib::Response& out) {
         Handler handler;
         {
-            const std::lock_guard lock(state.mutex);
-            ++state.gets;
-            handler = state.getHandler;
+            const std::lock_guard lock(mutex);
+            ++gets;
+            handler = getHandler;
         }
         if (!handler) {
             out.set_content("{}", "application/json");
@@ -117,17 +133,38 @@ LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
         }
         Request request;
         request.Endpoint = in.path;
-        state.Write(handler(request), out);
+        Write(handler(request), out);
     });
-    state.port = state.server.bind_to_any_port("127.0.0.1");
+}
+
+void LoopbackGameServer::State::Listen() {
+    listener = std::thread([this] { server->listen_after_bind(); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server->is_running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void LoopbackGameServer::State::Stop() {
+    if (server == nullptr) {
+        return;
+    }
+    server->stop();
+    if (listener.joinable()) {
+        listener.join();
+    }
+    server.reset();
+}
+
+LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.server = std::make_unique<httplib::Server>();
+    state.Install(*state.server);
+    state.port = state.server->bind_to_any_port("127.0.0.1");
     if (state.port <= 0) {
         throw std::runtime_error("the loopback game server could not bind a port");
     }
-    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!state.server.is_running() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    state.Listen();
 }
 
 LoopbackGameServer::~LoopbackGameServer() {
@@ -136,10 +173,29 @@ LoopbackGameServer::~LoopbackGameServer() {
         state_->stopped = true;
     }
     state_->stopping.notify_all();
-    state_->server.stop();
-    if (state_->listener.joinable()) {
-        state_->listener.join();
+    state_->Stop();
+}
+
+void LoopbackGameServer::GoOffline() {
+    state_->Stop();
+}
+
+void LoopbackGameServer::GoOnline() {
+    State& state = *state_;
+    if (state.server != nullptr) {
+        return;
     }
+    state.server = std::make_unique<httplib::Server>();
+    state.Install(*state.server);
+    // The port was just given up; the system may take a moment before it lets it be bound again.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!state.server->bind_to_port("127.0.0.1", state.port)) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            throw std::runtime_error("the loopback game server could not bind its port again");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    state.Listen();
 }
 
 int LoopbackGameServer::Port() const {

@@ -29,6 +29,8 @@ public:
         DropConnection,
         // Half of the body goes out, then the connection closes.
         TruncateBody,
+        // The whole body goes out in chunks, with no Content-Length ahead of it.
+        Chunked,
     };
 
     struct Reply {
@@ -48,6 +50,11 @@ public:
     ~LoopbackGameServer();
     LoopbackGameServer(const LoopbackGameServer&) = delete;
     LoopbackGameServer& operator=(const LoopbackGameServer&) = delete;
+
+    // Out of reach: the port is closed, so connections are refused, until GoOnline listens on the
+    // same port again with the same routes and what was received so far.
+    void GoOffline();
+    void GoOnline();
 
     int Port() const;
     // "http://127.0.0.1:<port>/api/", the client's base address.

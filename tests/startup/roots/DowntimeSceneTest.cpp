@@ -45,6 +45,8 @@ struct AwayCase {
     std::int64_t away;
     // What the return credits.
     std::int64_t credited;
+    // The saved stamps lie too far ahead of the clock to be taken as they stand.
+    bool stampsBroughtBack = false;
 };
 
 // What the mine looked like as the player left it.
@@ -152,8 +154,9 @@ protected:
 
 // The game scene starts on a mine left some time ago (by the game clock): the tobrins have dug for
 // that time, the automated shaft's income for it is offered, and the free-tobrin timer has run on.
-// A clock set back credits nothing; one set far forward credits the longest absence rewarded. A
-// return from the background right after pays nothing more.
+// A clock set back credits nothing (set back a year, it also brings the saved stamps back to now);
+// one set far forward credits the longest absence rewarded. A return from the background right
+// after pays nothing more.
 TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     const AwayCase& away = GetParam();
     PlayAndLeaveInAChild();
@@ -169,15 +172,21 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     RunFrames(2);
 
     EXPECT_TRUE(log_.Contains("DowntimeService> Away for " + std::to_string(away.credited) + " s since " +
-                              std::to_string(kLeftAt)));
+                              std::to_string(away.stampsBroughtBack ? now : kLeftAt)));
     EXPECT_EQ(log_.Contains("an absence is credited for", LogLevel::Warning), away.credited < away.away);
+    EXPECT_EQ(log_.Contains("DowntimeService> The clock (" + std::to_string(now) + ") is more than",
+                            LogLevel::Warning),
+              away.stampsBroughtBack);
     const float dug = Dug(left.rocks) + left.dug;
     const std::int64_t freeTobrinStamp =
         root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
     if (away.credited == 0) {
         EXPECT_TRUE(Offers().empty());
         EXPECT_LT(dug, 1.0f) << "only the frames since the start have dug";
-        EXPECT_EQ(freeTobrinStamp, left.freeTobrinStamp);
+        // A stamp of a clock set far forward is brought back to now: the free tobrins come again
+        // one period after the return, not once the clock has caught up with that date.
+        EXPECT_EQ(freeTobrinStamp, away.stampsBroughtBack ? now : left.freeTobrinStamp);
+        EXPECT_EQ(root_->UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc(), now);
     } else {
         EXPECT_GE(dug, 1.0f) << "at least a rock's worth dug in the time away";
         EXPECT_GT(freeTobrinStamp, now - kFreeTobrinPeriod) << "the free-tobrin timer ran on to now";
@@ -208,19 +217,22 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     RunFrames(5);
     EXPECT_EQ(Offers(), offers);
 
-    // With saving locked nothing reaches the files, yet an hour away is credited once: the waiting
-    // offer grows by that hour, and a return at once after it adds nothing.
+    // With saving locked, after an hour of play the game goes to the background (no focus loss
+    // moves the visit stamp) and comes back an hour later: only the hour away is credited, not
+    // the hour played before it, and a return at once after it adds nothing.
     root_->UserDataSaver().LockSaveFunctional();
     SetClock(now + kHour);
     lifecycle.OnApplicationPause(true);
+    SetClock(now + 2 * kHour);
     lifecycle.OnApplicationPause(false);
     lifecycle.OnApplicationPause(true);
     lifecycle.OnApplicationPause(false);
     RunFrames(5);
     root_->UserDataSaver().UnLockSaveFunctional();
 
-    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 3600 s since " + std::to_string(now)));
-    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 0 s since " + std::to_string(now + kHour)));
+    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 3600 s since " + std::to_string(now + kHour)));
+    EXPECT_FALSE(log_.Contains("DowntimeService> Away for 7200 s"));
+    EXPECT_TRUE(log_.Contains("DowntimeService> Away for 0 s since " + std::to_string(now + 2 * kHour)));
     ASSERT_EQ(Offers().size(), 1u);
     EXPECT_EQ(Offers()[0].second, away.credited + kHour);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
@@ -230,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Absences, DowntimeSceneTest,
                          ::testing::Values(AwayCase{"OneHour", kHour, kHour}, AwayCase{"OneDay", kDay, kDay},
                                            AwayCase{"ThirtyDays", 30 * kDay, 30 * kDay},
                                            AwayCase{"ClockSetBackADay", -kDay, 0},
+                                           AwayCase{"ClockSetBackAYear", -365 * kDay, 0, true},
                                            AwayCase{"ClockSetTenYearsForward", 3650 * kDay, kPackLimit}),
                          [](const ::testing::TestParamInfo<AwayCase>& info) {
                              return std::string(info.param.name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "common/Constants.h"
 #include "common/ShaftType.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
@@ -15,12 +16,17 @@
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityColliderService.h"
+#include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/IColliderProvider.h"
 #include "field/view/InputEntityProvider.h"
+#include "field/view/ShaftEntityUiView.h"
+#include "field/view/WorldCamera.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogLevel.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/BoxCollider.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/StartupSequence.h"
@@ -77,6 +83,44 @@ TEST_F(GameContextCameraTest, TheLoadedLevelIsFramedOnItsSmithyAndTheScrollMoves
     EXPECT_LT(game.CameraService().Target().y, pulled);
     EXPECT_NEAR(game.CameraService().VisibleRect().YMax(), game.CameraRectInfo().CameraRect().YMax(), 0.01f);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// A resized window frames the mine again: nine cells across, centred on the mine, whatever the
+// window's proportions; the overlays over the cells keep their size to the cells.
+TEST_F(GameContextCameraTest, EveryNewScreenSizeShowsNineCellsAcrossCentredOnTheMine) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    const float across = field::view::WorldCamera::Settings{}.mainViewedGridSize;
+    const float cells = across * common::Constants::Cell::Size.x;
+    std::shared_ptr<field::view::ShaftEntityUiView> overlay;
+    ASSERT_FALSE(game.Field().GetAll<field::Shaft>().empty());
+    const std::shared_ptr<field::Shaft> shaft = game.Field().GetAll<field::Shaft>().front();
+    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*shaft, overlay));
+    // Overlay pixels per cell pixel.
+    const auto overlayToCell = [&] {
+        const float cellPixels = static_cast<float>(device_.Screen().width) / across;
+        return platform::ui::RectTransform::Of(overlay->Owner()).ScreenRect().width / cellPixels;
+    };
+    const float portrait = overlayToCell();
+    ASSERT_GT(portrait, 0.0f);
+    for (const platform::device::ScreenSize screen :
+         {platform::device::ScreenSize{546, 972}, {1920, 1080}, {648, 1152}, {1000, 1000}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        device_.SetScreenSize(screen);
+        RunFrames(2);
+        const auto visible = game.CameraService().VisibleRect();
+        EXPECT_NEAR(visible.width, cells, 1e-3f);
+        EXPECT_NEAR(visible.Center().x, game.CameraRectInfo().CameraRect().Center().x, 1e-3f);
+        EXPECT_NEAR(overlayToCell(), portrait, portrait * 1e-3f);
+        // ... and stand over their cell.
+        const auto& rect = platform::ui::RectTransform::Of(overlay->Owner());
+        const platform::ui::Rect drawn = rect.ScreenRect();
+        const auto target = game.CameraService().WorldPositionToScreenPoint(shaft->WorldPosition());
+        EXPECT_NEAR(drawn.x + rect.Pivot().x * drawn.width, target.x, 0.5f);
+        EXPECT_NEAR(drawn.y + rect.Pivot().y * drawn.height, target.y, 0.5f);
+    }
 }
 
 // The world views' colliders reach the picking: a press on a tobrin the camera shows picks that

@@ -1,24 +1,19 @@
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "platform/device/SmallFileSystem.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/ReloadService.h"
 #include "state/UserDataContainer.h"
@@ -27,54 +22,11 @@
 namespace tobrins::startup {
 namespace {
 
+using platform::device::test_support::SmallFileSystem;
 using platform::numeric::BigInteger;
 
 constexpr std::int64_t SavedCoins = 4242;
 constexpr std::int64_t NewCoins = 7777;
-
-// A small file system of the test's own, so that it can be filled up like a full disk.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const std::filesystem::path& at) : at_(at) {
-        std::filesystem::create_directories(at_);
-        if (::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=16m") != 0) {
-            problem_ = std::strerror(errno);
-            return;
-        }
-        mounted_ = true;
-    }
-    ~SmallFileSystem() {
-        if (mounted_) {
-            ::umount2(at_.c_str(), MNT_DETACH);
-        }
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-    const std::string& Problem() const { return problem_; }
-
-    // Takes every free byte; a write after this fails with ENOSPC.
-    void Fill() const {
-        const std::filesystem::path filler = at_ / "filler";
-        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const std::string chunk(64 * 1024, 'x');
-        while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0) {
-        }
-        const std::string byte(1, 'x');
-        while (fd >= 0 && ::write(fd, byte.data(), 1) > 0) {
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    void Free() const { std::filesystem::remove(at_ / "filler"); }
-
-private:
-    std::filesystem::path at_;
-    bool mounted_ = false;
-    std::string problem_;
-};
 
 class ModeSwitchKillTest : public test_support::RootsFixture {
 protected:
@@ -162,21 +114,10 @@ TEST_F(ModeSwitchKillTest, KilledDuringASwitchAfterAFullDiskTheProgressIsThere) 
     }
     ::close(pipeEnds[1]);
 
-    pollfd waiting{pipeEnds[0], POLLIN, 0};
-    char begun = 0;
-    const bool switching = ::poll(&waiting, 1, 240'000) == 1 && ::read(pipeEnds[0], &begun, 1) == 1;
-    ::close(pipeEnds[0]);
-    std::random_device seed;
-    const int delayMs = static_cast<int>(seed() % 300);
-    if (switching) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(switching) << "the child did not get to the second switch (exit "
-                           << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
-    SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms into the second switch");
+    const test_support::KilledChild killed = test_support::KillWhenReached(child, pipeEnds[0], 300);
+    ASSERT_TRUE(killed.Reached) << "the child did not get to the second switch (exit " << killed.ExitCode
+                                << ")";
+    SCOPED_TRACE("killed " + std::to_string(killed.DelayMs) + " ms into the second switch");
 
     // As the next start finds them once it has replayed the save journal.
     userdata::SaveJournal::Recover(data);

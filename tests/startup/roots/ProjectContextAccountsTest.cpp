@@ -32,11 +32,9 @@ using server::testing::LoopbackGameServer;
 // link codes; the link the game is opened with comes as from the command line.
 class ProjectContextAccountsTest : public test_support::RootsFixture {
 protected:
-    static constexpr std::int64_t ServerNow = 2'000'000'000;
-
     ProjectContextAccountsTest() {
         peer_.On("time/current", [](const LoopbackGameServer::Request&) {
-            return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNow) + "}");
+            return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNowUtc()) + "}");
         });
         peer_.On("game/start", [](const LoopbackGameServer::Request&) {
             return LoopbackGameServer::Json(
@@ -52,15 +50,6 @@ protected:
                  [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json("{}"); });
     }
     ~ProjectContextAccountsTest() override { platform::engine::Application::SetAbsoluteUrl(std::nullopt); }
-
-    bool RunUntilInRealTime(const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    }
 
     // The error lines of the run, one a line, so that a failure shows them.
     std::string Errors() const {
@@ -105,7 +94,7 @@ TEST_F(ProjectContextAccountsTest, TheOpeningLinksCodeIsBoundAfterTheSignInAndAL
 
 // A removal whose time has passed by the server's clock wipes the data before the records load.
 TEST_F(ProjectContextAccountsTest, ARemovalThatIsDueByTheServersClockWipesTheSavedDataAtStart) {
-    Write("resetProgress.json", nlohmann::json{{"deleteTime", ServerNow - 60}}.dump());
+    Write("resetProgress.json", nlohmann::json{{"deleteTime", ServerNowUtc() - 60}}.dump());
     Write("Event3/level.json", "{}");
     gameServerUri_ = peer_.BaseUri();
 

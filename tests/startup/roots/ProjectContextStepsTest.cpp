@@ -45,6 +45,7 @@ const std::vector<Step>& GameStartup() {
     static const std::vector<Step> steps = {
         {"LoadingWindowController.Initialize", Kind::Call},
         {"UserDataSaver.Initialize", Kind::Call},
+        {"ProgressRestoreService.RecoverSavedFiles", Kind::Call},
         {"ApplicationEventsService.Initialize", Kind::Call},
         {"SecondTickerService.Initialize", Kind::Call},
         {"AnrService.Initialize", Kind::Call},
@@ -72,7 +73,7 @@ const std::vector<Step>& GameStartup() {
         {"RemoveProgressService.Initialize", Kind::Await},
         {"TobrinTextSettings.LoadAddressableResources", Kind::Await},
         {"GlobalAppConfigsContainer.Initialize", Kind::Progress},
-        {"AppConfigProvider.UpdateAppConfig", Kind::Call},
+        {"AppConfigProvider.UpdateAppConfig", Kind::Await},
         {"AddressablesAnalytics.SendRemoteUpdateVersionEvent", Kind::Call},
         {"ProgressRestoreService.Initialize", Kind::Progress},
         {"ProgressRestoreService.CheckToRestore", Kind::Await},

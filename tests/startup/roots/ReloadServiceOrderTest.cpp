@@ -153,6 +153,10 @@ TEST_P(ReloadFailureTest, AFailedReloadReleasesWhatItHeld) {
     if (failure.failSceneLoad) {
         scene_.Fail();
     }
+    // A switch into an event that failed on its rereads has gone back to the main game's scene.
+    if (!reload.IsCompleted()) {
+        scene_.Finish();
+    }
 
     ASSERT_TRUE(reload.IsCompleted());
     EXPECT_EQ(reload.Status(), TaskStatus::Faulted);
@@ -183,6 +187,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadFailureCase{"WholeGameConfigs", ReloadKind::WholeGame, false, true},
                       ReloadFailureCase{"VersionConfigs", ReloadKind::Version, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A switch into an event whose configs cannot be loaded goes back once the level is unloaded: the
+// main game's configs, records and scene are loaded, those told of the switch hear it ended in the
+// main game, and the failure is still passed on to the caller.
+TEST_F(ReloadServiceTest, ASwitchIntoAnEventWhoseConfigsFailEndsInTheMainGame) {
+    mode_->Persistent().ReadWrite().Level = 12;
+    eventConfigs_.failEvents = true;
+    Task<> reload = reload_->ReloadWithEventId("Event5", EventType::Desert, [this] {
+        reloads_.push_back("caller's work");
+        return Task<>::FromResult();
+    });
+
+    EXPECT_EQ(reloads_, (std::vector<std::string>{"event configs (event)", "event configs (Main)",
+                                                  "mode configs (Main)", "levels", "scene load"}));
+    EXPECT_EQ(events::EventsService::CurrentEventId(), "Main");
+    EXPECT_EQ(addressables_.CurrentEventType(), EventType::Main);
+    EXPECT_EQ(mode_->Persistent().ReadOnly().Level(), 12);
+    EXPECT_TRUE(saver_.IsSaveFunctionalActive());
+    ASSERT_EQ(before_.size(), 1u);
+    ASSERT_EQ(after_.size(), 1u);
+    EXPECT_EQ(before_[0]->Next, (EventReloadElementData{"Event5", EventType::Desert}));
+    EXPECT_EQ(after_[0]->Prev, (EventReloadElementData{"Main", EventType::Main}));
+    EXPECT_EQ(after_[0]->Next, (EventReloadElementData{"Main", EventType::Main}));
+    EXPECT_TRUE(
+        log_.Contains("Reload> The switch of mode into Event5 failed at \"reload the event's configs\"; "
+                      "the game goes back to the main game",
+                      LogLevel::Error));
+
+    scene_.Finish();
+    ASSERT_TRUE(reload.IsCompleted());
+    EXPECT_EQ(reload.Status(), TaskStatus::Faulted);
+    EXPECT_FALSE(reload_->IsReloading());
+
+    // The next switch runs as any other.
+    eventConfigs_.failEvents = false;
+    Task<> next = reload_->ReloadWithEventId("Event5", EventType::Desert);
+    scene_.Finish();
+    next.GetResult();
+    EXPECT_EQ(events::EventsService::CurrentEventId(), "Event5");
+}
 
 }  // namespace
 }  // namespace tobrins::startup

@@ -60,17 +60,20 @@ public:
     FakeReloadable(std::string name, std::vector<std::string>& journal)
         : name_(std::move(name)), journal_(journal) {}
 
-    platform::task::Task<> Reload() override { return Note(name_); }
+    platform::task::Task<> Reload() override { return Note(name_, fail); }
     platform::task::Task<> Reload(common::EventType eventType) override {
-        return Note(name_ + (eventType == common::EventType::Main ? " (Main)" : " (event)"));
+        const bool main = eventType == common::EventType::Main;
+        return Note(name_ + (main ? " (Main)" : " (event)"), fail || (failEvents && !main));
     }
 
     bool fail = false;
+    // Only the reloads asked for an event fail.
+    bool failEvents = false;
 
 private:
-    platform::task::Task<> Note(std::string entry) {
+    platform::task::Task<> Note(std::string entry, bool failing) {
         journal_.push_back(std::move(entry));
-        if (fail) {
+        if (failing) {
             return platform::task::Task<>::FromException(
                 std::make_exception_ptr(std::runtime_error(name_ + " is broken")));
         }

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +32,10 @@
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/JsonParser.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
@@ -33,6 +46,36 @@ class MainLoadingWindowProvider;
 }
 
 namespace tobrins::startup::test_support {
+
+// How a child that played up to a moment worth killing it in ended.
+struct KilledChild {
+    // The child told it had reached the moment.
+    bool Reached = false;
+    // How long after it told it was killed.
+    int DelayMs = 0;
+    // Its exit code when it ended by itself first; -1 when it was killed.
+    int ExitCode = -1;
+};
+
+// Waits (up to four minutes) until the child writes one byte to `readEnd` (which this closes), then
+// kills it a random time up to `maxDelayMs` later; a child that never tells is killed at once.
+inline KilledChild KillWhenReached(pid_t child, int readEnd, int maxDelayMs) {
+    KilledChild killed;
+    pollfd waiting{readEnd, POLLIN, 0};
+    char told = 0;
+    killed.Reached = ::poll(&waiting, 1, 240'000) == 1 && ::read(readEnd, &told, 1) == 1;
+    ::close(readEnd);
+    std::random_device seed;
+    killed.DelayMs = static_cast<int>(seed() % static_cast<unsigned>(maxDelayMs));
+    if (killed.Reached) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(killed.DelayMs));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    killed.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return killed;
+}
 
 // The game's two scenes on the default content pack, over a save directory, preferences and a
 // device of the test's own, run frame by frame as the app runs them.
@@ -133,6 +176,75 @@ protected:
             RunFrames(1);
         }
         return condition();
+    }
+
+    // Frames in real time, until the condition holds or a minute has passed: a server on this
+    // machine answers in real time, not in frames.
+    bool RunUntilInRealTime(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    // Quits the game as the application does: the quit listeners, then the scenes torn down.
+    void Quit() {
+        ApplicationLifecycle::Current().OnApplicationQuit();
+        scenes->Shutdown();
+        root_ = nullptr;
+    }
+
+    // Every record the run left is whole JSON: nothing was cut off or overwritten by a quit.
+    void ExpectEveryRecordWhole() const {
+        std::size_t records = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(save_.Path())) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+                continue;
+            }
+            ++records;
+            const std::optional<std::string> text = platform::device::FileSystem::ReadAllText(entry.path());
+            ASSERT_TRUE(text.has_value()) << entry.path();
+            try {
+                platform::json::JsonParser::Parse(*text);
+            } catch (const platform::json::JsonError& error) {
+                ADD_FAILURE() << entry.path() << ": " << error.what() << ":\n" << *text;
+            }
+        }
+        EXPECT_GT(records, 0U);
+    }
+
+    // The exceptions logged so far, one a line with their details.
+    std::string Exceptions() const {
+        std::string lines;
+        for (const platform::log::LogMessage& message : log_.Messages()) {
+            if (message.level == platform::log::LogLevel::Exception) {
+                lines += message.text + " " + message.details + "\n";
+            }
+        }
+        return lines;
+    }
+
+    // Frames in real time for as long as given.
+    void RunForMilliseconds(int milliseconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        RunUntilInRealTime([end] { return std::chrono::steady_clock::now() >= end; });
+    }
+
+    // The device's clock now, in Unix seconds.
+    static std::int64_t DeviceNowUtc() {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // A server's time days ahead of the device's clock (a server time within a month of it is
+    // taken), so that a test sees which of the two a clock started from; one value for the whole
+    // process, so every answer gives the same time.
+    static std::int64_t ServerNowUtc() {
+        static const std::int64_t now = DeviceNowUtc() + 10 * 86400;
+        return now;
     }
 
     // The scene root of the loaded game scene; nullptr when there is none.

@@ -31,12 +31,7 @@ void TextSink::UInt(std::uint64_t value) {
 
 void TextSink::Big(const numeric::BigInteger& value) {
     BeforeValue();
-    // Most amounts fit a machine integer, whose text needs no string of its own.
-    if (value.FitsInt64()) {
-        AppendInteger(out_, value.ToInt64());
-    } else {
-        out_ += value.ToString();
-    }
+    value.AppendTo(out_);
 }
 
 void TextSink::Double(double value) {

@@ -54,7 +54,7 @@ std::string ConfirmationPopupController::GetLocalizationToken(std::string_view d
                                                               std::string_view suffix) {
     std::string candidate = std::string(defaultToken) + std::string(suffix);
     const tobrins::common::Locale* locale = tobrins::common::Locale::Instance();
-    if (locale != nullptr && locale->GetLocale(candidate) != candidate) {
+    if (locale != nullptr && locale->Storage().HasText(candidate)) {
         return candidate;
     }
     return std::string(defaultToken);

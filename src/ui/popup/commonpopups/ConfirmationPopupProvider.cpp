@@ -58,6 +58,7 @@ platform::reactive::Observable<bool> ConfirmationPopupProvider::Completed() cons
 }
 
 void ConfirmationPopupProvider::LateUpdate() {
+    BasePopupProvider::LateUpdate();
     if (cancellationToken_.IsCancellationRequested()) {
         cancellationToken_ = platform::task::CancellationToken();
         canceled_.OnNext(false);

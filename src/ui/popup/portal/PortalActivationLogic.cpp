@@ -32,6 +32,7 @@
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
 #include "platform/world/Camera.h"
+#include "platform/world/CameraRigController.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
@@ -145,13 +146,16 @@ Task<> PortalActivationLogic::PlayCutscene(const std::shared_ptr<field::Portal>&
         PlayWinAnimations();
         co_return;
     }
+    run.portalView = view;
     if (blackout_ != nullptr) {
         blackout_->Register();
         ++run.blackouts;
     }
     SetTapsOff(run);
-    field::view::CutsceneView* cutscene =
-        view->Owner().GetComponentInChildren<field::view::CutsceneView>(true);
+    field::view::CutsceneView* cutscene = view->CutsceneView();
+    if (platform::world::CameraRigController* rig = view->CameraRigController()) {
+        rig->SetUpdateMode(platform::world::CameraRigUpdateMode::LateUpdate);
+    }
     PlayWinAnimations();
     if (cutscene != nullptr) {
         try {
@@ -163,6 +167,33 @@ Task<> PortalActivationLogic::PlayCutscene(const std::shared_ptr<field::Portal>&
     if (blackout_ != nullptr && run.blackouts > 0) {
         blackout_->Unregister();
         --run.blackouts;
+    }
+    // The view may have gone during the flight.
+    if (const auto alive = LivePortalView(run)) {
+        if (platform::world::CameraRigController* rig = alive->CameraRigController()) {
+            rig->SetUpdateMode(platform::world::CameraRigUpdateMode::Manual);
+        }
+    }
+}
+
+std::shared_ptr<field::view::PortalEntityWorldView> PortalActivationLogic::LivePortalView(const Run& run) {
+    auto view = run.portalView.lock();
+    if (view == nullptr || view->SceneObject().IsDestroyed()) {
+        return nullptr;
+    }
+    return view;
+}
+
+void PortalActivationLogic::ResetCutscene(const Run& run) {
+    const auto view = LivePortalView(run);
+    if (view == nullptr) {
+        return;
+    }
+    if (field::view::CutsceneView* cutscene = view->CutsceneView()) {
+        cutscene->Reset();
+    }
+    if (platform::world::CameraRigController* rig = view->CameraRigController()) {
+        rig->ManualUpdate();
     }
 }
 
@@ -289,8 +320,12 @@ void PortalActivationLogic::GiveRegularRewards(Run& run) {
     for (const auto& reward : rewards_.portalRewardsService.GetRegularRewards(run.level, true)) {
         const auto* page = dynamic_cast<const userdata::MysteryPageResource*>(reward.get());
         if (page == nullptr) {
-            throw std::invalid_argument(
-                fmt::format("Type {} isn't supported", reward ? typeid(*reward).name() : "null"));
+            const char* type = "null";
+            if (reward) {
+                const auto& given = *reward;
+                type = typeid(given).name();
+            }
+            throw std::invalid_argument(fmt::format("Type {} isn't supported", type));
         }
         userdata::ResourceGiverData data;
         data.Amount = page->Value();
@@ -329,6 +364,8 @@ Task<> PortalActivationLogic::ShowSurprise(Run& run) {
     co_await controller->Open();
     Task<> delay = platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::Realtime, token);
     co_await std::move(delay);
+    // The popup stands over the field again, no longer over the cutscene's last picture.
+    ResetCutscene(run);
     const auto& level = records_.level.ReadOnly();
     Task<> shown =
         controller->Show(run.level + 1, level.SurpriseRewardsIndexes().value_or(std::vector<std::int32_t>{}),
@@ -496,6 +533,11 @@ void PortalActivationLogic::Finish(Run& run) {
     }
     // The black screen's own wait is over with the sequence.
     blackScreenTask_ = {};
+    // A portal still on the field (its level did not go) must not keep the whole screen.
+    if (const auto view = LivePortalView(run);
+        view != nullptr && view->CutsceneView() != nullptr && view->CutsceneView()->IsCameraOn()) {
+        ResetCutscene(run);
+    }
     LiftBlackScreen(run);
     while (blackout_ != nullptr && run.blackouts > 0) {
         blackout_->Unregister();

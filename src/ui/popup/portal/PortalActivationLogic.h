@@ -31,6 +31,7 @@ class Portal;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
 class EntityWorldViewSpawner;
+class PortalEntityWorldView;
 class WorldCamera;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::minigames {
@@ -154,11 +155,17 @@ private:
         bool blackScreen = false;
         std::function<void()> restoreColour;
         bool tapsOff = false;
+        // The activated portal's view, while it plays or holds its cutscene.
+        std::weak_ptr<field::view::PortalEntityWorldView> portalView;
     };
 
     platform::task::Task<> RunSequence(std::shared_ptr<field::Portal> portal, Run& run);
     platform::task::Task<> PlayCutscene(const std::shared_ptr<field::Portal>& portal, Run& run);
     void PlayWinAnimations();
+    // The portal's view while it is still on the field; none once it has gone.
+    static std::shared_ptr<field::view::PortalEntityWorldView> LivePortalView(const Run& run);
+    // The cutscene camera off and the field's camera seen again.
+    static void ResetCutscene(const Run& run);
     platform::task::Task<> OnCutsceneFinished(Run& run);
     void PayRewards(Run& run);
     void UnlockCards(Run& run);

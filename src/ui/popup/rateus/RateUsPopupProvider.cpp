@@ -47,7 +47,7 @@ platform::reactive::Observable<RateUsAction> RateUsPopupProvider::RateUsStream()
          {std::pair{CloseButton(), RateUsAction::Closed}, std::pair{noButton_.Get(), RateUsAction::Dislike},
           std::pair{yesButton_.Get(), RateUsAction::Like}}) {
         if (button != nullptr) {
-            actions.push_back(button->OnClick().Select([action](const auto&) { return action; }));
+            actions.push_back(button->OnClick().Select([action = action](const auto&) { return action; }));
         }
     }
     return platform::reactive::Merge(std::move(actions));

@@ -185,7 +185,10 @@ platform::task::Task<> SettingsPopupController::OnClickLogOut() {
         }
         server::LogOutData result;
         try {
-            result = services_.logOut ? co_await services_.logOut() : server::LogOutData{};
+            if (services_.logOut) {
+                platform::task::Task<server::LogOutData> logOut = services_.logOut();
+                result = co_await logOut;
+            }
         } catch (...) {
             result = server::LogOutData{false, std::current_exception()};
             settings_controller_detail::Log().Error("The log-out failed: {}",

@@ -34,6 +34,8 @@ void BuildSwitch(GameObject& content, const char* button, const char* slider, fl
     rect.SetAnchoredPosition({100.0f, y});
     bar.AddComponent<platform::ui::Image>();
     GameObject& fill = bar.CreateChild("Fill");
+    // The slider moves the fill's anchors; the fill itself spans exactly what they enclose.
+    platform::ui::RectTransform::Of(fill).SetSizeDelta({0.0f, 0.0f});
     fill.AddComponent<platform::ui::Image>();
     auto& control = bar.AddComponent<platform::ui::Slider>();
     control.SetWholeNumbers(true);

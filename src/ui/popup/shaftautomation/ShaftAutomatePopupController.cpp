@@ -268,7 +268,11 @@ platform::task::Task<> ShaftAutomatePopupController::Upgrade(std::shared_ptr<fie
                             field::Shaft::TypeName(shaft->Type()), error.what());
         co_return;
     }
-    const bool bought = hooks_.buyAbsentResources ? co_await hooks_.buyAbsentResources(cardId) : false;
+    bool bought = false;
+    if (hooks_.buyAbsentResources) {
+        platform::task::Task<bool> buy = hooks_.buyAbsentResources(cardId);
+        bought = co_await buy;
+    }
     if (bought) {
         co_await ShowForShaftAsync(shaft);
     }

@@ -30,6 +30,13 @@ double RoundToTenths(double value) {
     return std::nearbyint(value * 10.0) / 10.0;
 }
 
+// What the zone adds over the previous one, to one decimal place; the zone's own value when the
+// previous one is not a positive number to divide by.
+double RatioOr(double value, double previous) {
+    const double ratio = value / previous;
+    return previous > 0.0 && std::isfinite(ratio) ? RoundToTenths(ratio) : value;
+}
+
 std::string Multiplier(std::string_view key, double value) {
     const std::string number = ::tobrins::common::FloatExtensions::ToReadable(static_cast<float>(value));
     if (const ::tobrins::common::Locale* locale = ::tobrins::common::UILocale::CurrentLocale()) {
@@ -106,8 +113,10 @@ ZoneUnlockPopupController::Bonuses ZoneUnlockPopupController::BonusesOf(const fi
     field::ZoneInfo info = zone.Info;
     if (zone.ZoneNumber > 0) {
         if (const auto previous = zones.GetZone(zone.ZoneNumber - 1)) {
-            shaft = detail::RoundToTenths(shaft / zones.GetZoneShaftBonus(previous));
-            discount = detail::RoundToTenths(discount / zones.GetZoneWorkerDiscount(previous).ToDouble());
+            // A previous zone without a bonus (the level's first zone has 0) gives no ratio: the
+            // zone's own value shows then, as for the first zone, rather than an endless multiplier.
+            shaft = detail::RatioOr(shaft, zones.GetZoneShaftBonus(previous));
+            discount = detail::RatioOr(discount, zones.GetZoneWorkerDiscount(previous).ToDouble());
             const field::ZoneInfo& before = previous->Info;
             info.FreeWorkerTimeBonus -= before.FreeWorkerTimeBonus;
             info.WorkerLimitBonus -= before.WorkerLimitBonus;

@@ -31,7 +31,7 @@ void ZoneUnlockPopupProvider::Build(platform::engine::GameObject& root) {
     commonpopups::parts::Text(content, "Header", 560.0f, 60.0f, "ZoneUnlockPopup_Header");
     ui::common::Custom3dModel::Build(content, "Gate");
     platform::ui::RectTransform::Of(*content.FindChild("Gate")).SetAnchoredPosition({0.0f, 440.0f});
-    commonpopups::parts::Text(content, "ChestName", 320.0f, 50.0f, "ZoneUnlockPopup_Chest");
+    commonpopups::parts::Text(content, "ChestName", 390.0f, 50.0f, "ZoneUnlockPopup_Chest");
     window::chest::ChestUiViewTemplate settings;
     settings.Key = "ZoneUnlockPopup.ChestView";
     settings.IsGuaranteedPanelAvailable = false;

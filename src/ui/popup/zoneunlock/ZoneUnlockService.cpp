@@ -66,8 +66,7 @@ std::optional<chestinfo::ChestGrants::View> ZoneUnlockService::Pay(const std::st
     return chests_.AddResources(chestId, ::tobrins::common::ChestSource::Gate);
 }
 
-void ZoneUnlockService::OpenGate(const std::shared_ptr<field::Gate>& gate) {
-    gate->SetIsActivated(true);
+void ZoneUnlockService::Announce(const std::shared_ptr<field::Gate>& gate) {
     // The zone is the player's from here on: a listener that fails must not keep it from the others.
     try {
         entityStateChanged_.Dispatch(gate);
@@ -114,6 +113,11 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
         co_return;
     }
 
+    // Open in the records before anything is awaited: a scene that goes while the popups are up
+    // keeps the gate open with the chest it paid for (the next level load takes it off the
+    // field), and no later tap pays again. The field hears of it once the popups are closed.
+    gate->SetIsActivated(true);
+
     const std::weak_ptr<const int> alive = lifetime_;
     if (!isMainMode) {
         try {
@@ -130,7 +134,7 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
             co_return;
         }
     }
-    OpenGate(gate);
+    Announce(gate);
 
     co_await ShowChest(std::move(chest));
     if (alive.expired()) {

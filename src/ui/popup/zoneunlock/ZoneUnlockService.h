@@ -31,9 +31,10 @@ namespace tobrins::ui::popup::zoneunlock {
 //
 // Paying is all or nothing: the cards are unlocked and the chest granted before the gate changes,
 // and a chest that cannot be granted takes the cards back and leaves the gate as it was. Once the
-// chest is the player's the gate is activated whatever the popups after it do. A zone whose chest
-// the mode does not have is logged and opens without one. A gate already activated, or one whose
-// unlock is still running, is not paid again.
+// chest is the player's the gate is activated at once, before any popup is awaited, whatever the
+// popups after it do or whether the scene lasts until they close; the field hears of the opening
+// after the new-card popups. A zone whose chest the mode does not have is logged and opens without
+// one. A gate already activated, or one whose unlock is still running, is not paid again.
 class ZoneUnlockService {
 public:
     // cardUnlock: the running event's card unlocks (none in the main game).
@@ -54,7 +55,8 @@ public:
 private:
     platform::task::Task<> Unlock(std::shared_ptr<field::Gate> gate, bool isMainMode);
     std::optional<chestinfo::ChestGrants::View> Pay(const std::string& chestId);
-    void OpenGate(const std::shared_ptr<field::Gate>& gate);
+    // Tells the field the gate is open, which takes it off the field.
+    void Announce(const std::shared_ptr<field::Gate>& gate);
     platform::task::Task<> ShowChest(std::optional<chestinfo::ChestGrants::View> chest);
 
     PopupController& popups_;

@@ -298,7 +298,7 @@ std::shared_ptr<const popup::eventrewards::IRewardStage> GiveEventRewardsService
 void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, GiveEventBonusRewardsData& bonus,
                                       std::vector<RewardItem>& items) {
     const std::size_t before = items.size();
-    const auto give = [this](const BigInteger& amount, const char* source, bool sound) {
+    const auto give = [](const BigInteger& amount, const char* source, bool sound) {
         return userdata::ResourceGiverData{amount, source, std::nullopt, sound};
     };
     switch (line.Type) {

@@ -218,13 +218,20 @@ platform::task::Task<> EventRatingWindowController::State::Claim(std::shared_ptr
         const bool useRealRating = self->services.events.EventData().UseRealRating;
         const RatingState clientState =
             reads.clientRatingState ? reads.clientRatingState() : RatingState::Undefined;
+        // The scene's rating as the player saw it when claiming: the report's own answer ends the
+        // server's event, and the rating the scene mirrors turns not active once it arrives, which
+        // must not stop the payment the server has just been told of.
+        const RatingState sceneState = self->services.rating.Rating().Value().State;
         if (useRealRating && !tobrins::events::RatingStateExtensions::HasConnectionError(clientState)) {
             if (reads.registerBlackout) {
                 reads.registerBlackout();
             }
             bool reported = false;
             try {
-                reported = reads.reportEventFinish ? co_await reads.reportEventFinish() : false;
+                if (reads.reportEventFinish) {
+                    platform::task::Task<bool> report = reads.reportEventFinish();
+                    reported = co_await report;
+                }
             } catch (const std::exception& error) {
                 platform::log::Logger::Exception(error, "The event finish report failed");
             }
@@ -242,11 +249,14 @@ platform::task::Task<> EventRatingWindowController::State::Claim(std::shared_ptr
                 co_return;
             }
         }
-        const RatingState sceneState = self->services.rating.Rating().Value().State;
         if (sceneState == RatingState::NotActive || sceneState == RatingState::NoInternet) {
             co_return;
         }
-        const bool crownsPaid = reads.giveRewards ? co_await reads.giveRewards() : false;
+        bool crownsPaid = false;
+        if (reads.giveRewards) {
+            platform::task::Task<bool> give = reads.giveRewards();
+            crownsPaid = co_await give;
+        }
         if (!crownsPaid) {
             co_return;
         }

@@ -25,10 +25,21 @@ constexpr std::string_view BottomHudJettonsIdleState = "Idle";
 constexpr std::string_view BottomHudJettonsShowState = "GetJettons";
 constexpr float BottomHudJettonsShowSeconds = 1.0f;
 
+// The button row stands on the bottom edge of the screen (its safe area), whatever the screen's
+// height; what shows over the row stands a row higher.
+constexpr float BottomHudRowY = 120.0f;
+constexpr float BottomHudOverRowY = 240.0f;
+
 void BottomHudPlace(platform::engine::GameObject& root, const char* path, platform::ui::Vector2 position) {
     if (auto* child = root.FindChild(path)) {
         platform::ui::RectTransform::Of(*child).SetAnchoredPosition(position);
     }
+}
+
+// Anchored at the middle of the bottom edge, so the position counts from it.
+platform::engine::GameObject& OnBottomEdge(platform::engine::GameObject& node) {
+    platform::ui::RectTransform::Of(node).SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    return node;
 }
 
 }  // namespace
@@ -39,12 +50,12 @@ BottomHudComponentWindow::~BottomHudComponentWindow() = default;
 void BottomHudComponentWindow::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).StretchToParent();
     platform::engine::GameObject& backPanel =
-        hudparts::Node(root, "BackButtonPanel", {720.0f, 160.0f}, {0.0f, -560.0f});
+        OnBottomEdge(hudparts::Node(root, "BackButtonPanel", {720.0f, 160.0f}, {0.0f, BottomHudRowY}));
     hudparts::ButtonRoot(backPanel, "GoBack", {200.0f, 120.0f});
     backPanel.SetActive(false);
 
     platform::engine::GameObject& row =
-        hudparts::Node(root, "StandardButtons", {720.0f, 160.0f}, {0.0f, -560.0f});
+        OnBottomEdge(hudparts::Node(root, "StandardButtons", {720.0f, 160.0f}, {0.0f, BottomHudRowY}));
     BottomHudButton::Build(row, "Shop");
     BottomHudButton::Build(row, "Cards");
     BuyWorkerHudButton::Build(row, "Buy");
@@ -56,13 +67,15 @@ void BottomHudComponentWindow::Build(platform::engine::GameObject& root) {
     BottomHudPlace(row, "MagicLevel", {145.0f, 0.0f});
     BottomHudPlace(row, "Event", {290.0f, 0.0f});
 
-    hudparts::ButtonRoot(root, "ExitEvent", {120.0f, 80.0f}).SetActive(false);
-    BottomHudPlace(root, "ExitEvent", {-300.0f, -440.0f});
-    hudparts::Node(root, "Hearts", {100.0f, 100.0f}, {0.0f, -440.0f})
+    OnBottomEdge(hudparts::ButtonRoot(root, "ExitEvent", {120.0f, 80.0f})).SetActive(false);
+    BottomHudPlace(root, "ExitEvent", {-300.0f, BottomHudOverRowY});
+    OnBottomEdge(hudparts::Node(root, "Hearts", {100.0f, 100.0f}, {0.0f, BottomHudOverRowY}))
         .AddComponent<platform::world::ParticleSystem>();
     platform::engine::GameObject& jettons =
-        hudparts::Node(root, "EventJetons", {200.0f, 48.0f}, {290.0f, -440.0f});
-    jettons.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+        OnBottomEdge(hudparts::Node(root, "EventJetons", {200.0f, 48.0f}, {290.0f, BottomHudOverRowY}));
+    auto& jettonsText = jettons.AddComponent<platform::ui::Text>();
+    jettonsText.SetRaycastTarget(false);
+    jettonsText.SetFontSize(36.0f);
     root.AddComponent<BottomHudComponentWindow>();
 }
 

@@ -17,7 +17,9 @@ namespace {
 tobrins::common::UILocale& BuyWorkerText(platform::engine::GameObject& parent, const char* name,
                                          platform::ui::Vector2 position) {
     platform::engine::GameObject& text = hudparts::Node(parent, name, {200.0f, 32.0f}, position);
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& label = text.AddComponent<platform::ui::Text>();
+    label.SetRaycastTarget(false);
+    label.SetFontSize(24.0f);
     auto& locale = text.AddComponent<tobrins::common::UILocale>();
     locale.Token = "SimpleText";
     return locale;

@@ -16,7 +16,9 @@ namespace {
 platform::engine::GameObject& ConesBarText(platform::engine::GameObject& parent, const char* name,
                                            platform::ui::Vector2 position, const char* token) {
     platform::engine::GameObject& text = hudparts::Node(parent, name, {220.0f, 32.0f}, position);
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& label = text.AddComponent<platform::ui::Text>();
+    label.SetRaycastTarget(false);
+    label.SetFontSize(24.0f);
     text.AddComponent<tobrins::common::UILocale>().Token = token;
     return text;
 }

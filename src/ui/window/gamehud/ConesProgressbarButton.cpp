@@ -16,7 +16,9 @@ ConesProgressbarButton& ConesProgressbarButton::Build(platform::engine::GameObje
     common::ChestThirdDRender::Build(container, "Chest");
     hudparts::ImageNode(root, "Icon", {100.0f, 100.0f});
     platform::engine::GameObject& count = hudparts::Node(root, "Count", {120.0f, 36.0f}, {0.0f, -50.0f});
-    count.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& countText = count.AddComponent<platform::ui::Text>();
+    countText.SetRaycastTarget(false);
+    countText.SetFontSize(28.0f);
     count.AddComponent<tobrins::common::UILocale>().Token = "SimpleText";
     hudparts::Node(root, "NotReady");
     hudparts::Node(root, "Ready").SetActive(false);

@@ -10,7 +10,9 @@ ConesProgressbarPremiumState& ConesProgressbarPremiumState::Build(platform::engi
                                                                   const char* name) {
     platform::engine::GameObject& root = hudparts::Node(parent, name, {80.0f, 40.0f});
     platform::engine::GameObject& text = hudparts::Node(root, "Multiplier", {80.0f, 36.0f});
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& label = text.AddComponent<platform::ui::Text>();
+    label.SetRaycastTarget(false);
+    label.SetFontSize(28.0f);
     text.AddComponent<tobrins::common::UILocale>().Token = "ConesProgressbar_Multiplier";
     root.SetActive(false);
     return root.AddComponent<ConesProgressbarPremiumState>();

@@ -385,13 +385,17 @@ void GameHudMethods::UpdateBuyWorkerButton() {
     button->SetViewData(data);
 }
 
-// The cones are not in the game yet: their availability stays hidden and the bar untouched.
+// The cones are not in the game yet: their availability and their bar stay hidden (the bar's texts
+// would wait for progress that never comes).
 void GameHudMethods::UpdateConesHud() {
     if (middle_ == nullptr) {
         return;
     }
     if (ConesAvailabilityElement* availability = middle_->ConesAvailability()) {
         availability->SetDisplayCones(false);
+    }
+    if (ConesProgressbar* bar = middle_->ConesProgressbar()) {
+        bar->Owner().SetActive(false);
     }
 }
 

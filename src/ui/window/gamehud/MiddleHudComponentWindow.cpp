@@ -17,7 +17,9 @@ namespace {
 void MiddleHudLevelText(platform::engine::GameObject& root, const char* name,
                         platform::ui::Vector2 position) {
     platform::engine::GameObject& text = hudparts::Node(root, name, {160.0f, 48.0f}, position);
-    text.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& label = text.AddComponent<platform::ui::Text>();
+    label.SetRaycastTarget(false);
+    label.SetFontSize(36.0f);
     text.AddComponent<tobrins::common::UILocale>().Token = "HudLevel";
 }
 

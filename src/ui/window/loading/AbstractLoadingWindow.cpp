@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
+#include "ui/common/ScreenCanvas.h"
 
 namespace tobrins::ui::window::loading {
 
@@ -24,7 +25,7 @@ constexpr platform::ui::Color kLoadingBackgroundColor{0.09f, 0.07f, 0.06f, 1.0f}
 
 void AbstractLoadingWindow::BuildFrame(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).StretchToParent();
-    root.AddComponent<platform::ui::Canvas>();
+    common::ScreenCanvas::Add(root);
 
     platform::engine::GameObject& background = root.CreateChild("Background");
     platform::ui::RectTransform::Of(background).StretchToParent();

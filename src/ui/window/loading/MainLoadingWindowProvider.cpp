@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
+#include "ui/common/ViewSkin.h"
 
 namespace tobrins::ui::window::loading {
 
@@ -93,6 +94,8 @@ MainLoadingWindowProvider& MainLoadingWindowProvider::Build(GameObject& root, bo
     // Shown only once the help desk reports that it is there.
     helpRoot.SetActive(false);
 
+    // Built before and outside the view templates, so it takes the pack's frames itself.
+    ui::common::ViewSkin::Apply(root);
     auto& window = root.AddComponent<MainLoadingWindowProvider>();
     window.isFirstLoading_ = isFirstLoading;
     // The component may have woken before it knew its kind.

@@ -35,15 +35,19 @@ void AbstractResourceWindowProvider::BuildCounters(platform::engine::GameObject&
     auto& rect = platform::ui::RectTransform::Of(bar);
     rect.SetAnchorMin({0.5f, 1.0f});
     rect.SetAnchorMax({0.5f, 1.0f});
-    ResourceUiWindowProvider::Build(bar, "Coins", tobrins::config::UIButtons::Shop);
-    ResourceUiWindowProvider::Build(bar, "Elixirs", tobrins::config::UIButtons::Shop);
-    ResourceUiWindowProvider::Build(bar, "Gems", tobrins::config::UIButtons::Shop);
+    ResourceUiWindowProvider::Build(bar, "Coins", tobrins::config::UIButtons::Shop, "main_coins");
+    ResourceUiWindowProvider::Build(bar, "Elixirs", tobrins::config::UIButtons::Shop, "main_elixir");
+    ResourceUiWindowProvider::Build(bar, "Gems", tobrins::config::UIButtons::Shop,
+                                    "game.header-panel.icon.gem");
     // The buy buttons of elixirs and gems open the shop, so they wait for its unlock; the
     // crystals and pages show instead of coins and elixirs while items are crafted.
-    ResourceUiWindowProvider::Build(bar, "Crystals", tobrins::config::UIButtons::Shop)
+    ResourceUiWindowProvider::Build(bar, "Crystals", tobrins::config::UIButtons::Shop,
+                                    "core_icon_resource_crystall")
         .Owner()
         .SetActive(false);
-    ResourceUiWindowProvider::Build(bar, "Pages", tobrins::config::UIButtons::Shop).Owner().SetActive(false);
+    ResourceUiWindowProvider::Build(bar, "Pages", tobrins::config::UIButtons::Shop, "resource_tome")
+        .Owner()
+        .SetActive(false);
     const float step = 210.0f;
     float x = -2.0f * step;
     for (const char* name : {"Coins", "Elixirs", "Gems"}) {

@@ -6,21 +6,32 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 
 namespace tobrins::ui::window::resourceview {
 
 ResourceUiWindowProvider& ResourceUiWindowProvider::Build(platform::engine::GameObject& parent,
                                                           const char* name, tobrins::config::UIButtons id,
-                                                          bool withExclamation) {
+                                                          const char* icon, bool withExclamation) {
     namespace parts = common::parts;
     platform::engine::GameObject& root = parts::Child(parent, name, {0.0f, 0.0f}, {200.0f, 56.0f});
     platform::engine::GameObject& counter = parts::Child(root, "Counter", {0.0f, 0.0f}, {150.0f, 48.0f});
-    counter.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& counterText = counter.AddComponent<platform::ui::Text>();
+    counterText.SetRaycastTarget(false);
+    counterText.SetFontSize(36.0f);
     counter.AddComponent<tobrins::common::UILocale>().Token = "SimpleText";
-    parts::Child(root, "EmitterTarget", {-80.0f, 0.0f}, {48.0f, 48.0f});
+    platform::engine::GameObject& target =
+        parts::Child(root, "EmitterTarget", {-80.0f, 0.0f}, {48.0f, 48.0f});
+    if (icon != nullptr) {
+        auto& image =
+            parts::Child(target, "Icon", {0.0f, 0.0f}, {56.0f, 56.0f}).AddComponent<platform::ui::Image>();
+        image.SetRaycastTarget(false);
+        common::ImageExtensions::SetSpriteByName(image, icon);
+    }
     platform::engine::GameObject& button = parts::Child(root, "Button", {85.0f, 0.0f}, {40.0f, 40.0f});
-    button.AddComponent<platform::ui::Image>();
+    // The button that gets more of the resource.
+    common::ImageExtensions::SetSpriteByName(button.AddComponent<platform::ui::Image>(), "ui.button.plus");
     button.AddComponent<platform::ui::Button>();
     if (withExclamation) {
         parts::Child(root, "Exclamation", {95.0f, 20.0f}, {24.0f, 24.0f}).SetActive(false);

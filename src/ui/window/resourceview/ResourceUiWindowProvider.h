@@ -34,9 +34,11 @@ namespace tobrins::ui::window::resourceview {
 // during a scene change is harmless.
 class ResourceUiWindowProvider : public platform::engine::Behaviour, public common::IEmitterTarget {
 public:
-    // The default parts under a new child of parent.
+    // The default parts under a new child of parent; `icon` names the picture of the resource
+    // counted, where the flying rewards land (none when null).
     static ResourceUiWindowProvider& Build(platform::engine::GameObject& parent, const char* name,
-                                           tobrins::config::UIButtons id, bool withExclamation = false);
+                                           tobrins::config::UIButtons id, const char* icon,
+                                           bool withExclamation = false);
 
     ResourceUiWindowProvider() = default;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;

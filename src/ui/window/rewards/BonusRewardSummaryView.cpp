@@ -75,6 +75,8 @@ BonusRewardSummaryView& BonusRewardSummaryView::Build(GameObject& parent, const 
                  "RewardsSummary_TapToContinue");
     GameObject& pagination = parts::Part(root, "PaginationPanel", {0.0f, -260.0f}, {400.0f, 60.0f});
     common::PaginationControls::Build(pagination, "Pagination");
+    // Shown by a summary of more than one page only.
+    pagination.SetActive(false);
     auto& view = root.AddComponent<BonusRewardSummaryView>();
     view.itemsPerPage_ = itemsPerPage;
     return view;

@@ -21,21 +21,31 @@
 
 namespace tobrins::startup::test_support {
 
-// The game's scenes in a real 540 by 960 window under the virtual display, with the mouse driven
-// through the window's event queue.
+// The game's scenes in a real window under the virtual display (540 by 960 unless a test asks for
+// another size), with the mouse driven through the window's event queue. Like a player, the driver
+// presses only inside the window: a press outside it fails the test.
 class GameWindowFixture : public RootsFixture {
 protected:
-    GameWindowFixture() {
+    explicit GameWindowFixture(int width = 540, int height = 960) {
         platform::backend::WindowSettings settings;
-        settings.width = 540;
-        settings.height = 960;
+        settings.width = width;
+        settings.height = height;
         window = platform::backend::GameWindow::Open(settings, pointer, device_, {});
     }
 
     ~GameWindowFixture() override { scenes->Shutdown(); }
 
-    // A mouse event at a screen point (origin lower-left), as the window's queue has it.
+    bool InsideWindow(platform::ui::Vector2 screen) const {
+        return screen.x >= 0.0f && screen.y >= 0.0f && screen.x < static_cast<float>(window->PixelWidth()) &&
+               screen.y < static_cast<float>(window->PixelHeight());
+    }
+
+    // A mouse event at a screen point (origin lower-left), as the window's queue has it. SDL takes a
+    // pushed event wherever it lies, which no player's mouse can do: one outside the window fails.
     void PushMouse(Uint32 type, platform::ui::Vector2 screen) const {
+        ASSERT_TRUE(InsideWindow(screen))
+            << "the mouse at (" << screen.x << ", " << screen.y << ") lies outside the "
+            << window->PixelWidth() << " by " << window->PixelHeight() << " window";
         SDL_Event event{};
         event.type = type;
         const auto x = static_cast<Sint32>(screen.x);
@@ -67,6 +77,9 @@ protected:
     void Click(platform::ui::Vector2 centre) {
         // The display reports where its own pointer is once it enters the window: let that pass first.
         PushMouse(SDL_MOUSEMOTION, centre);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
         Frame();
         Frame();
         PushMouse(SDL_MOUSEBUTTONDOWN, centre);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "field/Portal.h"
 #include "field/Shaft.h"
 #include "field/view/CameraService.h"
+#include "field/view/CutsceneView.h"
 #include "field/view/EntityClickService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/EntityWorldViewSpawner.h"
@@ -28,12 +31,18 @@
 #include "field/view/ThreeStateEntityUiView.h"
 #include "meta/chests/ChestOpenData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/json/Value.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/world/Camera.h"
+#include "platform/world/CameraRigController.h"
+#include "platform/world/TrackedDolly.h"
+#include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
@@ -80,37 +89,12 @@ protected:
 
     // Clicks what the open reward popup waits for, when it takes a click now; true when it did.
     bool ClickThroughRewards(std::vector<std::string>& seen) {
-        ui::popup::PopupController& popups = Game()->PopupController();
-        if (Game()->UIBlockerService().IsBlocked()) {
+        const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+        if (tap.button == nullptr) {
             return false;
         }
-        platform::ui::Button* button = nullptr;
-        std::string name;
-        ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
-        ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
-        ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
-        if (popups.TryGetPopupOfType(unlock)) {
-            if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {
-                return false;
-            }
-            button = unlock->NextButton();
-            name = "unlock";
-        } else if (popups.TryGetPopupOfType(chest)) {
-            button =
-                chest->ChestRewardWindow() != nullptr ? chest->ChestRewardWindow()->TapButton() : nullptr;
-            name = "chest";
-        } else if (popups.TryGetPopupOfType(rewards)) {
-            auto* queue = rewards->ItemQueueRewardWindow();
-            button =
-                queue != nullptr && queue->Owner().ActiveInHierarchy() ? queue->FullscreenButton() : nullptr;
-            if (button == nullptr && rewards->ChestRewardWindow() != nullptr) {
-                button = rewards->ChestRewardWindow()->TapButton();
-            }
-            name = "rewards";
-        }
-        if (button == nullptr || !button->Owner().ActiveInHierarchy()) {
-            return false;
-        }
+        platform::ui::Button* button = tap.button;
+        const std::string& name = tap.popup;
         Click(CentreOf(*button));
         seen.push_back(name);
         RunFrames(20);
@@ -189,6 +173,43 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(OnScreen(CentreOf(*goOn)));
     Click(CentreOf(*goOn));
     ASSERT_TRUE(sequence.IsActivationLogicActive().Value()) << "the popup's button starts the sequence";
+
+    // The portal's cutscene: a camera of its own flies down to the portal, over the whole screen.
+    const auto portalView = game.EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(*portal);
+    ASSERT_NE(portalView, nullptr);
+    field::view::CutsceneView* cutscene = portalView->CutsceneView();
+    platform::world::CameraRigController* rig = portalView->CameraRigController();
+    ASSERT_NE(cutscene, nullptr);
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->DrivenCamera(), nullptr);
+    EXPECT_TRUE(cutscene->IsCameraOn());
+    EXPECT_EQ(rig->UpdateMode(), platform::world::CameraRigUpdateMode::LateUpdate);
+    const platform::engine::GameObject* body =
+        portalView->SceneObject().FindChild(field::view::PortalEntityWorldView::VirtualCameraPath);
+    ASSERT_NE(body, nullptr);
+    const auto* dolly = body->GetComponent<platform::world::TrackedDolly>();
+    ASSERT_NE(dolly, nullptr);
+    ASSERT_TRUE(RunUntil([dolly] { return dolly->PathPosition() >= 1.2f; }, 600)) << "the flight goes on";
+    Frame();
+    const platform::world::Camera& cutsceneCamera = *rig->DrivenCamera();
+    const platform::engine::Vector3 portalCentre =
+        portalView->SceneObject()
+            .FindChild(field::view::PortalEntityWorldView::CutscenePath)
+            ->GetTransform()
+            .Position();
+    const platform::engine::Vector3 onScreen = cutsceneCamera.WorldToScreenPoint(portalCentre);
+    EXPECT_NEAR(onScreen.x, static_cast<float>(window->PixelWidth()) / 2.0f, 2.0f)
+        << "the cutscene camera looks at the portal";
+    EXPECT_NEAR(onScreen.y, static_cast<float>(window->PixelHeight()) / 2.0f, 2.0f);
+    const float cutsceneWidth = 2.0f * cutsceneCamera.OrthographicSize() * cutsceneCamera.Aspect();
+    EXPECT_LT(cutsceneWidth, game.CameraService().VisibleRect().width * 0.5f)
+        << "close over the portal, nearer than the field's camera";
+    if (const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
+        directory != nullptr && *directory != '\0') {
+        std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
+        drawn.push_back(&scenes->PersistentScene());
+        EXPECT_TRUE(window->SaveScreenshot(drawn, std::filesystem::path(directory) / "portal-cutscene.png"));
+    }
 
     // The player taps through what the sequence shows until it is over.
     std::vector<std::string> seen;

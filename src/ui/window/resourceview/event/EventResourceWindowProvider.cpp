@@ -20,8 +20,8 @@ void EventResourceWindowProvider::Build(platform::engine::GameObject& root) {
     BuildCounters(root);
     platform::engine::GameObject& bar = *root.FindChild("Bar");
     KeyResourceWindowProvider::Build(bar, "Keys");
-    ResourceUiWindowProvider& rating =
-        ResourceUiWindowProvider::Build(bar, "Rating", tobrins::config::UIButtons::Event, true);
+    ResourceUiWindowProvider& rating = ResourceUiWindowProvider::Build(
+        bar, "Rating", tobrins::config::UIButtons::Event, "game.header-panel.icon.crown", true);
     platform::ui::RectTransform::Of(rating.Owner()).SetAnchoredPosition({420.0f, 0.0f});
     root.AddComponent<EventResourceWindowProvider>();
 }

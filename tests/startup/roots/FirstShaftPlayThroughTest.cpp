@@ -1,0 +1,366 @@
+// A fresh game on the default pack, played headless through the game's own services as a player
+// plays it: the tobrins dig, the player taps what the digging leaves (coins, elixir, chests),
+// activates the shafts the digging opens and taps through the chests they pay, until the first
+// shaft's card has dropped often enough to reach the level its automation asks; then the player
+// automates the first shaft from its overlay and popup.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PortalSequenceTap.h"
+#include "RootsTestSupport.h"
+#include "balance/CardInfoProvider.h"
+#include "config/CardsConfig.h"
+#include "config/CardsUpgradeCostsConfig.h"
+#include "config/ChestRewards.h"
+#include "field/Chest.h"
+#include "field/EntityDropService.h"
+#include "field/Field.h"
+#include "field/FieldExtensions.h"
+#include "field/FilledEntity.h"
+#include "field/Gate.h"
+#include "field/IActivationRequestService.h"
+#include "field/MiningService.h"
+#include "field/PathfindingInfoService.h"
+#include "field/Resource.h"
+#include "field/Rock.h"
+#include "field/Shaft.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
+#include "field/ShaftAutomateService.h"
+#include "field/Worker.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ShaftEntityUiView.h"
+#include "meta/cards/UpgradeCardService.h"
+#include "meta/chests/ChestOpenData.h"
+#include "platform/device/RandomSource.h"
+#include "platform/log/LogLevel.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/ui/Button.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/ActionButtonProvider.h"
+#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
+#include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/root/UIBlockerService.h"
+#include "userdata/CardContainer.h"
+#include "userdata/LockingState.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::numeric::BigInteger;
+
+const std::string FirstShaftCard = "shaft_manager_1";
+
+class FirstShaftPlayThroughTest : public test_support::RootsFixture {
+protected:
+    FirstShaftPlayThroughTest() { platform::device::RandomSource::SetCurrent(&random_); }
+    ~FirstShaftPlayThroughTest() override {
+        scenes->Shutdown();
+        platform::device::RandomSource::SetCurrent(nullptr);
+    }
+
+    GameContext& game() const { return *Game(); }
+    userdata::CardResource& Card(const std::string& id) const {
+        return game().UserDataContainer().CardContainer().GetItemSafe(id);
+    }
+    std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const {
+        for (const auto& shaft : game().Field().GetAll<field::Shaft>()) {
+            if (shaft->Type() == type) {
+                return shaft;
+            }
+        }
+        return nullptr;
+    }
+
+    // One tap on whatever the screen offers now; false when it offers nothing.
+    bool TapWhatIsShown() {
+        if (game().UIBlockerService().IsBlocked()) {
+            return false;
+        }
+        ui::popup::PopupController& popups = game().PopupController();
+        if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(game());
+            tap.button != nullptr) {
+            ++taps_[tap.popup];
+            return tap.button->Press();
+        }
+        ui::popup::shaftactivate::ShaftActivatePopupProvider* activate = nullptr;
+        if (popups.TryGetPopupOfType(activate) && activate->ActivateButton() != nullptr &&
+            activate->ActivateButton()->Owner().ActiveInHierarchy()) {
+            ++taps_["activate"];
+            return activate->ActivateButton()->Press();
+        }
+        ui::popup::zoneunlock::ZoneUnlockPopupProvider* zone = nullptr;
+        if (popups.TryGetPopupOfType(zone) && zone->UnlockButton() != nullptr &&
+            zone->UnlockButton()->Owner().ActiveInHierarchy()) {
+            ++taps_["zone"];
+            return zone->UnlockButton()->Press();
+        }
+        return false;
+    }
+
+    // What the field offers to a tap while no popup stands: what the digging left, then a filled
+    // shaft or gate to open.
+    bool TapTheField() {
+        if (game().PopupController().IsAnyPopupOpen() || game().UIBlockerService().IsBlocked()) {
+            return false;
+        }
+        field::Field& field = game().Field();
+        for (const auto& resource : field.GetAll<field::Resource>()) {
+            ++taps_["resource"];
+            game().OnEntityClickedActionService().OnEntityClicked(resource);
+            return true;
+        }
+        for (const auto& chest : field.GetAll<field::Chest>()) {
+            ++taps_["field chest"];
+            game().OnEntityClickedActionService().OnEntityClicked(chest);
+            return true;
+        }
+        for (const auto& shaft : field.GetAll<field::Shaft>()) {
+            if (!shaft->IsActivated() && shaft->Type() != common::ShaftType::Smithy &&
+                shaft->FillRatio() >= 1.0f) {
+                ++taps_["shaft"];
+                game().IActivationRequestService().OnActivateButtonClicked(shaft);
+                return true;
+            }
+        }
+        for (const auto& gate : field.GetAll<field::Gate>()) {
+            if (gate->FillRatio() >= 1.0f && openedGates_.insert(gate.get()).second) {
+                ++taps_["gate"];
+                game().IActivationRequestService().OnActivateButtonClicked(gate);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Every tobrin that stands idle is dragged next to something to dig: the first shaft while it
+    // is not dug open, else the nearest rock, else the next shaft or gate. True when one was moved.
+    bool DirectIdleTobrins() {
+        field::Field& field = game().Field();
+        std::vector<std::shared_ptr<field::FilledEntity>> targets;
+        const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
+        const auto diggable = [](const field::FilledEntity& entity) {
+            return entity.FillRatio() < 1.0f && field::MiningService::IsFilledEntityCanBeMined(&entity);
+        };
+        bool moved = false;
+        for (const auto& worker : field.GetAll<field::Worker>()) {
+            if (worker->IsMining()) {
+                continue;
+            }
+            targets.clear();
+            if (first != nullptr && !first->IsActivated() && diggable(*first)) {
+                targets.push_back(first);
+            }
+            std::vector<std::shared_ptr<field::FilledEntity>> others;
+            for (const auto& rock : field.GetAll<field::Rock>()) {
+                others.push_back(rock);
+            }
+            for (const auto& shaft : field.GetAll<field::Shaft>()) {
+                if (!shaft->IsActivated() && shaft->Type() != common::ShaftType::Smithy) {
+                    others.push_back(shaft);
+                }
+            }
+            for (const auto& gate : field.GetAll<field::Gate>()) {
+                others.push_back(gate);
+            }
+            const common::Int2 from = worker->GridPosition();
+            const auto distance = [from](const field::FilledEntity& entity) {
+                const common::Int2 at = entity.GridPosition();
+                return std::abs(at.x - from.x) + std::abs(at.y - from.y);
+            };
+            std::stable_sort(others.begin(), others.end(), [&](const auto& left, const auto& right) {
+                return distance(*left) < distance(*right);
+            });
+            targets.insert(targets.end(), others.begin(), others.end());
+            for (const auto& target : targets) {
+                if (diggable(*target) && TryDropNextTo(worker, *target)) {
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        return moved;
+    }
+
+    bool TryDropNextTo(const std::shared_ptr<field::Worker>& worker, const field::FilledEntity& target) {
+        field::Field& field = game().Field();
+        for (const common::Int2 cell : target.Cells()) {
+            for (const common::Int2 step :
+                 {common::Int2{0, 1}, common::Int2{0, -1}, common::Int2{1, 0}, common::Int2{-1, 0}}) {
+                const common::Int2 next{cell.x + step.x, cell.y + step.y};
+                if (!field::FieldExtensions::Contains(field, next) || !field.GetAll(next).empty() ||
+                    !game().PathfindingInfoService().AreNodesConnected(worker->GridPosition(), next)) {
+                    continue;
+                }
+                ++taps_["tobrin dragged"];
+                game().EntityDropService().OnEntityDrop(worker, next);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The first shaft's card can be raised to the level its automation asks at this player level.
+    bool CardReady() const {
+        const auto& requirements = game().SpecificConfigContainer().ShaftAutomateRequirements;
+        const std::int32_t level = game().UserDataContainer().Persistent().ReadOnly().Level();
+        const std::int32_t asked =
+            requirements.at(common::ShaftType::First).at(static_cast<std::size_t>(level)).Level;
+        const userdata::CardResource& card = Card(FirstShaftCard);
+        return card.Level.Get() >= asked ||
+               game().CardInfoProvider().CanBeUpgradedToLevel(FirstShaftCard, asked);
+    }
+
+    std::string Progress() const {
+        std::ostringstream text;
+        const userdata::CardResource& card = Card(FirstShaftCard);
+        text << FirstShaftCard << " level " << card.Level.Get() << " copies " << card.Value().ToString()
+             << ", elixir " << game().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
+             << ", rocks " << game().Field().GetAll<field::Rock>().size() << ", workers "
+             << game().Field().GetAll<field::Worker>().size() << "; taps:";
+        for (const auto& [what, count] : taps_) {
+            text << " " << what << " " << count;
+        }
+        text << "; chests:";
+        for (const std::string& chest : opened_) {
+            text << " " << chest;
+        }
+        return text.str();
+    }
+
+    platform::device::RandomSource random_{62};
+    std::map<std::string, int> taps_;
+    std::vector<std::string> opened_;
+    std::int64_t copiesFromChests_ = 0;
+    std::set<const field::Gate*> openedGates_;
+};
+
+TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstShaft) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    ASSERT_EQ(game().UserDataContainer().Persistent().ReadOnly().Level(), 0);
+    EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::NotFound)
+        << "the first level's cards are the player's to find from the start";
+    const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
+    ASSERT_NE(first, nullptr);
+    // What every chest the player opens gives of the first shaft's card.
+    const platform::reactive::Disposable chestOpens =
+        game().ChestService().ChestOpenStream().Subscribe([this](const meta::chests::ChestOpenData& data) {
+            std::int64_t copies = 0;
+            for (const config::ChestRewardsBase* part :
+                 {static_cast<const config::ChestRewardsBase*>(&data.ChestRewards),
+                  data.ChestRewards.BonusRewards ? &*data.ChestRewards.BonusRewards : nullptr}) {
+                if (part != nullptr && part->Cards.contains(FirstShaftCard)) {
+                    copies += part->Cards.at(FirstShaftCard).ToInt64();
+                }
+            }
+            opened_.push_back(data.ChestConfig.Id + " (" + std::to_string(copies) + ")");
+            copiesFromChests_ += copies;
+        });
+
+    // Game time passes in steps of the mining service's own tick; a frame after each lets the
+    // popups, drops and animations go on.
+    bool ready = false;
+    for (int turn = 0; turn < 20000 && !ready; ++turn) {
+        if (!TapWhatIsShown() && !TapTheField()) {
+            DirectIdleTobrins();
+            game().MiningService().Tick(2.0f);
+        }
+        RunFrames(2);
+        ready = first->IsActivated() && !game().PopupController().IsAnyPopupOpen() && CardReady();
+    }
+    ASSERT_TRUE(ready) << Progress();
+    EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::Found) << Progress();
+    EXPECT_FALSE(opened_.empty());
+    EXPECT_EQ(BigInteger(copiesFromChests_), Card(FirstShaftCard).CumulativeValue)
+        << "every copy of the card came out of a chest the player opened: " << Progress();
+
+    // The tutorial opens the automation to the player at this point of the first level; its step
+    // is taken here.
+    game().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game().ShaftAutomateService().UpdateVisualState();
+    RunFrames(10);
+    std::shared_ptr<field::view::ShaftEntityUiView> overlay;
+    ASSERT_TRUE(game().EntityUiViewSpawner().TryGet(*first, overlay));
+    ASSERT_NE(overlay->AutomatizeButton(), nullptr);
+    ASSERT_TRUE(overlay->AutomatizeButton()->Owner().ActiveInHierarchy()) << Progress();
+    ASSERT_TRUE(RunUntil([this] { return !game().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(overlay->AutomatizeButton()->Press());
+
+    ui::popup::shaftautomation::ShaftAutomatePopupProvider* popup = nullptr;
+    for (int step = 0; step < 6 && !first->IsAutomated(); ++step) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return game().PopupController().TryGetPopupOfType(popup) &&
+                       !game().UIBlockerService().IsBlocked();
+            },
+            240))
+            << "the automation popup stands";
+        ui::common::ActionButtonProvider* automate = popup->AutomateButton();
+        ui::common::ActionButtonProvider* upgrade = popup->UpgradeButton();
+        if (automate != nullptr && automate->Owner().ActiveInHierarchy()) {
+            ASSERT_TRUE(automate->Button()->Press());
+        } else {
+            ASSERT_TRUE(upgrade != nullptr && upgrade->Owner().ActiveInHierarchy()) << Progress();
+            ++taps_["upgrade"];
+            ASSERT_TRUE(upgrade->Button()->Press());
+        }
+        RunFrames(30);
+        // The upgrade's level-up popup goes with a tap.
+        for (int tap = 0; tap < 20 && TapWhatIsShown(); ++tap) {
+            RunFrames(10);
+        }
+    }
+    EXPECT_TRUE(first->IsAutomated()) << Progress();
+    const std::int32_t asked =
+        game().SpecificConfigContainer().ShaftAutomateRequirements.at(common::ShaftType::First).front().Level;
+    EXPECT_GE(Card(FirstShaftCard).Level.Get(), asked)
+        << "the popup raised the card to what the automation asks";
+    for (const auto& message : log_.Messages()) {
+        EXPECT_LT(message.level, platform::log::LogLevel::Error) << message.text;
+    }
+}
+
+// The game's own upgrade service, wired to the mode's card info: the last level below the top is
+// bought, the top level is not, however much the player holds.
+TEST_F(FirstShaftPlayThroughTest, TheGamesCardUpgradeStopsAtTheTopLevel) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const std::int32_t top = game().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
+        game().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
+    ASSERT_GT(top, 1);
+    userdata::CardResource& card = Card(FirstShaftCard);
+    card.Level = top - 1;
+    card.SetValue(BigInteger(1000));
+    auto& elixir = game().UserDataContainer().Resource().ReadWrite().Elixirs;
+    elixir.SetValue(BigInteger(1'000'000));
+
+    ASSERT_TRUE(game().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
+    ASSERT_EQ(card.Level.Get(), top);
+    const BigInteger copies = card.Value();
+    const BigInteger held = elixir.Value();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(game().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
+    }
+    EXPECT_EQ(card.Level.Get(), top);
+    EXPECT_EQ(card.Value(), copies);
+    EXPECT_EQ(elixir.Value(), held);
+}
+
+}  // namespace
+}  // namespace tobrins::startup

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "startup/roots/GameContext.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/rewards/ItemQueueRewardWindow.h"
+
+namespace tobrins::startup::test_support {
+
+// What the portal's reward sequence waits for a player to tap now: the button, and the popup it
+// stands on ("unlock", "chest" or "rewards").
+struct PortalSequenceTap {
+    platform::ui::Button* button = nullptr;
+    std::string popup;
+};
+
+// No button while the screen is blocked, the unlock popup still animates or holds its taps, or
+// the popup shown has nothing to tap yet.
+inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
+    PortalSequenceTap tap;
+    if (game.UIBlockerService().IsBlocked()) {
+        return tap;
+    }
+    ui::popup::PopupController& popups = game.PopupController();
+    ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
+    ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
+    ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
+    if (popups.TryGetPopupOfType(unlock)) {
+        if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {
+            return tap;
+        }
+        tap = {unlock->NextButton(), "unlock"};
+    } else if (popups.TryGetPopupOfType(chest)) {
+        tap = {chest->ChestRewardWindow() != nullptr ? chest->ChestRewardWindow()->TapButton() : nullptr,
+               "chest"};
+    } else if (popups.TryGetPopupOfType(rewards)) {
+        auto* queue = rewards->ItemQueueRewardWindow();
+        platform::ui::Button* button =
+            queue != nullptr && queue->Owner().ActiveInHierarchy() ? queue->FullscreenButton() : nullptr;
+        if (button == nullptr && rewards->ChestRewardWindow() != nullptr) {
+            button = rewards->ChestRewardWindow()->TapButton();
+        }
+        tap = {button, "rewards"};
+    }
+    if (tap.button != nullptr && !tap.button->Owner().ActiveInHierarchy()) {
+        tap.button = nullptr;
+    }
+    return tap;
+}
+
+}  // namespace tobrins::startup::test_support

@@ -1,0 +1,494 @@
+// The screens a player reads, checked through the interface dump at the sizes players have: the
+// first-load window, the HUD, and each window and popup the HUD's buttons and the field open. Every
+// element shows inside the screen (or inside the mask it is cut to); images have sprites; texts
+// are resolved.
+#include <cxxabi.h>
+#include <algorithm>
+
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/ShaftType.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/Gate.h"
+#include "field/IActivationRequestService.h"
+#include "field/Portal.h"
+#include "field/Shaft.h"
+#include "field/ShaftAutomateService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ShaftEntityUiView.h"
+#include "field/view/ThreeStateEntityUiView.h"
+#include "platform/backend/UiDump.h"
+#include "platform/device/FileSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "startup/roots/PortalSequenceTap.h"
+#include "startup/roots/RootsTestSupport.h"
+#include "startup/roots/UiDumpChecks.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/ActionButtonProvider.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/loading/MainLoadingWindowProvider.h"
+#include "ui/window/rewards/ItemQueueRewardWindow.h"
+#include "userdata/CardContainer.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::device::ScreenSize;
+using platform::json::Value;
+using test_support::Describe;
+using test_support::ExpectInside;
+using test_support::Get;
+using test_support::ScreenName;
+using test_support::Shown;
+using ui::window::loading::MainLoadingWindowProvider;
+
+// One screen as the dump saw it.
+struct Shot {
+    std::string name;
+    Value dump;
+};
+
+// Phones (540 by 960, 720 by 1280, 1080 by 1920) and the windows a desktop opens: 648 by 1152 on a
+// 720 by 1280 screen, 546 by 972 on a 1080p display.
+const ScreenSize kScreens[] = {{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}};
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && text != nullptr ? std::string(text.get()) : std::string(name);
+}
+
+// The string table's keys with their English texts ("key;en;..." after a header row).
+std::map<std::string, std::string> StringTable(const std::filesystem::path& content) {
+    std::map<std::string, std::string> table;
+    std::ifstream file(content / "locale" / "Localisation.csv");
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        const auto keyEnd = line.find(';');
+        if (keyEnd == std::string::npos || keyEnd == 0) {
+            continue;
+        }
+        const auto textEnd = line.find(';', keyEnd + 1);
+        table.emplace(
+            line.substr(0, keyEnd),
+            line.substr(keyEnd + 1, textEnd == std::string::npos ? std::string::npos : textEnd - keyEnd - 1));
+    }
+    return table;
+}
+
+class ScreenFitTest : public test_support::RootsFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    ScreenFitTest() { device_.SetScreenSize(GetParam()); }
+
+    // Every screen of the walk at this test's size; walked once per size and kept for the other
+    // checks of the same size.
+    const std::vector<Shot>& Shots() {
+        static std::map<std::string, std::vector<Shot>> walked;
+        const std::string size = ScreenName(GetParam());
+        auto found = walked.find(size);
+        if (found == walked.end()) {
+            std::vector<Shot> shots = Walk();
+            if (::testing::Test::HasFatalFailure()) {
+                static const std::vector<Shot> none;
+                return none;
+            }
+            found = walked.emplace(size, std::move(shots)).first;
+        }
+        return found->second;
+    }
+
+private:
+    Value Dump() { return test_support::DumpNow(*scenes, device_.Screen(), save_.Path() / "ui-dump.json"); }
+
+    void Take(std::vector<Shot>& shots, std::string name) { shots.push_back(Shot{std::move(name), Dump()}); }
+
+    bool Settled() {
+        RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 240);
+        // Windows and popups scale in: the dump waits for their end.
+        RunFrames(40);
+        return !Game()->UIBlockerService().IsBlocked();
+    }
+
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> opened = Game()->WindowController().OpenWindows();
+        for (const std::type_index& popup : Game()->PopupController().OpenedPopups()) {
+            opened.push_back(Demangled(popup.name()));
+        }
+        return opened;
+    }
+
+    void CloseAll(const std::vector<std::string>& before) {
+        Game()->PopupController().CloseAllPopups();
+        Game()->WindowController().CloseAllClosables().Forget();
+        EXPECT_TRUE(
+            RunUntil([&] { return Opened() == before && !Game()->UIBlockerService().IsBlocked(); }, 600))
+            << "the screens opened go again";
+    }
+
+    // Presses a button as the player would and keeps what it opened; false when it opened nothing.
+    bool PressAndTake(std::vector<Shot>& shots, platform::ui::Button& button, const std::string& name) {
+        const std::vector<std::string> before = Opened();
+        if (!button.Press()) {
+            return false;
+        }
+        if (!RunUntil([&] { return Opened() != before; }, 120)) {
+            return false;
+        }
+        std::string opened;
+        for (const std::string& now : Opened()) {
+            if (std::find(before.begin(), before.end(), now) == before.end()) {
+                opened += (opened.empty() ? "" : ", ") + now;
+            }
+        }
+        EXPECT_TRUE(Settled()) << name << " opened " << opened;
+        Take(shots, name + " -> " + opened);
+        CloseAll(before);
+        return true;
+    }
+
+    static void Buttons(platform::engine::GameObject& object, std::vector<platform::ui::Button*>& found) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        if (auto* button = object.GetComponent<platform::ui::Button>();
+            button != nullptr && button->IsInteractable()) {
+            found.push_back(button);
+        }
+        for (platform::engine::GameObject* child : object.Children()) {
+            Buttons(*child, found);
+        }
+    }
+
+    static std::vector<platform::ui::Button*> HudButtons() {
+        const ui::UIProvider& provider = ProjectContext::Instance()->UIProvider();
+        std::vector<platform::ui::Button*> found;
+        for (platform::engine::GameObject* root :
+             {provider.ResourceRoot(), provider.WindowRoot(), provider.BottomPanelRoot()}) {
+            if (root != nullptr) {
+                Buttons(*root, found);
+            }
+        }
+        return found;
+    }
+
+    static std::string PathOf(const platform::engine::GameObject& object) {
+        return object.Parent() == nullptr ? object.Name() : PathOf(*object.Parent()) + "/" + object.Name();
+    }
+
+    // Presses each HUD button that has not opened a screen yet and keeps what it opens.
+    void PressHud(std::vector<Shot>& shots, std::set<std::string>& opening) {
+        // By path: a screen opened and closed may rebuild the buttons below it.
+        std::vector<std::string> paths;
+        for (platform::ui::Button* button : HudButtons()) {
+            paths.push_back(PathOf(button->Owner()));
+        }
+        for (const std::string& path : paths) {
+            if (opening.contains(path) || path.ends_with("/Buy") || path.ends_with("/Event")) {
+                continue;
+            }
+            for (platform::ui::Button* button : HudButtons()) {
+                if (PathOf(button->Owner()) == path && PressAndTake(shots, *button, path)) {
+                    opening.insert(path);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Keeps the reward screen the portal's sequence shows now, the first time one of its kind
+    // shows, and taps on as the player would.
+    void TakeAndPassReward(std::vector<Shot>& shots, std::set<std::string>& seen) {
+        const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+        if (tap.button == nullptr) {
+            return;
+        }
+        static const std::map<std::string, std::string> kScreens{{"unlock", "the unlock popup"},
+                                                                 {"chest", "the portal's chest popup"},
+                                                                 {"rewards", "the rewards popup"}};
+        const std::string& name = kScreens.at(tap.popup);
+        platform::ui::Button* button = tap.button;
+        if (seen.insert(name).second) {
+            Take(shots, name);
+        }
+        button->Press();
+        RunFrames(20);
+    }
+
+    std::vector<Shot> Walk() {
+        std::vector<Shot> shots;
+        firstLoadingWindow_ = &MainLoadingWindowProvider::Build(
+            scenes->PersistentScene().CreateGameObject(
+                std::string(MainLoadingWindowProvider::FirstLoadingObjectName)),
+            true);
+        Boot();
+        RunFrames(3);
+        Take(shots, "the first-load window");
+        EXPECT_TRUE(RunUntil([this] { return GameReady(); }));
+        if (!GameReady()) {
+            return shots;
+        }
+        RunFrames(10);
+        EXPECT_TRUE(Settled());
+        Take(shots, "the HUD");
+        GameContext& game = *Game();
+
+        // Each button of the HUD, first as it stands at the start, then with every button unlocked
+        // as the player's progress unlocks them: the buy button only buys, the event button leaves
+        // the mine for another mode.
+        std::set<std::string> pressed;
+        PressHud(shots, pressed);
+        game.UIUnlockService().ManualUnlock();
+        RunFrames(10);
+        PressHud(shots, pressed);
+
+        // What the field opens: a shaft's activation popup and, from its button, the chest it pays;
+        // the automation popup of a working shaft; the next zone's gate popup.
+        std::shared_ptr<field::Shaft> shaft;
+        for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+            if (!candidate->IsActivated() && candidate->Type() != common::ShaftType::Smithy) {
+                shaft = candidate;
+                break;
+            }
+        }
+        EXPECT_NE(shaft, nullptr) << "the first level starts with a shaft to activate";
+        if (shaft != nullptr) {
+            shaft->SetFillRatio(1.0f);
+            const std::vector<std::string> before = Opened();
+            game.IActivationRequestService().OnActivateButtonClicked(shaft);
+            ui::popup::shaftactivate::ShaftActivatePopupProvider* popup = nullptr;
+            EXPECT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 60));
+            if (popup != nullptr) {
+                EXPECT_TRUE(Settled());
+                Take(shots, "the shaft activation popup");
+                if (popup->ActivateButton() != nullptr && popup->ActivateButton()->Press()) {
+                    if (RunUntil(
+                            [&] {
+                                return game.PopupController().IsPopupOpenedOfViewType(
+                                    "ChestOpenPopupProvider");
+                            },
+                            240)) {
+                        EXPECT_TRUE(Settled());
+                        Take(shots, "the chest open popup");
+                    }
+                }
+            }
+            CloseAll(before);
+        }
+        for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+            if (candidate->Type() == common::ShaftType::First) {
+                candidate->SetIsActivated(true);
+                game.EntityStateChanged().Dispatch(candidate);
+                game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked =
+                    true;
+                game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+                game.ShaftAutomateService().UpdateVisualState();
+                RunFrames(10);
+                std::shared_ptr<field::view::ShaftEntityUiView> overlay;
+                if (game.EntityUiViewSpawner().TryGet(*candidate, overlay) &&
+                    overlay->AutomatizeButton() != nullptr) {
+                    PressAndTake(shots, *overlay->AutomatizeButton(), "the first shaft's automate button");
+                }
+            }
+        }
+        for (const auto& gate : game.Field().GetAll<field::Gate>()) {
+            for (const auto& other : game.Field().GetAll<field::Shaft>()) {
+                other->SetIsActivated(true);
+            }
+            gate->SetFillRatio(1.0f);
+            const std::vector<std::string> before = Opened();
+            game.IActivationRequestService().OnActivateButtonClicked(gate);
+            if (RunUntil([&] { return Opened() != before; }, 60)) {
+                EXPECT_TRUE(Settled());
+                Take(shots, "a gate's popup");
+            }
+            CloseAll(before);
+            break;
+        }
+        // Last, as it ends the level: the portal's popup and what its way on shows.
+        for (const auto& portal : game.Field().GetAll<field::Portal>()) {
+            portal->SetFillRatio(1.0f);
+            game.EntityStateChanged().Dispatch(portal);
+            RunFrames(30);
+            std::shared_ptr<field::view::ThreeStateEntityUiView> overlay;
+            if (!game.EntityUiViewSpawner().TryGet(*portal, overlay) ||
+                overlay->ActivateButton() == nullptr || !overlay->ActivateButton()->Press()) {
+                ADD_FAILURE() << "the filled portal offers no activate button";
+                break;
+            }
+            ui::popup::portal::PortalOpenPopupProvider* popup = nullptr;
+            if (!RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120)) {
+                ADD_FAILURE() << "the portal's button opens no popup";
+                break;
+            }
+            EXPECT_TRUE(Settled());
+            Take(shots, "the portal popup");
+            platform::ui::Button* goOn = popup->GoToNextMineButton();
+            if (goOn != nullptr && goOn->Press()) {
+                std::set<std::string> seen;
+                ui::popup::portal::PortalActivationLogic& sequence = game.PortalActivationLogic();
+                EXPECT_TRUE(RunUntil(
+                    [&] {
+                        TakeAndPassReward(shots, seen);
+                        return !sequence.IsActivationLogicActive().Value();
+                    },
+                    60 * 60))
+                    << "the portal's sequence ends";
+            }
+            break;
+        }
+        return shots;
+    }
+};
+
+TEST_P(ScreenFitTest, EveryElementOfEveryScreenShowsInsideTheScreen) {
+    const auto& shots = Shots();
+    std::set<std::string> names;
+    for (const Shot& shot : shots) {
+        names.insert(shot.name);
+    }
+    // What the walk must reach, so that it cannot pass by seeing less.
+    for (const char* expected :
+         {"the first-load window", "the HUD", "the shaft activation popup", "the chest open popup",
+          "a gate's popup", "the portal popup", "the unlock popup"}) {
+        EXPECT_TRUE(names.contains(expected)) << "the walk did not reach " << expected;
+    }
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        ExpectInside(shot.dump, GetParam());
+    }
+}
+
+// A window resized while the game runs: the HUD follows to the new size, a landscape one
+// included, where the canvas matches the height instead.
+class ScreenResizeTest : public test_support::RootsFixture {};
+
+TEST_F(ScreenResizeTest, TheHudFitsEachNewSizeOfAResizedScreen) {
+    device_.SetScreenSize({1080, 1920});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    for (const ScreenSize screen : {ScreenSize{546, 972}, ScreenSize{1920, 1080}, ScreenSize{648, 1152}}) {
+        SCOPED_TRACE(ScreenName(screen));
+        device_.SetScreenSize(screen);
+        RunFrames(3);
+        std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
+        drawn.push_back(&scenes->PersistentScene());
+        const std::vector<platform::backend::UiElement> elements =
+            platform::backend::CollectUiElements(drawn);
+        ExpectInside(platform::json::Parse(platform::backend::UiDumpJson(elements, screen)), screen);
+    }
+}
+
+// A safe area that changes while the game runs (a phone turned, a window moved onto a display with
+// a cut-out): the HUD's windows keep out of the part cut off.
+TEST_F(ScreenResizeTest, TheHudKeepsToANewSafeArea) {
+    device_.SetScreenSize({1080, 1920});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    const platform::device::ScreenRect safe{0.0f, 60.0f, 1080.0f, 1760.0f};
+    device_.SetSafeArea(safe);
+    RunFrames(3);
+    std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
+    drawn.push_back(&scenes->PersistentScene());
+    Value dump = platform::json::Parse(
+        platform::backend::UiDumpJson(platform::backend::CollectUiElements(drawn), device_.Screen()));
+    // Only the HUD's own windows: the loading and blackout covers fill the whole screen on purpose.
+    Value hud = Value::MakeObject();
+    Value elements = Value::MakeArray();
+    for (const Value& element : Get(dump, "elements").Items()) {
+        const std::string& path = Get(element, "path").AsString();
+        if (path.find("/ResourceRoot/") != std::string::npos ||
+            path.find("/WindowRoot/") != std::string::npos ||
+            path.find("/BottomPanelRoot/") != std::string::npos) {
+            elements.Push(element);
+        }
+    }
+    hud.Set("elements", std::move(elements));
+    ExpectInside(hud, device_.Screen(), safe);
+}
+
+// Every image a player sees has its art: an image without a sprite draws as a flat box.
+TEST_P(ScreenFitTest, EveryImageHasASprite) {
+    const auto& shots = Shots();
+    ASSERT_GE(shots.size(), 2u);
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        for (const Value& element : Get(shot.dump, "elements").Items()) {
+            if (Get(element, "kind").AsString() == "image" && Shown(element)) {
+                EXPECT_TRUE(Get(element, "sprite").IsString())
+                    << Describe(element) << " is drawn without a sprite";
+            }
+        }
+    }
+}
+
+// Every text a player sees is resolved: no string-table key and no unfilled parameter.
+TEST_P(ScreenFitTest, EveryTextIsResolved) {
+    const auto& shots = Shots();
+    ASSERT_GE(shots.size(), 2u);
+    const std::map<std::string, std::string> table = StringTable(Content());
+    // A key's shape: words joined by dots or underscores, or run together in capitals, no spaces.
+    const std::regex keyShape("[A-Za-z][A-Za-z0-9]*([._][A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]+)+");
+    const std::regex parameter("\\{[0-9]+\\}");
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        for (const Value& element : Get(shot.dump, "elements").Items()) {
+            if (Get(element, "kind").AsString() != "text" || !Shown(element)) {
+                continue;
+            }
+            const std::string& text = Get(element, "text").AsString();
+            // A word that is its own English text ("Common") is no key left unresolved.
+            const auto entry = table.find(text);
+            const bool isKey =
+                entry != table.end() ? entry->second != text : std::regex_match(text, keyShape);
+            EXPECT_FALSE(isKey) << Describe(element) << " shows the key \"" << text << "\"";
+            EXPECT_FALSE(std::regex_search(text, parameter))
+                << Describe(element) << " shows an unfilled parameter: \"" << text << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return ScreenName(info.param);
+                         });
+
+}  // namespace
+}  // namespace tobrins::startup

@@ -1,0 +1,114 @@
+#pragma once
+
+// What the interface-dump tests check of a dump: the helpers shared by the headless tests at each
+// screen size and the tests in a real window.
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/UiDump.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/FileSystem.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/json/Json.h"
+
+namespace tobrins::platform::device {
+inline void PrintTo(const ScreenSize& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+}  // namespace tobrins::platform::device
+
+namespace tobrins::startup::test_support {
+
+using platform::device::ScreenSize;
+using platform::json::Value;
+
+inline const Value& Get(const Value& object, std::string_view key) {
+    static const Value missing;
+    const Value* found = object.IsObject() ? object.Find(key) : nullptr;
+    return found != nullptr ? *found : missing;
+}
+
+// What the scenes show now, written by --ui-dump's writer into the file and read back.
+inline Value DumpNow(platform::engine::SceneManager& scenes, ScreenSize screen,
+                     const std::filesystem::path& file) {
+    std::vector<platform::engine::Scene*> drawn = scenes.LoadedScenes();
+    drawn.push_back(&scenes.PersistentScene());
+    EXPECT_TRUE(platform::backend::WriteUiDump(drawn, screen, file));
+    const std::optional<std::string> text = platform::device::FileSystem::ReadAllText(file);
+    return text.has_value() ? platform::json::Parse(*text) : Value();
+}
+
+inline std::string ScreenName(const ScreenSize& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+// The field's overlays stand over their cells and scroll away with the mine; they are the field's,
+// not a screen's.
+inline bool FollowsTheField(const std::string& path) {
+    return path.find("/WorldUIRoot/") != std::string::npos;
+}
+
+inline bool Shown(const Value& element) {
+    const Value& rect = Get(element, "rect");
+    return Get(element, "alpha").AsDouble() > 0.01 && Get(rect, "width").AsDouble() > 0.5 &&
+           Get(rect, "height").AsDouble() > 0.5;
+}
+
+inline std::string Describe(const Value& element) {
+    const Value& rect = Get(element, "rect");
+    std::ostringstream text;
+    text << Get(element, "path").AsString() << " at (" << Get(rect, "x").AsDouble() << ", "
+         << Get(rect, "y").AsDouble() << ") size " << Get(rect, "width").AsDouble() << " x "
+         << Get(rect, "height").AsDouble();
+    if (const Value* clip = element.Find("clip")) {
+        text << " cut to (" << Get((*clip), "x").AsDouble() << ", " << Get((*clip), "y").AsDouble()
+             << ") size " << Get((*clip), "width").AsDouble() << " x " << Get((*clip), "height").AsDouble();
+    }
+    return text.str();
+}
+
+// Every element that shows lies inside the area (the screen unless given), or inside the mask it
+// is cut to.
+inline void ExpectInside(const Value& dump, const ScreenSize& screen,
+                         std::optional<platform::device::ScreenRect> area = {}) {
+    const platform::device::ScreenRect within = area.value_or(platform::device::ScreenRect{
+        0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    // Half a pixel of rounding on the edges.
+    const double slack = 0.5;
+    const Value& elements = Get(dump, "elements");
+    ASSERT_TRUE(elements.IsArray());
+    EXPECT_GT(elements.Size(), 0u);
+    for (const Value& element : elements.Items()) {
+        if (!Shown(element) || FollowsTheField(Get(element, "path").AsString())) {
+            continue;
+        }
+        const Value& rect = Get(element, "rect");
+        double left = Get(rect, "x").AsDouble();
+        double bottom = Get(rect, "y").AsDouble();
+        double right = left + Get(rect, "width").AsDouble();
+        double top = bottom + Get(rect, "height").AsDouble();
+        if (const Value* clip = element.Find("clip")) {
+            left = std::max(left, Get(*clip, "x").AsDouble());
+            bottom = std::max(bottom, Get(*clip, "y").AsDouble());
+            right = std::min(right, Get(*clip, "x").AsDouble() + Get(*clip, "width").AsDouble());
+            top = std::min(top, Get(*clip, "y").AsDouble() + Get(*clip, "height").AsDouble());
+            if (right <= left || top <= bottom) {
+                continue;
+            }
+        }
+        EXPECT_TRUE(left >= within.x - slack && bottom >= within.y - slack &&
+                    right <= within.XMax() + slack && top <= within.YMax() + slack)
+            << Describe(element) << " is not inside (" << within.x << ", " << within.y << ") size "
+            << within.width << " x " << within.height << " of the " << ScreenName(screen) << " screen";
+    }
+}
+
+}  // namespace tobrins::startup::test_support
