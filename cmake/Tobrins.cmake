@@ -141,9 +141,10 @@ function(tobrins_subsystem_tests name)
 endfunction()
 
 # tobrins_unity_batches(<target> <size> [ALONE <source>...]): <target>'s sources are compiled <size>
-# to a batch, and each ALONE source as a translation unit of its own. For the targets whose sources
-# build the containers of every feature's data: a batch of sixteen of them would need more than
-# 1.5 GB, and so would a batch holding one of the heaviest.
+# to a batch (a size of 1 compiles each on its own), and each ALONE source as a translation unit of
+# its own. For the targets whose sources include the headers of many features: a batch of sixteen
+# of them would need more than the 1.5 GiB a compile may take under the sanitizers
+# (scripts/check_compile_memory.py), and so would a batch holding one of the heaviest.
 function(tobrins_unity_batches target size)
   cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   set_target_properties(${target} PROPERTIES TOBRINS_UNITY_BATCH_SIZE ${size})
@@ -178,7 +179,8 @@ function(tobrins_write_unity_batches target)
     endif()
   endforeach()
   list(LENGTH batched count)
-  if(count LESS 2)
+  # A batch of one is the source itself.
+  if(count LESS 2 OR size LESS 2)
     return()
   endif()
   set(directory ${CMAKE_CURRENT_BINARY_DIR}/unity)

@@ -25,14 +25,19 @@ builddir="build/$config"
 # Warnings are errors in the project's own builds; a plain cmake build leaves them warnings, so a
 # newer or older compiler's new warnings never stop a user's build.
 cmake -S . -B "$builddir" -G Ninja "${flags[@]}" -DTOBRINS_WERROR=ON >/dev/null
-# A translation unit needs up to 1.5 GiB under the sanitizers: run no more compilers at once than
-# the memory holds, so a small machine builds slowly instead of killing compilers.
+# Run no more compilers at once than the memory holds, so a small machine builds slowly instead of
+# killing compilers. Each compiler is planned at the largest unit of this build's ledger
+# (scripts/compile_memory.py), or at the budget of 1.5 GiB and a margin before anything is measured.
 jobs="${TOBRINS_BUILD_JOBS:-}"
 if [[ -z "$jobs" ]]; then
   jobs="$(nproc)"
   available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
+  per_compiler_kib="$(python3 scripts/check_compile_memory.py "$builddir" --peak-kib 2>/dev/null || true)"
+  if [[ -z "$per_compiler_kib" ]] || (( per_compiler_kib < 512 * 1024 )); then
+    per_compiler_kib=$(( 1600 * 1024 ))
+  fi
   if [[ -n "$available_kib" ]]; then
-    by_memory=$(( available_kib / (1600 * 1024) ))
+    by_memory=$(( available_kib / per_compiler_kib ))
     (( by_memory < 1 )) && by_memory=1
     (( by_memory < jobs )) && jobs="$by_memory"
   fi

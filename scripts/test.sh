@@ -29,6 +29,10 @@ for config in "${configs[@]}"; do
   else
     excluded=(-E '^tobrins_headless_hour$')
   fi
+  if [[ "$config" == sanitize ]]; then
+    # No unit may need more than 1.5 GiB under the sanitizers: the figures each compile noted.
+    python3 scripts/check_compile_memory.py "build/$config"
+  fi
   echo "== the tests of the $config build"
   ctest --test-dir "build/$config" --output-on-failure -j "$(nproc)" "${excluded[@]}"
   if [[ "$config" == "${configs[0]}" && "$config" != clang ]]; then

@@ -1,0 +1,396 @@
+#include "startup/roots/ProjectContext.h"
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "analytics/AddressablesAnalytics.h"
+#include "analytics/AnalyticsAdaptersFactory.h"
+#include "analytics/AnalyticsConfigLoader.h"
+#include "analytics/AnalyticsMigration.h"
+#include "analytics/AnrManager.h"
+#include "analytics/AnrService.h"
+#include "analytics/HelpDeskService.h"
+#include "analytics/InitialAnalyticsArguments.h"
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/TobrinsAnalyticsFillCommonFields.h"
+#include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "balance/EventInfoProvider.h"
+#include "common/AddressablesLocalizationService.h"
+#include "common/AddressablesManagementService.h"
+#include "common/Locale.h"
+#include "common/LocaleData.h"
+#include "common/PlatformExtension.h"
+#include "common/SecondTickerService.h"
+#include "common/TobrinTextSettings.h"
+#include "config/AppConfigProvider.h"
+#include "config/FirebaseInitialArgument.h"
+#include "config/FirebaseRemoteConfigContainer.h"
+#include "config/FirebaseRemoteConfigsService.h"
+#include "events/EventsService.h"
+#include "events/EventsServiceInitialArguments.h"
+#include "events/RealRatingService.h"
+#include "field/LevelDataContainer.h"
+#include "field/view/AudioSystem.h"
+#include "field/view/VibrationController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Logger.h"
+#include "server/AuthorizationService.h"
+#include "server/DeepLinkService.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressService.h"
+#include "server/ResendService.h"
+#include "server/ServerContext.h"
+#include "server/ServerTimeSynchronizer.h"
+#include "server/TransactionSender.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/ApproveService.h"
+#include "startup/BasicInfoLogger.h"
+#include "startup/BuildConfigService.h"
+#include "startup/CurrentDayService.h"
+#include "startup/ForceUpdateController.h"
+#include "startup/HistoricalProcessExitReasonsService.h"
+#include "startup/InAppUpdateService.h"
+#include "startup/LogHandler.h"
+#include "startup/PlayerProgressIssueDebuggingService.h"
+#include "startup/TechWorkController.h"
+#include "startup/roots/ApplicationLoader.h"
+#include "startup/roots/GlobalSdkBridges.h"
+#include "startup/roots/GlobalUserDataSyncHelper.h"
+#include "startup/roots/HardResourceValueLoader.h"
+#include "startup/roots/HiddenMagicPointsMigrationService.h"
+#include "startup/roots/KeysMigrate.h"
+#include "startup/roots/LevelValidationManager.h"
+#include "startup/roots/LoadingWindowController.h"
+#include "startup/roots/LogHandlerLoader.h"
+#include "startup/roots/MigrateRareItems.h"
+#include "startup/roots/ReloadService.h"
+#include "state/AbTestService.h"
+#include "state/AddressablesConfigsService.h"
+#include "state/AddressablesService.h"
+#include "state/BalanceVersionService.h"
+#include "state/EventConfigContainer.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/ServerRemoteConfigsService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/diskspace/DiskSpaceController.h"
+#include "ui/popup/gdpr/GDPRPopupController.h"
+#include "ui/root/UIProvider.h"
+#include "userdata/InstallTimeService.h"
+#include "userdata/ProgressRestoreService.h"
+#include "userdata/ServerCacheDataContainer.h"
+#include "userdata/UserDataSaver.h"
+
+// The global start-up: the bootstrap and the steps it runs, in their order.
+namespace tobrins::startup {
+
+namespace task = platform::task;
+
+namespace {
+
+const platform::log::FeatureLog& StartupLog() {
+    static const platform::log::FeatureLog log("Startup");
+    return log;
+}
+
+}  // namespace
+
+task::Task<StartupOutcome> ProjectContext::Bootstrap() {
+    return Bootstrap(nullptr);
+}
+
+task::Task<StartupOutcome> ProjectContext::Bootstrap(
+    ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow) {
+    if (bootstrap_.IsValid()) {
+        return task::Task<StartupOutcome>::FromException(
+            std::make_exception_ptr(std::logic_error("the global root starts once")));
+    }
+    mainLoadingWindow_ = mainLoadingWindow;
+    // Held here rather than by the caller: the routine refers to the services, which must outlive it.
+    bootstrap_ = RunBootstrap();
+    return bootstrapDone_.Task();
+}
+
+task::Task<> ProjectContext::RunBootstrap() {
+    std::exception_ptr failure;
+    StartupOutcome outcome = StartupOutcome::Completed;
+    try {
+        SetInstance(this);
+        InitializeLocale();
+        try {
+            InitializeBindings();
+        } catch (...) {
+            StartupLog().Error("Building the global services failed: {}",
+                               platform::log::DescribeException(std::current_exception()));
+            throw;
+        }
+        outcome = co_await Initialize();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        bootstrapDone_.TrySetException(failure);
+        co_return;
+    }
+    isInitialized_ = outcome == StartupOutcome::Completed;
+    if (isInitialized_) {
+        StartupLog().Log("The global services are ready");
+    } else {
+        StartupLog().Warning("The start-up ended early; the game does not start in this run");
+    }
+    bootstrapDone_.TrySetResult(outcome);
+}
+
+void ProjectContext::InitializeLocale() {
+    if (template_.LocaleData == nullptr) {
+        StartupLog().Error(
+            "No string table to start with; texts show their keys until the content's table loads");
+        return;
+    }
+    try {
+        common::Locale::Init(*template_.LocaleData);
+    } catch (const std::exception& exception) {
+        StartupLog().Exception(exception, "InitializeLocale");
+    } catch (...) {
+        StartupLog().Error("Setting up the string tables failed: {}",
+                           platform::log::DescribeException(std::current_exception()));
+    }
+}
+
+task::Task<StartupOutcome> ProjectContext::Initialize() {
+    if (startupSequence_ != nullptr) {
+        return task::Task<StartupOutcome>::FromException(
+            std::make_exception_ptr(std::logic_error("the global start-up runs once")));
+    }
+    BuildStartupSequence();
+    return startupSequence_->Run();
+}
+
+task::Task<> ProjectContext::InitializeEventsService() {
+    try {
+        co_await EventsService().Initialize(
+            std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
+    } catch (...) {
+        eventsServiceInitialized_.TrySetException(std::current_exception());
+        throw;
+    }
+    eventsServiceInitialized_.TrySetResult();
+}
+
+task::Task<> ProjectContext::ValidateLevels() {
+    // Made for this one check and not kept.
+    LevelValidationManager manager(AddressablesService(), UserDataSaver(), GlobalUserDataContainer());
+    co_await manager.CheckAndValidateLevels();
+}
+
+task::Task<> ProjectContext::LoadRemoteServices() {
+    co_await remoteServicesSequence_->Run();
+}
+
+task::Task<> ProjectContext::CheckToRestore() {
+    const bool restored = co_await ProgressRestoreService().CheckToRestore();
+    if (!restored) {
+        co_return;
+    }
+    StartupLog().Log("A prepared progress was restored; the game quits so that the next start loads it");
+    // The steps after this one would load the restored files and write them back, and whatever is
+    // still buffered belongs to the progress that was replaced.
+    UserDataSaver().LockSaveFunctional();
+    UserDataSaver().CleanBuffer();
+    startupSequence_->Stop();
+    common::PlatformExtension::QuitGame();
+}
+
+void ProjectContext::BuildStartupSequence() {
+    remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
+    remoteServicesSequence_
+        ->Call("ServerRemoteConfigsUpdateHandler.Initialize",
+               [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
+        .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
+        .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
+        .Progress("FirebaseRemoteConfigsService.Initialize",
+                  [this] {
+                      return FirebaseRemoteConfigsService().Initialize(
+                          std::make_shared<const config::FirebaseInitialArgument>(true));
+                  })
+        .Progress("FirebaseRemoteConfigContainer.Initialize",
+                  [this] { return FirebaseRemoteConfigContainer().Initialize(nullptr); })
+        .Call("AddressablesRemoteConfig.IsUpdateDisabled",
+              [this] { disableLoadingRemotes_ = IsRemoteContentUpdateDisabled(); })
+        .Progress("AddressablesManagementService.Initialize",
+                  [this] { return AddressablesManagementService().Initialize(disableLoadingRemotes_); })
+        .Progress("AddressablesService.Initialize", [this] { return AddressablesService().Initialize(); })
+        .Progress("AddressablesConfigsService.Initialize",
+                  [this] { return AddressablesConfigsService().Initialize(); })
+        .Progress("AddressablesLocalizationService.Initialize",
+                  [this] { return AddressablesLocalizationService().Initialize(); });
+
+    startupSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
+    startupSequence_
+        ->Call(
+            "LoadingWindowController.Initialize",
+            [this] {
+                LoadingWindowController().Initialize(UIProvider(), mainLoadingWindow_);
+                progress_.LoadingProgress()
+                    .Subscribe([this](float value) { LoadingWindowController().SetLoadingProgress(value); })
+                    .AddTo(Owner());
+            })
+        .Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
+        // Before anything reads a record (the clock reads the last visit): an interrupted restore
+        // is rolled back and the journal of the progress in place replayed.
+        .Call("ProgressRestoreService.RecoverSavedFiles",
+              [this] { ProgressRestoreService().RecoverSavedFiles(); })
+        .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
+        .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
+        .Call("AnrService.Initialize", [this] { AnrService().Initialize(); })
+        .Call("LogHandler.Initialize", [this] { LogHandler().Initialize(); })
+        .Call("BuildConfigService.Initialize", [this] { BuildConfigService().Initialize(); })
+        .Call("BasicInfoLogger.Initialize", [this] { BasicInfoLogger().Initialize(); })
+        .Call("HistoricalProcessExitReasonsService.Initialize",
+              [this] { HistoricalProcessExitReasonsService().Initialize(); })
+        .Call("ResendService.Initialize", [this] { ResendService().Initialize(); })
+        .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
+        .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
+        .Call("AnalyticsConfigLoader.Initialize",
+              [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
+        .Await("TobrinsAnalyticsFillCommonFields.Initialize",
+               [this] { return TobrinsAnalyticsFillCommonFields().Initialize(); })
+        .Await("AnalyticsMigration.Initialize", [this] { return AnalyticsMigration().Initialize(nullptr); })
+        .Call(
+            "InitializeSdk",
+            [this] {
+                SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
+            })
+        .Call("AnalyticsAdaptersFactory.Initialize", [this] { InitializeAdaptersFactory(); })
+        .Progress(
+            "TobrinsInitializeAnalyticsController.Initialize",
+            [this] {
+                return TobrinsInitializeAnalyticsController().Initialize(
+                    std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
+            })
+        .Call("AddressablesAnalytics.Initialize", [this] { AddressablesAnalytics().Initialize(); })
+        .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
+        .Call("PlayerProgressIssueDebuggingService.Initialize",
+              [this] {
+                  PlayerProgressIssueDebuggingService().Initialize(
+                      TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
+                      [this] { return ReloadService().IsReloading(); });
+              })
+        // "anr_manager_config" may switch the watchdog off, now and at every later activation (a
+        // first start's values arrive only after the content's application config).
+        .Call("AnrManager.Initialize",
+              [this] {
+                  ApplyAnrRemoteConfig();
+                  FirebaseRemoteConfigContainer()
+                      .OnConfigsUpdated()
+                      .Subscribe([this](platform::reactive::Unit) { ApplyAnrRemoteConfig(); })
+                      .AddTo(Owner());
+              })
+        .Call("HelpDeskService.Initialize", [this] { HelpDeskService().Initialize(); })
+        // Before any record is read: a removal that is due wipes the saved data first.
+        .Await("RemoveProgressService.Initialize", [this] { return RemoveProgressService().Initialize(); })
+        .Await("TobrinTextSettings.LoadAddressableResources",
+               [this] { return TobrinTextSettings().LoadAddressableResources(); })
+        .Progress("GlobalAppConfigsContainer.Initialize",
+                  [this] { return InitializeAppConfigsAndOwnAnalytics(); })
+        .Await("AppConfigProvider.UpdateAppConfig", [this] { return AdoptContentAppConfig(); })
+        .Call("AddressablesAnalytics.SendRemoteUpdateVersionEvent",
+              [this] { AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
+        .Progress("ProgressRestoreService.Initialize",
+                  [this] { return ProgressRestoreService().Initialize(); })
+        .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
+        .Progress("GlobalUserDataContainer.Initialize",
+                  [this] { return GlobalUserDataContainer().Initialize(); })
+        .Await("MigrateRareItems.Initialize", [this] { return MigrateRareItems().Initialize(nullptr); })
+        .Progress("BalanceVersionService.Initialize",
+                  [this] { return BalanceVersionService().Initialize(nullptr); })
+        .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
+        .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
+        .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
+        .Await("HiddenMagicPointsMigrationService.Initialize",
+               [this] {
+                   return HiddenMagicPointsMigrationService().Initialize(
+                       std::make_shared<const MagicPointsMigrationInitialArguments>(
+                           GlobalConfigContainer(), GlobalUserDataContainer()));
+               })
+        .Progress("TobrinsAnalyticsController.Initialize", [this] { return InitializeTobrinsAnalytics(); })
+        .Call("AddressablesAnalytics.SetAnalyticsController",
+              [this] {
+                  AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller());
+              })
+        .Progress("DiskSpaceController.Initialize",
+                  [this] { return DiskSpaceController().Initialize(nullptr); })
+        .Progress("TechWorkController.Initialize",
+                  [this] { return TechWorkController().Initialize(nullptr); })
+        .Progress("InAppUpdateService.Initialize",
+                  [this] { return InAppUpdateService().Initialize(nullptr); })
+        .Progress("ForceUpdateController.Initialize",
+                  [this] { return ForceUpdateController().Initialize(nullptr); })
+        .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
+        .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+        .Await("LevelValidationManager.CheckAndValidateLevels", [this] { return ValidateLevels(); })
+        .Call("LateSdkInitializer",
+              [this] {
+                  const auto& mechanics = GlobalUserDataContainer().MechanicsData().ReadOnly();
+                  SdkBridges().InitializeLate(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(),
+                                              mechanics.IsTapJoyAvailable(), mechanics.IsBitLabsAvailable());
+              })
+        .Call("VibrationController.Initialize", [this] { VibrationController().Initialize(); })
+        .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
+        .Progress("SpecificConfigContainer.Reload",
+                  [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })
+        .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })
+        .Progress("UserDataContainer.Initialize", [this] { return UserDataContainer().Initialize(); })
+        .Progress("HardResourceValueLoader.Initialize",
+                  [this] { return HardResourceValueLoader().Initialize(nullptr); })
+        .Progress("LogHandlerLoader.Initialize", [this] { return LogHandlerLoader().Initialize(nullptr); })
+        .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
+        .Progress("GDPRPopupController.Initialize",
+                  [this] { return GDPRPopupController().Initialize(nullptr); })
+        .Call("ReadSessionHistory",
+              [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+        .Call("TransactionSender.Initialize",
+              [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
+        .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
+        .Progress("ProgressAndAuthManager.Initialize",
+                  [this] { return ProgressAndAuthManager().Initialize(); })
+        .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
+              [this] {
+                  // Sessions stored offline get their server numbers now when signed in, else
+                  // from the background sign-in that succeeds later.
+                  TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
+                      ProgressAndAuthManager().AuthorizationState(), ServerContext().SessionIndexes,
+                      AuthorizationService().AuthorizationStream().Select(
+                          [](const server::AuthorizationService::LoginResult& result) {
+                              analytics::TobrinsAnalyticsController::LoginResult login;
+                              login.Success = result.Success && result.Response.has_value();
+                              if (login.Success) {
+                                  login.LastIndexNumber = result.Response->Game.Session.LastIndexNumber;
+                                  login.SessionIndexes = result.Response->SessionIndexes;
+                              }
+                              return login;
+                          }),
+                      sessionHistory_);
+              })
+        // After the sign-in: a code of the opening link is bound at once or kept for the resend.
+        .Start("DeepLinkService.Initialize", [this] { return DeepLinkService().Initialize(); })
+        .Progress("LevelDataContainer.Initialize",
+                  [this] { return LevelDataContainer().Initialize(nullptr); })
+        .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
+        // Late: the event record is repaired against the configs and records loaded above.
+        .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
+        .Progress("EventConfigContainer.Reload",
+                  [this] { return EventConfigContainer().Reload(common::EventType::Main); })
+        .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
+        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); })
+        .Progress("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
+}
+
+}  // namespace tobrins::startup
