@@ -10,8 +10,8 @@
 #include "field/view/EntityClickService.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
-#include "ui/popup/OnEntityClickedActionService.h"
 #include "promotions/PromotionsStartEventHandler.h"
+#include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/shaftactivate/ShaftActivationService.h"
 #include "ui/popup/zoneunlock/ZoneUnlockService.h"
@@ -69,7 +69,6 @@
 #include "events/EventServiceHelper.h"
 #include "events/EventsHistoryUtil.h"
 #include "events/RewardsForKeysService.h"
-#include "ui/rewards/event/GiveEventRewardsService.h"
 #include "field/BarrelSpawner.h"
 #include "field/BaseTransition.h"
 #include "field/CannonUiService.h"
@@ -155,8 +154,8 @@
 #include "server/CampaignManager.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
-#include "shop/IAPRestoreService.h"
 #include "server/ServerProfileManager.h"
+#include "shop/IAPRestoreService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
@@ -178,6 +177,7 @@
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/IRewardChests.h"
 #include "ui/rewards/RewardSystem.h"
+#include "ui/rewards/event/GiveEventRewardsService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/GameHudEvents.h"
@@ -282,94 +282,6 @@ void GameContext::LateUpdate() {
 
 void GameContext::OnDestroy() {
     Teardown();
-}
-
-void GameContext::Teardown() {
-    isInitialized_ = false;
-    // A start still waiting (for the bundles, a frame) stops where it waits: going on would reach
-    // services disposed here.
-    startRoutine_ = {};
-    TeardownSequence teardown("GameContext");
-    teardown.Dispose("TobrinsAdRevenueBridge", tobrinsAdRevenueBridge_.get());
-    if (parent_ != nullptr && serverProfileSubscribed_) {
-        teardown.Add("ServerProfileManager.Unsubscribe",
-                     [this] { parent_->ServerProfileManager().Unsubscribe(); });
-        serverProfileSubscribed_ = false;
-    }
-    if (parent_ != nullptr && lateDependenciesSet_) {
-        // The start-up analytics stops watching the log with the game scene's end.
-        teardown.Dispose("TobrinsInitializeAnalyticsController",
-                         &parent_->TobrinsInitializeAnalyticsController());
-        teardown.Dispose("AnrManager", &parent_->AnrManager());
-    }
-    teardown.Dispose("GameHudInteractions", gameHudInteractions_.get());
-    teardown.Dispose("UIUnlockService", uiUnlockService_.get());
-    teardown.Dispose("WorldUIService", worldUIService_.get());
-    teardown.Dispose("GameHudInitializer", gameHudInitializer_.get());
-    teardown.Dispose("ResourceEmitterSender", resourceEmitterSender_.get());
-    teardown.Dispose("BannerController", bannerController_.get());
-    teardown.Dispose("WindowController", windowController_.get());
-    teardown.Dispose("PopupController", popupController_.get());
-    teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",
-                     shaftAutomationCardUpgradeNotificationService_.get());
-    teardown.Dispose("GemsInfoProvider", gemsInfoProvider_.get());
-    teardown.Dispose("GameInfoLogger", gameInfoLogger_.get());
-    teardown.Dispose("FreeChestInfo", freeChestInfo_.get());
-    teardown.Dispose("ShaftAutomateService", shaftAutomateService_.get());
-    teardown.Dispose("IActivationRequestService", activationRequestService_.get());
-    teardown.Dispose("ShaftLevelUpService", shaftLevelUpService_.get());
-    teardown.Dispose("ShaftWorkService", shaftWorkService_.get());
-    teardown.Dispose("WheelInfoService", wheelInfoService_.get());
-    teardown.Dispose("DailyJettonsInfoService", dailyJettonsInfoService_.get());
-    teardown.Dispose("PathfindingUnlockService", pathfindingUnlockService_.get());
-    teardown.Dispose("MiningService", miningService_.get());
-    teardown.Dispose("EntityWorldViewSpawner", entityWorldViewSpawner_.get());
-    teardown.Dispose("EntityWorldPresentation", entityWorldPresentation_.get());
-    teardown.Dispose("EntityUiViewSpawner", entityUiViewSpawner_.get());
-    teardown.Dispose("EntityUiPresentation", entityUiPresentation_.get());
-    teardown.Dispose("EventsHistoryUtil", eventsHistoryUtil_.get());
-    teardown.Dispose("PruvoSaveUserDataService", saveUserDataService_.get());
-    teardown.Dispose("DowntimeService", downtimeService_.get());
-    teardown.Dispose("PauseWindowController", pauseWindowController_.get());
-    teardown.Dispose("ZonesService", zonesService_.get());
-    teardown.Dispose("LevelEventsService", levelEventsService_.get());
-    teardown.Dispose("EventServiceHelper", eventServiceHelper_.get());
-    teardown.Dispose("EventMaxWorkerLevel", eventMaxWorkerLevel_.get());
-    teardown.Dispose("UnattendedEventEntry", &unattendedEventEntry_);
-    teardown.Dispose("CannonUiService", cannonUiService_.get());
-    teardown.Dispose("BaseTransition", baseTransition_.get());
-    teardown.Dispose("MysteryBarrelInfo", mysteryBarrelInfo_.get());
-    teardown.Dispose("EntityFilled", entityFilled_.get());
-    teardown.Dispose("FreeWorkerSpawner", freeWorkerSpawner_.get());
-    teardown.Dispose("MysteryBarrelSpawner", mysteryBarrelSpawner_.get());
-    teardown.Dispose("ProgressHistoryService", progressHistoryService_.get());
-    teardown.Dispose("BarrelSpawner", barrelSpawner_.get());
-    teardown.Dispose("WizardSpawner", wizardSpawner_.get());
-    teardown.Dispose("EntityDamageAndHealthInfoProvider", entityDamageAndHealthInfoProvider_.get());
-    teardown.Dispose("WorldPositionAnimatedTransitionService", worldPositionAnimatedTransitionService_.get());
-    teardown.Dispose("EntityColliderService", entityColliderService_.get());
-    teardown.Dispose("AudioVibroEmitter", audioVibroEmitter_.get());
-    teardown.Dispose("OnEntityClickedActionService", onEntityClickedActionService_.get());
-    teardown.Dispose("EntityClickService", entityClickService_.get());
-    teardown.Dispose("EntityDropService", entityDropService_.get());
-    teardown.Dispose("EntityDragService", entityDragService_.get());
-    teardown.Dispose("InputEventsService", inputEventsService_.get());
-    teardown.Dispose("CameraService", cameraService_.get());
-    teardown.Dispose("CameraController", cameraController_.get());
-    teardown.Dispose("CameraScroll", cameraScroll_.get());
-    teardown.Dispose("MergeHighlightEffectService", mergeHighlightEffectService_.get());
-    teardown.Dispose("MergeEffectService", mergeEffectService_.get());
-    teardown.Dispose("LevelUpEffectService", levelUpEffectService_.get());
-    teardown.Dispose("BoosterEffectsService", boosterEffectsService_.get());
-    teardown.Run();
-    // The level manager goes with this root; the reload service must not reach it afterwards.
-    if (lateDependenciesSet_ && parent_ != nullptr) {
-        parent_->ReloadService().ReleaseLateDependencies(levelManager_.get());
-        parent_->ReloadService().ReleaseWindowController(windowController_.get());
-    }
-    if (progressAndAuthPopups_ != nullptr && parent_ != nullptr) {
-        parent_->ProgressAndAuthManager().ReleaseLateDependencies(progressAndAuthPopups_.get());
-    }
 }
 
 }  // namespace tobrins::startup
