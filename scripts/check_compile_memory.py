@@ -41,7 +41,7 @@ def units_of(build_dir):
     return units
 
 
-def figures_of(build_dir):
+def figures_of(build_dir, cpu=None):
     figures = {}
     path = os.path.join(build_dir, LEDGER_NAME)
     if not os.path.exists(path):
@@ -49,10 +49,16 @@ def figures_of(build_dir):
     with open(path, encoding="utf-8", errors="replace") as file:
         for number, line in enumerate(file, 1):
             parts = line.rstrip("\n").split("\t")
-            if len(parts) != 2 or not parts[1].isdigit():
+            if len(parts) not in (2, 3) or not parts[1].isdigit():
                 print(f"check_compile_memory: {path}:{number}: not a figure, skipped", file=sys.stderr)
                 continue
-            figures[os.path.normpath(parts[0])] = int(parts[1])
+            unit = os.path.normpath(parts[0])
+            figures[unit] = int(parts[1])
+            if cpu is not None:
+                try:
+                    cpu[unit] = float(parts[2]) if len(parts) == 3 else 0.0
+                except ValueError:
+                    cpu[unit] = 0.0
     return figures
 
 
@@ -81,7 +87,9 @@ def main():
         print(f"check_compile_memory: {build_dir} has no compile_commands.json", file=sys.stderr)
         return 2
     units = units_of(build_dir)
-    figures = {unit: kib for unit, kib in figures_of(build_dir).items() if unit in units}
+    cpu = {}
+    figures = {unit: kib for unit, kib in figures_of(build_dir, cpu).items() if unit in units}
+    cpu_minutes = sum(cpu.get(unit, 0.0) for unit in figures) / 60
     if args.peak_kib:
         if figures:
             print(max(figures.values()))
@@ -94,8 +102,8 @@ def main():
     largest = sorted(figures.items(), key=lambda item: item[1], reverse=True)
     over = [(unit, kib) for unit, kib in largest if kib > budget_kib]
     print(f"check_compile_memory: {len(figures)} of {len(units)} units measured "
-          f"({len(units) - len(figures)} served from the cache), budget {args.budget_mib} MiB; "
-          "the largest:")
+          f"({len(units) - len(figures)} served from the cache) in {cpu_minutes:.0f} CPU minutes "
+          f"at their last compiles, budget {args.budget_mib} MiB; the largest:")
     for unit, kib in largest[:5]:
         print(f"  {kib // 1024:5d} MiB  {name(unit)}")
     if over:

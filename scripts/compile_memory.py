@@ -3,7 +3,7 @@
 
 The build runs every compile through this script (CMake's compiler launcher, behind ccache when
 there is one, so a unit served from the cache is not run and keeps the figure of its last real
-compile). Each compile that succeeds appends a line "<object>\t<peak KiB>" to the file named by
+compile). Each compile that succeeds appends a line "<object>\t<peak KiB>\t<CPU seconds>" to the file named by
 TOBRINS_COMPILE_LEDGER; the last line of an object is its figure. scripts/check_compile_memory.py
 reads the ledger: it holds the units to their budget and gives scripts/build.sh the figure it
 plans its jobs from.
@@ -35,9 +35,11 @@ def main(arguments):
     ledger = os.environ.get("TOBRINS_COMPILE_LEDGER")
     output = output_of(arguments)
     if code == 0 and ledger and output:
-        # The largest process the compile ran, the compiler proper, not the driver.
-        peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        line = f"{os.path.abspath(output)}\t{peak_kib}\n".encode()
+        # The peak is the largest process the compile ran (the compiler proper, not the driver);
+        # the CPU time is the whole compile's.
+        usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu_seconds = usage.ru_utime + usage.ru_stime
+        line = f"{os.path.abspath(output)}\t{usage.ru_maxrss}\t{cpu_seconds:.2f}\n".encode()
         try:
             # One short write to a file opened for appending: lines of parallel compiles never mix.
             fd = os.open(ledger, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "promotions/PromotionsController.h"

@@ -8,6 +8,7 @@
 #include "common/UILocale.h"
 #include "config/UniversalRewardType.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/ui/Button.h"
 #include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 
