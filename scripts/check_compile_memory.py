@@ -16,16 +16,11 @@ import os
 import shlex
 import sys
 
+sys.dont_write_bytecode = True
+from compile_memory import output_of  # noqa: E402  (the launcher's own reading of a command line)
+
 DEFAULT_BUDGET_MIB = 1536
 LEDGER_NAME = "compile-memory.log"
-
-
-def output_in(command_line):
-    arguments = shlex.split(command_line)
-    for i, argument in enumerate(arguments[:-1]):
-        if argument == "-o":
-            return arguments[i + 1]
-    return None
 
 
 def units_of(build_dir):
@@ -33,7 +28,7 @@ def units_of(build_dir):
         commands = json.load(file)
     units = {}
     for command in commands:
-        output = command.get("output") or output_in(command.get("command", ""))
+        output = command.get("output") or output_of(shlex.split(command.get("command", "")))
         if not output:
             continue
         path = os.path.normpath(os.path.join(command.get("directory", build_dir), output))
@@ -41,7 +36,8 @@ def units_of(build_dir):
     return units
 
 
-def figures_of(build_dir, cpu=None):
+def figures_of(build_dir):
+    """Each unit's last figure: (peak KiB, CPU seconds, 0 where the line has none)."""
     figures = {}
     path = os.path.join(build_dir, LEDGER_NAME)
     if not os.path.exists(path):
@@ -52,13 +48,11 @@ def figures_of(build_dir, cpu=None):
             if len(parts) not in (2, 3) or not parts[1].isdigit():
                 print(f"check_compile_memory: {path}:{number}: not a figure, skipped", file=sys.stderr)
                 continue
-            unit = os.path.normpath(parts[0])
-            figures[unit] = int(parts[1])
-            if cpu is not None:
-                try:
-                    cpu[unit] = float(parts[2]) if len(parts) == 3 else 0.0
-                except ValueError:
-                    cpu[unit] = 0.0
+            try:
+                cpu_seconds = float(parts[2]) if len(parts) == 3 else 0.0
+            except ValueError:
+                cpu_seconds = 0.0
+            figures[os.path.normpath(parts[0])] = (int(parts[1]), cpu_seconds)
     return figures
 
 
@@ -87,9 +81,9 @@ def main():
         print(f"check_compile_memory: {build_dir} has no compile_commands.json", file=sys.stderr)
         return 2
     units = units_of(build_dir)
-    cpu = {}
-    figures = {unit: kib for unit, kib in figures_of(build_dir, cpu).items() if unit in units}
-    cpu_minutes = sum(cpu.get(unit, 0.0) for unit in figures) / 60
+    measured = {unit: figure for unit, figure in figures_of(build_dir).items() if unit in units}
+    figures = {unit: kib for unit, (kib, _) in measured.items()}
+    cpu_minutes = sum(cpu_seconds for _, cpu_seconds in measured.values()) / 60
     if args.peak_kib:
         if figures:
             print(max(figures.values()))

@@ -3,8 +3,8 @@
 
 The build runs every compile through this script (CMake's compiler launcher, behind ccache when
 there is one, so a unit served from the cache is not run and keeps the figure of its last real
-compile). Each compile that succeeds appends a line "<object>\t<peak KiB>\t<CPU seconds>" to the file named by
-TOBRINS_COMPILE_LEDGER; the last line of an object is its figure. scripts/check_compile_memory.py
+compile). Each compile that succeeds appends a line "<object>\t<peak KiB>\t<CPU seconds>" to the
+file named by TOBRINS_COMPILE_LEDGER; the last line of an object is its figure. scripts/check_compile_memory.py
 reads the ledger: it holds the units to their budget and gives scripts/build.sh the figure it
 plans its jobs from.
 
