@@ -44,7 +44,10 @@ if(TOBRINS_SANITIZE)
                                                    -fno-sanitize-recover=undefined -g1)
   # Linked without position independence: a position-independent sanitized program carries about
   # 300 MB of load-time relocations for the sanitizers' metadata, a third of its size on disk.
-  target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined -no-pie)
+  # The programs' debug sections are stored compressed (about 120 MB less for each test program);
+  # the debugger and the sanitizers' symboliser read them as they are.
+  target_link_options(tobrins_options INTERFACE -fsanitize=address,undefined -no-pie
+                                                -Wl,--compress-debug-sections=zlib)
 endif()
 target_include_directories(tobrins_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # The default linker needs up to 3 GiB and tens of seconds for one sanitized test program (and

@@ -9,10 +9,15 @@ config="${1:-release}"
 targets=("${@:2}")
 case "$config" in
   debug)    flags=(-DCMAKE_BUILD_TYPE=Debug) ;;
-  release)  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  # The optimised build keeps line tables and function names, which backtraces and profiles need,
+  # without the full debug information: a third of the directory's size, and less compile time.
+  release)  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+                   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DTOBRINS_SANITIZE=ON) ;;
-  # The debug build with Clang instead of GCC: it reports what GCC lets pass.
-  clang)    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14) ;;
+  # The debug build with Clang instead of GCC: it reports what GCC lets pass. Its tests are not run
+  # as a rule, so it keeps line tables only (a third of the size of Clang's full debug information).
+  clang)    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+                   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14) ;;
   *) echo "unknown configuration: $config (debug, release, sanitize or clang)" >&2; exit 2 ;;
 esac
 

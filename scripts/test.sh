@@ -20,7 +20,25 @@ python3 scripts/check_includes.py
 python3 scripts/check_conditional_await.py
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# A build directory takes many gigabytes (the sanitized one about 20). Where the disk would not
+# hold the next one beside it, a configuration whose tests have passed gives its place up: its
+# directory is removed before the next build, so a small disk runs every configuration one after
+# another instead of failing half way.
+make_room_after() {
+  local done_dir="build/$1" free_kib used_kib
+  [[ -d "$done_dir" ]] || return 0
+  free_kib="$(df -Pk build | awk 'NR == 2 {print $4}')"
+  used_kib="$(du -sk "$done_dir" | cut -f1)"
+  # The next build needs at most what the largest one took, and a margin for the compiler cache.
+  if (( free_kib < used_kib + 5 * 1024 * 1024 )); then
+    echo "== $(( free_kib / 1024 / 1024 )) GiB free: $done_dir ($(( used_kib / 1024 / 1024 )) GiB) is removed now that its tests have passed"
+    rm -rf "$done_dir"
+  fi
+}
+mkdir -p build
+previous=""
 for config in "${configs[@]}"; do
+  [[ -n "$previous" ]] && make_room_after "$previous"
   scripts/build.sh "$config"
   excluded=()
   if [[ "$config" == "${configs[0]}" ]]; then
@@ -38,6 +56,10 @@ for config in "${configs[@]}"; do
   if [[ "$config" == "${configs[0]}" && "$config" != clang ]]; then
     # Everything builds with Clang too, warnings as errors, so code only GCC accepts fails here.
     # Its tests are not run: they are the same sources the GCC builds have just tested.
+    make_room_after "$config"
     scripts/build.sh clang
+    previous=clang
+  else
+    previous="$config"
   fi
 done
