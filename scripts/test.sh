@@ -44,6 +44,9 @@ for config in "${configs[@]}"; do
   if [[ "$config" == "${configs[0]}" ]]; then
     # Every header of src/ compiles on its own (cheap: no sanitizers, no optimisation, cached).
     scripts/build.sh "$config" tobrins_header_check
+    # What the compiler opened for each unit is what the include scan read, and the libraries'
+    # link graph has no cycle and links what each includes.
+    python3 scripts/check_includes.py --build "build/$config"
   else
     excluded=(-E '^tobrins_headless_hour$')
   fi
