@@ -238,19 +238,15 @@ def check_other_trees(files, errors):
                     errors.append(f'{where(path, line)}: #include "{include}": no such file')
 
 
-def feature_cycles(edges):
-    """The strongly connected groups of more than one feature directory (Tarjan)."""
-    graph = defaultdict(set)
-    for source, target in edges:
-        if source in FEATURES and target in FEATURES:
-            graph[source].add(target)
+def strongly_connected(nodes, graph):
+    """The strongly connected groups of more than one node (Tarjan), visiting nodes in order."""
     index, low, stack, on_stack, groups = {}, {}, [], set(), []
 
     def visit(node):
         index[node] = low[node] = len(index)
         stack.append(node)
         on_stack.add(node)
-        for successor in sorted(graph[node]):
+        for successor in sorted(graph.get(node, ())):
             if successor not in index:
                 visit(successor)
                 low[node] = min(low[node], low[successor])
@@ -265,12 +261,21 @@ def feature_cycles(edges):
                 if member == node:
                     break
             if len(group) > 1:
-                groups.append(sorted(group, key=FEATURES.index))
+                groups.append(group)
 
-    for node in FEATURES:
+    for node in nodes:
         if node not in index:
             visit(node)
     return groups
+
+
+def feature_cycles(edges):
+    """The strongly connected groups of more than one feature directory."""
+    graph = defaultdict(set)
+    for source, target in edges:
+        if source in FEATURES and target in FEATURES:
+            graph[source].add(target)
+    return [sorted(group, key=FEATURES.index) for group in strongly_connected(FEATURES, graph)]
 
 
 class Violations:
@@ -519,35 +524,8 @@ class LinkGraph:
 
     def cycles(self):
         """The strongly connected groups of more than one library."""
-        index, low, stack, on_stack, groups = {}, {}, [], set(), []
-
-        def visit(node):
-            index[node] = low[node] = len(index)
-            stack.append(node)
-            on_stack.add(node)
-            for successor in sorted(self.links.get(node, ())):
-                if successor not in self.links:
-                    continue
-                if successor not in index:
-                    visit(successor)
-                    low[node] = min(low[node], low[successor])
-                elif successor in on_stack:
-                    low[node] = min(low[node], index[successor])
-            if low[node] == index[node]:
-                group = []
-                while True:
-                    member = stack.pop()
-                    on_stack.discard(member)
-                    group.append(member)
-                    if member == node:
-                        break
-                if len(group) > 1:
-                    groups.append(sorted(group))
-
-        for node in sorted(self.links):
-            if node not in index:
-                visit(node)
-        return groups
+        graph = {node: {link for link in links if link in self.links} for node, links in self.links.items()}
+        return [sorted(group) for group in strongly_connected(sorted(self.links), graph)]
 
 
 LINK_DEBT_HEADER = """\
