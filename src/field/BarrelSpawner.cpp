@@ -4,6 +4,7 @@
 
 #include "field/Barrel.h"
 #include "field/Cannon.h"
+#include "field/Dynamite.h"
 #include "field/Field.h"
 #include "field/IBarrelArrivalView.h"
 #include "field/SpawnPositionProvider.h"
@@ -42,6 +43,12 @@ bool BarrelSpawner::TrySpawnWorkerBarrel(std::int32_t level) {
     auto worker = std::make_shared<Worker>();
     worker->SetLevel(level);
     return TrySpawnNewBarrel(std::move(worker), false);
+}
+
+bool BarrelSpawner::TrySpawnDynamiteBarrel(std::int32_t level) {
+    auto dynamite = std::make_shared<Dynamite>();
+    dynamite->SetLevel(level);
+    return TrySpawnNewBarrel(std::move(dynamite), false);
 }
 
 bool BarrelSpawner::TrySpawnNewBarrel(std::shared_ptr<Entity> content, bool withAnimation) {

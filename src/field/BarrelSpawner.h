@@ -40,6 +40,8 @@ public:
     bool TrySpawnNewBarrel(std::shared_ptr<Entity> content, bool withAnimation);
     // A new tobrin of that level, arriving without animation.
     bool TrySpawnWorkerBarrel(std::int32_t level) override;
+    // A new dynamite of that level, arriving without animation.
+    bool TrySpawnDynamiteBarrel(std::int32_t level);
     // Hides the entity's world view and queues it for an arrival.
     void AddToAnimationQueue(std::shared_ptr<Entity> entity);
 

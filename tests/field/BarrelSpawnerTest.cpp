@@ -96,6 +96,26 @@ TEST_F(BarrelSpawnerTest, TheStreamCarriesTheContentAndTheBarrelStandsOnTheCell)
     subscription.Dispose();
 }
 
+// A reward's tobrins and dynamites come as new entities of their level, each in a barrel of its
+// own that stands at once.
+TEST_F(BarrelSpawnerTest, ATobrinOrADynamiteOfALevelArrivesInABarrelOfItsOwn) {
+    std::vector<std::shared_ptr<Entity>> spawned;
+    auto subscription = barrels_.OnBarrelSpawned().Subscribe(
+        [&](const std::shared_ptr<Entity>& content) { spawned.push_back(content); });
+    ASSERT_TRUE(barrels_.TrySpawnWorkerBarrel(4));
+    ASSERT_TRUE(barrels_.TrySpawnDynamiteBarrel(3));
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(Barrels().size(), 2u);
+    const auto tobrin = std::dynamic_pointer_cast<Worker>(spawned[0]);
+    const auto dynamite = std::dynamic_pointer_cast<Dynamite>(spawned[1]);
+    ASSERT_NE(tobrin, nullptr);
+    ASSERT_NE(dynamite, nullptr);
+    EXPECT_EQ(tobrin->Level(), 4);
+    EXPECT_EQ(dynamite->Level(), 3);
+    EXPECT_EQ(barrels_.QueuedCount(), 0u);
+    subscription.Dispose();
+}
+
 TEST_F(BarrelSpawnerTest, QueuedBarrelsArriveOneTurnAtATime) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(barrels_.TrySpawnNewBarrel(std::make_shared<Worker>(), true));

@@ -12,8 +12,9 @@
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "common/UILocale.h"
 #include "config/ShopConfig.h"
-#include "field/Entity.h"
+#include "meta/rewards/IRewardChests.h"
 #include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/RewardPayment.h"
 #include "meta/rewards/UniversalRewardConfig.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -24,7 +25,6 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
-#include "ui/rewards/IRewardChests.h"
 #include "ui/rewards/RewardSystem.h"
 #include "userdata/IUserDataSaving.h"
 #include "userdata/SaverTestSupport.h"
@@ -63,7 +63,7 @@ protected:
     private:
         GrantSteps& steps_;
     };
-    class Chests final : public IRewardChests {
+    class Chests final : public meta::rewards::IRewardChests {
     public:
         explicit Chests(RewardGrantsTest& test) : test_(test) {}
         platform::task::Task<> GrantChests(const std::string& id, ::tobrins::common::ChestSource,
@@ -105,20 +105,26 @@ protected:
     RewardGrantsTest() {
         factory_.Register<popup::rewards::IAPRewardPopupController>(
             [this] { return std::make_shared<RecordingPopup>(*this); });
-        RewardSystem::Services services;
-        services.Formulas = &formulas_;
-        services.Giver = &giver_;
-        services.Chests = &chests_;
-        services.Popups = &popups_;
-        services.GlobalUserData = &globalSaving_;
-        services.ModeUserData = &modeSaving_;
-        services.FreeTimeAcceleration = &freeTime_;
-        services.Shop = &configs_.Shop;
-        services.SpawnBarrel = [this](std::shared_ptr<field::Entity>) {
+        meta::rewards::RewardPayment::Services payment;
+        payment.EvaluateFormula = [this](const std::string& formula) {
+            return formulas_.ParseResourceValueFormula(formula)();
+        };
+        payment.Giver = &giver_;
+        payment.Chests = &chests_;
+        payment.StoreTimePotions = [this](const std::string& id, std::int32_t count) {
+            freeTime_.AddFreeAcceleration(id, count);
+        };
+        payment.SpawnLeveledBarrel = [this](bool, std::int32_t) {
             steps_.push_back("spawn barrel");
             return true;
         };
-        system_ = std::make_unique<RewardSystem>(std::move(services));
+        payment_ = std::make_unique<meta::rewards::RewardPayment>(std::move(payment));
+        RewardSystem::Services services;
+        services.Popups = &popups_;
+        services.GlobalUserData = &globalSaving_;
+        services.ModeUserData = &modeSaving_;
+        services.Shop = &configs_.Shop;
+        system_ = std::make_unique<RewardSystem>(*payment_, std::move(services));
     }
 
     // A popup that stays open until the test closes it.
@@ -158,6 +164,7 @@ protected:
     balance::FreeTimeAccelerationInfo freeTime_{mode_.Shop(), configs_.Shop};
     popup::PopupControllerFactory factory_;
     popup::PopupController popups_{factory_};
+    std::unique_ptr<meta::rewards::RewardPayment> payment_;
     std::unique_ptr<RewardSystem> system_;
 };
 

@@ -180,8 +180,10 @@ namespace tobrins::ui::sound {
 class AudioVibroEmitter;
 }
 namespace tobrins::meta::rewards {
+class IRewardChests;
 class PortalRewardsService;
 class ResourceGiver;
+class RewardPayment;
 class ResourceTaker;
 class ResourceUtility;
 }  // namespace tobrins::meta::rewards
@@ -194,7 +196,6 @@ class DailyRewardsService;
 }
 namespace tobrins::ui::rewards {
 class ChestService;
-class IRewardChests;
 class RewardSystem;
 }  // namespace tobrins::ui::rewards
 namespace tobrins::ui::rewards::event {
@@ -610,7 +611,9 @@ public:
     promotions::PromotionsStartEventHandler& PromotionsStartEventHandler() const {
         return Scene(promotionsStartEventHandler_, "PromotionsStartEventHandler");
     }
-    ui::sound::AudioVibroEmitter& AudioVibroEmitter() const { return Scene(audioVibroEmitter_, "AudioVibroEmitter"); }
+    ui::sound::AudioVibroEmitter& AudioVibroEmitter() const {
+        return Scene(audioVibroEmitter_, "AudioVibroEmitter");
+    }
     meta::rateus::RateUsService& RateUsService() const { return Scene(rateUsService_, "RateUsService"); }
     meta::minigames::VudovoravService& VudovoravService() const {
         return Scene(vudovoravService_, "VudovoravService");
@@ -658,6 +661,7 @@ public:
     meta::dailyrewards::DailyRewardsService& DailyRewardsService() const {
         return Scene(dailyRewardsService_, "DailyRewardsService");
     }
+    meta::rewards::RewardPayment& RewardPayment() const { return Scene(rewardPayment_, "RewardPayment"); }
     ui::rewards::RewardSystem& RewardSystem() const { return Scene(rewardSystem_, "RewardSystem"); }
     balance::GemsInfoProvider& GemsInfoProvider() const {
         return Scene(gemsInfoProvider_, "GemsInfoProvider");
@@ -692,7 +696,9 @@ public:
     events::EventRewardConfigsProvider& EventRewardConfigsProvider() const {
         return Scene(eventRewardConfigsProvider_, "EventRewardConfigsProvider");
     }
-    events::EventsHistoryUtil& EventsHistoryUtil() const { return Scene(eventsHistoryUtil_, "EventsHistoryUtil"); }
+    events::EventsHistoryUtil& EventsHistoryUtil() const {
+        return Scene(eventsHistoryUtil_, "EventsHistoryUtil");
+    }
     field::IActivationRequestService& IActivationRequestService() const {
         return Scene(activationRequestService_, "IActivationRequestService");
     }
@@ -1072,7 +1078,8 @@ private:
     std::unique_ptr<meta::rewards::ResourceUtility> resourceUtility_;
     std::unique_ptr<meta::rewards::ResourceTaker> resourceTaker_;
     std::unique_ptr<meta::dailyrewards::DailyRewardsService> dailyRewardsService_;
-    std::unique_ptr<ui::rewards::IRewardChests> rewardChests_;
+    std::unique_ptr<meta::rewards::IRewardChests> rewardChests_;
+    std::unique_ptr<meta::rewards::RewardPayment> rewardPayment_;
     std::unique_ptr<ui::rewards::RewardSystem> rewardSystem_;
     // The payment criteria of the promotions; until the promotions are built every criterion holds.
     std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;

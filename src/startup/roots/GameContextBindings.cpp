@@ -75,7 +75,6 @@
 #include "meta/cards/EventCardsUnlockChecker.h"
 #include "meta/cards/MainCardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
-#include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -101,8 +100,6 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/RareItemUpgradeService.h"
-#include "ui/rewards/ChestServiceRewardChests.h"
-#include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
@@ -316,44 +313,6 @@ void GameContext::InitializeBindings() {
     BindTapsPortalAndSound();
     BindFieldPopups();
     BindHud();
-}
-
-void GameContext::BindRewards() {
-    dailyRewardsService_ = std::make_unique<meta::dailyrewards::DailyRewardsService>();
-    rewardChests_ = std::make_unique<ui::rewards::ChestServiceRewardChests>(ChestService());
-    ui::rewards::RewardSystem::Services services;
-    services.Chests = rewardChests_.get();
-    services.Formulas = &UniversalRewardFormulaInfo();
-    services.Giver = &ResourceGiver();
-    services.NoAds = &INoAdsService();
-    services.Jettons = &UserDataContainer();
-    services.Crystals = &GlobalUserDataContainer();
-    services.Keys = &GlobalUserDataContainer();
-    services.FreeTimeAcceleration = &FreeTimeAccelerationInfo();
-    services.CardViews = &CardInfoProvider();
-    services.DrawRandomCard = [this](common::RarityType rarity) {
-        return CardInfoProvider().GetRandomCardId(rarity);
-    };
-    services.SplitScrolls = [this](const platform::numeric::BigInteger& scrolls) {
-        std::vector<std::pair<common::RareItemType, platform::numeric::BigInteger>> split;
-        for (const auto& [type, amount] : ScrollsInfoProvider().GetTypedScrollsWithSoftUnlock(scrolls)) {
-            split.emplace_back(type, amount);
-        }
-        return split;
-    };
-    services.Events = &EventsService();
-    services.Popups = &PopupController();
-    services.SpawnBarrel = [this](std::shared_ptr<field::Entity> entity) {
-        return BarrelSpawner().TrySpawnNewBarrel(std::move(entity), false);
-    };
-    services.Cards = &UserDataContainer();
-    services.Shop = &SpecificConfigContainer().Shop;
-    services.TimeAcceleration = &TimeAccelerationService();
-    services.DailyRewards = &DailyRewardsService();
-    services.ModeUserData = &UserDataContainer();
-    services.GlobalUserData = &GlobalUserDataContainer();
-    // No region of the adventure has its looks loaded until the adventure is built.
-    rewardSystem_ = std::make_unique<ui::rewards::RewardSystem>(std::move(services));
 }
 
 // The views of the field's entities: the scene nodes they hang under, the world and overlay view

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/rewards/IRewardChests.h"
+#include "meta/rewards/IRewardChests.h"
 
 namespace tobrins::meta::chests {
 class ChestService;
@@ -12,7 +12,7 @@ class ChestService;
 
 // Opens reward chests through the scene's chest service: each chest granted at once, their opening
 // popups shown together, one after another, when the task is awaited.
-class ChestServiceRewardChests final : public IRewardChests {
+class ChestServiceRewardChests final : public meta::rewards::IRewardChests {
 public:
     explicit ChestServiceRewardChests(ChestService& chests) : opening_(&chests), chests_(nullptr) {}
     // A chest service that only pays and shows each chest by itself (the field's view of it).

@@ -8,25 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "common/RareItemType.h"
-#include "common/RarityType.h"
 #include "config/ChestRewards.h"
-#include "meta/rewards/IUniversalRewardEvaluator.h"
+#include "meta/rewards/RewardPayout.h"
 #include "meta/rewards/UniversalRewardConfig.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
 #include "ui/popup/rewards/RewardItem.h"
 #include "ui/rewards/RewardGetAnalyticsData.h"
-#include "ui/rewards/RewardPayout.h"
 
-namespace tobrins::ads {
-class INoAdsService;
-}
 namespace tobrins::balance {
-class IUniversalRewardFormulaInfo;
-class FreeTimeAccelerationInfo;
 class CardInfoProvider;
-}  // namespace tobrins::balance
+}
 namespace tobrins::common {
 class ISpriteProvider;
 }
@@ -34,21 +26,8 @@ namespace tobrins::config {
 struct ContentConfig;
 struct ShopConfig;
 }  // namespace tobrins::config
-namespace tobrins::events {
-class EventsService;
-}
-namespace tobrins::field {
-class Entity;
-class ICardsResourceProvider;
-}  // namespace tobrins::field
-namespace tobrins::meta::dailyrewards {
-class DailyRewardsService;
-}
-namespace tobrins::meta::downtime {
-class TimeAccelerationService;
-}
 namespace tobrins::meta::rewards {
-class ResourceGiver;
+class RewardPayment;
 }
 namespace tobrins::platform::engine {
 class GameObject;
@@ -60,61 +39,33 @@ namespace tobrins::ui::popup {
 class PopupController;
 }
 namespace tobrins::userdata {
-class ICrystalResourceProvider;
-class IKeyResourceProvider;
-class IJettonsResourceProvider;
 class IUserDataSaving;
 }  // namespace tobrins::userdata
 
 namespace tobrins::ui::rewards {
 
-class IRewardChests;
-
-// Pays any reward of the configs by kind, and shows its popup. Built once per game scene; keeps no
-// state between grants: all a grant changes is in the player's records and the services it calls.
-class RewardSystem : public meta::rewards::IUniversalRewardEvaluator {
+// Grants any reward of the configs: the reward payment pays it, and this shows its popup. Built
+// once per game scene; keeps no state between grants.
+class RewardSystem {
 public:
     using BigInteger = platform::numeric::BigInteger;
     using Config = meta::rewards::UniversalRewardConfig;
 
-    // What the payout writes through and reads. A service left null is logged when a reward needs
-    // it, and that reward pays nothing.
+    // What the popups need. A service left null is logged when a popup needs it.
     struct Services {
-        IRewardChests* Chests = nullptr;
-        const balance::IUniversalRewardFormulaInfo* Formulas = nullptr;
-        meta::rewards::ResourceGiver* Giver = nullptr;
-        ads::INoAdsService* NoAds = nullptr;
-        userdata::IJettonsResourceProvider* Jettons = nullptr;
-        userdata::ICrystalResourceProvider* Crystals = nullptr;
-        userdata::IKeyResourceProvider* Keys = nullptr;
-        balance::FreeTimeAccelerationInfo* FreeTimeAcceleration = nullptr;
         // For the reward views.
         const balance::CardInfoProvider* CardViews = nullptr;
-        // A card of the rarity, drawn among the unlocked ones (the card info provider's draw); none
-        // when the rarity has no card at all.
-        std::function<std::optional<std::string>(::tobrins::common::RarityType)> DrawRandomCard;
-        // A number of scrolls split among the items (the scrolls info provider's split with soft
-        // unlock), in the order to pay them.
-        std::function<std::vector<std::pair<::tobrins::common::RareItemType, BigInteger>>(const BigInteger&)>
-            SplitScrolls;
-        const events::EventsService* Events = nullptr;
         popup::PopupController* Popups = nullptr;
-        // Puts a barrel holding the entity on a free cell without animation; false when none is free.
-        std::function<bool(std::shared_ptr<field::Entity>)> SpawnBarrel;
-        field::ICardsResourceProvider* Cards = nullptr;
         // The current mode's shop (its time potions).
         const config::ShopConfig* Shop = nullptr;
-        meta::downtime::TimeAccelerationService* TimeAcceleration = nullptr;
-        meta::dailyrewards::DailyRewardsService* DailyRewards = nullptr;
         // The records of the current mode and the player's global ones, saved before a list's popups.
         userdata::IUserDataSaving* ModeUserData = nullptr;
         userdata::IUserDataSaving* GlobalUserData = nullptr;
-        // Whether the adventure's looks of a region are loaded (the premium pass shows its ticket).
-        std::function<bool(::tobrins::common::AdventureVisualTypes)> HasAdventureRegion;
     };
 
-    explicit RewardSystem(Services services);
-    ~RewardSystem() override;
+    // Pays through payment, which outlives it.
+    RewardSystem(meta::rewards::RewardPayment& payment, Services services);
+    ~RewardSystem();
     RewardSystem(const RewardSystem&) = delete;
     RewardSystem& operator=(const RewardSystem&) = delete;
 
@@ -124,24 +75,6 @@ public:
 
     // A config row as a reward of the given source.
     static Config ConvertToUniversal(const config::ContentConfig& rewardConfig, const std::string& source);
-
-    // The amount: the value formula's result times the multiplier (rounded up to a whole factor when
-    // reduceToInt). A formula that fails throws, before anything is written.
-    BigInteger GetValue(const Config& config, bool reduceToInt) const override;
-    BigInteger GetLevel(const Config& config) const override;
-    // (count, level) of a tobrin or dynamite reward.
-    std::pair<std::int32_t, BigInteger> GetCountAndLevelLeveledEntity(const Config& config) const;
-    // count barrels of new tobrins or dynamites of the level; a barrel that finds no cell is logged.
-    void CreateWorkerEntities(std::int32_t count, const BigInteger& level);
-    void CreateDynamiteEntities(std::int32_t count, const BigInteger& level);
-
-    // Pays one reward now. With spawnLeveledEntities false, tobrins and dynamites are only evaluated
-    // (the caller puts them on the field after their popup). Nothing for an unsupported kind (logged)
-    // and for a premium pass whose region is not loaded; onRewardIssued runs where the kind says.
-    std::optional<RewardPayout> Pay(const Config& rewardConfig, bool useTimePotionNow,
-                                    const std::optional<config::ChestRewards>& chestRewards,
-                                    const std::function<void()>& onRewardIssued,
-                                    bool spawnLeveledEntities = true);
 
     // Pays one reward before it returns; with showRewardPopup the task shows its popup once awaited
     // and completes when the popup is done, else it is complete.
@@ -174,15 +107,18 @@ public:
 
 protected:
     // The popup of what was paid, shown only when the returned task is awaited.
-    platform::task::Task<> PayoutPopupTask(std::shared_ptr<const RewardPayout> payout);
+    platform::task::Task<> PayoutPopupTask(std::shared_ptr<const meta::rewards::RewardPayout> payout);
 
     const Services& GetServices() const { return services_; }
+    meta::rewards::RewardPayment& Payment() const { return *payment_; }
     const ::tobrins::common::ISpriteProvider* Sprites() const { return sprites_.get(); }
     const common::UIViewTemplateProvider* Templates() const { return templates_.get(); }
 
 private:
+    // count barrels of tobrins or dynamites of the level, through the payment.
     void CreateLeveledEntities(std::int32_t count, const BigInteger& level, bool dynamite);
 
+    meta::rewards::RewardPayment* payment_;
     Services services_;
     std::shared_ptr<const ::tobrins::common::ISpriteProvider> sprites_;
     std::shared_ptr<const common::UIViewTemplateProvider> templates_;

@@ -7,6 +7,7 @@
 #include "common/BigIntExtensions.h"
 #include "common/UILocale.h"
 #include "config/ShopConfig.h"
+#include "meta/rewards/RewardPayment.h"
 #include "platform/log/Logger.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
@@ -20,6 +21,7 @@ namespace tobrins::ui::rewards {
 namespace {
 
 using config::UniversalRewardType;
+using meta::rewards::RewardPayout;
 using RewardItems = std::vector<popup::rewards::RewardItem>;
 
 std::string RewardGrantsReadable(const platform::numeric::BigInteger& amount) {
@@ -160,7 +162,7 @@ std::optional<RewardGetAnalyticsData> RewardSystem::GiveReward(const Config& rew
     }
     const bool leveled = rewardConfig.Type == UniversalRewardType::Worker ||
                          rewardConfig.Type == UniversalRewardType::Dynamite;
-    std::optional<RewardPayout> payout = Pay(rewardConfig, false, std::nullopt, {}, !leveled);
+    std::optional<RewardPayout> payout = payment_->Pay(rewardConfig, false, std::nullopt, {}, !leveled);
     if (!payout.has_value()) {
         return std::nullopt;
     }
@@ -187,8 +189,9 @@ platform::task::Task<std::optional<RewardGetAnalyticsData>> RewardSystem::GiveRe
     std::function<void()> onRewardIssued) {
     const bool leveled = rewardConfig.Type == UniversalRewardType::Worker ||
                          rewardConfig.Type == UniversalRewardType::Dynamite;
-    std::optional<RewardPayout> payout = Pay(rewardConfig, useTimePotionNow, chestRewards,
-                                             leveled ? std::function<void()>{} : onRewardIssued, !leveled);
+    std::optional<RewardPayout> payout =
+        payment_->Pay(rewardConfig, useTimePotionNow, chestRewards,
+                      leveled ? std::function<void()>{} : onRewardIssued, !leveled);
     if (!payout.has_value()) {
         co_return std::nullopt;
     }

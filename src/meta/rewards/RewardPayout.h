@@ -11,11 +11,11 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::ui::rewards {
+namespace tobrins::meta::rewards {
 
 // What one reward paid, as its popup and its analytics record need it.
 struct RewardPayout {
-    meta::rewards::UniversalRewardConfig Config;
+    UniversalRewardConfig Config;
     // The amount paid (copies, seconds, chests, the count of tobrins or dynamites ...).
     platform::numeric::BigInteger Value;
     // The level of tobrins and dynamites.
@@ -32,4 +32,4 @@ struct RewardPayout {
     std::shared_ptr<platform::task::Task<>> ChestPopups;
 };
 
-}  // namespace tobrins::ui::rewards
+}  // namespace tobrins::meta::rewards

@@ -8,7 +8,7 @@
 #include "config/ChestRewards.h"
 #include "platform/task/Task.h"
 
-namespace tobrins::ui::rewards {
+namespace tobrins::meta::rewards {
 
 // How the reward payout opens chests: the chest service grants each chest at once and hands back
 // the showing of their opening popups.
@@ -24,4 +24,4 @@ public:
                                                std::int32_t count) = 0;
 };
 
-}  // namespace tobrins::ui::rewards
+}  // namespace tobrins::meta::rewards
