@@ -26,6 +26,7 @@
 #include "config/MagicLevelsConfig.h"
 #include "config/RareItemsConfig.h"
 #include "meta/chests/ChestOpenData.h"
+#include "meta/chests/ChestOpening.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/device/RandomSource.h"
 #include "platform/task/Task.h"
@@ -173,20 +174,22 @@ protected:
             UserData().ChestHistory(), *scrolls_, configs_.Chests, configs_.Parameters,
             configs_.ShaftBonusLevelMagicDustFormulas, GlobalUserData(), *cards_, *randomCards_,
             [this] { return &eventChests_; }, events_, &crownFormulas_, random_);
+        meta::chests::ChestOpening::Services opening;
+        opening.Chests = &configs_.Chests;
+        opening.Cards = [this] { return &UserData().CardContainer(); };
+        opening.Crowns = &GlobalUserData();
+        opening.Giver = &giver_;
+        opening.Contents = contents_.get();
+        opening.NoAds = &noAds_;
+        opening_ = std::make_unique<meta::chests::ChestOpening>(std::move(opening));
         ChestService::Services services;
-        services.Chests = &configs_.Chests;
         services.Cards = cards_.get();
-        services.CardContainer = &UserData();
-        services.Crowns = &GlobalUserData();
-        services.Giver = &giver_;
-        services.Contents = contents_.get();
-        services.NoAds = &noAds_;
         services.MagicLevelInfo = &magicLevel_;
         services.MagicLevel = &magicLevelResource_;
         services.Popups = &popups_;
         services.Views = &views_;
         services.SecondsToEventEnd = [this] { return secondsToEventEnd_; };
-        service_ = std::make_unique<ChestService>(std::move(services));
+        service_ = std::make_unique<ChestService>(*opening_, std::move(services));
         opened_ = service_->ChestOpenStream().Subscribe(
             [this](const meta::chests::ChestOpenData& data) { announced_.push_back(data); });
     }
@@ -262,6 +265,7 @@ protected:
     std::unique_ptr<CardInfoProvider> cards_;
     std::unique_ptr<RandomCardsService> randomCards_;
     std::unique_ptr<ChestContentInfoService> contents_;
+    std::unique_ptr<meta::chests::ChestOpening> opening_;
     std::unique_ptr<ChestService> service_;
     std::vector<meta::chests::ChestOpenData> announced_;
     platform::reactive::Disposable opened_;

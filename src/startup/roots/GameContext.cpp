@@ -130,6 +130,7 @@
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
+#include "meta/chests/ChestOpening.h"
 #include "meta/chests/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/cones/ConesUiService.h"

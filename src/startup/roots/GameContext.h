@@ -149,6 +149,7 @@ class ICardsUnlockChecker;
 class UpgradeCardService;
 }  // namespace tobrins::meta::cards
 namespace tobrins::meta::chests {
+class ChestOpening;
 class ChestService;
 }  // namespace tobrins::meta::chests
 namespace tobrins::meta::cones {
@@ -1137,6 +1138,7 @@ private:
     std::unique_ptr<field::EntityTransitionRequested> entityTransitionRequested_;
     std::unique_ptr<field::view::WorldPositionAnimatedTransitionService>
         worldPositionAnimatedTransitionService_;
+    std::unique_ptr<meta::chests::ChestOpening> chestOpening_;
     std::unique_ptr<ui::rewards::ChestService> chestService_;
     std::unique_ptr<ui::popup::rewards::RewardViewCreator> rewardViewCreator_;
     std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;

@@ -28,6 +28,7 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/ParticleEffect.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
+#include "meta/chests/ChestOpening.h"
 #include "meta/chests/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/piggybank/PiggyBankService.h"
@@ -135,20 +136,22 @@ void GameContext::BindDropAndEffects() {
     worldPositionAnimatedTransitionService_ =
         std::make_unique<field::view::WorldPositionAnimatedTransitionService>(EntityTransitionRequested());
     rewardViewCreator_ = std::make_unique<ui::popup::rewards::RewardViewCreator>();
+    meta::chests::ChestOpening::Services opening;
+    opening.Chests = &SpecificConfigContainer().Chests;
+    opening.Cards = [this] { return &ICardsResourceProvider().CardContainer(); };
+    opening.Crowns = &ICrownResourceProvider();
+    opening.Giver = &ResourceGiver();
+    opening.Contents = &ChestContentInfoService();
+    opening.NoAds = &INoAdsService();
+    chestOpening_ = std::make_unique<meta::chests::ChestOpening>(std::move(opening));
     ui::rewards::ChestService::Services chests;
-    chests.Chests = &SpecificConfigContainer().Chests;
     chests.Cards = &CardInfoProvider();
-    chests.CardContainer = &ICardsResourceProvider();
-    chests.Crowns = &ICrownResourceProvider();
-    chests.Giver = &ResourceGiver();
-    chests.Contents = &ChestContentInfoService();
-    chests.NoAds = &INoAdsService();
     chests.MagicLevelInfo = &MagicLevelInfoProvider();
     chests.MagicLevel = &IMagicLevelResourceProvider();
     chests.Popups = &PopupController();
     chests.Views = rewardViewCreator_.get();
     chests.Scene = &Owner().GetScene();
-    chestService_ = std::make_unique<ui::rewards::ChestService>(std::move(chests));
+    chestService_ = std::make_unique<ui::rewards::ChestService>(*chestOpening_, std::move(chests));
     piggyBankService_ = std::make_unique<meta::piggybank::PiggyBankService>();
     conesRewardLineInfoProvider_ = std::make_unique<meta::cones::ConesRewardLineInfoProvider>();
     emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();

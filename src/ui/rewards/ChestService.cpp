@@ -5,28 +5,20 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ads/INoAdsService.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/MagicLevelInfoProvider.h"
 #include "common/UILocale.h"
 #include "config/CardsConfig.h"
-#include "config/ChestConfigExtensions.h"
 #include "config/ChestRewardsExtensions.h"
-#include "config/ChestsConfig.h"
 #include "config/ItemTypeExtensions.h"
-#include "field/ICardsResourceProvider.h"
-#include "meta/chests/IChestContentInfo.h"
-#include "meta/rewards/ResourceGiver.h"
+#include "meta/chests/ChestOpening.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
-#include "userdata/CardContainer.h"
-#include "userdata/ICrownResourceProvider.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/MagicLevelResource.h"
-#include "userdata/ResourceGiverData.h"
 
 namespace tobrins::ui::rewards {
 
@@ -42,16 +34,6 @@ T& Required(T* service, const char* name) {
         throw std::logic_error(std::string("Chests> the chest service has no ") + name);
     }
     return *service;
-}
-
-userdata::ResourceGiverData GiverData(const BigInteger& amount, const std::string& id,
-                                      ::tobrins::common::ChestSource source, bool withSound) {
-    userdata::ResourceGiverData data;
-    data.Amount = amount;
-    data.Source = id;
-    data.ChestSource = source;
-    data.IsWithSound = withSound;
-    return data;
 }
 
 platform::task::Task<> ShowAndForget(platform::task::Task<> show, std::string what) {
@@ -71,18 +53,10 @@ platform::task::Task<> KeepingController(
 
 }  // namespace chest_service_detail
 
-ChestService::ChestService(Services services) : services_(std::move(services)) {}
+ChestService::ChestService(meta::chests::ChestOpening& opening, Services services)
+    : opening_(&opening), services_(std::move(services)) {}
 
 ChestService::~ChestService() = default;
-
-const config::ChestConfig& ChestService::GetChest(const std::string& id) const {
-    const config::ChestsConfig& chests = chest_service_detail::Required(services_.Chests, "chests config");
-    const config::ChestConfig* chest = config::ChestConfigExtensions::Get(chests, id);
-    if (chest == nullptr) {
-        throw std::invalid_argument("Chests> no chest \"" + id + "\" in the mode's chests");
-    }
-    return *chest;
-}
 
 void ChestService::AddResourcesAndShowPopup(const std::string& chestId, ::tobrins::common::ChestSource source,
                                             const std::optional<config::ChestRewards>& rewards) {
@@ -96,11 +70,8 @@ void ChestService::AddResourcesAndShowPopup(const std::string& chestId, ::tobrin
 ChestService::ViewData ChestService::AddResources(const std::string& id,
                                                   ::tobrins::common::ChestSource source,
                                                   const std::optional<config::ChestRewards>& rewards) {
-    const config::ChestConfig& chest = GetChest(id);
-    const config::ChestRewards contents =
-        rewards.has_value()
-            ? *rewards
-            : chest_service_detail::Required(services_.Contents, "chest contents").GetRewards(chest.Id);
+    const config::ChestConfig& chest = opening_->GetChest(id);
+    const config::ChestRewards contents = opening_->ContentsOf(chest, rewards);
 
     // Every item is described before anything is granted: a card the configs do not know fails the
     // opening while nothing is paid, so that a retry cannot pay a part twice.
@@ -109,18 +80,9 @@ ChestService::ViewData ChestService::AddResources(const std::string& id,
     const std::vector<RewardItem> bonusDescribed =
         contents.BonusRewards.has_value() ? DescribeItems(*contents.BonusRewards) : std::vector<RewardItem>();
 
-    Grant(base, id, source);
+    opening_->Grant(contents, id, source);
     std::vector<std::weak_ptr<GameObject>> baseItems = MakeViews(baseDescribed);
-    std::vector<std::weak_ptr<GameObject>> bonusItems;
-    if (contents.BonusRewards.has_value()) {
-        Grant(*contents.BonusRewards, id, source);
-        bonusItems = MakeViews(bonusDescribed);
-    }
-
-    meta::rewards::ResourceGiver& giver = chest_service_detail::Required(services_.Giver, "resource giver");
-    for (const auto& [type, amount] : contents.Scrolls) {
-        giver.SendScrollsAnalytics(chest_service_detail::GiverData(amount, id, source, false), type);
-    }
+    std::vector<std::weak_ptr<GameObject>> bonusItems = MakeViews(bonusDescribed);
 
     PublishChestOpen({chest, contents, source});
     return MakeViewData(chest, std::move(baseItems), std::move(bonusItems));
@@ -169,11 +131,8 @@ platform::task::Task<> ChestService::ShowOpenChestPopupsAsync(std::vector<ViewDa
 
 ChestService::ViewData ChestService::CreateItems(const std::string& id,
                                                  const std::optional<config::ChestRewards>& rewards) {
-    const config::ChestConfig& chest = GetChest(id);
-    const config::ChestRewards contents =
-        rewards.has_value()
-            ? *rewards
-            : chest_service_detail::Required(services_.Contents, "chest contents").GetRewards(chest.Id);
+    const config::ChestConfig& chest = opening_->GetChest(id);
+    const config::ChestRewards contents = opening_->ContentsOf(chest, rewards);
     std::vector<std::weak_ptr<GameObject>> baseItems =
         MakeViews(DescribeItems(config::ChestRewardsExtensions::GetBaseRewards(contents)));
     std::vector<std::weak_ptr<GameObject>> bonusItems;
@@ -181,38 +140,6 @@ ChestService::ViewData ChestService::CreateItems(const std::string& id,
         bonusItems = MakeViews(DescribeItems(*contents.BonusRewards));
     }
     return MakeViewData(chest, std::move(baseItems), std::move(bonusItems));
-}
-
-void ChestService::Grant(const config::ChestRewardsBase& part, const std::string& id,
-                         ::tobrins::common::ChestSource source) {
-    meta::rewards::ResourceGiver& giver = chest_service_detail::Required(services_.Giver, "resource giver");
-    if (part.Crowns > BigInteger(0)) {
-        chest_service_detail::Required(services_.Crowns, "crowns")
-            .CrownResource()
-            .ReadWrite()
-            .IncrementWithRedraw(part.Crowns, true);
-    }
-    if (part.Elixirs > BigInteger(0)) {
-        giver.GiveElixir(chest_service_detail::GiverData(part.Elixirs, id, source, true));
-    }
-    if (part.Jettons > BigInteger(0)) {
-        giver.GiveJetton(chest_service_detail::GiverData(part.Jettons, id, source, true),
-                         analytics::MiniGameCoinSource::Undefined);
-    }
-    if (part.TemporaryNoAdsDurationSeconds > 0) {
-        chest_service_detail::Required(services_.NoAds, "no-ads service")
-            .DisableAdsTemporary(part.TemporaryNoAdsDurationSeconds);
-    }
-    if (!part.Cards.empty()) {
-        userdata::CardContainer& cards =
-            chest_service_detail::Required(services_.CardContainer, "card container").CardContainer();
-        for (const auto& [cardId, copies] : part.Cards) {
-            cards.AddValueToCard(cardId, copies, id);
-        }
-    }
-    for (const auto& [type, amount] : part.Scrolls) {
-        giver.GiveScrollsWithoutAnalytics(chest_service_detail::GiverData(amount, id, source, false), type);
-    }
 }
 
 std::vector<RewardItem> ChestService::DescribeItems(const config::ChestRewardsBase& part) const {

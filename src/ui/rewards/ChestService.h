@@ -14,9 +14,6 @@
 #include "ui/popup/rewards/RewardItem.h"
 #include "ui/window/chest/ChestRewardWindow.h"
 
-namespace tobrins::ads {
-class INoAdsService;
-}
 namespace tobrins::balance {
 class CardInfoProvider;
 class MagicLevelInfoProvider;
@@ -24,16 +21,9 @@ class MagicLevelInfoProvider;
 namespace tobrins::config {
 struct ChestConfig;
 struct ChestRewardsBase;
-class ChestsConfig;
 }  // namespace tobrins::config
-namespace tobrins::field {
-class ICardsResourceProvider;
-}
 namespace tobrins::meta::chests {
-class IChestContentInfo;
-}
-namespace tobrins::meta::rewards {
-class ResourceGiver;
+class ChestOpening;
 }
 namespace tobrins::platform::engine {
 class Scene;
@@ -45,16 +35,15 @@ namespace tobrins::ui::popup::rewards {
 class RewardViewCreator;
 }
 namespace tobrins::userdata {
-class ICrownResourceProvider;
 class IMagicLevelResourceProvider;
 }  // namespace tobrins::userdata
 
 namespace tobrins::ui::rewards {
 
-// Opens chests: rolls the contents unless they are given, writes every part of them into the
-// player's data, announces the opening on ChestOpenStream and builds the item views of the opening
-// window; it also shows the chest-open popups, for one chest or several in a row. Built once per
-// game scene; no state of its own besides the stream.
+// Opens chests: the chest opening of the meta layer pays the contents (rolled unless they are
+// given); this describes them first, builds the item views of the opening window, announces the
+// opening on ChestOpenStream and shows the chest-open popups, for one chest or several in a row.
+// Built once per game scene; no state of its own besides the stream.
 //
 // It sits in the interface because what it returns holds the reward windows' item views; the
 // stream stays on its base, below the interface, for the listeners there.
@@ -62,16 +51,10 @@ class ChestService final : public meta::chests::ChestService {
 public:
     using ViewData = window::chest::ChestRewardWindow::ViewData;
 
-    // What the opening writes through and reads; each is required.
+    // What the views and popups need; each is required.
     struct Services {
-        // The current mode's chests (a reload fills them anew in place).
-        const config::ChestsConfig* Chests = nullptr;
+        // The cards' configs, which every card a chest holds must be in.
         const balance::CardInfoProvider* Cards = nullptr;
-        field::ICardsResourceProvider* CardContainer = nullptr;
-        userdata::ICrownResourceProvider* Crowns = nullptr;
-        meta::rewards::ResourceGiver* Giver = nullptr;
-        meta::chests::IChestContentInfo* Contents = nullptr;
-        ads::INoAdsService* NoAds = nullptr;
         const balance::MagicLevelInfoProvider* MagicLevelInfo = nullptr;
         userdata::IMagicLevelResourceProvider* MagicLevel = nullptr;
         popup::PopupController* Popups = nullptr;
@@ -85,7 +68,8 @@ public:
     // An event that ends this soon shows no chest popup: the player would see it cut off.
     static constexpr std::int64_t EventEndPopupCutoffSeconds = 5;
 
-    explicit ChestService(Services services);
+    // Pays through opening, which outlives it.
+    ChestService(meta::chests::ChestOpening& opening, Services services);
     ~ChestService() override;
 
     bool CanOpenChests() const override { return true; }
@@ -117,15 +101,13 @@ public:
     std::vector<popup::rewards::RewardItem> DescribeItems(const config::ChestRewardsBase& part) const;
 
 private:
-    const config::ChestConfig& GetChest(const std::string& id) const;
-    void Grant(const config::ChestRewardsBase& part, const std::string& id,
-               ::tobrins::common::ChestSource source);
     std::vector<std::weak_ptr<platform::engine::GameObject>> MakeViews(
         const std::vector<popup::rewards::RewardItem>& described) const;
     ViewData MakeViewData(const config::ChestConfig& chest,
                           std::vector<std::weak_ptr<platform::engine::GameObject>> baseItems,
                           std::vector<std::weak_ptr<platform::engine::GameObject>> bonusItems) const;
 
+    meta::chests::ChestOpening* opening_;
     Services services_;
 };
 
