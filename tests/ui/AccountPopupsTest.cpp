@@ -49,7 +49,7 @@
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/chooseprogress/ChooseProgressPopupController.h"
 #include "ui/popup/chooseprogress/ChooseProgressProvider.h"
 #include "ui/popup/commonpopups/ConfirmButton.h"
@@ -134,7 +134,7 @@ protected:
 
     AccountPopupsTest() {
         InitTable(kAccountTable, "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         templates_.Register(std::string(AccountTestFeedbackView::TemplateKey),
                             &AccountTestFeedbackView::Build);
         Table<commonpopups::InfoPopupProvider>();

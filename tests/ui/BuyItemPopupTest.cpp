@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/UiFrameworkFixture.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/shop/BuyItemPopupProvider.h"
 #include "ui/popup/shop/CanBuyData.h"
 #include "ui/window/shop/ShopResourceView.h"
@@ -40,7 +40,7 @@ protected:
             "TimePotionName;Time potion\n"
             "ChestName;Chest\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         popup_ = templates_.Find(BuyItemPopupProvider::TemplateKey)
                      .InstantiateAs<BuyItemPopupProvider>(*roots_.WindowRoot());
         if (popup_ != nullptr) {

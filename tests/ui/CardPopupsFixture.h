@@ -25,7 +25,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/shop/ShopWindowController.h"
@@ -73,7 +73,7 @@ protected:
         }
         windowFactory_.Register<window::shop::ShopWindowController>(
             [this] { return std::make_shared<CardPopupsShop>(calls_, shopFails_); });
-        popup::PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
     }
     ~CardPopupsTest() override {
         popups_.Dispose();

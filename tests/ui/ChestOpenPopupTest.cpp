@@ -13,7 +13,7 @@
 #include "ui/MetaViewsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/chestopen/ChestOpenPortraitView.h"
@@ -38,7 +38,7 @@ protected:
             "ChestOpenPortraitView_Amount;{0}\n"
             "Name_Gems;Gems\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<ChestOpenPopupProvider>();
     }
     ~ChestOpenPopupTest() override { popups_.Dispose(); }

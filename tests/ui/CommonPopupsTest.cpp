@@ -14,7 +14,7 @@
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/commonpopups/BasicPopupController.h"
 #include "ui/popup/commonpopups/BasicPopupProvider.h"
 #include "ui/popup/commonpopups/ConfirmButton.h"
@@ -33,7 +33,7 @@ namespace {
 class CommonPopupsTest : public testsupport::UiFrameworkTest {
 protected:
     CommonPopupsTest() {
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<BasicPopupProvider>();
         Table<InfoPopupProvider>();
         Table<LoadingPopupProvider>();

@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/events/CollectAllKeyPopupController.h"
 #include "ui/popup/events/CollectAllKeyPopupProvider.h"
 #include "ui/popup/events/ExitEventPopupController.h"
@@ -35,7 +35,7 @@ public:
             "key;en\nSimpleText;{0}\nExitEventPopup_Timer;Ends in {0}\nSimpleDays;d\nSimpleHours;h\n"
             "SimpleMinutes;m\nSimpleSeconds;s\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<ExitEventPopupProvider>();
         Table<CollectAllKeyPopupProvider>();
         Table<FieldNotClearedPopupProvider>();

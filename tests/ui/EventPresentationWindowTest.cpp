@@ -24,7 +24,7 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/events/EventRemainingTimeView.h"
 #include "ui/window/events/IEventRatingWindowController.h"
@@ -57,7 +57,7 @@ public:
             "key;en\nSimpleText;{0}\nEventIntroWindow_FakeBtnText;Starts soon\n"
             "BottomPanel_EventButton_LowLevelText;Opens at level {0}\nEventJettonsFormat;{0}\n",
             "en");
-        WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         Table<EventPresentationWindow>();
         windowFactory.Register<IEventRatingWindowController>(
             [this] { return std::make_shared<PresentationTestRating>(ratingOpened); });

@@ -25,7 +25,7 @@
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/events/EventKeysRewardSection.h"
 #include "ui/window/events/EventRatingCrownsRewardSection.h"
 #include "ui/window/events/EventRatingLeaders.h"
@@ -125,7 +125,7 @@ class EventRatingWindowTest : public ui::testsupport::UiFrameworkTest {
 protected:
     EventRatingWindowTest() {
         InitTable(kRatingWindowTable, "en");
-        WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         Table<EventRatingWindowProvider>();
         windows_.Initialize();
         popupFactory_.Register<popup::chestinfo::MainChestInfoPopupController>(

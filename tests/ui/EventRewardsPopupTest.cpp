@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/eventrewards/ChestRewardStage.h"
 #include "ui/popup/eventrewards/EventRewardPopupProvider.h"
 #include "ui/popup/eventrewards/EventRewardsInfo.h"
@@ -75,7 +75,7 @@ public:
             "level {0}\n"
             "EventRewardPopup_MagicBonus;+{0}%\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<EventRewardPopupProvider>();
         place_ = &scenes_->PersistentScene().CreateGameObject("Place");
     }

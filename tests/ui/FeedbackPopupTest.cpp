@@ -32,7 +32,7 @@
 #include "ui/SupportDeskFakes.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
@@ -75,7 +75,7 @@ protected:
             "ContactUs_ThemeOther;Other\n"
             "ContactUs_ThemeGameReview;Review of the game\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<FeedbackPopupProvider>();
         Table<FeedbackSentPopupProvider>();
         Table<FeedbackRequestPopupProvider>();

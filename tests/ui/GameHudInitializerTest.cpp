@@ -16,7 +16,7 @@
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
@@ -64,7 +64,7 @@ public:
 class GameHudInitializerTest : public testsupport::UiFrameworkTest {
 protected:
     GameHudInitializerTest() {
-        WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         Table<gamehud::MiddleHudComponentWindow>();
         Table<gamehud::BottomHudComponentWindow>();
         windows_.Initialize();

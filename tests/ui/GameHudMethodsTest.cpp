@@ -23,7 +23,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/BackToGameFieldButton.h"
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
@@ -116,7 +116,7 @@ config::SidebarButtonConfig HudMethodsTestColumn() {
 class GameHudMethodsTest : public testsupport::UiFrameworkTest {
 protected:
     GameHudMethodsTest() {
-        WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         Table<MiddleHudComponentWindow>();
         Table<BottomHudComponentWindow>();
         templates_.Register("TestShopWindow", &HudMethodsTestShop::Build);

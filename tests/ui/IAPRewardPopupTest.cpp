@@ -15,7 +15,7 @@
 #include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -38,7 +38,7 @@ protected:
             "MiniGame_WorkerLevel;Lv. {0}\n"
             "Gems;Gems\n",
             "en");
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<IAPRewardsPopupProvider>();
         shows_ = popups_.PopupShowStream().Subscribe([this](std::type_index) { ++opened_; });
     }

@@ -32,7 +32,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
@@ -128,7 +128,7 @@ protected:
         configs_.Cards.Cards.push_back(wizard);
         mode_.Resource().ReadWrite().Cards.TryUnlockCard("wizard");
 
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<UpgradeAnimatedPopupProvider>();
         Table<RareItemUpgradePopupProvider>();
         Table<LegendaryItemUpgradePopupProvider>();

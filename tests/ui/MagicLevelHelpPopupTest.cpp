@@ -8,7 +8,7 @@
 #include "ui/common/MagicLevelWindowHelp.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/magiclevel/MagicLevelHelpController.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 
@@ -20,7 +20,7 @@ using Type = MagicLevelHelpProvider::HelpWindowType;
 class MagicLevelHelpPopupTest : public testsupport::UiFrameworkTest {
 protected:
     MagicLevelHelpPopupTest() {
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<MagicLevelHelpProvider>();
     }
     ~MagicLevelHelpPopupTest() override { popups_.Dispose(); }

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/idfa/IDFAPopupController.h"
 #include "ui/popup/idfa/IdfaPopupProvider.h"
 #include "ui/popup/notifications/NotificationsInstructionsController.h"
@@ -22,7 +22,7 @@ namespace {
 class NotificationPopupsTest : public testsupport::UiFrameworkTest {
 protected:
     NotificationPopupsTest() {
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<NotificationsPermissionProvider>();
         Table<NotificationsInstructionsProvider>();
         Table<idfa::IdfaPopupProvider>();

@@ -13,7 +13,7 @@
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rateus/RateUsPopupProvider.h"
 #include "userdata/IStatisticsDataProvider.h"
@@ -44,7 +44,7 @@ public:
 class RateUsPopupTest : public testsupport::UiFrameworkTest {
 protected:
     RateUsPopupTest() {
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<RateUsPopupProvider>();
         factory_.Register<RateUsPopupController>(
             [this] { return std::make_shared<RateUsPopupController>(popups_); });

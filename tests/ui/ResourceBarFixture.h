@@ -18,7 +18,7 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/magiclevel/MagicLevelWindowProvider.h"
 #include "ui/window/resourceview/ResourceWindowMethods.h"
 #include "ui/window/shop/ShopWindowController.h"
@@ -93,7 +93,7 @@ protected:
 
     ResourceBarTest() {
         InitTable("key;en\nSimpleText;{0}\n", "en");
-        WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         templates_.Register("ShopWindow", [](platform::engine::GameObject& root) {
             root.AddComponent<shop::ShopWindowProvider>();
         });

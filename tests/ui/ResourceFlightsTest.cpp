@@ -31,7 +31,7 @@
 #include "ui/common/ResourceEmitterSender.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
 #include "ui/window/gamehud/PiggyBankHudView.h"
 #include "ui/window/gamehud/PiggyBankHudViewProxy.h"
@@ -120,7 +120,7 @@ class ResourceFlightsTest : public testsupport::EmittersTest {
 protected:
     ResourceFlightsTest() {
         ImageExtensions::SetSpriteSource([sprites = sprites_] { return sprites; });
-        window::WindowViewTemplates::Register(templates_);
+        startup::WindowViewTemplates::Register(templates_);
         table_[std::string(window::resourceview::AbstractResourceWindowProvider::ViewType)] =
             std::string(window::resourceview::MainResourcesWindowProvider::TemplateKey);
         worldTemplates_->ResourceView.Key = "Resource";

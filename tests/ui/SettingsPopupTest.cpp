@@ -45,7 +45,7 @@
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/commonpopups/ConfirmButton.h"
 #include "ui/popup/commonpopups/ConfirmationPopupController.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
@@ -130,7 +130,7 @@ protected:
         InitTable(kSettingsTable, "en");
         device.SetDeviceUniqueIdentifier("abc");
         tobrins::common::DeviceUniqueIdentifierManager::ResetForTests();
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<SettingsPopupProvider>();
         Table<LanguageSelectionPopupProvider>();
         Table<InviteFriendsPopupProvider>();

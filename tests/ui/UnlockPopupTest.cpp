@@ -25,7 +25,7 @@
 #include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -68,7 +68,7 @@ protected:
         legendary.Levels = {{0, 0, 0.0f, 0}, {30, 7, 0.5f, 1}};
         set.LegendaryItemsConfig->insert_or_assign(legendary.Type, std::move(legendary));
         globalConfigs_.ReplaceConfigs(std::move(set));
-        PopupViewTemplates::Register(templates_);
+        startup::PopupViewTemplates::Register(templates_);
         Table<UnlockPopupProvider>();
     }
     ~UnlockPopupTest() override {

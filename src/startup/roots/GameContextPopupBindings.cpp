@@ -22,7 +22,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
-#include "ui/popup/PopupViewTemplates.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupController.h"
@@ -78,7 +78,7 @@ std::function<platform::task::Task<bool>(const std::string&)> BuyAbsentForCardHo
 void GameContext::BindPopups() {
     popupControllerFactory_ = std::make_unique<ui::popup::PopupControllerFactory>();
     popupTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
-    ui::popup::PopupViewTemplates::Register(*popupTemplates_);
+    startup::PopupViewTemplates::Register(*popupTemplates_);
     // The mode's table is read at each show: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
         const auto table = AddressablesService().PopupProvider();

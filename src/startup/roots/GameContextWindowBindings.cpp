@@ -21,7 +21,7 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowProvider.h"
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "userdata/EventData.h"
@@ -32,7 +32,7 @@ namespace tobrins::startup {
 void GameContext::BindWindows() {
     windowControllerFactory_ = std::make_unique<ui::window::WindowControllerFactory>();
     windowTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
-    ui::window::WindowViewTemplates::Register(*windowTemplates_);
+    startup::WindowViewTemplates::Register(*windowTemplates_);
     // The mode's table is read at each open: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
         const auto table = AddressablesService().WindowProvider();

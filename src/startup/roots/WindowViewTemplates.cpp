@@ -1,4 +1,4 @@
-#include "ui/window/WindowViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
-namespace tobrins::ui::window {
+namespace tobrins::startup {
 namespace {
 
 template <typename View>
@@ -22,13 +22,13 @@ void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
 }  // namespace
 
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
-    RegisterView<gamehud::MiddleHudComponentWindow>(registry);
-    RegisterView<gamehud::BottomHudComponentWindow>(registry);
-    RegisterView<resourceview::MainResourcesWindowProvider>(registry);
-    RegisterView<resourceview::event::EventResourceWindowProvider>(registry);
-    RegisterView<adventure::AdventureHudComponentWindow>(registry);
-    RegisterView<events::EventRatingWindowProvider>(registry);
-    RegisterView<events::EventPresentationWindow>(registry);
+    RegisterView<ui::window::gamehud::MiddleHudComponentWindow>(registry);
+    RegisterView<ui::window::gamehud::BottomHudComponentWindow>(registry);
+    RegisterView<ui::window::resourceview::MainResourcesWindowProvider>(registry);
+    RegisterView<ui::window::resourceview::event::EventResourceWindowProvider>(registry);
+    RegisterView<ui::window::adventure::AdventureHudComponentWindow>(registry);
+    RegisterView<ui::window::events::EventRatingWindowProvider>(registry);
+    RegisterView<ui::window::events::EventPresentationWindow>(registry);
 }
 
-}  // namespace tobrins::ui::window
+}  // namespace tobrins::startup

@@ -1,0 +1,108 @@
+#include "startup/roots/PopupViewTemplates.h"
+
+#include <string>
+
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
+#include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
+#include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
+#include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
+#include "ui/popup/chestinfo/BasicChestInfoPopupProvider.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/chooseprogress/ChooseProgressProvider.h"
+#include "ui/popup/commonpopups/BasicPopupProvider.h"
+#include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
+#include "ui/popup/commonpopups/InfoPopupProvider.h"
+#include "ui/popup/commonpopups/LoadingPopupProvider.h"
+#include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/eventrewards/EventRewardPopupProvider.h"
+#include "ui/popup/events/CollectAllKeyPopupProvider.h"
+#include "ui/popup/events/ExitEventPopupProvider.h"
+#include "ui/popup/events/FieldNotClearedPopupProvider.h"
+#include "ui/popup/feedback/FeedbackPopupProvider.h"
+#include "ui/popup/feedback/FeedbackRequestPopupProvider.h"
+#include "ui/popup/feedback/FeedbackSentPopupProvider.h"
+#include "ui/popup/idfa/IdfaPopupProvider.h"
+#include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
+#include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/notifications/NotificationsInstructionsProvider.h"
+#include "ui/popup/notifications/NotificationsPermissionProvider.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/rateus/RateUsPopupProvider.h"
+#include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
+#include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
+#include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/settings/InviteFriendsPopupProvider.h"
+#include "ui/popup/settings/LanguageSelectionPopupProvider.h"
+#include "ui/popup/settings/SettingsPopupProvider.h"
+#include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
+#include "ui/popup/shop/BuyItemPopupProvider.h"
+#include "ui/popup/signin/SignInPopupProvider.h"
+#include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
+#include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
+
+namespace tobrins::startup {
+namespace {
+
+template <typename View>
+void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
+    registry.Register(std::string(View::TemplateKey), &View::Build);
+}
+
+}  // namespace
+
+void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
+    RegisterView<ui::popup::commonpopups::BasicPopupProvider>(registry);
+    RegisterView<ui::popup::commonpopups::InfoPopupProvider>(registry);
+    RegisterView<ui::popup::commonpopups::LoadingPopupProvider>(registry);
+    RegisterView<ui::popup::commonpopups::NoInternetPopupProvider>(registry);
+    RegisterView<ui::popup::commonpopups::ConfirmationPopupProvider>(registry);
+    RegisterView<ui::popup::shaftactivate::ShaftActivatePopupProvider>(registry);
+    RegisterView<ui::popup::magiclevel::UpgradeMagicLevelProvider>(registry);
+    RegisterView<ui::popup::startupchecks::ForceUpdatePopupProvider>(registry);
+    RegisterView<ui::popup::startupchecks::TechnicalWorkPopupProvider>(registry);
+    RegisterView<ui::popup::chestopen::ChestOpenPopupProvider>(registry);
+    RegisterView<ui::popup::rewards::IAPRewardsPopupProvider>(registry);
+    RegisterView<ui::popup::unlock::UnlockPopupProvider>(registry);
+    RegisterView<ui::popup::zoneunlock::ZoneUnlockPopupProvider>(registry);
+    RegisterView<ui::popup::chestinfo::BasicChestInfoPopupProvider>(registry);
+    RegisterView<ui::popup::activateshafts::ActivateShaftsPopupProvider>(registry);
+    RegisterView<ui::popup::shaftautomation::ShaftAutomatePopupProvider>(registry);
+    RegisterView<ui::popup::cardupgrade::CardUpgradePopupProvider>(registry);
+    RegisterView<ui::popup::cardupgrade::CardToAdventurePopupProvider>(registry);
+    RegisterView<ui::popup::magiclevel::MagicLevelHelpProvider>(registry);
+    RegisterView<ui::popup::portal::VudovoravStartPopup>(registry);
+    RegisterView<ui::popup::portal::PortalOpenPopupProvider>(registry);
+    RegisterView<ui::popup::cardupgrade::UpgradeAnimatedPopupProvider>(registry);
+    RegisterView<ui::popup::cardupgrade::RareItemUpgradePopupProvider>(registry);
+    RegisterView<ui::popup::cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
+    RegisterView<ui::popup::shop::BuyItemPopupProvider>(registry);
+    RegisterView<ui::popup::settings::SettingsPopupProvider>(registry);
+    RegisterView<ui::popup::settings::LanguageSelectionPopupProvider>(registry);
+    RegisterView<ui::popup::settings::InviteFriendsPopupProvider>(registry);
+    RegisterView<ui::popup::signin::SignInPopupProvider>(registry);
+    RegisterView<ui::popup::chooseprogress::ChooseProgressProvider>(registry);
+    RegisterView<ui::popup::removeprogress::RequestRemoveProgressPopupProvider>(registry);
+    RegisterView<ui::popup::removeprogress::CancelRemoveProgressPopupProvider>(registry);
+    RegisterView<ui::popup::feedback::FeedbackPopupProvider>(registry);
+    RegisterView<ui::popup::feedback::FeedbackRequestPopupProvider>(registry);
+    RegisterView<ui::popup::feedback::FeedbackSentPopupProvider>(registry);
+    RegisterView<ui::popup::notifications::NotificationsPermissionProvider>(registry);
+    RegisterView<ui::popup::notifications::NotificationsInstructionsProvider>(registry);
+    RegisterView<ui::popup::idfa::IdfaPopupProvider>(registry);
+    RegisterView<ui::popup::rateus::RateUsPopupProvider>(registry);
+    RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
+    RegisterView<ui::popup::eventrewards::EventRewardPopupProvider>(registry);
+    RegisterView<ui::popup::events::ExitEventPopupProvider>(registry);
+    RegisterView<ui::popup::events::CollectAllKeyPopupProvider>(registry);
+    RegisterView<ui::popup::events::FieldNotClearedPopupProvider>(registry);
+}
+
+}  // namespace tobrins::startup
