@@ -1,4 +1,4 @@
-#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/activation/OnEntityClickedActionService.h"
 
 #include <gtest/gtest.h>
 
@@ -153,11 +153,11 @@ protected:
             [this] { return std::make_shared<TapShaftPopup>(popups_); });
         factory_.Register<ui::popup::watchad::WatchAdRewardController>(
             [this] { return std::make_shared<TapAdPopup>(popups_); });
-        actions_ = std::make_unique<ui::popup::OnEntityClickedActionService>(
+        actions_ = std::make_unique<ui::popup::activation::OnEntityClickedActionService>(
             clicks_.AsObservable(), *globalUserData_, *globalUserData_, *globalUserData_, field_, chests_,
             emitter_, activations_, popupController_, giver_,
-            ui::popup::OnEntityClickedActionService::Records{userData_->Persistent(),
-                                                             userData_->MysteryBarrelData()},
+            ui::popup::activation::OnEntityClickedActionService::Records{userData_->Persistent(),
+                                                                         userData_->MysteryBarrelData()},
             mysteryBarrels_, cones_, piggyBank_);
         actions_->Initialize();
         opened_ = actions_->MysteryBarrelOpened().Subscribe([this] { ++openedBarrels_; });
@@ -213,7 +213,7 @@ protected:
                                          rareItems_,
                                          spawnPositions_};
     platform::reactive::Subject<std::shared_ptr<Entity>> clicks_;
-    std::unique_ptr<ui::popup::OnEntityClickedActionService> actions_;
+    std::unique_ptr<ui::popup::activation::OnEntityClickedActionService> actions_;
     platform::reactive::Disposable opened_;
     int openedBarrels_ = 0;
 };
@@ -423,11 +423,11 @@ TEST_F(EntityTapActionsTest, WithoutItsPopupAnAdsBarrelStaysOnTheField) {
     ui::popup::PopupControllerFactory empty;
     ui::popup::PopupController noPopups{empty};
     platform::reactive::Subject<std::shared_ptr<Entity>> clicks;
-    ui::popup::OnEntityClickedActionService actions(
+    ui::popup::activation::OnEntityClickedActionService actions(
         clicks.AsObservable(), *globalUserData_, *globalUserData_, *globalUserData_, field_, chests_,
         emitter_, activations_, noPopups, giver_,
-        ui::popup::OnEntityClickedActionService::Records{userData_->Persistent(),
-                                                         userData_->MysteryBarrelData()},
+        ui::popup::activation::OnEntityClickedActionService::Records{userData_->Persistent(),
+                                                                     userData_->MysteryBarrelData()},
         mysteryBarrels_, cones_, piggyBank_);
     actions.Initialize();
     const auto barrel = PlaceMystery({3, 4}, balance::MysteryBarrelType::Ads, Make<Coin>(),

@@ -31,9 +31,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/popup/ActivationRequestService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/activation/ActivationRequestService.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 
 namespace tobrins::field::view {
@@ -336,7 +336,7 @@ TEST_F(ShaftOverlayTest, ItsActivateButtonAsksToActivateItsShaft) {
     std::vector<std::shared_ptr<Shaft>> shown;
     popupFactory.Register<ui::popup::shaftactivate::ShaftActivatePopupController>(
         [&shown] { return std::make_shared<RecordingShaftPopup>(shown); });
-    ui::popup::ActivationRequestService requests(
+    ui::popup::activation::ActivationRequestService requests(
         field, spawner, zones, [] { return 0; }, popups);
     requests.Initialize();
 

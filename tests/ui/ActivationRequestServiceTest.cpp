@@ -1,4 +1,4 @@
-#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/activation/ActivationRequestService.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,11 +26,11 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
-#include "ui/popup/EventActivationRequestService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/activateshafts/IActivateShaftsPopupController.h"
+#include "ui/popup/activation/EventActivationRequestService.h"
 #include "ui/popup/events/CollectAllKeyPopupController.h"
 #include "ui/popup/events/FieldNotClearedPopupController.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
@@ -45,9 +45,9 @@ namespace tobrins::field {
 namespace {
 
 using platform::task::Task;
-using ui::popup::ActivationRequestService;
-using ui::popup::EventActivationRequestService;
 using ui::popup::activateshafts::ActivateShaftsPopupProvider;
+using ui::popup::activation::ActivationRequestService;
+using ui::popup::activation::EventActivationRequestService;
 
 // The topmost open zone as the test sets it.
 class StandInZones final : public ZonesService {

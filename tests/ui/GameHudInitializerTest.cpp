@@ -1,4 +1,4 @@
-#include "ui/window/GameHudInitializer.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
 
 #include <memory>
 #include <string>
@@ -11,12 +11,12 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
@@ -30,6 +30,8 @@
 
 namespace tobrins::ui::window {
 namespace {
+
+using gamehud::GameHudInitializer;
 
 // A resource bar whose opening the test completes.
 class HudTestResourceBar final : public gamehud::IResourceWindowController {

@@ -25,22 +25,24 @@
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/common/IconAndTextEmitter.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/ProxyTarget.h"
-#include "ui/common/ResourceEmitterSender.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/IGameHudInterface.h"
 #include "ui/window/gamehud/PiggyBankHudView.h"
 #include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "ui/window/resourceview/ResourceUiWindowProvider.h"
 
 namespace tobrins::ui::common {
 namespace {
+
+using window::resourceview::ResourceEmitterSender;
 
 using platform::engine::GameObject;
 using Vector3 = platform::engine::Vector3;

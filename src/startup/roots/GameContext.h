@@ -213,8 +213,10 @@ class InputRouter;
 }
 namespace tobrins::ui::common {
 class EmitterController;
+}
+namespace tobrins::ui::window::resourceview {
 class ResourceEmitterSender;
-}  // namespace tobrins::ui::common
+}
 namespace tobrins::platform::world {
 class Physics;
 }
@@ -264,18 +266,20 @@ class UIUnlockService;
 }
 namespace tobrins::ui::window {
 class GameHudEvents;
-class GameHudInitializer;
 class WindowController;
 class WindowControllerFactory;
 class WorldUIService;
 }  // namespace tobrins::ui::window
 namespace tobrins::ui::window::gamehud {
+class GameHudInitializer;
 class GameHudInterface;
 class GameHudMethods;
 class SidebarsController;
 }  // namespace tobrins::ui::window::gamehud
-namespace tobrins::ui::popup {
+namespace tobrins::ui::popup::activation {
 class OnEntityClickedActionService;
+}
+namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
@@ -536,7 +540,7 @@ public:
     ui::common::EmitterController& EmitterController() const {
         return Scene(emitterController_, "EmitterController");
     }
-    ui::common::ResourceEmitterSender& ResourceEmitterSender() const {
+    ui::window::resourceview::ResourceEmitterSender& ResourceEmitterSender() const {
         return Scene(resourceEmitterSender_, "ResourceEmitterSender");
     }
     field::view::MergeHighlightEffectService& MergeHighlightEffectService() const {
@@ -581,7 +585,7 @@ public:
         return Scene(windowController_, "WindowController");
     }
     ui::window::GameHudEvents& GameHudEvents() const { return Scene(gameHudEvents_, "GameHudEvents"); }
-    ui::window::GameHudInitializer& GameHudInitializer() const {
+    ui::window::gamehud::GameHudInitializer& GameHudInitializer() const {
         return Scene(gameHudInitializer_, "GameHudInitializer");
     }
     ui::window::WorldUIService& WorldUIService() const { return Scene(worldUIService_, "WorldUIService"); }
@@ -596,7 +600,7 @@ public:
     field::view::EntityClickService& EntityClickService() const {
         return Scene(entityClickService_, "EntityClickService");
     }
-    ui::popup::OnEntityClickedActionService& OnEntityClickedActionService() const {
+    ui::popup::activation::OnEntityClickedActionService& OnEntityClickedActionService() const {
         return Scene(onEntityClickedActionService_, "OnEntityClickedActionService");
     }
     ui::popup::portal::PortalActivationLogic& PortalActivationLogic() const {
@@ -1092,7 +1096,7 @@ private:
     std::unique_ptr<ui::window::WindowController> windowController_;
     std::unique_ptr<ui::window::gamehud::GameHudInterface> gameHudInterface_;
     std::unique_ptr<ui::window::GameHudEvents> gameHudEvents_;
-    std::unique_ptr<ui::window::GameHudInitializer> gameHudInitializer_;
+    std::unique_ptr<ui::window::gamehud::GameHudInitializer> gameHudInitializer_;
     std::unique_ptr<ui::window::gamehud::GameHudMethods> gameHudMethods_;
     std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
     std::unique_ptr<ui::window::WorldUIService> worldUIService_;
@@ -1146,7 +1150,7 @@ private:
     // The reward flights: their templates, the pools and the field's resource flights.
     std::unique_ptr<platform::engine::ViewTemplateRegistry> emitterViewTemplates_;
     std::unique_ptr<ui::common::EmitterController> emitterController_;
-    std::unique_ptr<ui::common::ResourceEmitterSender> resourceEmitterSender_;
+    std::unique_ptr<ui::window::resourceview::ResourceEmitterSender> resourceEmitterSender_;
     std::unique_ptr<field::EntityDropService> entityDropService_;
     std::unique_ptr<field::WizardBoostService> wizardBoostService_;
     std::unique_ptr<field::view::MergeHighlightEffectService> mergeHighlightEffectService_;
@@ -1181,7 +1185,7 @@ private:
     std::unique_ptr<ads::NotificationManager> localNotificationManager_;
     std::unique_ptr<field::view::EntityClickService> entityClickService_;
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;
-    std::unique_ptr<ui::popup::OnEntityClickedActionService> onEntityClickedActionService_;
+    std::unique_ptr<ui::popup::activation::OnEntityClickedActionService> onEntityClickedActionService_;
     std::unique_ptr<ui::sound::AudioVibroEmitter> audioVibroEmitter_;
     std::unique_ptr<promotions::PromotionsStartEventHandler> promotionsStartEventHandler_;
     std::unique_ptr<ui::popup::zoneunlock::ZoneUnlockService> zoneUnlockService_;

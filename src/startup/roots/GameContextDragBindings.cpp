@@ -46,10 +46,10 @@
 #include "ui/common/EmitterController.h"
 #include "ui/common/EmitterSettings.h"
 #include "ui/common/EmitterViewTemplates.h"
-#include "ui/common/ResourceEmitterSender.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 
 namespace tobrins::startup {
 
@@ -162,7 +162,7 @@ void GameContext::BindDropAndEffects() {
             return AddressablesService().EmitterSettings();
         },
         *emitterViewTemplates_);
-    resourceEmitterSender_ = std::make_unique<ui::common::ResourceEmitterSender>(
+    resourceEmitterSender_ = std::make_unique<ui::window::resourceview::ResourceEmitterSender>(
         EmitterController(), EntityWorldViewSpawner(), PiggyBankService(), *gameHudInterface_,
         WindowController());
     const field::EntityDropService::Payouts payouts{IKeyResourceProvider(),

@@ -29,8 +29,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
-#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/SidebarsController.h"
@@ -159,13 +159,13 @@ void GameContext::BindHud() {
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     sidebarsController_ =
         std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
-    ui::window::GameHudInitializer::HudLogic hudLogic;
+    ui::window::gamehud::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();
     hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
         return GlobalConfigContainer().IconsConfig().Icons;
     };
-    gameHudInitializer_ = std::make_unique<ui::window::GameHudInitializer>(
+    gameHudInitializer_ = std::make_unique<ui::window::gamehud::GameHudInitializer>(
         WindowController(), *gameHudInterface_, *gameHudEvents_, std::move(hudLogic));
 }
 

@@ -69,8 +69,8 @@
 #include "state/PruvoSaveUserDataService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "ui/popup/ActivationRequestService.h"
-#include "ui/popup/EventActivationRequestService.h"
+#include "ui/popup/activation/ActivationRequestService.h"
+#include "ui/popup/activation/EventActivationRequestService.h"
 #include "userdata/IMechanicsDataProvider.h"
 #include "userdata/MechanicsData.h"
 
@@ -181,14 +181,14 @@ void GameContext::BindRewardsAndMining() {
     eventRewards.ConfigGroups = &ConfigGroupProvider();
     eventRewardConfigsProvider_ =
         std::make_unique<events::EventRewardConfigsProvider>(std::move(eventRewards));
-    eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(EventsHistory(), EventRewardConfigsProvider(),
-                                                                     EventsService(), IHardResourceProvider());
+    eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(
+        EventsHistory(), EventRewardConfigsProvider(), EventsService(), IHardResourceProvider());
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
-        activationRequestService_ = std::make_unique<ui::popup::ActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::activation::ActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController());
     } else {
-        activationRequestService_ = std::make_unique<ui::popup::EventActivationRequestService>(
+        activationRequestService_ = std::make_unique<ui::popup::activation::EventActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
             IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
     }

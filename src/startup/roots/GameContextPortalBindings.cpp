@@ -24,9 +24,8 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "ui/common/ResourceEmitterSender.h"
-#include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/activation/OnEntityClickedActionService.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
@@ -37,6 +36,7 @@
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "userdata/IStatisticsDataProvider.h"
 
 namespace tobrins::startup {
@@ -122,12 +122,12 @@ void GameContext::BindTapsPortalAndSound() {
                 portalPopupShown});
     });
 
-    onEntityClickedActionService_ = std::make_unique<ui::popup::OnEntityClickedActionService>(
+    onEntityClickedActionService_ = std::make_unique<ui::popup::activation::OnEntityClickedActionService>(
         EntityClickService().EntityClickStream(), IKeyResourceProvider(), ICrownResourceProvider(),
         ICrystalResourceProvider(), Field(), ChestService(), ResourceEmitterSender(),
         IActivationRequestService(), PopupController(), ResourceGiver(),
-        ui::popup::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
-                                                         UserDataContainer().MysteryBarrelData()},
+        ui::popup::activation::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
+                                                                     UserDataContainer().MysteryBarrelData()},
         MysteryBarrelSpawner(), ConesRewardLineInfoProvider(), PiggyBankService());
 
     ui::sound::AudioVibroEmitter::Sources sounds{

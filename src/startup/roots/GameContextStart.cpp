@@ -6,7 +6,7 @@
 #include "events/EventRatingService.h"
 #include "events/EventsHistoryUtil.h"
 #include "field/view/EntityClickService.h"
-#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/activation/OnEntityClickedActionService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
 #include <memory>
@@ -79,15 +79,15 @@
 #include "state/UserDataContainer.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
-#include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
-#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "userdata/IKeyResourceProvider.h"
 #include "userdata/RemoteActionsControlService.h"
 

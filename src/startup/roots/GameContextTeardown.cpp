@@ -55,16 +55,16 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "ui/banners/BannerController.h"
-#include "ui/common/ResourceEmitterSender.h"
 #include "ui/common/UIUnlockService.h"
-#include "ui/popup/OnEntityClickedActionService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/activation/OnEntityClickedActionService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/sound/AudioVibroEmitter.h"
-#include "ui/window/GameHudInitializer.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 
 // The game scene's end: its services go in the reverse of their start.
 namespace tobrins::startup {

@@ -45,11 +45,13 @@ class IKeyResourceProvider;
 }  // namespace tobrins::userdata
 
 namespace tobrins::ui::popup {
-
 class PopupController;
-namespace watchad {
+}
+namespace tobrins::ui::popup::watchad {
 class WatchAdRewardController;
 }
+
+namespace tobrins::ui::popup::activation {
 
 // Performs the action of a tap on the field, by the tapped entity's kind: a resource is collected,
 // a barrel or mystery barrel opens, a chest opens, a gate asks to be activated, a portal or shaft
@@ -133,4 +135,4 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> mysteryBarrelOpened_;
 };
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

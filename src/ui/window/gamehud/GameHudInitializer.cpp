@@ -1,4 +1,4 @@
-#include "ui/window/GameHudInitializer.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
 
 #include <memory>
 #include <utility>
@@ -17,7 +17,7 @@
 #include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
 
-namespace tobrins::ui::window {
+namespace tobrins::ui::window::gamehud {
 
 GameHudInitializer::GameHudInitializer(WindowController& windows, gamehud::GameHudInterface& hud,
                                        GameHudEvents& events)
@@ -61,4 +61,4 @@ platform::task::Task<> GameHudInitializer::Initialize() {
         [this](const platform::reactive::Unit&) { Dispose(); }));
 }
 
-}  // namespace tobrins::ui::window
+}  // namespace tobrins::ui::window::gamehud

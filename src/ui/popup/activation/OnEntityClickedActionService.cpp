@@ -1,4 +1,4 @@
-#include "ui/popup/OnEntityClickedActionService.h"
+#include "ui/popup/activation/OnEntityClickedActionService.h"
 
 #include <string>
 #include <utility>
@@ -27,7 +27,7 @@
 #include "userdata/PersistentData.h"
 #include "userdata/ResourceGiverData.h"
 
-namespace tobrins::ui::popup {
+namespace tobrins::ui::popup::activation {
 
 namespace {
 
@@ -295,4 +295,4 @@ void OnEntityClickedActionService::OpenMysteryBarrel(const std::shared_ptr<field
     mysteryBarrelOpened_.OnNext();
 }
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

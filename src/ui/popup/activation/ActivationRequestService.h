@@ -20,8 +20,10 @@ class EntityUiViewSpawner;
 }
 
 namespace tobrins::ui::popup {
-
 class PopupController;
+}
+
+namespace tobrins::ui::popup::activation {
 
 // The main game's answers to activation requests: the shaft-activation popup for a shaft; for a
 // gate the zone-unlock popup, or a reminder to activate the open zone's shafts once the gate is
@@ -64,4 +66,4 @@ private:
     platform::reactive::CompositeDisposable disposables_;
 };
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

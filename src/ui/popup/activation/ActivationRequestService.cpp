@@ -1,4 +1,4 @@
-#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/activation/ActivationRequestService.h"
 
 #include <string>
 #include <utility>
@@ -20,7 +20,7 @@
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 #include "ui/popup/zoneunlock/IZoneUnlockPopupController.h"
 
-namespace tobrins::ui::popup {
+namespace tobrins::ui::popup::activation {
 namespace {
 
 using activateshafts::ActivateShaftsPopupProvider;
@@ -130,4 +130,4 @@ void ActivationRequestService::ShowZoneUnlock(const std::shared_ptr<field::Gate>
     }
 }
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

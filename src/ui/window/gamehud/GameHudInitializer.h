@@ -9,18 +9,18 @@
 namespace tobrins::config {
 struct SidebarButtonConfigs;
 }
+namespace tobrins::ui::window {
+class GameHudEvents;
+class WindowController;
+}  // namespace tobrins::ui::window
+
 namespace tobrins::ui::window::gamehud {
+
 class GameHudInterface;
 class IResourceWindowController;
 class GameHudMethods;
 class SidebarsController;
 class TobrinsSidebars;
-}  // namespace tobrins::ui::window::gamehud
-
-namespace tobrins::ui::window {
-
-class GameHudEvents;
-class WindowController;
 
 // Opens the HUD once the level has loaded: the middle window, the bottom window, then the resource
 // bar through its controller, each awaited; hands the windows to the HUD and announces it. The
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<gamehud::IResourceWindowController> resourceBar_;
 };
 
-}  // namespace tobrins::ui::window
+}  // namespace tobrins::ui::window::gamehud

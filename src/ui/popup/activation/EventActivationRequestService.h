@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/popup/ActivationRequestService.h"
+#include "ui/popup/activation/ActivationRequestService.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
@@ -13,7 +13,7 @@ namespace tobrins::userdata {
 class IKeyResourceProvider;
 }
 
-namespace tobrins::ui::popup {
+namespace tobrins::ui::popup::activation {
 
 // The live event's answers: before the portal opens, every key of the level must be collected,
 // and the field cleared or the player must confirm leaving it as it is. Outside an event it
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

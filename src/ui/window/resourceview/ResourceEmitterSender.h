@@ -30,9 +30,11 @@ class IGameHudInterface;
 }
 
 namespace tobrins::ui::common {
-
 class EmitterController;
 class IEmitterTarget;
+}  // namespace tobrins::ui::common
+
+namespace tobrins::ui::window::resourceview {
 
 // Sends the icons of collected resources flying to their HUD counters, the gems a collected
 // resource adds to the piggy bank flying to its button, and the piggy bank's gems, once it is
@@ -63,7 +65,7 @@ public:
         std::optional<std::int32_t> maxObjectsCount;
     };
 
-    ResourceEmitterSender(EmitterController& emitterController,
+    ResourceEmitterSender(common::EmitterController& emitterController,
                           const field::view::EntityWorldViewSpawner& worldViewSpawner,
                           meta::piggybank::PiggyBankService& piggyBankService,
                           window::gamehud::IGameHudInterface& gameHud,
@@ -78,8 +80,8 @@ public:
     // The flights of a resource from a point of the canvas: four times the usual icons.
     void Send(const field::Resource& resource, platform::engine::Vector3 sourcePosition);
 
-    static EmitterParameters CopyWithOverrideParameters(const EmitterParameters& parameters,
-                                                        const ParameterOverrides& overrides);
+    static common::EmitterParameters CopyWithOverrideParameters(const common::EmitterParameters& parameters,
+                                                                const ParameterOverrides& overrides);
 
 protected:
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
@@ -89,18 +91,18 @@ private:
     using Action = std::function<void()>;
 
     void ShowSend(const field::Resource& resource, platform::engine::Vector3 resourceViewPosition,
-                  IEmitterTarget& emitterTarget, OriginPositionType originPositionType,
+                  common::IEmitterTarget& emitterTarget, OriginPositionType originPositionType,
                   const Action& onFirstEmiterFinished, const Action& onLastEmiterFinished,
-                  const EmitterParameters* overrideIconEmitterParameters, bool isSendWithText);
+                  const common::EmitterParameters* overrideIconEmitterParameters, bool isSendWithText);
     void SendToPiggyBank(platform::engine::Vector3 position);
     platform::task::Task<> SendFromPiggyBank();
     // nullptr, logged, when the resource has no target now (no resource window is open).
-    IEmitterTarget* GetEmitterTarget(const field::Resource& resource);
+    common::IEmitterTarget* GetEmitterTarget(const field::Resource& resource);
     // The HUD's side of the flights: its targets and its piggy bank view.
-    IEmitterTarget* ConesTarget();
-    IEmitterTarget* CrystalsTarget();
-    IEmitterTarget* PiggyBankTarget();
-    IEmitterTarget* ResourceWindowTarget(const field::Resource& resource);
+    common::IEmitterTarget* ConesTarget();
+    common::IEmitterTarget* CrystalsTarget();
+    common::IEmitterTarget* PiggyBankTarget();
+    common::IEmitterTarget* ResourceWindowTarget(const field::Resource& resource);
     void PiggyBankGemsFlyStart();
     void PiggyBankFirstGemFlyEnd(bool isFilled);
     void PiggyBankLastGemFlyEnd();
@@ -109,7 +111,7 @@ private:
     // The world position of the resource's world view; nullopt when it has none.
     std::optional<platform::engine::Vector3> WorldViewPosition(const field::Resource& resource) const;
 
-    EmitterController& emitterController_;
+    common::EmitterController& emitterController_;
     const field::view::EntityWorldViewSpawner& worldViewSpawner_;
     meta::piggybank::PiggyBankService& piggyBankService_;
     window::gamehud::IGameHudInterface& gameHud_;
@@ -119,4 +121,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace tobrins::ui::common
+}  // namespace tobrins::ui::window::resourceview

@@ -1,4 +1,4 @@
-#include "ui/popup/EventActivationRequestService.h"
+#include "ui/popup/activation/EventActivationRequestService.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,7 +19,7 @@
 #include "ui/popup/events/FieldNotClearedPopupController.h"
 #include "userdata/IKeyResourceProvider.h"
 
-namespace tobrins::ui::popup {
+namespace tobrins::ui::popup::activation {
 namespace {
 
 // A count beyond 32 bits is no count the level can require; it still means every key is in.
@@ -106,4 +106,4 @@ bool EventActivationRequestService::IsFieldCleared() const {
     return true;
 }
 
-}  // namespace tobrins::ui::popup
+}  // namespace tobrins::ui::popup::activation

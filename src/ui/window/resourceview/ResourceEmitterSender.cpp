@@ -1,4 +1,4 @@
-#include "ui/common/ResourceEmitterSender.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 
 #include <exception>
 #include <string>
@@ -28,7 +28,7 @@
 #include "ui/window/gamehud/PiggyBankHudViewProxy.h"
 #include "ui/window/resourceview/AbstractResourceWindowProvider.h"
 
-namespace tobrins::ui::common {
+namespace tobrins::ui::window::resourceview {
 namespace resource_flights {
 
 using platform::engine::Vector3;
@@ -42,7 +42,7 @@ std::string KindName(const field::Resource& resource) {
 
 }  // namespace resource_flights
 
-ResourceEmitterSender::ResourceEmitterSender(EmitterController& emitterController,
+ResourceEmitterSender::ResourceEmitterSender(common::EmitterController& emitterController,
                                              const field::view::EntityWorldViewSpawner& worldViewSpawner,
                                              meta::piggybank::PiggyBankService& piggyBankService,
                                              window::gamehud::IGameHudInterface& gameHud,
@@ -65,9 +65,9 @@ void ResourceEmitterSender::Subscribe(platform::reactive::CompositeDisposable& d
 
 void ResourceEmitterSender::Unsubscribe() {}
 
-EmitterParameters ResourceEmitterSender::CopyWithOverrideParameters(const EmitterParameters& parameters,
-                                                                    const ParameterOverrides& overrides) {
-    EmitterParameters copy = parameters;
+common::EmitterParameters ResourceEmitterSender::CopyWithOverrideParameters(
+    const common::EmitterParameters& parameters, const ParameterOverrides& overrides) {
+    common::EmitterParameters copy = parameters;
     copy.Count = overrides.count.value_or(parameters.Count);
     copy.HasRandomDelay = overrides.hasRandomDelay.value_or(parameters.HasRandomDelay);
     copy.NeedsExplosion = overrides.needsExplosion.value_or(parameters.NeedsExplosion);
@@ -95,12 +95,12 @@ void ResourceEmitterSender::Send(const field::Resource& resource) {
             return;
         }
         if (typeid(resource) == typeid(field::Cone)) {
-            if (IEmitterTarget* cones = ConesTarget()) {
+            if (common::IEmitterTarget* cones = ConesTarget()) {
                 ShowSend(resource, *origin, *cones, OriginPositionType::World, {}, {}, nullptr, true);
             }
             return;
         }
-        IEmitterTarget* target = GetEmitterTarget(resource);
+        common::IEmitterTarget* target = GetEmitterTarget(resource);
         if (!resource.IsBarrelSource() && piggyBankService_.MechanicsUnlocked()) {
             SendToPiggyBank(*origin);
         }
@@ -115,14 +115,14 @@ void ResourceEmitterSender::Send(const field::Resource& resource) {
 
 void ResourceEmitterSender::Send(const field::Resource& resource, platform::engine::Vector3 sourcePosition) {
     try {
-        IEmitterTarget* target = GetEmitterTarget(resource);
+        common::IEmitterTarget* target = GetEmitterTarget(resource);
         if (target == nullptr) {
             return;
         }
-        const EmitterParameters& icons = emitterController_.EmitterSettings()->IconsEmitterSettings;
+        const common::EmitterParameters& icons = emitterController_.EmitterSettings()->IconsEmitterSettings;
         ParameterOverrides overrides;
         overrides.count = icons.Count * resource_flights::kBurstFactor;
-        const EmitterParameters parameters = CopyWithOverrideParameters(icons, overrides);
+        const common::EmitterParameters parameters = CopyWithOverrideParameters(icons, overrides);
         ShowSend(resource, sourcePosition, *target, OriginPositionType::Screen, {}, {}, &parameters, false);
     } catch (const std::exception& error) {
         platform::log::Logger::Exception(error, "Emitters> Sending the flights of a resource");
@@ -131,33 +131,36 @@ void ResourceEmitterSender::Send(const field::Resource& resource, platform::engi
 
 void ResourceEmitterSender::ShowSend(const field::Resource& resource,
                                      platform::engine::Vector3 resourceViewPosition,
-                                     IEmitterTarget& emitterTarget, OriginPositionType originPositionType,
+                                     common::IEmitterTarget& emitterTarget,
+                                     OriginPositionType originPositionType,
                                      const Action& onFirstEmiterFinished, const Action& onLastEmiterFinished,
-                                     const EmitterParameters* overrideIconEmitterParameters,
+                                     const common::EmitterParameters* overrideIconEmitterParameters,
                                      bool isSendWithText) {
-    EmitterBuilder* builder = emitterController_.Builder();
+    common::EmitterBuilder* builder = emitterController_.Builder();
     if (builder == nullptr) {
         platform::log::Logger::Error("Emitters> The emitters are not initialised; no icons fly");
         return;
     }
-    FakeOrigin origin([resourceViewPosition, originPositionType](const platform::world::Camera& worldCamera,
-                                                                 const platform::ui::Canvas& canvas) {
-        if (originPositionType == OriginPositionType::Screen) {
-            return resourceViewPosition;
-        }
-        const platform::ui::Vector2 onCanvas = CameraExtensions::WorldPositionToScreenSpaceCameraPosition(
-            worldCamera, canvas, resourceViewPosition);
-        return platform::engine::Vector3{onCanvas.x, onCanvas.y, 0.0f};
-    });
-    const std::shared_ptr<const EmitterSettings> settings = emitterController_.EmitterSettings();
-    const EmitterParameters& parameters = overrideIconEmitterParameters != nullptr
-                                              ? *overrideIconEmitterParameters
-                                              : settings->IconsEmitterSettings;
+    common::FakeOrigin origin(
+        [resourceViewPosition, originPositionType](const platform::world::Camera& worldCamera,
+                                                   const platform::ui::Canvas& canvas) {
+            if (originPositionType == OriginPositionType::Screen) {
+                return resourceViewPosition;
+            }
+            const platform::ui::Vector2 onCanvas =
+                common::CameraExtensions::WorldPositionToScreenSpaceCameraPosition(worldCamera, canvas,
+                                                                                   resourceViewPosition);
+            return platform::engine::Vector3{onCanvas.x, onCanvas.y, 0.0f};
+        });
+    const std::shared_ptr<const common::EmitterSettings> settings = emitterController_.EmitterSettings();
+    const common::EmitterParameters& parameters = overrideIconEmitterParameters != nullptr
+                                                      ? *overrideIconEmitterParameters
+                                                      : settings->IconsEmitterSettings;
     // The first emitter of each kind leaves at once.
     ParameterOverrides leaveAtOnce;
     leaveAtOnce.hasRandomDelay = false;
     leaveAtOnce.delay = 0.0f;
-    const EmitterParameters first = CopyWithOverrideParameters(parameters, leaveAtOnce);
+    const common::EmitterParameters first = CopyWithOverrideParameters(parameters, leaveAtOnce);
     const std::string sprite = settings->GetResourceSpriteEmitter(resource);
     const platform::world::Camera& worldCamera = emitterController_.WorldCamera();
     const platform::ui::Canvas& canvas = emitterController_.Canvas();
@@ -165,8 +168,8 @@ void ResourceEmitterSender::ShowSend(const field::Resource& resource,
     if (isSendWithText) {
         const std::string amount = tobrins::common::BigIntExtensions::ToReadable(resource.Value());
         for (std::int32_t index = 0; index < settings->IconAndTextEmitterSettings.Count; ++index) {
-            IconAndTextEmitter* emitter =
-                builder->GetEmitter<IconAndTextEmitter>(settings->IconAndTextEmitter);
+            common::IconAndTextEmitter* emitter =
+                builder->GetEmitter<common::IconAndTextEmitter>(settings->IconAndTextEmitter);
             if (emitter == nullptr) {
                 break;
             }
@@ -178,7 +181,7 @@ void ResourceEmitterSender::ShowSend(const field::Resource& resource,
         }
     }
     for (std::int32_t index = 0; index < parameters.Count; ++index) {
-        IconEmitter* emitter = builder->GetEmitter<IconEmitter>(settings->IconEmitter);
+        common::IconEmitter* emitter = builder->GetEmitter<common::IconEmitter>(settings->IconEmitter);
         if (emitter == nullptr) {
             break;
         }
@@ -198,7 +201,7 @@ void ResourceEmitterSender::ShowSend(const field::Resource& resource,
 }
 
 void ResourceEmitterSender::SendToPiggyBank(platform::engine::Vector3 position) {
-    IEmitterTarget* target = PiggyBankTarget();
+    common::IEmitterTarget* target = PiggyBankTarget();
     if (target == nullptr) {
         return;
     }
@@ -226,16 +229,16 @@ platform::task::Task<> ResourceEmitterSender::SendFromPiggyBank() {
         co_return;
     }
     try {
-        IEmitterTarget* piggyBank = PiggyBankTarget();
-        IEmitterTarget* gems = GetEmitterTarget(*gemDummy_);
+        common::IEmitterTarget* piggyBank = PiggyBankTarget();
+        common::IEmitterTarget* gems = GetEmitterTarget(*gemDummy_);
         if (piggyBank == nullptr || gems == nullptr) {
             co_return;
         }
-        const EmitterParameters& icons = emitterController_.EmitterSettings()->IconsEmitterSettings;
+        const common::EmitterParameters& icons = emitterController_.EmitterSettings()->IconsEmitterSettings;
         ParameterOverrides burst;
         burst.count = icons.Count * resource_flights::kBurstFactor;
         burst.delay = icons.Delay * static_cast<float>(resource_flights::kBurstFactor);
-        const EmitterParameters parameters = CopyWithOverrideParameters(icons, burst);
+        const common::EmitterParameters parameters = CopyWithOverrideParameters(icons, burst);
         ShowSend(*gemDummy_, piggyBank->EmitterTargetScreenPosition(), *gems, OriginPositionType::Screen, {},
                  {}, &parameters, false);
     } catch (const std::exception& error) {
@@ -243,30 +246,30 @@ platform::task::Task<> ResourceEmitterSender::SendFromPiggyBank() {
     }
 }
 
-IEmitterTarget* ResourceEmitterSender::GetEmitterTarget(const field::Resource& resource) {
+common::IEmitterTarget* ResourceEmitterSender::GetEmitterTarget(const field::Resource& resource) {
     if (typeid(resource) == typeid(field::Crystal)) {
         return CrystalsTarget();
     }
     return ResourceWindowTarget(resource);
 }
 
-IEmitterTarget* ResourceEmitterSender::ConesTarget() {
-    IEmitterTarget* target = gameHud_.ConesEmitterTarget();
+common::IEmitterTarget* ResourceEmitterSender::ConesTarget() {
+    common::IEmitterTarget* target = gameHud_.ConesEmitterTarget();
     if (target == nullptr) {
         platform::log::Logger::Log("Emitters> The HUD's cones bar is not open; the cone flies nowhere");
     }
     return target;
 }
 
-IEmitterTarget* ResourceEmitterSender::CrystalsTarget() {
+common::IEmitterTarget* ResourceEmitterSender::CrystalsTarget() {
     return &gameHud_.CrystalsEmitterTarget();
 }
 
-IEmitterTarget* ResourceEmitterSender::PiggyBankTarget() {
+common::IEmitterTarget* ResourceEmitterSender::PiggyBankTarget() {
     return &gameHud_.PiggyBankEmitterTarget();
 }
 
-IEmitterTarget* ResourceEmitterSender::ResourceWindowTarget(const field::Resource& resource) {
+common::IEmitterTarget* ResourceEmitterSender::ResourceWindowTarget(const field::Resource& resource) {
     window::resourceview::AbstractResourceWindowProvider* window = nullptr;
     if (!windowController_.TryGetOpenedWindowOfType(window)) {
         // The bar is open whenever the field is playable; without it the icons have nowhere to go.
@@ -306,4 +309,4 @@ std::optional<platform::engine::Vector3> ResourceEmitterSender::WorldViewPositio
     return view->SceneObject().GetTransform().Position();
 }
 
-}  // namespace tobrins::ui::common
+}  // namespace tobrins::ui::window::resourceview
