@@ -29,8 +29,8 @@
 #include "state/PopupsBundle.h"
 #include "state/WindowsBundle.h"
 #include "ui/common/EmitterSettings.h"
-#include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupProvider.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/WindowProvider.h"
 
 namespace tobrins::state {
@@ -275,8 +275,8 @@ std::shared_ptr<meta::minigames::MiniGameAddressablePack> AddressablesService::M
     return bundle == nullptr ? nullptr : (*bundle)[currentEventType_];
 }
 
-std::shared_ptr<ui::common::UIViewTemplateProvider> AddressablesService::UIViewTemplates() const {
-    return ResultOf<ui::common::UIViewTemplateProvider>(LoadAt(LoadSlot::UIViewTemplates));
+std::shared_ptr<ui::popup::rewards::UIViewTemplateProvider> AddressablesService::UIViewTemplates() const {
+    return ResultOf<ui::popup::rewards::UIViewTemplateProvider>(LoadAt(LoadSlot::UIViewTemplates));
 }
 
 std::shared_ptr<promotions::PromotionViewsProvider> AddressablesService::PromotionViews() const {

@@ -33,11 +33,13 @@ class PromotionViewsProvider;
 }  // namespace tobrins::promotions
 namespace tobrins::ui::common {
 class EmitterSettings;
-class UIViewTemplateProvider;
 }  // namespace tobrins::ui::common
 namespace tobrins::ui::popup {
 class PopupProvider;
 }  // namespace tobrins::ui::popup
+namespace tobrins::ui::popup::rewards {
+class UIViewTemplateProvider;
+}
 namespace tobrins::ui::window {
 class WindowProvider;
 }  // namespace tobrins::ui::window
@@ -101,7 +103,7 @@ public:
     std::shared_ptr<::tobrins::ui::window::WindowProvider> WindowProvider() const;
     // The main game's pack in the main game, the event pack in any event.
     std::shared_ptr<meta::minigames::MiniGameAddressablePack> MiniGamePack() const;
-    std::shared_ptr<ui::common::UIViewTemplateProvider> UIViewTemplates() const;
+    std::shared_ptr<ui::popup::rewards::UIViewTemplateProvider> UIViewTemplates() const;
     std::shared_ptr<promotions::PromotionViewsProvider> PromotionViews() const;
     std::shared_ptr<::tobrins::field::view::AudioSettings> AudioSettings() const override;
     std::shared_ptr<state::GlobalAppConfigsProvider> GlobalAppConfigs() const;

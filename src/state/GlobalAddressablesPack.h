@@ -18,7 +18,7 @@
 #include "state/GlobalAppConfigsProvider.h"
 #include "state/PopupsBundle.h"
 #include "state/WindowsBundle.h"
-#include "ui/common/UIViewTemplateProvider.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 
 namespace tobrins::state {
 
@@ -40,7 +40,7 @@ public:
     Reference<state::EntityUIViewBundle> EntityUIViewBundle;
     Reference<state::EmitterBundle> EmitterBundle;
     Reference<meta::minigames::MiniGameBundle> MiniGameBundle;
-    Reference<ui::common::UIViewTemplateProvider> UIViewTemplateProviderAsset;
+    Reference<ui::popup::rewards::UIViewTemplateProvider> UIViewTemplateProviderAsset;
     Reference<promotions::PromotionViewsProvider> PromotionViewProvider;
     Reference<field::view::AudioSettings> AudioSettings;
     Reference<state::GlobalAppConfigsProvider> GlobalAppConfigsProvider;

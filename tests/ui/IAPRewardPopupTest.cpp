@@ -11,15 +11,15 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/MetaViewsFixture.h"
-#include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/chest/ChestRewardWindow.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
 
@@ -70,8 +70,7 @@ protected:
     PopupControllerFactory factory_;
     PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                             factory_};
-    std::shared_ptr<common::UIViewTemplateProvider> templatesAsset_ =
-        std::make_shared<common::UIViewTemplateProvider>();
+    std::shared_ptr<UIViewTemplateProvider> templatesAsset_ = std::make_shared<UIViewTemplateProvider>();
     RewardViewCreator creator_{templatesAsset_,
                                std::make_shared<testsupport::MetaViewsTestSprites>(
                                    std::set<std::string, std::less<>>{"gems_icon", "worker_icon"}),

@@ -16,7 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
 #include "ui/MetaViewsFixture.h"
-#include "ui/common/UIViewTemplateProvider.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/chest/ChestContentProvider.h"
 #include "ui/window/chest/ChestUiView.h"
@@ -34,7 +34,8 @@ class MetaViewsContentTest : public testsupport::MetaViewsTest {
 protected:
     MetaViewsContentTest() : root_(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"), loader_(root_) {
         platform::assets::AssetLoader::SetCurrent(&loader_);
-        templates_ = loader_.ReadAsset<ui::common::UIViewTemplateProvider>("UIViewTemplateProvider.asset");
+        templates_ =
+            loader_.ReadAsset<ui::popup::rewards::UIViewTemplateProvider>("UIViewTemplateProvider.asset");
         sprites_ =
             loader_.ReadAsset<tobrins::common::SpriteProviderComposite>("SpriteProviderComposite.Main.asset");
         std::ifstream file(root_ / "locale" / "Localisation.csv");
@@ -53,7 +54,7 @@ protected:
 
     std::filesystem::path root_;
     platform::assets::AssetLoader loader_;
-    std::shared_ptr<ui::common::UIViewTemplateProvider> templates_;
+    std::shared_ptr<ui::popup::rewards::UIViewTemplateProvider> templates_;
     std::shared_ptr<tobrins::common::SpriteProviderComposite> sprites_;
 };
 

@@ -16,17 +16,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/task/Task.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalConfigSet.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/MetaViewsFixture.h"
-#include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/window/cards/CardProvider.h"
@@ -181,7 +181,7 @@ TEST_F(UnlockPopupTest, AnUnknownCardIsLeftOut) {
 // A card reward is the card view at the reward scale, hidden, with the copies given, drawn as the
 // player holds the card; a card the configs do not know makes no view.
 TEST_F(UnlockPopupTest, ACardRewardIsTheCardViewAtTheRewardScale) {
-    const rewards::RewardViewCreator creator{std::make_shared<common::UIViewTemplateProvider>(), nullptr,
+    const rewards::RewardViewCreator creator{std::make_shared<rewards::UIViewTemplateProvider>(), nullptr,
                                              &cards_};
     const std::shared_ptr<platform::engine::GameObject> view = creator.CreateView(
         creator.CreateCardItem("digger", platform::numeric::BigInteger(3)), place_->GetScene());

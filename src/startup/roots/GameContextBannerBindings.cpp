@@ -21,7 +21,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/banners/BannerViewTemplates.h"
 #include "ui/common/ScreenCanvas.h"
-#include "ui/common/UIViewTemplateProvider.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/gamehud/HudTouchTracker.h"
 
 namespace tobrins::startup {

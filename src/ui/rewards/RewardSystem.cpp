@@ -14,7 +14,7 @@ RewardSystem::RewardSystem(meta::rewards::RewardPayment& payment, Services servi
 RewardSystem::~RewardSystem() = default;
 
 void RewardSystem::Initialize(std::shared_ptr<const ::tobrins::common::ISpriteProvider> sprites,
-                              std::shared_ptr<const common::UIViewTemplateProvider> templates) {
+                              std::shared_ptr<const popup::rewards::UIViewTemplateProvider> templates) {
     if (sprites == nullptr || templates == nullptr) {
         platform::log::Logger::Warning("RewardSystem> the {} of the reward views are not loaded",
                                        sprites == nullptr ? "sprites" : "templates");

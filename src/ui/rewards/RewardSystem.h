@@ -32,7 +32,7 @@ class RewardPayment;
 namespace tobrins::platform::engine {
 class GameObject;
 }
-namespace tobrins::ui::common {
+namespace tobrins::ui::popup::rewards {
 class UIViewTemplateProvider;
 }
 namespace tobrins::ui::popup {
@@ -71,7 +71,7 @@ public:
 
     // The sprites and templates the reward views are built from; before any grant.
     void Initialize(std::shared_ptr<const ::tobrins::common::ISpriteProvider> sprites,
-                    std::shared_ptr<const common::UIViewTemplateProvider> templates);
+                    std::shared_ptr<const popup::rewards::UIViewTemplateProvider> templates);
 
     // A config row as a reward of the given source.
     static Config ConvertToUniversal(const config::ContentConfig& rewardConfig, const std::string& source);
@@ -112,7 +112,7 @@ protected:
     const Services& GetServices() const { return services_; }
     meta::rewards::RewardPayment& Payment() const { return *payment_; }
     const ::tobrins::common::ISpriteProvider* Sprites() const { return sprites_.get(); }
-    const common::UIViewTemplateProvider* Templates() const { return templates_.get(); }
+    const popup::rewards::UIViewTemplateProvider* Templates() const { return templates_.get(); }
 
 private:
     // count barrels of tobrins or dynamites of the level, through the payment.
@@ -121,7 +121,7 @@ private:
     meta::rewards::RewardPayment* payment_;
     Services services_;
     std::shared_ptr<const ::tobrins::common::ISpriteProvider> sprites_;
-    std::shared_ptr<const common::UIViewTemplateProvider> templates_;
+    std::shared_ptr<const popup::rewards::UIViewTemplateProvider> templates_;
 };
 
 }  // namespace tobrins::ui::rewards

@@ -9,8 +9,8 @@
 #include "config/CardsConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
-#include "ui/common/UIViewTemplateProvider.h"
 #include "ui/popup/chestopen/ChestOpenPortraitView.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/cards/CardProvider.h"
 
 #include <utility>
@@ -81,7 +81,7 @@ RewardItem RewardViewCreator::CreatePremiumPassItem(config::UniversalRewardType 
 
 namespace tobrins::ui::popup::rewards {
 
-RewardViewCreator::RewardViewCreator(std::shared_ptr<const common::UIViewTemplateProvider> templates,
+RewardViewCreator::RewardViewCreator(std::shared_ptr<const UIViewTemplateProvider> templates,
                                      std::shared_ptr<const tobrins::common::ISpriteProvider> sprites,
                                      const balance::CardInfoProvider* cards)
     : templates_(std::move(templates)), sprites_(std::move(sprites)), cards_(cards) {}

@@ -17,11 +17,9 @@ namespace tobrins::platform::engine {
 class GameObject;
 class Scene;
 }  // namespace tobrins::platform::engine
-namespace tobrins::ui::common {
-class UIViewTemplateProvider;
-}
-
 namespace tobrins::ui::popup::rewards {
+
+class UIViewTemplateProvider;
 
 // Builds the reward items of the reward windows: first as descriptions (what a view will show),
 // then, with the shared view templates, as hidden views the caller hands to a window.
@@ -32,7 +30,7 @@ public:
 
     // Descriptions only: CreateView makes nothing.
     RewardViewCreator() = default;
-    RewardViewCreator(std::shared_ptr<const common::UIViewTemplateProvider> templates,
+    RewardViewCreator(std::shared_ptr<const UIViewTemplateProvider> templates,
                       std::shared_ptr<const tobrins::common::ISpriteProvider> sprites,
                       const balance::CardInfoProvider* cards);
 
@@ -64,7 +62,7 @@ private:
     std::shared_ptr<platform::engine::GameObject> CreatePortraitView(const RewardItem& item,
                                                                      platform::engine::Scene& scene) const;
 
-    std::shared_ptr<const common::UIViewTemplateProvider> templates_;
+    std::shared_ptr<const UIViewTemplateProvider> templates_;
     std::shared_ptr<const tobrins::common::ISpriteProvider> sprites_;
     const balance::CardInfoProvider* cards_ = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "ui/window/chest/ChestUiViewTemplate.h"
 #include "ui/window/portrait/PortraitProviderTemplate.h"
 
-namespace tobrins::ui::common {
+namespace tobrins::ui::popup::rewards {
 
 // The shared UI view templates, by the keys the interface's template registry knows them under.
 // Its contents are the UI framework's; the asset layer only loads it and hands it out.
@@ -54,6 +54,6 @@ public:
     }
 };
 
-}  // namespace tobrins::ui::common
+}  // namespace tobrins::ui::popup::rewards
 
-TOBRINS_REFLECT_EXTERN(tobrins::ui::common::UIViewTemplateProvider)
+TOBRINS_REFLECT_EXTERN(tobrins::ui::popup::rewards::UIViewTemplateProvider)
