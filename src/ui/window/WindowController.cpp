@@ -12,9 +12,9 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/BaseWindow.h"
+#include "ui/window/IGoBackButton.h"
 #include "ui/window/IWindowOpenCloseAnimation.h"
 #include "ui/window/WindowCloseReason.h"
-#include "ui/window/gamehud/IGameHudInterface.h"
 
 namespace tobrins::ui::window {
 namespace {
@@ -54,7 +54,7 @@ struct WindowController::OpenWindow {
 
 WindowController::WindowController(const UIProvider& roots, UIBlockerService& blocker,
                                    TemplateSource templates, WindowControllerFactory& factory,
-                                   gamehud::IGameHudInterface* hud)
+                                   IGoBackButton* hud)
     : roots_(roots), blocker_(blocker), templates_(std::move(templates)), factory_(factory), hud_(hud) {}
 
 WindowController::~WindowController() {
@@ -94,7 +94,7 @@ void WindowController::AttachGoBackButton(GameObject& caller, BaseWindow* window
     // Either may be gone by the click: a closed window or a destroyed caller is left alone.
     auto callerObject = caller.Weak();
     auto windowObject = window->Owner().Weak();
-    gamehud::IGameHudInterface* hud = hud_;
+    IGoBackButton* hud = hud_;
     goBack_.Add(hud_->GoBackClicked().First().Subscribe(
         [hud, callerObject, windowObject, window](const platform::reactive::Unit&) {
             hud->SetGoBackButtonVisible(false);

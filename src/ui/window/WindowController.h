@@ -27,13 +27,10 @@ class UIBlockerService;
 class UIProvider;
 }  // namespace tobrins::ui
 
-namespace tobrins::ui::window::gamehud {
-class IGameHudInterface;
-}
-
 namespace tobrins::ui::window {
 
 class BaseWindow;
+class IGoBackButton;
 class IWindowOpenCloseAnimation;
 
 // The stack of the game scene's full-screen windows: the HUD's five windows stay open, and opening
@@ -59,7 +56,7 @@ public:
 
     // Without a HUD no window gets a go-back button.
     WindowController(const UIProvider& roots, UIBlockerService& blocker, TemplateSource templates,
-                     WindowControllerFactory& factory, gamehud::IGameHudInterface* hud = nullptr);
+                     WindowControllerFactory& factory, IGoBackButton* hud = nullptr);
     ~WindowController();
     WindowController(const WindowController&) = delete;
     WindowController& operator=(const WindowController&) = delete;
@@ -177,7 +174,7 @@ private:
     UIBlockerService& blocker_;
     TemplateSource templates_;
     WindowControllerFactory& factory_;
-    gamehud::IGameHudInterface* hud_;
+    IGoBackButton* hud_;
     // The go-back buttons waiting for their click.
     platform::reactive::CompositeDisposable goBack_;
     WindowAnimationController animationController_;

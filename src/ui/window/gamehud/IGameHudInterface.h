@@ -5,6 +5,7 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
+#include "ui/window/IGoBackButton.h"
 
 namespace tobrins::platform::engine {
 class Transform;
@@ -18,15 +19,15 @@ namespace tobrins::ui::window::gamehud {
 class PiggyBankHudViewProxy;
 
 // What features need of the HUD without building it: the clicks of its buttons, the places where
-// flying rewards land, and the bottom window's go-back button, which stands in for a window
-// opened over another one and brings the other back.
-class IGameHudInterface {
+// flying rewards land, and the bottom window's go-back button (what the window stack sees of the
+// HUD).
+class IGameHudInterface : public IGoBackButton {
 public:
     using Clicks = platform::reactive::Observable<platform::reactive::Unit>;
     // A click on a locked button: the level that unlocks it, and where its balloon points.
     using LockedClick = std::pair<int, platform::engine::Transform*>;
 
-    virtual ~IGameHudInterface() = default;
+    ~IGameHudInterface() override = default;
 
     virtual Clicks ShopClicked() const = 0;
     virtual Clicks CardsClicked() const = 0;
@@ -51,8 +52,6 @@ public:
     virtual Clicks JettonsShopClicked() const = 0;
     // The id of the offer whose button was clicked.
     virtual platform::reactive::Observable<std::string> PromotionClicked() const = 0;
-    // Fires on each click of the go-back button.
-    virtual Clicks GoBackClicked() const = 0;
     virtual platform::reactive::Observable<LockedClick> LockedClicked() const = 0;
 
     // Made with the HUD and pointed at their buttons once those have their data, so a flight can
@@ -64,8 +63,6 @@ public:
     virtual common::IEmitterTarget& EventEmitterTarget() = 0;
     // The piggy-bank button as the gem flights see it; lives as long as the HUD.
     virtual gamehud::PiggyBankHudViewProxy& PiggyBankHudViewProxy() = 0;
-
-    virtual void SetGoBackButtonVisible(bool isVisible) = 0;
 
 protected:
     IGameHudInterface() = default;
