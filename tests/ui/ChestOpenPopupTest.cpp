@@ -10,20 +10,22 @@
 #include "platform/engine/GameObject.h"
 #include "platform/task/Task.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/MetaViewsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/chestopen/ChestOpenPopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
-#include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/rewards/ChestOpenPortraitView.h"
 
 namespace tobrins::ui::popup::chestopen {
 namespace {
 
 using platform::engine::GameObject;
 using window::chest::ChestRewardWindow;
+using window::rewards::ChestOpenPortraitView;
+using window::rewards::ChestOpenPortraitViewTemplate;
 
 class ChestOpenPopupTest : public testsupport::MetaViewsTest {
 protected:
@@ -78,8 +80,8 @@ protected:
             return "none";
         }
         const ChestRewardWindow& window = *popup->ChestRewardWindow();
-        return window.ChestNameLabel()->LocalizedValue() + " " + window.MagicLevelLabel()->LocalizedValue() + " " +
-               window.ChestBonusLabel()->LocalizedValue();
+        return window.ChestNameLabel()->LocalizedValue() + " " + window.MagicLevelLabel()->LocalizedValue() +
+               " " + window.ChestBonusLabel()->LocalizedValue();
     }
     void Tap() {
         ChestOpenPopupProvider* popup = OpenPopup();

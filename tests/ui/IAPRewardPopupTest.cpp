@@ -15,12 +15,12 @@
 #include "ui/MetaViewsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/rewards/ChestOpenPortraitView.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
 
 namespace tobrins::ui::popup::rewards {
@@ -147,9 +147,10 @@ TEST_F(IAPRewardPopupTest, DescribedItemsAreMadeIntoViewsTheQueueReveals) {
     FinishAnimations();
     IAPRewardsPopupProvider* popup = Open();
     ASSERT_NE(popup, nullptr);
-    std::vector<chestopen::ChestOpenPortraitView*> views =
-        popup->ItemQueueRewardWindow()->Owner().GetComponentsInChildren<chestopen::ChestOpenPortraitView>(
-            true);
+    std::vector<window::rewards::ChestOpenPortraitView*> views =
+        popup->ItemQueueRewardWindow()
+            ->Owner()
+            .GetComponentsInChildren<window::rewards::ChestOpenPortraitView>(true);
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0]->Amount()->LocalizedValue(), "+250");
     EXPECT_EQ(views[0]->Name()->LocalizedValue(), "Gems");

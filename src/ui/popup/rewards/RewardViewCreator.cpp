@@ -9,9 +9,9 @@
 #include "config/CardsConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
-#include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/cards/CardProvider.h"
+#include "ui/window/rewards/ChestOpenPortraitView.h"
 
 #include <utility>
 
@@ -122,8 +122,8 @@ std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreateCardView(
 std::shared_ptr<platform::engine::GameObject> RewardViewCreator::CreatePortraitView(
     const RewardItem& item, platform::engine::Scene& scene) const {
     auto* portrait =
-        popup::chestopen::ChestOpenPortraitView::MakeTemplate(templates_->ChestOpenPortraitTemplate, sprites_)
-            .InstantiateAs<popup::chestopen::ChestOpenPortraitView>(scene);
+        window::rewards::ChestOpenPortraitView::MakeTemplate(templates_->ChestOpenPortraitTemplate, sprites_)
+            .InstantiateAs<window::rewards::ChestOpenPortraitView>(scene);
     if (portrait == nullptr) {
         platform::log::Logger::Error(
             "Rewards> the portrait template makes no item; the reward {} is not shown", item.SpriteKey);

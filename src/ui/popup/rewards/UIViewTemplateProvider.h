@@ -7,10 +7,10 @@
 
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "ui/popup/chestopen/ChestOpenPortraitViewTemplate.h"
 #include "ui/window/cards/CardProviderTemplate.h"
 #include "ui/window/chest/ChestUiViewTemplate.h"
 #include "ui/window/portrait/PortraitProviderTemplate.h"
+#include "ui/window/rewards/ChestOpenPortraitViewTemplate.h"
 
 namespace tobrins::ui::popup::rewards {
 
@@ -34,7 +34,7 @@ public:
     window::chest::ChestUiViewTemplate ChestUiViewTemplate;
     window::chest::ChestUiViewTemplate ChestUiViewCompactTemplate;
     // The portrait reward item of the chest opening and the other reward windows.
-    popup::chestopen::ChestOpenPortraitViewTemplate ChestOpenPortraitTemplate;
+    window::rewards::ChestOpenPortraitViewTemplate ChestOpenPortraitTemplate;
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<UIViewTemplateProvider>& type) {

@@ -16,9 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/popup/chestopen/ChestOpenPortraitView.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/portrait/PortraitViewParts.h"
+#include "ui/window/rewards/ChestOpenPortraitView.h"
 #include "ui/window/rewards/RedrawEventListener.h"
 
 namespace tobrins::ui::window::rewards {
@@ -30,7 +30,7 @@ namespace bonus_reward_summary_detail {
 
 // Items in the summary show neither the portrait's given effect nor the card's given amount.
 void SummaryLook(GameObject& item) {
-    if (auto* portraitItem = item.GetComponent<popup::chestopen::ChestOpenPortraitView>()) {
+    if (auto* portraitItem = item.GetComponent<ChestOpenPortraitView>()) {
         portraitItem->SetGivenEffectVisible(false);
     }
     if (auto* card = item.GetComponent<cards::CardProvider>()) {

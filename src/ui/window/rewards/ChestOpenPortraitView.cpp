@@ -1,4 +1,4 @@
-#include "ui/popup/chestopen/ChestOpenPortraitView.h"
+#include "ui/window/rewards/ChestOpenPortraitView.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/window/portrait/PortraitViewParts.h"
 
-namespace tobrins::ui::popup::chestopen {
+namespace tobrins::ui::window::rewards {
 
 namespace chest_open_portrait_detail {
 constexpr std::string_view ViewName = "ChestOpenPortraitView";
@@ -102,4 +102,4 @@ void ChestOpenPortraitView::SetGivenEffectVisible(bool isVisible) {
     parts::Show(givenEffect_, isVisible);
 }
 
-}  // namespace tobrins::ui::popup::chestopen
+}  // namespace tobrins::ui::window::rewards

@@ -10,7 +10,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/ui/ComponentRef.h"
-#include "ui/popup/chestopen/ChestOpenPortraitViewTemplate.h"
+#include "ui/window/rewards/ChestOpenPortraitViewTemplate.h"
 
 namespace tobrins::common {
 class ISpriteProvider;
@@ -23,7 +23,7 @@ namespace tobrins::platform::ui {
 class Image;
 }
 
-namespace tobrins::ui::popup::chestopen {
+namespace tobrins::ui::window::rewards {
 
 // One reward item in portrait form, as the chest opening and the other reward windows hand it out.
 //
@@ -75,4 +75,4 @@ private:
     platform::ui::ComponentRef<platform::ui::Image> background_;
 };
 
-}  // namespace tobrins::ui::popup::chestopen
+}  // namespace tobrins::ui::window::rewards

@@ -7,7 +7,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
-namespace tobrins::ui::popup::chestopen {
+namespace tobrins::ui::window::rewards {
 
 // What a portrait reward item's template sets beside its tree: the key it is made under, the key
 // of its amount text (the amount is its one parameter) and its four background pictures, by the
@@ -26,6 +26,6 @@ struct ChestOpenPortraitViewTemplate {
     }
 };
 
-}  // namespace tobrins::ui::popup::chestopen
+}  // namespace tobrins::ui::window::rewards
 
-TOBRINS_REFLECT_EXTERN(tobrins::ui::popup::chestopen::ChestOpenPortraitViewTemplate)
+TOBRINS_REFLECT_EXTERN(tobrins::ui::window::rewards::ChestOpenPortraitViewTemplate)
