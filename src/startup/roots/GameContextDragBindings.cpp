@@ -48,6 +48,7 @@
 #include "ui/common/EmitterViewTemplates.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
+#include "ui/root/UIProvider.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 

@@ -13,11 +13,11 @@
 #include "ui/common/EmitterBuilder.h"
 #include "ui/common/EmitterSettings.h"
 #include "ui/common/EmittersPoolContainer.h"
-#include "ui/root/UIProvider.h"
+#include "ui/common/IEmitterRoots.h"
 
 namespace tobrins::ui::common {
 
-EmitterController::EmitterController(UIProvider& roots, field::view::WorldCamera& worldCamera,
+EmitterController::EmitterController(IEmitterRoots& roots, field::view::WorldCamera& worldCamera,
                                      SettingsSource settings,
                                      const platform::engine::ViewTemplateRegistry& templates)
     : roots_(roots), worldCamera_(worldCamera), settings_(std::move(settings)), templates_(templates) {}

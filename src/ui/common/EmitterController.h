@@ -19,16 +19,13 @@ class Camera;
 namespace tobrins::field::view {
 class WorldCamera;
 }
-namespace tobrins::ui {
-class UIProvider;
-}
-
 namespace tobrins::ui::common {
 
 class Emitter;
 class EmitterBuilder;
 class EmitterSettings;
 class EmittersPoolContainer;
+class IEmitterRoots;
 
 // The reward flights of the game scene: the pools under the interface's emitter root and the
 // builder that hands emitters out, with what every sender needs to run one (the canvas, the
@@ -38,7 +35,7 @@ public:
     // The loaded mode's settings, read at every call; nullptr while none is loaded.
     using SettingsSource = std::function<std::shared_ptr<const ::tobrins::ui::common::EmitterSettings>()>;
 
-    EmitterController(UIProvider& roots, field::view::WorldCamera& worldCamera, SettingsSource settings,
+    EmitterController(IEmitterRoots& roots, field::view::WorldCamera& worldCamera, SettingsSource settings,
                       const platform::engine::ViewTemplateRegistry& templates);
     ~EmitterController();
     EmitterController(const EmitterController&) = delete;
@@ -61,7 +58,7 @@ public:
                                          platform::task::CancellationToken cancellationToken = {});
 
 private:
-    UIProvider& roots_;
+    IEmitterRoots& roots_;
     field::view::WorldCamera& worldCamera_;
     SettingsSource settings_;
     const platform::engine::ViewTemplateRegistry& templates_;

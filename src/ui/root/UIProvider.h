@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
+#include "ui/common/IEmitterRoots.h"
 
 namespace tobrins::platform::engine {
 class GameObject;
@@ -24,7 +25,7 @@ class UIBlockerRoot;
 // The interface's canvas and the roots every screen of the game is parented to. It lives on the
 // global root's object for the whole run; both composition roots hand it to the services that
 // parent views. The drawing order of the roots is the order of Build, first under.
-class UIProvider : public platform::engine::Behaviour {
+class UIProvider : public platform::engine::Behaviour, public common::IEmitterRoots {
 public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
@@ -32,7 +33,7 @@ public:
     // The canvas with every root on the object, and this component.
     static UIProvider& Build(platform::engine::GameObject& object);
 
-    platform::ui::Canvas* Canvas() const { return canvas_; }
+    platform::ui::Canvas* Canvas() const override { return canvas_; }
     platform::engine::GameObject* PopupRoots() const { return popupRoots_; }
     // The three popup layers: under the resource bar, over it, and over the loading screen.
     platform::engine::GameObject* PopupRootUnderResources() const { return popupRootUnderResources_; }
@@ -43,7 +44,7 @@ public:
     platform::engine::GameObject* TutorialWorldRoot() const { return tutorialWorldRoot_; }
     platform::engine::GameObject* ResourceRoot() const { return resourceRoot_; }
     platform::engine::GameObject* BottomPanelRoot() const { return bottomPanelRoot_; }
-    platform::engine::GameObject* EmitterRoot() const { return emitterRoot_; }
+    platform::engine::GameObject* EmitterRoot() const override { return emitterRoot_; }
     platform::engine::GameObject* LoadingRoot() const { return loadingRoot_; }
     // The loading root's windows.
     ui::LoadingRoot* LoadingWindows() const { return loadingWindows_; }
