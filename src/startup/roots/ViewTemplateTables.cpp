@@ -1,4 +1,5 @@
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/WindowViewTemplates.h"
 
 #include <string>
 
@@ -47,7 +48,15 @@
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "ui/window/events/EventPresentationWindow.h"
+#include "ui/window/events/EventRatingWindowProvider.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/resourceview/MainResourcesWindowProvider.h"
+#include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
+// The two tables of view templates, the popups' and the windows', in one unit over one helper.
 namespace tobrins::startup {
 namespace {
 
@@ -103,6 +112,16 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::events::ExitEventPopupProvider>(registry);
     RegisterView<ui::popup::events::CollectAllKeyPopupProvider>(registry);
     RegisterView<ui::popup::events::FieldNotClearedPopupProvider>(registry);
+}
+
+void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
+    RegisterView<ui::window::gamehud::MiddleHudComponentWindow>(registry);
+    RegisterView<ui::window::gamehud::BottomHudComponentWindow>(registry);
+    RegisterView<ui::window::resourceview::MainResourcesWindowProvider>(registry);
+    RegisterView<ui::window::resourceview::event::EventResourceWindowProvider>(registry);
+    RegisterView<ui::window::adventure::AdventureHudComponentWindow>(registry);
+    RegisterView<ui::window::events::EventRatingWindowProvider>(registry);
+    RegisterView<ui::window::events::EventPresentationWindow>(registry);
 }
 
 }  // namespace tobrins::startup
