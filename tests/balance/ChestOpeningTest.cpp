@@ -177,6 +177,7 @@ protected:
         meta::chests::ChestOpening::Services opening;
         opening.Chests = &configs_.Chests;
         opening.Cards = [this] { return &UserData().CardContainer(); };
+        opening.CardsConfig = [this] { return &cards_->CardsConfig(); };
         opening.Crowns = &GlobalUserData();
         opening.Giver = &giver_;
         opening.Contents = contents_.get();

@@ -1,4 +1,5 @@
-#include "ui/popup/activation/OnEntityClickedActionService.h"
+#include "field/taps/OnEntityClickedActionService.h"
+#include "ui/popup/activation/EntityTapPopups.h"
 
 #include <gtest/gtest.h>
 
@@ -153,11 +154,11 @@ protected:
             [this] { return std::make_shared<TapShaftPopup>(popups_); });
         factory_.Register<ui::popup::watchad::WatchAdRewardController>(
             [this] { return std::make_shared<TapAdPopup>(popups_); });
-        actions_ = std::make_unique<ui::popup::activation::OnEntityClickedActionService>(
+        actions_ = std::make_unique<field::taps::OnEntityClickedActionService>(
             clicks_.AsObservable(), *globalUserData_, *globalUserData_, *globalUserData_, field_, chests_,
-            emitter_, activations_, popupController_, giver_,
-            ui::popup::activation::OnEntityClickedActionService::Records{userData_->Persistent(),
-                                                                         userData_->MysteryBarrelData()},
+            emitter_, activations_, ui::popup::activation::EntityTapPopups(popupController_), giver_,
+            field::taps::OnEntityClickedActionService::Records{userData_->Persistent(),
+                                                               userData_->MysteryBarrelData()},
             mysteryBarrels_, cones_, piggyBank_);
         actions_->Initialize();
         opened_ = actions_->MysteryBarrelOpened().Subscribe([this] { ++openedBarrels_; });
@@ -213,7 +214,7 @@ protected:
                                          rareItems_,
                                          spawnPositions_};
     platform::reactive::Subject<std::shared_ptr<Entity>> clicks_;
-    std::unique_ptr<ui::popup::activation::OnEntityClickedActionService> actions_;
+    std::unique_ptr<field::taps::OnEntityClickedActionService> actions_;
     platform::reactive::Disposable opened_;
     int openedBarrels_ = 0;
 };
@@ -423,11 +424,11 @@ TEST_F(EntityTapActionsTest, WithoutItsPopupAnAdsBarrelStaysOnTheField) {
     ui::popup::PopupControllerFactory empty;
     ui::popup::PopupController noPopups{empty};
     platform::reactive::Subject<std::shared_ptr<Entity>> clicks;
-    ui::popup::activation::OnEntityClickedActionService actions(
+    field::taps::OnEntityClickedActionService actions(
         clicks.AsObservable(), *globalUserData_, *globalUserData_, *globalUserData_, field_, chests_,
-        emitter_, activations_, noPopups, giver_,
-        ui::popup::activation::OnEntityClickedActionService::Records{userData_->Persistent(),
-                                                                     userData_->MysteryBarrelData()},
+        emitter_, activations_, ui::popup::activation::EntityTapPopups(noPopups), giver_,
+        field::taps::OnEntityClickedActionService::Records{userData_->Persistent(),
+                                                           userData_->MysteryBarrelData()},
         mysteryBarrels_, cones_, piggyBank_);
     actions.Initialize();
     const auto barrel = PlaceMystery({3, 4}, balance::MysteryBarrelType::Ads, Make<Coin>(),

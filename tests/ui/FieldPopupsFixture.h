@@ -21,13 +21,14 @@
 #include "field/Entity.h"
 #include "field/EntityStateChanged.h"
 #include "field/ICardsResourceProvider.h"
+#include "field/unlock/ShowNewCards.h"
+#include "meta/chests/ChestGrants.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/chestinfo/ChestGrants.h"
 #include "ui/popup/chestinfo/ChestInfoSources.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -112,8 +113,15 @@ public:
 
     static void EnterEvent() { events::EventsService::SetCurrentEventId("desert_1"); }
 
-    popup::chestinfo::ChestGrants Grants() {
-        popup::chestinfo::ChestGrants grants;
+    // The new-card popups as the game shows them.
+    field::unlock::ShowNewCards NewCards() {
+        return [this](std::vector<std::string> cardIds) {
+            return popup::unlock::UnlockPopupController::ShowAndAwaitClosed(popups, std::move(cardIds));
+        };
+    }
+
+    meta::chests::ChestGrants Grants() {
+        meta::chests::ChestGrants grants;
         // As the game asks: an id the chests no longer hold finds one of the same kind.
         grants.Exists = [this](const std::string& id) {
             return config::ChestConfigExtensions::Get(chests, id) != nullptr;
@@ -124,13 +132,13 @@ public:
             }
             journal.push_back("paid " + id);
             paid.emplace_back(id, source);
-            popup::chestinfo::ChestGrants::View view;
-            view.ChestConfig.Id = id;
-            return view;
+            meta::chests::ChestOpenData chest;
+            chest.ChestConfig.Id = id;
+            chest.ChestSource = source;
+            return chest;
         };
-        grants.ShowOpenChestPopup =
-            [this](popup::chestinfo::ChestGrants::View view) -> platform::task::Task<> {
-            journal.push_back("chest shown " + view.ChestConfig.Id);
+        grants.ShowOpenChestPopup = [this](meta::chests::ChestOpenData chest) -> platform::task::Task<> {
+            journal.push_back("chest shown " + chest.ChestConfig.Id);
             if (chestPopupFails) {
                 throw std::runtime_error("the chest popup broke");
             }

@@ -18,15 +18,15 @@
 #include "events/EventRewardTablesFixture.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
-#include "field/ICardsResourceProvider.h"
 #include "meta/chests/IChestContentInfo.h"
+#include "meta/eventrewards/GiveEventBonusRewardsData.h"
+#include "meta/eventrewards/GiveEventRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/popup/eventrewards/ChestRewardStage.h"
 #include "ui/popup/eventrewards/RewardStage.h"
-#include "ui/rewards/event/GiveEventBonusRewardsData.h"
-#include "ui/rewards/event/GiveEventRewardsService.h"
+#include "ui/rewards/event/EventRewardsPresentation.h"
 #include "userdata/CardContainer.h"
 #include "userdata/CrownResource.h"
 #include "userdata/CrystalResource.h"
@@ -40,6 +40,10 @@ namespace tobrins::ui::rewards::event {
 namespace {
 
 using config::UniversalRewardType;
+using meta::eventrewards::GiveEventBonusRewardsData;
+using meta::eventrewards::GiveEventRewardsService;
+using meta::eventrewards::ResourceData;
+using meta::eventrewards::RewardAmount;
 using platform::numeric::BigInteger;
 using popup::eventrewards::ChestRewardStage;
 using popup::eventrewards::EventRewardsInfo;
@@ -89,10 +93,8 @@ public:
     userdata::CrystalResource record;
 };
 
-class Cards final : public field::ICardsResourceProvider {
+class Cards final {
 public:
-    userdata::CardContainer& CardContainer() override { return container; }
-    const userdata::CardContainer& CardReadOnly() const override { return container; }
     userdata::CardContainer container;
 };
 
@@ -194,14 +196,15 @@ public:
         services.Keys = &keys_;
         services.Crowns = &crowns_;
         services.Crystals = &crystals_;
-        services.Cards = &cards_;
-        services.Formulas = &formulas_;
+        services.Cards = [this] { return &cards_.container; };
+        services.ParseAmountFormula = [this](const std::string& formula) {
+            return formulas_.ParseAmountFormula(formula);
+        };
         services.Giver = &wallet;
         services.ChestContents = &chests;
         services.NoAds = &noAds;
         services.MagicLevel = [] { return 3; };
         services.EventBonus = [this] { return eventBonus; };
-        services.CardsConfig = [this] { return &cardsConfig_; };
         services.UnlockedCardsOfRarity = [](::tobrins::common::RarityType rarity) {
             return rarity == ::tobrins::common::RarityType::Rare ? std::vector<std::string>{"c1"}
                                                                  : std::vector<std::string>{};
@@ -219,22 +222,27 @@ public:
             return cards;
         };
         services.FindChest = [this](const std::string& id) { return id == chest_.Id ? &chest_ : nullptr; };
-        services.AddChestResources = [this](const std::string& id, const config::ChestRewards& rewards) {
+        services.GrantChest = [this](const std::string& id, const config::ChestRewards& rewards) {
             wallet.Step("chest", memory_.elixir,
                         userdata::ResourceGiverData{rewards.Elixirs, "chest", {}, false});
             granted.push_back(rewards);
-            window::chest::ChestRewardWindow::ViewData view;
-            view.ChestConfig.Id = id;
-            return view;
+            meta::chests::ChestOpenData chest;
+            chest.ChestConfig.Id = id;
+            chest.ChestRewards = rewards;
+            return chest;
         };
         services.SaveRecords = [this] {
             ++saves;
             disk_ = Snapshot();
         };
-        services.ShowRewardsPopup = [this](const EventRewardsInfo& info) { shown.push_back(info); };
-        service = std::make_unique<GiveEventRewardsService>(std::move(services));
+        claim = std::make_unique<GiveEventRewardsService>(std::move(services));
+        EventRewardsPresentation::Services presentation;
+        presentation.Claim = claim.get();
+        presentation.CardsConfig = [this] { return &cardsConfig_; };
+        presentation.ShowRewardsPopup = [this](const EventRewardsInfo& info) { shown.push_back(info); };
+        service = std::make_unique<EventRewardsPresentation>(std::move(presentation));
         service->GiveRewardsStream().Subscribe(
-            [this](const GiveEventRewardsService::GiveRewardsValue& value) {
+            [this](const EventRewardsPresentation::GiveRewardsValue& value) {
                 published.push_back(std::get<3>(value));
             });
     }
@@ -277,7 +285,8 @@ public:
     std::vector<config::ChestRewards> granted;
     std::vector<EventRewardsInfo> shown;
     std::vector<EventRewardsInfo> published;
-    std::unique_ptr<GiveEventRewardsService> service;
+    std::unique_ptr<GiveEventRewardsService> claim;
+    std::unique_ptr<EventRewardsPresentation> service;
     events::EventsService events_;
 
 private:
@@ -573,11 +582,11 @@ TEST(GiveEventRewardsTest, ALinesAmountIsItsBaseWithTheBonusRoundedUpAndCompasse
           Case{0.15f, "10000", RewardAmount(11500, 10000, 1500)}, Case{0.25f, "0", RewardAmount(0, 0, 0)}}) {
         SCOPED_TRACE(c.formula);
         world.eventBonus = c.bonus;
-        EXPECT_EQ(world.service->GetAmountWithBonus(c.formula), c.withBonus);
-        EXPECT_EQ(world.service->GetAmountWithoutBonus(c.formula),
+        EXPECT_EQ(world.claim->GetAmountWithBonus(c.formula), c.withBonus);
+        EXPECT_EQ(world.claim->GetAmountWithoutBonus(c.formula),
                   RewardAmount(c.withBonus.BaseAmount(), c.withBonus.BaseAmount(), 0));
     }
-    EXPECT_THROW(world.service->GetAmountWithBonus("bi("), std::invalid_argument);
+    EXPECT_THROW(world.claim->GetAmountWithBonus("bi("), std::invalid_argument);
 }
 
 TEST(GiveEventRewardsTest, EachChestIsAPageOfItsOwnAndTheLinesBetweenChestsShareOne) {

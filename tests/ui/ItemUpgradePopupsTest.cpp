@@ -8,7 +8,9 @@
 #include "analytics/AnrManager.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ItemsTestSupport.h"
+#include "balance/LegendaryItemUpgradeService.h"
 #include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/RareItemUpgradeService.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "common/UILocale.h"
 #include "config/CardConfig.h"
@@ -22,6 +24,7 @@
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalConfigSet.h"
 #include "state/GlobalUserDataContainer.h"
@@ -32,14 +35,11 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupController.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupProvider.h"
 #include "ui/popup/cardupgrade/UpgradeAnimationController.h"
@@ -52,6 +52,9 @@
 
 namespace tobrins::ui::popup::cardupgrade {
 namespace {
+
+using balance::LegendaryItemUpgradeService;
+using balance::RareItemUpgradeService;
 
 using platform::numeric::BigInteger;
 using tobrins::common::LegendaryItemType;

@@ -220,6 +220,7 @@ public:
     }
     ~PortalActivationLogicTest() override {
         logic.reset();
+        payment.reset();
         popups.Dispose();
     }
 
@@ -233,18 +234,21 @@ public:
         if (logic == nullptr) {
             PortalActivationLogic::Levels levels{[this]() -> platform::task::Task<> { return StartLevel(); },
                                                  [this] { ++unloads; }};
-            PortalActivationLogic::Records records{persistent, levelRecord, modeSaving, globalSaving};
-            PortalActivationLogic::Chests chests;
-            chests.addResources = [this](const std::string& chestId) {
+            PortalActivationLogic::Records records{persistent, levelRecord};
+            auto payChest = [this](const std::string& chestId) {
                 chestsPaid.push_back(chestId);
-                return PortalActivationLogic::ChestView{};
+                return meta::chests::ChestOpenData{};
             };
-            chests.showOpenChestPopup = [this](PortalActivationLogic::ChestView) {
-                ++chestsShown;
-                return platform::task::Task<>::FromResult();
-            };
-            PortalActivationLogic::Rewards rewards{std::move(chests), items,  items, items, items, giver,
-                                                   portalRewards,     nullptr};
+            payment = std::make_unique<field::unlock::PortalPayment>(
+                field::unlock::PortalPayment::Records{persistent, modeSaving, globalSaving},
+                field::unlock::PortalPayment::Services{payChest, items, items, items, items, giver,
+                                                       portalRewards});
+            PortalActivationLogic::Rewards rewards{*payment,
+                                                   [this](meta::chests::ChestOpenData) {
+                                                       ++chestsShown;
+                                                       return platform::task::Task<>::FromResult();
+                                                   },
+                                                   nullptr};
             logic = std::make_unique<PortalActivationLogic>(
                 worldViews, std::move(levels), field, [this](bool enabled) { tapsEnabled = enabled; },
                 records, popups, &blackout, rateUs, notifications, std::move(rewards), vudovorav, nullptr);
@@ -332,6 +336,7 @@ public:
     std::vector<std::int32_t> shownLevels;
     std::vector<PortalSavedState> saves;
     platform::reactive::CompositeDisposable subscriptions;
+    std::unique_ptr<field::unlock::PortalPayment> payment;
     std::unique_ptr<PortalActivationLogic> logic;
 };
 

@@ -10,12 +10,12 @@
 #include "common/UILocale.h"
 #include "field/Shaft.h"
 #include "field/ShaftActivationChestRewardsConfig.h"
+#include "field/unlock/ShaftActivationService.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/ui/Button.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
-#include "ui/popup/shaftactivate/ShaftActivationService.h"
 
 namespace tobrins::ui::popup::shaftactivate {
 namespace {
@@ -75,8 +75,13 @@ protected:
     field::ShaftActivationChestRewardsConfig chestRewards;
     std::int32_t playerLevel = 1;
     ShaftActivationTestPromotions promotions{journal};
-    ShaftActivationService service{
-        [this] { return &cardUnlock; }, entityStateChanged, popups, Grants(), promotions, cards};
+    field::unlock::ShaftActivationService service{
+        [this] { return &cardUnlock; },
+        entityStateChanged,
+        NewCards(),
+        Grants(),
+        [this](const field::Shaft& activated) { promotions.ShaftActivated(activated); },
+        cards};
     std::shared_ptr<field::Shaft> shaft = std::make_shared<field::Shaft>();
 };
 

@@ -12,13 +12,13 @@
 #include "field/LevelData.h"
 #include "field/ZonesConfig.h"
 #include "field/ZonesService.h"
+#include "field/unlock/ZoneUnlockService.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/ui/Button.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupController.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupController.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
-#include "ui/popup/zoneunlock/ZoneUnlockService.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::ui::popup::zoneunlock {
@@ -123,8 +123,8 @@ protected:
     ZoneUnlockTestRecord<userdata::PersistentData> persistent;
     ZoneUnlockTestRecord<field::LevelData> level;
     field::ZonesService zones{field, cardInfo, entityStateChanged, zonesConfig, persistent, level};
-    ZoneUnlockService service{popups,   zones, entityStateChanged,
-                              Grants(), cards, [this] { return &cardUnlock; }};
+    field::unlock::ZoneUnlockService service{NewCards(), zones, entityStateChanged,
+                                             Grants(),   cards, [this] { return &cardUnlock; }};
     std::shared_ptr<field::Shaft> shaft;
     std::shared_ptr<field::Gate> gate;
     std::shared_ptr<field::Gate> upperGate;
@@ -244,8 +244,8 @@ TEST_F(ZoneUnlockTest, InAnEventTheZonesLockedCardsAreShownBeforeTheGateOpensAnd
 TEST_F(ZoneUnlockTest, InAnEventAZoneIsPaidOnceWhenTheSceneGoesDuringTheCardPopups) {
     EnterEvent();
     cardUnlock.ZoneUnlockCards[1] = {"card_new"};
-    auto scene = std::make_unique<ZoneUnlockService>(popups, zones, entityStateChanged, Grants(), cards,
-                                                     [this] { return &cardUnlock; });
+    auto scene = std::make_unique<field::unlock::ZoneUnlockService>(
+        NewCards(), zones, entityStateChanged, Grants(), cards, [this] { return &cardUnlock; });
     int sceneRewarded = 0;
     auto rewarded = scene->AfterRewarded().Subscribe([&sceneRewarded] { ++sceneRewarded; });
     scene->OnUnlockClick(gate).Forget();

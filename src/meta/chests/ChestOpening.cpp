@@ -5,6 +5,7 @@
 
 #include "ads/INoAdsService.h"
 #include "analytics/MiniGameCoinSource.h"
+#include "config/CardsConfig.h"
 #include "config/ChestConfigExtensions.h"
 #include "config/ChestRewardsExtensions.h"
 #include "config/ChestsConfig.h"
@@ -56,6 +57,30 @@ config::ChestRewards ChestOpening::ContentsOf(const config::ChestConfig& chest,
     return rewards.has_value()
                ? *rewards
                : chest_opening_detail::Required(services_.Contents, "chest contents").GetRewards(chest.Id);
+}
+
+ChestOpenData ChestOpening::Open(const std::string& id, ::tobrins::common::ChestSource source,
+                                 const std::optional<config::ChestRewards>& rewards) {
+    const config::ChestConfig& chest = GetChest(id);
+    config::ChestRewards contents = ContentsOf(chest, rewards);
+    CheckCardsKnown(config::ChestRewardsExtensions::GetBaseRewards(contents));
+    if (contents.BonusRewards.has_value()) {
+        CheckCardsKnown(*contents.BonusRewards);
+    }
+    Grant(contents, id, source);
+    return {chest, std::move(contents), source};
+}
+
+void ChestOpening::CheckCardsKnown(const config::ChestRewardsBase& part) const {
+    if (part.Cards.empty()) {
+        return;
+    }
+    const config::CardsConfig* cards = services_.CardsConfig ? services_.CardsConfig() : nullptr;
+    for (const auto& entry : part.Cards) {
+        if (cards == nullptr || cards->GetCard(entry.first) == nullptr) {
+            throw std::out_of_range("Chests> the card \"" + entry.first + "\" is not in the cards config");
+        }
+    }
 }
 
 void ChestOpening::Grant(const config::ChestRewards& contents, const std::string& id,

@@ -6,11 +6,13 @@
 
 #include "common/ChestSource.h"
 #include "config/ChestRewards.h"
+#include "meta/chests/ChestOpenData.h"
 
 namespace tobrins::ads {
 class INoAdsService;
 }
 namespace tobrins::config {
+class CardsConfig;
 struct ChestConfig;
 struct ChestRewardsBase;
 class ChestsConfig;
@@ -28,8 +30,9 @@ namespace tobrins::meta::chests {
 class IChestContentInfo;
 
 // What opening a chest pays: its contents, rolled unless they are given, written part by part into
-// the player's records. The opening popups and their item views are the interface's
-// (ui::rewards::ChestService), which opens through this. Built once per game scene; no state.
+// the player's records. The chest service (ChestService) opens through this and announces what was
+// paid; the opening popups and their item views are the interface's. Built once per game scene; no
+// state.
 class ChestOpening {
 public:
     // What the opening writes through and reads; each is required, and a missing one throws
@@ -43,6 +46,8 @@ public:
         ads::INoAdsService* NoAds = nullptr;
         // The cards of the current mode, asked at each opening (the record lives across reloads).
         std::function<userdata::CardContainer*()> Cards;
+        // The cards' configs, which every card a chest pays must be in.
+        std::function<const config::CardsConfig*()> CardsConfig;
     };
 
     explicit ChestOpening(Services services);
@@ -54,12 +59,19 @@ public:
     // The contents of one opening: rewards when given, else a roll of the chest's contents.
     config::ChestRewards ContentsOf(const config::ChestConfig& chest,
                                     const std::optional<config::ChestRewards>& rewards) const;
+    // The whole opening: the chest, its contents (rolled unless rewards are given) checked and then
+    // granted. A chest the mode's chests do not know (std::invalid_argument) or a card the cards'
+    // configs do not know (std::out_of_range) throws before anything is granted, so that a retry
+    // cannot pay a part twice.
+    ChestOpenData Open(const std::string& id, ::tobrins::common::ChestSource source,
+                       const std::optional<config::ChestRewards>& rewards);
     // Writes the base part of contents, then its bonus part, into the records, and sends the
     // analytics of its scrolls; id and source name the chest in what is written.
     void Grant(const config::ChestRewards& contents, const std::string& id,
                ::tobrins::common::ChestSource source);
 
 private:
+    void CheckCardsKnown(const config::ChestRewardsBase& part) const;
     void GrantPart(const config::ChestRewardsBase& part, const std::string& id,
                    ::tobrins::common::ChestSource source);
 

@@ -52,6 +52,7 @@ class IFormulaEngine;
 class ILocaleInfo;
 class IShaftInfoProvider;
 class LegendaryItemsInfoProvider;
+class LegendaryItemUpgradeService;
 class MagicLevelInfoProvider;
 class RandomCardsService;
 class MainEntityDamageAndHealthInfoProvider;
@@ -59,6 +60,7 @@ class MysteryBarrelFormulaInfo;
 class MysteryBarrelInfo;
 class RandomScrollsFormulaInfo;
 class RareItemsInfoProvider;
+class RareItemUpgradeService;
 class RewardFromRockFillFormulaInfo;
 class RewardFromRockInfoProvider;
 class ScrollsInfoProvider;
@@ -115,6 +117,14 @@ class WorkersOnFieldFacts;
 class WorldSizeProvider;
 class ZonesService;
 }  // namespace tobrins::field
+namespace tobrins::field::taps {
+class OnEntityClickedActionService;
+}
+namespace tobrins::field::unlock {
+class PortalPayment;
+class ShaftActivationService;
+class ZoneUnlockService;
+}  // namespace tobrins::field::unlock
 namespace tobrins::field::view {
 class EntityClickService;
 class VibrationController;
@@ -171,12 +181,6 @@ class RateUsService;
 namespace tobrins::ui::popup::portal {
 class PortalActivationLogic;
 }
-namespace tobrins::ui::popup::shaftactivate {
-class ShaftActivationService;
-}
-namespace tobrins::ui::popup::zoneunlock {
-class ZoneUnlockService;
-}
 namespace tobrins::ui::sound {
 class AudioVibroEmitter;
 }
@@ -199,8 +203,11 @@ namespace tobrins::ui::rewards {
 class ChestService;
 class RewardSystem;
 }  // namespace tobrins::ui::rewards
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 class GiveEventRewardsService;
+}
+namespace tobrins::ui::rewards::event {
+class EventRewardsPresentation;
 }
 namespace tobrins::ui::popup::rewards {
 class RewardViewCreator;
@@ -276,17 +283,10 @@ class GameHudInterface;
 class GameHudMethods;
 class SidebarsController;
 }  // namespace tobrins::ui::window::gamehud
-namespace tobrins::ui::popup::activation {
-class OnEntityClickedActionService;
-}
 namespace tobrins::ui::popup {
 class PopupController;
 class PopupControllerFactory;
 }  // namespace tobrins::ui::popup
-namespace tobrins::ui::popup::cardupgrade {
-class LegendaryItemUpgradeService;
-class RareItemUpgradeService;
-}  // namespace tobrins::ui::popup::cardupgrade
 
 namespace tobrins::config {
 class RewardViewInfoService;
@@ -473,10 +473,10 @@ public:
     meta::cards::UpgradeCardService& UpgradeCardService() const {
         return Scene(upgradeCardService_, "UpgradeCardService");
     }
-    ui::popup::cardupgrade::RareItemUpgradeService& RareItemUpgradeService() const {
+    balance::RareItemUpgradeService& RareItemUpgradeService() const {
         return Scene(rareItemUpgradeService_, "RareItemUpgradeService");
     }
-    ui::popup::cardupgrade::LegendaryItemUpgradeService& LegendaryItemUpgradeService() const {
+    balance::LegendaryItemUpgradeService& LegendaryItemUpgradeService() const {
         return Scene(legendaryItemUpgradeService_, "LegendaryItemUpgradeService");
     }
     meta::cards::ICardsUnlockChecker& ICardsUnlockChecker() const {
@@ -600,17 +600,17 @@ public:
     field::view::EntityClickService& EntityClickService() const {
         return Scene(entityClickService_, "EntityClickService");
     }
-    ui::popup::activation::OnEntityClickedActionService& OnEntityClickedActionService() const {
+    field::taps::OnEntityClickedActionService& OnEntityClickedActionService() const {
         return Scene(onEntityClickedActionService_, "OnEntityClickedActionService");
     }
     ui::popup::portal::PortalActivationLogic& PortalActivationLogic() const {
         return Scene(portalActivationLogic_, "PortalActivationLogic");
     }
     // Opening zones and activating shafts on the player's word.
-    ui::popup::zoneunlock::ZoneUnlockService& ZoneUnlockService() const {
+    field::unlock::ZoneUnlockService& ZoneUnlockService() const {
         return Scene(zoneUnlockService_, "ZoneUnlockService");
     }
-    ui::popup::shaftactivate::ShaftActivationService& ShaftActivationService() const {
+    field::unlock::ShaftActivationService& ShaftActivationService() const {
         return Scene(shaftActivationService_, "ShaftActivationService");
     }
     promotions::PromotionsStartEventHandler& PromotionsStartEventHandler() const {
@@ -656,8 +656,11 @@ public:
     }
     balance::IShaftInfoProvider& IShaftInfoProvider() const;
     meta::rewards::ResourceGiver& ResourceGiver() const { return Scene(resourceGiver_, "ResourceGiver"); }
-    ui::rewards::event::GiveEventRewardsService& GiveEventRewardsService() const {
+    meta::eventrewards::GiveEventRewardsService& GiveEventRewardsService() const {
         return Scene(giveEventRewardsService_, "GiveEventRewardsService");
+    }
+    ui::rewards::event::EventRewardsPresentation& EventRewardsPresentation() const {
+        return Scene(eventRewardsPresentation_, "EventRewardsPresentation");
     }
     meta::rewards::ResourceUtility& ResourceUtility() const {
         return Scene(resourceUtility_, "ResourceUtility");
@@ -1023,8 +1026,8 @@ private:
     std::unique_ptr<field::LevelStateChanged> levelStateChanged_;
     std::unique_ptr<tutorial::TutorialService> tutorialService_;
     std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
-    std::unique_ptr<ui::popup::cardupgrade::RareItemUpgradeService> rareItemUpgradeService_;
-    std::unique_ptr<ui::popup::cardupgrade::LegendaryItemUpgradeService> legendaryItemUpgradeService_;
+    std::unique_ptr<balance::RareItemUpgradeService> rareItemUpgradeService_;
+    std::unique_ptr<balance::LegendaryItemUpgradeService> legendaryItemUpgradeService_;
     std::unique_ptr<meta::cards::ICardsUnlockChecker> cardsUnlockChecker_;
     std::unique_ptr<meta::downtime::TimeAccelerationService> timeAccelerationService_;
     std::unique_ptr<ui::PauseWindowController> pauseWindowController_;
@@ -1168,7 +1171,8 @@ private:
     std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
     std::unique_ptr<events::RewardsForKeysService> rewardsForKeysService_;
     std::unique_ptr<events::EventRatingService> eventRatingService_;
-    std::unique_ptr<ui::rewards::event::GiveEventRewardsService> giveEventRewardsService_;
+    std::unique_ptr<meta::eventrewards::GiveEventRewardsService> giveEventRewardsService_;
+    std::unique_ptr<ui::rewards::event::EventRewardsPresentation> eventRewardsPresentation_;
     std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;
     std::unique_ptr<ui::window::gamehud::GameHudInteractions> gameHudInteractions_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
@@ -1184,12 +1188,13 @@ private:
     std::unique_ptr<ads::NotificationPermissionManager> notificationManager_;
     std::unique_ptr<ads::NotificationManager> localNotificationManager_;
     std::unique_ptr<field::view::EntityClickService> entityClickService_;
+    std::unique_ptr<field::unlock::PortalPayment> portalPayment_;
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;
-    std::unique_ptr<ui::popup::activation::OnEntityClickedActionService> onEntityClickedActionService_;
+    std::unique_ptr<field::taps::OnEntityClickedActionService> onEntityClickedActionService_;
     std::unique_ptr<ui::sound::AudioVibroEmitter> audioVibroEmitter_;
     std::unique_ptr<promotions::PromotionsStartEventHandler> promotionsStartEventHandler_;
-    std::unique_ptr<ui::popup::zoneunlock::ZoneUnlockService> zoneUnlockService_;
-    std::unique_ptr<ui::popup::shaftactivate::ShaftActivationService> shaftActivationService_;
+    std::unique_ptr<field::unlock::ZoneUnlockService> zoneUnlockService_;
+    std::unique_ptr<field::unlock::ShaftActivationService> shaftActivationService_;
 
     // The start refers to the services, so it goes before them.
     std::unique_ptr<StartupSequence> startSequence_;

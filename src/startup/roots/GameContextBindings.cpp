@@ -24,6 +24,7 @@
 #include "balance/FreeTimeAccelerationInfo.h"
 #include "balance/GemsInfoProvider.h"
 #include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/LegendaryItemUpgradeService.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/MainEntityDamageAndHealthInfoProvider.h"
@@ -31,6 +32,7 @@
 #include "balance/MysteryBarrelFormulaInfo.h"
 #include "balance/RandomCardsService.h"
 #include "balance/RandomScrollsFormulaInfo.h"
+#include "balance/RareItemUpgradeService.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "balance/RewardFromRockFillFormulaInfo.h"
 #include "balance/ScrollsInfoProvider.h"
@@ -98,8 +100,6 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
@@ -160,10 +160,10 @@ void GameContext::InitializeBindings() {
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
         GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
         SpecificConfigContainer().Parameters);
-    rareItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::RareItemUpgradeService>(
+    rareItemUpgradeService_ = std::make_unique<balance::RareItemUpgradeService>(
         RareItemsInfoProvider(), ICrystalResourceProvider(), IMagicLevelResourceProvider(),
         IHiddenMagicPointsResourceProvider());
-    legendaryItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::LegendaryItemUpgradeService>(
+    legendaryItemUpgradeService_ = std::make_unique<balance::LegendaryItemUpgradeService>(
         LegendaryItemsInfoProvider(), IMysteryPageResourceProvider(), IMagicLevelResourceProvider(),
         IHiddenMagicPointsResourceProvider());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();

@@ -140,6 +140,7 @@ void GameContext::BindDropAndEffects() {
     meta::chests::ChestOpening::Services opening;
     opening.Chests = &SpecificConfigContainer().Chests;
     opening.Cards = [this] { return &ICardsResourceProvider().CardContainer(); };
+    opening.CardsConfig = [this] { return &CardInfoProvider().CardsConfig(); };
     opening.Crowns = &ICrownResourceProvider();
     opening.Giver = &ResourceGiver();
     opening.Contents = &ChestContentInfoService();

@@ -20,7 +20,7 @@
 #include "state/RotationService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
-#include "ui/rewards/event/GiveEventRewardsService.h"
+#include "ui/rewards/event/EventRewardsPresentation.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/events/EventRatingLeaders.h"
@@ -44,7 +44,7 @@ void GameContext::BindEventRatingWindow() {
         reads.registerBlackout = [this] { UIBlackoutService().Register(); };
         reads.unregisterBlackout = [this] { UIBlackoutService().Unregister(); };
         reads.giveRewards = [this] {
-            return platform::task::Task<bool>::FromResult(GiveEventRewardsService().GiveRewards());
+            return platform::task::Task<bool>::FromResult(EventRewardsPresentation().GiveRewards());
         };
         reads.onRewardsClaimed = [this] {
             // Starts at once: the record is cleared by the time it first waits.

@@ -15,6 +15,7 @@
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
 #include "events/RewardsForKeysService.h"
+#include "meta/eventrewards/GiveEventRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
@@ -25,7 +26,7 @@
 #include "ui/popup/eventrewards/EventRewardsPopupController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
-#include "ui/rewards/event/GiveEventRewardsService.h"
+#include "ui/rewards/event/EventRewardsPresentation.h"
 #include "userdata/MagicLevelResource.h"
 
 namespace tobrins::startup {
@@ -53,21 +54,22 @@ void GameContext::BindEventRewards() {
     rewardsForKeysService_ =
         std::make_unique<events::RewardsForKeysService>(EventRewardConfigsProvider(), std::move(track));
 
-    ui::rewards::event::GiveEventRewardsService::Services claim;
+    meta::eventrewards::GiveEventRewardsService::Services claim;
     claim.Events = &EventsService();
     claim.Rewards = &EventRewardConfigsProvider();
     claim.CurrentRating = [this] { return eventRatingService_->Rating().Value(); };
     claim.Keys = &IKeyResourceProvider();
     claim.Crowns = &ICrownResourceProvider();
     claim.Crystals = &ICrystalResourceProvider();
-    claim.Cards = &ICardsResourceProvider();
-    claim.Formulas = &EventCrownRewardFormulaInfo();
+    claim.Cards = [this] { return &ICardsResourceProvider().CardContainer(); };
+    claim.ParseAmountFormula = [this](const std::string& formula) {
+        return EventCrownRewardFormulaInfo().ParseAmountFormula(formula);
+    };
     claim.Giver = &ResourceGiver();
     claim.ChestContents = &ChestContentInfoService();
     claim.NoAds = &INoAdsService();
     claim.MagicLevel = [this] { return IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel(); };
     claim.EventBonus = [this] { return MagicLevelInfoProvider().EventBonus(); };
-    claim.CardsConfig = [this] { return &CardInfoProvider().CardsConfig(); };
     claim.UnlockedCardsOfRarity = [this](common::RarityType rarity) {
         std::vector<std::string> ids;
         for (const config::CardConfig& card : CardInfoProvider().GetFoundAndNotFoundCards()) {
@@ -86,25 +88,34 @@ void GameContext::BindEventRewards() {
                                                          EventsService().EventData().RandomCardsDropHistory);
     };
     claim.FindChest = findChest;
-    claim.AddChestResources = [this](const std::string& id, const config::ChestRewards& rewards) {
-        return ChestService().AddResources(id, common::ChestSource::Event, rewards);
+    claim.GrantChest = [this](const std::string& id, const config::ChestRewards& rewards) {
+        return ChestService().Grant(id, common::ChestSource::Event, rewards);
     };
-    claim.Views = &RewardViewCreator();
-    claim.Scene = &Owner().GetScene();
     claim.SaveRecords = [this] {
         // Both containers hand their dirty records to the one saver, which writes them in one batch.
         GlobalUserDataContainer().RequestSave();
         UserDataContainer().ForceSave();
     };
-    claim.ShowRewardsPopup = [this](const ui::popup::eventrewards::EventRewardsInfo& info) {
+    giveEventRewardsService_ =
+        std::make_unique<meta::eventrewards::GiveEventRewardsService>(std::move(claim));
+
+    ui::rewards::event::EventRewardsPresentation::Services shown;
+    shown.Claim = giveEventRewardsService_.get();
+    shown.CardsConfig = [this] { return &CardInfoProvider().CardsConfig(); };
+    shown.ChestView = [this](const meta::chests::ChestOpenData& chest) {
+        return ChestService().ViewOf(chest);
+    };
+    shown.Views = &RewardViewCreator();
+    shown.Scene = &Owner().GetScene();
+    shown.ShowRewardsPopup = [this](const ui::popup::eventrewards::EventRewardsInfo& info) {
         // A popup controller is built anew for every showing; none (logged) when the mode has none.
         if (const auto popup =
                 PopupController().CreateController<ui::popup::eventrewards::EventRewardsPopupController>()) {
             popup->Show(info);
         }
     };
-    giveEventRewardsService_ =
-        std::make_unique<ui::rewards::event::GiveEventRewardsService>(std::move(claim));
+    eventRewardsPresentation_ =
+        std::make_unique<ui::rewards::event::EventRewardsPresentation>(std::move(shown));
 }
 
 }  // namespace tobrins::startup

@@ -11,9 +11,12 @@
 #include "config/ChestConfigExtensions.h"
 #include "field/Field.h"
 #include "field/Shaft.h"
+#include "field/unlock/ShaftActivationService.h"
+#include "field/unlock/ZoneUnlockService.h"
 #include "field/view/EntityWorldView.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/ShaftEntityWorldView.h"
+#include "meta/chests/ChestGrants.h"
 #include "platform/engine/ViewTemplate.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "state/AddressablesService.h"
@@ -23,13 +26,11 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupController.h"
-#include "ui/popup/chestinfo/ChestGrants.h"
 #include "ui/popup/chestinfo/ChestInfoSources.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
-#include "ui/popup/shaftactivate/ShaftActivationService.h"
+#include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupController.h"
-#include "ui/popup/zoneunlock/ZoneUnlockService.h"
 #include "ui/rewards/ChestService.h"
 
 namespace tobrins::startup {
@@ -39,24 +40,28 @@ void GameContext::BindFieldPopups() {
     promotionsStartEventHandler_ = std::make_unique<promotions::PromotionsStartEventHandler>();
 
     // Each reads its service when a flow asks, never before.
-    const popup::chestinfo::ChestGrants chests{
+    const meta::chests::ChestGrants chests{
         [this](const std::string& chestId) {
             return config::ChestConfigExtensions::Get(SpecificConfigContainer().Chests, chestId) != nullptr;
         },
         [this](const std::string& chestId, common::ChestSource source) {
-            return ChestService().AddResources(chestId, source, std::nullopt);
+            return ChestService().Grant(chestId, source, std::nullopt);
         },
-        [this](popup::chestinfo::ChestGrants::View view) {
-            return ChestService().ShowOpenChestPopup(std::move(view));
+        [this](meta::chests::ChestOpenData chest) {
+            return ChestService().ShowOpenedChest(std::move(chest));
         }};
+    auto showNewCards = [this](std::vector<std::string> cardIds) {
+        return popup::unlock::UnlockPopupController::ShowAndAwaitClosed(PopupController(),
+                                                                        std::move(cardIds));
+    };
     auto cardUnlock = [this]() -> const config::EventCardUnlockConfig* {
         return EventConfigContainer().CardUnlock().get();
     };
-    zoneUnlockService_ = std::make_unique<popup::zoneunlock::ZoneUnlockService>(
-        PopupController(), ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(),
-        cardUnlock);
-    shaftActivationService_ = std::make_unique<popup::shaftactivate::ShaftActivationService>(
-        cardUnlock, EntityStateChanged(), PopupController(), chests, PromotionsStartEventHandler(),
+    zoneUnlockService_ = std::make_unique<field::unlock::ZoneUnlockService>(
+        showNewCards, ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(), cardUnlock);
+    shaftActivationService_ = std::make_unique<field::unlock::ShaftActivationService>(
+        cardUnlock, EntityStateChanged(), showNewCards, chests,
+        [this](const field::Shaft& shaft) { PromotionsStartEventHandler().ShaftActivated(shaft); },
         ICardsResourceProvider());
 
     auto chestInfo = [this] {

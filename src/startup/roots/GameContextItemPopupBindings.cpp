@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "balance/CardInfoProvider.h"
+#include "balance/LegendaryItemUpgradeService.h"
 #include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/RareItemUpgradeService.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupController.h"
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupController.h"
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
 #include "ui/window/WindowController.h"
 

@@ -1,5 +1,6 @@
 #include "startup/roots/GameContext.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "field/EntityStateChanged.h"
 #include "field/LevelManager.h"
 #include "field/ShaftLevelUpService.h"
+#include "field/taps/OnEntityClickedActionService.h"
+#include "field/unlock/PortalPayment.h"
 #include "field/view/EntityClickService.h"
 #include "field/view/EntityWorldViewProvider.h"
 #include "field/view/EntityWorldViewSpawner.h"
@@ -25,7 +28,7 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/activation/OnEntityClickedActionService.h"
+#include "ui/popup/activation/EntityTapPopups.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
@@ -71,23 +74,29 @@ void GameContext::BindTapsPortalAndSound() {
 
     const ui::popup::portal::PortalActivationLogic::Levels levels{
         [this] { return LevelManager().StartNextLevel(); }, [this] { LevelManager().UnloadLevel(); }};
-    const ui::popup::portal::PortalActivationLogic::Records portalRecords{
-        UserDataContainer().Persistent(), UserDataContainer().Level(), UserDataContainer(),
-        GlobalUserDataContainer()};
-    // The portal's chest goes through the chest service of the interface when the scene has it.
-    ui::popup::portal::PortalActivationLogic::Chests portalChests;
-    if (auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ChestService())) {
-        portalChests.addResources = [chests](const std::string& chestId) {
-            return chests->AddResources(chestId, common::ChestSource::Portal, std::nullopt);
+    const ui::popup::portal::PortalActivationLogic::Records portalRecords{UserDataContainer().Persistent(),
+                                                                          UserDataContainer().Level()};
+    // The portal's chest is paid and shown by the chest service of the interface when the scene has
+    // it.
+    auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ChestService());
+    std::function<meta::chests::ChestOpenData(const std::string&)> payChest;
+    std::function<platform::task::Task<>(meta::chests::ChestOpenData)> showChest;
+    if (chests != nullptr) {
+        payChest = [chests](const std::string& chestId) {
+            return chests->Grant(chestId, common::ChestSource::Portal, std::nullopt);
         };
-        portalChests.showOpenChestPopup = [chests](ui::popup::portal::PortalActivationLogic::ChestView view) {
-            return chests->ShowOpenChestPopup(std::move(view));
+        showChest = [chests](meta::chests::ChestOpenData chest) {
+            return chests->ShowOpenedChest(std::move(chest));
         };
     }
-    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{
-        std::move(portalChests),  GlobalUserDataContainer(), GlobalUserDataContainer(),
-        ICardsResourceProvider(), GlobalConfigContainer(),   ResourceGiver(),
-        PortalRewardsService(),   &RewardViewCreator()};
+    portalPayment_ = std::make_unique<field::unlock::PortalPayment>(
+        field::unlock::PortalPayment::Records{UserDataContainer().Persistent(), UserDataContainer(),
+                                              GlobalUserDataContainer()},
+        field::unlock::PortalPayment::Services{
+            std::move(payChest), GlobalUserDataContainer(), GlobalUserDataContainer(),
+            ICardsResourceProvider(), GlobalConfigContainer(), ResourceGiver(), PortalRewardsService()});
+    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{*portalPayment_, std::move(showChest),
+                                                                    &RewardViewCreator()};
     portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
         &EntityWorldViewSpawner(), levels, Field(),
         [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
@@ -122,12 +131,13 @@ void GameContext::BindTapsPortalAndSound() {
                 portalPopupShown});
     });
 
-    onEntityClickedActionService_ = std::make_unique<ui::popup::activation::OnEntityClickedActionService>(
+    onEntityClickedActionService_ = std::make_unique<field::taps::OnEntityClickedActionService>(
         EntityClickService().EntityClickStream(), IKeyResourceProvider(), ICrownResourceProvider(),
         ICrystalResourceProvider(), Field(), ChestService(), ResourceEmitterSender(),
-        IActivationRequestService(), PopupController(), ResourceGiver(),
-        ui::popup::activation::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
-                                                                     UserDataContainer().MysteryBarrelData()},
+        IActivationRequestService(), ui::popup::activation::EntityTapPopups(PopupController()),
+        ResourceGiver(),
+        field::taps::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
+                                                           UserDataContainer().MysteryBarrelData()},
         MysteryBarrelSpawner(), ConesRewardLineInfoProvider(), PiggyBankService());
 
     ui::sound::AudioVibroEmitter::Sources sounds{

@@ -5,8 +5,8 @@
 #include "analytics/TobrinsAdRevenueBridge.h"
 #include "events/EventRatingService.h"
 #include "events/EventsHistoryUtil.h"
+#include "field/taps/OnEntityClickedActionService.h"
 #include "field/view/EntityClickService.h"
-#include "ui/popup/activation/OnEntityClickedActionService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
 #include <memory>

@@ -54,7 +54,7 @@ platform::task::Task<> KeepingController(
 }  // namespace chest_service_detail
 
 ChestService::ChestService(meta::chests::ChestOpening& opening, Services services)
-    : opening_(&opening), services_(std::move(services)) {}
+    : meta::chests::ChestService(opening), services_(std::move(services)) {}
 
 ChestService::~ChestService() = default;
 
@@ -70,22 +70,22 @@ void ChestService::AddResourcesAndShowPopup(const std::string& chestId, ::tobrin
 ChestService::ViewData ChestService::AddResources(const std::string& id,
                                                   ::tobrins::common::ChestSource source,
                                                   const std::optional<config::ChestRewards>& rewards) {
-    const config::ChestConfig& chest = opening_->GetChest(id);
-    const config::ChestRewards contents = opening_->ContentsOf(chest, rewards);
+    return ViewOf(Grant(id, source, rewards));
+}
 
-    // Every item is described before anything is granted: a card the configs do not know fails the
-    // opening while nothing is paid, so that a retry cannot pay a part twice.
-    const config::ChestRewardsBase base = config::ChestRewardsExtensions::GetBaseRewards(contents);
-    const std::vector<RewardItem> baseDescribed = DescribeItems(base);
-    const std::vector<RewardItem> bonusDescribed =
-        contents.BonusRewards.has_value() ? DescribeItems(*contents.BonusRewards) : std::vector<RewardItem>();
+ChestService::ViewData ChestService::ViewOf(const meta::chests::ChestOpenData& chest) const {
+    const config::ChestRewards& contents = chest.ChestRewards;
+    std::vector<std::weak_ptr<GameObject>> baseItems =
+        MakeViews(DescribeItems(config::ChestRewardsExtensions::GetBaseRewards(contents)));
+    std::vector<std::weak_ptr<GameObject>> bonusItems;
+    if (contents.BonusRewards.has_value()) {
+        bonusItems = MakeViews(DescribeItems(*contents.BonusRewards));
+    }
+    return MakeViewData(chest.ChestConfig, std::move(baseItems), std::move(bonusItems));
+}
 
-    opening_->Grant(contents, id, source);
-    std::vector<std::weak_ptr<GameObject>> baseItems = MakeViews(baseDescribed);
-    std::vector<std::weak_ptr<GameObject>> bonusItems = MakeViews(bonusDescribed);
-
-    PublishChestOpen({chest, contents, source});
-    return MakeViewData(chest, std::move(baseItems), std::move(bonusItems));
+platform::task::Task<> ChestService::ShowOpenedChest(meta::chests::ChestOpenData chest) {
+    return ShowOpenChestPopup(ViewOf(chest));
 }
 
 platform::task::Task<> ChestService::AddResourcesAndShowPopupAsync(
@@ -131,15 +131,9 @@ platform::task::Task<> ChestService::ShowOpenChestPopupsAsync(std::vector<ViewDa
 
 ChestService::ViewData ChestService::CreateItems(const std::string& id,
                                                  const std::optional<config::ChestRewards>& rewards) {
-    const config::ChestConfig& chest = opening_->GetChest(id);
-    const config::ChestRewards contents = opening_->ContentsOf(chest, rewards);
-    std::vector<std::weak_ptr<GameObject>> baseItems =
-        MakeViews(DescribeItems(config::ChestRewardsExtensions::GetBaseRewards(contents)));
-    std::vector<std::weak_ptr<GameObject>> bonusItems;
-    if (contents.BonusRewards.has_value()) {
-        bonusItems = MakeViews(DescribeItems(*contents.BonusRewards));
-    }
-    return MakeViewData(chest, std::move(baseItems), std::move(bonusItems));
+    meta::chests::ChestOpening& opening = *Opening();
+    const config::ChestConfig& chest = opening.GetChest(id);
+    return ViewOf({chest, opening.ContentsOf(chest, rewards), {}});
 }
 
 std::vector<RewardItem> ChestService::DescribeItems(const config::ChestRewardsBase& part) const {

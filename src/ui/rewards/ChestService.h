@@ -40,13 +40,9 @@ class IMagicLevelResourceProvider;
 
 namespace tobrins::ui::rewards {
 
-// Opens chests: the chest opening of the meta layer pays the contents (rolled unless they are
-// given); this describes them first, builds the item views of the opening window, announces the
-// opening on ChestOpenStream and shows the chest-open popups, for one chest or several in a row.
-// Built once per game scene; no state of its own besides the stream.
-//
-// It sits in the interface because what it returns holds the reward windows' item views; the
-// stream stays on its base, below the interface, for the listeners there.
+// Shows opened chests: its base pays them through the chest opening and announces them; this
+// describes what was paid, builds the item views of the opening window and shows the chest-open
+// popups, for one chest or several in a row. Built once per game scene; no state of its own.
 class ChestService final : public meta::chests::ChestService {
 public:
     using ViewData = window::chest::ChestRewardWindow::ViewData;
@@ -89,6 +85,10 @@ public:
     // Completes when the player has gone through the chest and its popup has closed; at once, with
     // nothing shown, in an event that ends in EventEndPopupCutoffSeconds or less.
     platform::task::Task<> ShowOpenChestPopup(ViewData viewData);
+    // The opening popup of a chest paid before (Grant).
+    platform::task::Task<> ShowOpenedChest(meta::chests::ChestOpenData chest);
+    // What the opening window shows of a paid chest: its items described, their views made.
+    ViewData ViewOf(const meta::chests::ChestOpenData& chest) const;
     // Several chests one after another, not awaited: a failure is logged.
     void ShowOpenChestPopups(std::vector<ViewData> viewsData);
     // Several chests one after another; a failure reaches the awaiter.
@@ -107,7 +107,6 @@ private:
                           std::vector<std::weak_ptr<platform::engine::GameObject>> baseItems,
                           std::vector<std::weak_ptr<platform::engine::GameObject>> bonusItems) const;
 
-    meta::chests::ChestOpening* opening_;
     Services services_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "balance/LegendaryItemUpgradeService.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "common/LocaleArgument.h"
 #include "config/LegendaryItemConfig.h"
@@ -15,7 +16,6 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/cardupgrade/ItemUpgradeViewData.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
 #include "userdata/LegendaryItemResource.h"
 
@@ -30,7 +30,7 @@ constexpr const char* kScrollSprite = "item_rare_worker_limit_scroll";
 
 LegendaryItemUpgradePopupController::LegendaryItemUpgradePopupController(
     PopupController& popups, const balance::LegendaryItemsInfoProvider& legendaryItems,
-    LegendaryItemUpgradeService& upgrades)
+    balance::LegendaryItemUpgradeService& upgrades)
     : popups_(popups), legendaryItems_(legendaryItems), upgrades_(upgrades) {}
 
 LegendaryItemUpgradePopupController::~LegendaryItemUpgradePopupController() = default;

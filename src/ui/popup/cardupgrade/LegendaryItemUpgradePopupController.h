@@ -7,8 +7,9 @@
 #include "ui/popup/cardupgrade/ItemUpgradePopupProvider.h"
 
 namespace tobrins::balance {
+class LegendaryItemUpgradeService;
 class LegendaryItemsInfoProvider;
-}
+}  // namespace tobrins::balance
 namespace tobrins::ui::popup {
 class PopupController;
 }
@@ -16,7 +17,6 @@ class PopupController;
 namespace tobrins::ui::popup::cardupgrade {
 
 class LegendaryItemUpgradePopupProvider;
-class LegendaryItemUpgradeService;
 
 // The popup of one legendary item, raised with mystery pages. Its upgrade clicks are taken one
 // after another, each to its end. One controller per opening, taken fresh from the popup
@@ -26,7 +26,7 @@ class LegendaryItemUpgradePopupController
 public:
     LegendaryItemUpgradePopupController(PopupController& popups,
                                         const balance::LegendaryItemsInfoProvider& legendaryItems,
-                                        LegendaryItemUpgradeService& upgrades);
+                                        balance::LegendaryItemUpgradeService& upgrades);
     virtual ~LegendaryItemUpgradePopupController();
     LegendaryItemUpgradePopupController(const LegendaryItemUpgradePopupController&) = delete;
     LegendaryItemUpgradePopupController& operator=(const LegendaryItemUpgradePopupController&) = delete;
@@ -41,7 +41,7 @@ private:
 
     PopupController& popups_;
     const balance::LegendaryItemsInfoProvider& legendaryItems_;
-    LegendaryItemUpgradeService& upgrades_;
+    balance::LegendaryItemUpgradeService& upgrades_;
     tobrins::common::LegendaryItemType itemType_ = tobrins::common::LegendaryItemType::Undefined;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "balance/RareItemUpgradeService.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "common/LocaleArgument.h"
 #include "config/ItemTypeExtensions.h"
@@ -20,7 +21,6 @@
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/ItemUpgradeViewData.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupProvider.h"
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowSource.h"
@@ -66,7 +66,7 @@ void OnClick(Button* button, platform::engine::GameObject& owner, Handler handle
 RareItemUpgradePopupController::RareItemUpgradePopupController(
     PopupController& popups, const balance::RareItemsInfoProvider& rareItems,
     window::WindowController& windows, const common::UIUnlockService& uiUnlock,
-    RareItemUpgradeService& upgrades)
+    balance::RareItemUpgradeService& upgrades)
     : popups_(popups), rareItems_(rareItems), windows_(windows), uiUnlock_(uiUnlock), upgrades_(upgrades) {}
 
 RareItemUpgradePopupController::~RareItemUpgradePopupController() = default;

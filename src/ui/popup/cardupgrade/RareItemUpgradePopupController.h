@@ -7,8 +7,9 @@
 #include "ui/popup/cardupgrade/ItemUpgradePopupProvider.h"
 
 namespace tobrins::balance {
+class RareItemUpgradeService;
 class RareItemsInfoProvider;
-}
+}  // namespace tobrins::balance
 namespace tobrins::ui::common {
 class UIUnlockService;
 }
@@ -22,7 +23,6 @@ class PopupController;
 namespace tobrins::ui::popup::cardupgrade {
 
 class RareItemUpgradePopupProvider;
-class RareItemUpgradeService;
 
 // The popup of one rare item: raises it with its scrolls and crystals, offers to buy the crystals
 // when only they are missing, and sends the player to the shop's chests while the item is not found.
@@ -32,7 +32,7 @@ class RareItemUpgradePopupController : public std::enable_shared_from_this<RareI
 public:
     RareItemUpgradePopupController(PopupController& popups, const balance::RareItemsInfoProvider& rareItems,
                                    window::WindowController& windows, const common::UIUnlockService& uiUnlock,
-                                   RareItemUpgradeService& upgrades);
+                                   balance::RareItemUpgradeService& upgrades);
     virtual ~RareItemUpgradePopupController();
     RareItemUpgradePopupController(const RareItemUpgradePopupController&) = delete;
     RareItemUpgradePopupController& operator=(const RareItemUpgradePopupController&) = delete;
@@ -51,7 +51,7 @@ private:
     const balance::RareItemsInfoProvider& rareItems_;
     window::WindowController& windows_;
     const common::UIUnlockService& uiUnlock_;
-    RareItemUpgradeService& upgrades_;
+    balance::RareItemUpgradeService& upgrades_;
     tobrins::common::RareItemType itemType_ = tobrins::common::RareItemType::Undefined;
     bool isClickHandle_ = false;
 };

@@ -2,19 +2,13 @@
 
 #include <exception>
 #include <stdexcept>
-#include <typeinfo>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "ads/NotificationPermissionManager.h"
 #include "common/ChestSource.h"
-#include "config/ItemsUnlockConfig.h"
 #include "config/UniversalRewardType.h"
 #include "field/EntityClasses.h"
 #include "field/Field.h"
-#include "field/ICardsResourceProvider.h"
-#include "field/IItemsUnlockConfigProvider.h"
 #include "field/LevelData.h"
 #include "field/view/CutsceneView.h"
 #include "field/view/EntityWorldViewSpawner.h"
@@ -25,8 +19,6 @@
 #include "field/view/WorldCamera.h"
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
-#include "meta/rewards/PortalRewardsService.h"
-#include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/log/Logger.h"
@@ -40,14 +32,8 @@
 #include "ui/popup/surprise/SurprisePopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/root/UIBlackoutService.h"
-#include "userdata/CardContainer.h"
-#include "userdata/ILegendaryItemsResourceProvider.h"
-#include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/IUserDataProxy.h"
-#include "userdata/IUserDataSaving.h"
-#include "userdata/MysteryPageResource.h"
 #include "userdata/PersistentData.h"
-#include "userdata/ResourceGiverData.h"
 
 namespace tobrins::ui::popup::portal {
 
@@ -244,7 +230,7 @@ Task<> PortalActivationLogic::OnCutsceneFinished(Run& run) {
         run.regularRewards.clear();
         co_await AwaitWhileOpen(kIapRewardsPopup);
     }
-    if (run.chestView) {
+    if (run.payout.Chest) {
         co_await ShowChest(run);
     }
     co_await AwaitStep(kChestOpenPopup);
@@ -274,83 +260,36 @@ Task<> PortalActivationLogic::OnCutsceneFinished(Run& run) {
 }
 
 void PortalActivationLogic::PayRewards(Run& run) {
-    // Marked before anything is paid and saved after everything is, with no wait in between: a
-    // game killed later starts on the next level and never finds the portal to pay again.
-    records_.persistent.ReadWrite().ForceNextLevelLoading = true;
     run.paid = true;
     std::exception_ptr failure;
     try {
-        UnlockCards(run);
-        UnlockItems(run);
-        PayChest(run);
-        GiveRegularRewards(run);
+        rewards_.payment.Pay(run.level, run.payout);
     } catch (...) {
         failure = std::current_exception();
     }
-    SaveProgress();
+    DescribeRegularRewards(run);
     if (failure) {
         std::rethrow_exception(failure);
     }
 }
 
-void PortalActivationLogic::UnlockCards(Run& run) {
-    run.unlockedCards = rewards_.portalRewardsService.GetUnlockCardsByLevel(run.level);
-    auto& cards = rewards_.cards.CardContainer();
-    for (const auto& id : run.unlockedCards) {
-        cards.TryUnlockCard(id);
-    }
-}
-
-void PortalActivationLogic::UnlockItems(Run& run) {
-    run.itemsUnlock = rewards_.itemsUnlock.ItemsUnlockConfig().Get(run.level + 1);
-    auto& rare = rewards_.rareItems.RareItemsContainer();
-    for (const auto kind : run.itemsUnlock.RareItems) {
-        rare.TryUnlock(kind);
-    }
-    auto& legendary = rewards_.legendaryItems.LegendaryItemsContainer();
-    for (const auto kind : run.itemsUnlock.LegendaryItems) {
-        legendary.TryUnlock(kind);
-    }
-}
-
-void PortalActivationLogic::GiveRegularRewards(Run& run) {
+void PortalActivationLogic::DescribeRegularRewards(Run& run) const {
     const rewards::RewardViewCreator descriptions;
     const rewards::RewardViewCreator& creator =
         rewards_.rewardViewCreator != nullptr ? *rewards_.rewardViewCreator : descriptions;
-    for (const auto& reward : rewards_.portalRewardsService.GetRegularRewards(run.level, true)) {
-        const auto* page = dynamic_cast<const userdata::MysteryPageResource*>(reward.get());
-        if (page == nullptr) {
-            const char* type = "null";
-            if (reward) {
-                const auto& given = *reward;
-                type = typeid(given).name();
-            }
-            throw std::invalid_argument(fmt::format("Type {} isn't supported", type));
-        }
-        userdata::ResourceGiverData data;
-        data.Amount = page->Value();
-        data.Source = kRegularRewardsSource;
-        rewards_.resourceGiver.GiveMysteryPage(data);
-        run.regularRewards.push_back(creator.CreateResourceItem(page->Value(), kMysteryPageSprite,
-                                                                config::UniversalRewardType::MysteryPage));
+    for (const auto& pages : run.payout.MysteryPages) {
+        run.regularRewards.push_back(
+            creator.CreateResourceItem(pages, kMysteryPageSprite, config::UniversalRewardType::MysteryPage));
     }
-}
-
-void PortalActivationLogic::PayChest(Run& run) {
-    const std::string chestId = rewards_.portalRewardsService.GetRewardChestId(run.level);
-    if (chestId.empty() || !rewards_.chests.addResources) {
-        return;
-    }
-    run.chestView = rewards_.chests.addResources(chestId);
 }
 
 Task<> PortalActivationLogic::ShowChest(Run& run) {
     // Shown once: the view data goes with the show.
-    std::optional<ChestView> view = std::exchange(run.chestView, std::nullopt);
-    if (!view || !rewards_.chests.showOpenChestPopup) {
+    std::optional<meta::chests::ChestOpenData> chest = std::exchange(run.payout.Chest, std::nullopt);
+    if (!chest || !rewards_.showOpenChestPopup) {
         co_return;
     }
-    Task<> shown = rewards_.chests.showOpenChestPopup(std::move(*view));
+    Task<> shown = rewards_.showOpenChestPopup(std::move(*chest));
     co_await std::move(shown);
 }
 
@@ -381,15 +320,15 @@ Task<> PortalActivationLogic::PlayVudovorav(Run& run) {
         levels_.unloadLevel();
     }
     // A failure keeps the chest's view data: the chest is then shown after the unlocks.
-    std::optional<ChestView> kept = run.chestView;
+    std::optional<meta::chests::ChestOpenData> kept = run.payout.Chest;
     try {
         Task<> game = vudovoravService_.StartGame(run.level + 1, [] {});
         co_await std::move(game);
         co_await ShowChest(run);
     } catch (const std::exception& error) {
         PortalActivationLog().Exception(error, "Vudovorav start game.");
-        if (!run.chestView) {
-            run.chestView = std::move(kept);
+        if (!run.payout.Chest) {
+            run.payout.Chest = std::move(kept);
         }
     }
     if (worldCamera_ != nullptr) {
@@ -458,8 +397,8 @@ Task<> PortalActivationLogic::StartNextLevel(Run& run) {
 }
 
 Task<> PortalActivationLogic::ShowUnlocks(const Run& run) {
-    if (run.unlockedCards.empty() && run.itemsUnlock.RareItems.empty() &&
-        run.itemsUnlock.LegendaryItems.empty()) {
+    if (run.payout.UnlockedCards.empty() && run.payout.ItemsUnlock.RareItems.empty() &&
+        run.payout.ItemsUnlock.LegendaryItems.empty()) {
         co_return;
     }
     auto controller = popupController_.CreateController<unlock::UnlockPopupController>();
@@ -467,8 +406,8 @@ Task<> PortalActivationLogic::ShowUnlocks(const Run& run) {
         PortalActivationLog().Error("The unlock popup cannot be made; the unlocks are not shown");
         co_return;
     }
-    Task<> shown =
-        controller->Show(run.unlockedCards, run.itemsUnlock.RareItems, run.itemsUnlock.LegendaryItems);
+    Task<> shown = controller->Show(run.payout.UnlockedCards, run.payout.ItemsUnlock.RareItems,
+                                    run.payout.ItemsUnlock.LegendaryItems);
     co_await std::move(shown);
 }
 
@@ -504,12 +443,6 @@ Task<> PortalActivationLogic::AwaitStep(const char* viewType) {
         platform::task::Delay(kStepDelaySeconds, platform::task::DelayType::DeltaTime, cancellation_.Token());
     co_await std::move(delay);
     co_await AwaitWhileOpen(viewType);
-}
-
-void PortalActivationLogic::SaveProgress() {
-    // Both at once: what a kill finds must hold the payment and the mark together.
-    records_.globalSaving.ForceSave();
-    records_.modeSaving.ForceSave();
 }
 
 void PortalActivationLogic::SetTapsOff(Run& run) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ItemUnlockConfig.h"
 #include "field/LevelData.h"
+#include "field/unlock/PortalPayment.h"
+#include "meta/chests/ChestOpenData.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
@@ -16,7 +17,6 @@
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 #include "ui/popup/rewards/RewardItem.h"
-#include "ui/window/chest/ChestRewardWindow.h"
 #include "userdata/IUserDataProxy.h"
 #include "userdata/PersistentData.h"
 
@@ -25,8 +25,6 @@ class NotificationPermissionManager;
 }
 namespace tobrins::field {
 class Field;
-class ICardsResourceProvider;
-class IItemsUnlockConfigProvider;
 class Portal;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
@@ -40,15 +38,6 @@ class VudovoravService;
 namespace tobrins::meta::rateus {
 class RateUsService;
 }
-namespace tobrins::meta::rewards {
-class PortalRewardsService;
-class ResourceGiver;
-}  // namespace tobrins::meta::rewards
-namespace tobrins::userdata {
-class ILegendaryItemsResourceProvider;
-class IRareItemsResourceProvider;
-class IUserDataSaving;
-}  // namespace tobrins::userdata
 namespace tobrins::ui {
 class UIBlackoutService;
 }
@@ -63,15 +52,15 @@ class PopupController;
 namespace tobrins::ui::popup::portal {
 
 // The end of a level, once the player has confirmed in the portal popup: the portal's cutscene,
-// its rewards and unlocks, the surprise and the vudovorav game when they apply, the next level
-// behind a black screen, and then the popups of a new level one after another.
+// its rewards and unlocks (paid by the field's portal payment, shown here), the surprise and the
+// vudovorav game when they apply, the next level behind a black screen, and then the popups of a
+// new level one after another.
 //
-// The rewards are paid and the move to the next level is marked (ForceNextLevelLoading) before one
-// save, with no wait in between, so a game killed at any point of the sequence either has paid
-// nothing and still stands before the portal, or has paid once and starts on the next level. The
-// mark goes with the level change itself. A failing step ends the sequence cleanly: the flag goes
-// back to false, taps come back and the black screen lifts; once the rewards are paid the next
-// level still starts.
+// The payment marks the move to the next level and saves it with what it paid, so a game killed
+// at any point of the sequence either has paid nothing and still stands before the portal, or has
+// paid once and starts on the next level. The mark goes with the level change itself. A failing step ends the
+// sequence cleanly: the flag goes back to false, taps come back and the black screen lifts; once the rewards
+// are paid the next level still starts.
 class PortalActivationLogic {
 public:
     // What the sequence does with the level on the field.
@@ -84,31 +73,16 @@ public:
     struct Records {
         userdata::IUserDataProxy<userdata::PersistentData>& persistent;
         userdata::IUserDataProxy<field::LevelData>& level;
-        userdata::IUserDataSaving& modeSaving;
-        userdata::IUserDataSaving& globalSaving;
-    };
-    using ChestView = window::chest::ChestRewardWindow::ViewData;
-    // The portal's chest: paid now, shown later.
-    struct Chests {
-        // Pays the chest and gives what its opening shows.
-        std::function<ChestView(const std::string& chestId)> addResources;
-        // Ends once the chest's popup is done (at once when it is skipped).
-        std::function<platform::task::Task<>(ChestView view)> showOpenChestPopup;
     };
     struct Rewards {
-        Chests chests;
-        userdata::IRareItemsResourceProvider& rareItems;
-        userdata::ILegendaryItemsResourceProvider& legendaryItems;
-        field::ICardsResourceProvider& cards;
-        const field::IItemsUnlockConfigProvider& itemsUnlock;
-        meta::rewards::ResourceGiver& resourceGiver;
-        meta::rewards::PortalRewardsService& portalRewardsService;
+        field::unlock::PortalPayment& payment;
+        // Ends once the paid chest's popup is done (at once when it is skipped); none shows none.
+        std::function<platform::task::Task<>(meta::chests::ChestOpenData chest)> showOpenChestPopup;
         // Builds the reward items of the between-levels popup; none: descriptions only.
         const rewards::RewardViewCreator* rewardViewCreator = nullptr;
     };
 
     static constexpr double kStepDelaySeconds = 0.25;
-    static constexpr const char* kRegularRewardsSource = "level_complete";
     static constexpr const char* kMysteryPageSprite = "resource_tome";
 
     // worldViews, blackout and worldCamera may be none (a scene without views): no cutscene runs,
@@ -144,10 +118,8 @@ private:
     // What one run keeps between its steps.
     struct Run {
         std::int32_t level = 0;
-        std::vector<std::string> unlockedCards;
-        config::ItemUnlockConfig itemsUnlock;
+        field::unlock::PortalPayout payout;
         std::vector<rewards::RewardItem> regularRewards;
-        std::optional<ChestView> chestView;
         bool paid = false;
         bool levelStartBegun = false;
         bool levelStartEnded = false;
@@ -168,10 +140,7 @@ private:
     static void ResetCutscene(const Run& run);
     platform::task::Task<> OnCutsceneFinished(Run& run);
     void PayRewards(Run& run);
-    void UnlockCards(Run& run);
-    void UnlockItems(Run& run);
-    void GiveRegularRewards(Run& run);
-    void PayChest(Run& run);
+    void DescribeRegularRewards(Run& run) const;
     platform::task::Task<> ShowChest(Run& run);
     platform::task::Task<> ShowSurprise(Run& run);
     platform::task::Task<> PlayVudovorav(Run& run);
@@ -184,7 +153,6 @@ private:
     platform::task::Task<> ShowRewardPopup(std::vector<rewards::RewardItem> items);
     platform::task::Task<> AwaitWhileOpen(const char* viewType);
     platform::task::Task<> AwaitStep(const char* viewType);
-    void SaveProgress();
     void SetTapsOff(Run& run);
     void SetTapsOn(Run& run);
     void Finish(Run& run);

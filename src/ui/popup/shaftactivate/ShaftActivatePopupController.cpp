@@ -5,11 +5,11 @@
 #include "common/ShaftTypeExtensions.h"
 #include "field/Shaft.h"
 #include "field/ShaftActivationChestRewardsConfig.h"
+#include "field/unlock/ShaftActivationService.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/shaftactivate/ShaftActivationService.h"
 
 namespace tobrins::ui::popup::shaftactivate {
 

@@ -13,13 +13,14 @@ namespace tobrins::field {
 class Shaft;
 struct ShaftActivationChestRewardsConfig;
 }  // namespace tobrins::field
+namespace tobrins::field::unlock {
+class ShaftActivationService;
+}
 namespace tobrins::ui::popup {
 class PopupController;
 }
 
 namespace tobrins::ui::popup::shaftactivate {
-
-class ShaftActivationService;
 
 // The popup that offers to activate a shaft: the shaft, and the chest its activation gives at the
 // player's level. A filled shaft's popup has the activate button, which closes the popup and hands
@@ -38,7 +39,7 @@ public:
         chestinfo::ChestInfoSources Chests;
         // The saved player level (counted from 0).
         std::function<std::int32_t()> PlayerLevel;
-        ShaftActivationService* Activation = nullptr;
+        field::unlock::ShaftActivationService* Activation = nullptr;
         // How the popup draws the shaft; none draws no shaft.
         std::function<ShaftActivatePopupProvider::ShaftPicture(const field::Shaft&)> Picture;
     };

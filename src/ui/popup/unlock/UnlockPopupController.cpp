@@ -9,6 +9,7 @@
 #include "balance/RareItemsInfoProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
+#include "platform/task/Waits.h"
 #include "ui/popup/PopupController.h"
 
 namespace tobrins::ui::popup::unlock {
@@ -95,6 +96,18 @@ platform::task::Task<> UnlockPopupController::Show(
             }
             steps->ShowNext();
         }));
+}
+
+platform::task::Task<> UnlockPopupController::ShowAndAwaitClosed(PopupController& popups,
+                                                                 std::vector<std::string> cardIds) {
+    if (cardIds.empty()) {
+        co_return;
+    }
+    if (auto controller = popups.CreateController<UnlockPopupController>()) {
+        co_await controller->Show(std::move(cardIds));
+    }
+    co_await platform::task::WaitUntil(
+        [&popups] { return !popups.IsPopupOpenedOfViewType(UnlockPopupProvider::ViewType); });
 }
 
 }  // namespace tobrins::ui::popup::unlock

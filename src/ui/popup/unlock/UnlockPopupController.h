@@ -40,6 +40,12 @@ public:
                                         std::vector<::tobrins::common::RareItemType> rareItems,
                                         std::vector<::tobrins::common::LegendaryItemType> legendaryItemTypes);
 
+    // Shows the new-card popups of the cards through a controller of the factory and completes
+    // once the player has stepped through them: no card-unlock popup open any more, checked once
+    // per frame. At once for no card.
+    static platform::task::Task<> ShowAndAwaitClosed(PopupController& popups,
+                                                     std::vector<std::string> cardIds);
+
 private:
     PopupController& popups_;
     const balance::CardInfoProvider& cards_;

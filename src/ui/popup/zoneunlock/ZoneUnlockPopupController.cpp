@@ -13,10 +13,10 @@
 #include "field/ShaftsFieldExtensions.h"
 #include "field/ZoneData.h"
 #include "field/ZonesService.h"
+#include "field/unlock/ZoneUnlockService.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/zoneunlock/ZoneUnlockService.h"
 
 namespace tobrins::ui::popup::zoneunlock {
 

@@ -14,13 +14,14 @@ class Field;
 struct ZoneData;
 class ZonesService;
 }  // namespace tobrins::field
+namespace tobrins::field::unlock {
+class ZoneUnlockService;
+}
 namespace tobrins::ui::popup {
 class PopupController;
 }
 
 namespace tobrins::ui::popup::zoneunlock {
-
-class ZoneUnlockService;
 
 // The zone unlock popup of a gate: what the gate's zone adds over the one before it, its chest,
 // and the unlock button once the gate is filled and every shaft of the open zone is active (the
@@ -36,7 +37,7 @@ public:
         field::ZonesService* Zones = nullptr;
         const field::Field* Field = nullptr;
         chestinfo::ChestInfoSources Chests;
-        ZoneUnlockService* Unlock = nullptr;
+        field::unlock::ZoneUnlockService* Unlock = nullptr;
         // The gate's model for the popup; none shows no model.
         std::function<platform::engine::ViewTemplate()> GateModel;
     };

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "field/taps/TapPopups.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/Observable.h"
@@ -44,18 +45,11 @@ class ICrystalResourceProvider;
 class IKeyResourceProvider;
 }  // namespace tobrins::userdata
 
-namespace tobrins::ui::popup {
-class PopupController;
-}
-namespace tobrins::ui::popup::watchad {
-class WatchAdRewardController;
-}
-
-namespace tobrins::ui::popup::activation {
+namespace tobrins::field::taps {
 
 // Performs the action of a tap on the field, by the tapped entity's kind: a resource is collected,
 // a barrel or mystery barrel opens, a chest opens, a gate asks to be activated, a portal or shaft
-// that is not full offers its popup.
+// that is not full offers its popup (the interface's, through TapPopups).
 //
 // An ads mystery barrel opens only once its popup reports; until then the barrel stays where it
 // is, and each barrel's popup is followed on its own, so a second barrel's popup never drops the
@@ -71,16 +65,15 @@ public:
     };
 
     // entityClicked: the taps, as the click service publishes them.
-    OnEntityClickedActionService(platform::reactive::Observable<std::shared_ptr<field::Entity>> entityClicked,
+    OnEntityClickedActionService(platform::reactive::Observable<std::shared_ptr<Entity>> entityClicked,
                                  userdata::IKeyResourceProvider& keyResourceProvider,
                                  userdata::ICrownResourceProvider& crownResourceProvider,
-                                 userdata::ICrystalResourceProvider& crystalResource, field::Field& field,
+                                 userdata::ICrystalResourceProvider& crystalResource, Field& field,
                                  meta::chests::ChestService& chestService,
-                                 field::IResourceEmitterSender& resourceEmitterSender,
-                                 field::IActivationRequestService& activationRequestService,
-                                 PopupController& popupController,
+                                 IResourceEmitterSender& resourceEmitterSender,
+                                 IActivationRequestService& activationRequestService, TapPopups popups,
                                  meta::rewards::ResourceGiver& resourceGiver, Records userDataContainer,
-                                 field::MysteryBarrelSpawner& mysteryBarrelSpawner,
+                                 MysteryBarrelSpawner& mysteryBarrelSpawner,
                                  const meta::cones::ConesRewardLineInfoProvider& conesRewardLineInfoProvider,
                                  meta::piggybank::PiggyBankService& piggyBankService);
     OnEntityClickedActionService(const OnEntityClickedActionService&) = delete;
@@ -96,43 +89,42 @@ public:
     }
 
     // The action of a tap on the entity.
-    void OnEntityClicked(const std::shared_ptr<field::Entity>& entity);
+    void OnEntityClicked(const std::shared_ptr<Entity>& entity);
 
 private:
     struct PendingAdBarrel {
-        std::shared_ptr<watchad::WatchAdRewardController> controller;
+        std::shared_ptr<void> popup;
         platform::reactive::Disposable subscription;
     };
 
-    void CollectResource(const std::shared_ptr<field::Resource>& resource);
-    void PayResource(const field::Resource& resource);
-    void OpenBarrel(const std::shared_ptr<field::Barrel>& barrel);
-    void OpenChest(const std::shared_ptr<field::Chest>& chest);
-    void ShowPortalPopup(const std::shared_ptr<field::Portal>& portal);
-    void ShowShaftPopup(const std::shared_ptr<field::Shaft>& shaft);
-    void OnMysteryBarrelClicked(const std::shared_ptr<field::MysteryBarrel>& barrel);
-    void OnAdAnswered(const field::MysteryBarrel* key, const std::shared_ptr<field::MysteryBarrel>& barrel,
-                      bool rewarded);
-    void OpenMysteryBarrel(const std::shared_ptr<field::MysteryBarrel>& barrel, bool rewarded);
+    void CollectResource(const std::shared_ptr<Resource>& resource);
+    void PayResource(const Resource& resource);
+    void OpenBarrel(const std::shared_ptr<Barrel>& barrel);
+    void OpenChest(const std::shared_ptr<Chest>& chest);
+    void ShowPortalPopup(const std::shared_ptr<Portal>& portal);
+    void ShowShaftPopup(const std::shared_ptr<Shaft>& shaft);
+    void OnMysteryBarrelClicked(const std::shared_ptr<MysteryBarrel>& barrel);
+    void OnAdAnswered(const MysteryBarrel* key, const std::shared_ptr<MysteryBarrel>& barrel, bool rewarded);
+    void OpenMysteryBarrel(const std::shared_ptr<MysteryBarrel>& barrel, bool rewarded);
 
-    platform::reactive::Observable<std::shared_ptr<field::Entity>> entityClicked_;
+    platform::reactive::Observable<std::shared_ptr<Entity>> entityClicked_;
     userdata::IKeyResourceProvider& keyResourceProvider_;
     userdata::ICrownResourceProvider& crownResourceProvider_;
     userdata::ICrystalResourceProvider& crystalResource_;
-    field::Field& field_;
+    Field& field_;
     meta::chests::ChestService& chestService_;
-    field::IResourceEmitterSender& resourceEmitterSender_;
-    field::IActivationRequestService& activationRequestService_;
-    PopupController& popupController_;
+    IResourceEmitterSender& resourceEmitterSender_;
+    IActivationRequestService& activationRequestService_;
+    TapPopups popups_;
     meta::rewards::ResourceGiver& resourceGiver_;
     Records userDataContainer_;
-    field::MysteryBarrelSpawner& mysteryBarrelSpawner_;
+    MysteryBarrelSpawner& mysteryBarrelSpawner_;
     const meta::cones::ConesRewardLineInfoProvider& conesRewardLineInfoProvider_;
     meta::piggybank::PiggyBankService& piggyBankService_;
     platform::reactive::CompositeDisposable compositeDisposable_;
     // The ads barrels whose popup has not answered yet, each with its own subscription.
-    std::map<const field::MysteryBarrel*, PendingAdBarrel> pendingAdBarrels_;
+    std::map<const MysteryBarrel*, PendingAdBarrel> pendingAdBarrels_;
     platform::reactive::Subject<platform::reactive::Unit> mysteryBarrelOpened_;
 };
 
-}  // namespace tobrins::ui::popup::activation
+}  // namespace tobrins::field::taps

@@ -1,10 +1,10 @@
-#include "ui/rewards/event/ResourceData.h"
+#include "meta/eventrewards/ResourceData.h"
 
 #include <functional>
 
 #include "config/EnumName.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string ResourceData::ToString() const {
     return text;
 }
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -1,4 +1,4 @@
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
+#include "balance/LegendaryItemUpgradeService.h"
 
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "platform/log/Logger.h"
@@ -10,11 +10,11 @@
 #include "userdata/MagicLevelResource.h"
 #include "userdata/MysteryPageResource.h"
 
-namespace tobrins::ui::popup::cardupgrade {
+namespace tobrins::balance {
 
 LegendaryItemUpgradeService::LegendaryItemUpgradeService(
-    const balance::LegendaryItemsInfoProvider& legendaryItems,
-    userdata::IMysteryPageResourceProvider& mysteryPages, userdata::IMagicLevelResourceProvider& magicLevel,
+    const LegendaryItemsInfoProvider& legendaryItems, userdata::IMysteryPageResourceProvider& mysteryPages,
+    userdata::IMagicLevelResourceProvider& magicLevel,
     userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints)
     : legendaryItems_(legendaryItems),
       mysteryPages_(mysteryPages),
@@ -22,8 +22,8 @@ LegendaryItemUpgradeService::LegendaryItemUpgradeService(
       hiddenMagicPoints_(hiddenMagicPoints) {}
 
 bool LegendaryItemUpgradeService::TryUpgradeLegendaryItem(tobrins::common::LegendaryItemType itemType) {
-    const balance::LegendaryItemsInfoProvider::LegendaryItemInfo info = legendaryItems_.GetItemData(itemType);
-    const balance::LegendaryItemUpgradeInfo upgrade = legendaryItems_.GetUpgrade(info);
+    const LegendaryItemsInfoProvider::LegendaryItemInfo info = legendaryItems_.GetItemData(itemType);
+    const LegendaryItemUpgradeInfo upgrade = legendaryItems_.GetUpgrade(info);
     if (!upgrade.IsUpgradeAvailable()) {
         return false;
     }
@@ -37,4 +37,4 @@ bool LegendaryItemUpgradeService::TryUpgradeLegendaryItem(tobrins::common::Legen
     return true;
 }
 
-}  // namespace tobrins::ui::popup::cardupgrade
+}  // namespace tobrins::balance

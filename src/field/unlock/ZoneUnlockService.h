@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "field/unlock/ShowNewCards.h"
+#include "field/unlock/UnlockChest.h"
+#include "meta/chests/ChestGrants.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
-#include "ui/popup/chestinfo/ChestGrants.h"
 
 namespace tobrins::config {
 struct EventCardUnlockConfig;
@@ -19,13 +21,11 @@ class Gate;
 class ICardsResourceProvider;
 class ZonesService;
 }  // namespace tobrins::field
-namespace tobrins::ui::popup {
-class PopupController;
-}
 
-namespace tobrins::ui::popup::zoneunlock {
+namespace tobrins::field::unlock {
 
-// Opens the next zone on the player's word: activates its gate and pays the zone's chest. In a live
+// Opens the next zone on the player's word: activates its gate and pays the zone's chest; the zone
+// unlock popup asks for it, and the popups it shows on the way are handed in. In a live
 // event the event's cards of the zone are unlocked first, so that the chest can already drop them,
 // and the gate goes only once the player has seen their popups.
 //
@@ -38,37 +38,34 @@ namespace tobrins::ui::popup::zoneunlock {
 class ZoneUnlockService {
 public:
     // cardUnlock: the running event's card unlocks (none in the main game).
-    ZoneUnlockService(PopupController& popups, field::ZonesService& zones,
-                      field::EntityStateChanged& entityStateChanged, chestinfo::ChestGrants chests,
-                      field::ICardsResourceProvider& cards,
+    ZoneUnlockService(ShowNewCards showNewCards, ZonesService& zones, EntityStateChanged& entityStateChanged,
+                      meta::chests::ChestGrants chests, ICardsResourceProvider& cards,
                       std::function<const config::EventCardUnlockConfig*()> cardUnlock);
     ZoneUnlockService(const ZoneUnlockService&) = delete;
     ZoneUnlockService& operator=(const ZoneUnlockService&) = delete;
     ~ZoneUnlockService();
 
     // Failures end the flow with a log line; the task itself does not fail.
-    platform::task::Task<> OnUnlockClick(std::shared_ptr<field::Gate> gate);
+    platform::task::Task<> OnUnlockClick(std::shared_ptr<Gate> gate);
 
     // Once per unlock, after its chest popup has closed.
     platform::reactive::Observable<platform::reactive::Unit> AfterRewarded() const { return afterRewarded_; }
 
 private:
-    platform::task::Task<> Unlock(std::shared_ptr<field::Gate> gate, bool isMainMode);
-    std::optional<chestinfo::ChestGrants::View> Pay(const std::string& chestId);
+    platform::task::Task<> Unlock(std::shared_ptr<Gate> gate, bool isMainMode);
     // Tells the field the gate is open, which takes it off the field.
-    void Announce(const std::shared_ptr<field::Gate>& gate);
-    platform::task::Task<> ShowChest(std::optional<chestinfo::ChestGrants::View> chest);
+    void Announce(const std::shared_ptr<Gate>& gate);
 
-    PopupController& popups_;
-    field::ZonesService& zones_;
-    field::EntityStateChanged& entityStateChanged_;
-    chestinfo::ChestGrants chests_;
-    field::ICardsResourceProvider& cards_;
+    ShowNewCards showNewCards_;
+    ZonesService& zones_;
+    EntityStateChanged& entityStateChanged_;
+    UnlockChest chest_;
+    ICardsResourceProvider& cards_;
     std::function<const config::EventCardUnlockConfig*()> cardUnlock_;
-    std::vector<const field::Gate*> running_;
+    std::vector<const Gate*> running_;
     platform::reactive::Subject<platform::reactive::Unit> afterRewarded_;
     // Expires with the service: a flow resumed after the scene has gone stops there.
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-}  // namespace tobrins::ui::popup::zoneunlock
+}  // namespace tobrins::field::unlock

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace tobrins::ui::popup::unlock {
+namespace tobrins::field::unlock {
 
 // Marks an entity (a gate being opened, a shaft being activated) as taken by a running flow for as
 // long as the flow runs, so a second tap cannot start it again. The list belongs to the service;
@@ -32,4 +32,4 @@ private:
     const Entity* entity_;
 };
 
-}  // namespace tobrins::ui::popup::unlock
+}  // namespace tobrins::field::unlock

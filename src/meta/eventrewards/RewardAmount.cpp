@@ -1,6 +1,6 @@
-#include "ui/rewards/event/RewardAmount.h"
+#include "meta/eventrewards/RewardAmount.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 std::size_t RewardAmount::Hash() const {
     std::size_t seed = totalAmount_.Hash();
@@ -15,4 +15,4 @@ std::string RewardAmount::ToString() const {
            ", BaseAmount = " + baseAmount_.ToString() + ", BonusAmount = " + bonusAmount_.ToString() + " }";
 }
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -2,21 +2,20 @@
 
 #include "common/LegendaryItemType.h"
 
-namespace tobrins::balance {
-class LegendaryItemsInfoProvider;
-}  // namespace tobrins::balance
 namespace tobrins::userdata {
 class IMysteryPageResourceProvider;
 class IHiddenMagicPointsResourceProvider;
 class IMagicLevelResourceProvider;
 }  // namespace tobrins::userdata
 
-namespace tobrins::ui::popup::cardupgrade {
+namespace tobrins::balance {
+
+class LegendaryItemsInfoProvider;
 
 // Raises a legendary item one level, paid with mystery pages, for magic points.
 class LegendaryItemUpgradeService {
 public:
-    LegendaryItemUpgradeService(const balance::LegendaryItemsInfoProvider& legendaryItems,
+    LegendaryItemUpgradeService(const LegendaryItemsInfoProvider& legendaryItems,
                                 userdata::IMysteryPageResourceProvider& mysteryPages,
                                 userdata::IMagicLevelResourceProvider& magicLevel,
                                 userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints);
@@ -28,10 +27,10 @@ public:
     bool TryUpgradeLegendaryItem(tobrins::common::LegendaryItemType itemType);
 
 private:
-    const balance::LegendaryItemsInfoProvider& legendaryItems_;
+    const LegendaryItemsInfoProvider& legendaryItems_;
     userdata::IMysteryPageResourceProvider& mysteryPages_;
     userdata::IMagicLevelResourceProvider& magicLevel_;
     userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints_;
 };
 
-}  // namespace tobrins::ui::popup::cardupgrade
+}  // namespace tobrins::balance

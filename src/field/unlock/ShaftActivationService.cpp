@@ -1,9 +1,8 @@
-#include "ui/popup/shaftactivate/ShaftActivationService.h"
+#include "field/unlock/ShaftActivationService.h"
 
 #include <algorithm>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "common/ShaftType.h"
@@ -12,34 +11,34 @@
 #include "field/EntityStateChanged.h"
 #include "field/ICardsResourceProvider.h"
 #include "field/Shaft.h"
+#include "field/unlock/RunningFlowMark.h"
+#include "field/unlock/UnlockChest.h"
+#include "meta/cards/EventCardsUnlock.h"
 #include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
-#include "promotions/PromotionsStartEventHandler.h"
-#include "ui/popup/unlock/EventCardsUnlock.h"
-#include "ui/popup/unlock/RunningFlowMark.h"
 
-namespace tobrins::ui::popup::shaftactivate {
+namespace tobrins::field::unlock {
 
 namespace shaft_activation_detail {
 
-using RunningShaft = unlock::RunningFlowMark<field::Shaft>;
+using RunningShaft = RunningFlowMark<Shaft>;
 
 }  // namespace shaft_activation_detail
 
 ShaftActivationService::ShaftActivationService(
-    std::function<const config::EventCardUnlockConfig*()> cardUnlock,
-    field::EntityStateChanged& entityStateChanged, PopupController& popups, chestinfo::ChestGrants chests,
-    promotions::PromotionsStartEventHandler& promotions, field::ICardsResourceProvider& cards)
+    std::function<const config::EventCardUnlockConfig*()> cardUnlock, EntityStateChanged& entityStateChanged,
+    ShowNewCards showNewCards, meta::chests::ChestGrants chests,
+    std::function<void(const Shaft& shaft)> shaftActivated, ICardsResourceProvider& cards)
     : cardUnlock_(std::move(cardUnlock)),
       entityStateChanged_(entityStateChanged),
-      popups_(popups),
-      chests_(std::move(chests)),
-      promotions_(promotions),
+      showNewCards_(std::move(showNewCards)),
+      chest_(std::move(chests), "ShaftActivation"),
+      shaftActivated_(std::move(shaftActivated)),
       cards_(cards) {}
 
 ShaftActivationService::~ShaftActivationService() = default;
 
-platform::task::Task<> ShaftActivationService::OnActivateClicked(std::shared_ptr<field::Shaft> shaft,
+platform::task::Task<> ShaftActivationService::OnActivateClicked(std::shared_ptr<Shaft> shaft,
                                                                  std::string chestId) {
     if (shaft == nullptr) {
         co_return;
@@ -57,30 +56,13 @@ platform::task::Task<> ShaftActivationService::OnActivateClicked(std::shared_ptr
     }
 }
 
-std::optional<chestinfo::ChestGrants::View> ShaftActivationService::Pay(const std::string& chestId) {
-    if (chestId.empty()) {
-        return std::nullopt;
-    }
-    if (chests_.Exists && !chests_.Exists(chestId)) {
-        // A content error must not keep the player from going on.
-        platform::log::Logger::Error(
-            "ShaftActivation> No chest \"{}\" in the mode's chests; the shaft is activated without it",
-            chestId);
-        return std::nullopt;
-    }
-    if (!chests_.AddResources) {
-        throw std::logic_error("no chest service to pay \"" + chestId + "\"");
-    }
-    return chests_.AddResources(chestId, ::tobrins::common::ChestSource::Shaft);
-}
-
-void ShaftActivationService::Activate(field::Shaft& shaft) {
+void ShaftActivationService::Activate(Shaft& shaft) {
     shaft.SetFillRatio(0.0f);
     shaft.SetLevel(1);
     shaft.SetIsActivated(true);
 }
 
-void ShaftActivationService::Announce(const std::shared_ptr<field::Shaft>& shaft) {
+void ShaftActivationService::Announce(const std::shared_ptr<Shaft>& shaft) {
     // The shaft is the player's from here on: a listener that fails must not hide it from the others.
     try {
         entityStateChanged_.Dispatch(shaft);
@@ -89,31 +71,21 @@ void ShaftActivationService::Announce(const std::shared_ptr<field::Shaft>& shaft
                                      shaft->Id(), platform::log::ExceptionMessage(std::current_exception()));
     }
     try {
-        promotions_.ShaftActivated(*shaft);
+        if (shaftActivated_) {
+            shaftActivated_(*shaft);
+        }
     } catch (...) {
         platform::log::Logger::Error("ShaftActivation> The promotions' shaft trigger failed: {}",
                                      platform::log::ExceptionMessage(std::current_exception()));
     }
 }
 
-platform::task::Task<> ShaftActivationService::ShowChest(std::optional<chestinfo::ChestGrants::View> chest) {
-    if (!chest.has_value() || !chests_.ShowOpenChestPopup) {
-        co_return;
-    }
-    try {
-        co_await chests_.ShowOpenChestPopup(std::move(*chest));
-    } catch (...) {
-        // The chest was paid before it was shown.
-        platform::log::Logger::Error("ShaftActivation> The chest popup failed: {}",
-                                     platform::log::ExceptionMessage(std::current_exception()));
-    }
-}
-
-platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_ptr<field::Shaft> shaft,
+platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_ptr<Shaft> shaft,
                                                                   std::string chestId) {
-    std::optional<chestinfo::ChestGrants::View> chest;
+    std::optional<meta::chests::ChestOpenData> chest;
     try {
-        chest = Pay(chestId);
+        chest =
+            chest_.Pay(chestId, ::tobrins::common::ChestSource::Shaft, "the shaft is activated without it");
     } catch (...) {
         platform::log::Logger::Error(
             "ShaftActivation> The chest \"{}\" of the shaft {} could not be granted; the shaft stays as it "
@@ -125,22 +97,23 @@ platform::task::Task<> ShaftActivationService::ActivateInMainMode(std::shared_pt
     Announce(shaft);
 
     const std::weak_ptr<const int> alive = lifetime_;
-    co_await ShowChest(std::move(chest));
+    co_await chest_.Show(std::move(chest));
     if (alive.expired()) {
         co_return;
     }
     afterRewarded_.OnNext(platform::reactive::Unit{});
 }
 
-platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_ptr<field::Shaft> shaft,
+platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_ptr<Shaft> shaft,
                                                                    std::string chestId) {
     static const std::vector<std::string> noCards;
     const config::EventCardUnlockConfig* config = cardUnlock_ ? cardUnlock_() : nullptr;
-    unlock::EventCardsUnlock cards(cards_.CardContainer(),
-                                   config != nullptr ? config->GetUnlockedCards(shaft->Type()) : noCards);
-    std::optional<chestinfo::ChestGrants::View> chest;
+    meta::cards::EventCardsUnlock cards(
+        cards_.CardContainer(), config != nullptr ? config->GetUnlockedCards(shaft->Type()) : noCards);
+    std::optional<meta::chests::ChestOpenData> chest;
     try {
-        chest = Pay(chestId);
+        chest =
+            chest_.Pay(chestId, ::tobrins::common::ChestSource::Shaft, "the shaft is activated without it");
     } catch (...) {
         cards.Revert();
         platform::log::Logger::Error(
@@ -155,7 +128,9 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
 
     const std::weak_ptr<const int> alive = lifetime_;
     try {
-        co_await unlock::EventCardsUnlock::ShowAndAwaitClosed(popups_, cards.Unlocked());
+        if (showNewCards_ && !cards.Unlocked().empty()) {
+            co_await showNewCards_(cards.Unlocked());
+        }
     } catch (...) {
         if (alive.expired()) {
             co_return;
@@ -168,11 +143,11 @@ platform::task::Task<> ShaftActivationService::ActivateInEventMode(std::shared_p
     }
     Announce(shaft);
 
-    co_await ShowChest(std::move(chest));
+    co_await chest_.Show(std::move(chest));
     if (alive.expired()) {
         co_return;
     }
     afterRewarded_.OnNext(platform::reactive::Unit{});
 }
 
-}  // namespace tobrins::ui::popup::shaftactivate
+}  // namespace tobrins::field::unlock

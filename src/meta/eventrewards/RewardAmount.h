@@ -6,7 +6,7 @@
 
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 // What one event reward line pays: the line's own amount and what the magic level adds to it.
 class RewardAmount {
@@ -37,4 +37,4 @@ private:
     platform::numeric::BigInteger bonusAmount_;
 };
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -1,5 +1,6 @@
-#include "ui/popup/activation/OnEntityClickedActionService.h"
+#include "field/taps/OnEntityClickedActionService.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,10 +17,6 @@
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/Logger.h"
-#include "ui/popup/PopupController.h"
-#include "ui/popup/portal/PortalOpenPopupController.h"
-#include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
-#include "ui/popup/watchad/WatchAdRewardController.h"
 #include "userdata/ICrownResourceProvider.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/IKeyResourceProvider.h"
@@ -27,7 +24,7 @@
 #include "userdata/PersistentData.h"
 #include "userdata/ResourceGiverData.h"
 
-namespace tobrins::ui::popup::activation {
+namespace tobrins::field::taps {
 
 namespace {
 
@@ -77,7 +74,7 @@ OnEntityClickedActionService::OnEntityClickedActionService(
     userdata::ICrownResourceProvider& crownResourceProvider,
     userdata::ICrystalResourceProvider& crystalResource, field::Field& field,
     meta::chests::ChestService& chestService, field::IResourceEmitterSender& resourceEmitterSender,
-    field::IActivationRequestService& activationRequestService, PopupController& popupController,
+    field::IActivationRequestService& activationRequestService, TapPopups popups,
     meta::rewards::ResourceGiver& resourceGiver, Records userDataContainer,
     field::MysteryBarrelSpawner& mysteryBarrelSpawner,
     const meta::cones::ConesRewardLineInfoProvider& conesRewardLineInfoProvider,
@@ -90,7 +87,7 @@ OnEntityClickedActionService::OnEntityClickedActionService(
       chestService_(chestService),
       resourceEmitterSender_(resourceEmitterSender),
       activationRequestService_(activationRequestService),
-      popupController_(popupController),
+      popups_(std::move(popups)),
       resourceGiver_(resourceGiver),
       userDataContainer_(userDataContainer),
       mysteryBarrelSpawner_(mysteryBarrelSpawner),
@@ -196,8 +193,8 @@ void OnEntityClickedActionService::ShowPortalPopup(const std::shared_ptr<field::
     if (portal->FillRatio() >= 1.0f) {
         return;
     }
-    if (auto controller = popupController_.CreateController<portal::PortalOpenPopupController>()) {
-        controller->Show(portal).Forget();
+    if (popups_.ShowPortal) {
+        popups_.ShowPortal(portal);
     }
 }
 
@@ -205,8 +202,8 @@ void OnEntityClickedActionService::ShowShaftPopup(const std::shared_ptr<field::S
     if (shaft->IsActivated() || shaft->FillRatio() >= 1.0f) {
         return;
     }
-    if (auto controller = popupController_.CreateController<shaftactivate::ShaftActivatePopupController>()) {
-        controller->Show(shaft).Forget();
+    if (popups_.ShowShaft) {
+        popups_.ShowShaft(shaft);
     }
 }
 
@@ -216,8 +213,8 @@ void OnEntityClickedActionService::OnMysteryBarrelClicked(
         OpenMysteryBarrel(barrel, true);
         return;
     }
-    auto controller = popupController_.CreateController<watchad::WatchAdRewardController>();
-    if (controller == nullptr) {
+    std::optional<MysteryBarrelAdOffer> offer = popups_.OfferAd ? popups_.OfferAd(*barrel) : std::nullopt;
+    if (!offer.has_value()) {
         // Without its popup the barrel cannot be claimed; it waits on the field.
         EntityClickActionLog().Error("The mystery-barrel popup cannot be made; the barrel stays");
         return;
@@ -228,13 +225,15 @@ void OnEntityClickedActionService::OnMysteryBarrelClicked(
         pendingAdBarrels_.erase(earlier);
     }
     PendingAdBarrel& pending = pendingAdBarrels_[barrel.get()];
-    pending.controller = controller;
+    pending.popup = offer->Popup;
     const std::weak_ptr<field::MysteryBarrel> weakBarrel = barrel;
     // Subscribed before the popup starts, so an answer given at once is heard.
     const field::MysteryBarrel* key = barrel.get();
-    pending.subscription = controller->AdShowedStream().Subscribe(
+    pending.subscription = offer->Answers.Subscribe(
         [this, key, weakBarrel](bool rewarded) { OnAdAnswered(key, weakBarrel.lock(), rewarded); });
-    controller->Show(barrel->Entity(), barrel->RewardType()).Forget();
+    if (offer->Show) {
+        offer->Show();
+    }
 }
 
 void OnEntityClickedActionService::OnAdAnswered(const field::MysteryBarrel* key,
@@ -295,4 +294,4 @@ void OnEntityClickedActionService::OpenMysteryBarrel(const std::shared_ptr<field
     mysteryBarrelOpened_.OnNext();
 }
 
-}  // namespace tobrins::ui::popup::activation
+}  // namespace tobrins::field::taps

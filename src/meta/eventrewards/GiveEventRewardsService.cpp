@@ -1,33 +1,24 @@
-#include "ui/rewards/event/GiveEventRewardsService.h"
+#include "meta/eventrewards/GiveEventRewardsService.h"
 
 #include <charconv>
 #include <exception>
 #include <stdexcept>
 
 #include "ads/INoAdsService.h"
-#include "balance/IEventCrownRewardFormulaInfo.h"
-#include "balance/UniversalRewardTypeExtensions.h"
 #include "common/ArrayExtensions.h"
 #include "common/RarityTypeReflection.h"
-#include "config/CardsConfig.h"
 #include "config/ChestConfig.h"
 #include "config/ChestRewards.h"
 #include "config/EnumName.h"
 #include "config/EventKeyRewards.h"
-#include "config/ItemTypeExtensions.h"
 #include "events/EventBonusAmount.h"
 #include "events/EventRewardConfigsProvider.h"
 #include "events/EventsService.h"
 #include "events/RatingStateExtensions.h"
-#include "field/ICardsResourceProvider.h"
 #include "meta/chests/IChestContentInfo.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
-#include "ui/popup/eventrewards/ChestRewardStage.h"
-#include "ui/popup/eventrewards/RewardStage.h"
-#include "ui/popup/rewards/RewardViewCreator.h"
-#include "ui/rewards/event/GiveEventBonusRewardsData.h"
 #include "userdata/CardContainer.h"
 #include "userdata/CrownResource.h"
 #include "userdata/CrystalResource.h"
@@ -38,21 +29,32 @@
 #include "userdata/KeyResource.h"
 #include "userdata/ResourceGiverData.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 namespace {
 
 using config::EventRewardType;
 using config::UniversalRewardType;
 using platform::numeric::BigInteger;
-using popup::rewards::RewardItem;
 
 constexpr const char* GiveEventRewardsSourceReward = "event_reward";
 constexpr const char* GiveEventRewardsSourceEvent = "event";
 constexpr const char* GiveEventRewardsSourceKey = "eventKey";
 
-std::string GiveEventRewardsNameOf(UniversalRewardType type) {
-    return balance::UniversalRewardTypeExtensions::ToName(type).value_or(std::string{});
+PaidEventReward PaidResource(UniversalRewardType type, const BigInteger& amount) {
+    PaidEventReward paid;
+    paid.Type = type;
+    paid.Amount = amount;
+    return paid;
+}
+
+PaidEventReward PaidCard(const std::string& cardId, const BigInteger& copies) {
+    PaidEventReward paid;
+    paid.What = PaidEventReward::Kind::Card;
+    paid.Type = UniversalRewardType::SpecificCard;
+    paid.CardId = cardId;
+    paid.Amount = copies;
+    return paid;
 }
 
 // Marks the claim in memory when the payout is left by an exception, so that what was paid and
@@ -85,7 +87,7 @@ GiveEventRewardsService::GiveEventRewardsService(Services services) : services_(
 
 GiveEventRewardsService::~GiveEventRewardsService() = default;
 
-bool GiveEventRewardsService::GiveRewards() {
+EventRewardsPayout GiveEventRewardsService::GiveRewards() {
     events::EventsService& events = *services_.Events;
     const std::string eventId = events.AvailableEventId();
     const ::tobrins::common::EventType eventType = events.AvailableEventType();
@@ -133,14 +135,13 @@ bool GiveEventRewardsService::GiveRewards() {
     GiveEventRewardsClaimGuard guard(
         [this, keysSpent, crownsSettledNow] { RecordClaim(keysSpent, crownsSettledNow); });
 
-    GiveEventBonusRewardsData keyBonus;
-    popup::eventrewards::EventRewardsInfo info;
-    info.KeyRewards = MakeStages(keyLines, keyBonus);
-    info.KeyRewardsBonusItems = BonusItems(keyBonus);
-
-    GiveEventBonusRewardsData crownBonus;
-    info.CrownRewards = MakeStages(crownLines, crownBonus);
-    info.CrownRewardsBonusItems = BonusItems(crownBonus);
+    EventRewardsPayout payout;
+    payout.EventId = eventId;
+    payout.EventType = eventType;
+    payout.Visits = visits;
+    payout.MaxWorkerLevel = maxWorkerLevel;
+    payout.KeyStages = PayStages(keyLines, payout.KeyBonus);
+    payout.CrownStages = PayStages(crownLines, payout.CrownBonus);
 
     BigInteger compasses(0);
     for (const config::EventRewardConfig& line : keyLines) {
@@ -154,32 +155,22 @@ bool GiveEventRewardsService::GiveRewards() {
                                          error.what());
         }
     }
-    info.CompassesTotal = compasses;
-    info.CollectedKeys = collectedKeys;
-    info.CollectedCrowns = collectedCrowns;
-    info.Rating = rating.Rating;
-    info.Placement = placement.value_or(0);
-    info.MagicLevel = services_.MagicLevel ? services_.MagicLevel() : 0;
-    info.MagicBonus = services_.EventBonus ? services_.EventBonus() : 0.0f;
-    info.KeyRewardsBonus = MakeViews(info.KeyRewardsBonusItems);
-    info.CrownRewardsBonus = MakeViews(info.CrownRewardsBonusItems);
+    payout.CompassesTotal = compasses;
+    payout.CollectedKeys = collectedKeys;
+    payout.CollectedCrowns = collectedCrowns;
+    payout.Rating = rating.Rating;
+    payout.Placement = placement.value_or(0);
+    payout.MagicLevel = services_.MagicLevel ? services_.MagicLevel() : 0;
+    payout.MagicBonus = services_.EventBonus ? services_.EventBonus() : 0.0f;
+    payout.CrownsSettled = crownsSettled;
 
-    if (!info.CrownRewards.empty()) {
+    if (!payout.CrownStages.empty()) {
         events.AddPlayerRatingToHistory(eventId, rating.Rating);
     }
     guard.Dismiss();
     RecordClaim(keysSpent, crownsSettledNow);
 
-    if (services_.ShowRewardsPopup) {
-        try {
-            services_.ShowRewardsPopup(info);
-        } catch (const std::exception& error) {
-            platform::log::Logger::Error("GiveEventRewardsService> the rewards popup failed: {}",
-                                         error.what());
-        }
-    }
-    giveRewards_.OnNext(GiveRewardsValue{eventId, eventType, visits, std::move(info), maxWorkerLevel});
-    return crownsSettled;
+    return payout;
 }
 
 void GiveEventRewardsService::RecordClaim(bool keysPaid, bool crownsPaid) {
@@ -231,7 +222,7 @@ std::vector<config::EventRewardConfig> GiveEventRewardsService::KeyRewardsDue() 
     return due;
 }
 
-popup::eventrewards::EventRewardsInfo::Stages GiveEventRewardsService::MakeStages(
+std::vector<EventRewardsStage> GiveEventRewardsService::PayStages(
     const std::vector<config::EventRewardConfig>& lines, GiveEventBonusRewardsData& bonus) {
     // A chest is a page of its own; the lines between chests share one.
     std::vector<std::vector<const config::EventRewardConfig*>> groups;
@@ -244,60 +235,59 @@ popup::eventrewards::EventRewardsInfo::Stages GiveEventRewardsService::MakeStage
         afterChest = line.Type == EventRewardType::Chest;
     }
 
-    popup::eventrewards::EventRewardsInfo::Stages stages;
+    std::vector<EventRewardsStage> stages;
     for (const std::vector<const config::EventRewardConfig*>& members : groups) {
         if (members.front()->Type == EventRewardType::Chest) {
-            if (auto stage = PayChest(*members.front(), bonus)) {
-                stages.push_back(std::move(stage));
+            if (std::optional<EventRewardsStage> stage = PayChest(*members.front(), bonus)) {
+                stages.push_back(std::move(*stage));
             }
             continue;
         }
-        std::vector<RewardItem> items;
+        EventRewardsStage stage;
         for (const config::EventRewardConfig* line : members) {
             try {
-                PayLine(*line, bonus, items);
+                PayLine(*line, bonus, stage.Rewards);
             } catch (const std::exception& error) {
                 platform::log::Logger::Error("Can't give event reward. RewardType:{} ({})",
                                              config::EnumName::Of(line->Type), error.what());
             }
         }
-        if (items.empty()) {
-            continue;
+        if (!stage.Rewards.empty()) {
+            stages.push_back(std::move(stage));
         }
-        std::vector<std::shared_ptr<platform::engine::GameObject>> objects = MakeViews(items);
-        stages.push_back(
-            std::make_shared<popup::eventrewards::RewardStage>(std::move(items), std::move(objects)));
     }
     return stages;
 }
 
-std::shared_ptr<const popup::eventrewards::IRewardStage> GiveEventRewardsService::PayChest(
-    const config::EventRewardConfig& line, GiveEventBonusRewardsData& bonus) {
+std::optional<EventRewardsStage> GiveEventRewardsService::PayChest(const config::EventRewardConfig& line,
+                                                                   GiveEventBonusRewardsData& bonus) {
     try {
         if (services_.FindChest == nullptr || services_.FindChest(line.Id) == nullptr) {
             throw std::invalid_argument("no chest \"" + line.Id + "\" in the chests config");
         }
-        if (services_.ChestContents == nullptr || !services_.AddChestResources) {
+        if (services_.ChestContents == nullptr || !services_.GrantChest) {
             throw std::logic_error("no chest opening is wired");
         }
         const config::ChestRewards rolled = services_.ChestContents->GetRewards(line.Id);
         // The whole roll is granted, the bonus part included: the bonus row shows that part, and
         // it must be what the player got.
-        window::chest::ChestRewardWindow::ViewData view = services_.AddChestResources(line.Id, rolled);
+        EventRewardsStage stage;
+        stage.Chest = services_.GrantChest(line.Id, rolled);
+        stage.ChestId = line.Id;
         if (rolled.BonusRewards) {
             bonus.AddChest(*rolled.BonusRewards);
         }
-        return std::make_shared<popup::eventrewards::ChestRewardStage>(std::move(view), line.Id);
+        return stage;
     } catch (const std::exception& error) {
         platform::log::Logger::Error("Can't give event reward. RewardType:{} ({})",
                                      config::EnumName::Of(line.Type), error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
 void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, GiveEventBonusRewardsData& bonus,
-                                      std::vector<RewardItem>& items) {
-    const std::size_t before = items.size();
+                                      std::vector<PaidEventReward>& paid) {
+    const std::size_t before = paid.size();
     const auto give = [](const BigInteger& amount, const char* source, bool sound) {
         return userdata::ResourceGiverData{amount, source, std::nullopt, sound};
     };
@@ -306,64 +296,59 @@ void GiveEventRewardsService::PayLine(const config::EventRewardConfig& line, Giv
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveHard(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddGem(amount.BonusAmount());
-            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.gem",
-                                                       UniversalRewardType::Gem));
+            paid.push_back(PaidResource(UniversalRewardType::Gem, amount.BaseAmount()));
             break;
         }
         case EventRewardType::Elixir: {
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveElixir(give(amount.TotalAmount(), GiveEventRewardsSourceReward, false));
             bonus.AddElixir(amount.BonusAmount());
-            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "game.header-panel.icon.potion 1",
-                                                       UniversalRewardType::Elixir));
+            paid.push_back(PaidResource(UniversalRewardType::Elixir, amount.BaseAmount()));
             break;
         }
         case EventRewardType::MysteryPage: {
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Giver->GiveMysteryPage(give(amount.TotalAmount(), GiveEventRewardsSourceEvent, true));
             bonus.AddMysteryPage(amount.BonusAmount());
-            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "resource_tome",
-                                                       UniversalRewardType::MysteryPage));
+            paid.push_back(PaidResource(UniversalRewardType::MysteryPage, amount.BaseAmount()));
             break;
         }
         case EventRewardType::Crystal: {
             const RewardAmount amount = GetAmountWithBonus(line.Amount);
             services_.Crystals->CrystalResource().IncrementWithRedraw(amount.TotalAmount(), true);
             bonus.AddCrystal(amount.BonusAmount());
-            items.push_back(Views().CreateResourceItem(amount.BaseAmount(), "core_icon_resource_crystall",
-                                                       UniversalRewardType::Crystal));
+            paid.push_back(PaidResource(UniversalRewardType::Crystal, amount.BaseAmount()));
             break;
         }
         case EventRewardType::Compass: {
             const RewardAmount amount = GetAmountWithoutBonus(line.Amount);
             services_.Giver->GiveCompass(give(amount.TotalAmount(), GiveEventRewardsSourceKey, false));
-            items.push_back(
-                Views().CreateResourceItem(amount.BaseAmount(), "compassIcon", UniversalRewardType::Compass));
+            paid.push_back(PaidResource(UniversalRewardType::Compass, amount.BaseAmount()));
             break;
         }
         case EventRewardType::Card:
-            PayCard(line, bonus, items);
+            PayCard(line, bonus, paid);
             break;
         case EventRewardType::RandomScroll:
-            PayRandomScroll(line, bonus, items);
+            PayRandomScroll(line, bonus, paid);
             return;
         case EventRewardType::RandomCard:
-            PayRandomCard(line, bonus, items);
+            PayRandomCard(line, bonus, paid);
             return;
         case EventRewardType::TemporaryNoAds:
-            PayTemporaryNoAds(line, items);
+            PayTemporaryNoAds(line, paid);
             return;
         default:
             break;
     }
-    if (items.size() == before) {
+    if (paid.size() == before) {
         platform::log::Logger::Error("Can't give event reward. RewardType:{}",
                                      config::EnumName::Of(line.Type));
     }
 }
 
 void GiveEventRewardsService::PayCard(const config::EventRewardConfig& line, GiveEventBonusRewardsData& bonus,
-                                      std::vector<RewardItem>& items) {
+                                      std::vector<PaidEventReward>& paid) {
     std::string cardId = line.Id;
     if (cardId.empty()) {
         const std::vector<std::string> candidates = services_.UnlockedCardsOfRarity
@@ -377,15 +362,14 @@ void GiveEventRewardsService::PayCard(const config::EventRewardConfig& line, Giv
         cardId = ::tobrins::common::ArrayExtensions::GetRandom(candidates);
     }
     const RewardAmount amount = GetAmountWithBonus(line.Amount);
-    services_.Cards->CardContainer().AddValueToCard(cardId, amount.TotalAmount(),
-                                                    GiveEventRewardsSourceEvent);
+    Cards().AddValueToCard(cardId, amount.TotalAmount(), GiveEventRewardsSourceEvent);
     bonus.AddCard(cardId, amount.BonusAmount());
-    items.push_back(Views().CreateCardItem(cardId, amount.BaseAmount()));
+    paid.push_back(PaidCard(cardId, amount.BaseAmount()));
 }
 
 void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& line,
                                               GiveEventBonusRewardsData& bonus,
-                                              std::vector<RewardItem>& items) {
+                                              std::vector<PaidEventReward>& paid) {
     const RewardAmount amount = GetAmountWithBonus(line.Amount);
     if (!services_.SplitScrolls) {
         throw std::logic_error("no scroll split is wired");
@@ -393,9 +377,12 @@ void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& l
     for (const auto& [type, count] : services_.SplitScrolls(amount.BaseAmount())) {
         services_.Giver->GiveScrolls(
             userdata::ResourceGiverData{count, GiveEventRewardsSourceEvent, std::nullopt, true}, type);
-        items.push_back(Views().CreateResourceItem(UniversalRewardType::Scroll, count,
-                                                   config::RareItemTypeExtensions::GetScrollIconBig(type),
-                                                   config::RareItemTypeExtensions::GetTitle(type)));
+        PaidEventReward scrolls;
+        scrolls.What = PaidEventReward::Kind::Scroll;
+        scrolls.Type = UniversalRewardType::Scroll;
+        scrolls.Scroll = type;
+        scrolls.Amount = count;
+        paid.push_back(std::move(scrolls));
     }
     if (amount.BonusAmount() == BigInteger(0)) {
         return;
@@ -410,7 +397,7 @@ void GiveEventRewardsService::PayRandomScroll(const config::EventRewardConfig& l
 
 void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& line,
                                             GiveEventBonusRewardsData& bonus,
-                                            std::vector<RewardItem>& items) {
+                                            std::vector<PaidEventReward>& paid) {
     const RewardAmount amount = GetAmountWithBonus(line.Amount);
     // A count beyond 32 bits throws, and the line is skipped.
     const std::int32_t baseCount = amount.BaseAmount().ToInt32();
@@ -418,11 +405,11 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
     if (!services_.DrawRandomCards) {
         throw std::logic_error("no random card draw is wired");
     }
-    userdata::CardContainer& cards = services_.Cards->CardContainer();
+    userdata::CardContainer& cards = Cards();
     for (const auto& [card, count] : services_.DrawRandomCards(baseCount)) {
         cards.TryUnlockCard(card);
         cards.AddValueToCard(card, BigInteger(count), GiveEventRewardsSourceEvent);
-        items.push_back(Views().CreateCardItem(card, BigInteger(count)));
+        paid.push_back(PaidCard(card, BigInteger(count)));
     }
     if (bonusCount == 0) {
         return;
@@ -435,7 +422,7 @@ void GiveEventRewardsService::PayRandomCard(const config::EventRewardConfig& lin
 }
 
 void GiveEventRewardsService::PayTemporaryNoAds(const config::EventRewardConfig& line,
-                                                std::vector<RewardItem>& items) {
+                                                std::vector<PaidEventReward>& paid) {
     std::int64_t seconds = 0;
     const char* end = line.Amount.data() + line.Amount.size();
     const auto [last, error] = std::from_chars(line.Amount.data(), end, seconds);
@@ -443,82 +430,20 @@ void GiveEventRewardsService::PayTemporaryNoAds(const config::EventRewardConfig&
         return;
     }
     services_.NoAds->DisableAdsTemporary(seconds);
-    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
-                                               "temporaryNoAds",
-                                               GiveEventRewardsNameOf(UniversalRewardType::TemporaryNoAds)));
-    items.push_back(Views().CreatePortraitItem(UniversalRewardType::TemporaryNoAds, line.Amount,
-                                               "doubleIncomeWithNoAds", "doubleIncomeWithNoAds"));
+    PaidEventReward noAds;
+    noAds.What = PaidEventReward::Kind::TemporaryNoAds;
+    noAds.Type = UniversalRewardType::TemporaryNoAds;
+    noAds.Amount = BigInteger(seconds);
+    noAds.Duration = line.Amount;
+    paid.push_back(std::move(noAds));
 }
 
-std::vector<RewardItem> GiveEventRewardsService::BonusItems(const GiveEventBonusRewardsData& bonus) const {
-    std::vector<RewardItem> items;
-    if (bonus.IsEmpty()) {
-        return items;
+userdata::CardContainer& GiveEventRewardsService::Cards() const {
+    userdata::CardContainer* cards = services_.Cards ? services_.Cards() : nullptr;
+    if (cards == nullptr) {
+        throw std::logic_error("no card container is wired");
     }
-    const config::CardsConfig empty;
-    const config::CardsConfig* cards = services_.CardsConfig ? services_.CardsConfig() : nullptr;
-    for (const ResourceData& entry : bonus.GetBonusRewards(cards != nullptr ? *cards : empty)) {
-        const auto resource = [&](const char* sprite) {
-            items.push_back(Views().CreateResourceItem(entry.Amount, sprite, entry.Type));
-        };
-        switch (entry.Type) {
-            case UniversalRewardType::Gem:
-                resource("game.header-panel.icon.gem");
-                break;
-            case UniversalRewardType::Elixir:
-                resource("game.header-panel.icon.potion 1");
-                break;
-            case UniversalRewardType::Jetton:
-                resource("jettons-icon");
-                break;
-            case UniversalRewardType::MysteryPage:
-                resource("resource_tome");
-                break;
-            case UniversalRewardType::Crystal:
-                resource("core_icon_resource_crystall");
-                break;
-            case UniversalRewardType::Crown:
-                resource("game.header-panel.icon.crown");
-                break;
-            case UniversalRewardType::SpecificCard:
-                for (const auto& [card, count] : entry.CardCountMapping) {
-                    items.push_back(Views().CreateCardItem(card, count));
-                }
-                break;
-            case UniversalRewardType::Scroll:
-                for (const auto& [type, count] : entry.RarityCountMapping) {
-                    items.push_back(
-                        Views().CreateResourceItem(UniversalRewardType::Scroll, count,
-                                                   config::RareItemTypeExtensions::GetScrollIconBig(type),
-                                                   config::RareItemTypeExtensions::GetTitle(type)));
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return items;
-}
-
-std::vector<std::shared_ptr<platform::engine::GameObject>> GiveEventRewardsService::MakeViews(
-    const std::vector<RewardItem>& items) const {
-    std::vector<std::shared_ptr<platform::engine::GameObject>> views;
-    if (services_.Scene == nullptr || services_.Views == nullptr) {
-        return views;
-    }
-    for (const RewardItem& item : items) {
-        if (std::shared_ptr<platform::engine::GameObject> view =
-                services_.Views->CreateView(item, *services_.Scene)) {
-            views.push_back(std::move(view));
-        }
-    }
-    return views;
-}
-
-const popup::rewards::RewardViewCreator& GiveEventRewardsService::Views() const {
-    // Descriptions alone need no templates.
-    static const popup::rewards::RewardViewCreator descriptionsOnly;
-    return services_.Views != nullptr ? *services_.Views : descriptionsOnly;
+    return *cards;
 }
 
 RewardAmount GiveEventRewardsService::GetAmountWithBonus(const std::string& amountFormula) const {
@@ -530,11 +455,10 @@ RewardAmount GiveEventRewardsService::GetAmountWithBonus(const std::string& amou
 }
 
 RewardAmount GiveEventRewardsService::GetAmountWithoutBonus(const std::string& amountFormula) const {
-    if (services_.Formulas == nullptr) {
+    if (!services_.ParseAmountFormula) {
         throw std::logic_error("no amount formulas are wired");
     }
-    const balance::IEventCrownRewardFormulaInfo::AmountFunction formula =
-        services_.Formulas->ParseAmountFormula(amountFormula);
+    const AmountFunction formula = services_.ParseAmountFormula(amountFormula);
     if (!formula) {
         throw std::invalid_argument("the amount formula \"" + amountFormula + "\" does not compile");
     }
@@ -552,4 +476,4 @@ std::optional<std::int32_t> GiveEventRewardsService::FindPlacement(
     return std::nullopt;
 }
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "balance/ItemsTestSupport.h"
+#include "balance/LegendaryItemUpgradeService.h"
 #include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/RareItemUpgradeService.h"
 #include "balance/RareItemsInfoProvider.h"
-#include "ui/popup/cardupgrade/LegendaryItemUpgradeService.h"
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
 
-namespace tobrins::ui::popup::cardupgrade {
+namespace tobrins::balance {
 namespace {
 
 using platform::numeric::BigInteger;
@@ -107,4 +107,4 @@ TEST_F(ItemUpgradeServicesTest, ALegendaryItemPaysMysteryPagesForMagicPoints) {
 }
 
 }  // namespace
-}  // namespace tobrins::ui::popup::cardupgrade
+}  // namespace tobrins::balance

@@ -5,19 +5,16 @@
 
 #include "common/RareItemType.h"
 #include "config/UniversalRewardType.h"
+#include "meta/eventrewards/ResourceData.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
-#include "ui/rewards/event/ResourceData.h"
 
-namespace tobrins::balance {
-class CardInfoProvider;
-}
 namespace tobrins::config {
 class CardsConfig;
 struct ChestRewardsBase;
 }  // namespace tobrins::config
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 // The part of an event claim's rewards that the player's magic level added, summed per kind: one
 // for the key rewards and one for the crown rewards of a claim. The payout records the very bonus
@@ -45,8 +42,7 @@ public:
     // One entry per plain kind and per card, ordered by how the bonus row shows them (chests and
     // pages first, common cards and the rest last); equal priorities keep the order of first
     // addition, the cards before the other kinds.
-    std::vector<ResourceData> GetBonusRewards(const balance::CardInfoProvider& cards) const;
-    // The same, the card rarities read from this config.
+    // The card rarities are read from cards.
     std::vector<ResourceData> GetBonusRewards(const config::CardsConfig& cards) const;
 
 private:
@@ -56,4 +52,4 @@ private:
     platform::json::OrderedMap<config::UniversalRewardType, ResourceData> entries_;
 };
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

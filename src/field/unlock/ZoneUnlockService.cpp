@@ -1,8 +1,7 @@
-#include "ui/popup/zoneunlock/ZoneUnlockService.h"
+#include "field/unlock/ZoneUnlockService.h"
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "config/EventCardUnlockConfig.h"
@@ -11,33 +10,34 @@
 #include "field/Gate.h"
 #include "field/ICardsResourceProvider.h"
 #include "field/ZonesService.h"
+#include "field/unlock/RunningFlowMark.h"
+#include "field/unlock/UnlockChest.h"
+#include "meta/cards/EventCardsUnlock.h"
 #include "platform/log/ExceptionMessage.h"
 #include "platform/log/Logger.h"
-#include "ui/popup/unlock/EventCardsUnlock.h"
-#include "ui/popup/unlock/RunningFlowMark.h"
 
-namespace tobrins::ui::popup::zoneunlock {
+namespace tobrins::field::unlock {
 
 namespace zone_unlock_detail {
 
-using RunningGate = unlock::RunningFlowMark<field::Gate>;
+using RunningGate = RunningFlowMark<Gate>;
 
 }  // namespace zone_unlock_detail
 
-ZoneUnlockService::ZoneUnlockService(PopupController& popups, field::ZonesService& zones,
-                                     field::EntityStateChanged& entityStateChanged,
-                                     chestinfo::ChestGrants chests, field::ICardsResourceProvider& cards,
+ZoneUnlockService::ZoneUnlockService(ShowNewCards showNewCards, ZonesService& zones,
+                                     EntityStateChanged& entityStateChanged, meta::chests::ChestGrants chests,
+                                     ICardsResourceProvider& cards,
                                      std::function<const config::EventCardUnlockConfig*()> cardUnlock)
-    : popups_(popups),
+    : showNewCards_(std::move(showNewCards)),
       zones_(zones),
       entityStateChanged_(entityStateChanged),
-      chests_(std::move(chests)),
+      chest_(std::move(chests), "ZoneUnlock"),
       cards_(cards),
       cardUnlock_(std::move(cardUnlock)) {}
 
 ZoneUnlockService::~ZoneUnlockService() = default;
 
-platform::task::Task<> ZoneUnlockService::OnUnlockClick(std::shared_ptr<field::Gate> gate) {
+platform::task::Task<> ZoneUnlockService::OnUnlockClick(std::shared_ptr<Gate> gate) {
     if (gate == nullptr) {
         co_return;
     }
@@ -50,23 +50,7 @@ platform::task::Task<> ZoneUnlockService::OnUnlockClick(std::shared_ptr<field::G
     co_await Unlock(std::move(gate), events::EventsService::IsMainMode());
 }
 
-std::optional<chestinfo::ChestGrants::View> ZoneUnlockService::Pay(const std::string& chestId) {
-    if (chestId.empty()) {
-        return std::nullopt;
-    }
-    if (chests_.Exists && !chests_.Exists(chestId)) {
-        // A content error must not keep the player from going on.
-        platform::log::Logger::Error(
-            "ZoneUnlock> No chest \"{}\" in the mode's chests; the zone opens without it", chestId);
-        return std::nullopt;
-    }
-    if (!chests_.AddResources) {
-        throw std::logic_error("no chest service to pay \"" + chestId + "\"");
-    }
-    return chests_.AddResources(chestId, ::tobrins::common::ChestSource::Gate);
-}
-
-void ZoneUnlockService::Announce(const std::shared_ptr<field::Gate>& gate) {
+void ZoneUnlockService::Announce(const std::shared_ptr<Gate>& gate) {
     // The zone is the player's from here on: a listener that fails must not keep it from the others.
     try {
         entityStateChanged_.Dispatch(gate);
@@ -76,22 +60,9 @@ void ZoneUnlockService::Announce(const std::shared_ptr<field::Gate>& gate) {
     }
 }
 
-platform::task::Task<> ZoneUnlockService::ShowChest(std::optional<chestinfo::ChestGrants::View> chest) {
-    if (!chest.has_value() || !chests_.ShowOpenChestPopup) {
-        co_return;
-    }
-    try {
-        co_await chests_.ShowOpenChestPopup(std::move(*chest));
-    } catch (...) {
-        // The chest was paid before it was shown.
-        platform::log::Logger::Error("ZoneUnlock> The chest popup failed: {}",
-                                     platform::log::ExceptionMessage(std::current_exception()));
-    }
-}
-
-platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> gate, bool isMainMode) {
+platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<Gate> gate, bool isMainMode) {
     // Read before the gate changes: the opening marks it open.
-    const std::optional<field::ZoneData> next = zones_.GetNextZone();
+    const std::optional<ZoneData> next = zones_.GetNextZone();
     if (!next.has_value()) {
         platform::log::Logger::Error("ZoneUnlock> No closed zone is left for the gate {}; nothing is opened",
                                      gate->Id());
@@ -99,11 +70,12 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
     }
     static const std::vector<std::string> noCards;
     const config::EventCardUnlockConfig* config = !isMainMode && cardUnlock_ ? cardUnlock_() : nullptr;
-    unlock::EventCardsUnlock cards(cards_.CardContainer(),
-                                   config != nullptr ? config->GetUnlockedCards(next->ZoneNumber) : noCards);
-    std::optional<chestinfo::ChestGrants::View> chest;
+    meta::cards::EventCardsUnlock cards(
+        cards_.CardContainer(), config != nullptr ? config->GetUnlockedCards(next->ZoneNumber) : noCards);
+    std::optional<meta::chests::ChestOpenData> chest;
     try {
-        chest = Pay(next->Info.ChestId);
+        chest =
+            chest_.Pay(next->Info.ChestId, ::tobrins::common::ChestSource::Gate, "the zone opens without it");
     } catch (...) {
         cards.Revert();
         platform::log::Logger::Error(
@@ -121,7 +93,9 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
     const std::weak_ptr<const int> alive = lifetime_;
     if (!isMainMode) {
         try {
-            co_await unlock::EventCardsUnlock::ShowAndAwaitClosed(popups_, cards.Unlocked());
+            if (showNewCards_ && !cards.Unlocked().empty()) {
+                co_await showNewCards_(cards.Unlocked());
+            }
         } catch (...) {
             if (alive.expired()) {
                 co_return;
@@ -136,11 +110,11 @@ platform::task::Task<> ZoneUnlockService::Unlock(std::shared_ptr<field::Gate> ga
     }
     Announce(gate);
 
-    co_await ShowChest(std::move(chest));
+    co_await chest_.Show(std::move(chest));
     if (alive.expired()) {
         co_return;
     }
     afterRewarded_.OnNext(platform::reactive::Unit{});
 }
 
-}  // namespace tobrins::ui::popup::zoneunlock
+}  // namespace tobrins::field::unlock

@@ -1,4 +1,4 @@
-#include "ui/popup/cardupgrade/RareItemUpgradeService.h"
+#include "balance/RareItemUpgradeService.h"
 
 #include "balance/RareItemsInfoProvider.h"
 #include "platform/log/Logger.h"
@@ -10,10 +10,10 @@
 #include "userdata/MagicLevelResource.h"
 #include "userdata/RareItemResource.h"
 
-namespace tobrins::ui::popup::cardupgrade {
+namespace tobrins::balance {
 
 RareItemUpgradeService::RareItemUpgradeService(
-    const balance::RareItemsInfoProvider& rareItems, userdata::ICrystalResourceProvider& crystals,
+    const RareItemsInfoProvider& rareItems, userdata::ICrystalResourceProvider& crystals,
     userdata::IMagicLevelResourceProvider& magicLevel,
     userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints)
     : rareItems_(rareItems),
@@ -22,8 +22,8 @@ RareItemUpgradeService::RareItemUpgradeService(
       hiddenMagicPoints_(hiddenMagicPoints) {}
 
 bool RareItemUpgradeService::TryUpgradeRareItem(tobrins::common::RareItemType itemType) {
-    const balance::RareItemsInfoProvider::RareItemInfo info = rareItems_.GetItemData(itemType);
-    const balance::RareItemUpgradeInfo upgrade = rareItems_.GetUpgradeInfo(info);
+    const RareItemsInfoProvider::RareItemInfo info = rareItems_.GetItemData(itemType);
+    const RareItemUpgradeInfo upgrade = rareItems_.GetUpgradeInfo(info);
     if (!upgrade.IsUpgradeAvailable()) {
         return false;
     }
@@ -38,4 +38,4 @@ bool RareItemUpgradeService::TryUpgradeRareItem(tobrins::common::RareItemType it
     return true;
 }
 
-}  // namespace tobrins::ui::popup::cardupgrade
+}  // namespace tobrins::balance

@@ -1,12 +1,11 @@
-#include "ui/rewards/event/GiveEventBonusRewardsData.h"
+#include "meta/eventrewards/GiveEventBonusRewardsData.h"
 
 #include <algorithm>
 
-#include "balance/CardInfoProvider.h"
 #include "config/CardsConfig.h"
 #include "config/ChestRewardsBase.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 namespace {
 
@@ -118,11 +117,6 @@ void GiveEventBonusRewardsData::AddChest(const config::ChestRewardsBase& bonus) 
     }
 }
 
-std::vector<ResourceData> GiveEventBonusRewardsData::GetBonusRewards(
-    const balance::CardInfoProvider& cards) const {
-    return GetBonusRewards(cards.CardsConfig());
-}
-
 std::vector<ResourceData> GiveEventBonusRewardsData::GetBonusRewards(const config::CardsConfig& cards) const {
     std::vector<ResourceData> result;
     if (const auto cardEntry = entries_.find(UniversalRewardType::SpecificCard);
@@ -169,4 +163,4 @@ ResourceData& GiveEventBonusRewardsData::Entry(UniversalRewardType type) {
     return found->second;
 }
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -8,7 +8,7 @@
 #include "platform/json/OrderedMap.h"
 #include "platform/numeric/BigInteger.h"
 
-namespace tobrins::ui::rewards::event {
+namespace tobrins::meta::eventrewards {
 
 // One kind of the magic-level bonus of an event's rewards, summed over a claim (display data, not
 // the saved resource record of the same name).
@@ -31,4 +31,4 @@ struct ResourceData {
     std::string ToString() const;
 };
 
-}  // namespace tobrins::ui::rewards::event
+}  // namespace tobrins::meta::eventrewards

@@ -2,21 +2,20 @@
 
 #include "common/RareItemType.h"
 
-namespace tobrins::balance {
-class RareItemsInfoProvider;
-}  // namespace tobrins::balance
 namespace tobrins::userdata {
 class ICrystalResourceProvider;
 class IHiddenMagicPointsResourceProvider;
 class IMagicLevelResourceProvider;
 }  // namespace tobrins::userdata
 
-namespace tobrins::ui::popup::cardupgrade {
+namespace tobrins::balance {
+
+class RareItemsInfoProvider;
 
 // Raises a rare item one level, paid with its scrolls and crystals, for magic points.
 class RareItemUpgradeService {
 public:
-    RareItemUpgradeService(const balance::RareItemsInfoProvider& rareItems,
+    RareItemUpgradeService(const RareItemsInfoProvider& rareItems,
                            userdata::ICrystalResourceProvider& crystals,
                            userdata::IMagicLevelResourceProvider& magicLevel,
                            userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints);
@@ -28,10 +27,10 @@ public:
     bool TryUpgradeRareItem(tobrins::common::RareItemType itemType);
 
 private:
-    const balance::RareItemsInfoProvider& rareItems_;
+    const RareItemsInfoProvider& rareItems_;
     userdata::ICrystalResourceProvider& crystals_;
     userdata::IMagicLevelResourceProvider& magicLevel_;
     userdata::IHiddenMagicPointsResourceProvider& hiddenMagicPoints_;
 };
 
-}  // namespace tobrins::ui::popup::cardupgrade
+}  // namespace tobrins::balance

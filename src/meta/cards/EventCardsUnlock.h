@@ -3,20 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/task/Task.h"
-
 namespace tobrins::userdata {
 class CardContainer;
 }
-namespace tobrins::ui::popup {
-class PopupController;
-}
 
-namespace tobrins::ui::popup::unlock {
+namespace tobrins::meta::cards {
 
 // The live event's cards that a field change (a zone opened, a shaft activated) makes available,
-// unlocked so that the change's chest can already drop them. Until Commit, Revert puts every card
-// back as it was, so a change that fails after the unlock leaves no card unlocked.
+// unlocked so that the change's chest can already drop them. Until the change is kept, Revert puts
+// every card back as it was, so a change that fails after the unlock leaves no card unlocked.
 class EventCardsUnlock {
 public:
     // Unlocks those of the configured cards that are still locked (a card missing from the
@@ -29,13 +24,9 @@ public:
     const std::vector<std::string>& Unlocked() const { return unlocked_; }
     void Revert();
 
-    // Shows the new-card popups of the cards and completes once the player has stepped through
-    // them: no card-unlock popup open any more, checked once per frame. At once for no card.
-    static platform::task::Task<> ShowAndAwaitClosed(PopupController& popups, std::vector<std::string> cards);
-
 private:
     userdata::CardContainer& cards_;
     std::vector<std::string> unlocked_;
 };
 
-}  // namespace tobrins::ui::popup::unlock
+}  // namespace tobrins::meta::cards
