@@ -262,7 +262,7 @@ void GameContext::Update() {
     if (!isInitialized_) {
         return;
     }
-    AnrManager().Tick();
+    Parent().AnrManager().Tick();
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
     MiningService().Tick(deltaTime);
     ShaftWorkService().Tick(deltaTime);

@@ -23,9 +23,10 @@ void GameContext::BindAccountPopups() {
         ui::popup::signin::SignInPopupController::Options options;
         options.IsAppleSignInAvailable =
             Parent().AuthorizationService().IsSignInAvailable(userdata::AuthorizationType::AppleSignIn);
-        options.BuildVersion = CodeVersionConfig().Version;
+        options.BuildVersion = Parent().CodeVersionConfig().Version;
         return std::make_shared<ui::popup::signin::SignInPopupController>(
-            PopupController(), Parent().ProgressAndAuthManager(), TransactionSender(), std::move(options));
+            PopupController(), Parent().ProgressAndAuthManager(), Parent().TransactionSender(),
+            std::move(options));
     });
     factory.Register<ui::popup::removeprogress::RequestRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::RequestRemoveProgressPopupController>(
@@ -34,8 +35,8 @@ void GameContext::BindAccountPopups() {
     });
     factory.Register<ui::popup::removeprogress::CancelRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::CancelRemoveProgressPopupController>(
-            Parent().RemoveProgressService(), PopupController(), SecondTickerService(), UIBlackoutService(),
-            *localNotificationManager_, Parent().HelpDeskService());
+            Parent().RemoveProgressService(), PopupController(), Parent().SecondTickerService(),
+            UIBlackoutService(), *localNotificationManager_, Parent().HelpDeskService());
     });
 }
 

@@ -39,7 +39,7 @@ void GameContext::BindBalloonsAndBanners() {
     ui::banners::BannerViewTemplates::Register(*sharedViewTemplates_);
     // The shared table names each template; it is read when a banner or balloon is made.
     auto sharedTemplate = [this](std::string_view view) -> platform::engine::ViewTemplate {
-        const auto table = AddressablesService().UIViewTemplates();
+        const auto table = Parent().AddressablesService().UIViewTemplates();
         if (table == nullptr) {
             platform::log::Logger::Error("UI> No shared view template table is loaded; no {}", view);
             return {};
@@ -81,9 +81,9 @@ void GameContext::BindBalloonsAndBanners() {
     vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>();
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         PopupController(), WindowController(), *promotionsViewService_, *promotionsController_,
-        SecondTickerService(), INoAdsService(), INoAdsDataProvider(), sharedTemplate,
+        Parent().SecondTickerService(), INoAdsService(), Parent().INoAdsDataProvider(), sharedTemplate,
         [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-            return AddressablesService().SpriteProvider();
+            return Parent().AddressablesService().SpriteProvider();
         },
         *vipSubscriptionService_);
     BindResourceBarsAndClicks();

@@ -117,8 +117,8 @@ void GameContext::InitializeBindings() {
     BindAccountPopups();
     BindSupportPopups();
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
-        SpecificConfigContainer().PortalReward, SpecificConfigContainer().Parameters,
-        UserDataContainer().Persistent(), UserDataContainer());
+        Parent().SpecificConfigContainer().PortalReward, Parent().SpecificConfigContainer().Parameters,
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer());
     if (events::EventsService::IsMainMode()) {
         localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
     } else {
@@ -128,10 +128,11 @@ void GameContext::InitializeBindings() {
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
     tutorialService_ = std::make_unique<tutorial::TutorialService>();
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
-        UserDataContainer().Resource(), IMechanicsDataProvider(), SpecificConfigContainer().Cards,
-        SpecificConfigContainer().CardsUpgradeCosts, SpecificConfigContainer().CardsUpgradeRewards);
+        Parent().UserDataContainer().Resource(), Parent().IMechanicsDataProvider(),
+        Parent().SpecificConfigContainer().Cards, Parent().SpecificConfigContainer().CardsUpgradeCosts,
+        Parent().SpecificConfigContainer().CardsUpgradeRewards);
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>(
-        UserDataContainer().Resource(),
+        Parent().UserDataContainer().Resource(),
         meta::cards::UpgradeCardService::CardInfo{
             [this](const std::string& id) {
                 const balance::CardInfoProvider::UpgradeInfo info = CardInfoProvider().GetCardUpgradeInfo(id);
@@ -140,35 +141,39 @@ void GameContext::InitializeBindings() {
                                                                     CardInfoProvider().IsAtTopLevel(id)};
             },
             [this](const std::string& id) { return CardInfoProvider().GetCardUpgradeCrystalReward(id); }},
-        ICrystalResourceProvider());
+        Parent().ICrystalResourceProvider());
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
-        SpecificConfigContainer().Cards, UserDataContainer().Resource(), CardInfoProvider());
+        Parent().SpecificConfigContainer().Cards, Parent().UserDataContainer().Resource(),
+        CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
-        SpecificConfigContainer().ShaftAutomateRequirements, UserDataContainer().Persistent(),
-        UserDataContainer(), CardInfoProvider(), IMechanicsDataProvider());
+        Parent().SpecificConfigContainer().ShaftAutomateRequirements,
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer(), CardInfoProvider(),
+        Parent().IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
-        UserDataContainer().MiniGame(), SpecificConfigContainer().MiniGame, SecondTickerService());
+        Parent().UserDataContainer().MiniGame(), Parent().SpecificConfigContainer().MiniGame,
+        Parent().SecondTickerService());
     criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
     gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
-        GlobalConfigContainer(), SpecificConfigContainer().Shop, UserDataContainer().Persistent(),
-        GlobalUserDataContainer().ShopData(), *criteriaInfo_, EventsService());
-    magicLevelInfoProvider_ =
-        std::make_unique<balance::MagicLevelInfoProvider>(GlobalUserDataContainer(), GlobalConfigContainer());
+        Parent().GlobalConfigContainer(), Parent().SpecificConfigContainer().Shop,
+        Parent().UserDataContainer().Persistent(), Parent().GlobalUserDataContainer().ShopData(),
+        *criteriaInfo_, Parent().EventsService());
+    magicLevelInfoProvider_ = std::make_unique<balance::MagicLevelInfoProvider>(
+        Parent().GlobalUserDataContainer(), Parent().GlobalConfigContainer());
     rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
-        GlobalUserDataContainer(), GlobalConfigContainer(), GlobalUserDataContainer(),
-        GlobalUserDataContainer().GlobalResources());
+        Parent().GlobalUserDataContainer(), Parent().GlobalConfigContainer(),
+        Parent().GlobalUserDataContainer(), Parent().GlobalUserDataContainer().GlobalResources());
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
-        GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalConfigContainer(),
-        SpecificConfigContainer().Parameters);
+        Parent().GlobalUserDataContainer(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalConfigContainer(), Parent().SpecificConfigContainer().Parameters);
     rareItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::RareItemUpgradeService>(
-        RareItemsInfoProvider(), ICrystalResourceProvider(), IMagicLevelResourceProvider(),
-        IHiddenMagicPointsResourceProvider());
+        RareItemsInfoProvider(), Parent().ICrystalResourceProvider(), Parent().IMagicLevelResourceProvider(),
+        Parent().IHiddenMagicPointsResourceProvider());
     legendaryItemUpgradeService_ = std::make_unique<ui::popup::cardupgrade::LegendaryItemUpgradeService>(
-        LegendaryItemsInfoProvider(), IMysteryPageResourceProvider(), IMagicLevelResourceProvider(),
-        IHiddenMagicPointsResourceProvider());
+        LegendaryItemsInfoProvider(), Parent().IMysteryPageResourceProvider(),
+        Parent().IMagicLevelResourceProvider(), Parent().IHiddenMagicPointsResourceProvider());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     pauseWindowController_ = std::make_unique<ui::PauseWindowController>(
-        UIProvider(), ApplicationEventsService().ApplicationPause());
+        Parent().UIProvider(), Parent().ApplicationEventsService().ApplicationPause());
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
     workersOnFieldFacts_ = std::make_unique<field::WorkersOnFieldFacts>(Field(), LevelStateProvider());
@@ -176,62 +181,66 @@ void GameContext::InitializeBindings() {
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
     zonesService_ = std::make_unique<field::ZonesService>(
-        Field(), CardInfoProvider(), EntityStateChanged(), SpecificConfigContainer().Zones,
-        UserDataContainer().Persistent(), UserDataContainer().Level());
+        Field(), CardInfoProvider(), EntityStateChanged(), Parent().SpecificConfigContainer().Zones,
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().Level());
     if (events::EventsService::IsMainMode()) {
         cardsUnlockChecker_ = std::make_unique<meta::cards::MainCardsUnlockChecker>(
-            UserDataContainer().Persistent(), UserDataContainer().Resource(), PortalRewardsService());
+            Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().Resource(),
+            PortalRewardsService());
     } else {
         meta::cards::EventCardsUnlockChecker::Sources unlockSources;
         unlockSources.zoneDataFilled = ZonesService().ZoneDataFilledStream();
         unlockSources.topmostZoneNumber = [this] { return ZonesService().CurrentTopmostZone().ZoneNumber; };
         unlockSources.activatedShafts = [this] {
-            return UserDataContainer().Level().ReadOnly().ActivatedShafts();
+            return Parent().UserDataContainer().Level().ReadOnly().ActivatedShafts();
         };
-        unlockSources.cardUnlock = [this] { return EventConfigContainer().CardUnlock().get(); };
+        unlockSources.cardUnlock = [this] { return Parent().EventConfigContainer().CardUnlock().get(); };
         cardsUnlockChecker_ = std::make_unique<meta::cards::EventCardsUnlockChecker>(
-            std::move(unlockSources), UserDataContainer().Resource());
+            std::move(unlockSources), Parent().UserDataContainer().Resource());
     }
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
-            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().DamageAndHealthModifier,
-            SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
-            RareItemsInfoProvider(), &UserDataContainer().Persistent(),
-            &GlobalUserDataContainer().Statistics(), CampaignsService(), &FirebaseRemoteConfigContainer(),
-            DamageBoosterInfoProvider());
+            Parent().SpecificConfigContainer().DamageAndHealth,
+            Parent().SpecificConfigContainer().DamageAndHealthModifier,
+            Parent().SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), &Parent().UserDataContainer().Persistent(),
+            &Parent().GlobalUserDataContainer().Statistics(), Parent().CampaignsService(),
+            &Parent().FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
     } else {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
-            SpecificConfigContainer().DamageAndHealth, SpecificConfigContainer().Parameters,
-            EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
-            CampaignsService(), DamageBoosterInfoProvider());
+            Parent().SpecificConfigContainer().DamageAndHealth, Parent().SpecificConfigContainer().Parameters,
+            Parent().EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), Parent().CampaignsService(), DamageBoosterInfoProvider());
     }
     BindEntityViews();
     BindPresentations();
     BindAnalytics();
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
-        *workersOnFieldFacts_, ZonesService(), SpecificConfigContainer().BuyWorker,
-        SpecificConfigContainer().Parameters, UserDataContainer().Resource(), RareItemsInfoProvider(),
-        CardInfoProvider());
+        *workersOnFieldFacts_, ZonesService(), Parent().SpecificConfigContainer().BuyWorker,
+        Parent().SpecificConfigContainer().Parameters, Parent().UserDataContainer().Resource(),
+        RareItemsInfoProvider(), CardInfoProvider());
     formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
-        UserDataContainer(), SpecificConfigContainer(), GlobalUserDataContainer(), GlobalConfigContainer());
+        Parent().UserDataContainer(), Parent().SpecificConfigContainer(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalConfigContainer());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
-        formulaStateViews_->Variables(), UserDataContainer().Persistent(), ZonesService(), EventsService(),
-        WorkerInfoProvider());
+        formulaStateViews_->Variables(), Parent().UserDataContainer().Persistent(), ZonesService(),
+        Parent().EventsService(), WorkerInfoProvider());
     shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
     chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
     randomCardsService_ = std::make_unique<balance::RandomCardsService>(
-        CardInfoProvider(), FormulaEngine(), GlobalUserDataContainer().BalanceVersionData(),
-        UserDataContainer().ChestHistory(), ChestFormulaInfo(), platform::device::RandomSource::Current());
+        CardInfoProvider(), FormulaEngine(), Parent().GlobalUserDataContainer().BalanceVersionData(),
+        Parent().UserDataContainer().ChestHistory(), ChestFormulaInfo(),
+        platform::device::RandomSource::Current());
     mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
-        FormulaEngine(),
-        std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
-            SpecificConfigContainer().OnInitialized(), GlobalConfigContainer().OnInitialized()});
+        FormulaEngine(), std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
+                             Parent().SpecificConfigContainer().OnInitialized(),
+                             Parent().GlobalConfigContainer().OnInitialized()});
     shaftAutomationNeeds_ =
         std::make_unique<field::ShaftAutomationNeeds>(Field(), ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
-        FormulaEngine(), SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
-        SpecificConfigContainer().ShaftBonusLevels, UserDataContainer().Persistent(),
-        UserDataContainer().Resource(), CardInfoProvider(), *shaftAutomationNeeds_);
+        FormulaEngine(), Parent().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        Parent().SpecificConfigContainer().ShaftBonusLevels, Parent().UserDataContainer().Persistent(),
+        Parent().UserDataContainer().Resource(), CardInfoProvider(), *shaftAutomationNeeds_);
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -239,8 +248,8 @@ void GameContext::InitializeBindings() {
     storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
     universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
     rewardViewInfoService_ = std::make_unique<config::RewardViewInfoService>(
-        SpecificConfigContainer().Chests, SpecificConfigContainer().Cards, SpecificConfigContainer().Shop,
-        [this](const std::string& formula) {
+        Parent().SpecificConfigContainer().Chests, Parent().SpecificConfigContainer().Cards,
+        Parent().SpecificConfigContainer().Shop, [this](const std::string& formula) {
             return UniversalRewardFormulaInfo().ParseResourceValueFormula(formula)();
         });
     randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
@@ -252,17 +261,18 @@ void GameContext::InitializeBindings() {
         eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
     }
     shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
-        ShaftFormulaInfo(), CardInfoProvider(), SpecificConfigContainer().Shafts,
-        SpecificConfigContainer().ShaftBonusLevels, SpecificConfigContainer().OnInitialized(), ZonesService(),
-        UserDataContainer().Persistent(), LegendaryItemsInfoProvider());
+        ShaftFormulaInfo(), CardInfoProvider(), Parent().SpecificConfigContainer().Shafts,
+        Parent().SpecificConfigContainer().ShaftBonusLevels,
+        Parent().SpecificConfigContainer().OnInitialized(), ZonesService(),
+        Parent().UserDataContainer().Persistent(), LegendaryItemsInfoProvider());
     scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
-        RandomScrollsFormulaInfo(), GlobalConfigContainer(), RareItemsInfoProvider(),
-        GlobalUserDataContainer().GlobalResources());
+        RandomScrollsFormulaInfo(), Parent().GlobalConfigContainer(), RareItemsInfoProvider(),
+        Parent().GlobalUserDataContainer().GlobalResources());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
-        SpecificConfigContainer().Parameters, UserDataContainer().Persistent(),
-        UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
+        Parent().SpecificConfigContainer().Parameters, Parent().UserDataContainer().Persistent(),
+        Parent().UserDataContainer().MysteryBarrelData(), CardInfoProvider(), ZonesService());
     freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
-        UserDataContainer().Shop(), SpecificConfigContainer().Shop);
+        Parent().UserDataContainer().Shop(), Parent().SpecificConfigContainer().Shop);
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(Field());
     baseTransition_ =
         std::make_unique<field::BaseTransition>(Field(), ZonesService(), SpawnPositionProvider());
@@ -273,37 +283,39 @@ void GameContext::InitializeBindings() {
         });
     barrelSpawner_ =
         std::make_unique<field::BarrelSpawner>(Field(), *barrelArrivalView_, SpawnPositionProvider(),
-                                               [this] { return ReloadService().IsReloading(); });
-    paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(BarrelSpawner(), WorkerInfoProvider(),
-                                                                    LevelStateProvider(), UserDataContainer(),
-                                                                    LevelStateChanged());
+                                               [this] { return Parent().ReloadService().IsReloading(); });
+    paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(
+        BarrelSpawner(), WorkerInfoProvider(), LevelStateProvider(), Parent().UserDataContainer(),
+        LevelStateChanged());
     // The game's events go through the analytics front, which holds them until the controller is up.
     analytics::IAnalytics& gameAnalytics = analytics::AnalyticsController::Instance();
     miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(gameAnalytics);
     resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
-        gameAnalytics, UserDataContainer(), GlobalUserDataContainer(), UserDataContainer(),
-        GlobalUserDataContainer(), GlobalUserDataContainer(), GlobalUserDataContainer(), UserDataContainer(),
-        GlobalUserDataContainer(), GlobalUserDataContainer(), *miniGameEvents_);
-    resourceUtility_ =
-        std::make_unique<meta::rewards::ResourceUtility>(GlobalUserDataContainer(), UserDataContainer());
+        gameAnalytics, Parent().UserDataContainer(), Parent().GlobalUserDataContainer(),
+        Parent().UserDataContainer(), Parent().GlobalUserDataContainer(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalUserDataContainer(), Parent().UserDataContainer(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalUserDataContainer(), *miniGameEvents_);
+    resourceUtility_ = std::make_unique<meta::rewards::ResourceUtility>(Parent().GlobalUserDataContainer(),
+                                                                        Parent().UserDataContainer());
     resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
-        UserDataContainer().Persistent(), UserDataContainer().Wheel(), SpecificConfigContainer().Wheel,
-        SecondTickerService(), TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
-        ResourceGiver());
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().Wheel(),
+        Parent().SpecificConfigContainer().Wheel, Parent().SecondTickerService(), TimeAccelerationService(),
+        BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
-    const field::LevelManager::Records levelRecords{UserDataContainer().Persistent(),
-                                                    UserDataContainer().FirstEnter(),
-                                                    UserDataContainer().Level(),
-                                                    UserDataContainer().TutorialData(),
-                                                    UserDataContainer(),
-                                                    UserDataContainer(),
-                                                    GlobalUserDataContainer().MiscData(),
-                                                    GlobalUserDataContainer().BalanceVersionData(),
-                                                    GlobalUserDataContainer()};
+    const field::LevelManager::Records levelRecords{Parent().UserDataContainer().Persistent(),
+                                                    Parent().UserDataContainer().FirstEnter(),
+                                                    Parent().UserDataContainer().Level(),
+                                                    Parent().UserDataContainer().TutorialData(),
+                                                    Parent().UserDataContainer(),
+                                                    Parent().UserDataContainer(),
+                                                    Parent().GlobalUserDataContainer().MiscData(),
+                                                    Parent().GlobalUserDataContainer().BalanceVersionData(),
+                                                    Parent().GlobalUserDataContainer()};
     levelManager_ = std::make_unique<field::LevelManager>(
-        Field(), EntityStateChanged(), LevelDataContainer(), levelRecords, LevelStateProvider(),
-        EventsService(), [this] { return ReloadService().VersionUpgradeReload(); }, SurpriseService());
+        Field(), EntityStateChanged(), Parent().LevelDataContainer(), levelRecords, LevelStateProvider(),
+        Parent().EventsService(), [this] { return Parent().ReloadService().VersionUpgradeReload(); },
+        SurpriseService());
     BindCameraAndInput();
     BindDragService();
     BindLevelServices();
@@ -326,35 +338,36 @@ void GameContext::BindEntityViews() {
     field::view::EntityUiViewTemplates::Register(*entityUiViewTemplates_);
     entityWorldViewSpawner_ = std::make_unique<field::view::EntityWorldViewSpawner>(
         [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
-            return AddressablesService().EntityWorldView();
+            return Parent().AddressablesService().EntityWorldView();
         },
         [this] {
             field::view::WorldViewContext context;
-            context.Sprites = AddressablesService().SpriteProvider();
-            context.WorkersAbTest = &WorkersAbTestService();
-            context.Chests = &SpecificConfigContainer().Chests;
+            context.Sprites = Parent().AddressablesService().SpriteProvider();
+            context.WorkersAbTest = &Parent().WorkersAbTestService();
+            context.Chests = &Parent().SpecificConfigContainer().Chests;
             context.Container = worldEntityContainer_;
             context.RootScene = &Owner().GetScene();
             context.Environment = environmentOptimizations_.get();
             return context;
         },
-        Field(), [this] { return UserDataContainer().Level().ReadOnly().WasSurpriseActivedOnLevelStart(); });
+        Field(),
+        [this] { return Parent().UserDataContainer().Level().ReadOnly().WasSurpriseActivedOnLevelStart(); });
     platformSpawner_ = std::make_unique<field::view::PlatformSpawner>(
         Field(),
         [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
-            return AddressablesService().EntityWorldView();
+            return Parent().AddressablesService().EntityWorldView();
         },
         [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-            return AddressablesService().SpriteProvider();
+            return Parent().AddressablesService().SpriteProvider();
         },
         Owner().GetScene());
     entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>(
-        Field(), UIProvider().WorldUIRoot(),
+        Field(), Parent().UIProvider().WorldUIRoot(),
         [this]() -> std::shared_ptr<const field::view::EntityUIViewProvider> {
-            return AddressablesService().EntityUIView();
+            return Parent().AddressablesService().EntityUIView();
         },
         *entityUiViewTemplates_);
-    uiBlackoutService_ = std::make_unique<ui::UIBlackoutService>(UIProvider());
+    uiBlackoutService_ = std::make_unique<ui::UIBlackoutService>(Parent().UIProvider());
     entityUiPresentation_ = std::make_unique<field::view::EntityUiPresentation>(
         EntityUiViewSpawner(), [this]() -> const platform::world::Camera* {
             return worldCamera_ != nullptr ? &worldCamera_->Camera() : nullptr;

@@ -78,7 +78,7 @@ void GameContext::BindCameraAndInput() {
                                                                 CameraService(), CameraRectInfo());
     cameraController_ = std::make_unique<field::view::CameraController>(
         Field(), CameraService(), CameraScroll(), EntityStateChanged(), CameraRectInfo(), BannerUiResizer(),
-        FirstLoadInfo().IsFirstLoad().AsReadOnly(), InputEventsService().ScrollEvents());
+        Parent().FirstLoadInfo().IsFirstLoad().AsReadOnly(), InputEventsService().ScrollEvents());
 }
 
 }  // namespace tobrins::startup

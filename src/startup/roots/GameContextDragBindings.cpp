@@ -61,7 +61,7 @@ namespace engine = platform::engine;
 platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::EntityViewTemplate& view) {
     platform::assets::Sprite sprite;
     sprite.key = view.Sprite;
-    if (const auto sprites = root.AddressablesService().SpriteProvider()) {
+    if (const auto sprites = root.Parent().AddressablesService().SpriteProvider()) {
         sprite = sprites->GetSpriteByKey(view.Sprite).value_or(sprite);
     }
     return sprite;
@@ -70,7 +70,7 @@ platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::En
 // The template of the mode's world views picked by member; none before the views have loaded.
 const field::view::EntityViewTemplate* TemplateOf(
     const GameContext& root, field::view::EntityViewTemplate field::view::EntityWorldViewProvider::*member) {
-    const auto views = root.AddressablesService().EntityWorldView();
+    const auto views = root.Parent().AddressablesService().EntityWorldView();
     if (views == nullptr || (views.get()->*member).IsEmpty()) {
         return nullptr;
     }
@@ -108,9 +108,9 @@ void GameContext::BindDragService() {
             if (view == nullptr) {
                 return nullptr;
             }
-            engine::GameObject* object =
-                field::view::HighlightWorldView::MakeTemplate(*view, AddressablesService().SpriteProvider())
-                    .Instantiate(Owner().GetScene());
+            engine::GameObject* object = field::view::HighlightWorldView::MakeTemplate(
+                                             *view, Parent().AddressablesService().SpriteProvider())
+                                             .Instantiate(Owner().GetScene());
             auto* highlight =
                 object != nullptr ? object->GetComponent<field::view::HighlightWorldView>() : nullptr;
             if (highlight == nullptr) {
@@ -124,7 +124,7 @@ void GameContext::BindDragService() {
         InputEntityProvider(), PathfindingInfoService(), HighlightEffectService(),
         // Read at each preview, as the drop reads them at the blast.
         [this](const field::Dynamite& dynamite, const field::FilledEntity& target) {
-            const auto& parameters = SpecificConfigContainer().Parameters;
+            const auto& parameters = Parent().SpecificConfigContainer().Parameters;
             return field::DynamiteExtension::GetEntityAmountToFill(
                 dynamite, target, IEntityHealthInfoProvider(), IEntityDamageInfoProvider(),
                 parameters.WorkerDamageModifier, static_cast<float>(parameters.DynamiteDamageModifierSeconds),
@@ -138,9 +138,9 @@ void GameContext::BindDropAndEffects() {
         std::make_unique<field::view::WorldPositionAnimatedTransitionService>(EntityTransitionRequested());
     rewardViewCreator_ = std::make_unique<ui::popup::rewards::RewardViewCreator>();
     meta::chests::ChestOpening::Services opening;
-    opening.Chests = &SpecificConfigContainer().Chests;
-    opening.Cards = [this] { return &ICardsResourceProvider().CardContainer(); };
-    opening.Crowns = &ICrownResourceProvider();
+    opening.Chests = &Parent().SpecificConfigContainer().Chests;
+    opening.Cards = [this] { return &Parent().ICardsResourceProvider().CardContainer(); };
+    opening.Crowns = &Parent().ICrownResourceProvider();
     opening.Giver = &ResourceGiver();
     opening.Contents = &ChestContentInfoService();
     opening.NoAds = &INoAdsService();
@@ -148,7 +148,7 @@ void GameContext::BindDropAndEffects() {
     ui::rewards::ChestService::Services chests;
     chests.Cards = &CardInfoProvider();
     chests.MagicLevelInfo = &MagicLevelInfoProvider();
-    chests.MagicLevel = &IMagicLevelResourceProvider();
+    chests.MagicLevel = &Parent().IMagicLevelResourceProvider();
     chests.Popups = &PopupController();
     chests.Views = rewardViewCreator_.get();
     chests.Scene = &Owner().GetScene();
@@ -158,26 +158,26 @@ void GameContext::BindDropAndEffects() {
     emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
     ui::common::EmitterViewTemplates::Register(*emitterViewTemplates_);
     emitterController_ = std::make_unique<ui::common::EmitterController>(
-        UIProvider(), *worldCamera_,
+        Parent().UIProvider(), *worldCamera_,
         [this]() -> std::shared_ptr<const ui::common::EmitterSettings> {
-            return AddressablesService().EmitterSettings();
+            return Parent().AddressablesService().EmitterSettings();
         },
         *emitterViewTemplates_);
     resourceEmitterSender_ = std::make_unique<ui::window::resourceview::ResourceEmitterSender>(
         EmitterController(), EntityWorldViewSpawner(), PiggyBankService(), *gameHudInterface_,
         WindowController());
-    const field::EntityDropService::Payouts payouts{IKeyResourceProvider(),
-                                                    ICrownResourceProvider(),
+    const field::EntityDropService::Payouts payouts{Parent().IKeyResourceProvider(),
+                                                    Parent().ICrownResourceProvider(),
                                                     ChestService(),
                                                     ResourceEmitterSender(),
                                                     ResourceGiver(),
-                                                    UserDataContainer().Persistent(),
+                                                    Parent().UserDataContainer().Persistent(),
                                                     ConesRewardLineInfoProvider(),
-                                                    ICrystalResourceProvider(),
+                                                    Parent().ICrystalResourceProvider(),
                                                     PiggyBankService()};
     entityDropService_ = std::make_unique<field::EntityDropService>(
         Field(), EntityDragService(), EntityTransitionRequested(), PathfindingInfoService(),
-        EntityStateChanged(), SpecificConfigContainer().Parameters, NeighbourInfoService(),
+        EntityStateChanged(), Parent().SpecificConfigContainer().Parameters, NeighbourInfoService(),
         IEntityHealthInfoProvider(), IEntityDamageInfoProvider(), MiningService(), CardInfoProvider(),
         payouts);
     wizardBoostService_ = std::make_unique<field::WizardBoostService>(

@@ -33,14 +33,18 @@ namespace tobrins::startup {
 void GameContext::BindEventRatingWindow() {
     namespace window = ui::window::events;
     auto build = [this]() -> std::shared_ptr<window::IEventRatingWindowController> {
-        window::EventRatingWindowController::Services services{
-            WindowController(),      PopupController(),      EventsService(),         *eventRatingService_,
-            *rewardsForKeysService_, IKeyResourceProvider(), ICrownResourceProvider()};
+        window::EventRatingWindowController::Services services{WindowController(),
+                                                               PopupController(),
+                                                               Parent().EventsService(),
+                                                               *eventRatingService_,
+                                                               *rewardsForKeysService_,
+                                                               Parent().IKeyResourceProvider(),
+                                                               Parent().ICrownResourceProvider()};
         window::EventRatingWindowController::Reads reads;
-        reads.clientRatingState = [this] { return RealRatingService().Rating().Value().State; };
-        reads.reportEventFinish = [this] { return RealRatingService().TryReportEventFinish(); };
-        reads.queueEventFinishResend = [this] { RealRatingService().QueueEventFinishResend(); };
-        reads.forceRatingUpdate = [this] { RealRatingService().ForceRatingUpdate(); };
+        reads.clientRatingState = [this] { return Parent().RealRatingService().Rating().Value().State; };
+        reads.reportEventFinish = [this] { return Parent().RealRatingService().TryReportEventFinish(); };
+        reads.queueEventFinishResend = [this] { Parent().RealRatingService().QueueEventFinishResend(); };
+        reads.forceRatingUpdate = [this] { Parent().RealRatingService().ForceRatingUpdate(); };
         reads.registerBlackout = [this] { UIBlackoutService().Register(); };
         reads.unregisterBlackout = [this] { UIBlackoutService().Unregister(); };
         reads.giveRewards = [this] {
@@ -48,20 +52,21 @@ void GameContext::BindEventRatingWindow() {
         };
         reads.onRewardsClaimed = [this] {
             // Starts at once: the record is cleared by the time it first waits.
-            platform::task::Task<> closing = EventsService().OnRewardsClaimed();
+            platform::task::Task<> closing = Parent().EventsService().OnRewardsClaimed();
             // What the claim paid, spent and cleared reaches the disk in one batch, so a game
             // stopped at any moment of it has been paid once or not at all.
-            GlobalUserDataContainer().RequestSave();
-            UserDataContainer().ForceSave();
+            Parent().GlobalUserDataContainer().RequestSave();
+            Parent().UserDataContainer().ForceSave();
             closing.Forget();
         };
         reads.runAvailableEvent = [this] {
-            events::EventsService& events = EventsService();
+            events::EventsService& events = Parent().EventsService();
             // The adventure mode is not in the game yet: the service asks its own record.
             events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
         };
         reads.leaderData = [this] {
-            const std::shared_ptr<common::ISpriteProvider> sprites = AddressablesService().SpriteProvider();
+            const std::shared_ptr<common::ISpriteProvider> sprites =
+                Parent().AddressablesService().SpriteProvider();
             if (sprites == nullptr) {
                 return std::vector<window::EventRatingLeaderData>{};
             }
@@ -70,7 +75,7 @@ void GameContext::BindEventRatingWindow() {
                  EventCrownRewardFormulaInfo(), *sprites,
                  [this](const std::string& id) -> std::optional<config::ChestConfig> {
                      const config::ChestConfig* chest =
-                         config::ChestConfigExtensions::Get(SpecificConfigContainer().Chests, id);
+                         config::ChestConfigExtensions::Get(Parent().SpecificConfigContainer().Chests, id);
                      return chest != nullptr ? std::optional(*chest) : std::nullopt;
                  },
                  [this] { return MagicLevelInfoProvider().EventBonus(); }});
@@ -78,7 +83,7 @@ void GameContext::BindEventRatingWindow() {
         };
         // Before the event's difficulty is chosen (a player below its level) no reward table
         // applies yet.
-        reads.rewardTablesKnown = [this] { return EventsService().Variant().has_value(); };
+        reads.rewardTablesKnown = [this] { return Parent().EventsService().Variant().has_value(); };
         reads.magicBonus = [this] { return MagicLevelInfoProvider().EventBonus(); };
         reads.availabilityLevel = [this] {
             const std::optional<events::EventInfo> info = EventServiceHelper().GetAvailableEventConfig();
@@ -86,21 +91,22 @@ void GameContext::BindEventRatingWindow() {
         };
         reads.eventInfo = [this](const std::string& id) -> std::optional<events::EventInfo> {
             events::EventInfo info;
-            return EventInfoProvider().TryGetEventInfo(id, info) ? std::optional(info) : std::nullopt;
+            return Parent().EventInfoProvider().TryGetEventInfo(id, info) ? std::optional(info)
+                                                                          : std::nullopt;
         };
         reads.divisionNumber = [this](const events::EventInfo& info) {
             const userdata::RotationData::ReadOnly& rotations =
-                IRotationDataProvider().RotationData().ReadOnly();
+                Parent().IRotationDataProvider().RotationData().ReadOnly();
             std::string rotationId;
             const bool hasRotation = rotations.TryGetRotation(info.ResourceId, rotationId);
             return window::EventRatingWindowController::ComposeDivisionNumber(
-                GlobalUserDataContainer().GetCurrentEventBalanceVersion(), info.ResourceId,
+                Parent().GlobalUserDataContainer().GetCurrentEventBalanceVersion(), info.ResourceId,
                 rotations.GetComplexityIdOnLastRotationSet(info.ResourceId),
                 rotations.GetCoolnessOnLastRotationSet(info.ResourceId),
                 hasRotation ? std::optional(rotationId) : std::nullopt);
         };
-        reads.rotationSet = RotationService().OnRotationSet();
-        reads.oldRotationSet = OldRotationService().OnRotationSet();
+        reads.rotationSet = Parent().RotationService().OnRotationSet();
+        reads.oldRotationSet = Parent().OldRotationService().OnRotationSet();
         return std::make_shared<window::EventRatingWindowController>(services, std::move(reads));
     };
     windowControllerFactory_->Register<window::IEventRatingWindowController>(build);

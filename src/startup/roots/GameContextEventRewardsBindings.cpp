@@ -32,20 +32,20 @@ namespace tobrins::startup {
 
 void GameContext::BindEventRewards() {
     const auto findChest = [this](const std::string& id) -> const config::ChestConfig* {
-        const config::ChestsConfig& chests = SpecificConfigContainer().Chests;
+        const config::ChestsConfig& chests = Parent().SpecificConfigContainer().Chests;
         const auto found = chests.find(id);
         return found != chests.end() ? &found->second : nullptr;
     };
 
     events::RewardsForKeysService::Sources track;
-    track.Keys = &IKeyResourceProvider();
+    track.Keys = &Parent().IKeyResourceProvider();
     track.ParseAmountFormula = [this](const std::string& formula) {
         return EventCrownRewardFormulaInfo().ParseAmountFormula(formula);
     };
     track.EventBonus = [this] { return MagicLevelInfoProvider().EventBonus(); };
     track.FindChest = findChest;
     track.Sprites = [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-        return AddressablesService().SpriteProvider();
+        return Parent().AddressablesService().SpriteProvider();
     };
     track.TimeText = [](std::int64_t seconds) {
         return common::UILocale::GetAliquotTimeWithWords(seconds, 1);
@@ -54,18 +54,20 @@ void GameContext::BindEventRewards() {
         std::make_unique<events::RewardsForKeysService>(EventRewardConfigsProvider(), std::move(track));
 
     ui::rewards::event::GiveEventRewardsService::Services claim;
-    claim.Events = &EventsService();
+    claim.Events = &Parent().EventsService();
     claim.Rewards = &EventRewardConfigsProvider();
     claim.CurrentRating = [this] { return eventRatingService_->Rating().Value(); };
-    claim.Keys = &IKeyResourceProvider();
-    claim.Crowns = &ICrownResourceProvider();
-    claim.Crystals = &ICrystalResourceProvider();
-    claim.Cards = &ICardsResourceProvider();
+    claim.Keys = &Parent().IKeyResourceProvider();
+    claim.Crowns = &Parent().ICrownResourceProvider();
+    claim.Crystals = &Parent().ICrystalResourceProvider();
+    claim.Cards = &Parent().ICardsResourceProvider();
     claim.Formulas = &EventCrownRewardFormulaInfo();
     claim.Giver = &ResourceGiver();
     claim.ChestContents = &ChestContentInfoService();
     claim.NoAds = &INoAdsService();
-    claim.MagicLevel = [this] { return IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel(); };
+    claim.MagicLevel = [this] {
+        return Parent().IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel();
+    };
     claim.EventBonus = [this] { return MagicLevelInfoProvider().EventBonus(); };
     claim.CardsConfig = [this] { return &CardInfoProvider().CardsConfig(); };
     claim.UnlockedCardsOfRarity = [this](common::RarityType rarity) {
@@ -81,9 +83,9 @@ void GameContext::BindEventRewards() {
         return ScrollsInfoProvider().GetTypedScrolls(count);
     };
     claim.DrawRandomCards = [this](std::int32_t count) {
-        return RandomCardsService().GetRandomCardsGroups(count,
-                                                         GlobalConfigContainer().EventCardDropChances(),
-                                                         EventsService().EventData().RandomCardsDropHistory);
+        return RandomCardsService().GetRandomCardsGroups(
+            count, Parent().GlobalConfigContainer().EventCardDropChances(),
+            Parent().EventsService().EventData().RandomCardsDropHistory);
     };
     claim.FindChest = findChest;
     claim.AddChestResources = [this](const std::string& id, const config::ChestRewards& rewards) {
@@ -93,8 +95,8 @@ void GameContext::BindEventRewards() {
     claim.Scene = &Owner().GetScene();
     claim.SaveRecords = [this] {
         // Both containers hand their dirty records to the one saver, which writes them in one batch.
-        GlobalUserDataContainer().RequestSave();
-        UserDataContainer().ForceSave();
+        Parent().GlobalUserDataContainer().RequestSave();
+        Parent().UserDataContainer().ForceSave();
     };
     claim.ShowRewardsPopup = [this](const ui::popup::eventrewards::EventRewardsInfo& info) {
         // A popup controller is built anew for every showing; none (logged) when the mode has none.

@@ -49,16 +49,18 @@ void GameContext::BindEventWindows() {
     using ui::window::events::EventPresentationWindowController;
     using ui::window::events::IEventPresentationWindowController;
     auto presentation = [this] {
-        events::EventsService& events = EventsService();
+        events::EventsService& events = Parent().EventsService();
         EventPresentationWindowController::Services services{
-            WindowController(), PopupController(), EventInfoProvider(), events.EventStateUpdatedStream(),
-            [&events] { return events.AvailableEventId(); },
+            WindowController(), PopupController(), Parent().EventInfoProvider(),
+            events.EventStateUpdatedStream(), [&events] { return events.AvailableEventId(); },
             [this]() -> const config::EventGlobalConfig* {
-                return AddressablesService().EventGlobalConfig().get();
+                return Parent().AddressablesService().EventGlobalConfig().get();
             },
             // The event jettons mechanic is not built: it stays locked.
             [] { return true; },
-            [this] { return GlobalUserDataContainer().GlobalResources().ReadOnly().EventJettons.Value(); },
+            [this] {
+                return Parent().GlobalUserDataContainer().GlobalResources().ReadOnly().EventJettons.Value();
+            },
             [this] { return EventRewardConfigsProvider().AllKeysIndexes(); },
             [this](EventPresentationWindowController::KeyThresholds picked) {
                 return eventwindowbindings::RowsInPickingOrder(*rewardsForKeysService_, std::move(picked));
@@ -72,16 +74,16 @@ void GameContext::BindEventWindows() {
     namespace popups = ui::popup::events;
     auto& factory = *popupControllerFactory_;
     factory.Register<popups::IExitEventPopupController>([this] {
-        events::EventsService& events = EventsService();
+        events::EventsService& events = Parent().EventsService();
         return std::make_shared<popups::ExitEventPopupController>(popups::ExitEventPopupController::Services{
-            PopupController(), EventInfoProvider(), [&events] { return events.AvailableEventId(); },
+            PopupController(), Parent().EventInfoProvider(), [&events] { return events.AvailableEventId(); },
             [&events] { events.RunMainEvent(); }});
     });
     factory.Register<popups::CollectAllKeyPopupController>(
         [this] { return std::make_shared<popups::CollectAllKeyPopupController>(PopupController()); });
     factory.Register<ui::popup::eventrewards::EventRewardsPopupController>([this] {
         return std::make_shared<ui::popup::eventrewards::EventRewardsPopupController>(
-            PopupController(), [this] { return AddressablesService().SpriteProvider(); });
+            PopupController(), [this] { return Parent().AddressablesService().SpriteProvider(); });
     });
     factory.Register<popups::FieldNotClearedPopupController>(
         [this] { return std::make_shared<popups::FieldNotClearedPopupController>(PopupController()); });

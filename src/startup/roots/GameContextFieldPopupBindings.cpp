@@ -41,7 +41,8 @@ void GameContext::BindFieldPopups() {
     // Each reads its service when a flow asks, never before.
     const popup::chestinfo::ChestGrants chests{
         [this](const std::string& chestId) {
-            return config::ChestConfigExtensions::Get(SpecificConfigContainer().Chests, chestId) != nullptr;
+            return config::ChestConfigExtensions::Get(Parent().SpecificConfigContainer().Chests, chestId) !=
+                   nullptr;
         },
         [this](const std::string& chestId, common::ChestSource source) {
             return ChestService().AddResources(chestId, source, std::nullopt);
@@ -50,18 +51,18 @@ void GameContext::BindFieldPopups() {
             return ChestService().ShowOpenChestPopup(std::move(view));
         }};
     auto cardUnlock = [this]() -> const config::EventCardUnlockConfig* {
-        return EventConfigContainer().CardUnlock().get();
+        return Parent().EventConfigContainer().CardUnlock().get();
     };
     zoneUnlockService_ = std::make_unique<popup::zoneunlock::ZoneUnlockService>(
-        PopupController(), ZonesService(), EntityStateChanged(), chests, ICardsResourceProvider(),
+        PopupController(), ZonesService(), EntityStateChanged(), chests, Parent().ICardsResourceProvider(),
         cardUnlock);
     shaftActivationService_ = std::make_unique<popup::shaftactivate::ShaftActivationService>(
         cardUnlock, EntityStateChanged(), PopupController(), chests, PromotionsStartEventHandler(),
-        ICardsResourceProvider());
+        Parent().ICardsResourceProvider());
 
     auto chestInfo = [this] {
         popup::chestinfo::ChestInfoSources sources;
-        sources.Chests = &SpecificConfigContainer().Chests;
+        sources.Chests = &Parent().SpecificConfigContainer().Chests;
         sources.State = [this](const std::string& chestId) {
             return ChestContentInfoService().GetChestState(chestId);
         };
@@ -88,27 +89,29 @@ void GameContext::BindFieldPopups() {
         services.Chests = chestInfo();
         services.Unlock = &ZoneUnlockService();
         services.GateModel = [this]() -> platform::engine::ViewTemplate {
-            const auto views = AddressablesService().EntityWorldView();
+            const auto views = Parent().AddressablesService().EntityWorldView();
             if (views == nullptr) {
                 return {};
             }
-            return field::view::EntityWorldView::MakeTemplate(views->Gate,
-                                                              AddressablesService().SpriteProvider(), false);
+            return field::view::EntityWorldView::MakeTemplate(
+                views->Gate, Parent().AddressablesService().SpriteProvider(), false);
         };
         return std::make_shared<popup::zoneunlock::ZoneUnlockPopupController>(std::move(services));
     });
     factory.Register<popup::shaftactivate::ShaftActivatePopupController>([this, chestInfo] {
         popup::shaftactivate::ShaftActivatePopupController::Services services;
         services.Popups = &PopupController();
-        services.ChestRewards = &SpecificConfigContainer().ShaftActivationChestRewards;
+        services.ChestRewards = &Parent().SpecificConfigContainer().ShaftActivationChestRewards;
         services.Chests = chestInfo();
-        services.PlayerLevel = [this] { return UserDataContainer().Persistent().ReadOnly().Level(); };
+        services.PlayerLevel = [this] {
+            return Parent().UserDataContainer().Persistent().ReadOnly().Level();
+        };
         services.Activation = &ShaftActivationService();
         services.Picture = [this](const field::Shaft& shaft) {
             popup::shaftactivate::ShaftActivatePopupProvider::ShaftPicture picture;
-            if (const auto views = AddressablesService().EntityWorldView()) {
+            if (const auto views = Parent().AddressablesService().EntityWorldView()) {
                 picture.ShaftView = field::view::ShaftEntityWorldView::MakeTemplate(
-                    views->GetShaftView(shaft), AddressablesService().SpriteProvider());
+                    views->GetShaftView(shaft), Parent().AddressablesService().SpriteProvider());
                 picture.Potions = views->ShaftPotions;
             }
             return picture;

@@ -70,18 +70,23 @@ void GameContext::BindHud() {
     sources.windows = &WindowController();
     sources.unlocks = &UIUnlockService();
     sources.hud = gameHudInterface_.get();
-    sources.level = [this] { return UserDataContainer().Persistent().ReadOnly().Level(); };
+    sources.level = [this] { return Parent().UserDataContainer().Persistent().ReadOnly().Level(); };
     sources.levelLoaded = LevelManager().LevelLoadStream().AsUnitObservable();
     sources.isLevelLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
 
     sources.isMagicLevelLocked = [this] {
-        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+        return Parent().IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
     };
     sources.magicLevelLockChanged = GameContextHudDeferred([this] {
-        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().AsUnitObservable();
+        return Parent()
+            .IMechanicsDataProvider()
+            .MechanicsData()
+            .ReadOnly()
+            .IsMagicLevelLocked()
+            .AsUnitObservable();
     });
     sources.magicLevelUnlockLevel = [this] {
-        return GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
+        return Parent().GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
     };
 
     sources.workers = [this] {
@@ -100,9 +105,9 @@ void GameContext::BindHud() {
             return Parent().IRareItemsResourceProvider().RareItemsContainer().ChangedStream().AsObservable();
         }),
         ZonesService().TopmostZone().AsUnitObservable(), LevelStateChanged().Changed().AsObservable(),
-        GameContextHudDeferred([this] { return UserDataContainer().SoftReadOnly().RedrawStream(); }),
+        GameContextHudDeferred([this] { return Parent().UserDataContainer().SoftReadOnly().RedrawStream(); }),
         GameContextHudDeferred(
-            [this] { return UserDataContainer().CardReadOnly().CardDataChangedStream(); })};
+            [this] { return Parent().UserDataContainer().CardReadOnly().CardDataChangedStream(); })};
     auto whileLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
     sources.workerEntitiesChanged = platform::reactive::Merge(
         Field()
@@ -139,8 +144,8 @@ void GameContext::BindHud() {
     // Of the offers only the gifts are in the game so far; the promotions join as they come.
     sources.offers = [this] {
         std::vector<GameHudMethods::HudOffer> offers;
-        for (const auto& gift :
-             UserDataContainer().GiftData().ReadOnly().EnumerateGifts(SpecificConfigContainer().GiftConfig)) {
+        for (const auto& gift : Parent().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
+                 Parent().SpecificConfigContainer().GiftConfig)) {
             const userdata::GiftOfferData hud = gift.Gift.ToHudEntity(gift.Config);
             offers.push_back({gift.Id, hud.EndPromotionTimestamp, gift.Config.IconName});
         }
@@ -148,9 +153,9 @@ void GameContext::BindHud() {
     };
     sources.piggyBankState = [this] { return PiggyBankService().State().Value(); };
     sources.piggyBankStateChanged = PiggyBankService().State().Skip(1).AsUnitObservable();
-    sources.secondPassed = SecondTickerService().SecondPassedStream();
-    sources.events = &EventsService();
-    sources.eventVisits = [this] { return EventsService().Visits(); };
+    sources.secondPassed = Parent().SecondTickerService().SecondPassedStream();
+    sources.events = &Parent().EventsService();
+    sources.eventVisits = [this] { return Parent().EventsService().Visits(); };
     sources.eventAvailabilityLevel = [this] {
         const std::optional<events::EventInfo> info = EventServiceHelper().GetAvailableEventConfig();
         return info ? info->AvailabilityLevel : 0;
@@ -158,12 +163,12 @@ void GameContext::BindHud() {
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     sidebarsController_ =
-        std::make_unique<ui::window::gamehud::SidebarsController>(GlobalUserDataContainer());
+        std::make_unique<ui::window::gamehud::SidebarsController>(Parent().GlobalUserDataContainer());
     ui::window::gamehud::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();
     hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
-        return GlobalConfigContainer().IconsConfig().Icons;
+        return Parent().GlobalConfigContainer().IconsConfig().Icons;
     };
     gameHudInitializer_ = std::make_unique<ui::window::gamehud::GameHudInitializer>(
         WindowController(), *gameHudInterface_, *gameHudEvents_, std::move(hudLogic));

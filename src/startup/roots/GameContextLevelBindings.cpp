@@ -78,18 +78,24 @@ namespace {
 startup::GameInfoLogger::SceneFacts SceneFacts(const GameContext& root) {
     startup::GameInfoLogger::SceneFacts facts;
     facts.LastVisitTimeUtc = [&root] {
-        return root.UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
+        return root.Parent().UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
     };
     facts.CurrentEventId = [] { return events::EventsService::CurrentEventId(); };
     facts.CurrentEventType = [&root] {
-        return static_cast<std::int32_t>(root.AddressablesService().CurrentEventType());
+        return static_cast<std::int32_t>(root.Parent().AddressablesService().CurrentEventType());
     };
-    facts.Level = [&root] { return root.UserDataContainer().Persistent().ReadOnly().Level(); };
-    facts.Soft = [&root] { return root.UserDataContainer().SoftReadOnly().Value(); };
-    facts.Elixir = [&root] { return root.UserDataContainer().ElixirReadOnly().Value(); };
-    facts.Crowns = [&root] { return root.GlobalUserDataContainer().CrownResource().ReadOnly().Value(); };
-    facts.MainBalance = [&root] { return root.GlobalUserDataContainer().GetCurrentCoreBalanceVersion(); };
-    facts.EventBalance = [&root] { return root.GlobalUserDataContainer().GetCurrentEventBalanceVersion(); };
+    facts.Level = [&root] { return root.Parent().UserDataContainer().Persistent().ReadOnly().Level(); };
+    facts.Soft = [&root] { return root.Parent().UserDataContainer().SoftReadOnly().Value(); };
+    facts.Elixir = [&root] { return root.Parent().UserDataContainer().ElixirReadOnly().Value(); };
+    facts.Crowns = [&root] {
+        return root.Parent().GlobalUserDataContainer().CrownResource().ReadOnly().Value();
+    };
+    facts.MainBalance = [&root] {
+        return root.Parent().GlobalUserDataContainer().GetCurrentCoreBalanceVersion();
+    };
+    facts.EventBalance = [&root] {
+        return root.Parent().GlobalUserDataContainer().GetCurrentEventBalanceVersion();
+    };
     facts.IsLevelLoaded = [&root] { return root.LevelManager().IsLevelLoaded().Value(); };
     facts.Workers = [&root] {
         return static_cast<std::int32_t>(root.Field().GetAll<field::Worker>().size());
@@ -110,7 +116,7 @@ startup::GameInfoLogger::SceneFacts SceneFacts(const GameContext& root) {
 }  // namespace
 
 void GameContext::BindLevelServices() {
-    gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(LogHandler(), SceneFacts(*this));
+    gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(Parent().LogHandler(), SceneFacts(*this));
     BindWindows();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
         [this](const std::shared_ptr<field::Shaft>& shaft) {
@@ -120,54 +126,55 @@ void GameContext::BindLevelServices() {
                 popup->ShowForShaft(shaft);
             }
         },
-        UserDataContainer(), UserDataContainer(), UserDataContainer().Persistent(),
+        Parent().UserDataContainer(), Parent().UserDataContainer(), Parent().UserDataContainer().Persistent(),
         EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
-        Field(), ShaftAutomationInfoCalculator(), IMechanicsDataProvider(), UIUnlockService(),
+        Field(), ShaftAutomationInfoCalculator(), Parent().IMechanicsDataProvider(), UIUnlockService(),
         LevelManager().IsLevelLoaded());
     pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
         Field(), PathfindingInfoService(), LevelManager().LevelLoadStream(),
         LevelManager().BeforeLevelUnloadStream());
     meta::downtime::DowntimeService::Triggers downtimeTriggers;
-    downtimeTriggers.applicationPause = &ApplicationEventsService().ApplicationPause();
-    downtimeTriggers.beforeEventReload = ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    downtimeTriggers.applicationPause = &Parent().ApplicationEventsService().ApplicationPause();
+    downtimeTriggers.beforeEventReload =
+        Parent().ReloadService().BeforeEventReloadStream().AsUnitObservable();
     downtimeTriggers.beforeLevelUnload = LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     downtimeService_ = std::make_unique<meta::downtime::DowntimeService>(
-        UserDataContainer().Persistent(), SpecificConfigContainer().Parameters, std::move(downtimeTriggers),
-        Parent().ServerTime().MaxClockSkewSeconds());
+        Parent().UserDataContainer().Persistent(), Parent().SpecificConfigContainer().Parameters,
+        std::move(downtimeTriggers), Parent().ServerTime().MaxClockSkewSeconds());
     cannonUiService_ = std::make_unique<field::CannonUiService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Cannon, field::ICannonUiView>().Select(
             [](const auto& added) { return added.second; }),
-        CannonInfoProvider(), WorkerInfoProvider(), SecondTickerService().SecondPassedStream(),
+        CannonInfoProvider(), WorkerInfoProvider(), Parent().SecondTickerService().SecondPassedStream(),
         LevelManager().LevelStartStream());
     freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
-        UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(), DowntimeService(),
-        TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
+        Parent().UserDataContainer().Persistent(), LevelManager().IsLevelLoaded(), BarrelSpawner(),
+        DowntimeService(), TimeAccelerationService(), WorkerInfoProvider(), CannonInfoProvider());
     wizardSpawner_ = std::make_unique<field::WizardSpawner>(
-        Field(), SpawnPositionProvider(), UserDataContainer(), SpecificConfigContainer().Cards,
-        LevelManager().LevelLoadStream());
+        Field(), SpawnPositionProvider(), Parent().UserDataContainer(),
+        Parent().SpecificConfigContainer().Cards, LevelManager().LevelLoadStream());
     {
         events::EventServiceHelper::Sources sources;
-        sources.Events = &EventsService();
-        sources.Calendar = &EventInfoProvider();
+        sources.Events = &Parent().EventsService();
+        sources.Calendar = &Parent().EventInfoProvider();
         sources.IsWindowControllerInitialized = [this] { return WindowController().IsInitialized().Value(); };
         sources.IsHudInitialized = GameHudEvents().IsInitialized();
         sources.ShowPresentationWindow = [this] { ShowEventPresentationWindow(); };
         sources.DoNotAllowPurchasesLimit = [this] {
-            return SpecificConfigContainer().Parameters.DoNotAllowPurchasesLimit;
+            return Parent().SpecificConfigContainer().Parameters.DoNotAllowPurchasesLimit;
         };
         eventServiceHelper_ = std::make_unique<events::EventServiceHelper>(std::move(sources));
     }
     if (!events::EventsService::IsMainMode()) {
         events::EventMaxWorkerLevel::Sources sources;
-        sources.BeforeSave = UserDataContainer().BeforeSaveStream();
+        sources.BeforeSave = Parent().UserDataContainer().BeforeSaveStream();
         sources.IsLevelLoaded = [this] { return LevelManager().IsLevelLoaded().Value(); };
         sources.MaxWorkerLevel = [this] { return field::FieldExtensions::GetMaxWorkerLevel(Field()); };
         eventMaxWorkerLevel_ =
-            std::make_unique<events::EventMaxWorkerLevel>(EventsService(), std::move(sources));
+            std::make_unique<events::EventMaxWorkerLevel>(Parent().EventsService(), std::move(sources));
     }
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
-        GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
+        Parent().GlobalUserDataContainer(), LevelManager().LevelCompletionStream());
     BuildCampaignManager();
     removeProgressPopups_ = std::make_unique<RemoveProgressPopups>(PopupController());
     removeProgressPopupManager_ = std::make_unique<server::RemoveProgressPopupManager>(
@@ -175,24 +182,25 @@ void GameContext::BindLevelServices() {
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
         adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
-            UserDataContainer().Persistent(), INoAdsService());
+            Parent().UserDataContainer().Persistent(), INoAdsService());
     } else {
         adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
     }
     shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
         EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(), EntityStateChanged(),
-        UserDataContainer(), UserDataContainer().Persistent(), SpecificConfigContainer().ShaftBonusLevels,
-        ShaftBonusLevelFormulaInfo(), IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(),
-        adsBoostEnabledFromPopup_, Field());
+        Parent().UserDataContainer(), Parent().UserDataContainer().Persistent(),
+        Parent().SpecificConfigContainer().ShaftBonusLevels, ShaftBonusLevelFormulaInfo(),
+        IShaftInfoProvider(), ResourceGiver(), IAdsDoubleIncomeService(), adsBoostEnabledFromPopup_, Field());
     shaftWorkViews_ =
         std::make_unique<field::view::ShaftWorkViews>(EntityUiViewSpawner(), &EntityWorldViewSpawner());
     offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
-        UserDataContainer().Resource(), SpecificConfigContainer().Parameters, DowntimeService(),
-        TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(), IShaftInfoProvider(),
-        FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(), *offlineIncomePopups_, TutorialService(),
-        GlobalUserDataContainer(), GlobalUserDataContainer());
+        Parent().UserDataContainer().Resource(), Parent().SpecificConfigContainer().Parameters,
+        DowntimeService(), TimeAccelerationService(), Field(), *shaftWorkViews_, EntityStateChanged(),
+        IShaftInfoProvider(), FormulaEngine(), ZonesService(), IAdsDoubleIncomeService(),
+        *offlineIncomePopups_, TutorialService(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalUserDataContainer());
     BindRewardsAndMining();
 }
 
@@ -232,16 +240,17 @@ void GameContext::BuildCampaignManager() {
         common::ErrorData error{group, reason, stackTrace, {}};
         controller->ReportError(error);
     };
-    server::CampaignManagerHooks hooks{
-        [this] { GlobalUserDataContainer().ForceSave(); }, [this] { AbTestService().Reload().Forget(); },
-        [this] { SpecificConfigContainer().Reload().Forget(); },
-        [this] {
-            analytics::AbTestsEvents(Parent().TobrinsAnalyticsController(), IAbTestsDataProvider())
-                .Reload()
-                .Forget();
-        }};
+    server::CampaignManagerHooks hooks{[this] { Parent().GlobalUserDataContainer().ForceSave(); },
+                                       [this] { Parent().AbTestService().Reload().Forget(); },
+                                       [this] { Parent().SpecificConfigContainer().Reload().Forget(); },
+                                       [this] {
+                                           analytics::AbTestsEvents(Parent().TobrinsAnalyticsController(),
+                                                                    Parent().IAbTestsDataProvider())
+                                               .Reload()
+                                               .Forget();
+                                       }};
     campaignManager_ = std::make_unique<server::CampaignManager>(
-        GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
+        Parent().GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
         std::move(analytics), std::move(hooks));
 }
 

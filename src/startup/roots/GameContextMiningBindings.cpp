@@ -81,7 +81,7 @@ namespace {
 state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) {
     namespace reactive = platform::reactive;
     state::PruvoSaveUserDataService::Triggers triggers;
-    triggers.applicationFocus = &root.ApplicationEventsService().ApplicationFocus();
+    triggers.applicationFocus = &root.Parent().ApplicationEventsService().ApplicationFocus();
     triggers.zoneUnlocked = reactive::Merge(root.ZonesService().ZoneUnlocked().AsUnitObservable(),
                                             root.ZonesService().GateFilled());
     triggers.fieldChanged = reactive::Merge(root.Field().EntityRemoveStream().AsUnitObservable(),
@@ -89,8 +89,8 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
                                             root.Field().EntityMoveStream().AsUnitObservable());
     triggers.downtime = root.DowntimeService().DowntimeStream().AsUnitObservable();
     triggers.wheelRewarded = root.WheelInfoService().Rewarded().AsUnitObservable();
-    triggers.beforeEventReload = root.ReloadService().BeforeEventReloadStream().AsUnitObservable();
-    triggers.beforeWholeGameReload = root.ReloadService().BeforeWholeGameReloadStream();
+    triggers.beforeEventReload = root.Parent().ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    triggers.beforeWholeGameReload = root.Parent().ReloadService().BeforeWholeGameReloadStream();
     triggers.beforeLevelUnload = root.LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     return triggers;
 }
@@ -120,33 +120,38 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
 
 void GameContext::BindRewardsAndMining() {
     chestContentInfoService_ = std::make_unique<balance::ChestContentInfoService>(
-        ChestFormulaInfo(), MagicLevelInfoProvider(), UserDataContainer().Persistent(),
-        UserDataContainer().Resource(), UserDataContainer().ChestHistory(), ScrollsInfoProvider(),
-        SpecificConfigContainer().Chests, SpecificConfigContainer().Parameters,
-        SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas, IMechanicsDataProvider(),
-        CardInfoProvider(), RandomCardsService(),
-        [this]() -> const config::EventChestsConfig* { return EventConfigContainer().Chests().get(); },
-        EventsService(), EventChestFormulaInfo(), platform::device::RandomSource::Current());
+        ChestFormulaInfo(), MagicLevelInfoProvider(), Parent().UserDataContainer().Persistent(),
+        Parent().UserDataContainer().Resource(), Parent().UserDataContainer().ChestHistory(),
+        ScrollsInfoProvider(), Parent().SpecificConfigContainer().Chests,
+        Parent().SpecificConfigContainer().Parameters,
+        Parent().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        Parent().IMechanicsDataProvider(), CardInfoProvider(), RandomCardsService(),
+        [this]() -> const config::EventChestsConfig* {
+            return Parent().EventConfigContainer().Chests().get();
+        },
+        Parent().EventsService(), EventChestFormulaInfo(), platform::device::RandomSource::Current());
     freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
-        UserDataContainer().Shop(), SecondTickerService(), SpecificConfigContainer().Parameters,
-        SpecificConfigContainer().Chests, SpecificConfigContainer().FreeChest,
-        UserDataContainer().ChestHistory(), ChestContentInfoService(), FormulaEngine(),
-        LevelManager().IsLevelLoaded(), [this] { return ReloadService().IsReloading(); });
+        Parent().UserDataContainer().Shop(), Parent().SecondTickerService(),
+        Parent().SpecificConfigContainer().Parameters, Parent().SpecificConfigContainer().Chests,
+        Parent().SpecificConfigContainer().FreeChest, Parent().UserDataContainer().ChestHistory(),
+        ChestContentInfoService(), FormulaEngine(), LevelManager().IsLevelLoaded(),
+        [this] { return Parent().ReloadService().IsReloading(); });
     const balance::RewardFromRockInfoProvider::Configs rockConfigs{
-        SpecificConfigContainer().RewardFromRockFill, SpecificConfigContainer().CoinRewardsFromRockFill,
-        SpecificConfigContainer().Parameters};
+        Parent().SpecificConfigContainer().RewardFromRockFill,
+        Parent().SpecificConfigContainer().CoinRewardsFromRockFill,
+        Parent().SpecificConfigContainer().Parameters};
     const balance::RewardFromRockInfoProvider::Records rockRecords{
-        UserDataContainer().Persistent(), UserDataContainer().GenericHistoryData(),
-        GlobalUserDataContainer().BalanceVersionData()};
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().GenericHistoryData(),
+        Parent().GlobalUserDataContainer().BalanceVersionData()};
     if (events::EventsService::IsMainMode()) {
         rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
             rockConfigs, rockRecords, RewardFromRockFillFormulaInfo(), IAdsDoubleIncomeService(),
             ShaftWorkService(), ZonesService(), RareItemsInfoProvider(), HistoryWeightFormulaInfo());
     } else {
         rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
-            rockConfigs, EventConfigContainer().RewardFromRockFill(), *EventRewardFromRockFormulaInfo(),
-            rockRecords, IAdsDoubleIncomeService(), ShaftWorkService(), ZonesService(),
-            RareItemsInfoProvider(), HistoryWeightFormulaInfo(), FormulaEngine());
+            rockConfigs, Parent().EventConfigContainer().RewardFromRockFill(),
+            *EventRewardFromRockFormulaInfo(), rockRecords, IAdsDoubleIncomeService(), ShaftWorkService(),
+            ZonesService(), RareItemsInfoProvider(), HistoryWeightFormulaInfo(), FormulaEngine());
     }
     rewardFromRockFiller_ = std::make_unique<field::RewardFromRockFiller>(RewardFromRockInfoProvider(),
                                                                           ChestContentInfoService());
@@ -155,34 +160,41 @@ void GameContext::BindRewardsAndMining() {
         Field(), EntityStateChanged(), *rewardFromRockFiller_, *rewardFromRockFiller_,
         ChestContentInfoService(), *zoneIndexOverrider_, ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
-        SpecificConfigContainer().MysteryBarrel, UserDataContainer().Persistent(),
-        UserDataContainer().MysteryBarrelData(), *workersOnFieldFacts_, WorkerInfoProvider(),
+        Parent().SpecificConfigContainer().MysteryBarrel, Parent().UserDataContainer().Persistent(),
+        Parent().UserDataContainer().MysteryBarrelData(), *workersOnFieldFacts_, WorkerInfoProvider(),
         MysteryBarrelFormulaInfo(), UniversalRewardFormulaInfo(), ShaftWorkService(), WorkerInfoProvider(),
-        GlobalConfigContainer(), GlobalUserDataContainer().Statistics(), CampaignManager(),
-        CampaignsService(), FirebaseRemoteConfigContainer());
+        Parent().GlobalConfigContainer(), Parent().GlobalUserDataContainer().Statistics(), CampaignManager(),
+        Parent().CampaignsService(), Parent().FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
-        UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(), MysteryBarrelInfo(),
-        DowntimeService(), Field(), TutorialService(), ZonesService(), RareItemsInfoProvider(),
-        SpawnPositionProvider());
+        Parent().UserDataContainer().MysteryBarrelData(), BarrelSpawner(), CannonInfoProvider(),
+        MysteryBarrelInfo(), DowntimeService(), Field(), TutorialService(), ZonesService(),
+        RareItemsInfoProvider(), SpawnPositionProvider());
     events::EventRewardConfigsProvider::Sources eventRewards;
-    eventRewards.EventGlobalConfig = [this] { return AddressablesService().EventGlobalConfig().get(); };
-    eventRewards.CurrentRotationId = [this] { return EventsService().CurrentRotationID(); };
-    eventRewards.Variant = [this] { return EventsService().Variant(); };
-    eventRewards.UseRealRating = [this] { return EventsService().EventData().UseRealRating; };
-    eventRewards.SwapCompassRewards = [this] { return EventsService().EventData().SwapCompassRewards; };
-    eventRewards.WasMagicLevelLocked = [this] { return EventsService().EventData().WasMagicLevelLocked; };
-    eventRewards.IsPlayerPlayedEvent = [this] { return EventsService().IsPlayerPlayedEvent(); };
+    eventRewards.EventGlobalConfig = [this] {
+        return Parent().AddressablesService().EventGlobalConfig().get();
+    };
+    eventRewards.CurrentRotationId = [this] { return Parent().EventsService().CurrentRotationID(); };
+    eventRewards.Variant = [this] { return Parent().EventsService().Variant(); };
+    eventRewards.UseRealRating = [this] { return Parent().EventsService().EventData().UseRealRating; };
+    eventRewards.SwapCompassRewards = [this] {
+        return Parent().EventsService().EventData().SwapCompassRewards;
+    };
+    eventRewards.WasMagicLevelLocked = [this] {
+        return Parent().EventsService().EventData().WasMagicLevelLocked;
+    };
+    eventRewards.IsPlayerPlayedEvent = [this] { return Parent().EventsService().IsPlayerPlayedEvent(); };
     eventRewards.IsMagicLevelLocked = [this] {
-        return IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+        return Parent().IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
     };
     // The adventure map is not in the game yet, so its compasses are of no use: they are swapped.
     eventRewards.IsAdventureMechanicsUnlocked = [] { return false; };
-    eventRewards.SwapConfig = [this] { return &GlobalConfigContainer().EventRewardsSwapConfig(); };
-    eventRewards.ConfigGroups = &ConfigGroupProvider();
+    eventRewards.SwapConfig = [this] { return &Parent().GlobalConfigContainer().EventRewardsSwapConfig(); };
+    eventRewards.ConfigGroups = &Parent().ConfigGroupProvider();
     eventRewardConfigsProvider_ =
         std::make_unique<events::EventRewardConfigsProvider>(std::move(eventRewards));
     eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(
-        EventsHistory(), EventRewardConfigsProvider(), EventsService(), IHardResourceProvider());
+        Parent().EventsHistory(), EventRewardConfigsProvider(), Parent().EventsService(),
+        Parent().IHardResourceProvider());
     const auto nextLevelIndex = [this] { return LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
         activationRequestService_ = std::make_unique<ui::popup::activation::ActivationRequestService>(
@@ -190,19 +202,21 @@ void GameContext::BindRewardsAndMining() {
     } else {
         activationRequestService_ = std::make_unique<ui::popup::activation::EventActivationRequestService>(
             Field(), EntityUiViewSpawner(), ZonesService(), nextLevelIndex, PopupController(),
-            IKeyResourceProvider(), UserDataContainer().Persistent(), EventRewardConfigsProvider());
+            Parent().IKeyResourceProvider(), Parent().UserDataContainer().Persistent(),
+            EventRewardConfigsProvider());
     }
     shaftAutomationCardUpgradeNotificationService_ =
         std::make_unique<field::ShaftAutomationCardUpgradeNotificationService>(
-            EntityStateChanged(), Field(), UserDataContainer(), UserDataContainer(), CardInfoProvider(),
-            ShaftAutomationInfoCalculator(), [this](const field::Shaft& shaft) {
+            EntityStateChanged(), Field(), Parent().UserDataContainer(), Parent().UserDataContainer(),
+            CardInfoProvider(), ShaftAutomationInfoCalculator(), [this](const field::Shaft& shaft) {
                 return EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
     miningViewProvider_ = std::make_unique<field::view::GridMiningViewProvider>(EntityWorldViewSpawner());
     miningGameData_ = std::make_unique<field::MiningGameData>(
-        SpecificConfigContainer().Parameters, SpecificConfigContainer().Cards,
-        UserDataContainer().Persistent(), UserDataContainer(), GlobalUserDataContainer().GlobalResources());
+        Parent().SpecificConfigContainer().Parameters, Parent().SpecificConfigContainer().Cards,
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer(),
+        Parent().GlobalUserDataContainer().GlobalResources());
     miningService_ = std::make_unique<field::MiningService>(
         Field(), LevelManager().IsLevelLoaded(), NeighbourInfoService(), EntityStateChanged(),
         *miningViewProvider_, DowntimeService(), TimeAccelerationService(), EntityDragService(),
@@ -210,14 +224,14 @@ void GameContext::BindRewardsAndMining() {
         ZonesService(), IRewardedAdService(), UpgradeCardService());
     state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { LevelManager().WriteLevelToUserData(); };
-    saveHooks.sessionTimeInEvent = [this] { return EventsService().SessionTimeInEvent_Seconds(); };
+    saveHooks.sessionTimeInEvent = [this] { return Parent().EventsService().SessionTimeInEvent_Seconds(); };
     saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
-        UserDataContainer(), GlobalUserDataContainer(), SpecificConfigContainer(), SessionPlayTimeMarks(),
-        SaveTriggers(*this), std::move(saveHooks));
+        Parent().UserDataContainer(), Parent().GlobalUserDataContainer(), Parent().SpecificConfigContainer(),
+        Parent().SessionPlayTimeMarks(), SaveTriggers(*this), std::move(saveHooks));
     levelEventsService_ = std::make_unique<field::LevelEventsService>(
         LevelManager().EntitiesLoadedStream(), LevelManager().EntitiesUnloadedStream(),
-        GlobalConfigContainer(), GlobalUserDataContainer(), GlobalUserDataContainer(), IScheduler(),
-        LevelHandlers(*this));
+        Parent().GlobalConfigContainer(), Parent().GlobalUserDataContainer(),
+        Parent().GlobalUserDataContainer(), Parent().IScheduler(), LevelHandlers(*this));
 }
 
 }  // namespace tobrins::startup

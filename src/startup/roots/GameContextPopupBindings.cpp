@@ -16,13 +16,13 @@
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "promotions/PromotionsStartEventHandler.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupController.h"
@@ -81,7 +81,7 @@ void GameContext::BindPopups() {
     startup::PopupViewTemplates::Register(*popupTemplates_);
     // The mode's table is read at each show: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
-        const auto table = AddressablesService().PopupProvider();
+        const auto table = Parent().AddressablesService().PopupProvider();
         if (table == nullptr) {
             platform::log::Logger::Error("Popups> No popup table is loaded; \"{}\" is not shown", viewType);
             return {};
@@ -90,7 +90,7 @@ void GameContext::BindPopups() {
         return key.empty() ? platform::engine::ViewTemplate() : popupTemplates_->Find(key);
     };
     popupController_ = std::make_unique<ui::popup::PopupController>(
-        UIProvider(), UIBlockerService(), std::move(templates), *popupControllerFactory_);
+        Parent().UIProvider(), Parent().UIBlockerService(), std::move(templates), *popupControllerFactory_);
 
     // Each construction reads its services when a feature asks, never before.
     auto& factory = *popupControllerFactory_;
@@ -127,8 +127,8 @@ void GameContext::BindPopups() {
         };
         return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
             PopupController(), CardInfoProvider(), WindowController(), EntityStateChanged(),
-            UpgradeCardService(), ShaftAutomationInfoCalculator(), UserDataContainer(), UserDataContainer(),
-            IMechanicsDataProvider(), std::move(hooks));
+            UpgradeCardService(), ShaftAutomationInfoCalculator(), Parent().UserDataContainer(),
+            Parent().UserDataContainer(), Parent().IMechanicsDataProvider(), std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
         ui::popup::cardupgrade::CardUpgradePopupController::Hooks hooks;
@@ -136,8 +136,8 @@ void GameContext::BindPopups() {
         hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
         return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
             PopupController(), CardInfoProvider(), WindowController(), UpgradeCardService(),
-            UIUnlockService(), UserDataContainer(), UserDataContainer(), IMechanicsDataProvider(), nullptr,
-            std::move(hooks));
+            UIUnlockService(), Parent().UserDataContainer(), Parent().UserDataContainer(),
+            Parent().IMechanicsDataProvider(), nullptr, std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
         return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),

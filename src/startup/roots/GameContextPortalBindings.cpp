@@ -63,7 +63,7 @@ void GameContext::BindTapsPortalAndSound() {
             return ShowRateUsPopupWith(
                 PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
         },
-        IStatisticsDataProvider());
+        Parent().IStatisticsDataProvider());
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
     notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(
@@ -72,8 +72,8 @@ void GameContext::BindTapsPortalAndSound() {
     const ui::popup::portal::PortalActivationLogic::Levels levels{
         [this] { return LevelManager().StartNextLevel(); }, [this] { LevelManager().UnloadLevel(); }};
     const ui::popup::portal::PortalActivationLogic::Records portalRecords{
-        UserDataContainer().Persistent(), UserDataContainer().Level(), UserDataContainer(),
-        GlobalUserDataContainer()};
+        Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().Level(),
+        Parent().UserDataContainer(), Parent().GlobalUserDataContainer()};
     // The portal's chest goes through the chest service of the interface when the scene has it.
     ui::popup::portal::PortalActivationLogic::Chests portalChests;
     if (auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ChestService())) {
@@ -84,10 +84,14 @@ void GameContext::BindTapsPortalAndSound() {
             return chests->ShowOpenChestPopup(std::move(view));
         };
     }
-    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{
-        std::move(portalChests),  GlobalUserDataContainer(), GlobalUserDataContainer(),
-        ICardsResourceProvider(), GlobalConfigContainer(),   ResourceGiver(),
-        PortalRewardsService(),   &RewardViewCreator()};
+    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{std::move(portalChests),
+                                                                    Parent().GlobalUserDataContainer(),
+                                                                    Parent().GlobalUserDataContainer(),
+                                                                    Parent().ICardsResourceProvider(),
+                                                                    Parent().GlobalConfigContainer(),
+                                                                    ResourceGiver(),
+                                                                    PortalRewardsService(),
+                                                                    &RewardViewCreator()};
     portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
         &EntityWorldViewSpawner(), levels, Field(),
         [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
@@ -98,14 +102,15 @@ void GameContext::BindTapsPortalAndSound() {
     popupControllerFactory_->Register<ui::popup::portal::PortalOpenPopupController>([this, portalPopupShown] {
         return std::make_shared<ui::popup::portal::PortalOpenPopupController>(
             ui::popup::portal::PortalOpenPopupController::Services{
-                PopupController(), UserDataContainer().Persistent(), UserDataContainer().Level(),
-                SpecificConfigContainer().Chests, ShaftBonusLevelFormulaInfo(), PortalRewardsService(),
-                VudovoravService(), [this] { return LevelManager().NextLevelIndex(); },
+                PopupController(), Parent().UserDataContainer().Persistent(),
+                Parent().UserDataContainer().Level(), Parent().SpecificConfigContainer().Chests,
+                ShaftBonusLevelFormulaInfo(), PortalRewardsService(), VudovoravService(),
+                [this] { return LevelManager().NextLevelIndex(); },
                 [this](const std::shared_ptr<field::Portal>& portal) {
                     PortalActivationLogic().OnPortalActivation(portal);
                 },
                 [this](bool isSurprise) {
-                    const auto views = AddressablesService().EntityWorldView();
+                    const auto views = Parent().AddressablesService().EntityWorldView();
                     if (views == nullptr) {
                         return platform::engine::ViewTemplate();
                     }
@@ -123,11 +128,11 @@ void GameContext::BindTapsPortalAndSound() {
     });
 
     onEntityClickedActionService_ = std::make_unique<ui::popup::activation::OnEntityClickedActionService>(
-        EntityClickService().EntityClickStream(), IKeyResourceProvider(), ICrownResourceProvider(),
-        ICrystalResourceProvider(), Field(), ChestService(), ResourceEmitterSender(),
-        IActivationRequestService(), PopupController(), ResourceGiver(),
-        ui::popup::activation::OnEntityClickedActionService::Records{UserDataContainer().Persistent(),
-                                                                     UserDataContainer().MysteryBarrelData()},
+        EntityClickService().EntityClickStream(), Parent().IKeyResourceProvider(),
+        Parent().ICrownResourceProvider(), Parent().ICrystalResourceProvider(), Field(), ChestService(),
+        ResourceEmitterSender(), IActivationRequestService(), PopupController(), ResourceGiver(),
+        ui::popup::activation::OnEntityClickedActionService::Records{
+            Parent().UserDataContainer().Persistent(), Parent().UserDataContainer().MysteryBarrelData()},
         MysteryBarrelSpawner(), ConesRewardLineInfoProvider(), PiggyBankService());
 
     ui::sound::AudioVibroEmitter::Sources sounds{
@@ -146,9 +151,9 @@ void GameContext::BindTapsPortalAndSound() {
         PortalActivationLogic().PortalActivatedStream(),
         LevelManager().IsLevelLoaded(),
         [this] { return WindowController().IsOnlyNotClosableWindowsOpened(); },
-        [this] { return AddressablesService().CurrentEventType(); }};
+        [this] { return Parent().AddressablesService().CurrentEventType(); }};
     audioVibroEmitter_ =
-        std::make_unique<ui::sound::AudioVibroEmitter>(std::move(sounds), VibrationController());
+        std::make_unique<ui::sound::AudioVibroEmitter>(std::move(sounds), Parent().VibrationController());
 }
 
 }  // namespace tobrins::startup

@@ -11,7 +11,7 @@ namespace tobrins::startup {
 
 void GameContext::BindPresentations() {
     entityWorldPresentation_ = std::make_unique<field::view::EntityWorldPresentation>(
-        EntityWorldViewSpawner(), EntityStateChanged(), &WorkersAbTestService());
+        EntityWorldViewSpawner(), EntityStateChanged(), &Parent().WorkersAbTestService());
     platform::engine::GameObject* walls =
         worldEntityContainer_ != nullptr ? worldEntityContainer_->WallsContainer() : nullptr;
     environmentOptimizations_ =

@@ -63,19 +63,24 @@ void GameContext::BindResourceBarsAndClicks() {
         }
         return brackets;
     };
-    localRating.PlayerCrowns = [this] { return ICrownResourceProvider().CrownResource().ReadOnly().Value(); };
-    localRating.MinutesInEvent = [this] { return EventsService().TotalTimeInCurrentEvent_Minutes(); };
+    localRating.PlayerCrowns = [this] {
+        return Parent().ICrownResourceProvider().CrownResource().ReadOnly().Value();
+    };
+    localRating.MinutesInEvent = [this] {
+        return Parent().EventsService().TotalTimeInCurrentEvent_Minutes();
+    };
     eventRatingService_ = std::make_unique<events::EventRatingService>(
-        RealRatingService(), SecondTickerService().SecondPassedStream(), EventsService(),
-        std::move(localRating));
+        Parent().RealRatingService(), Parent().SecondTickerService().SecondPassedStream(),
+        Parent().EventsService(), std::move(localRating));
     BindEventRewards();
 
     resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
         WindowController(), UIUnlockService(), PopupController());
     auto resources = [this] {
         return resourceview::MainResourceWindowController::Resources{
-            ISoftResourceProvider(), IElixirResourceProvider(), IHardResourceProvider(),
-            ICrystalResourceProvider(), IMysteryPageResourceProvider()};
+            Parent().ISoftResourceProvider(), Parent().IElixirResourceProvider(),
+            Parent().IHardResourceProvider(), Parent().ICrystalResourceProvider(),
+            Parent().IMysteryPageResourceProvider()};
     };
     windowControllerFactory_->Register<IResourceWindowController>([this, resources] {
         return std::make_shared<resourceview::MainResourceWindowController>(
@@ -83,12 +88,12 @@ void GameContext::BindResourceBarsAndClicks() {
     });
     windowControllerFactory_->RegisterEvent<IResourceWindowController>([this, resources] {
         resourceview::event::EventResourceWindowController::Sources sources{
-            IKeyResourceProvider(),
+            Parent().IKeyResourceProvider(),
             *rewardsForKeysService_,
             *eventRatingService_,
-            [this] { return UserDataContainer().Persistent().ReadOnly().Level(); },
+            [this] { return Parent().UserDataContainer().Persistent().ReadOnly().Level(); },
             [this] {
-                const auto info = EventInfoProvider()[events::EventsService::CurrentEventId()];
+                const auto info = Parent().EventInfoProvider()[events::EventsService::CurrentEventId()];
                 return info ? info->EndDate : std::int64_t{0};
             },
             LevelManager().LevelStartStream()};
@@ -100,10 +105,10 @@ void GameContext::BindResourceBarsAndClicks() {
     ui::window::gamehud::GameHudInteractions::Services clicks{
         WindowController(), PopupController(), *megaPromotionsController_, *megaPromotionsViewService_,
         *promotionsController_, *promotionsViewService_, *promotionMultiContentController_,
-        SpecificConfigContainer(), *offerwallFacade_, [this] { PaidWorkerSpawner().BuyWorker(); },
+        Parent().SpecificConfigContainer(), *offerwallFacade_, [this] { PaidWorkerSpawner().BuyWorker(); },
         [this] { return LevelManager().CurrentLevelsCount(); },
         // The adventure mode is not in the game yet.
-        nullptr, EventsService(), *gameHudInterface_, *conesUiService_, PiggyBankService()};
+        nullptr, Parent().EventsService(), *gameHudInterface_, *conesUiService_, PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
     BindEventRatingWindow();
 }

@@ -37,8 +37,8 @@ void GameContext::BindRewards() {
     };
     payment.Giver = &ResourceGiver();
     payment.NoAds = &INoAdsService();
-    payment.Crystals = &GlobalUserDataContainer();
-    payment.Keys = &GlobalUserDataContainer();
+    payment.Crystals = &Parent().GlobalUserDataContainer();
+    payment.Keys = &Parent().GlobalUserDataContainer();
     payment.StoreTimePotions = [this](const std::string& id, std::int32_t count) {
         FreeTimeAccelerationInfo().AddFreeAcceleration(id, count);
     };
@@ -52,12 +52,12 @@ void GameContext::BindRewards() {
         }
         return split;
     };
-    payment.EventLevel = [this] { return EventsService().EventLevel(); };
+    payment.EventLevel = [this] { return Parent().EventsService().EventLevel(); };
     payment.SpawnLeveledBarrel = [this](bool dynamite, std::int32_t level) {
         return dynamite ? BarrelSpawner().TrySpawnDynamiteBarrel(level)
                         : BarrelSpawner().TrySpawnWorkerBarrel(level);
     };
-    payment.Cards = [this] { return &UserDataContainer().CardContainer(); };
+    payment.Cards = [this] { return &Parent().UserDataContainer().CardContainer(); };
     payment.TimeAcceleration = &TimeAccelerationService();
     payment.DailyRewards = &DailyRewardsService();
     // No region of the adventure has its looks loaded until the adventure is built.
@@ -65,9 +65,9 @@ void GameContext::BindRewards() {
     ui::rewards::RewardSystem::Services services;
     services.CardViews = &CardInfoProvider();
     services.Popups = &PopupController();
-    services.Shop = &SpecificConfigContainer().Shop;
-    services.ModeUserData = &UserDataContainer();
-    services.GlobalUserData = &GlobalUserDataContainer();
+    services.Shop = &Parent().SpecificConfigContainer().Shop;
+    services.ModeUserData = &Parent().UserDataContainer();
+    services.GlobalUserData = &Parent().GlobalUserDataContainer();
     rewardSystem_ = std::make_unique<ui::rewards::RewardSystem>(RewardPayment(), std::move(services));
 }
 

@@ -23,7 +23,9 @@ namespace tobrins::startup {
 void GameContext::BindSettingsPopups() {
     namespace settings = ui::popup::settings;
     iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(
-        [this] { return static_cast<const shop::IAPConfig*>(GlobalAppConfigsContainer().IAP().get()); },
+        [this] {
+            return static_cast<const shop::IAPConfig*>(Parent().GlobalAppConfigsContainer().IAP().get());
+        },
         shop::IAPRestoreService::Hooks{
             [this] {
                 if (auto info =
@@ -42,20 +44,20 @@ void GameContext::BindSettingsPopups() {
         server::ProgressAndAuthManager& progressAndAuth = parent.ProgressAndAuthManager();
         settings::SettingsPopupController::Services services{
             PopupController(),
-            VibrationController(),
+            Parent().VibrationController(),
             [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-                return AddressablesService().SpriteProvider();
+                return Parent().AddressablesService().SpriteProvider();
             },
             *iapRestoreService_,
-            ConnectionChecker(),
+            Parent().ConnectionChecker(),
             progressAndAuth,
             [&progressAndAuth] { return progressAndAuth.LogOut(); },
             [this] { RemoveProgressPopupManager().ShowRequestRemovePopup(); },
-            [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); },
+            [this] { return Parent().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); },
             parent.HelpDeskService()};
-        const startup::BuildConfigService& build = BuildConfigService();
-        settings::SettingsPopupController::BuildInfo buildInfo{CodeVersionConfig().Version, build.Commit(),
-                                                               build.Branch(), build.BuildStartTime()};
+        const startup::BuildConfigService& build = Parent().BuildConfigService();
+        settings::SettingsPopupController::BuildInfo buildInfo{
+            Parent().CodeVersionConfig().Version, build.Commit(), build.Branch(), build.BuildStartTime()};
         return std::make_shared<settings::SettingsPopupController>(
             std::move(services), std::move(buildInfo),
             settings::SettingsPopupController::Links{parent.PrivacyPolicyUrl(), parent.TermsOfUseUrl(),

@@ -127,8 +127,8 @@ void GameContext::BuildStartSequence() {
         .Call("InitializeBindings", [this] { InitializeBindings(); })
         .Call("ReloadService.SetLateDependencies",
               [this] {
-                  ReloadService().SetLateDependencies(levelManager_.get());
-                  ReloadService().SetWindowController(windowController_.get());
+                  Parent().ReloadService().SetLateDependencies(levelManager_.get());
+                  Parent().ReloadService().SetWindowController(windowController_.get());
                   lateDependenciesSet_ = true;
               })
         .Call("ProgressAndAuthManager.SetLateDependencies",
@@ -138,12 +138,12 @@ void GameContext::BuildStartSequence() {
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
               [this] {
-                  PlayerProgressIssueDebuggingService().SetLateDependencies(
+                  Parent().PlayerProgressIssueDebuggingService().SetLateDependencies(
                       PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
         .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
         .Await("AddressablesService.LoadBundles",
-               [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
+               [this] { return StartupSequence::Outliving(Parent().AddressablesService().LoadBundles()); })
         .Call("ResourceEmitterSender.Initialize", [this] { ResourceEmitterSender().Initialize(); })
         .Call("EmitterController.Initialize", [this] { EmitterController().Initialize(); })
         // The HUD's clicks are heard before anything can be clicked.
@@ -158,11 +158,11 @@ void GameContext::BuildStartSequence() {
               })
         .Call("RewardSystem.Initialize",
               [this] {
-                  RewardSystem().Initialize(AddressablesService().SpriteProvider(),
-                                            AddressablesService().UIViewTemplates());
+                  RewardSystem().Initialize(Parent().AddressablesService().SpriteProvider(),
+                                            Parent().AddressablesService().UIViewTemplates());
                   RewardViewCreator() = ui::popup::rewards::RewardViewCreator(
-                      AddressablesService().UIViewTemplates(), AddressablesService().SpriteProvider(),
-                      &CardInfoProvider());
+                      Parent().AddressablesService().UIViewTemplates(),
+                      Parent().AddressablesService().SpriteProvider(), &CardInfoProvider());
               })
         .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
@@ -255,11 +255,11 @@ void GameContext::SubscribeServerProfileSavePoints() {
         return stream.Select([](const auto&) { return platform::reactive::Unit{}; });
     };
     // Collected keys count for the event's rating: the server copy follows them while there are any.
-    userdata::IUserDataProxy<userdata::KeyResource>& keys = IKeyResourceProvider().KeyResource();
+    userdata::IUserDataProxy<userdata::KeyResource>& keys = Parent().IKeyResourceProvider().KeyResource();
     Parent().ServerProfileManager().Subscribe({
         point(LevelManager().FirstEnterStream()),
         point(ZonesService().ZoneUnlocked()),
-        EventsService().AfterClaimStream(),
+        Parent().EventsService().AfterClaimStream(),
         ProgressHistoryService().ChangeStream(),
         keys.ReadOnly().RedrawStream().Where(
             [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
@@ -278,24 +278,24 @@ task::Task<> GameContext::LoadLevel() {
 
 void GameContext::ClearFirstEnterFlags() {
     // The mode's record first: each write marks its record for the next save.
-    UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
-    GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
+    Parent().UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
+    Parent().GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
 }
 
 void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
-    const bool firstLoad = FirstLoadInfo().IsFirstLoad().Value();
-    FirstLoadInfo().IsFirstLoad().SetValue(false);
+    const bool firstLoad = Parent().FirstLoadInfo().IsFirstLoad().Value();
+    Parent().FirstLoadInfo().IsFirstLoad().SetValue(false);
     if (firstLoad) {
-        LoadingScreenController().HideFirstLoadScreen();
+        Parent().LoadingScreenController().HideFirstLoadScreen();
         Parent().ResendService().AfterFirstLoad();
         CameraController().AfterFirstLoad();
     } else {
-        LoadingScreenController().HideReloadScreen();
+        Parent().LoadingScreenController().HideReloadScreen();
     }
     EntityUiPresentation().OnLevelLoaded();
     AudioVibroEmitter().PlayMainTheme();
-    ReloadService().OnGameInitializationComplete();
+    Parent().ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
     EnterAvailableEventIfUnattended();
 }
@@ -305,11 +305,11 @@ void GameContext::EnterAvailableEventIfUnattended() {
         return;
     }
     unattendedEventEntry_.Add(
-        EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
-            events::EventsService& events = EventsService();
+        Parent().EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
+            events::EventsService& events = Parent().EventsService();
             // Once in the run, as the notification opener enters at most once.
             if (state != events::EventState::ReadyToPlay || !events.IsOpenLoading() ||
-                ReloadService().IsReloading()) {
+                Parent().ReloadService().IsReloading()) {
                 return;
             }
             events.SetIsOpenLoading(false);

@@ -22,9 +22,9 @@ void GameContext::BindSupportPopups() {
     auto& factory = *popupControllerFactory_;
     factory.Register<feedback::FeedbackPopupController>([this] {
         return std::make_shared<feedback::FeedbackPopupController>(
-            PopupController(), &LogHandler().Buffer(), GlobalUserDataContainer(), ConnectionChecker(),
-            UIBlackoutService(), TobrinsServer(), ServerContext(), TransactionSender(),
-            CodeVersionConfig().Version);
+            PopupController(), &Parent().LogHandler().Buffer(), Parent().GlobalUserDataContainer(),
+            Parent().ConnectionChecker(), UIBlackoutService(), Parent().TobrinsServer(),
+            Parent().ServerContext(), Parent().TransactionSender(), Parent().CodeVersionConfig().Version);
     });
     factory.Register<feedback::FeedbackRequestPopupController>(
         [this] { return std::make_shared<feedback::FeedbackRequestPopupController>(PopupController()); });

@@ -10,6 +10,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -21,7 +22,6 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/WindowProvider.h"
-#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "userdata/EventData.h"
@@ -35,7 +35,7 @@ void GameContext::BindWindows() {
     startup::WindowViewTemplates::Register(*windowTemplates_);
     // The mode's table is read at each open: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
-        const auto table = AddressablesService().WindowProvider();
+        const auto table = Parent().AddressablesService().WindowProvider();
         if (table == nullptr) {
             platform::log::Logger::Error("Windows> No window table is loaded; \"{}\" is not opened",
                                          viewType);
@@ -45,26 +45,27 @@ void GameContext::BindWindows() {
         return key.empty() ? platform::engine::ViewTemplate() : windowTemplates_->Find(key);
     };
     gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
-    windowController_ =
-        std::make_unique<ui::window::WindowController>(UIProvider(), UIBlockerService(), std::move(templates),
-                                                       *windowControllerFactory_, gameHudInterface_.get());
+    windowController_ = std::make_unique<ui::window::WindowController>(
+        Parent().UIProvider(), Parent().UIBlockerService(), std::move(templates), *windowControllerFactory_,
+        gameHudInterface_.get());
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
     worldUIService_ = std::make_unique<ui::window::WorldUIService>(
-        UIProvider().WorldUIRoot(), *windowController_, LevelManager().LevelLoadStream());
+        Parent().UIProvider().WorldUIRoot(), *windowController_, LevelManager().LevelLoadStream());
 
     using platform::reactive::Unit;
     ui::common::UIUnlockService::Sources unlocks;
-    unlocks.rules = [this] { return &SpecificConfigContainer().UIUnlock; };
+    unlocks.rules = [this] { return &Parent().SpecificConfigContainer().UIUnlock; };
     unlocks.isMainMode = [] { return events::EventsService::IsMainMode(); };
     unlocks.mainLevel = [this] {
-        return events::EventsService::IsMainMode() ? UserDataContainer().Persistent().ReadOnly().Level() + 1
-                                                   : EventsService().EventData().PlayerLevelInMain + 1;
+        return events::EventsService::IsMainMode()
+                   ? Parent().UserDataContainer().Persistent().ReadOnly().Level() + 1
+                   : Parent().EventsService().EventData().PlayerLevelInMain + 1;
     };
     unlocks.tutorialProgress = [this] {
-        return UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
+        return Parent().UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
     };
     unlocks.levelLoaded = LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
-    unlocks.balanceVersionChanged = ReloadService().AfterBalanceVersionChangedStream();
+    unlocks.balanceVersionChanged = Parent().ReloadService().AfterBalanceVersionChangedStream();
     // No tutorial sequence runs and the piggy bank stays locked until those features are built.
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>(std::move(unlocks));
 }

@@ -91,7 +91,7 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
     const auto& entities = game.Field().GetAll<field::Entity>();
     ASSERT_GT(entities.size(), 10u);
@@ -119,7 +119,7 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     EXPECT_EQ(cells->GridSize(), game.Field().GridSize());
     EXPECT_GT(cells->CellCount(), 0u);
 
-    EXPECT_FALSE(game.UIBlockerService().IsBlocked());
+    EXPECT_FALSE(game.Parent().UIBlockerService().IsBlocked());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
     const std::vector<std::pair<const char*, std::shared_ptr<field::Entity>>> kinds{
         {"coin", std::make_shared<field::Coin>()},     {"gem", std::make_shared<field::Gem>()},

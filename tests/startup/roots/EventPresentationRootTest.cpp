@@ -35,7 +35,7 @@ TEST_F(EventPresentationRootTest, TheHudsEventButtonOpensThePresentationWindowOf
     ui::window::gamehud::EventHudButton* event = bottom->Event();
     ASSERT_NE(event, nullptr);
     ASSERT_NE(event->Button(), nullptr);
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     ASSERT_TRUE(event->Button()->Press());
     ASSERT_TRUE(RunUntil(

@@ -75,7 +75,7 @@ protected:
 
     GameContext& game() const { return *Game(); }
     userdata::CardResource& Card(const std::string& id) const {
-        return game().UserDataContainer().CardContainer().GetItemSafe(id);
+        return game().Parent().UserDataContainer().CardContainer().GetItemSafe(id);
     }
     std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const {
         for (const auto& shaft : game().Field().GetAll<field::Shaft>()) {
@@ -88,7 +88,7 @@ protected:
 
     // One tap on whatever the screen offers now; false when it offers nothing.
     bool TapWhatIsShown() {
-        if (game().UIBlockerService().IsBlocked()) {
+        if (game().Parent().UIBlockerService().IsBlocked()) {
             return false;
         }
         ui::popup::PopupController& popups = game().PopupController();
@@ -115,7 +115,7 @@ protected:
     // What the field offers to a tap while no popup stands: what the digging left, then a filled
     // shaft or gate to open.
     bool TapTheField() {
-        if (game().PopupController().IsAnyPopupOpen() || game().UIBlockerService().IsBlocked()) {
+        if (game().PopupController().IsAnyPopupOpen() || game().Parent().UIBlockerService().IsBlocked()) {
             return false;
         }
         field::Field& field = game().Field();
@@ -216,8 +216,8 @@ protected:
 
     // The first shaft's card can be raised to the level its automation asks at this player level.
     bool CardReady() const {
-        const auto& requirements = game().SpecificConfigContainer().ShaftAutomateRequirements;
-        const std::int32_t level = game().UserDataContainer().Persistent().ReadOnly().Level();
+        const auto& requirements = game().Parent().SpecificConfigContainer().ShaftAutomateRequirements;
+        const std::int32_t level = game().Parent().UserDataContainer().Persistent().ReadOnly().Level();
         const std::int32_t asked =
             requirements.at(common::ShaftType::First).at(static_cast<std::size_t>(level)).Level;
         const userdata::CardResource& card = Card(FirstShaftCard);
@@ -229,7 +229,8 @@ protected:
         std::ostringstream text;
         const userdata::CardResource& card = Card(FirstShaftCard);
         text << FirstShaftCard << " level " << card.Level.Get() << " copies " << card.Value().ToString()
-             << ", elixir " << game().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
+             << ", elixir "
+             << game().Parent().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
              << ", rocks " << game().Field().GetAll<field::Rock>().size() << ", workers "
              << game().Field().GetAll<field::Worker>().size() << "; taps:";
         for (const auto& [what, count] : taps_) {
@@ -253,7 +254,7 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
-    ASSERT_EQ(game().UserDataContainer().Persistent().ReadOnly().Level(), 0);
+    ASSERT_EQ(game().Parent().UserDataContainer().Persistent().ReadOnly().Level(), 0);
     EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::NotFound)
         << "the first level's cards are the player's to find from the start";
     const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
@@ -292,14 +293,14 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
 
     // The tutorial opens the automation to the player at this point of the first level; its step
     // is taken here.
-    game().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game().Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
     game().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
     ASSERT_TRUE(game().EntityUiViewSpawner().TryGet(*first, overlay));
     ASSERT_NE(overlay->AutomatizeButton(), nullptr);
     ASSERT_TRUE(overlay->AutomatizeButton()->Owner().ActiveInHierarchy()) << Progress();
-    ASSERT_TRUE(RunUntil([this] { return !game().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([this] { return !game().Parent().UIBlockerService().IsBlocked(); }, 120));
     ASSERT_TRUE(overlay->AutomatizeButton()->Press());
 
     ui::popup::shaftautomation::ShaftAutomatePopupProvider* popup = nullptr;
@@ -307,7 +308,7 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
         ASSERT_TRUE(RunUntil(
             [&] {
                 return game().PopupController().TryGetPopupOfType(popup) &&
-                       !game().UIBlockerService().IsBlocked();
+                       !game().Parent().UIBlockerService().IsBlocked();
             },
             240))
             << "the automation popup stands";
@@ -327,8 +328,12 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
         }
     }
     EXPECT_TRUE(first->IsAutomated()) << Progress();
-    const std::int32_t asked =
-        game().SpecificConfigContainer().ShaftAutomateRequirements.at(common::ShaftType::First).front().Level;
+    const std::int32_t asked = game()
+                                   .Parent()
+                                   .SpecificConfigContainer()
+                                   .ShaftAutomateRequirements.at(common::ShaftType::First)
+                                   .front()
+                                   .Level;
     EXPECT_GE(Card(FirstShaftCard).Level.Get(), asked)
         << "the popup raised the card to what the automation asks";
     for (const auto& message : log_.Messages()) {
@@ -341,13 +346,14 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
 TEST_F(FirstShaftPlayThroughTest, TheGamesCardUpgradeStopsAtTheTopLevel) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    const std::int32_t top = game().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
-        game().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
+    const std::int32_t top =
+        game().Parent().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
+            game().Parent().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
     ASSERT_GT(top, 1);
     userdata::CardResource& card = Card(FirstShaftCard);
     card.Level = top - 1;
     card.SetValue(BigInteger(1000));
-    auto& elixir = game().UserDataContainer().Resource().ReadWrite().Elixirs;
+    auto& elixir = game().Parent().UserDataContainer().Resource().ReadWrite().Elixirs;
     elixir.SetValue(BigInteger(1'000'000));
 
     ASSERT_TRUE(game().UpgradeCardService().TryUpgradeCard(FirstShaftCard));

@@ -87,7 +87,7 @@ protected:
 
     // The level gives a mystery page between levels, so that a payment shows in the holdings.
     void GivePagesBetweenLevels() {
-        Game()->SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
+        Game()->Parent().SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
         root_->UserDataContainer().Persistent().ReadWrite().LastLevelWithMisterypage = -1;
     }
 

@@ -26,7 +26,7 @@ struct PortalSequenceTap {
 // the popup shown has nothing to tap yet.
 inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     PortalSequenceTap tap;
-    if (game.UIBlockerService().IsBlocked()) {
+    if (game.Parent().UIBlockerService().IsBlocked()) {
         return tap;
     }
     ui::popup::PopupController& popups = game.PopupController();

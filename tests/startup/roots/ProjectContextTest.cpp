@@ -93,7 +93,7 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(&Game()->Parent(), root_);
     // A service of the global root, reached through the scene root, is the global one.
-    EXPECT_EQ(&Game()->UserDataSaver(), &root_->UserDataSaver());
+    EXPECT_EQ(&Game()->Parent().UserDataSaver(), &root_->UserDataSaver());
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_FALSE(root_->ReloadService().IsReloading());
     // The configs of the default pack were loaded on the way: the app's, the mode's and its levels,

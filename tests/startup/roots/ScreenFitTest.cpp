@@ -139,10 +139,10 @@ private:
     void Take(std::vector<Shot>& shots, std::string name) { shots.push_back(Shot{std::move(name), Dump()}); }
 
     bool Settled() {
-        RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 240);
+        RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
         // Windows and popups scale in: the dump waits for their end.
         RunFrames(40);
-        return !Game()->UIBlockerService().IsBlocked();
+        return !Game()->Parent().UIBlockerService().IsBlocked();
     }
 
     std::vector<std::string> Opened() const {
@@ -156,8 +156,8 @@ private:
     void CloseAll(const std::vector<std::string>& before) {
         Game()->PopupController().CloseAllPopups();
         Game()->WindowController().CloseAllClosables().Forget();
-        EXPECT_TRUE(
-            RunUntil([&] { return Opened() == before && !Game()->UIBlockerService().IsBlocked(); }, 600))
+        EXPECT_TRUE(RunUntil(
+            [&] { return Opened() == before && !Game()->Parent().UIBlockerService().IsBlocked(); }, 600))
             << "the screens opened go again";
     }
 
@@ -314,9 +314,12 @@ private:
             if (candidate->Type() == common::ShaftType::First) {
                 candidate->SetIsActivated(true);
                 game.EntityStateChanged().Dispatch(candidate);
-                game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked =
-                    true;
-                game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+                game.Parent()
+                    .GlobalUserDataContainer()
+                    .MechanicsData()
+                    .ReadWrite()
+                    .IsAutomationMechanicUnlocked = true;
+                game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
                 game.ShaftAutomateService().UpdateVisualState();
                 RunFrames(10);
                 std::shared_ptr<field::view::ShaftEntityUiView> overlay;

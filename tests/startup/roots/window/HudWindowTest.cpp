@@ -60,7 +60,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     game.EntityStateChanged().Dispatch(shaft);
     ASSERT_TRUE(game.ShaftWorkService().IsWorking(*shaft));
 
-    const userdata::SoftResource& soft = game.UserDataContainer().SoftReadOnly();
+    const userdata::SoftResource& soft = game.Parent().UserDataContainer().SoftReadOnly();
     const BigInteger paidBefore = soft.Value();
     const std::string shownBefore = coins->CounterText();
     ASSERT_TRUE(RunUntil([&] { return soft.Value() > paidBefore && coins->CounterText() != shownBefore; },
@@ -75,12 +75,13 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     balance::WorkerInfoProvider& workers = game.WorkerInfoProvider();
     if (!workers.CanBuyWorker()) {
         // The price, with a margin for what the shafts' next pay would change.
-        game.UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2, false);
+        game.Parent().UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2,
+                                                                             false);
         RunFrames(2);
     }
     ASSERT_TRUE(workers.CanBuyWorker()) << "the level leaves room for one more tobrin";
     ASSERT_TRUE(buy->CanBuyWorker()) << "the button shows it can buy";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     const std::int32_t countBefore = workers.WorkerCount();
     const BigInteger coinsBeforeBuy = soft.Value();
 

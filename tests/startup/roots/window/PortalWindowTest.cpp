@@ -108,7 +108,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    state::UserDataContainer& records = game.UserDataContainer();
+    state::UserDataContainer& records = game.Parent().UserDataContainer();
     ASSERT_EQ(records.Persistent().ReadOnly().Level(), 0);
 
     const auto portals = game.Field().GetAll<field::Portal>();
@@ -143,7 +143,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
         Drag(true);
     }
     ASSERT_TRUE(OnScreen(CentreOf(*activate))) << "the portal's button comes into view";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     std::vector<meta::chests::ChestOpenData> opened;
     const platform::reactive::Disposable chestOpens = game.ChestService().ChestOpenStream().Subscribe(
@@ -159,7 +159,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(RunUntil(
         [&game, &portalPopup] {
             return game.PopupController().TryGetPopupOfType(portalPopup) &&
-                   !game.UIBlockerService().IsBlocked();
+                   !game.Parent().UIBlockerService().IsBlocked();
         },
         120))
         << "a click on the button opens the portal popup";
@@ -285,7 +285,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     std::vector<std::shared_ptr<field::Entity>> taps;
     const platform::reactive::Disposable tapCount = game.EntityClickService().EntityClickStream().Subscribe(
         [&taps](const std::shared_ptr<field::Entity>& entity) { taps.push_back(entity); });
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     Click(tapPoint);
     ASSERT_EQ(taps.size(), 1u) << "the tap reached the field";
     EXPECT_EQ(taps.front(), tapped);

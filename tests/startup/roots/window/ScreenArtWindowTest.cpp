@@ -60,7 +60,7 @@ protected:
     }
 
     bool Free() {
-        return RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 240);
+        return RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
     }
 
     // Closes the popup on top the way the player does, with its close button.
@@ -145,8 +145,9 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
         }
     }
     ASSERT_NE(first, nullptr);
-    game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    userdata::CardResource& card = game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
+    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    userdata::CardResource& card =
+        game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
     card.Level = 2;
     // Some copies towards the next level, so that the card's progress bar is drawn.
     card.IncrementWithoutRedraw(platform::numeric::BigInteger(3));

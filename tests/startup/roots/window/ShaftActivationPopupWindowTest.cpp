@@ -41,13 +41,13 @@ TEST_F(ShaftActivationPopupWindowTest, AShaftsActivationRequestOpensItsPopupAndI
     Game()->IActivationRequestService().OnActivateButtonClicked(shafts.front());
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60))
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60))
         << "input is free once the popup has opened";
     ASSERT_NE(popup->CloseButton(), nullptr);
 
     Click(*popup->CloseButton());
     ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 60));
-    EXPECT_FALSE(Game()->UIBlockerService().IsBlocked());
+    EXPECT_FALSE(Game()->Parent().UIBlockerService().IsBlocked());
 }
 
 TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonAndPaysItsChest) {
@@ -69,7 +69,7 @@ TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonA
     Game()->IActivationRequestService().OnActivateButtonClicked(shaft);
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->ActivateButton(), nullptr);
     ASSERT_TRUE(popup->ActivateButton()->Owner().ActiveInHierarchy());
 
@@ -104,7 +104,7 @@ TEST_F(ShaftActivationPopupWindowTest, TheNextZoneOpensFromItsGatesPopup) {
     Game()->IActivationRequestService().OnActivateButtonClicked(gate);
     ZoneUnlockPopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->UnlockButton(), nullptr);
     ASSERT_TRUE(popup->UnlockButton()->Owner().ActiveInHierarchy());
 

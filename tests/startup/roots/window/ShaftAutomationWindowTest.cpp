@@ -51,8 +51,8 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     // level the default requirements ask at the first player level.
     shaft->SetIsActivated(true);
     game.EntityStateChanged().Dispatch(shaft);
-    game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
     game.ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
 
@@ -61,13 +61,13 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     platform::ui::Button* automate = overlay->AutomatizeButton();
     ASSERT_NE(automate, nullptr);
     ASSERT_TRUE(automate->Owner().ActiveInHierarchy()) << "the shaft offers its automate button";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     Click(*automate);
     ShaftAutomatePopupProvider* popup = nullptr;
     ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 60))
         << "the click opens the automation popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 60));
     ui::common::ActionButtonProvider* action = popup->AutomateButton();
     ASSERT_TRUE(action->Owner().ActiveInHierarchy()) << "the popup offers the automation";
 
