@@ -29,7 +29,7 @@ TEST_F(EventPresentationRootTest, TheHudsEventButtonOpensThePresentationWindowOf
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ui::window::WindowController& windows = game.WindowController();
+    ui::window::WindowController& windows = game.Windows().WindowController();
     ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
     ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bottom));
     ui::window::gamehud::EventHudButton* event = bottom->Event();

@@ -29,7 +29,7 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     if (game.Parent().UIBlockerService().IsBlocked()) {
         return tap;
     }
-    ui::popup::PopupController& popups = game.PopupController();
+    ui::popup::PopupController& popups = game.Popups().PopupController();
     ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
     ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
     ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;

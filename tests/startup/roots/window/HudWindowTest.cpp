@@ -40,7 +40,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ui::window::WindowController& windows = game.WindowController();
+    ui::window::WindowController& windows = game.Windows().WindowController();
 
     ui::window::resourceview::AbstractResourceWindowProvider* bar = nullptr;
     ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bar)) << "the resource bar is up with the HUD";
@@ -48,7 +48,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_NE(coins, nullptr);
     // A shaft of the level set working on its own, as the player would have it.
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
         if (candidate->Type() != common::ShaftType::Smithy) {
             shaft = candidate;
             break;
@@ -57,8 +57,8 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_NE(shaft, nullptr);
     shaft->SetIsActivated(true);
     shaft->SetIsAutomated(true);
-    game.EntityStateChanged().Dispatch(shaft);
-    ASSERT_TRUE(game.ShaftWorkService().IsWorking(*shaft));
+    game.Field().EntityStateChanged().Dispatch(shaft);
+    ASSERT_TRUE(game.Level().ShaftWorkService().IsWorking(*shaft));
 
     const userdata::SoftResource& soft = game.Parent().UserDataContainer().SoftReadOnly();
     const BigInteger paidBefore = soft.Value();
@@ -72,7 +72,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ui::window::gamehud::BuyWorkerHudButton* buy = bottom->Buy();
     ASSERT_NE(buy, nullptr);
     ASSERT_NE(buy->Button(), nullptr);
-    balance::WorkerInfoProvider& workers = game.WorkerInfoProvider();
+    balance::WorkerInfoProvider& workers = game.Balance().WorkerInfoProvider();
     if (!workers.CanBuyWorker()) {
         // The price, with a margin for what the shafts' next pay would change.
         game.Parent().UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2,

@@ -37,13 +37,13 @@ TEST_F(SettingsPopupWindowTest, TheHudOpensTheSettingsAndTheSwitchesAreSaved) {
     RunFrames(10);
     GameContext& game = *Game();
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
-    ASSERT_TRUE(game.WindowController().TryGetOpenedWindowOfType(middle));
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
     ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 600));
 
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120))
+    ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
     ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 

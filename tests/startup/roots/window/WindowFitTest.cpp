@@ -42,11 +42,11 @@ TEST_P(WindowFitTest, TheHudAndTheSettingsPopupShowInsideTheWindow) {
     }
 
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
-    ASSERT_TRUE(game.WindowController().TryGetOpenedWindowOfType(middle));
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120))
+    ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
     ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     RunFrames(40);
