@@ -133,8 +133,8 @@ public:
 
     // On the field and in the barrels that bring them.
     std::size_t Tobrins() const {
-        return Game()->Field().GetAll<field::Worker>().size() +
-               Game()->Field().GetAll<field::Barrel>().size();
+        return Game()->Field().Field().GetAll<field::Worker>().size() +
+               Game()->Field().Field().GetAll<field::Barrel>().size();
     }
 
     std::size_t OffersWaiting() const {
@@ -181,11 +181,11 @@ private:
     }
 
     void AutomateAShaft() {
-        for (const auto& shaft : Game()->Field().GetAll<field::Shaft>()) {
+        for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
             if (shaft->Type() != common::ShaftType::Smithy) {
                 shaft->SetIsActivated(true);
                 shaft->SetIsAutomated(true);
-                Game()->EntityStateChanged().Dispatch(shaft);
+                Game()->Field().EntityStateChanged().Dispatch(shaft);
                 return;
             }
         }

@@ -19,8 +19,6 @@
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
-#include <stdexcept>
-
 #include "ads/BannerUiResizer.h"
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/IRewardedAdService.h"
@@ -168,6 +166,30 @@
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
+#include "startup/roots/game/AccountPopupsModule.h"
+#include "startup/roots/game/AnalyticsModule.h"
+#include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/EntityViewsModule.h"
+#include "startup/roots/game/EventRatingWindowModule.h"
+#include "startup/roots/game/EventRewardsModule.h"
+#include "startup/roots/game/EventWindowsModule.h"
+#include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/FieldPopupsModule.h"
+#include "startup/roots/game/HudModule.h"
+#include "startup/roots/game/ItemUpgradePopupsModule.h"
+#include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/ResourceBarsModule.h"
+#include "startup/roots/game/RewardsModule.h"
+#include "startup/roots/game/SettingsPopupsModule.h"
+#include "startup/roots/game/SupportPopupsModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
@@ -195,6 +217,8 @@
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "ui/window/resourceview/ResourceWindowMethods.h"
 
+#include <stdexcept>
+
 namespace tobrins::startup {
 
 namespace {
@@ -206,15 +230,233 @@ GameContext*& CurrentRoot() {
 
 }  // namespace
 
-GameContext::GameContext() = default;
+GameContext::GameContext() : GameContext(Settings{}) {}
 
-GameContext::GameContext(Settings settings) : settings_(settings) {}
+GameContext::GameContext(Settings settings)
+    : settings_(settings),
+      popupsModule_(std::make_unique<PopupsModule>(*this)),
+      itemUpgradePopupsModule_(std::make_unique<ItemUpgradePopupsModule>(*this)),
+      settingsPopupsModule_(std::make_unique<SettingsPopupsModule>(*this)),
+      accountPopupsModule_(std::make_unique<AccountPopupsModule>(*this)),
+      supportPopupsModule_(std::make_unique<SupportPopupsModule>(*this)),
+      fieldModule_(std::make_unique<FieldModule>(*this)),
+      entityViewsModule_(std::make_unique<EntityViewsModule>(*this)),
+      presentationsModule_(std::make_unique<PresentationsModule>(*this)),
+      analyticsModule_(std::make_unique<AnalyticsModule>(*this)),
+      balanceModule_(std::make_unique<BalanceModule>(*this)),
+      cameraModule_(std::make_unique<CameraModule>(*this)),
+      dragModule_(std::make_unique<DragModule>(*this)),
+      levelModule_(std::make_unique<LevelModule>(*this)),
+      windowsModule_(std::make_unique<WindowsModule>(*this)),
+      miningModule_(std::make_unique<MiningModule>(*this)),
+      bannersModule_(std::make_unique<BannersModule>(*this)),
+      resourceBarsModule_(std::make_unique<ResourceBarsModule>(*this)),
+      eventRewardsModule_(std::make_unique<EventRewardsModule>(*this)),
+      eventRatingWindowModule_(std::make_unique<EventRatingWindowModule>(*this)),
+      eventWindowsModule_(std::make_unique<EventWindowsModule>(*this)),
+      rewardsModule_(std::make_unique<RewardsModule>(*this)),
+      portalModule_(std::make_unique<PortalModule>(*this)),
+      fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
+      hudModule_(std::make_unique<HudModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
     if (CurrentRoot() == this) {
         CurrentRoot() = nullptr;
     }
+    startSequence_.reset();
+    ReleaseServices();
+}
+
+void GameContext::ReleaseServices() {
+    fieldPopupsModule_->shaftActivationService_.reset();
+    fieldPopupsModule_->zoneUnlockService_.reset();
+    fieldPopupsModule_->promotionsStartEventHandler_.reset();
+    portalModule_->audioVibroEmitter_.reset();
+    portalModule_->onEntityClickedActionService_.reset();
+    portalModule_->portalActivationLogic_.reset();
+    portalModule_->portalPayment_.reset();
+    portalModule_->entityClickService_.reset();
+    accountPopupsModule_->localNotificationManager_.reset();
+    portalModule_->notificationManager_.reset();
+    portalModule_->vudovoravService_.reset();
+    portalModule_->rateUsService_.reset();
+    analyticsModule_->tobrinsAdRevenueBridge_.reset();
+    analyticsModule_->anrAnalyticsBridge_.reset();
+    analyticsModule_->anrStateManager_.reset();
+    bannersModule_->bannerController_.reset();
+    bannersModule_->vipSubscriptionService_.reset();
+    resourceBarsModule_->gameHudInteractions_.reset();
+    resourceBarsModule_->resourceWindowMethods_.reset();
+    eventRewardsModule_->eventRewardsPresentation_.reset();
+    eventRewardsModule_->giveEventRewardsService_.reset();
+    resourceBarsModule_->eventRatingService_.reset();
+    eventRewardsModule_->rewardsForKeysService_.reset();
+    resourceBarsModule_->conesUiService_.reset();
+    resourceBarsModule_->offerwallFacade_.reset();
+    resourceBarsModule_->promotionMultiContentController_.reset();
+    resourceBarsModule_->megaPromotionsViewService_.reset();
+    resourceBarsModule_->megaPromotionsController_.reset();
+    bannersModule_->promotionsViewService_.reset();
+    bannersModule_->promotionsController_.reset();
+    bannersModule_->sharedViewTemplates_.reset();
+    dragModule_->boosterEffectsService_.reset();
+    dragModule_->levelUpEffectService_.reset();
+    dragModule_->mergeEffectService_.reset();
+    dragModule_->mergeHighlightEffectService_.reset();
+    dragModule_->wizardBoostService_.reset();
+    dragModule_->entityDropService_.reset();
+    dragModule_->resourceEmitterSender_.reset();
+    dragModule_->emitterController_.reset();
+    dragModule_->emitterViewTemplates_.reset();
+    dragModule_->conesRewardLineInfoProvider_.reset();
+    dragModule_->piggyBankService_.reset();
+    dragModule_->rewardViewCreator_.reset();
+    dragModule_->chestService_.reset();
+    dragModule_->chestOpening_.reset();
+    dragModule_->worldPositionAnimatedTransitionService_.reset();
+    dragModule_->entityTransitionRequested_.reset();
+    dragModule_->highlightEffectService_.reset();
+    cameraModule_->cameraController_.reset();
+    cameraModule_->cameraScroll_.reset();
+    cameraModule_->inputEventsService_.reset();
+    cameraModule_->inputEntityProvider_.reset();
+    cameraModule_->entityColliderService_.reset();
+    cameraModule_->inputEventsListener_.reset();
+    cameraModule_->cameraRectInfo_.reset();
+    cameraModule_->worldSizeProvider_.reset();
+    cameraModule_->cameraService_.reset();
+    cameraModule_->bannerUiResizer_.reset();
+    cameraModule_->physics_.reset();
+    miningModule_->shaftAutomationCardUpgradeNotificationService_.reset();
+    miningModule_->activationRequestService_.reset();
+    miningModule_->eventsHistoryUtil_.reset();
+    miningModule_->eventRewardConfigsProvider_.reset();
+    miningModule_->entityFilled_.reset();
+    miningModule_->zoneIndexOverrider_.reset();
+    miningModule_->rewardFromRockFiller_.reset();
+    miningModule_->rewardFromRockInfoProvider_.reset();
+    levelModule_->shaftWorkService_.reset();
+    levelModule_->offlineIncomePopups_.reset();
+    levelModule_->shaftWorkViews_.reset();
+    levelModule_->shaftLevelUpService_.reset();
+    levelModule_->noAdsService_.reset();
+    levelModule_->removeProgressPopupManager_.reset();
+    levelModule_->removeProgressPopups_.reset();
+    levelModule_->campaignManager_.reset();
+    unattendedEventEntry_.Dispose();
+    levelModule_->eventMaxWorkerLevel_.reset();
+    levelModule_->eventServiceHelper_.reset();
+    levelModule_->shaftAutomateService_.reset();
+    windowsModule_->worldUIService_.reset();
+    hudModule_->sidebarsController_.reset();
+    hudModule_->gameHudMethods_.reset();
+    hudModule_->gameHudInitializer_.reset();
+    windowsModule_->gameHudEvents_.reset();
+    windowsModule_->gameHudInterface_.reset();
+    windowsModule_->windowController_.reset();
+    windowsModule_->windowTemplates_.reset();
+    windowsModule_->windowControllerFactory_.reset();
+    windowsModule_->uiUnlockService_.reset();
+    balanceModule_->wheelInfoService_.reset();
+    fieldModule_->gemsInfoProvider_.reset();
+    fieldModule_->criteriaInfo_.reset();
+    rewardsModule_->rewardSystem_.reset();
+    rewardsModule_->rewardPayment_.reset();
+    rewardsModule_->rewardChests_.reset();
+    rewardsModule_->dailyRewardsService_.reset();
+    balanceModule_->resourceTaker_.reset();
+    balanceModule_->resourceUtility_.reset();
+    balanceModule_->resourceGiver_.reset();
+    balanceModule_->miniGameEvents_.reset();
+    balanceModule_->shaftCalculatedInfoProvider_.reset();
+    balanceModule_->shaftBonusLevelFormulaInfo_.reset();
+    presentationsModule_->environmentOptimizations_.reset();
+    presentationsModule_->entityWorldPresentation_.reset();
+    entityViewsModule_->entityUiPresentation_.reset();
+    entityViewsModule_->uiBlackoutService_.reset();
+    entityViewsModule_->platformSpawner_.reset();
+    entityViewsModule_->entityWorldViewSpawner_.reset();
+    entityViewsModule_->entityUiViewTemplates_.reset();
+    entityViewsModule_->entityUiViewSpawner_.reset();
+    balanceModule_->shaftAutomationNeeds_.reset();
+    fieldModule_->shaftAutomationInfoCalculator_.reset();
+    progressAndAuthPopups_.reset();
+    settingsPopupsModule_->iapRestoreService_.reset();
+    popupsModule_->popupController_.reset();
+    popupsModule_->popupTemplates_.reset();
+    popupsModule_->popupControllerFactory_.reset();
+    miningModule_->levelEventsService_.reset();
+    miningModule_->saveUserDataService_.reset();
+    miningModule_->freeChestInfo_.reset();
+    miningModule_->chestContentInfoService_.reset();
+    levelModule_->progressHistoryService_.reset();
+    balanceModule_->freeTimeAccelerationInfo_.reset();
+    fieldModule_->dailyJettonsInfoService_.reset();
+    fieldModule_->localeInfo_.reset();
+    miningModule_->miningService_.reset();
+    miningModule_->miningGameData_.reset();
+    miningModule_->mysteryBarrelSpawner_.reset();
+    miningModule_->mysteryBarrelInfo_.reset();
+    levelModule_->adsDoubleIncomeService_.reset();
+    miningModule_->rewardedAdService_.reset();
+    dragModule_->entityDragService_.reset();
+    levelModule_->wizardSpawner_.reset();
+    levelModule_->freeWorkerSpawner_.reset();
+    levelModule_->cannonUiService_.reset();
+    levelModule_->downtimeService_.reset();
+    balanceModule_->paidWorkerSpawner_.reset();
+    balanceModule_->barrelSpawner_.reset();
+    miningModule_->miningViewProvider_.reset();
+    balanceModule_->barrelArrivalView_.reset();
+    balanceModule_->baseTransition_.reset();
+    balanceModule_->spawnPositionProvider_.reset();
+    fieldModule_->pauseWindowController_.reset();
+    fieldModule_->timeAccelerationService_.reset();
+    fieldModule_->cardsUnlockChecker_.reset();
+    fieldModule_->legendaryItemUpgradeService_.reset();
+    fieldModule_->rareItemUpgradeService_.reset();
+    fieldModule_->upgradeCardService_.reset();
+    fieldModule_->tutorialService_.reset();
+    fieldModule_->levelStateChanged_.reset();
+    levelModule_->pathfindingUnlockService_.reset();
+    levelModule_->gameInfoLogger_.reset();
+    balanceModule_->levelManager_.reset();
+    balanceModule_->surpriseService_.reset();
+    balanceModule_->cannonInfoProvider_.reset();
+    balanceModule_->scrollsInfoProvider_.reset();
+    balanceModule_->eventChestFormulaInfo_.reset();
+    balanceModule_->eventRewardFromRockFormulaInfo_.reset();
+    balanceModule_->historyWeightFormulaInfo_.reset();
+    balanceModule_->chainPromotionFormulaInfo_.reset();
+    balanceModule_->randomScrollsFormulaInfo_.reset();
+    balanceModule_->rewardViewInfoService_.reset();
+    balanceModule_->universalRewardFormulaInfo_.reset();
+    balanceModule_->storageMiniGameFormulaInfo_.reset();
+    balanceModule_->eventCrownRewardFormulaInfo_.reset();
+    balanceModule_->eventRatingFormulaInfo_.reset();
+    balanceModule_->rewardFromRockFillFormulaInfo_.reset();
+    balanceModule_->mysteryBarrelFormulaInfo_.reset();
+    balanceModule_->randomCardsService_.reset();
+    balanceModule_->chestFormulaInfo_.reset();
+    balanceModule_->shaftFormulaInfo_.reset();
+    balanceModule_->formulaEngine_.reset();
+    balanceModule_->formulaStateViews_.reset();
+    balanceModule_->workerInfoProvider_.reset();
+    fieldModule_->entityDamageAndHealthInfoProvider_.reset();
+    fieldModule_->zonesService_.reset();
+    fieldModule_->pathfindingInfoService_.reset();
+    fieldModule_->neighbourInfoService_.reset();
+    fieldModule_->workersOnFieldFacts_.reset();
+    fieldModule_->field_.reset();
+    fieldModule_->levelStateProvider_.reset();
+    fieldModule_->legendaryItemsInfoProvider_.reset();
+    fieldModule_->rareItemsInfoProvider_.reset();
+    fieldModule_->magicLevelInfoProvider_.reset();
+    fieldModule_->damageBoosterInfoProvider_.reset();
+    fieldModule_->cardInfoProvider_.reset();
+    fieldModule_->entityStateChanged_.reset();
+    fieldModule_->portalRewardsService_.reset();
 }
 
 GameContext* GameContext::Instance() {
@@ -228,28 +470,29 @@ ProjectContext& GameContext::Parent() const {
     return *parent_;
 }
 
-startup::GameInfoLogger& GameContext::GameInfoLogger() const {
-    return Scene(gameInfoLogger_, "GameInfoLogger");
-}
-
-balance::IEntityHealthInfoProvider& GameContext::IEntityHealthInfoProvider() const {
-    return EntityDamageAndHealthInfoProvider();
-}
-
-balance::IEntityDamageInfoProvider& GameContext::IEntityDamageInfoProvider() const {
-    return EntityDamageAndHealthInfoProvider();
-}
-
-balance::IFormulaEngine& GameContext::IFormulaEngine() const {
-    return FormulaEngine();
-}
-
-balance::IShaftInfoProvider& GameContext::IShaftInfoProvider() const {
-    return ShaftCalculatedInfoProvider();
-}
-
-ads::INoAdsService& GameContext::INoAdsService() const {
-    return Scene(noAdsService_, "NoAdsService");
+void GameContext::InitializeBindings() {
+    if (Level().gameInfoLogger_ != nullptr) {
+        throw std::logic_error("the scene services are built once");
+    }
+    Popups().BindPopups();
+    ItemUpgradePopups().BindItemUpgradePopups();
+    SettingsPopups().BindSettingsPopups();
+    AccountPopups().BindAccountPopups();
+    SupportPopups().BindSupportPopups();
+    fieldModule_->Bind();
+    EntityViews().BindEntityViews();
+    Presentations().BindPresentations();
+    Analytics().BindAnalytics();
+    balanceModule_->Bind();
+    Camera().BindCameraAndInput();
+    Drag().BindDragService();
+    Level().BindLevelServices();
+    Drag().BindDropAndEffects();
+    Banners().BindBalloonsAndBanners();
+    Rewards().BindRewards();
+    Portal().BindTapsPortalAndSound();
+    FieldPopups().BindFieldPopups();
+    Hud().BindHud();
 }
 
 void GameContext::Link() {
@@ -264,24 +507,24 @@ void GameContext::Update() {
     if (!isInitialized_) {
         return;
     }
-    AnrManager().Tick();
+    Parent().AnrManager().Tick();
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
-    MiningService().Tick(deltaTime);
-    ShaftWorkService().Tick(deltaTime);
-    FreeWorkerSpawner().Tick();
-    BarrelSpawner().Tick();
-    MysteryBarrelSpawner().Tick();
-    CameraScroll().Tick();
+    Mining().MiningService().Tick(deltaTime);
+    Level().ShaftWorkService().Tick(deltaTime);
+    Level().FreeWorkerSpawner().Tick();
+    Balance().BarrelSpawner().Tick();
+    Mining().MysteryBarrelSpawner().Tick();
+    Camera().CameraScroll().Tick();
 }
 
 void GameContext::LateUpdate() {
     if (!isInitialized_) {
         return;
     }
-    GemsInfoProvider().LateTick();
+    Field().GemsInfoProvider().LateTick();
     // The automation unlock has no change stream of its own: it is looked at every frame.
-    ShaftAutomateService().Tick();
-    EntityUiPresentation().LateTick();
+    Level().ShaftAutomateService().Tick();
+    EntityViews().EntityUiPresentation().LateTick();
 }
 
 void GameContext::OnDestroy() {

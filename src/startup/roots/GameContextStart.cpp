@@ -127,120 +127,131 @@ void GameContext::BuildStartSequence() {
         .Call("InitializeBindings", [this] { InitializeBindings(); })
         .Call("ReloadService.SetLateDependencies",
               [this] {
-                  ReloadService().SetLateDependencies(levelManager_.get());
-                  ReloadService().SetWindowController(windowController_.get());
+                  Parent().ReloadService().SetLateDependencies(Balance().levelManager_.get());
+                  Parent().ReloadService().SetWindowController(Windows().windowController_.get());
                   lateDependenciesSet_ = true;
               })
         .Call("ProgressAndAuthManager.SetLateDependencies",
               [this] {
-                  progressAndAuthPopups_ = std::make_unique<ProgressAndAuthPopups>(PopupController());
+                  progressAndAuthPopups_ =
+                      std::make_unique<ProgressAndAuthPopups>(Popups().PopupController());
                   parent_->ProgressAndAuthManager().SetLateDependencies(progressAndAuthPopups_.get());
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
               [this] {
-                  PlayerProgressIssueDebuggingService().SetLateDependencies(
-                      PruvoSaveUserDataService().ForceSaveAllTrigger());
+                  Parent().PlayerProgressIssueDebuggingService().SetLateDependencies(
+                      Mining().PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
         .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
         .Await("AddressablesService.LoadBundles",
-               [this] { return StartupSequence::Outliving(AddressablesService().LoadBundles()); })
-        .Call("ResourceEmitterSender.Initialize", [this] { ResourceEmitterSender().Initialize(); })
-        .Call("EmitterController.Initialize", [this] { EmitterController().Initialize(); })
+               [this] { return StartupSequence::Outliving(Parent().AddressablesService().LoadBundles()); })
+        .Call("ResourceEmitterSender.Initialize", [this] { Drag().ResourceEmitterSender().Initialize(); })
+        .Call("EmitterController.Initialize", [this] { Drag().EmitterController().Initialize(); })
         // The HUD's clicks are heard before anything can be clicked.
-        .Call("GameHudInteractions.Initialize", [this] { gameHudInteractions_->Initialize(); })
-        .Call("WindowController.Initialize", [this] { WindowController().Initialize(); })
-        .Call("EventServiceHelper.Initialize", [this] { EventServiceHelper().Initialize(); })
+        .Call("GameHudInteractions.Initialize", [this] { ResourceBars().gameHudInteractions_->Initialize(); })
+        .Call("WindowController.Initialize", [this] { Windows().WindowController().Initialize(); })
+        .Call("EventServiceHelper.Initialize", [this] { Level().EventServiceHelper().Initialize(); })
         .Call("EventMaxWorkerLevel.Initialize",
               [this] {
-                  if (eventMaxWorkerLevel_ != nullptr) {
-                      eventMaxWorkerLevel_->Initialize();
+                  if (Level().eventMaxWorkerLevel_ != nullptr) {
+                      Level().eventMaxWorkerLevel_->Initialize();
                   }
               })
         .Call("RewardSystem.Initialize",
               [this] {
-                  RewardSystem().Initialize(AddressablesService().SpriteProvider(),
-                                            AddressablesService().UIViewTemplates());
-                  RewardViewCreator() = ui::popup::rewards::RewardViewCreator(
-                      AddressablesService().UIViewTemplates(), AddressablesService().SpriteProvider(),
-                      &CardInfoProvider());
+                  Rewards().RewardSystem().Initialize(Parent().AddressablesService().SpriteProvider(),
+                                                      Parent().AddressablesService().UIViewTemplates());
+                  Drag().RewardViewCreator() = ui::popup::rewards::RewardViewCreator(
+                      Parent().AddressablesService().UIViewTemplates(),
+                      Parent().AddressablesService().SpriteProvider(), &Field().CardInfoProvider());
               })
-        .Call("BannerController.Initialize", [this] { bannerController_->Initialize(); })
-        .Call("UIUnlockService.Initialize", [this] { UIUnlockService().Initialize(); })
-        .Call("WorldUIService.Initialize", [this] { WorldUIService().Initialize(); })
+        .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
+        .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
+        .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
-              [this] { EntityDamageAndHealthInfoProvider().Initialize(); })
-        .Call("GameInfoLogger.Initialize", [this] { GameInfoLogger().Initialize(); })
-        .Call("EventRatingService.Initialize", [this] { eventRatingService_->Initialize(); })
-        .Call("FreeChestInfo.Initialize", [this] { FreeChestInfo().Initialize(); })
-        .Call("ShaftAutomateService.Initialize", [this] { ShaftAutomateService().Initialize(); })
-        .Call("IActivationRequestService.Initialize", [this] { IActivationRequestService().Initialize(); })
-        .Call("ShaftLevelUpService.Initialize", [this] { ShaftLevelUpService().Initialize(); })
-        .Call("WheelInfoService.Initialize", [this] { WheelInfoService().Initialize(); })
-        .Call("DailyJettonsInfoService.Initialize", [this] { DailyJettonsInfoService().Initialize(); })
-        .Call("PathfindingInfoService.Initialize", [this] { PathfindingInfoService().Initialize(); })
-        .Call("PathfindingUnlockService.Initialize", [this] { PathfindingUnlockService().Initialize(); })
-        .Call("PruvoSaveUserDataService.Initialize", [this] { PruvoSaveUserDataService().Initialize(); })
-        .Call("DowntimeService.Initialize", [this] { DowntimeService().Initialize(); })
-        .Call("PauseWindowController.Initialize", [this] { PauseWindowController().Initialize(); })
-        .Call("ZonesService.Initialize", [this] { ZonesService().Initialize(); })
+              [this] { Field().EntityDamageAndHealthInfoProvider().Initialize(); })
+        .Call("GameInfoLogger.Initialize", [this] { Level().GameInfoLogger().Initialize(); })
+        .Call("EventRatingService.Initialize", [this] { ResourceBars().eventRatingService_->Initialize(); })
+        .Call("FreeChestInfo.Initialize", [this] { Mining().FreeChestInfo().Initialize(); })
+        .Call("ShaftAutomateService.Initialize", [this] { Level().ShaftAutomateService().Initialize(); })
+        .Call("IActivationRequestService.Initialize",
+              [this] { Mining().IActivationRequestService().Initialize(); })
+        .Call("ShaftLevelUpService.Initialize", [this] { Level().ShaftLevelUpService().Initialize(); })
+        .Call("WheelInfoService.Initialize", [this] { Balance().WheelInfoService().Initialize(); })
+        .Call("DailyJettonsInfoService.Initialize",
+              [this] { Field().DailyJettonsInfoService().Initialize(); })
+        .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })
+        .Call("PathfindingUnlockService.Initialize",
+              [this] { Level().PathfindingUnlockService().Initialize(); })
+        .Call("PruvoSaveUserDataService.Initialize",
+              [this] { Mining().PruvoSaveUserDataService().Initialize(); })
+        .Call("DowntimeService.Initialize", [this] { Level().DowntimeService().Initialize(); })
+        .Call("PauseWindowController.Initialize", [this] { Field().PauseWindowController().Initialize(); })
+        .Call("ZonesService.Initialize", [this] { Field().ZonesService().Initialize(); })
         // Before the level loads: the event kind unlocks when the level's zones are first built.
-        .Call("ICardsUnlockChecker.Initialize", [this] { ICardsUnlockChecker().Initialize(); })
-        .Call("LevelEventsService.Initialize", [this] { LevelEventsService().Initialize(); })
-        .Call("CannonUiService.Initialize", [this] { CannonUiService().Initialize(); })
-        .Call("BaseTransition.Initialize", [this] { BaseTransition().Initialize(); })
-        .Call("EntityFilled.Initialize", [this] { EntityFilled().Initialize(); })
-        .Call("FreeTimeAccelerationInfo.Initialize", [this] { FreeTimeAccelerationInfo().Initialize(); })
-        .Call("FreeWorkerSpawner.Initialize", [this] { FreeWorkerSpawner().Initialize(); })
-        .Call("ProgressHistoryService.Initialize", [this] { ProgressHistoryService().Initialize(); })
-        .Call("GemsInfoProvider.Initialize", [this] { GemsInfoProvider().Initialize(); })
-        .Call("EventsHistoryUtil.Initialize", [this] { EventsHistoryUtil().Initialize(); })
-        .Call("WizardSpawner.Initialize", [this] { WizardSpawner().Initialize(); })
-        .Call("EntityUiPresentation.Initialize", [this] { EntityUiPresentation().Initialize(); })
-        .Call("EntityWorldPresentation.Initialize", [this] { EntityWorldPresentation().Initialize(); })
-        .Call("EntityWorldViewSpawner.Initialize", [this] { EntityWorldViewSpawner().Initialize(); })
-        .Call("EntityUiViewSpawner.Initialize", [this] { EntityUiViewSpawner().Initialize(); })
-        .Call("ShaftWorkService.Initialize", [this] { ShaftWorkService().Initialize(); })
-        .Call("MiningService.Initialize", [this] { MiningService().Initialize(); })
-        .Call("AnrStateManager.Initialize", [this] { anrStateManager_->Initialize(); })
-        .Call("AnrAnalyticsBridge.Initialize", [this] { anrAnalyticsBridge_->Initialize(); })
-        .Call("TobrinsAdRevenueBridge.Initialize", [this] { tobrinsAdRevenueBridge_->Initialize(); })
+        .Call("ICardsUnlockChecker.Initialize", [this] { Field().ICardsUnlockChecker().Initialize(); })
+        .Call("LevelEventsService.Initialize", [this] { Mining().LevelEventsService().Initialize(); })
+        .Call("CannonUiService.Initialize", [this] { Level().CannonUiService().Initialize(); })
+        .Call("BaseTransition.Initialize", [this] { Balance().BaseTransition().Initialize(); })
+        .Call("EntityFilled.Initialize", [this] { Mining().EntityFilled().Initialize(); })
+        .Call("FreeTimeAccelerationInfo.Initialize",
+              [this] { Balance().FreeTimeAccelerationInfo().Initialize(); })
+        .Call("FreeWorkerSpawner.Initialize", [this] { Level().FreeWorkerSpawner().Initialize(); })
+        .Call("ProgressHistoryService.Initialize", [this] { Level().ProgressHistoryService().Initialize(); })
+        .Call("GemsInfoProvider.Initialize", [this] { Field().GemsInfoProvider().Initialize(); })
+        .Call("EventsHistoryUtil.Initialize", [this] { Mining().EventsHistoryUtil().Initialize(); })
+        .Call("WizardSpawner.Initialize", [this] { Level().WizardSpawner().Initialize(); })
+        .Call("EntityUiPresentation.Initialize",
+              [this] { EntityViews().EntityUiPresentation().Initialize(); })
+        .Call("EntityWorldPresentation.Initialize",
+              [this] { Presentations().EntityWorldPresentation().Initialize(); })
+        .Call("EntityWorldViewSpawner.Initialize",
+              [this] { EntityViews().EntityWorldViewSpawner().Initialize(); })
+        .Call("EntityUiViewSpawner.Initialize", [this] { EntityViews().EntityUiViewSpawner().Initialize(); })
+        .Call("ShaftWorkService.Initialize", [this] { Level().ShaftWorkService().Initialize(); })
+        .Call("MiningService.Initialize", [this] { Mining().MiningService().Initialize(); })
+        .Call("AnrStateManager.Initialize", [this] { Analytics().anrStateManager_->Initialize(); })
+        .Call("AnrAnalyticsBridge.Initialize", [this] { Analytics().anrAnalyticsBridge_->Initialize(); })
+        .Call("TobrinsAdRevenueBridge.Initialize",
+              [this] { Analytics().tobrinsAdRevenueBridge_->Initialize(); })
         // The camera frames the level as it loads; touches are routed from then on.
-        .Call("CameraService.Initialize", [this] { CameraService().Initialize(); })
-        .Call("CameraController.Initialize", [this] { CameraController().Initialize(); })
+        .Call("CameraService.Initialize", [this] { Camera().CameraService().Initialize(); })
+        .Call("CameraController.Initialize", [this] { Camera().CameraController().Initialize(); })
         .Call("WorldPositionAnimatedTransitionService.Initialize",
-              [this] { WorldPositionAnimatedTransitionService().Initialize(); })
-        .Call("EntityColliderService.Initialize", [this] { EntityColliderService().Initialize(); })
+              [this] { Drag().WorldPositionAnimatedTransitionService().Initialize(); })
+        .Call("EntityColliderService.Initialize", [this] { Camera().EntityColliderService().Initialize(); })
         // The drop is the first listener of the drag's end: every later one sees the field after it.
-        .Call("EntityDropService.Initialize", [this] { EntityDropService().Initialize(); })
-        .Call("EntityDragService.Initialize", [this] { EntityDragService().Initialize(); })
-        .Call("EntityClickService.Initialize", [this] { EntityClickService().Initialize(); })
+        .Call("EntityDropService.Initialize", [this] { Drag().EntityDropService().Initialize(); })
+        .Call("EntityDragService.Initialize", [this] { Drag().EntityDragService().Initialize(); })
+        .Call("EntityClickService.Initialize", [this] { Portal().EntityClickService().Initialize(); })
         .Call("OnEntityClickedActionService.Initialize",
-              [this] { OnEntityClickedActionService().Initialize(); })
-        .Call("InputEventsService.Initialize", [this] { InputEventsService().Initialize(); })
+              [this] { Portal().OnEntityClickedActionService().Initialize(); })
+        .Call("InputEventsService.Initialize", [this] { Camera().InputEventsService().Initialize(); })
         // The drag's effects listen after the drop, so they see the field after it.
         .Call("MergeHighlightEffectService.Initialize",
-              [this] { MergeHighlightEffectService().Initialize(); })
-        .Call("BoosterEffectsService.Initialize", [this] { BoosterEffectsService().Initialize(); })
-        .Call("MergeEffectService.Initialize", [this] { MergeEffectService().Initialize(); })
-        .Call("LevelUpEffectService.Initialize", [this] { LevelUpEffectService().Initialize(); })
+              [this] { Drag().MergeHighlightEffectService().Initialize(); })
+        .Call("BoosterEffectsService.Initialize", [this] { Drag().BoosterEffectsService().Initialize(); })
+        .Call("MergeEffectService.Initialize", [this] { Drag().MergeEffectService().Initialize(); })
+        .Call("LevelUpEffectService.Initialize", [this] { Drag().LevelUpEffectService().Initialize(); })
         // Before the level's views arrive: the tobrins' strikes sound from their first view on.
-        .Call("AudioVibroEmitter.Initialize", [this] { AudioVibroEmitter().Initialize(); })
-        .Call("CampaignManager.Initialize", [this] { CampaignManager().Initialize(); })
+        .Call("AudioVibroEmitter.Initialize", [this] { Portal().AudioVibroEmitter().Initialize(); })
+        .Call("CampaignManager.Initialize", [this] { Level().CampaignManager().Initialize(); })
         .Await("RemoveProgressPopupManager.TryShowCancelRemovePopup",
-               [this] { return RemoveProgressPopupManager().TryShowCancelRemovePopup(); })
+               [this] { return Level().RemoveProgressPopupManager().TryShowCancelRemovePopup(); })
         .Await("LevelManager.Initialize", [this] { return LoadLevel(); })
-        .Await("GameHudInitializer.Initialize", [this] { return GameHudInitializer().Initialize(); })
+        .Await("GameHudInitializer.Initialize", [this] { return Hud().GameHudInitializer().Initialize(); })
         // The scene is ready with its HUD in place, not while it still comes in.
         .Await("The HUD's windows opened",
                [this] {
-                   return task::WaitUntil([this] { return !WindowController().IsAnyWindowOpening(); },
-                                          GetCancellationTokenOnDestroy());
+                   return task::WaitUntil(
+                       [this] { return !Windows().WindowController().IsAnyWindowOpening(); },
+                       GetCancellationTokenOnDestroy());
                })
-        .Call("CameraScroll.Initialize", [this] { CameraScroll().Initialize(); })
-        .Call("MysteryBarrelInfo.Initialize", [this] { MysteryBarrelInfo().Initialize(); })
-        .Call("MysteryBarrelSpawner.Initialize", [this] { MysteryBarrelSpawner().Initialize(); })
+        .Call("CameraScroll.Initialize", [this] { Camera().CameraScroll().Initialize(); })
+        .Call("MysteryBarrelInfo.Initialize", [this] { Mining().MysteryBarrelInfo().Initialize(); })
+        .Call("MysteryBarrelSpawner.Initialize", [this] { Mining().MysteryBarrelSpawner().Initialize(); })
         .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
-              [this] { ShaftAutomationCardUpgradeNotificationService().Initialize(); })
+              [this] { Mining().ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("RemoteActionsControlService.Initialize",
@@ -255,12 +266,12 @@ void GameContext::SubscribeServerProfileSavePoints() {
         return stream.Select([](const auto&) { return platform::reactive::Unit{}; });
     };
     // Collected keys count for the event's rating: the server copy follows them while there are any.
-    userdata::IUserDataProxy<userdata::KeyResource>& keys = IKeyResourceProvider().KeyResource();
+    userdata::IUserDataProxy<userdata::KeyResource>& keys = Parent().IKeyResourceProvider().KeyResource();
     Parent().ServerProfileManager().Subscribe({
-        point(LevelManager().FirstEnterStream()),
-        point(ZonesService().ZoneUnlocked()),
-        EventsService().AfterClaimStream(),
-        ProgressHistoryService().ChangeStream(),
+        point(Balance().LevelManager().FirstEnterStream()),
+        point(Field().ZonesService().ZoneUnlocked()),
+        Parent().EventsService().AfterClaimStream(),
+        Level().ProgressHistoryService().ChangeStream(),
         keys.ReadOnly().RedrawStream().Where(
             [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
         Parent().RemoteActionsControlService().CommandsCompleted(),
@@ -271,31 +282,31 @@ void GameContext::SubscribeServerProfileSavePoints() {
 task::Task<> GameContext::LoadLevel() {
     // The level manager reads the first-enter flags before its first wait, so they may be cleared
     // while it loads; the load is awaited after.
-    task::Task<> load = LevelManager().Initialize(nullptr);
+    task::Task<> load = Balance().LevelManager().Initialize(nullptr);
     ClearFirstEnterFlags();
     co_await std::move(load);
 }
 
 void GameContext::ClearFirstEnterFlags() {
     // The mode's record first: each write marks its record for the next save.
-    UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
-    GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
+    Parent().UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
+    Parent().GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
 }
 
 void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
-    const bool firstLoad = FirstLoadInfo().IsFirstLoad().Value();
-    FirstLoadInfo().IsFirstLoad().SetValue(false);
+    const bool firstLoad = Parent().FirstLoadInfo().IsFirstLoad().Value();
+    Parent().FirstLoadInfo().IsFirstLoad().SetValue(false);
     if (firstLoad) {
-        LoadingScreenController().HideFirstLoadScreen();
+        Parent().LoadingScreenController().HideFirstLoadScreen();
         Parent().ResendService().AfterFirstLoad();
-        CameraController().AfterFirstLoad();
+        Camera().CameraController().AfterFirstLoad();
     } else {
-        LoadingScreenController().HideReloadScreen();
+        Parent().LoadingScreenController().HideReloadScreen();
     }
-    EntityUiPresentation().OnLevelLoaded();
-    AudioVibroEmitter().PlayMainTheme();
-    ReloadService().OnGameInitializationComplete();
+    EntityViews().EntityUiPresentation().OnLevelLoaded();
+    Portal().AudioVibroEmitter().PlayMainTheme();
+    Parent().ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
     EnterAvailableEventIfUnattended();
 }
@@ -305,11 +316,11 @@ void GameContext::EnterAvailableEventIfUnattended() {
         return;
     }
     unattendedEventEntry_.Add(
-        EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
-            events::EventsService& events = EventsService();
+        Parent().EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
+            events::EventsService& events = Parent().EventsService();
             // Once in the run, as the notification opener enters at most once.
             if (state != events::EventState::ReadyToPlay || !events.IsOpenLoading() ||
-                ReloadService().IsReloading()) {
+                Parent().ReloadService().IsReloading()) {
                 return;
             }
             events.SetIsOpenLoading(false);

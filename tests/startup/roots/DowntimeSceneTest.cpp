@@ -67,7 +67,7 @@ protected:
     // Rock cleared counts whole, rock in work by its fill; over the rocks there were when the
     // player left.
     float Dug(std::size_t rocksLeft) const {
-        const auto& rocks = Game()->Field().GetAll<field::Rock>();
+        const auto& rocks = Game()->Field().Field().GetAll<field::Rock>();
         float dug = static_cast<float>(rocksLeft) - static_cast<float>(rocks.size());
         for (const auto& rock : rocks) {
             dug += rock->FillRatio();
@@ -105,7 +105,7 @@ protected:
             fail(10);
         }
         std::shared_ptr<field::Shaft> shaft;
-        for (const auto& candidate : Game()->Field().GetAll<field::Shaft>()) {
+        for (const auto& candidate : Game()->Field().Field().GetAll<field::Shaft>()) {
             if (candidate->Type() != common::ShaftType::Smithy) {
                 shaft = candidate;
                 break;
@@ -116,11 +116,11 @@ protected:
         }
         shaft->SetIsActivated(true);
         shaft->SetIsAutomated(true);
-        Game()->EntityStateChanged().Dispatch(shaft);
+        Game()->Field().EntityStateChanged().Dispatch(shaft);
         RunFrames(30);
         ApplicationLifecycle::Current().OnApplicationFocus(false);
         RunFrames(2);
-        const auto& rocks = Game()->Field().GetAll<field::Rock>();
+        const auto& rocks = Game()->Field().Field().GetAll<field::Rock>();
         float fill = 0.0f;
         for (const auto& rock : rocks) {
             fill += rock->FillRatio();
@@ -194,13 +194,14 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
         ASSERT_EQ(Offers().size(), 1u);
         EXPECT_EQ(Offers()[0].second, away.credited);
         EXPECT_GT(Offers()[0].first, BigInteger(0));
-        EXPECT_EQ(Offers()[0].first, Game()->ShaftWorkService().GetQuickenedSecondsReward(away.credited));
+        EXPECT_EQ(Offers()[0].first,
+                  Game()->Level().ShaftWorkService().GetQuickenedSecondsReward(away.credited));
     }
 
     // Away and back again at once: nothing more is credited.
     const std::vector<std::pair<BigInteger, std::int32_t>> offers = Offers();
     const BigInteger coins = root_->UserDataContainer().SoftReadOnly().Value();
-    const std::size_t rocks = Game()->Field().GetAll<field::Rock>().size();
+    const std::size_t rocks = Game()->Field().Field().GetAll<field::Rock>().size();
     const float dugBefore = Dug(left.rocks);
     log_.Clear();
     ApplicationLifecycle& lifecycle = ApplicationLifecycle::Current();
@@ -211,7 +212,7 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
 
     EXPECT_TRUE(log_.Contains("DowntimeService> Away for 0 s since " + std::to_string(now)));
     EXPECT_EQ(root_->UserDataContainer().SoftReadOnly().Value(), coins);
-    EXPECT_EQ(Game()->Field().GetAll<field::Rock>().size(), rocks);
+    EXPECT_EQ(Game()->Field().Field().GetAll<field::Rock>().size(), rocks);
     EXPECT_FLOAT_EQ(Dug(left.rocks), dugBefore);
     EXPECT_EQ(root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc(), freeTobrinStamp);
     RunFrames(5);

@@ -91,35 +91,36 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
-    const auto& entities = game.Field().GetAll<field::Entity>();
+    const auto& entities = game.Field().Field().GetAll<field::Entity>();
     ASSERT_GT(entities.size(), 10u);
 
     std::size_t overlays = 0;
     for (const auto& entity : entities) {
         SCOPED_TRACE(ExpectedTemplate(*entity) + " " + std::to_string(entity->Id()));
-        const auto view = game.EntityWorldViewSpawner().Get<field::view::EntityWorldView>(*entity);
+        const auto view =
+            game.EntityViews().EntityWorldViewSpawner().Get<field::view::EntityWorldView>(*entity);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->TemplateKey(), ExpectedTemplate(*entity));
         EXPECT_TRUE(sprites->HasSprite(view->SpriteName())) << view->SpriteName();
         const platform::engine::GameObject* parent = view->SceneObject().Parent();
-        EXPECT_TRUE(parent == game.WorldEntityContainer().CommonContainer() ||
-                    parent == game.WorldEntityContainer().WallsContainer());
+        EXPECT_TRUE(parent == game.EntityViews().WorldEntityContainer().CommonContainer() ||
+                    parent == game.EntityViews().WorldEntityContainer().WallsContainer());
         EXPECT_EQ(view->SceneObject().GetTransform().Position(), entity->WorldPosition());
         const bool hasOverlay =
-            game.EntityUiViewSpawner().Get<field::view::IEntityUiView>(*entity) != nullptr;
+            game.EntityViews().EntityUiViewSpawner().Get<field::view::IEntityUiView>(*entity) != nullptr;
         EXPECT_EQ(hasOverlay, HasOverlay(*entity));
         overlays += hasOverlay ? 1 : 0;
     }
-    EXPECT_EQ(game.EntityUiViewSpawner().AllViews().size(), overlays);
+    EXPECT_EQ(game.EntityViews().EntityUiViewSpawner().AllViews().size(), overlays);
 
-    const field::view::CellsView* cells = game.PlatformSpawner().Cells();
+    const field::view::CellsView* cells = game.EntityViews().PlatformSpawner().Cells();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->GridSize(), game.Field().GridSize());
+    EXPECT_EQ(cells->GridSize(), game.Field().Field().GridSize());
     EXPECT_GT(cells->CellCount(), 0u);
 
-    EXPECT_FALSE(game.UIBlockerService().IsBlocked());
+    EXPECT_FALSE(game.Parent().UIBlockerService().IsBlocked());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
@@ -129,7 +130,7 @@ TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
     const std::vector<std::pair<const char*, std::shared_ptr<field::Entity>>> kinds{
         {"coin", std::make_shared<field::Coin>()},     {"gem", std::make_shared<field::Gem>()},
@@ -137,9 +138,9 @@ TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
         {"elixir", std::make_shared<field::Elixir>()}, {"crystal", std::make_shared<field::Crystal>()},
     };
     std::vector<common::Int2> free;
-    for (std::int32_t y = 0; y < game.Field().GridSize().y && free.size() < kinds.size(); ++y) {
-        for (std::int32_t x = 0; x < game.Field().GridSize().x && free.size() < kinds.size(); ++x) {
-            if (game.Field().IsFree({x, y})) {
+    for (std::int32_t y = 0; y < game.Field().Field().GridSize().y && free.size() < kinds.size(); ++y) {
+        for (std::int32_t x = 0; x < game.Field().Field().GridSize().x && free.size() < kinds.size(); ++x) {
+            if (game.Field().Field().IsFree({x, y})) {
                 free.push_back({x, y});
             }
         }
@@ -150,9 +151,10 @@ TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
         const auto& resource = kinds[i].second;
         resource->SetGridPosition(free[i]);
         resource->SetCells({free[i]});
-        ASSERT_TRUE(game.Field().AddToField(resource));
+        ASSERT_TRUE(game.Field().Field().AddToField(resource));
         RunFrames(1);
-        const auto view = game.EntityWorldViewSpawner().Get<field::view::EntityWorldView>(*resource);
+        const auto view =
+            game.EntityViews().EntityWorldViewSpawner().Get<field::view::EntityWorldView>(*resource);
         ASSERT_NE(view, nullptr);
         EXPECT_FALSE(view->SpriteName().empty());
         EXPECT_TRUE(sprites->HasSprite(view->SpriteName())) << view->SpriteName();

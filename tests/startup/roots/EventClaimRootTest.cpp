@@ -157,14 +157,16 @@ protected:
 
     // The rating window as its crowns counter opens it; nullptr when it does not open.
     ui::window::events::EventRatingWindowProvider* OpenRating() {
-        auto controller =
-            Game()->WindowController().CreateController<ui::window::events::IEventRatingWindowController>();
+        auto controller = Game()
+                              ->Windows()
+                              .WindowController()
+                              .CreateController<ui::window::events::IEventRatingWindowController>();
         if (controller == nullptr) {
             return nullptr;
         }
         controller->Show(true).Forget();
         ui::window::events::EventRatingWindowProvider* window = nullptr;
-        Wait([&] { return Game()->WindowController().TryGetOpenedWindowOfType(window); }, 300);
+        Wait([&] { return Game()->Windows().WindowController().TryGetOpenedWindowOfType(window); }, 300);
         return window;
     }
     // Presses the button of the window's bottom bar, when it is shown.
@@ -259,11 +261,11 @@ TEST_F(EventClaimRootTest, ASwitchIntoAnEventWithoutItsRotationEndsInThePlayable
     EXPECT_TRUE(
         log_.Contains("Has no element with this id in rotation desert_1", platform::log::LogLevel::Error));
     EXPECT_EQ(events::EventsService::CurrentEventId(), "Main");
-    EXPECT_TRUE(Game()->LevelManager().IsLevelLoaded().Value());
+    EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
     EXPECT_EQ(root_->UserDataContainer().SoftResource().Value(), BigInteger(777));
     RunFrames(60);
     EXPECT_TRUE(SceneReady(true));
-    EXPECT_TRUE(Game()->LevelManager().IsLevelLoaded().Value());
+    EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
 }
 
 // Back in the main game with the ended event's rewards waiting, the main mine catches up on the

@@ -29,13 +29,13 @@ TEST_F(EventPresentationRootTest, TheHudsEventButtonOpensThePresentationWindowOf
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ui::window::WindowController& windows = game.WindowController();
+    ui::window::WindowController& windows = game.Windows().WindowController();
     ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
     ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bottom));
     ui::window::gamehud::EventHudButton* event = bottom->Event();
     ASSERT_NE(event, nullptr);
     ASSERT_NE(event->Button(), nullptr);
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     ASSERT_TRUE(event->Button()->Press());
     ASSERT_TRUE(RunUntil(

@@ -75,10 +75,10 @@ protected:
 
     GameContext& game() const { return *Game(); }
     userdata::CardResource& Card(const std::string& id) const {
-        return game().UserDataContainer().CardContainer().GetItemSafe(id);
+        return game().Parent().UserDataContainer().CardContainer().GetItemSafe(id);
     }
     std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const {
-        for (const auto& shaft : game().Field().GetAll<field::Shaft>()) {
+        for (const auto& shaft : game().Field().Field().GetAll<field::Shaft>()) {
             if (shaft->Type() == type) {
                 return shaft;
             }
@@ -88,10 +88,10 @@ protected:
 
     // One tap on whatever the screen offers now; false when it offers nothing.
     bool TapWhatIsShown() {
-        if (game().UIBlockerService().IsBlocked()) {
+        if (game().Parent().UIBlockerService().IsBlocked()) {
             return false;
         }
-        ui::popup::PopupController& popups = game().PopupController();
+        ui::popup::PopupController& popups = game().Popups().PopupController();
         if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(game());
             tap.button != nullptr) {
             ++taps_[tap.popup];
@@ -115,32 +115,33 @@ protected:
     // What the field offers to a tap while no popup stands: what the digging left, then a filled
     // shaft or gate to open.
     bool TapTheField() {
-        if (game().PopupController().IsAnyPopupOpen() || game().UIBlockerService().IsBlocked()) {
+        if (game().Popups().PopupController().IsAnyPopupOpen() ||
+            game().Parent().UIBlockerService().IsBlocked()) {
             return false;
         }
-        field::Field& field = game().Field();
+        field::Field& field = game().Field().Field();
         for (const auto& resource : field.GetAll<field::Resource>()) {
             ++taps_["resource"];
-            game().OnEntityClickedActionService().OnEntityClicked(resource);
+            game().Portal().OnEntityClickedActionService().OnEntityClicked(resource);
             return true;
         }
         for (const auto& chest : field.GetAll<field::Chest>()) {
             ++taps_["field chest"];
-            game().OnEntityClickedActionService().OnEntityClicked(chest);
+            game().Portal().OnEntityClickedActionService().OnEntityClicked(chest);
             return true;
         }
         for (const auto& shaft : field.GetAll<field::Shaft>()) {
             if (!shaft->IsActivated() && shaft->Type() != common::ShaftType::Smithy &&
                 shaft->FillRatio() >= 1.0f) {
                 ++taps_["shaft"];
-                game().IActivationRequestService().OnActivateButtonClicked(shaft);
+                game().Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
                 return true;
             }
         }
         for (const auto& gate : field.GetAll<field::Gate>()) {
             if (gate->FillRatio() >= 1.0f && openedGates_.insert(gate.get()).second) {
                 ++taps_["gate"];
-                game().IActivationRequestService().OnActivateButtonClicked(gate);
+                game().Mining().IActivationRequestService().OnActivateButtonClicked(gate);
                 return true;
             }
         }
@@ -150,7 +151,7 @@ protected:
     // Every tobrin that stands idle is dragged next to something to dig: the first shaft while it
     // is not dug open, else the nearest rock, else the next shaft or gate. True when one was moved.
     bool DirectIdleTobrins() {
-        field::Field& field = game().Field();
+        field::Field& field = game().Field().Field();
         std::vector<std::shared_ptr<field::FilledEntity>> targets;
         const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
         const auto diggable = [](const field::FilledEntity& entity) {
@@ -197,17 +198,18 @@ protected:
     }
 
     bool TryDropNextTo(const std::shared_ptr<field::Worker>& worker, const field::FilledEntity& target) {
-        field::Field& field = game().Field();
+        field::Field& field = game().Field().Field();
         for (const common::Int2 cell : target.Cells()) {
             for (const common::Int2 step :
                  {common::Int2{0, 1}, common::Int2{0, -1}, common::Int2{1, 0}, common::Int2{-1, 0}}) {
                 const common::Int2 next{cell.x + step.x, cell.y + step.y};
                 if (!field::FieldExtensions::Contains(field, next) || !field.GetAll(next).empty() ||
-                    !game().PathfindingInfoService().AreNodesConnected(worker->GridPosition(), next)) {
+                    !game().Field().PathfindingInfoService().AreNodesConnected(worker->GridPosition(),
+                                                                               next)) {
                     continue;
                 }
                 ++taps_["tobrin dragged"];
-                game().EntityDropService().OnEntityDrop(worker, next);
+                game().Drag().EntityDropService().OnEntityDrop(worker, next);
                 return true;
             }
         }
@@ -216,22 +218,23 @@ protected:
 
     // The first shaft's card can be raised to the level its automation asks at this player level.
     bool CardReady() const {
-        const auto& requirements = game().SpecificConfigContainer().ShaftAutomateRequirements;
-        const std::int32_t level = game().UserDataContainer().Persistent().ReadOnly().Level();
+        const auto& requirements = game().Parent().SpecificConfigContainer().ShaftAutomateRequirements;
+        const std::int32_t level = game().Parent().UserDataContainer().Persistent().ReadOnly().Level();
         const std::int32_t asked =
             requirements.at(common::ShaftType::First).at(static_cast<std::size_t>(level)).Level;
         const userdata::CardResource& card = Card(FirstShaftCard);
         return card.Level.Get() >= asked ||
-               game().CardInfoProvider().CanBeUpgradedToLevel(FirstShaftCard, asked);
+               game().Field().CardInfoProvider().CanBeUpgradedToLevel(FirstShaftCard, asked);
     }
 
     std::string Progress() const {
         std::ostringstream text;
         const userdata::CardResource& card = Card(FirstShaftCard);
         text << FirstShaftCard << " level " << card.Level.Get() << " copies " << card.Value().ToString()
-             << ", elixir " << game().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
-             << ", rocks " << game().Field().GetAll<field::Rock>().size() << ", workers "
-             << game().Field().GetAll<field::Worker>().size() << "; taps:";
+             << ", elixir "
+             << game().Parent().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
+             << ", rocks " << game().Field().Field().GetAll<field::Rock>().size() << ", workers "
+             << game().Field().Field().GetAll<field::Worker>().size() << "; taps:";
         for (const auto& [what, count] : taps_) {
             text << " " << what << " " << count;
         }
@@ -253,25 +256,26 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
-    ASSERT_EQ(game().UserDataContainer().Persistent().ReadOnly().Level(), 0);
+    ASSERT_EQ(game().Parent().UserDataContainer().Persistent().ReadOnly().Level(), 0);
     EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::NotFound)
         << "the first level's cards are the player's to find from the start";
     const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
     ASSERT_NE(first, nullptr);
     // What every chest the player opens gives of the first shaft's card.
     const platform::reactive::Disposable chestOpens =
-        game().ChestService().ChestOpenStream().Subscribe([this](const meta::chests::ChestOpenData& data) {
-            std::int64_t copies = 0;
-            for (const config::ChestRewardsBase* part :
-                 {static_cast<const config::ChestRewardsBase*>(&data.ChestRewards),
-                  data.ChestRewards.BonusRewards ? &*data.ChestRewards.BonusRewards : nullptr}) {
-                if (part != nullptr && part->Cards.contains(FirstShaftCard)) {
-                    copies += part->Cards.at(FirstShaftCard).ToInt64();
+        game().Drag().ChestService().ChestOpenStream().Subscribe(
+            [this](const meta::chests::ChestOpenData& data) {
+                std::int64_t copies = 0;
+                for (const config::ChestRewardsBase* part :
+                     {static_cast<const config::ChestRewardsBase*>(&data.ChestRewards),
+                      data.ChestRewards.BonusRewards ? &*data.ChestRewards.BonusRewards : nullptr}) {
+                    if (part != nullptr && part->Cards.contains(FirstShaftCard)) {
+                        copies += part->Cards.at(FirstShaftCard).ToInt64();
+                    }
                 }
-            }
-            opened_.push_back(data.ChestConfig.Id + " (" + std::to_string(copies) + ")");
-            copiesFromChests_ += copies;
-        });
+                opened_.push_back(data.ChestConfig.Id + " (" + std::to_string(copies) + ")");
+                copiesFromChests_ += copies;
+            });
 
     // Game time passes in steps of the mining service's own tick; a frame after each lets the
     // popups, drops and animations go on.
@@ -279,10 +283,10 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
     for (int turn = 0; turn < 20000 && !ready; ++turn) {
         if (!TapWhatIsShown() && !TapTheField()) {
             DirectIdleTobrins();
-            game().MiningService().Tick(2.0f);
+            game().Mining().MiningService().Tick(2.0f);
         }
         RunFrames(2);
-        ready = first->IsActivated() && !game().PopupController().IsAnyPopupOpen() && CardReady();
+        ready = first->IsActivated() && !game().Popups().PopupController().IsAnyPopupOpen() && CardReady();
     }
     ASSERT_TRUE(ready) << Progress();
     EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::Found) << Progress();
@@ -292,22 +296,22 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
 
     // The tutorial opens the automation to the player at this point of the first level; its step
     // is taken here.
-    game().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    game().ShaftAutomateService().UpdateVisualState();
+    game().Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game().Level().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-    ASSERT_TRUE(game().EntityUiViewSpawner().TryGet(*first, overlay));
+    ASSERT_TRUE(game().EntityViews().EntityUiViewSpawner().TryGet(*first, overlay));
     ASSERT_NE(overlay->AutomatizeButton(), nullptr);
     ASSERT_TRUE(overlay->AutomatizeButton()->Owner().ActiveInHierarchy()) << Progress();
-    ASSERT_TRUE(RunUntil([this] { return !game().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([this] { return !game().Parent().UIBlockerService().IsBlocked(); }, 120));
     ASSERT_TRUE(overlay->AutomatizeButton()->Press());
 
     ui::popup::shaftautomation::ShaftAutomatePopupProvider* popup = nullptr;
     for (int step = 0; step < 6 && !first->IsAutomated(); ++step) {
         ASSERT_TRUE(RunUntil(
             [&] {
-                return game().PopupController().TryGetPopupOfType(popup) &&
-                       !game().UIBlockerService().IsBlocked();
+                return game().Popups().PopupController().TryGetPopupOfType(popup) &&
+                       !game().Parent().UIBlockerService().IsBlocked();
             },
             240))
             << "the automation popup stands";
@@ -327,8 +331,12 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
         }
     }
     EXPECT_TRUE(first->IsAutomated()) << Progress();
-    const std::int32_t asked =
-        game().SpecificConfigContainer().ShaftAutomateRequirements.at(common::ShaftType::First).front().Level;
+    const std::int32_t asked = game()
+                                   .Parent()
+                                   .SpecificConfigContainer()
+                                   .ShaftAutomateRequirements.at(common::ShaftType::First)
+                                   .front()
+                                   .Level;
     EXPECT_GE(Card(FirstShaftCard).Level.Get(), asked)
         << "the popup raised the card to what the automation asks";
     for (const auto& message : log_.Messages()) {
@@ -341,21 +349,22 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
 TEST_F(FirstShaftPlayThroughTest, TheGamesCardUpgradeStopsAtTheTopLevel) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    const std::int32_t top = game().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
-        game().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
+    const std::int32_t top =
+        game().Parent().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
+            game().Parent().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
     ASSERT_GT(top, 1);
     userdata::CardResource& card = Card(FirstShaftCard);
     card.Level = top - 1;
     card.SetValue(BigInteger(1000));
-    auto& elixir = game().UserDataContainer().Resource().ReadWrite().Elixirs;
+    auto& elixir = game().Parent().UserDataContainer().Resource().ReadWrite().Elixirs;
     elixir.SetValue(BigInteger(1'000'000));
 
-    ASSERT_TRUE(game().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
+    ASSERT_TRUE(game().Field().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
     ASSERT_EQ(card.Level.Get(), top);
     const BigInteger copies = card.Value();
     const BigInteger held = elixir.Value();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        EXPECT_FALSE(game().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
+        EXPECT_FALSE(game().Field().UpgradeCardService().TryUpgradeCard(FirstShaftCard));
     }
     EXPECT_EQ(card.Level.Get(), top);
     EXPECT_EQ(card.Value(), copies);

@@ -64,24 +64,25 @@ TEST_F(GameContextCameraTest, TheLoadedLevelIsFramedOnItsSmithyAndTheScrollMoves
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);  // the level-loaded handlers run from the scheduler
     GameContext& game = *Game();
-    const auto smithies = game.Field().GetAll<field::Shaft>(
+    const auto smithies = game.Field().Field().GetAll<field::Shaft>(
         [](const field::Shaft& shaft) { return shaft.Type() == common::ShaftType::Smithy; });
     ASSERT_EQ(smithies.size(), 1u) << "the default level has its smithy";
-    EXPECT_FALSE(game.CameraController().IsWaitingForSmithy());
-    const auto visible = game.CameraService().VisibleRect();
+    EXPECT_FALSE(game.Camera().CameraController().IsWaitingForSmithy());
+    const auto visible = game.Camera().CameraService().VisibleRect();
     const float row = static_cast<float>(smithies.front()->GridPosition().y);
     EXPECT_GE(row, visible.YMin());
     EXPECT_LE(row + 1.0f, visible.YMax());
-    EXPECT_NEAR(visible.Center().x, game.CameraRectInfo().CameraRect().Center().x, 1e-3f);
+    EXPECT_NEAR(visible.Center().x, game.Camera().CameraRectInfo().CameraRect().Center().x, 1e-3f);
 
     // Pulled past the top, the scene's own ticks bring the content back within its edges.
-    const float framed = game.CameraService().Target().y;
-    game.CameraScroll().SetVerticalNormalizedOffset(1.0f);
-    const float pulled = game.CameraService().Target().y;
+    const float framed = game.Camera().CameraService().Target().y;
+    game.Camera().CameraScroll().SetVerticalNormalizedOffset(1.0f);
+    const float pulled = game.Camera().CameraService().Target().y;
     EXPECT_GT(pulled, framed);
     RunFrames(120);
-    EXPECT_LT(game.CameraService().Target().y, pulled);
-    EXPECT_NEAR(game.CameraService().VisibleRect().YMax(), game.CameraRectInfo().CameraRect().YMax(), 0.01f);
+    EXPECT_LT(game.Camera().CameraService().Target().y, pulled);
+    EXPECT_NEAR(game.Camera().CameraService().VisibleRect().YMax(),
+                game.Camera().CameraRectInfo().CameraRect().YMax(), 0.01f);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
@@ -95,9 +96,9 @@ TEST_F(GameContextCameraTest, EveryNewScreenSizeShowsNineCellsAcrossCentredOnThe
     const float across = field::view::WorldCamera::Settings{}.mainViewedGridSize;
     const float cells = across * common::Constants::Cell::Size.x;
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-    ASSERT_FALSE(game.Field().GetAll<field::Shaft>().empty());
-    const std::shared_ptr<field::Shaft> shaft = game.Field().GetAll<field::Shaft>().front();
-    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*shaft, overlay));
+    ASSERT_FALSE(game.Field().Field().GetAll<field::Shaft>().empty());
+    const std::shared_ptr<field::Shaft> shaft = game.Field().Field().GetAll<field::Shaft>().front();
+    ASSERT_TRUE(game.EntityViews().EntityUiViewSpawner().TryGet(*shaft, overlay));
     // Overlay pixels per cell pixel.
     const auto overlayToCell = [&] {
         const float cellPixels = static_cast<float>(device_.Screen().width) / across;
@@ -110,14 +111,14 @@ TEST_F(GameContextCameraTest, EveryNewScreenSizeShowsNineCellsAcrossCentredOnThe
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         device_.SetScreenSize(screen);
         RunFrames(2);
-        const auto visible = game.CameraService().VisibleRect();
+        const auto visible = game.Camera().CameraService().VisibleRect();
         EXPECT_NEAR(visible.width, cells, 1e-3f);
-        EXPECT_NEAR(visible.Center().x, game.CameraRectInfo().CameraRect().Center().x, 1e-3f);
+        EXPECT_NEAR(visible.Center().x, game.Camera().CameraRectInfo().CameraRect().Center().x, 1e-3f);
         EXPECT_NEAR(overlayToCell(), portrait, portrait * 1e-3f);
         // ... and stand over their cell.
         const auto& rect = platform::ui::RectTransform::Of(overlay->Owner());
         const platform::ui::Rect drawn = rect.ScreenRect();
-        const auto target = game.CameraService().WorldPositionToScreenPoint(shaft->WorldPosition());
+        const auto target = game.Camera().CameraService().WorldPositionToScreenPoint(shaft->WorldPosition());
         EXPECT_NEAR(drawn.x + rect.Pivot().x * drawn.width, target.x, 0.5f);
         EXPECT_NEAR(drawn.y + rect.Pivot().y * drawn.height, target.y, 0.5f);
     }
@@ -130,10 +131,11 @@ TEST_F(GameContextCameraTest, APressOnAVisibleTobrinPicksItThroughItsViewsCollid
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    const auto visible = game.CameraService().VisibleRect();
+    const auto visible = game.Camera().CameraService().VisibleRect();
     std::size_t picked = 0;
-    for (const auto& worker : game.Field().GetAll<field::Worker>()) {
-        const auto view = game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*worker);
+    for (const auto& worker : game.Field().Field().GetAll<field::Worker>()) {
+        const auto view =
+            game.EntityViews().EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*worker);
         ASSERT_NE(view, nullptr);
         const auto* box = dynamic_cast<const platform::world::BoxCollider*>(view->Collider());
         ASSERT_NE(box, nullptr);
@@ -143,12 +145,13 @@ TEST_F(GameContextCameraTest, APressOnAVisibleTobrinPicksItThroughItsViewsCollid
             center.z < visible.YMin() + 0.5f || center.z > visible.YMax() - 0.5f) {
             continue;
         }
-        const platform::engine::Vector3 screen = game.CameraService().WorldPositionToScreenPoint(center);
+        const platform::engine::Vector3 screen =
+            game.Camera().CameraService().WorldPositionToScreenPoint(center);
         const platform::ui::Vector2 point{screen.x, screen.y};
         platform::world::Collider* hit = nullptr;
-        ASSERT_TRUE(game.CameraService().TryGetCollider(point, hit));
-        EXPECT_EQ(game.EntityColliderService().GetEntityByCollider(hit), worker);
-        EXPECT_EQ(game.InputEntityProvider().GetEntityByScreenPos<field::Worker>(point), worker);
+        ASSERT_TRUE(game.Camera().CameraService().TryGetCollider(point, hit));
+        EXPECT_EQ(game.Camera().EntityColliderService().GetEntityByCollider(hit), worker);
+        EXPECT_EQ(game.Camera().InputEntityProvider().GetEntityByScreenPos<field::Worker>(point), worker);
         ++picked;
     }
     EXPECT_GT(picked, 0u) << "the framed level shows a tobrin";

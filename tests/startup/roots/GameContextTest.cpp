@@ -97,7 +97,7 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     const std::weak_ptr<GameObject> first = GameObjectOfScene();
-    field::Field& field = Game()->Field();
+    field::Field& field = Game()->Field().Field();
     const std::size_t rocks = field.GetAll<field::Rock>().size();
     ASSERT_GT(rocks, 0u);
     field.RemoveFromField(field.GetAll<field::Rock>().front(), 0);
@@ -111,7 +111,7 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     EXPECT_FALSE(root_->ReloadService().IsReloading());
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_EQ(GameContext::Instance(), Game());
-    EXPECT_EQ(Game()->Field().GetAll<field::Rock>().size(), rocks - 1);
+    EXPECT_EQ(Game()->Field().Field().GetAll<field::Rock>().size(), rocks - 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(GameContextTest, TheSceneOpensTheEventRatingWindow) {
     using ui::window::events::EventRatingWindowProvider;
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    ui::window::WindowController& windows = Game()->WindowController();
+    ui::window::WindowController& windows = Game()->Windows().WindowController();
     auto controller = windows.CreateController<ui::window::events::IEventRatingWindowController>();
     ASSERT_NE(controller, nullptr);
     platform::task::Task<> shown = controller->Show(true);
@@ -175,7 +175,7 @@ TEST_F(GameContextTest, AnExceptionLogCarriesTheStateOfTheField) {
             snapshot = found->second.AsString();
         }
     });
-    Game()->LevelStateProvider().LevelState()->BoughtWorkersCount = 3;
+    Game()->Field().LevelStateProvider().LevelState()->BoughtWorkersCount = 3;
 
     platform::log::Logger::Exception(std::runtime_error("broken"), "Test");
     root_->LogHandler().RemoveAnyErrorLog(token);
@@ -189,9 +189,9 @@ TEST_F(GameContextTest, AnExceptionLogCarriesTheStateOfTheField) {
     };
     EXPECT_TRUE(fact("IsLevelLoaded").AsBool());
     EXPECT_EQ(fact("Workers").AsInt64(),
-              static_cast<std::int64_t>(Game()->Field().GetAll<field::Worker>().size()));
+              static_cast<std::int64_t>(Game()->Field().Field().GetAll<field::Worker>().size()));
     EXPECT_EQ(fact("MysteryBarrels").AsInt64(),
-              static_cast<std::int64_t>(Game()->Field().GetAll<field::MysteryBarrel>().size()));
+              static_cast<std::int64_t>(Game()->Field().Field().GetAll<field::MysteryBarrel>().size()));
     EXPECT_FALSE(fact("LevelStateIsNull").AsBool());
     EXPECT_EQ(fact("BoughtWorkersCount").AsInt64(), 3);
     EXPECT_GT(fact("Workers").AsInt64(), 0);
@@ -202,7 +202,7 @@ TEST_F(GameContextTest, AnExceptionLogCarriesTheStateOfTheField) {
 TEST_F(GameContextTest, TheMineDigsByItself) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    field::Field& field = Game()->Field();
+    field::Field& field = Game()->Field().Field();
     ASSERT_FALSE(field.GetAll<field::Worker>().empty());
     const std::size_t rocks = field.GetAll<field::Rock>().size();
     ASSERT_GT(rocks, 0u);
@@ -217,7 +217,7 @@ TEST_F(GameContextTest, TheMineDigsByItself) {
     const auto anyTobrinMines = [&] {
         for (const auto& worker : field.GetAll<field::Worker>()) {
             std::shared_ptr<field::FilledEntity> target;
-            if (Game()->MiningService().TryGetMinedEntity(*worker, target)) {
+            if (Game()->Mining().MiningService().TryGetMinedEntity(*worker, target)) {
                 return true;
             }
         }
@@ -238,7 +238,7 @@ TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : Game()->Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : Game()->Field().Field().GetAll<field::Shaft>()) {
         if (candidate->Type() != common::ShaftType::Smithy) {
             shaft = candidate;
             break;
@@ -247,8 +247,8 @@ TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
     ASSERT_NE(shaft, nullptr);
     shaft->SetIsActivated(true);
     shaft->SetIsAutomated(true);
-    Game()->EntityStateChanged().Dispatch(shaft);
-    ASSERT_TRUE(Game()->ShaftWorkService().IsWorking(*shaft));
+    Game()->Field().EntityStateChanged().Dispatch(shaft);
+    ASSERT_TRUE(Game()->Level().ShaftWorkService().IsWorking(*shaft));
     const auto coins = [this] { return root_->UserDataContainer().SoftReadOnly().Value(); };
     const platform::numeric::BigInteger start = coins();
 
@@ -276,12 +276,12 @@ TEST_F(GameContextTest, ACardUnlockedDuringTheSceneRebindsTheTobrins) {
     }
     ASSERT_FALSE(lockedId.empty());
     int rebound = 0;
-    auto subscription = Game()->MiningService().WorkerRemovedFromEntityStream().Subscribe(
+    auto subscription = Game()->Mining().MiningService().WorkerRemovedFromEntityStream().Subscribe(
         [&](const std::shared_ptr<field::Worker>&) { ++rebound; });
     ASSERT_TRUE(RunUntil([this] {
-        for (const auto& worker : Game()->Field().GetAll<field::Worker>()) {
+        for (const auto& worker : Game()->Field().Field().GetAll<field::Worker>()) {
             std::shared_ptr<field::FilledEntity> target;
-            if (Game()->MiningService().TryGetMinedEntity(*worker, target)) {
+            if (Game()->Mining().MiningService().TryGetMinedEntity(*worker, target)) {
                 return true;
             }
         }

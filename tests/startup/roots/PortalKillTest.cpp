@@ -38,13 +38,13 @@ protected:
                std::to_string(mode.CardContainer().GetUnlockedCards().size());
     }
 
-    bool Active() const { return Game()->PortalActivationLogic().IsActivationLogicActive().Value(); }
+    bool Active() const { return Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value(); }
 
     // Plays the sequence on, closing every popup as a player would.
     bool PlayThrough() {
         return RunUntil(
             [this] {
-                Game()->PopupController().CloseAllPopups();
+                Game()->Popups().PopupController().CloseAllPopups();
                 return !Active();
             },
             3000);
@@ -87,14 +87,14 @@ protected:
 
     // The level gives a mystery page between levels, so that a payment shows in the holdings.
     void GivePagesBetweenLevels() {
-        Game()->SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
+        Game()->Parent().SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
         root_->UserDataContainer().Persistent().ReadWrite().LastLevelWithMisterypage = -1;
     }
 
     // Starts the end of the level and runs the frames given; -1 plays it through.
     std::string Activate(int frames) {
         GivePagesBetweenLevels();
-        Game()->PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
+        Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
         if (frames < 0) {
             if (!PlayThrough()) {
                 return "the sequence did not end";

@@ -26,10 +26,10 @@ struct PortalSequenceTap {
 // the popup shown has nothing to tap yet.
 inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     PortalSequenceTap tap;
-    if (game.UIBlockerService().IsBlocked()) {
+    if (game.Parent().UIBlockerService().IsBlocked()) {
         return tap;
     }
-    ui::popup::PopupController& popups = game.PopupController();
+    ui::popup::PopupController& popups = game.Popups().PopupController();
     ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
     ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
     ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;

@@ -119,7 +119,8 @@ TEST_F(ProjectContextAccountsTest, OfflineAPendingRemovalWipesNothing) {
             return false;
         }
         try {
-            return Game()->PopupController().IsPopupOpenedOfViewType("CancelRemoveProgressPopupProvider");
+            return Game()->Popups().PopupController().IsPopupOpenedOfViewType(
+                "CancelRemoveProgressPopupProvider");
         } catch (const std::exception&) {
             return false;  // the scene has not built its popups yet
         }

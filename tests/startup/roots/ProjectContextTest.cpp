@@ -93,7 +93,7 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(&Game()->Parent(), root_);
     // A service of the global root, reached through the scene root, is the global one.
-    EXPECT_EQ(&Game()->UserDataSaver(), &root_->UserDataSaver());
+    EXPECT_EQ(&Game()->Parent().UserDataSaver(), &root_->UserDataSaver());
     EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_FALSE(root_->ReloadService().IsReloading());
     // The configs of the default pack were loaded on the way: the app's, the mode's and its levels,
@@ -101,8 +101,8 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     EXPECT_NE(root_->GlobalAppConfigsContainer().App(), nullptr);
     EXPECT_FALSE(root_->SpecificConfigContainer().Cards.Cards.empty());
     EXPECT_GT(root_->LevelDataContainer().GetMainLevelsCount(), 0);
-    EXPECT_TRUE(Game()->LevelManager().IsLevelLoaded().Value());
-    EXPECT_FALSE(Game()->Field().GetAll<field::Rock>().empty());
+    EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
+    EXPECT_FALSE(Game()->Field().Field().GetAll<field::Rock>().empty());
     EXPECT_FALSE(root_->GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter());
     EXPECT_FALSE(root_->UserDataContainer().FirstEnter().ReadOnly().IsFirstEnter());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);

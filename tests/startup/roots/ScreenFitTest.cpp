@@ -139,25 +139,25 @@ private:
     void Take(std::vector<Shot>& shots, std::string name) { shots.push_back(Shot{std::move(name), Dump()}); }
 
     bool Settled() {
-        RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 240);
+        RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
         // Windows and popups scale in: the dump waits for their end.
         RunFrames(40);
-        return !Game()->UIBlockerService().IsBlocked();
+        return !Game()->Parent().UIBlockerService().IsBlocked();
     }
 
     std::vector<std::string> Opened() const {
-        std::vector<std::string> opened = Game()->WindowController().OpenWindows();
-        for (const std::type_index& popup : Game()->PopupController().OpenedPopups()) {
+        std::vector<std::string> opened = Game()->Windows().WindowController().OpenWindows();
+        for (const std::type_index& popup : Game()->Popups().PopupController().OpenedPopups()) {
             opened.push_back(Demangled(popup.name()));
         }
         return opened;
     }
 
     void CloseAll(const std::vector<std::string>& before) {
-        Game()->PopupController().CloseAllPopups();
-        Game()->WindowController().CloseAllClosables().Forget();
-        EXPECT_TRUE(
-            RunUntil([&] { return Opened() == before && !Game()->UIBlockerService().IsBlocked(); }, 600))
+        Game()->Popups().PopupController().CloseAllPopups();
+        Game()->Windows().WindowController().CloseAllClosables().Forget();
+        EXPECT_TRUE(RunUntil(
+            [&] { return Opened() == before && !Game()->Parent().UIBlockerService().IsBlocked(); }, 600))
             << "the screens opened go again";
     }
 
@@ -273,14 +273,14 @@ private:
         // the mine for another mode.
         std::set<std::string> pressed;
         PressHud(shots, pressed);
-        game.UIUnlockService().ManualUnlock();
+        game.Windows().UIUnlockService().ManualUnlock();
         RunFrames(10);
         PressHud(shots, pressed);
 
         // What the field opens: a shaft's activation popup and, from its button, the chest it pays;
         // the automation popup of a working shaft; the next zone's gate popup.
         std::shared_ptr<field::Shaft> shaft;
-        for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+        for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
             if (!candidate->IsActivated() && candidate->Type() != common::ShaftType::Smithy) {
                 shaft = candidate;
                 break;
@@ -290,16 +290,17 @@ private:
         if (shaft != nullptr) {
             shaft->SetFillRatio(1.0f);
             const std::vector<std::string> before = Opened();
-            game.IActivationRequestService().OnActivateButtonClicked(shaft);
+            game.Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
             ui::popup::shaftactivate::ShaftActivatePopupProvider* popup = nullptr;
-            EXPECT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 60));
+            EXPECT_TRUE(
+                RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 60));
             if (popup != nullptr) {
                 EXPECT_TRUE(Settled());
                 Take(shots, "the shaft activation popup");
                 if (popup->ActivateButton() != nullptr && popup->ActivateButton()->Press()) {
                     if (RunUntil(
                             [&] {
-                                return game.PopupController().IsPopupOpenedOfViewType(
+                                return game.Popups().PopupController().IsPopupOpenedOfViewType(
                                     "ChestOpenPopupProvider");
                             },
                             240)) {
@@ -310,29 +311,32 @@ private:
             }
             CloseAll(before);
         }
-        for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+        for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
             if (candidate->Type() == common::ShaftType::First) {
                 candidate->SetIsActivated(true);
-                game.EntityStateChanged().Dispatch(candidate);
-                game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked =
-                    true;
-                game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
-                game.ShaftAutomateService().UpdateVisualState();
+                game.Field().EntityStateChanged().Dispatch(candidate);
+                game.Parent()
+                    .GlobalUserDataContainer()
+                    .MechanicsData()
+                    .ReadWrite()
+                    .IsAutomationMechanicUnlocked = true;
+                game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+                game.Level().ShaftAutomateService().UpdateVisualState();
                 RunFrames(10);
                 std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-                if (game.EntityUiViewSpawner().TryGet(*candidate, overlay) &&
+                if (game.EntityViews().EntityUiViewSpawner().TryGet(*candidate, overlay) &&
                     overlay->AutomatizeButton() != nullptr) {
                     PressAndTake(shots, *overlay->AutomatizeButton(), "the first shaft's automate button");
                 }
             }
         }
-        for (const auto& gate : game.Field().GetAll<field::Gate>()) {
-            for (const auto& other : game.Field().GetAll<field::Shaft>()) {
+        for (const auto& gate : game.Field().Field().GetAll<field::Gate>()) {
+            for (const auto& other : game.Field().Field().GetAll<field::Shaft>()) {
                 other->SetIsActivated(true);
             }
             gate->SetFillRatio(1.0f);
             const std::vector<std::string> before = Opened();
-            game.IActivationRequestService().OnActivateButtonClicked(gate);
+            game.Mining().IActivationRequestService().OnActivateButtonClicked(gate);
             if (RunUntil([&] { return Opened() != before; }, 60)) {
                 EXPECT_TRUE(Settled());
                 Take(shots, "a gate's popup");
@@ -341,18 +345,18 @@ private:
             break;
         }
         // Last, as it ends the level: the portal's popup and what its way on shows.
-        for (const auto& portal : game.Field().GetAll<field::Portal>()) {
+        for (const auto& portal : game.Field().Field().GetAll<field::Portal>()) {
             portal->SetFillRatio(1.0f);
-            game.EntityStateChanged().Dispatch(portal);
+            game.Field().EntityStateChanged().Dispatch(portal);
             RunFrames(30);
             std::shared_ptr<field::view::ThreeStateEntityUiView> overlay;
-            if (!game.EntityUiViewSpawner().TryGet(*portal, overlay) ||
+            if (!game.EntityViews().EntityUiViewSpawner().TryGet(*portal, overlay) ||
                 overlay->ActivateButton() == nullptr || !overlay->ActivateButton()->Press()) {
                 ADD_FAILURE() << "the filled portal offers no activate button";
                 break;
             }
             ui::popup::portal::PortalOpenPopupProvider* popup = nullptr;
-            if (!RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120)) {
+            if (!RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120)) {
                 ADD_FAILURE() << "the portal's button opens no popup";
                 break;
             }
@@ -361,7 +365,7 @@ private:
             platform::ui::Button* goOn = popup->GoToNextMineButton();
             if (goOn != nullptr && goOn->Press()) {
                 std::set<std::string> seen;
-                ui::popup::portal::PortalActivationLogic& sequence = game.PortalActivationLogic();
+                ui::popup::portal::PortalActivationLogic& sequence = game.Portal().PortalActivationLogic();
                 EXPECT_TRUE(RunUntil(
                     [&] {
                         TakeAndPassReward(shots, seen);

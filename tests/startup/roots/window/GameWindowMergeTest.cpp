@@ -26,7 +26,7 @@ class GameWindowMergeTest : public test_support::GameWindowFixture {
 protected:
     // The screen point over the centre of a cell, in whole pixels as the window's mouse events are.
     Vector2 ScreenOfCell(common::Int2 cell) const {
-        const auto screen = Game()->CameraService().WorldPositionToScreenPoint(
+        const auto screen = Game()->Camera().CameraService().WorldPositionToScreenPoint(
             {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
         return {std::round(screen.x), std::round(screen.y)};
     }
@@ -35,12 +35,12 @@ protected:
     // field.
     bool TryGetOpenCell(common::Int2& cell, common::Int2 besides) const {
         GameContext& game = *Game();
-        const auto visible = game.CameraService().VisibleRect();
+        const auto visible = game.Camera().CameraService().VisibleRect();
         const auto middle = static_cast<std::int32_t>((visible.YMin() + visible.YMax()) / 2.0f);
         for (std::int32_t row = middle - 2; row <= middle + 2; ++row) {
-            for (std::int32_t column = 2; column < game.Field().GridSize().x - 2; ++column) {
+            for (std::int32_t column = 2; column < game.Field().Field().GridSize().x - 2; ++column) {
                 const common::Int2 candidate{column, row};
-                if (candidate != besides && game.Field().IsFree(candidate) &&
+                if (candidate != besides && game.Field().Field().IsFree(candidate) &&
                     !platform::ui::EventSystem::Current().IsPointerOverUi(ScreenOfCell(candidate))) {
                     cell = candidate;
                     return true;
@@ -61,7 +61,7 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
     // Two tobrins of the level, of one level. Each stays where it stands when a press there reaches
     // the field; one under a shaft's level-up button, which takes its presses, goes to an open cell
     // (its view goes with it).
-    const auto& workers = game.Field().GetAll<field::Worker>();
+    const auto& workers = game.Field().Field().GetAll<field::Worker>();
     ASSERT_GE(workers.size(), 2u);
     const auto dragged = workers[0];
     const auto target = workers[1];
@@ -69,7 +69,7 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
     common::Int2 to = target->GridPosition();
     const auto pressable = [&](common::Int2 cell) {
         return !platform::ui::EventSystem::Current().IsPointerOverUi(ScreenOfCell(cell)) &&
-               game.CameraService().VisibleRect().Contains(
+               game.Camera().CameraService().VisibleRect().Contains(
                    {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
     };
     if (!pressable(from)) {
@@ -80,7 +80,7 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
     }
     for (const auto& [worker, cell] : {std::pair{dragged, from}, std::pair{target, to}}) {
         if (worker->GridPosition() != cell) {
-            game.Field().MoveTo(worker, cell);
+            game.Field().Field().MoveTo(worker, cell);
             worker->SetWorldPosition(
                 {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
         }
@@ -105,12 +105,14 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
     Frame();
 
     EXPECT_EQ(target->Level(), level + 1);
-    EXPECT_FALSE(game.Field().HasEntity(*dragged));
+    EXPECT_FALSE(game.Field().Field().HasEntity(*dragged));
     EXPECT_TRUE(dragged->IsDeletedAfterMerge());
-    EXPECT_EQ(game.Field().GetAll<field::Worker>().size(), tobrins - 1);
+    EXPECT_EQ(game.Field().Field().GetAll<field::Worker>().size(), tobrins - 1);
     // The views follow: the merged tobrin's view is gone, the raised one keeps its own.
-    EXPECT_EQ(game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*dragged), nullptr);
-    EXPECT_NE(game.EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*target), nullptr);
+    EXPECT_EQ(game.EntityViews().EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*dragged),
+              nullptr);
+    EXPECT_NE(game.EntityViews().EntityWorldViewSpawner().Get<field::view::IColliderProvider>(*target),
+              nullptr);
 }
 
 }  // namespace

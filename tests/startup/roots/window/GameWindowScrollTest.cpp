@@ -15,7 +15,7 @@ TEST_F(GameWindowScrollTest, TheMineScrollsUnderAMouseDrag) {
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);  // the level is framed
-    auto& camera = Game()->CameraService();
+    auto& camera = Game()->Camera().CameraService();
     const float framed = camera.Target().y;
 
     // Dragging the mine up by a third of the window shows the level further down.

@@ -40,7 +40,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ui::window::WindowController& windows = game.WindowController();
+    ui::window::WindowController& windows = game.Windows().WindowController();
 
     ui::window::resourceview::AbstractResourceWindowProvider* bar = nullptr;
     ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bar)) << "the resource bar is up with the HUD";
@@ -48,7 +48,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_NE(coins, nullptr);
     // A shaft of the level set working on its own, as the player would have it.
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
         if (candidate->Type() != common::ShaftType::Smithy) {
             shaft = candidate;
             break;
@@ -57,10 +57,10 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ASSERT_NE(shaft, nullptr);
     shaft->SetIsActivated(true);
     shaft->SetIsAutomated(true);
-    game.EntityStateChanged().Dispatch(shaft);
-    ASSERT_TRUE(game.ShaftWorkService().IsWorking(*shaft));
+    game.Field().EntityStateChanged().Dispatch(shaft);
+    ASSERT_TRUE(game.Level().ShaftWorkService().IsWorking(*shaft));
 
-    const userdata::SoftResource& soft = game.UserDataContainer().SoftReadOnly();
+    const userdata::SoftResource& soft = game.Parent().UserDataContainer().SoftReadOnly();
     const BigInteger paidBefore = soft.Value();
     const std::string shownBefore = coins->CounterText();
     ASSERT_TRUE(RunUntil([&] { return soft.Value() > paidBefore && coins->CounterText() != shownBefore; },
@@ -72,15 +72,16 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     ui::window::gamehud::BuyWorkerHudButton* buy = bottom->Buy();
     ASSERT_NE(buy, nullptr);
     ASSERT_NE(buy->Button(), nullptr);
-    balance::WorkerInfoProvider& workers = game.WorkerInfoProvider();
+    balance::WorkerInfoProvider& workers = game.Balance().WorkerInfoProvider();
     if (!workers.CanBuyWorker()) {
         // The price, with a margin for what the shafts' next pay would change.
-        game.UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2, false);
+        game.Parent().UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2,
+                                                                             false);
         RunFrames(2);
     }
     ASSERT_TRUE(workers.CanBuyWorker()) << "the level leaves room for one more tobrin";
     ASSERT_TRUE(buy->CanBuyWorker()) << "the button shows it can buy";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     const std::int32_t countBefore = workers.WorkerCount();
     const BigInteger coinsBeforeBuy = soft.Value();
 

@@ -108,10 +108,10 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    state::UserDataContainer& records = game.UserDataContainer();
+    state::UserDataContainer& records = game.Parent().UserDataContainer();
     ASSERT_EQ(records.Persistent().ReadOnly().Level(), 0);
 
-    const auto portals = game.Field().GetAll<field::Portal>();
+    const auto portals = game.Field().Field().GetAll<field::Portal>();
     ASSERT_EQ(portals.size(), 1u) << "the first level ends in one portal";
     const std::shared_ptr<field::Portal> portal = portals.front();
     const std::int32_t firstPortalId = portal->Id();
@@ -119,22 +119,23 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     // The shortest honest way to the end of the level: the states the player's mining reaches, set
     // on the entities and announced as the mining announces them (the gate opened, every shaft
     // working, the portal filled), so that the field, its views and the zones follow as they would.
-    for (const auto& gate : game.Field().GetAll<field::Gate>()) {
+    for (const auto& gate : game.Field().Field().GetAll<field::Gate>()) {
         gate->SetFillRatio(1.0f);
         gate->SetIsActivated(true);
-        game.EntityStateChanged().Dispatch(gate);
+        game.Field().EntityStateChanged().Dispatch(gate);
     }
-    for (const auto& shaft : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& shaft : game.Field().Field().GetAll<field::Shaft>()) {
         shaft->SetFillRatio(1.0f);
         shaft->SetIsActivated(true);
-        game.EntityStateChanged().Dispatch(shaft);
+        game.Field().EntityStateChanged().Dispatch(shaft);
     }
     portal->SetFillRatio(1.0f);
-    game.EntityStateChanged().Dispatch(portal);
+    game.Field().EntityStateChanged().Dispatch(portal);
     RunFrames(30);
 
     std::shared_ptr<field::view::ThreeStateEntityUiView> overlay;
-    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*portal, overlay)) << "the portal has its overlay";
+    ASSERT_TRUE(game.EntityViews().EntityUiViewSpawner().TryGet(*portal, overlay))
+        << "the portal has its overlay";
     platform::ui::Button* activate = overlay->ActivateButton();
     ASSERT_NE(activate, nullptr);
     ASSERT_TRUE(activate->Owner().ActiveInHierarchy()) << "the filled portal offers its activate button";
@@ -143,23 +144,23 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
         Drag(true);
     }
     ASSERT_TRUE(OnScreen(CentreOf(*activate))) << "the portal's button comes into view";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     std::vector<meta::chests::ChestOpenData> opened;
-    const platform::reactive::Disposable chestOpens = game.ChestService().ChestOpenStream().Subscribe(
+    const platform::reactive::Disposable chestOpens = game.Drag().ChestService().ChestOpenStream().Subscribe(
         [&opened](const meta::chests::ChestOpenData& data) { opened.push_back(data); });
     const std::string card = "shaft_manager_2";
     userdata::CardContainer& cards = records.CardContainer();
     const bool cardUnlockedBefore = cards.ContainsKey(card) && cards[card].Level.Get() >= 0;
-    ui::popup::portal::PortalActivationLogic& sequence = game.PortalActivationLogic();
+    ui::popup::portal::PortalActivationLogic& sequence = game.Portal().PortalActivationLogic();
 
     Click(CentreOf(*activate));
     // The portal popup stands before the step: what the portal gives, and the button that goes on.
     ui::popup::portal::PortalOpenPopupProvider* portalPopup = nullptr;
     ASSERT_TRUE(RunUntil(
         [&game, &portalPopup] {
-            return game.PopupController().TryGetPopupOfType(portalPopup) &&
-                   !game.UIBlockerService().IsBlocked();
+            return game.Popups().PopupController().TryGetPopupOfType(portalPopup) &&
+                   !game.Parent().UIBlockerService().IsBlocked();
         },
         120))
         << "a click on the button opens the portal popup";
@@ -175,7 +176,8 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(sequence.IsActivationLogicActive().Value()) << "the popup's button starts the sequence";
 
     // The portal's cutscene: a camera of its own flies down to the portal, over the whole screen.
-    const auto portalView = game.EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(*portal);
+    const auto portalView =
+        game.EntityViews().EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(*portal);
     ASSERT_NE(portalView, nullptr);
     field::view::CutsceneView* cutscene = portalView->CutsceneView();
     platform::world::CameraRigController* rig = portalView->CameraRigController();
@@ -202,7 +204,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
         << "the cutscene camera looks at the portal";
     EXPECT_NEAR(onScreen.y, static_cast<float>(window->PixelHeight()) / 2.0f, 2.0f);
     const float cutsceneWidth = 2.0f * cutsceneCamera.OrthographicSize() * cutsceneCamera.Aspect();
-    EXPECT_LT(cutsceneWidth, game.CameraService().VisibleRect().width * 0.5f)
+    EXPECT_LT(cutsceneWidth, game.Camera().CameraService().VisibleRect().width * 0.5f)
         << "close over the portal, nearer than the field's camera";
     if (const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
         directory != nullptr && *directory != '\0') {
@@ -245,25 +247,26 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     // The next level stands on the field, in view, and takes taps again.
     EXPECT_EQ(records.Persistent().ReadOnly().Level(), 1);
     EXPECT_FALSE(records.Persistent().ReadOnly().ForceNextLevelLoading());
-    EXPECT_TRUE(game.LevelManager().IsLevelLoaded().Value());
-    const auto nextPortals = game.Field().GetAll<field::Portal>();
+    EXPECT_TRUE(game.Balance().LevelManager().IsLevelLoaded().Value());
+    const auto nextPortals = game.Field().Field().GetAll<field::Portal>();
     ASSERT_EQ(nextPortals.size(), 1u);
     EXPECT_NE(nextPortals.front()->Id(), firstPortalId) << "the second level's portal";
     EXPECT_FALSE(nextPortals.front()->IsFilled());
-    EXPECT_NE(game.EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(*nextPortals.front()),
+    EXPECT_NE(game.EntityViews().EntityWorldViewSpawner().Get<field::view::PortalEntityWorldView>(
+                  *nextPortals.front()),
               nullptr)
         << "the new level's field is drawn";
-    EXPECT_EQ(game.UIBlackoutService().Count(), 0) << "no black screen is left over the level";
-    EXPECT_TRUE(game.EntityClickService().IsEnabled());
-    EXPECT_FALSE(game.PopupController().IsAnyPopupOpen());
+    EXPECT_EQ(game.EntityViews().UIBlackoutService().Count(), 0) << "no black screen is left over the level";
+    EXPECT_TRUE(game.Portal().EntityClickService().IsEnabled());
+    EXPECT_FALSE(game.Popups().PopupController().IsAnyPopupOpen());
 
     // A tap on the new level's field reaches it again: on a cell of a shaft, gate or portal that no
     // overlay covers.
     std::vector<std::shared_ptr<field::Entity>> tappable;
-    for (const auto& shaft : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& shaft : game.Field().Field().GetAll<field::Shaft>()) {
         tappable.push_back(shaft);
     }
-    for (const auto& gate : game.Field().GetAll<field::Gate>()) {
+    for (const auto& gate : game.Field().Field().GetAll<field::Gate>()) {
         tappable.push_back(gate);
     }
     tappable.push_back(nextPortals.front());
@@ -271,7 +274,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     Vector2 tapPoint;
     for (const auto& entity : tappable) {
         for (const common::Int2 cell : entity->Cells()) {
-            const auto screen = game.CameraService().WorldPositionToScreenPoint(
+            const auto screen = game.Camera().CameraService().WorldPositionToScreenPoint(
                 {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
             const Vector2 point{std::round(screen.x), std::round(screen.y)};
             if (tapped == nullptr && OnScreen(point) &&
@@ -283,9 +286,10 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     }
     ASSERT_NE(tapped, nullptr) << "the new level shows an entity to tap";
     std::vector<std::shared_ptr<field::Entity>> taps;
-    const platform::reactive::Disposable tapCount = game.EntityClickService().EntityClickStream().Subscribe(
-        [&taps](const std::shared_ptr<field::Entity>& entity) { taps.push_back(entity); });
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    const platform::reactive::Disposable tapCount =
+        game.Portal().EntityClickService().EntityClickStream().Subscribe(
+            [&taps](const std::shared_ptr<field::Entity>& entity) { taps.push_back(entity); });
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     Click(tapPoint);
     ASSERT_EQ(taps.size(), 1u) << "the tap reached the field";
     EXPECT_EQ(taps.front(), tapped);

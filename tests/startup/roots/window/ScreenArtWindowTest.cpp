@@ -60,7 +60,7 @@ protected:
     }
 
     bool Free() {
-        return RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 240);
+        return RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
     }
 
     // Closes the popup on top the way the player does, with its close button.
@@ -69,7 +69,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(popup->CloseButton(), nullptr);
         Click(*popup->CloseButton());
-        ASSERT_TRUE(RunUntil([this] { return !Game()->PopupController().IsAnyPopupOpen(); }, 120));
+        ASSERT_TRUE(RunUntil([this] { return !Game()->Popups().PopupController().IsAnyPopupOpen(); }, 120));
         ASSERT_TRUE(Free());
     }
 
@@ -83,17 +83,17 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
     ASSERT_TRUE(Free());
     Look("mine");
     GameContext& game = *Game();
-    ui::popup::PopupController& popups = game.PopupController();
+    ui::popup::PopupController& popups = game.Popups().PopupController();
 
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
         if (!candidate->IsActivated()) {
             shaft = candidate;
             break;
         }
     }
     ASSERT_NE(shaft, nullptr) << "the first level starts with a shaft to activate";
-    game.IActivationRequestService().OnActivateButtonClicked(shaft);
+    game.Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
     ui::popup::shaftactivate::ShaftActivatePopupProvider* activation = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(activation));
     ASSERT_TRUE(Free());
@@ -101,7 +101,7 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
     CloseWithItsButton(activation);
 
     shaft->SetFillRatio(1.0f);
-    game.IActivationRequestService().OnActivateButtonClicked(shaft);
+    game.Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
     ASSERT_TRUE(popups.TryGetPopupOfType(activation));
     ASSERT_TRUE(Free());
     ASSERT_NE(activation->ActivateButton(), nullptr);
@@ -120,17 +120,17 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
     ASSERT_TRUE(Free());
     Look("mine-after-the-chest");
 
-    for (const auto& other : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& other : game.Field().Field().GetAll<field::Shaft>()) {
         other->SetIsActivated(true);
-        game.EntityStateChanged().Dispatch(other);
+        game.Field().EntityStateChanged().Dispatch(other);
     }
     std::shared_ptr<field::Gate> gate;
-    for (const auto& candidate : game.Field().GetAll<field::Gate>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Gate>()) {
         gate = candidate;
     }
     ASSERT_NE(gate, nullptr);
     gate->SetFillRatio(1.0f);
-    game.IActivationRequestService().OnActivateButtonClicked(gate);
+    game.Mining().IActivationRequestService().OnActivateButtonClicked(gate);
     ui::popup::zoneunlock::ZoneUnlockPopupProvider* zone = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(zone));
     ASSERT_TRUE(Free());
@@ -139,21 +139,22 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
 
     // The first shaft's automation, once its card has reached the level it asks for.
     std::shared_ptr<field::Shaft> first;
-    for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
         if (candidate->Type() == tobrins::common::ShaftType::First) {
             first = candidate;
         }
     }
     ASSERT_NE(first, nullptr);
-    game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    userdata::CardResource& card = game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
+    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    userdata::CardResource& card =
+        game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
     card.Level = 2;
     // Some copies towards the next level, so that the card's progress bar is drawn.
     card.IncrementWithoutRedraw(platform::numeric::BigInteger(3));
-    game.ShaftAutomateService().UpdateVisualState();
+    game.Level().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*first, overlay));
+    ASSERT_TRUE(game.EntityViews().EntityUiViewSpawner().TryGet(*first, overlay));
     ASSERT_NE(overlay->AutomatizeButton(), nullptr);
     Click(*overlay->AutomatizeButton());
     ui::popup::shaftautomation::ShaftAutomatePopupProvider* automation = nullptr;
@@ -163,7 +164,7 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
     CloseWithItsButton(automation);
 
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
-    ASSERT_TRUE(game.WindowController().TryGetOpenedWindowOfType(middle));
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* settings = nullptr;

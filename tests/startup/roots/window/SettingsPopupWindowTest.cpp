@@ -37,15 +37,15 @@ TEST_F(SettingsPopupWindowTest, TheHudOpensTheSettingsAndTheSwitchesAreSaved) {
     RunFrames(10);
     GameContext& game = *Game();
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
-    ASSERT_TRUE(game.WindowController().TryGetOpenedWindowOfType(middle));
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 600));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 600));
 
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120))
+    ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     // A new player: music off, sounds and vibration on.
     const bool musicBefore = popup->MusicSlider()->Value() >= 1.0f;
@@ -60,7 +60,7 @@ TEST_F(SettingsPopupWindowTest, TheHudOpensTheSettingsAndTheSwitchesAreSaved) {
     EXPECT_EQ(popup->SoundSlider()->Value() >= 1.0f, !soundBefore);
     EXPECT_EQ(popup->VibroSlider()->Value() >= 1.0f, !vibroBefore);
 
-    game.UserDataSaver().ForceSave();
+    game.Parent().UserDataSaver().ForceSave();
     EXPECT_TRUE(Saved("IsMusicEnabled", !musicBefore));
     EXPECT_TRUE(Saved("IsSoundEnabled", !soundBefore));
     EXPECT_TRUE(Saved("IsVibrationEnabled", !vibroBefore));

@@ -34,20 +34,20 @@ TEST_F(ShaftActivationPopupWindowTest, AShaftsActivationRequestOpensItsPopupAndI
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
-    const auto shafts = Game()->Field().GetAll<field::Shaft>();
+    const auto shafts = Game()->Field().Field().GetAll<field::Shaft>();
     ASSERT_FALSE(shafts.empty()) << "the first level has shafts";
-    ui::popup::PopupController& popups = Game()->PopupController();
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
 
-    Game()->IActivationRequestService().OnActivateButtonClicked(shafts.front());
+    Game()->Mining().IActivationRequestService().OnActivateButtonClicked(shafts.front());
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60))
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60))
         << "input is free once the popup has opened";
     ASSERT_NE(popup->CloseButton(), nullptr);
 
     Click(*popup->CloseButton());
     ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 60));
-    EXPECT_FALSE(Game()->UIBlockerService().IsBlocked());
+    EXPECT_FALSE(Game()->Parent().UIBlockerService().IsBlocked());
 }
 
 TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonAndPaysItsChest) {
@@ -56,7 +56,7 @@ TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonA
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : Game()->Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : Game()->Field().Field().GetAll<field::Shaft>()) {
         if (!candidate->IsActivated()) {
             shaft = candidate;
             break;
@@ -64,12 +64,12 @@ TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonA
     }
     ASSERT_NE(shaft, nullptr) << "the first level starts with a shaft to activate";
     shaft->SetFillRatio(1.0f);
-    ui::popup::PopupController& popups = Game()->PopupController();
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
 
-    Game()->IActivationRequestService().OnActivateButtonClicked(shaft);
+    Game()->Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->ActivateButton(), nullptr);
     ASSERT_TRUE(popup->ActivateButton()->Owner().ActiveInHierarchy());
 
@@ -85,31 +85,31 @@ TEST_F(ShaftActivationPopupWindowTest, TheNextZoneOpensFromItsGatesPopup) {
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
-    field::ZonesService& zones = Game()->ZonesService();
+    field::ZonesService& zones = Game()->Field().ZonesService();
     const auto next = zones.GetNextZone();
     ASSERT_TRUE(next.has_value()) << "the first level has a closed zone";
     std::shared_ptr<field::Gate> gate;
-    for (const auto& candidate : Game()->Field().GetAll<field::Gate>()) {
+    for (const auto& candidate : Game()->Field().Field().GetAll<field::Gate>()) {
         if (candidate->GridPosition().y == next->Start) {
             gate = candidate;
         }
     }
     ASSERT_NE(gate, nullptr);
-    for (const auto& shaft : Game()->Field().GetAll<field::Shaft>()) {
+    for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
         shaft->SetIsActivated(true);
     }
     gate->SetFillRatio(1.0f);
-    ui::popup::PopupController& popups = Game()->PopupController();
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
 
-    Game()->IActivationRequestService().OnActivateButtonClicked(gate);
+    Game()->Mining().IActivationRequestService().OnActivateButtonClicked(gate);
     ZoneUnlockPopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->UnlockButton(), nullptr);
     ASSERT_TRUE(popup->UnlockButton()->Owner().ActiveInHierarchy());
 
     Click(*popup->UnlockButton());
-    ASSERT_TRUE(RunUntil([this, &gate] { return !Game()->Field().HasEntity(*gate); }, 60));
+    ASSERT_TRUE(RunUntil([this, &gate] { return !Game()->Field().Field().HasEntity(*gate); }, 60));
     const auto opened = zones.GetZone(next->ZoneNumber);
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(opened->IsUnlocked);

@@ -41,7 +41,7 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     GameContext& game = *Game();
 
     std::shared_ptr<field::Shaft> shaft;
-    for (const auto& candidate : game.Field().GetAll<field::Shaft>()) {
+    for (const auto& candidate : game.Field().Field().GetAll<field::Shaft>()) {
         if (candidate->Type() == tobrins::common::ShaftType::First) {
             shaft = candidate;
         }
@@ -50,29 +50,30 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     // Where the player stands once the first shaft works and its common card has reached the
     // level the default requirements ask at the first player level.
     shaft->SetIsActivated(true);
-    game.EntityStateChanged().Dispatch(shaft);
-    game.GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    game.UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
-    game.ShaftAutomateService().UpdateVisualState();
+    game.Field().EntityStateChanged().Dispatch(shaft);
+    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+    game.Level().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
 
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-    ASSERT_TRUE(game.EntityUiViewSpawner().TryGet(*shaft, overlay)) << "the shaft has its overlay";
+    ASSERT_TRUE(game.EntityViews().EntityUiViewSpawner().TryGet(*shaft, overlay))
+        << "the shaft has its overlay";
     platform::ui::Button* automate = overlay->AutomatizeButton();
     ASSERT_NE(automate, nullptr);
     ASSERT_TRUE(automate->Owner().ActiveInHierarchy()) << "the shaft offers its automate button";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
 
     Click(*automate);
     ShaftAutomatePopupProvider* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 60))
+    ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 60))
         << "the click opens the automation popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 60));
     ui::common::ActionButtonProvider* action = popup->AutomateButton();
     ASSERT_TRUE(action->Owner().ActiveInHierarchy()) << "the popup offers the automation";
 
     Click(*action->Button());
-    ASSERT_TRUE(RunUntil([&game] { return !game.PopupController().IsAnyPopupOpen(); }, 60));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Popups().PopupController().IsAnyPopupOpen(); }, 60));
     EXPECT_TRUE(shaft->IsAutomated());
 }
 

@@ -35,20 +35,20 @@ TEST_P(WindowFitTest, TheHudAndTheSettingsPopupShowInsideTheWindow) {
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 600));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 600));
     {
         SCOPED_TRACE("the HUD");
         test_support::ExpectInside(Dump(), GetParam());
     }
 
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
-    ASSERT_TRUE(game.WindowController().TryGetOpenedWindowOfType(middle));
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return game.PopupController().TryGetPopupOfType(popup); }, 120))
+    ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
     RunFrames(40);
     SCOPED_TRACE("the settings popup");
     test_support::ExpectInside(Dump(), GetParam());

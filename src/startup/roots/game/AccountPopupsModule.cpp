@@ -1,0 +1,51 @@
+#include "startup/roots/game/AccountPopupsModule.h"
+
+#include "ads/NotificationManager.h"
+#include "server/AuthorizationService.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/ProjectContext.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/chooseprogress/ChooseProgressPopupController.h"
+#include "ui/popup/removeprogress/CancelRemoveProgressPopupController.h"
+#include "ui/popup/removeprogress/RequestRemoveProgressPopupController.h"
+#include "ui/popup/signin/SignInPopupController.h"
+#include "userdata/AuthorizationType.h"
+
+#include <memory>
+
+namespace tobrins::startup {
+
+AccountPopupsModule::AccountPopupsModule(GameContext& ctx) : ctx_(ctx) {}
+
+AccountPopupsModule::~AccountPopupsModule() = default;
+
+void AccountPopupsModule::BindAccountPopups() {
+    localNotificationManager_ = std::make_unique<ads::NotificationManager>();
+    auto& factory = *ctx_.Popups().FindPopupControllerFactory();
+    factory.Register<ui::popup::chooseprogress::ChooseProgressPopupController>([this] {
+        return std::make_shared<ui::popup::chooseprogress::ChooseProgressPopupController>(
+            ctx_.Popups().PopupController());
+    });
+    factory.Register<ui::popup::signin::SignInPopupController>([this] {
+        ui::popup::signin::SignInPopupController::Options options;
+        options.IsAppleSignInAvailable =
+            ctx_.Parent().AuthorizationService().IsSignInAvailable(userdata::AuthorizationType::AppleSignIn);
+        options.BuildVersion = ctx_.Parent().CodeVersionConfig().Version;
+        return std::make_shared<ui::popup::signin::SignInPopupController>(
+            ctx_.Popups().PopupController(), ctx_.Parent().ProgressAndAuthManager(),
+            ctx_.Parent().TransactionSender(), std::move(options));
+    });
+    factory.Register<ui::popup::removeprogress::RequestRemoveProgressPopupController>([this] {
+        return std::make_shared<ui::popup::removeprogress::RequestRemoveProgressPopupController>(
+            ctx_.Parent().RemoveProgressService(), ctx_.Popups().PopupController(),
+            ctx_.EntityViews().UIBlackoutService(), *localNotificationManager_);
+    });
+    factory.Register<ui::popup::removeprogress::CancelRemoveProgressPopupController>([this] {
+        return std::make_shared<ui::popup::removeprogress::CancelRemoveProgressPopupController>(
+            ctx_.Parent().RemoveProgressService(), ctx_.Popups().PopupController(),
+            ctx_.Parent().SecondTickerService(), ctx_.EntityViews().UIBlackoutService(),
+            *localNotificationManager_, ctx_.Parent().HelpDeskService());
+    });
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,195 @@
+#include "startup/roots/game/BalanceModule.h"
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/IAnalytics.h"
+#include "analytics/MiniGameEvents.h"
+#include "balance/CannonInfoProvider.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/ChainPromotionFormulaInfo.h"
+#include "balance/ChestFormulaInfo.h"
+#include "balance/EventChestFormulaInfo.h"
+#include "balance/EventCrownRewardFormulaInfo.h"
+#include "balance/EventRatingFormulaInfo.h"
+#include "balance/EventRewardFromRockFormulaInfo.h"
+#include "balance/FormulaEngine.h"
+#include "balance/FreeTimeAccelerationInfo.h"
+#include "balance/HistoryWeightFormulaInfo.h"
+#include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/MysteryBarrelFormulaInfo.h"
+#include "balance/RandomCardsService.h"
+#include "balance/RandomScrollsFormulaInfo.h"
+#include "balance/RareItemsInfoProvider.h"
+#include "balance/RewardFromRockFillFormulaInfo.h"
+#include "balance/ScrollsInfoProvider.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+#include "balance/ShaftCalculatedInfoProvider.h"
+#include "balance/ShaftFormulaInfo.h"
+#include "balance/StorageMiniGameFormulaInfo.h"
+#include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/WheelInfoService.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "config/RewardViewInfoService.h"
+#include "events/EventsService.h"
+#include "field/BarrelSpawner.h"
+#include "field/BaseTransition.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/LevelManager.h"
+#include "field/LevelStateChanged.h"
+#include "field/LevelStateProvider.h"
+#include "field/PaidWorkerSpawner.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftAutomationNeeds.h"
+#include "field/SpawnPositionProvider.h"
+#include "field/WorkersOnFieldFacts.h"
+#include "field/ZonesService.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/WorldBarrelArrivalView.h"
+#include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/ResourceTaker.h"
+#include "meta/rewards/ResourceUtility.h"
+#include "meta/surprise/SurpriseService.h"
+#include "platform/device/RandomSource.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/ReloadService.h"
+#include "state/FormulaStateViews.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/window/WindowController.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tobrins::startup {
+
+BalanceModule::BalanceModule(GameContext& ctx) : ctx_(ctx) {}
+
+BalanceModule::~BalanceModule() = default;
+
+balance::IFormulaEngine& BalanceModule::IFormulaEngine() const {
+    return FormulaEngine();
+}
+
+balance::IShaftInfoProvider& BalanceModule::IShaftInfoProvider() const {
+    return ShaftCalculatedInfoProvider();
+}
+
+void BalanceModule::Bind() {
+    workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
+        *ctx_.Field().FindWorkersOnFieldFacts(), ctx_.Field().ZonesService(),
+        ctx_.Parent().SpecificConfigContainer().BuyWorker, ctx_.Parent().SpecificConfigContainer().Parameters,
+        ctx_.Parent().UserDataContainer().Resource(), ctx_.Field().RareItemsInfoProvider(),
+        ctx_.Field().CardInfoProvider());
+    formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
+        ctx_.Parent().UserDataContainer(), ctx_.Parent().SpecificConfigContainer(),
+        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalConfigContainer());
+    formulaEngine_ = std::make_unique<balance::FormulaEngine>(
+        formulaStateViews_->Variables(), ctx_.Parent().UserDataContainer().Persistent(),
+        ctx_.Field().ZonesService(), ctx_.Parent().EventsService(), WorkerInfoProvider());
+    shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
+    chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
+    randomCardsService_ = std::make_unique<balance::RandomCardsService>(
+        ctx_.Field().CardInfoProvider(), FormulaEngine(),
+        ctx_.Parent().GlobalUserDataContainer().BalanceVersionData(),
+        ctx_.Parent().UserDataContainer().ChestHistory(), ChestFormulaInfo(),
+        platform::device::RandomSource::Current());
+    mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
+        FormulaEngine(), std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
+                             ctx_.Parent().SpecificConfigContainer().OnInitialized(),
+                             ctx_.Parent().GlobalConfigContainer().OnInitialized()});
+    shaftAutomationNeeds_ = std::make_unique<field::ShaftAutomationNeeds>(
+        ctx_.Field().Field(), ctx_.Field().ShaftAutomationInfoCalculator());
+    shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
+        FormulaEngine(), ctx_.Parent().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevels,
+        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Resource(),
+        ctx_.Field().CardInfoProvider(), *shaftAutomationNeeds_);
+    rewardFromRockFillFormulaInfo_ =
+        std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
+    eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
+    eventCrownRewardFormulaInfo_ = std::make_unique<balance::EventCrownRewardFormulaInfo>(FormulaEngine());
+    storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
+    universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
+    rewardViewInfoService_ = std::make_unique<config::RewardViewInfoService>(
+        ctx_.Parent().SpecificConfigContainer().Chests, ctx_.Parent().SpecificConfigContainer().Cards,
+        ctx_.Parent().SpecificConfigContainer().Shop, [this](const std::string& formula) {
+            return UniversalRewardFormulaInfo().ParseResourceValueFormula(formula)();
+        });
+    randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
+    chainPromotionFormulaInfo_ = std::make_unique<balance::ChainPromotionFormulaInfo>(FormulaEngine());
+    historyWeightFormulaInfo_ = std::make_unique<balance::HistoryWeightFormulaInfo>(FormulaEngine());
+    if (!events::EventsService::IsMainMode()) {
+        eventRewardFromRockFormulaInfo_ = std::make_unique<balance::EventRewardFromRockFormulaInfo>(
+            FormulaEngine(), RewardFromRockFillFormulaInfo());
+        eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
+    }
+    shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
+        ShaftFormulaInfo(), ctx_.Field().CardInfoProvider(), ctx_.Parent().SpecificConfigContainer().Shafts,
+        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevels,
+        ctx_.Parent().SpecificConfigContainer().OnInitialized(), ctx_.Field().ZonesService(),
+        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Field().LegendaryItemsInfoProvider());
+    scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
+        RandomScrollsFormulaInfo(), ctx_.Parent().GlobalConfigContainer(),
+        ctx_.Field().RareItemsInfoProvider(), ctx_.Parent().GlobalUserDataContainer().GlobalResources());
+    cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
+        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().UserDataContainer().Persistent(),
+        ctx_.Parent().UserDataContainer().MysteryBarrelData(), ctx_.Field().CardInfoProvider(),
+        ctx_.Field().ZonesService());
+    freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
+        ctx_.Parent().UserDataContainer().Shop(), ctx_.Parent().SpecificConfigContainer().Shop);
+    spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(ctx_.Field().Field());
+    baseTransition_ = std::make_unique<field::BaseTransition>(
+        ctx_.Field().Field(), ctx_.Field().ZonesService(), SpawnPositionProvider());
+    // The window stack is built after the field; until it is, the field counts as what the player sees.
+    barrelArrivalView_ = std::make_unique<field::view::WorldBarrelArrivalView>(
+        ctx_.EntityViews().EntityWorldViewSpawner(), [this] {
+            return ctx_.Windows().FindWindowController() == nullptr ||
+                   ctx_.Windows().FindWindowController()->IsOnlyNotClosableWindowsOpened();
+        });
+    barrelSpawner_ = std::make_unique<field::BarrelSpawner>(
+        ctx_.Field().Field(), *barrelArrivalView_, SpawnPositionProvider(),
+        [this] { return ctx_.Parent().ReloadService().IsReloading(); });
+    paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(
+        BarrelSpawner(), WorkerInfoProvider(), ctx_.Field().LevelStateProvider(),
+        ctx_.Parent().UserDataContainer(), ctx_.Field().LevelStateChanged());
+    // The game's events go through the analytics front, which holds them until the controller is up.
+    analytics::IAnalytics& gameAnalytics = analytics::AnalyticsController::Instance();
+    miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(gameAnalytics);
+    resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
+        gameAnalytics, ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
+        ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
+        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
+        ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
+        ctx_.Parent().GlobalUserDataContainer(), *miniGameEvents_);
+    resourceUtility_ = std::make_unique<meta::rewards::ResourceUtility>(
+        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().UserDataContainer());
+    resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
+    wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
+        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Wheel(),
+        ctx_.Parent().SpecificConfigContainer().Wheel, ctx_.Parent().SecondTickerService(),
+        ctx_.Field().TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
+        ResourceGiver());
+    surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    const field::LevelManager::Records levelRecords{
+        ctx_.Parent().UserDataContainer().Persistent(),
+        ctx_.Parent().UserDataContainer().FirstEnter(),
+        ctx_.Parent().UserDataContainer().Level(),
+        ctx_.Parent().UserDataContainer().TutorialData(),
+        ctx_.Parent().UserDataContainer(),
+        ctx_.Parent().UserDataContainer(),
+        ctx_.Parent().GlobalUserDataContainer().MiscData(),
+        ctx_.Parent().GlobalUserDataContainer().BalanceVersionData(),
+        ctx_.Parent().GlobalUserDataContainer()};
+    levelManager_ = std::make_unique<field::LevelManager>(
+        ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), ctx_.Parent().LevelDataContainer(),
+        levelRecords, ctx_.Field().LevelStateProvider(), ctx_.Parent().EventsService(),
+        [this] { return ctx_.Parent().ReloadService().VersionUpgradeReload(); }, SurpriseService());
+}
+
+}  // namespace tobrins::startup

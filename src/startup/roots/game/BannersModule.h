@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::platform::engine {
+class ViewTemplateRegistry;
+}  // namespace tobrins::platform::engine
+namespace tobrins::promotions {
+class PromotionsController;
+class PromotionsViewService;
+}  // namespace tobrins::promotions
+namespace tobrins::shop {
+class VIPSubscriptionService;
+}  // namespace tobrins::shop
+namespace tobrins::ui::banners {
+class BannerController;
+}  // namespace tobrins::ui::banners
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
+class BannersModule final {
+public:
+    explicit BannersModule(GameContext& ctx);
+    ~BannersModule();
+    BannersModule(const BannersModule&) = delete;
+    BannersModule& operator=(const BannersModule&) = delete;
+
+    void BindBalloonsAndBanners();
+
+    // What is built so far, for the modules that read it while the scene is being built.
+    promotions::PromotionsController* FindPromotionsController() const { return promotionsController_.get(); }
+    promotions::PromotionsViewService* FindPromotionsViewService() const {
+        return promotionsViewService_.get();
+    }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    // The shared view templates (balloons, banners) and the banners' services.
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
+    std::unique_ptr<promotions::PromotionsController> promotionsController_;
+    std::unique_ptr<promotions::PromotionsViewService> promotionsViewService_;
+    std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
+    std::unique_ptr<ui::banners::BannerController> bannerController_;
+};
+
+}  // namespace tobrins::startup

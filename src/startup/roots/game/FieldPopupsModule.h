@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::promotions {
+class PromotionsStartEventHandler;
+}  // namespace tobrins::promotions
+namespace tobrins::field::unlock {
+class ShaftActivationService;
+class ZoneUnlockService;
+}  // namespace tobrins::field::unlock
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The field's zone unlock and shaft activation with their popups, and the chest contents popup.
+class FieldPopupsModule final {
+public:
+    explicit FieldPopupsModule(GameContext& ctx);
+    ~FieldPopupsModule();
+    FieldPopupsModule(const FieldPopupsModule&) = delete;
+    FieldPopupsModule& operator=(const FieldPopupsModule&) = delete;
+
+    void BindFieldPopups();
+
+    // Opening zones and activating shafts on the player's word.
+    field::unlock::ZoneUnlockService& ZoneUnlockService() const {
+        return SceneService(zoneUnlockService_, "ZoneUnlockService");
+    }
+    field::unlock::ShaftActivationService& ShaftActivationService() const {
+        return SceneService(shaftActivationService_, "ShaftActivationService");
+    }
+    promotions::PromotionsStartEventHandler& PromotionsStartEventHandler() const {
+        return SceneService(promotionsStartEventHandler_, "PromotionsStartEventHandler");
+    }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    std::unique_ptr<promotions::PromotionsStartEventHandler> promotionsStartEventHandler_;
+    std::unique_ptr<field::unlock::ZoneUnlockService> zoneUnlockService_;
+    std::unique_ptr<field::unlock::ShaftActivationService> shaftActivationService_;
+};
+
+}  // namespace tobrins::startup

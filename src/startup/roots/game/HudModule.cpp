@@ -1,0 +1,192 @@
+#include "startup/roots/game/HudModule.h"
+
+#include "ads/IAdsDoubleIncomeService.h"
+#include "ads/INoAdsService.h"
+#include "balance/WheelInfoService.h"
+#include "balance/WorkerInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "config/IconsConfig.h"
+#include "config/ItemsAndMagicConfig.h"
+#include "events/EventServiceHelper.h"
+#include "events/EventsService.h"
+#include "field/Barrel.h"
+#include "field/Field.h"
+#include "field/LevelManager.h"
+#include "field/LevelStateChanged.h"
+#include "field/Worker.h"
+#include "field/ZonesService.h"
+#include "meta/piggybank/PiggyBankService.h"
+#include "platform/reactive/Merge.h"
+#include "startup/roots/GameContext.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInitializer.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/SidebarsController.h"
+#include "userdata/GiftUserData.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/IRareItemsResourceProvider.h"
+#include "userdata/MechanicsData.h"
+#include "userdata/PersistentData.h"
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace tobrins::startup {
+
+namespace {
+
+// The tobrins and barrels on the field are what the buy-worker button counts.
+bool GameContextHudCountsForWorkers(const field::Entity& entity) {
+    return typeid(entity) == typeid(field::Worker) || dynamic_cast<const field::Barrel*>(&entity) != nullptr;
+}
+
+// A stream of a record read when the HUD subscribes, so a record loaded anew since the binding is
+// the one heard.
+template <typename Make>
+auto GameContextHudDeferred(Make make) {
+    using Stream = std::invoke_result_t<Make&>;
+    using Value = typename Stream::ValueType;
+    return platform::reactive::Observable<Value>::Create(
+        [make](platform::reactive::Observer<Value> observer) {
+            return make().Subscribe(std::move(observer));
+        });
+}
+
+}  // namespace
+
+HudModule::HudModule(GameContext& ctx) : ctx_(ctx) {}
+
+HudModule::~HudModule() = default;
+
+void HudModule::BindHud() {
+    using platform::reactive::Unit;
+    using ui::window::gamehud::GameHudMethods;
+    GameHudMethods::Sources sources;
+    sources.windows = &ctx_.Windows().WindowController();
+    sources.unlocks = &ctx_.Windows().UIUnlockService();
+    sources.hud = ctx_.Windows().FindGameHudInterface();
+    sources.level = [this] { return ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level(); };
+    sources.levelLoaded = ctx_.Balance().LevelManager().LevelLoadStream().AsUnitObservable();
+    sources.isLevelLoaded = [this] { return ctx_.Balance().LevelManager().IsLevelLoaded().Value(); };
+
+    sources.isMagicLevelLocked = [this] {
+        return ctx_.Parent().IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+    };
+    sources.magicLevelLockChanged = GameContextHudDeferred([this] {
+        return ctx_.Parent()
+            .IMechanicsDataProvider()
+            .MechanicsData()
+            .ReadOnly()
+            .IsMagicLevelLocked()
+            .AsUnitObservable();
+    });
+    sources.magicLevelUnlockLevel = [this] {
+        return ctx_.Parent().GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
+    };
+
+    sources.workers = [this] {
+        const balance::WorkerInfoProvider& workers = ctx_.Balance().WorkerInfoProvider();
+        GameHudMethods::WorkerFacts facts;
+        facts.level = workers.LevelOfPaidWorker();
+        facts.levelProgress = workers.WorkerLevelProgress();
+        facts.price = workers.WorkerPrice();
+        facts.canBuy = workers.CanBuyWorker();
+        facts.count = workers.WorkerCount();
+        facts.maxCount = workers.MaxNumberOfWorkers();
+        return facts;
+    };
+    sources.workersChanged = {
+        GameContextHudDeferred([this] {
+            return ctx_.Parent()
+                .IRareItemsResourceProvider()
+                .RareItemsContainer()
+                .ChangedStream()
+                .AsObservable();
+        }),
+        ctx_.Field().ZonesService().TopmostZone().AsUnitObservable(),
+        ctx_.Field().LevelStateChanged().Changed().AsObservable(), GameContextHudDeferred([this] {
+            return ctx_.Parent().UserDataContainer().SoftReadOnly().RedrawStream();
+        }),
+        GameContextHudDeferred(
+            [this] { return ctx_.Parent().UserDataContainer().CardReadOnly().CardDataChangedStream(); })};
+    auto whileLoaded = [this] { return ctx_.Balance().LevelManager().IsLevelLoaded().Value(); };
+    sources.workerEntitiesChanged = platform::reactive::Merge(
+        ctx_.Field()
+            .Field()
+            .EntityAddStream()
+            .Where([whileLoaded](const std::shared_ptr<field::Entity>& entity) {
+                return whileLoaded() && entity != nullptr && GameContextHudCountsForWorkers(*entity);
+            })
+            .AsUnitObservable(),
+        ctx_.Field()
+            .Field()
+            .EntityRemoveStream()
+            .Where([whileLoaded](const field::Field::Removal& removal) {
+                return whileLoaded() && removal.first != nullptr &&
+                       GameContextHudCountsForWorkers(*removal.first);
+            })
+            .AsUnitObservable());
+
+    sources.wheel = [this]() -> std::optional<GameHudMethods::WheelFacts> {
+        const balance::WheelInfoService& wheel = ctx_.Balance().WheelInfoService();
+        return GameHudMethods::WheelFacts{wheel.HasFree(), wheel.AdsCount(), wheel.MaxAdsCount()};
+    };
+    sources.wheelSlotsUpdated = ctx_.Balance().WheelInfoService().SlotDataUpdatedStream();
+
+    sources.doubleIncome = [this] {
+        const ads::INoAdsService& noAds = ctx_.Level().INoAdsService();
+        const ads::IAdsDoubleIncomeService& doubleIncome = ctx_.Level().IAdsDoubleIncomeService();
+        GameHudMethods::DoubleIncomeFacts facts;
+        facts.hasPermanentNoAds = noAds.AreAdsDisabled() && !noAds.AreAdsDisabledTemporary();
+        facts.isActive = doubleIncome.IsActiveNow();
+        facts.progress = noAds.AreAdsDisabledTemporary() ? doubleIncome.FillRationTemporaryNoAds()
+                                                         : doubleIncome.FillRatio();
+        return facts;
+    };
+
+    // Of the offers only the gifts are in the game so far; the promotions join as they come.
+    sources.offers = [this] {
+        std::vector<GameHudMethods::HudOffer> offers;
+        for (const auto& gift : ctx_.Parent().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
+                 ctx_.Parent().SpecificConfigContainer().GiftConfig)) {
+            const userdata::GiftOfferData hud = gift.Gift.ToHudEntity(gift.Config);
+            offers.push_back({gift.Id, hud.EndPromotionTimestamp, gift.Config.IconName});
+        }
+        return offers;
+    };
+    sources.piggyBankState = [this] { return ctx_.Drag().PiggyBankService().State().Value(); };
+    sources.piggyBankStateChanged = ctx_.Drag().PiggyBankService().State().Skip(1).AsUnitObservable();
+    sources.secondPassed = ctx_.Parent().SecondTickerService().SecondPassedStream();
+    sources.events = &ctx_.Parent().EventsService();
+    sources.eventVisits = [this] { return ctx_.Parent().EventsService().Visits(); };
+    sources.eventAvailabilityLevel = [this] {
+        const std::optional<events::EventInfo> info =
+            ctx_.Level().EventServiceHelper().GetAvailableEventConfig();
+        return info ? info->AvailabilityLevel : 0;
+    };
+
+    gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
+    sidebarsController_ =
+        std::make_unique<ui::window::gamehud::SidebarsController>(ctx_.Parent().GlobalUserDataContainer());
+    ui::window::gamehud::GameHudInitializer::HudLogic hudLogic;
+    hudLogic.methods = gameHudMethods_.get();
+    hudLogic.sidebars = sidebarsController_.get();
+    hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
+        return ctx_.Parent().GlobalConfigContainer().IconsConfig().Icons;
+    };
+    gameHudInitializer_ = std::make_unique<ui::window::gamehud::GameHudInitializer>(
+        ctx_.Windows().WindowController(), *ctx_.Windows().FindGameHudInterface(),
+        *ctx_.Windows().FindGameHudEvents(), std::move(hudLogic));
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::ui::window::gamehud {
+class GameHudInitializer;
+class GameHudMethods;
+class SidebarsController;
+}  // namespace tobrins::ui::window::gamehud
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The HUD's logic over the services it shows, once all of them are built.
+class HudModule final {
+public:
+    explicit HudModule(GameContext& ctx);
+    ~HudModule();
+    HudModule(const HudModule&) = delete;
+    HudModule& operator=(const HudModule&) = delete;
+
+    void BindHud();
+
+    ui::window::gamehud::GameHudInitializer& GameHudInitializer() const {
+        return SceneService(gameHudInitializer_, "GameHudInitializer");
+    }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    std::unique_ptr<ui::window::gamehud::GameHudInitializer> gameHudInitializer_;
+    std::unique_ptr<ui::window::gamehud::GameHudMethods> gameHudMethods_;
+    std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
+};
+
+}  // namespace tobrins::startup

@@ -1,0 +1,164 @@
+#include "startup/roots/game/PopupsModule.h"
+
+#include "balance/CardInfoProvider.h"
+#include "balance/CardViewModel.h"
+#include "field/EntityStateChanged.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "meta/cards/UpgradeCardService.h"
+#include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/log/Logger.h"
+#include "platform/task/Task.h"
+#include "promotions/PromotionsStartEventHandler.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/PopupViewTemplates.h"
+#include "state/AddressablesService.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/PopupProvider.h"
+#include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
+#include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupController.h"
+#include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupController.h"
+#include "ui/popup/commonpopups/BasicPopupController.h"
+#include "ui/popup/commonpopups/ConfirmationPopupController.h"
+#include "ui/popup/commonpopups/InfoPopupController.h"
+#include "ui/popup/commonpopups/LoadingPopupController.h"
+#include "ui/popup/commonpopups/NoInternetPopupController.h"
+#include "ui/popup/magiclevel/MagicLevelHelpController.h"
+#include "ui/popup/rateus/RateUsPopupController.h"
+#include "ui/popup/rewards/IAPRewardPopupController.h"
+#include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
+#include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
+#include "ui/popup/unlock/UnlockPopupController.h"
+#include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
+#include "userdata/IMechanicsDataProvider.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tobrins::startup {
+
+namespace {
+
+// The level-up popup of a card upgraded from a card popup; the controller lives as long as its show.
+std::function<void(const balance::CardViewModel&)> ShowCardLevelUpHook(ui::popup::PopupController& popups) {
+    return [&popups](const balance::CardViewModel& before) {
+        if (auto animated =
+                popups.CreateController<ui::popup::cardupgrade::UpgradeAnimatedPopupController>()) {
+            [](std::shared_ptr<ui::popup::cardupgrade::UpgradeAnimatedPopupController> held,
+               balance::CardViewModel model) -> platform::task::Task<> {
+                co_await held->ShowCard(std::move(model));
+            }(std::move(animated), before)
+                                                    .Forget();
+        }
+    };
+}
+
+// The offer to buy what a card's upgrade misses; no controller answers "not bought".
+std::function<platform::task::Task<bool>(const std::string&)> BuyAbsentForCardHook(
+    ui::popup::PopupController& popups) {
+    return [&popups](const std::string& cardId) -> platform::task::Task<bool> {
+        auto buy = popups.CreateController<ui::popup::buyabsent::IBuyAbsentResourcesPopupController>();
+        if (buy == nullptr) {
+            co_return false;
+        }
+        co_return co_await buy->ShowForCard(cardId);
+    };
+}
+
+}  // namespace
+
+PopupsModule::PopupsModule(GameContext& ctx) : ctx_(ctx) {}
+
+PopupsModule::~PopupsModule() = default;
+
+void PopupsModule::BindPopups() {
+    popupControllerFactory_ = std::make_unique<ui::popup::PopupControllerFactory>();
+    popupTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
+    startup::PopupViewTemplates::Register(*popupTemplates_);
+    // The mode's table is read at each show: a mode switch loads another one.
+    auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
+        const auto table = ctx_.Parent().AddressablesService().PopupProvider();
+        if (table == nullptr) {
+            platform::log::Logger::Error("Popups> No popup table is loaded; \"{}\" is not shown", viewType);
+            return {};
+        }
+        const std::string key = table->TemplateOf(viewType);
+        return key.empty() ? platform::engine::ViewTemplate() : popupTemplates_->Find(key);
+    };
+    popupController_ = std::make_unique<ui::popup::PopupController>(
+        ctx_.Parent().UIProvider(), ctx_.Parent().UIBlockerService(), std::move(templates),
+        *popupControllerFactory_);
+
+    // Each construction reads its services when a feature asks, never before.
+    auto& factory = *popupControllerFactory_;
+    namespace common = ui::popup::commonpopups;
+    factory.Register<common::NoInternetPopupController>(
+        [this] { return std::make_shared<common::NoInternetPopupController>(PopupController()); });
+    factory.Register<common::InfoPopupController>(
+        [this] { return std::make_shared<common::InfoPopupController>(PopupController()); });
+    factory.Register<common::LoadingPopupController>(
+        [this] { return std::make_shared<common::LoadingPopupController>(PopupController()); });
+    factory.Register<common::ConfirmationPopupController>(
+        [this] { return std::make_shared<common::ConfirmationPopupController>(PopupController()); });
+    factory.Register<common::BasicPopupController>(
+        [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
+    factory.Register<ui::popup::rateus::RateUsPopupController>(
+        [this] { return std::make_shared<ui::popup::rateus::RateUsPopupController>(PopupController()); });
+    factory.Register<ui::popup::rewards::IAPRewardPopupController>([this] {
+        return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
+            PopupController(), &ctx_.Drag().RewardViewCreator(), &ctx_.Owner().GetScene());
+    });
+    factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
+        [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
+    factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
+        return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
+    });
+    // The analytics event of a card short of its requirement comes with its own feature; until
+    // then the automation popup goes without it.
+    factory.Register<ui::popup::shaftautomation::ShaftAutomatePopupController>([this] {
+        ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks hooks;
+        hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
+        hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
+        hooks.shaftAutomated = [this](const field::Shaft& shaft) {
+            ctx_.FieldPopups().PromotionsStartEventHandler().ShaftAutomated(shaft);
+        };
+        return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
+            PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),
+            ctx_.Field().EntityStateChanged(), ctx_.Field().UpgradeCardService(),
+            ctx_.Field().ShaftAutomationInfoCalculator(), ctx_.Parent().UserDataContainer(),
+            ctx_.Parent().UserDataContainer(), ctx_.Parent().IMechanicsDataProvider(), std::move(hooks));
+    });
+    factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
+        ui::popup::cardupgrade::CardUpgradePopupController::Hooks hooks;
+        hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
+        hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
+        return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
+            PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),
+            ctx_.Field().UpgradeCardService(), ctx_.Windows().UIUnlockService(),
+            ctx_.Parent().UserDataContainer(), ctx_.Parent().UserDataContainer(),
+            ctx_.Parent().IMechanicsDataProvider(), nullptr, std::move(hooks));
+    });
+    factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
+        return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),
+                                                                                        nullptr);
+    });
+    factory.Register<ui::popup::magiclevel::MagicLevelHelpController>([this] {
+        return std::make_shared<ui::popup::magiclevel::MagicLevelHelpController>(PopupController());
+    });
+    factory.Register<ui::popup::unlock::UnlockPopupController>([this] {
+        return std::make_shared<ui::popup::unlock::UnlockPopupController>(
+            PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Field().RareItemsInfoProvider(),
+            ctx_.Field().LegendaryItemsInfoProvider());
+    });
+}
+
+}  // namespace tobrins::startup

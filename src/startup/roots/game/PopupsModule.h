@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::platform::engine {
+class ViewTemplateRegistry;
+}  // namespace tobrins::platform::engine
+namespace tobrins::ui::popup {
+class PopupController;
+class PopupControllerFactory;
+}  // namespace tobrins::ui::popup
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The popup manager with its controller tables and the popup view templates.
+class PopupsModule final {
+public:
+    explicit PopupsModule(GameContext& ctx);
+    ~PopupsModule();
+    PopupsModule(const PopupsModule&) = delete;
+    PopupsModule& operator=(const PopupsModule&) = delete;
+
+    void BindPopups();
+
+    ui::popup::PopupController& PopupController() const {
+        return SceneService(popupController_, "PopupController");
+    }
+
+    // What is built so far, for the modules that read it while the scene is being built.
+    ui::popup::PopupControllerFactory* FindPopupControllerFactory() const {
+        return popupControllerFactory_.get();
+    }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    // The popup manager with its controller tables and the popup view templates it builds from.
+    std::unique_ptr<ui::popup::PopupControllerFactory> popupControllerFactory_;
+    std::unique_ptr<platform::engine::ViewTemplateRegistry> popupTemplates_;
+    std::unique_ptr<ui::popup::PopupController> popupController_;
+};
+
+}  // namespace tobrins::startup

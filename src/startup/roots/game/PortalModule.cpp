@@ -1,0 +1,179 @@
+#include "startup/roots/game/PortalModule.h"
+
+#include "ads/NotificationPermissionManager.h"
+#include "balance/ShaftBonusLevelFormulaInfo.h"
+#include "common/ChestSource.h"
+#include "field/EntityStateChanged.h"
+#include "field/LevelManager.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/taps/OnEntityClickedActionService.h"
+#include "field/unlock/PortalPayment.h"
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/EntityWorldViewSpawner.h"
+#include "field/view/InputEntityProvider.h"
+#include "field/view/InputEventsService.h"
+#include "meta/minigames/VudovoravService.h"
+#include "meta/rateus/RateUsService.h"
+#include "platform/task/Task.h"
+#include "startup/roots/GameContext.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/activation/EntityTapPopups.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/portal/PortalOpenPopupController.h"
+#include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/rateus/RateUsPopupController.h"
+#include "ui/popup/rewards/RewardViewCreator.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/sound/AudioVibroEmitter.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
+#include "userdata/IStatisticsDataProvider.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tobrins::startup {
+namespace {
+
+// The controller rides in the routine's frame until its popup is open.
+platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::RateUsAction>>>
+ShowRateUsPopupWith(std::shared_ptr<ui::popup::rateus::RateUsPopupController> controller) {
+    if (controller == nullptr) {
+        co_return std::nullopt;
+    }
+    auto answers = co_await controller->Show();
+    if (controller->Popup() == nullptr) {
+        co_return std::nullopt;
+    }
+    co_return answers;
+}
+
+}  // namespace
+
+PortalModule::PortalModule(GameContext& ctx) : ctx_(ctx) {}
+
+PortalModule::~PortalModule() = default;
+
+void PortalModule::BindTapsPortalAndSound() {
+    rateUsService_ = std::make_unique<meta::rateus::RateUsService>(
+        [this] {
+            return ShowRateUsPopupWith(
+                ctx_.Popups().PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
+        },
+        ctx_.Parent().IStatisticsDataProvider());
+    vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
+    notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
+    entityClickService_ = std::make_unique<field::view::EntityClickService>(
+        ctx_.Camera().InputEventsService().EntityEvents(), ctx_.Camera().InputEntityProvider());
+
+    const ui::popup::portal::PortalActivationLogic::Levels levels{
+        [this] { return ctx_.Balance().LevelManager().StartNextLevel(); },
+        [this] { ctx_.Balance().LevelManager().UnloadLevel(); }};
+    const ui::popup::portal::PortalActivationLogic::Records portalRecords{
+        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Level()};
+    // The portal's chest is paid and shown by the chest service of the interface when the scene has
+    // it.
+    auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ctx_.Drag().ChestService());
+    std::function<meta::chests::ChestOpenData(const std::string&)> payChest;
+    std::function<platform::task::Task<>(meta::chests::ChestOpenData)> showChest;
+    if (chests != nullptr) {
+        payChest = [chests](const std::string& chestId) {
+            return chests->Grant(chestId, common::ChestSource::Portal, std::nullopt);
+        };
+        showChest = [chests](meta::chests::ChestOpenData chest) {
+            return chests->ShowOpenedChest(std::move(chest));
+        };
+    }
+    portalPayment_ = std::make_unique<field::unlock::PortalPayment>(
+        field::unlock::PortalPayment::Records{ctx_.Parent().UserDataContainer().Persistent(),
+                                              ctx_.Parent().UserDataContainer(),
+                                              ctx_.Parent().GlobalUserDataContainer()},
+        field::unlock::PortalPayment::Services{
+            std::move(payChest), ctx_.Parent().GlobalUserDataContainer(),
+            ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().ICardsResourceProvider(),
+            ctx_.Parent().GlobalConfigContainer(), ctx_.Balance().ResourceGiver(),
+            ctx_.Field().PortalRewardsService()});
+    ui::popup::portal::PortalActivationLogic::Rewards portalRewards{*portalPayment_, std::move(showChest),
+                                                                    &ctx_.Drag().RewardViewCreator()};
+    portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
+        &ctx_.EntityViews().EntityWorldViewSpawner(), levels, ctx_.Field().Field(),
+        [this](bool enabled) { EntityClickService().SetIsEnabled(enabled); }, portalRecords,
+        ctx_.Popups().PopupController(), &ctx_.EntityViews().UIBlackoutService(), RateUsService(),
+        NotificationManager(), std::move(portalRewards), VudovoravService(), ctx_.Camera().FindWorldCamera());
+    // One flag for the portal popups of this scene's popup manager: one up at a time.
+    auto portalPopupShown = std::make_shared<bool>(false);
+    ctx_.Popups().FindPopupControllerFactory()->Register<ui::popup::portal::PortalOpenPopupController>(
+        [this, portalPopupShown] {
+            return std::make_shared<ui::popup::portal::PortalOpenPopupController>(
+                ui::popup::portal::PortalOpenPopupController::Services{
+                    ctx_.Popups().PopupController(), ctx_.Parent().UserDataContainer().Persistent(),
+                    ctx_.Parent().UserDataContainer().Level(), ctx_.Parent().SpecificConfigContainer().Chests,
+                    ctx_.Balance().ShaftBonusLevelFormulaInfo(), ctx_.Field().PortalRewardsService(),
+                    VudovoravService(), [this] { return ctx_.Balance().LevelManager().NextLevelIndex(); },
+                    [this](const std::shared_ptr<field::Portal>& portal) {
+                        PortalActivationLogic().OnPortalActivation(portal);
+                    },
+                    [this](bool isSurprise) {
+                        const auto views = ctx_.Parent().AddressablesService().EntityWorldView();
+                        if (views == nullptr) {
+                            return platform::engine::ViewTemplate();
+                        }
+                        const field::view::EntityViewTemplate& portal =
+                            isSurprise && !views->PortalSurprise.IsEmpty() ? views->PortalSurprise
+                                                                           : views->Portal;
+                        return ui::popup::portal::PortalOpenPopupProvider::PortalModelOf(
+                            portal.Key, portal.SpriteFor(common::VisualState::ReadyForActivation, {}));
+                    },
+                    [this](const std::string& chestId) {
+                        ui::popup::chestinfo::MainChestInfoPopupController::StartForEventRewards(
+                            ctx_.Popups().PopupController(), chestId);
+                    },
+                    portalPopupShown});
+        });
+
+    onEntityClickedActionService_ = std::make_unique<field::taps::OnEntityClickedActionService>(
+        EntityClickService().EntityClickStream(), ctx_.Parent().IKeyResourceProvider(),
+        ctx_.Parent().ICrownResourceProvider(), ctx_.Parent().ICrystalResourceProvider(),
+        ctx_.Field().Field(), ctx_.Drag().ChestService(), ctx_.Drag().ResourceEmitterSender(),
+        ctx_.Mining().IActivationRequestService(),
+        ui::popup::activation::EntityTapPopups(ctx_.Popups().PopupController()),
+        ctx_.Balance().ResourceGiver(),
+        field::taps::OnEntityClickedActionService::Records{
+            ctx_.Parent().UserDataContainer().Persistent(),
+            ctx_.Parent().UserDataContainer().MysteryBarrelData()},
+        ctx_.Mining().MysteryBarrelSpawner(), ctx_.Drag().ConesRewardLineInfoProvider(),
+        ctx_.Drag().PiggyBankService());
+
+    ui::sound::AudioVibroEmitter::Sources sounds{
+        ctx_.Popups().PopupController().PopupShowViewTypeStream(),
+        ctx_.Popups().PopupController().BeforePopupHideViewTypeStream(),
+        ctx_.Windows().WindowController().BeforeClosableWindowOpenStream(),
+        ctx_.Windows().WindowController().BeforeWindowsCloseStream(),
+        ctx_.Windows().FindGameHudInterface() != nullptr
+            ? std::optional<platform::reactive::Observable<platform::reactive::Unit>>(
+                  ctx_.Windows().FindGameHudInterface()->BackToGameClicked())
+            : std::nullopt,
+        ctx_.EntityViews().EntityWorldViewSpawner().ViewAddStream(),
+        ctx_.EntityViews().EntityWorldViewSpawner().BeforeViewRemoveStream(),
+        ctx_.Field().EntityStateChanged().EntityChangeStream(),
+        ctx_.Level().ShaftLevelUpService().ShaftLevelUpStream(),
+        PortalActivationLogic().PortalActivatedStream(),
+        ctx_.Balance().LevelManager().IsLevelLoaded(),
+        [this] { return ctx_.Windows().WindowController().IsOnlyNotClosableWindowsOpened(); },
+        [this] { return ctx_.Parent().AddressablesService().CurrentEventType(); }};
+    audioVibroEmitter_ = std::make_unique<ui::sound::AudioVibroEmitter>(std::move(sounds),
+                                                                        ctx_.Parent().VibrationController());
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,125 @@
+#include "startup/roots/game/ResourceBarsModule.h"
+
+#include "ads/OfferwallFacade.h"
+#include "balance/EventInfoProvider.h"
+#include "balance/EventRatingFormulaInfo.h"
+#include "common/SecondTickerService.h"
+#include "config/EventGlobalConfig.h"
+#include "config/EventRatingConfig.h"
+#include "events/EventRatingService.h"
+#include "events/EventRewardConfigsProvider.h"
+#include "events/EventsService.h"
+#include "events/RewardsForKeysService.h"
+#include "field/LevelManager.h"
+#include "field/PaidWorkerSpawner.h"
+#include "meta/cones/ConesUiService.h"
+#include "meta/piggybank/PiggyBankService.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionMultiContentController.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsViewService.h"
+#include "startup/roots/GameContext.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
+#include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/GameHudInterface.h"
+#include "ui/window/gamehud/IResourceWindowController.h"
+#include "ui/window/resourceview/MainResourceWindowController.h"
+#include "ui/window/resourceview/ResourceWindowMethods.h"
+#include "ui/window/resourceview/event/EventResourceWindowController.h"
+#include "userdata/CrownResource.h"
+#include "userdata/ICrownResourceProvider.h"
+#include "userdata/PersistentData.h"
+
+#include <memory>
+
+namespace tobrins::startup {
+
+ResourceBarsModule::ResourceBarsModule(GameContext& ctx) : ctx_(ctx) {}
+
+ResourceBarsModule::~ResourceBarsModule() = default;
+
+void ResourceBarsModule::BindResourceBarsAndClicks() {
+    using ui::window::gamehud::IResourceWindowController;
+    namespace resourceview = ui::window::resourceview;
+    // Not built yet: each stands in with nothing active and opens nothing.
+    megaPromotionsController_ = std::make_unique<promotions::MegaPromotionsController>();
+    megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>();
+    promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
+    offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
+    conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
+    events::LocalRating::Reads localRating;
+    localRating.RatingTable = [this]() -> std::shared_ptr<const config::EventRatingConfig> {
+        const auto* configs = ctx_.Mining().EventRewardConfigsProvider().CurrentEventDifficultyConfigs();
+        return configs != nullptr ? configs->EventRatingConfig() : nullptr;
+    };
+    localRating.ParseFormula = [this](const std::string& formula) -> events::LocalRating::CrownsByMinutes {
+        return ctx_.Balance().EventRatingFormulaInfo().ParseRatingFormula(formula);
+    };
+    localRating.Brackets = [this] {
+        std::vector<std::int32_t> brackets;
+        for (const auto& [place, rewards] : ctx_.Mining().EventRewardConfigsProvider().EventCrownRewards()) {
+            brackets.push_back(place);
+        }
+        return brackets;
+    };
+    localRating.PlayerCrowns = [this] {
+        return ctx_.Parent().ICrownResourceProvider().CrownResource().ReadOnly().Value();
+    };
+    localRating.MinutesInEvent = [this] {
+        return ctx_.Parent().EventsService().TotalTimeInCurrentEvent_Minutes();
+    };
+    eventRatingService_ = std::make_unique<events::EventRatingService>(
+        ctx_.Parent().RealRatingService(), ctx_.Parent().SecondTickerService().SecondPassedStream(),
+        ctx_.Parent().EventsService(), std::move(localRating));
+    ctx_.EventRewards().BindEventRewards();
+
+    resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
+        ctx_.Windows().WindowController(), ctx_.Windows().UIUnlockService(), ctx_.Popups().PopupController());
+    auto resources = [this] {
+        return resourceview::MainResourceWindowController::Resources{
+            ctx_.Parent().ISoftResourceProvider(), ctx_.Parent().IElixirResourceProvider(),
+            ctx_.Parent().IHardResourceProvider(), ctx_.Parent().ICrystalResourceProvider(),
+            ctx_.Parent().IMysteryPageResourceProvider()};
+    };
+    ctx_.Windows().FindWindowControllerFactory()->Register<IResourceWindowController>([this, resources] {
+        return std::make_shared<resourceview::MainResourceWindowController>(
+            *resourceWindowMethods_, resources(), ctx_.Windows().WindowController(),
+            ctx_.Popups().PopupController(), ctx_.Drag().PiggyBankService());
+    });
+    ctx_.Windows().FindWindowControllerFactory()->RegisterEvent<IResourceWindowController>([this, resources] {
+        resourceview::event::EventResourceWindowController::Sources sources{
+            ctx_.Parent().IKeyResourceProvider(),
+            *ctx_.EventRewards().FindRewardsForKeysService(),
+            *eventRatingService_,
+            [this] { return ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level(); },
+            [this] {
+                const auto info = ctx_.Parent().EventInfoProvider()[events::EventsService::CurrentEventId()];
+                return info ? info->EndDate : std::int64_t{0};
+            },
+            ctx_.Balance().LevelManager().LevelStartStream()};
+        return std::make_shared<resourceview::event::EventResourceWindowController>(
+            *resourceWindowMethods_, resources(), std::move(sources), ctx_.Windows().WindowController(),
+            ctx_.Popups().PopupController(), ctx_.Drag().PiggyBankService());
+    });
+
+    ui::window::gamehud::GameHudInteractions::Services clicks{
+        ctx_.Windows().WindowController(), ctx_.Popups().PopupController(), *megaPromotionsController_,
+        *megaPromotionsViewService_, *ctx_.Banners().FindPromotionsController(),
+        *ctx_.Banners().FindPromotionsViewService(), *promotionMultiContentController_,
+        ctx_.Parent().SpecificConfigContainer(), *offerwallFacade_,
+        [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
+        [this] { return ctx_.Balance().LevelManager().CurrentLevelsCount(); },
+        // The adventure mode is not in the game yet.
+        nullptr, ctx_.Parent().EventsService(), *ctx_.Windows().FindGameHudInterface(), *conesUiService_,
+        ctx_.Drag().PiggyBankService()};
+    gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
+    ctx_.EventRatingWindow().BindEventRatingWindow();
+}
+
+}  // namespace tobrins::startup

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::ads {
+class OfferwallFacade;
+}  // namespace tobrins::ads
+namespace tobrins::events {
+class EventRatingService;
+}  // namespace tobrins::events
+namespace tobrins::meta::cones {
+class ConesUiService;
+}  // namespace tobrins::meta::cones
+namespace tobrins::promotions {
+class MegaPromotionsController;
+class MegaPromotionsViewService;
+class PromotionMultiContentController;
+}  // namespace tobrins::promotions
+namespace tobrins::ui::window::gamehud {
+class GameHudInteractions;
+}  // namespace tobrins::ui::window::gamehud
+namespace tobrins::ui::window::resourceview {
+class ResourceWindowMethods;
+}  // namespace tobrins::ui::window::resourceview
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The resource bars of both modes and the routing of the HUD's clicks.
+class ResourceBarsModule final {
+public:
+    explicit ResourceBarsModule(GameContext& ctx);
+    ~ResourceBarsModule();
+    ResourceBarsModule(const ResourceBarsModule&) = delete;
+    ResourceBarsModule& operator=(const ResourceBarsModule&) = delete;
+
+    void BindResourceBarsAndClicks();
+
+    // What is built so far, for the modules that read it while the scene is being built.
+    events::EventRatingService* FindEventRatingService() const { return eventRatingService_.get(); }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    std::unique_ptr<promotions::MegaPromotionsController> megaPromotionsController_;
+    std::unique_ptr<promotions::MegaPromotionsViewService> megaPromotionsViewService_;
+    std::unique_ptr<promotions::PromotionMultiContentController> promotionMultiContentController_;
+    std::unique_ptr<ads::OfferwallFacade> offerwallFacade_;
+    std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
+    std::unique_ptr<events::EventRatingService> eventRatingService_;
+    std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;
+    std::unique_ptr<ui::window::gamehud::GameHudInteractions> gameHudInteractions_;
+};
+
+}  // namespace tobrins::startup

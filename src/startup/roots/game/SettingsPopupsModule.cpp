@@ -1,0 +1,75 @@
+#include "startup/roots/game/SettingsPopupsModule.h"
+
+#include "analytics/HelpDeskService.h"
+#include "server/ConnectionChecker.h"
+#include "server/ProgressAndAuthManager.h"
+#include "server/RemoveProgressPopupManager.h"
+#include "shop/IAPRestoreService.h"
+#include "startup/BuildConfigService.h"
+#include "startup/roots/GameContext.h"
+#include "state/AddressablesService.h"
+#include "state/GlobalAppConfigsContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/commonpopups/InfoPopupController.h"
+#include "ui/popup/settings/ISettingsPopupController.h"
+#include "ui/popup/settings/SettingsPopupController.h"
+
+#include <memory>
+#include <string>
+
+namespace tobrins::startup {
+
+SettingsPopupsModule::SettingsPopupsModule(GameContext& ctx) : ctx_(ctx) {}
+
+SettingsPopupsModule::~SettingsPopupsModule() = default;
+
+void SettingsPopupsModule::BindSettingsPopups() {
+    namespace settings = ui::popup::settings;
+    iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(
+        [this] {
+            return static_cast<const shop::IAPConfig*>(ctx_.Parent().GlobalAppConfigsContainer().IAP().get());
+        },
+        shop::IAPRestoreService::Hooks{
+            [this] {
+                if (auto info = ctx_.Popups()
+                                    .PopupController()
+                                    .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
+                    [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown)
+                        -> platform::task::Task<> {
+                        co_await shown->Show(shop::IAPRestoreService::AlreadyRestoredText,
+                                             shop::IAPRestoreService::AlreadyRestoredHeader);
+                    }(std::move(info))
+                               .Forget();
+                }
+            },
+            {}});
+    ctx_.Popups().FindPopupControllerFactory()->Register<settings::ISettingsPopupController>([this]() {
+        ProjectContext& parent = ctx_.Parent();
+        server::ProgressAndAuthManager& progressAndAuth = parent.ProgressAndAuthManager();
+        settings::SettingsPopupController::Services services{
+            ctx_.Popups().PopupController(),
+            ctx_.Parent().VibrationController(),
+            [this]() -> std::shared_ptr<const common::ISpriteProvider> {
+                return ctx_.Parent().AddressablesService().SpriteProvider();
+            },
+            *iapRestoreService_,
+            ctx_.Parent().ConnectionChecker(),
+            progressAndAuth,
+            [&progressAndAuth] { return progressAndAuth.LogOut(); },
+            [this] { ctx_.Level().RemoveProgressPopupManager().ShowRequestRemovePopup(); },
+            [this] { return ctx_.Parent().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); },
+            parent.HelpDeskService()};
+        const startup::BuildConfigService& build = ctx_.Parent().BuildConfigService();
+        settings::SettingsPopupController::BuildInfo buildInfo{ctx_.Parent().CodeVersionConfig().Version,
+                                                               build.Commit(), build.Branch(),
+                                                               build.BuildStartTime()};
+        return std::make_shared<settings::SettingsPopupController>(
+            std::move(services), std::move(buildInfo),
+            settings::SettingsPopupController::Links{parent.PrivacyPolicyUrl(), parent.TermsOfUseUrl(),
+                                                     parent.SubscriptionsUrl()});
+    });
+}
+
+}  // namespace tobrins::startup
