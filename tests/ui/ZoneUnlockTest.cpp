@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,28 @@ TEST_F(ZoneUnlockTest, InAnEventAZoneIsPaidOnceWhenTheSceneGoesDuringTheCardPopu
     EXPECT_EQ(LevelOfCard("card_new"), 0);
     EXPECT_EQ(afterRewarded, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// The scene goes while the zone's chest popup is up, and the popup then ends with a failure (the
+// scene's teardown cancels what it waited on): the flow's service is gone and nothing of it is read
+// again, the chest stays paid once and the gate open.
+TEST_F(ZoneUnlockTest, TheSceneGoingDuringTheChestPopupLeavesTheZonePaidOnce) {
+    auto scene = std::make_unique<field::unlock::ZoneUnlockService>(
+        NewCards(), zones, entityStateChanged, Grants(), cards, [this] { return &cardUnlock; });
+    scene->OnUnlockClick(gate).Forget();
+    RunFrames(2);
+    ASSERT_EQ(journal,
+              (std::vector<std::string>{"paid wooden_chest", Announced(gate), "chest shown wooden_chest"}));
+
+    scene.reset();
+    platform::log::ScopedLogCapture log;
+    chestClosed.TrySetException(std::make_exception_ptr(std::runtime_error("the scene went")));
+    RunFrames(2);
+
+    EXPECT_TRUE(log.Contains("The chest popup failed", LogLevel::Error));
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_TRUE(gate->IsActivated());
+    EXPECT_EQ(afterRewarded, 0);
 }
 
 TEST_F(ZoneUnlockTest, InAnEventTheGateOpensWhenThereIsNoCardOrTheCardPopupFails) {

@@ -33,10 +33,13 @@ platform::task::Task<> UnlockChest::Show(std::optional<meta::chests::ChestOpenDa
     if (!chest.has_value() || !grants_.ShowOpenChestPopup) {
         co_return;
     }
+    // Read now: the flow's service may be gone by the time the popup ends (a scene that goes
+    // while it is up), and nothing of it is touched after the wait.
+    const char* const flow = flow_;
     try {
         co_await grants_.ShowOpenChestPopup(std::move(*chest));
     } catch (...) {
-        platform::log::Logger::Error("{}> The chest popup failed: {}", flow_,
+        platform::log::Logger::Error("{}> The chest popup failed: {}", flow,
                                      platform::log::ExceptionMessage(std::current_exception()));
     }
 }

@@ -23,7 +23,7 @@ public:
                                                    ::tobrins::common::ChestSource source,
                                                    const char* withoutIt) const;
     // Shows a paid chest's popup and completes when it has closed; a failure is logged (the chest
-    // was paid before it was shown). At once for none.
+    // was paid before it was shown). At once for none. This may go before the popup ends.
     platform::task::Task<> Show(std::optional<meta::chests::ChestOpenData> chest) const;
 
 private:
