@@ -42,6 +42,9 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/UserDataContainer.h"
 #include "userdata/UserDataSaver.h"
 
@@ -120,13 +123,15 @@ public:
     // Back to the mine as it was saved when the player left, with nothing written from now on.
     void ReloadTheLeftMine() {
         SetClock(kLeftAt);
-        platform::task::Task<> reload = root_->ReloadService().ReloadWholeGame();
+        platform::task::Task<> reload = root_->Reload().ReloadService().ReloadWholeGame();
         if (!RunUntil(
-                [&] { return reload.IsCompleted() && Ready() && !root_->ReloadService().IsReloading(); },
+                [&] {
+                    return reload.IsCompleted() && Ready() && !root_->Reload().ReloadService().IsReloading();
+                },
                 3000)) {
             throw std::runtime_error("the reload did not end");
         }
-        root_->UserDataSaver().LockSaveFunctional();
+        root_->Platform().UserDataSaver().LockSaveFunctional();
     }
 
     void ComeBack() { startup::ApplicationLifecycle::Current().OnApplicationPause(false); }
@@ -138,7 +143,7 @@ public:
     }
 
     std::size_t OffersWaiting() const {
-        return root_->UserDataContainer().Resource().ReadOnly().OfflineRewardQueue.size();
+        return root_->Records().UserDataContainer().Resource().ReadOnly().OfflineRewardQueue.size();
     }
 
 private:

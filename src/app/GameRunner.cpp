@@ -31,6 +31,8 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/window/loading/MainLoadingWindowProvider.h"
@@ -112,10 +114,10 @@ bool SaveBeforeQuit() {
         return true;
     }
     try {
-        root->GlobalUserDataContainer().RequestSave();
-        root->UserDataContainer().RequestSave();
-        root->UserDataSaver().ForceSave();
-        const auto unwritten = root->UserDataSaver().UnwrittenRecords();
+        root->Records().GlobalUserDataContainer().RequestSave();
+        root->Records().UserDataContainer().RequestSave();
+        root->Platform().UserDataSaver().ForceSave();
+        const auto unwritten = root->Platform().UserDataSaver().UnwrittenRecords();
         if (unwritten.empty()) {
             Logger::Log("App> Saved the player's records");
             return true;

@@ -190,6 +190,7 @@
 #include "startup/roots/game/SettingsPopupsModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
 #include "startup/roots/game/WindowsModule.h"
+#include "startup/roots/project/PlatformModule.h"
 #include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
@@ -507,7 +508,7 @@ void GameContext::Update() {
     if (!isInitialized_) {
         return;
     }
-    Parent().AnrManager().Tick();
+    Parent().Platform().AnrManager().Tick();
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
     Mining().MiningService().Tick(deltaTime);
     Level().ShaftWorkService().Tick(deltaTime);

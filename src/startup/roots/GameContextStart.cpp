@@ -72,6 +72,13 @@
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/StartupChecksModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/ProgressHistoryService.h"
@@ -127,24 +134,27 @@ void GameContext::BuildStartSequence() {
         .Call("InitializeBindings", [this] { InitializeBindings(); })
         .Call("ReloadService.SetLateDependencies",
               [this] {
-                  Parent().ReloadService().SetLateDependencies(Balance().levelManager_.get());
-                  Parent().ReloadService().SetWindowController(Windows().windowController_.get());
+                  Parent().Reload().ReloadService().SetLateDependencies(Balance().levelManager_.get());
+                  Parent().Reload().ReloadService().SetWindowController(Windows().windowController_.get());
                   lateDependenciesSet_ = true;
               })
         .Call("ProgressAndAuthManager.SetLateDependencies",
               [this] {
                   progressAndAuthPopups_ =
                       std::make_unique<ProgressAndAuthPopups>(Popups().PopupController());
-                  parent_->ProgressAndAuthManager().SetLateDependencies(progressAndAuthPopups_.get());
+                  parent_->Accounts().ProgressAndAuthManager().SetLateDependencies(
+                      progressAndAuthPopups_.get());
               })
         .Call("PlayerProgressIssueDebuggingService.SetLateDependencies",
               [this] {
-                  Parent().PlayerProgressIssueDebuggingService().SetLateDependencies(
+                  Parent().Platform().PlayerProgressIssueDebuggingService().SetLateDependencies(
                       Mining().PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
         .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
         .Await("AddressablesService.LoadBundles",
-               [this] { return StartupSequence::Outliving(Parent().AddressablesService().LoadBundles()); })
+               [this] {
+                   return StartupSequence::Outliving(Parent().Content().AddressablesService().LoadBundles());
+               })
         .Call("ResourceEmitterSender.Initialize", [this] { Drag().ResourceEmitterSender().Initialize(); })
         .Call("EmitterController.Initialize", [this] { Drag().EmitterController().Initialize(); })
         // The HUD's clicks are heard before anything can be clicked.
@@ -159,11 +169,12 @@ void GameContext::BuildStartSequence() {
               })
         .Call("RewardSystem.Initialize",
               [this] {
-                  Rewards().RewardSystem().Initialize(Parent().AddressablesService().SpriteProvider(),
-                                                      Parent().AddressablesService().UIViewTemplates());
+                  Rewards().RewardSystem().Initialize(
+                      Parent().Content().AddressablesService().SpriteProvider(),
+                      Parent().Content().AddressablesService().UIViewTemplates());
                   Drag().RewardViewCreator() = ui::popup::rewards::RewardViewCreator(
-                      Parent().AddressablesService().UIViewTemplates(),
-                      Parent().AddressablesService().SpriteProvider(), &Field().CardInfoProvider());
+                      Parent().Content().AddressablesService().UIViewTemplates(),
+                      Parent().Content().AddressablesService().SpriteProvider(), &Field().CardInfoProvider());
               })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
@@ -255,7 +266,7 @@ void GameContext::BuildStartSequence() {
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("RemoteActionsControlService.Initialize",
-              [this] { Parent().RemoteActionsControlService().Initialize(); })
+              [this] { Parent().StartupChecks().RemoteActionsControlService().Initialize(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
 }
 
@@ -266,15 +277,16 @@ void GameContext::SubscribeServerProfileSavePoints() {
         return stream.Select([](const auto&) { return platform::reactive::Unit{}; });
     };
     // Collected keys count for the event's rating: the server copy follows them while there are any.
-    userdata::IUserDataProxy<userdata::KeyResource>& keys = Parent().IKeyResourceProvider().KeyResource();
-    Parent().ServerProfileManager().Subscribe({
+    userdata::IUserDataProxy<userdata::KeyResource>& keys =
+        Parent().Records().IKeyResourceProvider().KeyResource();
+    Parent().Accounts().ServerProfileManager().Subscribe({
         point(Balance().LevelManager().FirstEnterStream()),
         point(Field().ZonesService().ZoneUnlocked()),
-        Parent().EventsService().AfterClaimStream(),
+        Parent().Events().EventsService().AfterClaimStream(),
         Level().ProgressHistoryService().ChangeStream(),
         keys.ReadOnly().RedrawStream().Where(
             [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
-        Parent().RemoteActionsControlService().CommandsCompleted(),
+        Parent().StartupChecks().RemoteActionsControlService().CommandsCompleted(),
     });
     serverProfileSubscribed_ = true;
 }
@@ -289,24 +301,24 @@ task::Task<> GameContext::LoadLevel() {
 
 void GameContext::ClearFirstEnterFlags() {
     // The mode's record first: each write marks its record for the next save.
-    Parent().UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
-    Parent().GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
+    Parent().Records().UserDataContainer().FirstEnter().ReadWrite().IsFirstEnter = false;
+    Parent().Records().GlobalUserDataContainer().FirstEnterData().ReadWrite().IsFirstEnter = false;
 }
 
 void GameContext::OnGameInitialized() {
     // Only the first scene's readiness changes it: setting an equal value notifies nobody.
-    const bool firstLoad = Parent().FirstLoadInfo().IsFirstLoad().Value();
-    Parent().FirstLoadInfo().IsFirstLoad().SetValue(false);
+    const bool firstLoad = Parent().Platform().FirstLoadInfo().IsFirstLoad().Value();
+    Parent().Platform().FirstLoadInfo().IsFirstLoad().SetValue(false);
     if (firstLoad) {
-        Parent().LoadingScreenController().HideFirstLoadScreen();
-        Parent().ResendService().AfterFirstLoad();
+        Parent().Reload().LoadingScreenController().HideFirstLoadScreen();
+        Parent().Accounts().ResendService().AfterFirstLoad();
         Camera().CameraController().AfterFirstLoad();
     } else {
-        Parent().LoadingScreenController().HideReloadScreen();
+        Parent().Reload().LoadingScreenController().HideReloadScreen();
     }
     EntityViews().EntityUiPresentation().OnLevelLoaded();
     Portal().AudioVibroEmitter().PlayMainTheme();
-    Parent().ReloadService().OnGameInitializationComplete();
+    Parent().Reload().ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");
     EnterAvailableEventIfUnattended();
 }
@@ -315,12 +327,12 @@ void GameContext::EnterAvailableEventIfUnattended() {
     if (!Parent().EntersAvailableEvent() || !events::EventsService::IsMainMode()) {
         return;
     }
-    unattendedEventEntry_.Add(
-        Parent().EventsService().EventStateUpdatedStream().Subscribe([this](events::EventState state) {
-            events::EventsService& events = Parent().EventsService();
+    unattendedEventEntry_.Add(Parent().Events().EventsService().EventStateUpdatedStream().Subscribe(
+        [this](events::EventState state) {
+            events::EventsService& events = Parent().Events().EventsService();
             // Once in the run, as the notification opener enters at most once.
             if (state != events::EventState::ReadyToPlay || !events.IsOpenLoading() ||
-                Parent().ReloadService().IsReloading()) {
+                Parent().Reload().ReloadService().IsReloading()) {
                 return;
             }
             events.SetIsOpenLoading(false);

@@ -53,6 +53,10 @@
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "ui/banners/BannerController.h"
@@ -78,14 +82,14 @@ void GameContext::Teardown() {
     teardown.Dispose("TobrinsAdRevenueBridge", Analytics().tobrinsAdRevenueBridge_.get());
     if (parent_ != nullptr && serverProfileSubscribed_) {
         teardown.Add("ServerProfileManager.Unsubscribe",
-                     [this] { parent_->ServerProfileManager().Unsubscribe(); });
+                     [this] { parent_->Accounts().ServerProfileManager().Unsubscribe(); });
         serverProfileSubscribed_ = false;
     }
     if (parent_ != nullptr && lateDependenciesSet_) {
         // The start-up analytics stops watching the log with the game scene's end.
         teardown.Dispose("TobrinsInitializeAnalyticsController",
-                         &parent_->TobrinsInitializeAnalyticsController());
-        teardown.Dispose("AnrManager", &parent_->AnrManager());
+                         &parent_->GlobalAnalytics().TobrinsInitializeAnalyticsController());
+        teardown.Dispose("AnrManager", &parent_->Platform().AnrManager());
     }
     teardown.Dispose("GameHudInteractions", ResourceBars().gameHudInteractions_.get());
     teardown.Dispose("UIUnlockService", Windows().uiUnlockService_.get());
@@ -150,11 +154,11 @@ void GameContext::Teardown() {
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.
     if (lateDependenciesSet_ && parent_ != nullptr) {
-        parent_->ReloadService().ReleaseLateDependencies(Balance().levelManager_.get());
-        parent_->ReloadService().ReleaseWindowController(Windows().windowController_.get());
+        parent_->Reload().ReloadService().ReleaseLateDependencies(Balance().levelManager_.get());
+        parent_->Reload().ReloadService().ReleaseWindowController(Windows().windowController_.get());
     }
     if (progressAndAuthPopups_ != nullptr && parent_ != nullptr) {
-        parent_->ProgressAndAuthManager().ReleaseLateDependencies(progressAndAuthPopups_.get());
+        parent_->Accounts().ProgressAndAuthManager().ReleaseLateDependencies(progressAndAuthPopups_.get());
     }
 }
 

@@ -12,7 +12,8 @@
 
 namespace tobrins::startup {
 
-platform::task::Task<bool> ProgressAndAuthPopups::ChooseProgress(const server::ProfileComparatorResult& result) {
+platform::task::Task<bool> ProgressAndAuthPopups::ChooseProgress(
+    const server::ProfileComparatorResult& result) {
     const std::shared_ptr<ui::popup::chooseprogress::ChooseProgressPopupController> choice =
         popups_.CreateController<ui::popup::chooseprogress::ChooseProgressPopupController>();
     if (choice == nullptr) {

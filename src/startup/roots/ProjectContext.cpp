@@ -107,6 +107,19 @@
 #include "startup/roots/LogHandlerLoader.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
+#include "startup/roots/project/StartupChecksModule.h"
 #include "state/AbTestService.h"
 #include "state/AddressablesConfigsService.h"
 #include "state/AddressablesService.h"
@@ -177,7 +190,21 @@ ProjectContext::Template ProjectContext::Template::FromContent(
     return result;
 }
 
-ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(rootTemplate)) {}
+ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(rootTemplate)) {
+    interfaceModule_ = std::make_unique<InterfaceModule>(*this);
+    platformModule_ = std::make_unique<PlatformModule>(*this);
+    gameServerModule_ = std::make_unique<GameServerModule>(*this);
+    contentModule_ = std::make_unique<ContentModule>(*this);
+    remoteConfigModule_ = std::make_unique<RemoteConfigModule>(*this);
+    recordsModule_ = std::make_unique<RecordsModule>(*this);
+    eventsModule_ = std::make_unique<EventsModule>(*this);
+    accountsModule_ = std::make_unique<AccountsModule>(*this);
+    ratingModule_ = std::make_unique<RatingModule>(*this);
+    migrationsModule_ = std::make_unique<MigrationsModule>(*this);
+    globalAnalyticsModule_ = std::make_unique<GlobalAnalyticsModule>(*this);
+    reloadModule_ = std::make_unique<ReloadModule>(*this);
+    startupChecksModule_ = std::make_unique<StartupChecksModule>(*this);
+}
 
 ProjectContext::~ProjectContext() {
     // The start-up still under way goes first: it refers to the services.
@@ -191,17 +218,145 @@ ProjectContext::~ProjectContext() {
     if (CurrentRoot() == this) {
         CurrentRoot() = nullptr;
     }
+    ReleaseServices();
+}
+
+void ProjectContext::ReleaseServices() {
+    // The start-up first, as it refers to the services: a task of it still awaited ends canceled
+    // while they exist.
+    bootstrap_ = {};
+    eventsServiceInitialized_ = {};
+    bootstrapDone_ = {};
+    remoteServicesSequence_.reset();
+    startupSequence_.reset();
+    ratingModule_->realRatingService_.reset();
+    ratingModule_->ratingStartSource_.reset();
+    globalAnalyticsModule_->tobrinsAnalyticsController_.reset();
+    globalAnalyticsModule_->anrService_.reset();
+    globalAnalyticsModule_->addressablesAnalytics_.reset();
+    globalAnalyticsModule_->analyticsMigration_.reset();
+    globalAnalyticsModule_->tobrinsAnalyticsFillCommonFields_.reset();
+    globalAnalyticsModule_->analyticsAdaptersFactory_.reset();
+    globalAnalyticsModule_->analyticsConfigLoader_.reset();
+    globalAnalyticsModule_->serverAnalyticsData_.reset();
+    globalAnalyticsModule_->firebaseAnalyticsSdk_.reset();
+    globalAnalyticsModule_->appMetricaSdk_.reset();
+    globalAnalyticsModule_->ostrelAnalytics_.reset();
+    globalAnalyticsModule_->analyticsHttpClient_.reset();
+    interfaceModule_->fpsCounterAndInfoService_.reset();
+    interfaceModule_->tobrinTextSettings_.reset();
+    interfaceModule_->textRendererRegistry_.reset();
+    interfaceModule_->debugConsoleContainer_.reset();
+    migrationsModule_->hiddenMagicPointsMigrationService_.reset();
+    interfaceModule_->appTrackingTransparencyService_.reset();
+    interfaceModule_->diskSpaceController_.reset();
+    interfaceModule_->gdprPopupController_.reset();
+    reloadModule_->loadingScreenController_.reset();
+    interfaceModule_->loadingWindowController_.reset();
+    platformModule_->helpDeskService_.reset();
+    interfaceModule_->uiBlockerService_.reset();
+    interfaceModule_->vibrationController_.reset();
+    interfaceModule_->vibrator_.reset();
+    interfaceModule_->audioSystem_.reset();
+    platformModule_->sessionPlayTimeMarks_.reset();
+    platformModule_->firstLoadInfo_.reset();
+    migrationsModule_->progressRestoreService_.reset();
+    migrationsModule_->hardResourceValueLoader_.reset();
+    migrationsModule_->keysMigrate_.reset();
+    migrationsModule_->currentDayService_.reset();
+    startupChecksModule_->remoteActionsControlService_.reset();
+    startupChecksModule_->forceUpdateController_.reset();
+    startupChecksModule_->inAppUpdateService_.reset();
+    startupChecksModule_->techWorkController_.reset();
+    remoteConfigModule_->serverRemoteConfigsUpdateHandler_.reset();
+    remoteConfigModule_->serverRemoteConfigsService_.reset();
+    remoteConfigModule_->serverRemoteConfigsPayloadReader_.reset();
+    reloadModule_->reloadService_.reset();
+    reloadModule_->gameSceneLoader_.reset();
+    reloadModule_->levelDataContainer_.reset();
+    reloadModule_->contentLevelSets_.reset();
+    eventsModule_->eventInfoProvider_.reset();
+    reloadModule_->abTestService_.reset();
+    reloadModule_->globalUserDataSyncHelper_.reset();
+    reloadModule_->balanceVersionService_.reset();
+    reloadModule_->approveService_.reset();
+    globalAnalyticsModule_->tobrinsInitializeAnalyticsController_.reset();
+    migrationsModule_->migrateRareItems_.reset();
+    accountsModule_->resendService_.reset();
+    accountsModule_->saveProfileAnalyticsProvider_.reset();
+    accountsModule_->deepLinkService_.reset();
+    accountsModule_->progressAndAuthManager_.reset();
+    accountsModule_->removeProgressService_.reset();
+    accountsModule_->profileComparator_.reset();
+    accountsModule_->serverProfileManager_.reset();
+    accountsModule_->profileSaveData_.reset();
+    accountsModule_->authorizationService_.reset();
+    accountsModule_->sessionClientDataProvider_.reset();
+    accountsModule_->sessionPlayerData_.reset();
+    accountsModule_->serverProfileService_.reset();
+    accountsModule_->serverContext_.reset();
+    platformModule_->logHandlerLoader_.reset();
+    platformModule_->basicInfoLogger_.reset();
+    eventsModule_->eventsHistory_.reset();
+    eventsModule_->eventsService_.reset();
+    eventsModule_->eventsServiceContent_.reset();
+    eventsModule_->eventsServiceConfigsLoader_.reset();
+    eventsModule_->rotationService_.reset();
+    eventsModule_->oldRotationService_.reset();
+    eventsModule_->oldCoolnessService_.reset();
+    eventsModule_->coolnessService_.reset();
+    recordsModule_->eventConfigContainer_.reset();
+    recordsModule_->userDataContainer_.reset();
+    recordsModule_->specificConfigContainer_.reset();
+    recordsModule_->campaignsService_.reset();
+    recordsModule_->globalConfigContainer_.reset();
+    recordsModule_->configGroupProvider_.reset();
+    recordsModule_->globalUserDataContainer_.reset();
+    platformModule_->schedulerService_.reset();
+    platformModule_->applicationLoader_.reset();
+    platformModule_->workersAbTestService_.reset();
+    platformModule_->historicalProcessExitReasonsService_.reset();
+    platformModule_->buildConfigService_.reset();
+    platformModule_->installTimeService_.reset();
+    platformModule_->logHandler_.reset();
+    platformModule_->installedPackagesExtension_.reset();
+    platformModule_->secondTickerService_.reset();
+    remoteConfigModule_->cacheDataContainer_.reset();
+    remoteConfigModule_->firebaseRemoteConfigContainer_.reset();
+    remoteConfigModule_->firebaseRemoteConfigsService_.reset();
+    remoteConfigModule_->remoteConfigClient_.reset();
+    remoteConfigModule_->remoteConfigHttpClient_.reset();
+    remoteConfigModule_->appConfigProvider_.reset();
+    contentModule_->addressablesLocalizationService_.reset();
+    contentModule_->globalAppConfigsContainer_.reset();
+    contentModule_->addressablesService_.reset();
+    contentModule_->addressablesConfigsService_.reset();
+    contentModule_->addressablesManagementService_.reset();
+    contentModule_->contentDelivery_.reset();
+    platformModule_->applicationEventsService_.reset();
+    gameServerModule_->serverTime_.reset();
+    gameServerModule_->transactionSender_.reset();
+    gameServerModule_->tobrinsServer_.reset();
+    gameServerModule_->connectionChecker_.reset();
+    gameServerModule_->clientController_.reset();
+    gameServerModule_->httpClient_.reset();
+    platformModule_->sdkBridges_.reset();
+    platformModule_->appMetricaSessionDataController_.reset();
+    platformModule_->playerProgressIssueDebuggingService_.reset();
+    platformModule_->userDataSaver_.reset();
+    platformModule_->anrManager_.reset();
 }
 
 void ProjectContext::ApplyAnrRemoteConfig() {
-    const config::AnrManagerRemoteConfig& remote = FirebaseRemoteConfigContainer().AnrManagerConfig();
+    const config::AnrManagerRemoteConfig& remote =
+        RemoteConfig().FirebaseRemoteConfigContainer().AnrManagerConfig();
     analytics::AnrManagerConfig settings;
     settings.IsEnabled = remote.IsEnabled;
     settings.TimeoutCheckDurationMilliseconds = remote.TimeoutCheckDurationMilliseconds;
     settings.CheckIntervalMilliseconds = remote.CheckIntervalMilliseconds;
     settings.FalsePositiveCheckDelayMilliseconds = remote.FalsePositiveCheckDelayMilliseconds;
     settings.MaxReportSendWaitDurationMilliseconds = remote.MaxReportSendWaitDurationMilliseconds;
-    AnrManager().Initialize(&settings);
+    Platform().AnrManager().Initialize(&settings);
 }
 
 ProjectContext* ProjectContext::Instance() {
@@ -212,165 +367,51 @@ void ProjectContext::SetInstance(ProjectContext* root) {
     CurrentRoot() = root;
 }
 
-field::view::IAudioDataLoader& ProjectContext::IAudioDataLoader() const {
-    return AddressablesService();
-}
-
-common::IScheduler& ProjectContext::IScheduler() const {
-    return SchedulerService();
-}
-
-userdata::IAudioSettings& ProjectContext::IAudioSettings() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IAbTestsDataProvider& ProjectContext::IAbTestsDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IRotationDataProvider& ProjectContext::IRotationDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IMechanicsDataProvider& ProjectContext::IMechanicsDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ICurrentDayDataProvider& ProjectContext::ICurrentDayDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IKeyResourceProvider& ProjectContext::IKeyResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ICoolnessDataProvider& ProjectContext::IICoolnessDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IHiddenMagicPointsResourceProvider& ProjectContext::IHiddenMagicPointsResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ICrownResourceProvider& ProjectContext::ICrownResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IGdprDataProvider& ProjectContext::IGdprDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::INoAdsDataProvider& ProjectContext::INoAdsDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-adventure::IAdventureProgressProvider& ProjectContext::IAdventureProgressProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IMysteryPageResourceProvider& ProjectContext::IMysteryPageResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IMagicLevelResourceProvider& ProjectContext::IMagicLevelResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ILegendaryItemsResourceProvider& ProjectContext::ILegendaryItemsResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IRareItemsResourceProvider& ProjectContext::IRareItemsResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ICrystalResourceProvider& ProjectContext::ICrystalResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IHardResourceProvider& ProjectContext::IHardResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IIAPDataProvider& ProjectContext::IIAPDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::ICompassResourceProvider& ProjectContext::ICompassResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IHammerResourceProvider& ProjectContext::IHammerResourceProvider() const {
-    return GlobalUserDataContainer();
-}
-
-userdata::IStatisticsDataProvider& ProjectContext::IStatisticsDataProvider() const {
-    return GlobalUserDataContainer();
-}
-
-field::ISoftResourceProvider& ProjectContext::ISoftResourceProvider() const {
-    return UserDataContainer();
-}
-
-userdata::IConeResourceProvider& ProjectContext::IConeResourceProvider() const {
-    return UserDataContainer();
-}
-
-field::IElixirResourceProvider& ProjectContext::IElixirResourceProvider() const {
-    return UserDataContainer();
-}
-
-field::ICardsResourceProvider& ProjectContext::ICardsResourceProvider() const {
-    return UserDataContainer();
-}
-
-userdata::IJettonsResourceProvider& ProjectContext::IJettonsResourceProvider() const {
-    return UserDataContainer();
-}
-
 bool ProjectContext::StartupAwaitsServer() const {
     if (isInitialized_) {
         return false;
     }
-    return (httpClient_ != nullptr && httpClient_->RequestsInFlight() > 0) ||
-           (remoteConfigHttpClient_ != nullptr && remoteConfigHttpClient_->RequestsInFlight() > 0);
+    return (gameServerModule_->httpClient_ != nullptr &&
+            gameServerModule_->httpClient_->RequestsInFlight() > 0) ||
+           (remoteConfigModule_->remoteConfigHttpClient_ != nullptr &&
+            remoteConfigModule_->remoteConfigHttpClient_->RequestsInFlight() > 0);
 }
 
 void ProjectContext::EndServerTraffic() {
-    if (applicationEventsService_ != nullptr && quitToken_ != 0) {
-        ApplicationEventsService().ApplicationQuit().Remove(std::exchange(quitToken_, 0));
+    if (platformModule_->applicationEventsService_ != nullptr && quitToken_ != 0) {
+        Platform().ApplicationEventsService().ApplicationQuit().Remove(std::exchange(quitToken_, 0));
     }
-    if (tobrinsServer_ != nullptr) {
-        tobrinsServer_->Dispose();
+    if (gameServerModule_->tobrinsServer_ != nullptr) {
+        gameServerModule_->tobrinsServer_->Dispose();
     }
 }
 
 void ProjectContext::LateUpdate() {
-    if (anrManager_ != nullptr) {
-        anrManager_->Tick();
+    if (platformModule_->anrManager_ != nullptr) {
+        platformModule_->anrManager_->Tick();
     }
     if (!isInitialized_) {
         return;
     }
-    SchedulerService().LateTick();
-    if (fpsCounterAndInfoService_ != nullptr) {
-        fpsCounterAndInfoService_->Tick();
+    Platform().SchedulerService().LateTick();
+    if (interfaceModule_->fpsCounterAndInfoService_ != nullptr) {
+        interfaceModule_->fpsCounterAndInfoService_->Tick();
     }
 }
 
 void ProjectContext::OnDestroy() {
-    if (tobrinsAnalyticsController_ != nullptr) {
+    if (globalAnalyticsModule_->tobrinsAnalyticsController_ != nullptr) {
         // The dump file is closed and the back ends end before the own client stops.
-        TobrinsAnalyticsController().Dispose();
+        GlobalAnalytics().TobrinsAnalyticsController().Dispose();
     }
-    if (tobrinsInitializeAnalyticsController_ != nullptr) {
-        TobrinsInitializeAnalyticsController().Dispose();
+    if (globalAnalyticsModule_->tobrinsInitializeAnalyticsController_ != nullptr) {
+        GlobalAnalytics().TobrinsInitializeAnalyticsController().Dispose();
     }
-    StopOwnAnalytics();
+    GlobalAnalytics().StopOwnAnalytics();
     bootstrap_ = {};
     EndServerTraffic();
-    if (addressablesService_ != nullptr) {
-        addressablesService_->Dispose();
+    if (contentModule_->addressablesService_ != nullptr) {
+        contentModule_->addressablesService_->Dispose();
     }
 }
 

@@ -68,6 +68,19 @@
 #include "startup/roots/LogHandlerLoader.h"
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
+#include "startup/roots/project/StartupChecksModule.h"
 #include "state/AbTestService.h"
 #include "state/AddressablesConfigsService.h"
 #include "state/AddressablesService.h"
@@ -175,8 +188,8 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
 
 task::Task<> ProjectContext::InitializeEventsService() {
     try {
-        co_await EventsService().Initialize(
-            std::make_shared<const events::EventsServiceInitialArguments>(&ReloadService()));
+        co_await Events().EventsService().Initialize(
+            std::make_shared<const events::EventsServiceInitialArguments>(&Reload().ReloadService()));
     } catch (...) {
         eventsServiceInitialized_.TrySetException(std::current_exception());
         throw;
@@ -186,7 +199,8 @@ task::Task<> ProjectContext::InitializeEventsService() {
 
 task::Task<> ProjectContext::ValidateLevels() {
     // Made for this one check and not kept.
-    LevelValidationManager manager(AddressablesService(), UserDataSaver(), GlobalUserDataContainer());
+    LevelValidationManager manager(Content().AddressablesService(), Platform().UserDataSaver(),
+                                   Records().GlobalUserDataContainer());
     co_await manager.CheckAndValidateLevels();
 }
 
@@ -195,15 +209,15 @@ task::Task<> ProjectContext::LoadRemoteServices() {
 }
 
 task::Task<> ProjectContext::CheckToRestore() {
-    const bool restored = co_await ProgressRestoreService().CheckToRestore();
+    const bool restored = co_await Migrations().ProgressRestoreService().CheckToRestore();
     if (!restored) {
         co_return;
     }
     StartupLog().Log("A prepared progress was restored; the game quits so that the next start loads it");
     // The steps after this one would load the restored files and write them back, and whatever is
     // still buffered belongs to the progress that was replaced.
-    UserDataSaver().LockSaveFunctional();
-    UserDataSaver().CleanBuffer();
+    Platform().UserDataSaver().LockSaveFunctional();
+    Platform().UserDataSaver().CleanBuffer();
     startupSequence_->Stop();
     common::PlatformExtension::QuitGame();
 }
@@ -212,162 +226,193 @@ void ProjectContext::BuildStartupSequence() {
     remoteServicesSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
     remoteServicesSequence_
         ->Call("ServerRemoteConfigsUpdateHandler.Initialize",
-               [this] { ServerRemoteConfigsUpdateHandler().Initialize(); })
-        .Call("ServerRemoteConfigsService.Initialize", [this] { ServerRemoteConfigsService().Initialize(); })
-        .Progress("CacheDataContainer.Initialize", [this] { return CacheDataContainer().Initialize(); })
+               [this] { RemoteConfig().ServerRemoteConfigsUpdateHandler().Initialize(); })
+        .Call("ServerRemoteConfigsService.Initialize",
+              [this] { RemoteConfig().ServerRemoteConfigsService().Initialize(); })
+        .Progress("CacheDataContainer.Initialize",
+                  [this] { return RemoteConfig().CacheDataContainer().Initialize(); })
         .Progress("FirebaseRemoteConfigsService.Initialize",
                   [this] {
-                      return FirebaseRemoteConfigsService().Initialize(
+                      return RemoteConfig().FirebaseRemoteConfigsService().Initialize(
                           std::make_shared<const config::FirebaseInitialArgument>(true));
                   })
         .Progress("FirebaseRemoteConfigContainer.Initialize",
-                  [this] { return FirebaseRemoteConfigContainer().Initialize(nullptr); })
+                  [this] { return RemoteConfig().FirebaseRemoteConfigContainer().Initialize(nullptr); })
         .Call("AddressablesRemoteConfig.IsUpdateDisabled",
-              [this] { disableLoadingRemotes_ = IsRemoteContentUpdateDisabled(); })
-        .Progress("AddressablesManagementService.Initialize",
-                  [this] { return AddressablesManagementService().Initialize(disableLoadingRemotes_); })
-        .Progress("AddressablesService.Initialize", [this] { return AddressablesService().Initialize(); })
+              [this] { disableLoadingRemotes_ = RemoteConfig().IsRemoteContentUpdateDisabled(); })
+        .Progress(
+            "AddressablesManagementService.Initialize",
+            [this] { return Content().AddressablesManagementService().Initialize(disableLoadingRemotes_); })
+        .Progress("AddressablesService.Initialize",
+                  [this] { return Content().AddressablesService().Initialize(); })
         .Progress("AddressablesConfigsService.Initialize",
-                  [this] { return AddressablesConfigsService().Initialize(); })
+                  [this] { return Content().AddressablesConfigsService().Initialize(); })
         .Progress("AddressablesLocalizationService.Initialize",
-                  [this] { return AddressablesLocalizationService().Initialize(); });
+                  [this] { return Content().AddressablesLocalizationService().Initialize(); });
 
     startupSequence_ = std::make_unique<StartupSequence>("Startup", &progress_);
     startupSequence_
-        ->Call(
-            "LoadingWindowController.Initialize",
-            [this] {
-                LoadingWindowController().Initialize(UIProvider(), mainLoadingWindow_);
-                progress_.LoadingProgress()
-                    .Subscribe([this](float value) { LoadingWindowController().SetLoadingProgress(value); })
-                    .AddTo(Owner());
-            })
-        .Call("UserDataSaver.Initialize", [this] { UserDataSaver().Initialize(); })
+        ->Call("LoadingWindowController.Initialize",
+               [this] {
+                   Interface().LoadingWindowController().Initialize(Interface().UIProvider(),
+                                                                    mainLoadingWindow_);
+                   progress_.LoadingProgress()
+                       .Subscribe([this](float value) {
+                           Interface().LoadingWindowController().SetLoadingProgress(value);
+                       })
+                       .AddTo(Owner());
+               })
+        .Call("UserDataSaver.Initialize", [this] { Platform().UserDataSaver().Initialize(); })
         // Before anything reads a record (the clock reads the last visit): an interrupted restore
         // is rolled back and the journal of the progress in place replayed.
         .Call("ProgressRestoreService.RecoverSavedFiles",
-              [this] { ProgressRestoreService().RecoverSavedFiles(); })
-        .Call("ApplicationEventsService.Initialize", [this] { ApplicationEventsService().Initialize(); })
-        .Call("SecondTickerService.Initialize", [this] { SecondTickerService().Initialize(); })
-        .Call("AnrService.Initialize", [this] { AnrService().Initialize(); })
-        .Call("LogHandler.Initialize", [this] { LogHandler().Initialize(); })
-        .Call("BuildConfigService.Initialize", [this] { BuildConfigService().Initialize(); })
-        .Call("BasicInfoLogger.Initialize", [this] { BasicInfoLogger().Initialize(); })
+              [this] { Migrations().ProgressRestoreService().RecoverSavedFiles(); })
+        .Call("ApplicationEventsService.Initialize",
+              [this] { Platform().ApplicationEventsService().Initialize(); })
+        .Call("SecondTickerService.Initialize", [this] { Platform().SecondTickerService().Initialize(); })
+        .Call("AnrService.Initialize", [this] { GlobalAnalytics().AnrService().Initialize(); })
+        .Call("LogHandler.Initialize", [this] { Platform().LogHandler().Initialize(); })
+        .Call("BuildConfigService.Initialize", [this] { Platform().BuildConfigService().Initialize(); })
+        .Call("BasicInfoLogger.Initialize", [this] { Platform().BasicInfoLogger().Initialize(); })
         .Call("HistoricalProcessExitReasonsService.Initialize",
-              [this] { HistoricalProcessExitReasonsService().Initialize(); })
-        .Call("ResendService.Initialize", [this] { ResendService().Initialize(); })
-        .Call("ServerTime.SetDependencies", [this] { ServerTime().SetDependencies(ServerContext()); })
-        .Progress("ServerTime.Initialize", [this] { return ServerTime().Initialize(); })
+              [this] { Platform().HistoricalProcessExitReasonsService().Initialize(); })
+        .Call("ResendService.Initialize", [this] { Accounts().ResendService().Initialize(); })
+        .Call("ServerTime.SetDependencies",
+              [this] { GameServer().ServerTime().SetDependencies(Accounts().ServerContext()); })
+        .Progress("ServerTime.Initialize", [this] { return GameServer().ServerTime().Initialize(); })
         .Call("AnalyticsConfigLoader.Initialize",
-              [this] { AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
+              [this] { GlobalAnalytics().AnalyticsConfigLoader().Initialize(nullptr).GetResult(); })
         .Await("TobrinsAnalyticsFillCommonFields.Initialize",
-               [this] { return TobrinsAnalyticsFillCommonFields().Initialize(); })
-        .Await("AnalyticsMigration.Initialize", [this] { return AnalyticsMigration().Initialize(nullptr); })
-        .Call(
-            "InitializeSdk",
-            [this] {
-                SdkBridges().InitializeEarly(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
-            })
-        .Call("AnalyticsAdaptersFactory.Initialize", [this] { InitializeAdaptersFactory(); })
-        .Progress(
-            "TobrinsInitializeAnalyticsController.Initialize",
-            [this] {
-                return TobrinsInitializeAnalyticsController().Initialize(
-                    std::make_shared<analytics::InitialAnalyticsArguments>(AnalyticsConfigLoader().Config()));
-            })
-        .Call("AddressablesAnalytics.Initialize", [this] { AddressablesAnalytics().Initialize(); })
+               [this] { return GlobalAnalytics().TobrinsAnalyticsFillCommonFields().Initialize(); })
+        .Await("AnalyticsMigration.Initialize",
+               [this] { return GlobalAnalytics().AnalyticsMigration().Initialize(nullptr); })
+        .Call("InitializeSdk",
+              [this] {
+                  Platform().SdkBridges().InitializeEarly(
+                      Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid());
+              })
+        .Call("AnalyticsAdaptersFactory.Initialize",
+              [this] { GlobalAnalytics().InitializeAdaptersFactory(); })
+        .Progress("TobrinsInitializeAnalyticsController.Initialize",
+                  [this] {
+                      return GlobalAnalytics().TobrinsInitializeAnalyticsController().Initialize(
+                          std::make_shared<analytics::InitialAnalyticsArguments>(
+                              GlobalAnalytics().AnalyticsConfigLoader().Config()));
+                  })
+        .Call("AddressablesAnalytics.Initialize",
+              [this] { GlobalAnalytics().AddressablesAnalytics().Initialize(); })
         .Progress("LoadRemoteServices", [this] { return LoadRemoteServices(); })
         .Call("PlayerProgressIssueDebuggingService.Initialize",
               [this] {
-                  PlayerProgressIssueDebuggingService().Initialize(
-                      TobrinsInitializeAnalyticsController(), UserDataSaver().LevelSaveTrigger(),
-                      [this] { return ReloadService().IsReloading(); });
+                  Platform().PlayerProgressIssueDebuggingService().Initialize(
+                      GlobalAnalytics().TobrinsInitializeAnalyticsController(),
+                      Platform().UserDataSaver().LevelSaveTrigger(),
+                      [this] { return Reload().ReloadService().IsReloading(); });
               })
         // "anr_manager_config" may switch the watchdog off, now and at every later activation (a
         // first start's values arrive only after the content's application config).
         .Call("AnrManager.Initialize",
               [this] {
                   ApplyAnrRemoteConfig();
-                  FirebaseRemoteConfigContainer()
+                  RemoteConfig()
+                      .FirebaseRemoteConfigContainer()
                       .OnConfigsUpdated()
                       .Subscribe([this](platform::reactive::Unit) { ApplyAnrRemoteConfig(); })
                       .AddTo(Owner());
               })
-        .Call("HelpDeskService.Initialize", [this] { HelpDeskService().Initialize(); })
+        .Call("HelpDeskService.Initialize", [this] { Platform().HelpDeskService().Initialize(); })
         // Before any record is read: a removal that is due wipes the saved data first.
-        .Await("RemoveProgressService.Initialize", [this] { return RemoveProgressService().Initialize(); })
+        .Await("RemoveProgressService.Initialize",
+               [this] { return Accounts().RemoveProgressService().Initialize(); })
         .Await("TobrinTextSettings.LoadAddressableResources",
-               [this] { return TobrinTextSettings().LoadAddressableResources(); })
+               [this] { return Interface().TobrinTextSettings().LoadAddressableResources(); })
         .Progress("GlobalAppConfigsContainer.Initialize",
-                  [this] { return InitializeAppConfigsAndOwnAnalytics(); })
-        .Await("AppConfigProvider.UpdateAppConfig", [this] { return AdoptContentAppConfig(); })
+                  [this] { return GlobalAnalytics().InitializeAppConfigsAndOwnAnalytics(); })
+        .Await("AppConfigProvider.UpdateAppConfig", [this] { return RemoteConfig().AdoptContentAppConfig(); })
         .Call("AddressablesAnalytics.SendRemoteUpdateVersionEvent",
-              [this] { AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
+              [this] { GlobalAnalytics().AddressablesAnalytics().SendRemoteUpdateVersionEvent(); })
         .Progress("ProgressRestoreService.Initialize",
-                  [this] { return ProgressRestoreService().Initialize(); })
+                  [this] { return Migrations().ProgressRestoreService().Initialize(); })
         .Await("ProgressRestoreService.CheckToRestore", [this] { return CheckToRestore(); })
         .Progress("GlobalUserDataContainer.Initialize",
-                  [this] { return GlobalUserDataContainer().Initialize(); })
-        .Await("MigrateRareItems.Initialize", [this] { return MigrateRareItems().Initialize(nullptr); })
+                  [this] { return Records().GlobalUserDataContainer().Initialize(); })
+        .Await("MigrateRareItems.Initialize",
+               [this] { return Migrations().MigrateRareItems().Initialize(nullptr); })
         .Progress("BalanceVersionService.Initialize",
-                  [this] { return BalanceVersionService().Initialize(nullptr); })
-        .Progress("GlobalConfigContainer.Reload", [this] { return GlobalConfigContainer().Reload(); })
-        .Call("GlobalUserDataSyncHelper.Sync", [this] { GlobalUserDataSyncHelper().Sync(); })
-        .Start("ApplicationLoader.Initialize", [this] { return ApplicationLoader().Initialize(nullptr); })
+                  [this] { return Reload().BalanceVersionService().Initialize(nullptr); })
+        .Progress("GlobalConfigContainer.Reload",
+                  [this] { return Records().GlobalConfigContainer().Reload(); })
+        .Call("GlobalUserDataSyncHelper.Sync", [this] { Reload().GlobalUserDataSyncHelper().Sync(); })
+        .Start("ApplicationLoader.Initialize",
+               [this] { return Platform().ApplicationLoader().Initialize(nullptr); })
         .Await("HiddenMagicPointsMigrationService.Initialize",
                [this] {
-                   return HiddenMagicPointsMigrationService().Initialize(
+                   return Migrations().HiddenMagicPointsMigrationService().Initialize(
                        std::make_shared<const MagicPointsMigrationInitialArguments>(
-                           GlobalConfigContainer(), GlobalUserDataContainer()));
+                           Records().GlobalConfigContainer(), Records().GlobalUserDataContainer()));
                })
-        .Progress("TobrinsAnalyticsController.Initialize", [this] { return InitializeTobrinsAnalytics(); })
+        .Progress("TobrinsAnalyticsController.Initialize",
+                  [this] { return GlobalAnalytics().InitializeTobrinsAnalytics(); })
         .Call("AddressablesAnalytics.SetAnalyticsController",
               [this] {
-                  AddressablesAnalytics().SetAnalyticsController(TobrinsAnalyticsController().Controller());
+                  GlobalAnalytics().AddressablesAnalytics().SetAnalyticsController(
+                      GlobalAnalytics().TobrinsAnalyticsController().Controller());
               })
         .Progress("DiskSpaceController.Initialize",
-                  [this] { return DiskSpaceController().Initialize(nullptr); })
+                  [this] { return Interface().DiskSpaceController().Initialize(nullptr); })
         .Progress("TechWorkController.Initialize",
-                  [this] { return TechWorkController().Initialize(nullptr); })
+                  [this] { return StartupChecks().TechWorkController().Initialize(nullptr); })
         .Progress("InAppUpdateService.Initialize",
-                  [this] { return InAppUpdateService().Initialize(nullptr); })
+                  [this] { return StartupChecks().InAppUpdateService().Initialize(nullptr); })
         .Progress("ForceUpdateController.Initialize",
-                  [this] { return ForceUpdateController().Initialize(nullptr); })
-        .Progress("AbTestService.Initialize", [this] { return AbTestService().Initialize(nullptr); })
-        .Call("EventInfoProvider.Initialize", [this] { EventInfoProvider().Initialize(); })
+                  [this] { return StartupChecks().ForceUpdateController().Initialize(nullptr); })
+        .Progress("AbTestService.Initialize", [this] { return Reload().AbTestService().Initialize(nullptr); })
+        .Call("EventInfoProvider.Initialize", [this] { Events().EventInfoProvider().Initialize(); })
         .Await("LevelValidationManager.CheckAndValidateLevels", [this] { return ValidateLevels(); })
         .Call("LateSdkInitializer",
               [this] {
-                  const auto& mechanics = GlobalUserDataContainer().MechanicsData().ReadOnly();
-                  SdkBridges().InitializeLate(GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(),
-                                              mechanics.IsTapJoyAvailable(), mechanics.IsBitLabsAvailable());
+                  const auto& mechanics = Records().GlobalUserDataContainer().MechanicsData().ReadOnly();
+                  Platform().SdkBridges().InitializeLate(
+                      Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(),
+                      mechanics.IsTapJoyAvailable(), mechanics.IsBitLabsAvailable());
               })
-        .Call("VibrationController.Initialize", [this] { VibrationController().Initialize(); })
-        .Progress("AudioSystem.Initialize", [this] { return AudioSystem().Initialize(); })
+        .Call("VibrationController.Initialize", [this] { Interface().VibrationController().Initialize(); })
+        .Progress("AudioSystem.Initialize", [this] { return Interface().AudioSystem().Initialize(); })
         .Progress("SpecificConfigContainer.Reload",
-                  [this] { return SpecificConfigContainer().Reload(common::EventType::Main); })
-        .Progress("ApproveService.Initialize", [this] { return ApproveService().Initialize(); })
-        .Progress("UserDataContainer.Initialize", [this] { return UserDataContainer().Initialize(); })
+                  [this] { return Records().SpecificConfigContainer().Reload(common::EventType::Main); })
+        .Progress("ApproveService.Initialize", [this] { return Reload().ApproveService().Initialize(); })
+        .Progress("UserDataContainer.Initialize",
+                  [this] { return Records().UserDataContainer().Initialize(); })
         .Progress("HardResourceValueLoader.Initialize",
-                  [this] { return HardResourceValueLoader().Initialize(nullptr); })
-        .Progress("LogHandlerLoader.Initialize", [this] { return LogHandlerLoader().Initialize(nullptr); })
-        .Progress("InstallTimeService.Initialize", [this] { return InstallTimeService().Initialize(); })
+                  [this] { return Migrations().HardResourceValueLoader().Initialize(nullptr); })
+        .Progress("LogHandlerLoader.Initialize",
+                  [this] { return Platform().LogHandlerLoader().Initialize(nullptr); })
+        .Progress("InstallTimeService.Initialize",
+                  [this] { return Platform().InstallTimeService().Initialize(); })
         .Progress("GDPRPopupController.Initialize",
-                  [this] { return GDPRPopupController().Initialize(nullptr); })
+                  [this] { return Interface().GDPRPopupController().Initialize(nullptr); })
         .Call("ReadSessionHistory",
-              [this] { sessionHistory_ = GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory; })
+              [this] {
+                  sessionHistory_ =
+                      Records().GlobalUserDataContainer().Statistics().ReadOnly().SessionHistory;
+              })
         .Call("TransactionSender.Initialize",
-              [this] { TransactionSender().Initialize(ServerContext(), AuthorizationService()); })
-        .Progress("AuthorizationService.Initialize", [this] { return AuthorizationService().Initialize(); })
+              [this] {
+                  GameServer().TransactionSender().Initialize(Accounts().ServerContext(),
+                                                              Accounts().AuthorizationService());
+              })
+        .Progress("AuthorizationService.Initialize",
+                  [this] { return Accounts().AuthorizationService().Initialize(); })
         .Progress("ProgressAndAuthManager.Initialize",
-                  [this] { return ProgressAndAuthManager().Initialize(); })
+                  [this] { return Accounts().ProgressAndAuthManager().Initialize(); })
         .Call("TobrinsAnalyticsController.CheckAndSyncOstrelOfflineSessions",
               [this] {
                   // Sessions stored offline get their server numbers now when signed in, else
                   // from the background sign-in that succeeds later.
-                  TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
-                      ProgressAndAuthManager().AuthorizationState(), ServerContext().SessionIndexes,
-                      AuthorizationService().AuthorizationStream().Select(
+                  GlobalAnalytics().TobrinsAnalyticsController().CheckAndSyncOstrelOfflineSessions(
+                      Accounts().ProgressAndAuthManager().AuthorizationState(),
+                      Accounts().ServerContext().SessionIndexes,
+                      Accounts().AuthorizationService().AuthorizationStream().Select(
                           [](const server::AuthorizationService::LoginResult& result) {
                               analytics::TobrinsAnalyticsController::LoginResult login;
                               login.Success = result.Success && result.Response.has_value();
@@ -380,17 +425,18 @@ void ProjectContext::BuildStartupSequence() {
                       sessionHistory_);
               })
         // After the sign-in: a code of the opening link is bound at once or kept for the resend.
-        .Start("DeepLinkService.Initialize", [this] { return DeepLinkService().Initialize(); })
+        .Start("DeepLinkService.Initialize", [this] { return Accounts().DeepLinkService().Initialize(); })
         .Progress("LevelDataContainer.Initialize",
-                  [this] { return LevelDataContainer().Initialize(nullptr); })
-        .Progress("CurrentDayService.Initialize", [this] { return CurrentDayService().Initialize(); })
+                  [this] { return Reload().LevelDataContainer().Initialize(nullptr); })
+        .Progress("CurrentDayService.Initialize",
+                  [this] { return Migrations().CurrentDayService().Initialize(); })
         // Late: the event record is repaired against the configs and records loaded above.
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
-                  [this] { return EventConfigContainer().Reload(common::EventType::Main); })
+                  [this] { return Records().EventConfigContainer().Reload(common::EventType::Main); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
-        .Call("KeysMigrate.Migrate", [this] { KeysMigrate().Migrate(); })
-        .Progress("RealRatingService.Initialize", [this] { return InitializeRealRating(); });
+        .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
+        .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });
 }
 
 }  // namespace tobrins::startup

@@ -23,6 +23,8 @@
 #include "platform/log/LogLevel.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/ApplicationLifecycle.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 
 namespace tobrins::startup {
@@ -130,7 +132,7 @@ protected:
         facts.Set("fill", platform::json::Value(static_cast<double>(fill)));
         facts.Set("freeTobrinStamp",
                   platform::json::Value(
-                      root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc()));
+                      root_->Records().UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc()));
         Write("left-mine.json", platform::json::Dump(facts));
         if (log_.Count(LogLevel::Error) != 0) {
             fail(12);
@@ -148,7 +150,7 @@ protected:
     }
 
     const std::vector<std::pair<BigInteger, std::int32_t>>& Offers() const {
-        return root_->UserDataContainer().Resource().ReadOnly().OfflineRewardQueue;
+        return root_->Records().UserDataContainer().Resource().ReadOnly().OfflineRewardQueue;
     }
 };
 
@@ -179,14 +181,14 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
               away.stampsBroughtBack);
     const float dug = Dug(left.rocks) + left.dug;
     const std::int64_t freeTobrinStamp =
-        root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
+        root_->Records().UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc();
     if (away.credited == 0) {
         EXPECT_TRUE(Offers().empty());
         EXPECT_LT(dug, 1.0f) << "only the frames since the start have dug";
         // A stamp of a clock set far forward is brought back to now: the free tobrins come again
         // one period after the return, not once the clock has caught up with that date.
         EXPECT_EQ(freeTobrinStamp, away.stampsBroughtBack ? now : left.freeTobrinStamp);
-        EXPECT_EQ(root_->UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc(), now);
+        EXPECT_EQ(root_->Records().UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc(), now);
     } else {
         EXPECT_GE(dug, 1.0f) << "at least a rock's worth dug in the time away";
         EXPECT_GT(freeTobrinStamp, now - kFreeTobrinPeriod) << "the free-tobrin timer ran on to now";
@@ -200,7 +202,7 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
 
     // Away and back again at once: nothing more is credited.
     const std::vector<std::pair<BigInteger, std::int32_t>> offers = Offers();
-    const BigInteger coins = root_->UserDataContainer().SoftReadOnly().Value();
+    const BigInteger coins = root_->Records().UserDataContainer().SoftReadOnly().Value();
     const std::size_t rocks = Game()->Field().Field().GetAll<field::Rock>().size();
     const float dugBefore = Dug(left.rocks);
     log_.Clear();
@@ -211,17 +213,18 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     lifecycle.OnApplicationFocus(true);
 
     EXPECT_TRUE(log_.Contains("DowntimeService> Away for 0 s since " + std::to_string(now)));
-    EXPECT_EQ(root_->UserDataContainer().SoftReadOnly().Value(), coins);
+    EXPECT_EQ(root_->Records().UserDataContainer().SoftReadOnly().Value(), coins);
     EXPECT_EQ(Game()->Field().Field().GetAll<field::Rock>().size(), rocks);
     EXPECT_FLOAT_EQ(Dug(left.rocks), dugBefore);
-    EXPECT_EQ(root_->UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc(), freeTobrinStamp);
+    EXPECT_EQ(root_->Records().UserDataContainer().Persistent().ReadOnly().LastFreeWorkerSpawnUtc(),
+              freeTobrinStamp);
     RunFrames(5);
     EXPECT_EQ(Offers(), offers);
 
     // With saving locked, after an hour of play the game goes to the background (no focus loss
     // moves the visit stamp) and comes back an hour later: only the hour away is credited, not
     // the hour played before it, and a return at once after it adds nothing.
-    root_->UserDataSaver().LockSaveFunctional();
+    root_->Platform().UserDataSaver().LockSaveFunctional();
     SetClock(now + kHour);
     lifecycle.OnApplicationPause(true);
     SetClock(now + 2 * kHour);
@@ -229,7 +232,7 @@ TEST_P(DowntimeSceneTest, AReturnCatchesUpTheTimeAwayOnce) {
     lifecycle.OnApplicationPause(true);
     lifecycle.OnApplicationPause(false);
     RunFrames(5);
-    root_->UserDataSaver().UnLockSaveFunctional();
+    root_->Platform().UserDataSaver().UnLockSaveFunctional();
 
     EXPECT_TRUE(log_.Contains("DowntimeService> Away for 3600 s since " + std::to_string(now + kHour)));
     EXPECT_FALSE(log_.Contains("DowntimeService> Away for 7200 s"));

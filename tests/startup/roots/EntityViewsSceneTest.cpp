@@ -35,6 +35,8 @@
 #include "platform/log/LogLevel.h"
 #include "platform/reflect/EnumInfo.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "state/AddressablesService.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
@@ -91,7 +93,7 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().Content().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
     const auto& entities = game.Field().Field().GetAll<field::Entity>();
     ASSERT_GT(entities.size(), 10u);
@@ -120,7 +122,7 @@ TEST_F(EntityViewsSceneTest, EveryEntityOfTheDefaultLevelGetsItsViews) {
     EXPECT_EQ(cells->GridSize(), game.Field().Field().GridSize());
     EXPECT_GT(cells->CellCount(), 0u);
 
-    EXPECT_FALSE(game.Parent().UIBlockerService().IsBlocked());
+    EXPECT_FALSE(game.Parent().Interface().UIBlockerService().IsBlocked());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
@@ -130,7 +132,7 @@ TEST_F(EntityViewsSceneTest, EveryKindOfLooseResourceHasItsPicture) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     GameContext& game = *Game();
-    const auto sprites = game.Parent().AddressablesService().SpriteProvider();
+    const auto sprites = game.Parent().Content().AddressablesService().SpriteProvider();
     ASSERT_NE(sprites, nullptr);
     const std::vector<std::pair<const char*, std::shared_ptr<field::Entity>>> kinds{
         {"coin", std::make_shared<field::Coin>()},     {"gem", std::make_shared<field::Gem>()},

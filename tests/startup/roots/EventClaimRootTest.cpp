@@ -32,6 +32,10 @@
 #include "server/peer/LoopbackGameServer.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/window/WindowController.h"
@@ -84,13 +88,17 @@ protected:
         common::ServerTime::SetCurrentUtcSource({});
     }
 
-    events::EventsService& Events() const { return root_->EventsService(); }
-    BigInteger Crowns() const { return root_->ICrownResourceProvider().CrownResource().ReadOnly().Value(); }
-    BigInteger Gems() const { return root_->GlobalUserDataContainer().HardResource().ReadOnly().Value(); }
+    events::EventsService& Events() const { return root_->Events().EventsService(); }
+    BigInteger Crowns() const {
+        return root_->Records().ICrownResourceProvider().CrownResource().ReadOnly().Value();
+    }
+    BigInteger Gems() const {
+        return root_->Records().GlobalUserDataContainer().HardResource().ReadOnly().Value();
+    }
 
     // The scene of the mode asked for is up and no reload runs any more.
     bool SceneReady(bool mainMode) const {
-        return GameReady() && !root_->ReloadService().IsReloading() &&
+        return GameReady() && !root_->Reload().ReloadService().IsReloading() &&
                events::EventsService::IsMainMode() == mainMode;
     }
 
@@ -142,7 +150,7 @@ protected:
         ASSERT_TRUE(Wait([this] { return SceneReady(false); }, 2000));
         EXPECT_EQ(events::EventsService::CurrentEventId(), "Event1");
 
-        root_->ICrownResourceProvider().CrownResource().ReadWrite().ResetWithRedraw(BigInteger(25));
+        root_->Records().ICrownResourceProvider().CrownResource().ReadWrite().ResetWithRedraw(BigInteger(25));
         RunFrames(120);
         // The calendar's end, as the game reads it.
         const std::optional<events::EventInfo> info = Events().AvailableEventInfo();
@@ -248,7 +256,7 @@ TEST_F(EventClaimRootTest, ASwitchIntoAnEventWithoutItsRotationEndsInThePlayable
     ASSERT_TRUE(platform::device::FileSystem::WriteAllText(rotations, text));
     Boot();
     ASSERT_TRUE(RunUntil([this] { return SceneReady(true); }));
-    root_->UserDataContainer().SoftResource().SetValue(BigInteger(777));
+    root_->Records().UserDataContainer().SoftResource().SetValue(BigInteger(777));
 
     Events().RunEvent(Events().AvailableEventId(), Events().AvailableEventType());
     ASSERT_TRUE(RunUntil(
@@ -262,7 +270,7 @@ TEST_F(EventClaimRootTest, ASwitchIntoAnEventWithoutItsRotationEndsInThePlayable
         log_.Contains("Has no element with this id in rotation desert_1", platform::log::LogLevel::Error));
     EXPECT_EQ(events::EventsService::CurrentEventId(), "Main");
     EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
-    EXPECT_EQ(root_->UserDataContainer().SoftResource().Value(), BigInteger(777));
+    EXPECT_EQ(root_->Records().UserDataContainer().SoftResource().Value(), BigInteger(777));
     RunFrames(60);
     EXPECT_TRUE(SceneReady(true));
     EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
@@ -290,8 +298,8 @@ TEST_F(EventClaimRootTest, KilledDuringTheClaimTheRewardsArePaidOnceOrNotAtAll) 
         if (HasFatalFailure()) {
             ::_exit(10);
         }
-        root_->UserDataContainer().ForceSave();
-        root_->GlobalUserDataContainer().ForceSave();
+        root_->Records().UserDataContainer().ForceSave();
+        root_->Records().GlobalUserDataContainer().ForceSave();
         Write("gems-before.json", "{\"gems\": " + Gems().ToString() + "}");
         const char begun = 'c';
         if (::write(pipeEnds[1], &begun, 1) != 1) {
@@ -396,7 +404,7 @@ TEST_F(EventClaimServerRootTest, TheClaimIsToldThenPaidAndWaitsWhileTheServerIsO
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Events().EventData().UseRealRating);
     // Keys found in the event would be paid without the server: only the crowns wait for it.
-    root_->IKeyResourceProvider().KeyResource().ReadWrite().ResetWithRedraw(BigInteger(0));
+    root_->Records().IKeyResourceProvider().KeyResource().ReadWrite().ResetWithRedraw(BigInteger(0));
     const BigInteger gemsBefore = Gems();
 
     peer_.GoOffline();
@@ -405,7 +413,7 @@ TEST_F(EventClaimServerRootTest, TheClaimIsToldThenPaidAndWaitsWhileTheServerIsO
     ASSERT_TRUE(Press(*window, "ClaimRewardsButton"));
     ASSERT_TRUE(Wait([&] { return Shown(*window, "RefreshButton"); })) << ErrorLines();
     EXPECT_FALSE(Shown(*window, "ClaimRewardsButton"));
-    EXPECT_EQ(root_->RealRatingService().Rating().Value().State, events::RatingState::NoInternet);
+    EXPECT_EQ(root_->Rating().RealRatingService().Rating().Value().State, events::RatingState::NoInternet);
     RunFrames(120);
     EXPECT_EQ(Gems(), gemsBefore);
     EXPECT_EQ(Crowns(), BigInteger(25));
@@ -510,7 +518,7 @@ TEST_P(EventClaimServerQuitTest, QuittingWhileTheServerAnswersTheClaimPaysTheRew
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Events().EventData().UseRealRating);
     // Keys found in the event would be paid without the server: only the crowns wait for it.
-    root_->IKeyResourceProvider().KeyResource().ReadWrite().ResetWithRedraw(BigInteger(0));
+    root_->Records().IKeyResourceProvider().KeyResource().ReadWrite().ResetWithRedraw(BigInteger(0));
     const BigInteger gemsBefore = Gems();
     routes_.DelayAnswers("keysAndCrowns/finish", answerAfter);
     const std::size_t toldBefore = peer_.Received("keysAndCrowns/finish").size();

@@ -9,6 +9,7 @@
 #include "platform/log/LogMessage.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/events/EventPresentationWindow.h"
@@ -35,7 +36,7 @@ TEST_F(EventPresentationRootTest, TheHudsEventButtonOpensThePresentationWindowOf
     ui::window::gamehud::EventHudButton* event = bottom->Event();
     ASSERT_NE(event, nullptr);
     ASSERT_NE(event->Button(), nullptr);
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
 
     ASSERT_TRUE(event->Button()->Press());
     ASSERT_TRUE(RunUntil(

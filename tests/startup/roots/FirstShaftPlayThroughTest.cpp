@@ -45,6 +45,8 @@
 #include "platform/log/LogLevel.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -75,7 +77,7 @@ protected:
 
     GameContext& game() const { return *Game(); }
     userdata::CardResource& Card(const std::string& id) const {
-        return game().Parent().UserDataContainer().CardContainer().GetItemSafe(id);
+        return game().Parent().Records().UserDataContainer().CardContainer().GetItemSafe(id);
     }
     std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const {
         for (const auto& shaft : game().Field().Field().GetAll<field::Shaft>()) {
@@ -88,7 +90,7 @@ protected:
 
     // One tap on whatever the screen offers now; false when it offers nothing.
     bool TapWhatIsShown() {
-        if (game().Parent().UIBlockerService().IsBlocked()) {
+        if (game().Parent().Interface().UIBlockerService().IsBlocked()) {
             return false;
         }
         ui::popup::PopupController& popups = game().Popups().PopupController();
@@ -116,7 +118,7 @@ protected:
     // shaft or gate to open.
     bool TapTheField() {
         if (game().Popups().PopupController().IsAnyPopupOpen() ||
-            game().Parent().UIBlockerService().IsBlocked()) {
+            game().Parent().Interface().UIBlockerService().IsBlocked()) {
             return false;
         }
         field::Field& field = game().Field().Field();
@@ -218,8 +220,10 @@ protected:
 
     // The first shaft's card can be raised to the level its automation asks at this player level.
     bool CardReady() const {
-        const auto& requirements = game().Parent().SpecificConfigContainer().ShaftAutomateRequirements;
-        const std::int32_t level = game().Parent().UserDataContainer().Persistent().ReadOnly().Level();
+        const auto& requirements =
+            game().Parent().Records().SpecificConfigContainer().ShaftAutomateRequirements;
+        const std::int32_t level =
+            game().Parent().Records().UserDataContainer().Persistent().ReadOnly().Level();
         const std::int32_t asked =
             requirements.at(common::ShaftType::First).at(static_cast<std::size_t>(level)).Level;
         const userdata::CardResource& card = Card(FirstShaftCard);
@@ -232,7 +236,7 @@ protected:
         const userdata::CardResource& card = Card(FirstShaftCard);
         text << FirstShaftCard << " level " << card.Level.Get() << " copies " << card.Value().ToString()
              << ", elixir "
-             << game().Parent().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
+             << game().Parent().Records().UserDataContainer().Resource().ReadOnly().Elixirs.Value().ToString()
              << ", rocks " << game().Field().Field().GetAll<field::Rock>().size() << ", workers "
              << game().Field().Field().GetAll<field::Worker>().size() << "; taps:";
         for (const auto& [what, count] : taps_) {
@@ -256,7 +260,7 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
-    ASSERT_EQ(game().Parent().UserDataContainer().Persistent().ReadOnly().Level(), 0);
+    ASSERT_EQ(game().Parent().Records().UserDataContainer().Persistent().ReadOnly().Level(), 0);
     EXPECT_EQ(Card(FirstShaftCard).State(), userdata::LockingState::NotFound)
         << "the first level's cards are the player's to find from the start";
     const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
@@ -296,14 +300,21 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
 
     // The tutorial opens the automation to the player at this point of the first level; its step
     // is taken here.
-    game().Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    game()
+        .Parent()
+        .Records()
+        .GlobalUserDataContainer()
+        .MechanicsData()
+        .ReadWrite()
+        .IsAutomationMechanicUnlocked = true;
     game().Level().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
     std::shared_ptr<field::view::ShaftEntityUiView> overlay;
     ASSERT_TRUE(game().EntityViews().EntityUiViewSpawner().TryGet(*first, overlay));
     ASSERT_NE(overlay->AutomatizeButton(), nullptr);
     ASSERT_TRUE(overlay->AutomatizeButton()->Owner().ActiveInHierarchy()) << Progress();
-    ASSERT_TRUE(RunUntil([this] { return !game().Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(
+        RunUntil([this] { return !game().Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
     ASSERT_TRUE(overlay->AutomatizeButton()->Press());
 
     ui::popup::shaftautomation::ShaftAutomatePopupProvider* popup = nullptr;
@@ -311,7 +322,7 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
         ASSERT_TRUE(RunUntil(
             [&] {
                 return game().Popups().PopupController().TryGetPopupOfType(popup) &&
-                       !game().Parent().UIBlockerService().IsBlocked();
+                       !game().Parent().Interface().UIBlockerService().IsBlocked();
             },
             240))
             << "the automation popup stands";
@@ -333,6 +344,7 @@ TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstSh
     EXPECT_TRUE(first->IsAutomated()) << Progress();
     const std::int32_t asked = game()
                                    .Parent()
+                                   .Records()
                                    .SpecificConfigContainer()
                                    .ShaftAutomateRequirements.at(common::ShaftType::First)
                                    .front()
@@ -350,13 +362,13 @@ TEST_F(FirstShaftPlayThroughTest, TheGamesCardUpgradeStopsAtTheTopLevel) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     const std::int32_t top =
-        game().Parent().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
-            game().Parent().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
+        game().Parent().Records().SpecificConfigContainer().CardsUpgradeCosts.GetCardUpgradeMaxLevel(
+            game().Parent().Records().SpecificConfigContainer().Cards.GetCard(FirstShaftCard)->Rarity);
     ASSERT_GT(top, 1);
     userdata::CardResource& card = Card(FirstShaftCard);
     card.Level = top - 1;
     card.SetValue(BigInteger(1000));
-    auto& elixir = game().Parent().UserDataContainer().Resource().ReadWrite().Elixirs;
+    auto& elixir = game().Parent().Records().UserDataContainer().Resource().ReadWrite().Elixirs;
     elixir.SetValue(BigInteger(1'000'000));
 
     ASSERT_TRUE(game().Field().UpgradeCardService().TryUpgradeCard(FirstShaftCard));

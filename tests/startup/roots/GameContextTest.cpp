@@ -26,6 +26,10 @@
 #include "startup/FirstLoadInfo.h"
 #include "startup/LogHandler.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
 #include "ui/balloons/AdvancedBalloon.h"
@@ -59,12 +63,12 @@ TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
     bool bundlesWereSwitching = false;
     scenes->RegisterScene("1.Game", [&](platform::engine::Scene& scene) {
         // Another mode's bundles take a few frames to load.
-        root_->AddressablesService().SetCurrentEventType(common::EventType::Desert);
+        root_->Content().AddressablesService().SetCurrentEventType(common::EventType::Desert);
         auto& game = scene.CreateGameObject("GameContext").AddComponent<GameContext>();
         Record(scene.CreateGameObject("Unloader"), "unloader")
             .On(platform::engine::BehaviourCallback::Start, [&](auto&) {
                 startWasWaiting = game.StartSteps() != nullptr && game.StartSteps()->IsRunning();
-                bundlesWereSwitching = root_->AddressablesService().IsLoadingBundles();
+                bundlesWereSwitching = root_->Content().AddressablesService().IsLoadingBundles();
                 scenes->LoadScene("Elsewhere");
             });
     });
@@ -76,13 +80,13 @@ TEST_F(GameContextTest, ATeardownWhileTheStartWaitsStopsTheStart) {
     RunFrames(30);
 
     EXPECT_EQ(GameContext::Instance(), nullptr);
-    EXPECT_TRUE(root_->FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_TRUE(root_->Platform().FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_FALSE(log_.Contains("The game scene is ready"));
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 
     // The bundle switch the start had asked for went on to its end: the next scene gets its own.
-    EXPECT_FALSE(root_->AddressablesService().IsLoadingBundles());
-    root_->AddressablesService().SetCurrentEventType(common::EventType::Main);
+    EXPECT_FALSE(root_->Content().AddressablesService().IsLoadingBundles());
+    root_->Content().AddressablesService().SetCurrentEventType(common::EventType::Main);
     scenes->RegisterScene("1.Game", [](platform::engine::Scene& scene) {
         scene.CreateGameObject("GameContext").AddComponent<GameContext>();
     });
@@ -102,14 +106,15 @@ TEST_F(GameContextTest, AReloadBuildsAFreshSceneRootThatEndsTheReload) {
     ASSERT_GT(rocks, 0u);
     field.RemoveFromField(field.GetAll<field::Rock>().front(), 0);
 
-    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
-    EXPECT_TRUE(root_->ReloadService().IsReloading());
+    platform::task::Task<> reload =
+        root_->Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+    EXPECT_TRUE(root_->Reload().ReloadService().IsReloading());
     ASSERT_TRUE(RunUntil([&] { return first.expired() && GameReady(); }));
 
     EXPECT_TRUE(reload.IsCompleted());
     reload.GetResult();
-    EXPECT_FALSE(root_->ReloadService().IsReloading());
-    EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_FALSE(root_->Reload().ReloadService().IsReloading());
+    EXPECT_FALSE(root_->Platform().FirstLoadInfo().IsFirstLoad().Value());
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(Game()->Field().Field().GetAll<field::Rock>().size(), rocks - 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
@@ -130,7 +135,8 @@ TEST_F(GameContextTest, EachGameSceneOpensBalloonsOnItsOwnCanvas) {
     EXPECT_EQ(balloon->Text()->LocalizedValue(), "Hi");
 
     const std::weak_ptr<GameObject> scene = GameObjectOfScene();
-    platform::task::Task<> reload = root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+    platform::task::Task<> reload =
+        root_->Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
     ASSERT_TRUE(RunUntil([&] { return scene.expired() && GameReady(); }));
     EXPECT_NE(ui::balloons::BalloonManager::Instance(), nullptr);
     EXPECT_NE(ui::balloons::BalloonManager::OpenBalloon({100.0f, 200.0f, 0.0f},
@@ -170,15 +176,16 @@ TEST_F(GameContextTest, AnExceptionLogCarriesTheStateOfTheField) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     std::string snapshot;
-    const LogHandler::Token token = root_->LogHandler().AddAnyErrorLog([&](const LogDictionary& parameters) {
-        if (const auto found = parameters.find("str_value2"); found != parameters.end()) {
-            snapshot = found->second.AsString();
-        }
-    });
+    const LogHandler::Token token =
+        root_->Platform().LogHandler().AddAnyErrorLog([&](const LogDictionary& parameters) {
+            if (const auto found = parameters.find("str_value2"); found != parameters.end()) {
+                snapshot = found->second.AsString();
+            }
+        });
     Game()->Field().LevelStateProvider().LevelState()->BoughtWorkersCount = 3;
 
     platform::log::Logger::Exception(std::runtime_error("broken"), "Test");
-    root_->LogHandler().RemoveAnyErrorLog(token);
+    root_->Platform().LogHandler().RemoveAnyErrorLog(token);
 
     const platform::json::Value facts = platform::json::Parse(snapshot);
     ASSERT_TRUE(facts.IsObject()) << snapshot;
@@ -249,7 +256,7 @@ TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
     shaft->SetIsAutomated(true);
     Game()->Field().EntityStateChanged().Dispatch(shaft);
     ASSERT_TRUE(Game()->Level().ShaftWorkService().IsWorking(*shaft));
-    const auto coins = [this] { return root_->UserDataContainer().SoftReadOnly().Value(); };
+    const auto coins = [this] { return root_->Records().UserDataContainer().SoftReadOnly().Value(); };
     const platform::numeric::BigInteger start = coins();
 
     RunFrames(60 * 60);
@@ -266,7 +273,7 @@ TEST_F(GameContextTest, AnAutomatedShaftPaysCoinsByItself) {
 TEST_F(GameContextTest, ACardUnlockedDuringTheSceneRebindsTheTobrins) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    userdata::CardContainer& cards = root_->UserDataContainer().CardContainer();
+    userdata::CardContainer& cards = root_->Records().UserDataContainer().CardContainer();
     std::string lockedId;
     for (const std::string& id : cards.Keys()) {
         if (cards[id].State() == userdata::LockingState::Locked) {

@@ -7,6 +7,7 @@
 #include "common/LegendaryItemType.h"
 #include "common/RareItemType.h"
 #include "startup/roots/HiddenMagicPointsMigrationService.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "userdata/GlobalResourcesData.h"
@@ -23,7 +24,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     }
     static state::GlobalUserDataContainer& Global() {
-        return ProjectContext::Instance()->GlobalUserDataContainer();
+        return ProjectContext::Instance()->Records().GlobalUserDataContainer();
     }
 
     // An install of the version owning the two items at the levels given (-2: not in the records),
@@ -48,7 +49,7 @@ protected:
         ProjectContext& root = *ProjectContext::Instance();
         service
             .Initialize(std::make_shared<const MagicPointsMigrationInitialArguments>(
-                root.GlobalConfigContainer(), root.GlobalUserDataContainer()))
+                root.Records().GlobalConfigContainer(), root.Records().GlobalUserDataContainer()))
             .GetResult();
     }
 };

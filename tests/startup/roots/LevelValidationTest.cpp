@@ -5,6 +5,7 @@
 #include "RootsTestSupport.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "userdata/StatisticsData.h"
 
@@ -74,7 +75,12 @@ protected:
         return text;
     }
     bool LevelsChecked() const {
-        return ProjectContext::Instance()->GlobalUserDataContainer().Statistics().ReadOnly().LevelsChecked;
+        return ProjectContext::Instance()
+            ->Records()
+            .GlobalUserDataContainer()
+            .Statistics()
+            .ReadOnly()
+            .LevelsChecked;
     }
 };
 

@@ -17,6 +17,9 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupProgress.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
 #include "ui/root/LoadingRoot.h"
 #include "ui/root/UIProvider.h"
@@ -89,7 +92,7 @@ TEST_F(LoadingWindowTest, TheBarFillsThroughTheStartAndTheWindowGoesOnceTheGameS
         risingFrames += shown > last ? 1 : 0;
         last = shown;
         if (ProjectContext::Instance() != nullptr && ProjectContext::Instance()->StartupSteps() != nullptr) {
-            const ui::UIProvider& provider = ProjectContext::Instance()->UIProvider();
+            const ui::UIProvider& provider = ProjectContext::Instance()->Interface().UIProvider();
             if (window.Owner().Parent() == provider.LoadingRoot()) {
                 movedUnderTheRoot = true;
                 EXPECT_EQ(window.Owner().SiblingIndex(), 2u);
@@ -109,7 +112,7 @@ TEST_F(LoadingWindowTest, ANewTargetGoesOnFromTheValueShownAndTheLabelsFollowThe
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(30);
-    LoadingWindowController& controller = ProjectContext::Instance()->LoadingWindowController();
+    LoadingWindowController& controller = ProjectContext::Instance()->Interface().LoadingWindowController();
     const float settled = controller.VisibleProgress();
     EXPECT_FLOAT_EQ(settled, ProjectContext::Instance()->Progress().Value());
     EXPECT_FLOAT_EQ(window.ProgressBar()->Value(), settled);
@@ -145,11 +148,11 @@ TEST_F(LoadingWindowTest, TheReloadWindowsShowTheModesNameAndPicture) {
     ProjectContext& root = *ProjectContext::Instance();
     // The live events load the modes' global configs; here the test does.
     platform::task::Task<> load =
-        root.AddressablesService().LoadConfigsForEvent(common::EventType::Desert, "1.0", "1.0");
+        root.Content().AddressablesService().LoadConfigsForEvent(common::EventType::Desert, "1.0", "1.0");
     ASSERT_TRUE(RunUntil([&load] { return load.IsCompleted(); }));
     load.GetResult();
-    LoadingScreenController& screens = root.LoadingScreenController();
-    ui::LoadingRoot& windows = *root.UIProvider().LoadingWindows();
+    LoadingScreenController& screens = root.Reload().LoadingScreenController();
+    ui::LoadingRoot& windows = *root.Interface().UIProvider().LoadingWindows();
     EXPECT_FALSE(windows.MainLoadingWindow()->Owner().ActiveSelf());
     EXPECT_FALSE(windows.EventLoadingWindow()->Owner().ActiveSelf());
 
@@ -158,7 +161,7 @@ TEST_F(LoadingWindowTest, TheReloadWindowsShowTheModesNameAndPicture) {
     EXPECT_TRUE(windows.MainLoadingWindow()->Owner().ActiveSelf());
     EXPECT_EQ(screens.ShownReloadWindow(), windows.MainLoadingWindow());
     EXPECT_EQ(windows.MainLoadingWindow()->NameLabel()->TokenValue(), "event_Desert");
-    const auto& mainConfig = root.AddressablesService().MainEventGlobalConfig();
+    const auto& mainConfig = root.Content().AddressablesService().MainEventGlobalConfig();
     ASSERT_NE(mainConfig, nullptr);
     ASSERT_TRUE(mainConfig->LoadingScreen);
     EXPECT_EQ(windows.MainLoadingWindow()->BackgroundImage()->SpriteKey(), mainConfig->LoadingScreen->key);
@@ -175,7 +178,7 @@ TEST_F(LoadingWindowTest, TheReloadWindowsShowTheModesNameAndPicture) {
 
     screens.ShowReloadScreenForEvent("Event98", common::EventType::Desert);
     EXPECT_TRUE(windows.EventLoadingWindow()->Owner().ActiveSelf());
-    const auto& eventConfig = root.AddressablesService().EventGlobalConfig();
+    const auto& eventConfig = root.Content().AddressablesService().EventGlobalConfig();
     ASSERT_NE(eventConfig, nullptr);
     ASSERT_TRUE(eventConfig->LoadingScreen);
     EXPECT_EQ(windows.EventLoadingWindow()->BackgroundImage()->SpriteKey(), eventConfig->LoadingScreen->key);
@@ -190,10 +193,12 @@ TEST_F(LoadingWindowTest, AReloadIsCoveredByTheReloadWindowUntilTheNewSceneIsRea
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     ProjectContext& root = *ProjectContext::Instance();
-    platform::engine::GameObject& reloadWindow = root.UIProvider().LoadingWindows()->MainLoadingWindow()->Owner();
+    platform::engine::GameObject& reloadWindow =
+        root.Interface().UIProvider().LoadingWindows()->MainLoadingWindow()->Owner();
     const GameContext* oldScene = Game();
 
-    platform::task::Task<> reload = root.ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+    platform::task::Task<> reload =
+        root.Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
     EXPECT_TRUE(reloadWindow.ActiveSelf()) << "the reload began uncovered";
     bool coveredUntilReady = true;
     ASSERT_TRUE(RunUntil([&] {

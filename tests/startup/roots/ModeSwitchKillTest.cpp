@@ -16,6 +16,8 @@
 #include "platform/device/SmallFileSystem.h"
 #include "platform/numeric/BigInteger.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/UserDataContainer.h"
 #include "userdata/SaveJournal.h"
 
@@ -30,10 +32,10 @@ constexpr std::int64_t NewCoins = 7777;
 
 class ModeSwitchKillTest : public test_support::RootsFixture {
 protected:
-    state::UserDataContainer& Mode() const { return root_->UserDataContainer(); }
+    state::UserDataContainer& Mode() const { return root_->Records().UserDataContainer(); }
 
     bool SwitchDone(const platform::task::Task<>& reload) const {
-        return reload.IsCompleted() && GameReady() && !root_->ReloadService().IsReloading();
+        return reload.IsCompleted() && GameReady() && !root_->Reload().ReloadService().IsReloading();
     }
 
     // The child's part: plays, saves, fills the disk, switches mode with unsaved progress, gets its
@@ -59,14 +61,14 @@ protected:
         disk.Fill();
         Mode().SoftResource().SetValue(BigInteger(NewCoins));
         platform::task::Task<> first =
-            root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+            root_->Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
         if (!RunUntil([&] { return SwitchDone(first); }, 2000)) {
             fail(11);
         }
         disk.Free();
 
         platform::task::Task<> second =
-            root_->ReloadService().ReloadWithEventId("Main", common::EventType::Main);
+            root_->Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
         const char begun = 'k';
         if (::write(signal, &begun, 1) != 1) {
             fail(12);

@@ -13,6 +13,7 @@
 #include "RootsTestSupport.h"
 #include "config/ParametersConfig.h"
 #include "field/Portal.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -32,9 +33,9 @@ class PortalKillTest : public test_support::RootsFixture {
 protected:
     // What the player holds: the level, the mystery pages, the unlocked cards.
     std::string Holdings() const {
-        state::UserDataContainer& mode = root_->UserDataContainer();
+        state::UserDataContainer& mode = root_->Records().UserDataContainer();
         return std::to_string(mode.Persistent().ReadOnly().Level()) + " " +
-               root_->GlobalUserDataContainer().MysteryPageReadOnly().Value().ToString() + " " +
+               root_->Records().GlobalUserDataContainer().MysteryPageReadOnly().Value().ToString() + " " +
                std::to_string(mode.CardContainer().GetUnlockedCards().size());
     }
 
@@ -87,8 +88,9 @@ protected:
 
     // The level gives a mystery page between levels, so that a payment shows in the holdings.
     void GivePagesBetweenLevels() {
-        Game()->Parent().SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels = 0;
-        root_->UserDataContainer().Persistent().ReadWrite().LastLevelWithMisterypage = -1;
+        Game()->Parent().Records().SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels =
+            0;
+        root_->Records().UserDataContainer().Persistent().ReadWrite().LastLevelWithMisterypage = -1;
     }
 
     // Starts the end of the level and runs the frames given; -1 plays it through.

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -26,7 +27,7 @@ struct PortalSequenceTap {
 // the popup shown has nothing to tap yet.
 inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     PortalSequenceTap tap;
-    if (game.Parent().UIBlockerService().IsBlocked()) {
+    if (game.Parent().Interface().UIBlockerService().IsBlocked()) {
         return tap;
     }
     ui::popup::PopupController& popups = game.Popups().PopupController();

@@ -1,4 +1,6 @@
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/RecordsModule.h"
 
 #include <chrono>
 #include <cstdint>
@@ -76,19 +78,22 @@ TEST_F(ProjectContextAccountsTest, TheOpeningLinksCodeIsBoundAfterTheSignInAndAL
 
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([this] {
-        return GameReady() &&
-               root_->GlobalUserDataContainer().AuthorizationData().ReadOnly().DeepLinkData().State ==
-                   userdata::DeepLinkSendState::Sent;
+        return GameReady() && root_->Records()
+                                      .GlobalUserDataContainer()
+                                      .AuthorizationData()
+                                      .ReadOnly()
+                                      .DeepLinkData()
+                                      .State == userdata::DeepLinkSendState::Sent;
     }));
 
     const auto bound = peer_.Received("externalBind/saveCode");
     ASSERT_EQ(bound.size(), 1U);
     EXPECT_EQ(nlohmann::json::parse(bound[0].Body)["p"]["code"], "ROOTS-CODE");
-    EXPECT_TRUE(root_->DeepLinkService().IsUserFromDeepLink());
+    EXPECT_TRUE(root_->Accounts().DeepLinkService().IsUserFromDeepLink());
 
     const std::string install = "https://fb-install.test/ad?c=1";
     platform::engine::Application::ActivateDeepLink(install);
-    EXPECT_EQ(root_->DeepLinkService().HandledUrl(), install);
+    EXPECT_EQ(root_->Accounts().DeepLinkService().HandledUrl(), install);
     EXPECT_EQ(Errors(), "");
 }
 
@@ -102,7 +107,7 @@ TEST_F(ProjectContextAccountsTest, ARemovalThatIsDueByTheServersClockWipesTheSav
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
 
     EXPECT_FALSE(std::filesystem::exists(save_.Path() / "Event3"));
-    EXPECT_EQ(root_->RemoveProgressService().GetUserRemoveProgressState(),
+    EXPECT_EQ(root_->Accounts().RemoveProgressService().GetUserRemoveProgressState(),
               server::UserRemoveProgressState::NotRequested);
     EXPECT_EQ(Errors(), "");
 }
@@ -128,7 +133,7 @@ TEST_F(ProjectContextAccountsTest, OfflineAPendingRemovalWipesNothing) {
     EXPECT_FALSE(GameReady());
 
     EXPECT_TRUE(std::filesystem::exists(save_.Path() / "Event3" / "level.json"));
-    EXPECT_EQ(root_->RemoveProgressService().GetUserRemoveProgressState(),
+    EXPECT_EQ(root_->Accounts().RemoveProgressService().GetUserRemoveProgressState(),
               server::UserRemoveProgressState::Requested);
     EXPECT_EQ(Errors(), "");
 }

@@ -7,6 +7,8 @@
 #include "field/view/SoundPool.h"
 #include "field/view/SoundSystem.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 
 namespace tobrins::startup {
@@ -23,13 +25,13 @@ TEST_F(ProjectContextAudioTest, TheRootStartsTheAudioOnTheContentAndTheSavedSwit
     EXPECT_EQ(AudioSystem::Instance(), nullptr);
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    AudioSystem& audio = root_->AudioSystem();
+    AudioSystem& audio = root_->Interface().AudioSystem();
     EXPECT_EQ(AudioSystem::Instance(), &audio);
     ASSERT_NE(audio.Sounds(), nullptr);
     EXPECT_EQ(audio.Sounds()->Pool(AudioLayer::ShortSounds)->Size(), 12u);
 
     audio.Sound().SetEnabled(false);
-    EXPECT_FALSE(root_->GlobalUserDataContainer().IsSoundEnabled());
+    EXPECT_FALSE(root_->Records().GlobalUserDataContainer().IsSoundEnabled());
 }
 
 }  // namespace

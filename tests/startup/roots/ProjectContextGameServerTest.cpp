@@ -1,4 +1,9 @@
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 
 #include <chrono>
 #include <cstdint>
@@ -92,14 +97,14 @@ protected:
         gameServerUri_ = peer.BaseUri();
         Boot();
         ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
-        ASSERT_TRUE(
-            RunUntilInRealTime([this] { return root_->ProgressAndAuthManager().AuthorizationState(); }));
+        ASSERT_TRUE(RunUntilInRealTime(
+            [this] { return root_->Accounts().ProgressAndAuthManager().AuthorizationState(); }));
     }
     // Runs until the peer has received more profile saves than the count given.
     bool SavedMoreThan(const LoopbackGameServer& peer, std::size_t count) {
         return RunUntilInRealTime([&] {
             return peer.Received("profile/save").size() > count &&
-                   !root_->ServerProfileManager().IsProfileSaveInProcess();
+                   !root_->Accounts().ServerProfileManager().IsProfileSaveInProcess();
         });
     }
 };
@@ -116,7 +121,7 @@ TEST_F(ProjectContextGameServerTest, WithAGameServerTheClockStartsFromTheServers
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
 
-    EXPECT_TRUE(root_->ServerTime().HasServerTime());
+    EXPECT_TRUE(root_->GameServer().ServerTime().HasServerTime());
     EXPECT_LE(common::ServerTime::GameStartupUtc(), ServerNowUtc());
     EXPECT_GT(common::ServerTime::GameStartupUtc(), ServerNowUtc() - 600);
     const auto asked = peer.Received("time/current");
@@ -141,7 +146,7 @@ TEST_F(ProjectContextGameServerTest, AServerThatDoesNotAnswerLeavesTheGameOnTheD
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
 
-    EXPECT_FALSE(root_->ServerTime().HasServerTime());
+    EXPECT_FALSE(root_->GameServer().ServerTime().HasServerTime());
     EXPECT_LT(common::ServerTime::GameStartupUtc(), ServerNowUtc() - 5 * 86400);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
 }
@@ -212,7 +217,7 @@ TEST_P(ProjectContextServerTimeTest, AnImplausibleServerTimeIsRefusedAndALastVis
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
 
     const std::int64_t startup = common::ServerTime::GameStartupUtc();
-    EXPECT_EQ(root_->ServerTime().HasServerTime(), c.serverTimeTaken);
+    EXPECT_EQ(root_->GameServer().ServerTime().HasServerTime(), c.serverTimeTaken);
     const std::int64_t expected = c.serverTimeTaken ? serverTime : deviceNow;
     EXPECT_LE(startup, expected + 60);
     EXPECT_GT(startup, expected - 600);
@@ -240,7 +245,7 @@ TEST_F(ProjectContextGameServerTest, TheDefaultPackRunsOfflineAndSaysSoOnce) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
 
-    EXPECT_FALSE(root_->ServerTime().HasServerTime());
+    EXPECT_FALSE(root_->GameServer().ServerTime().HasServerTime());
     EXPECT_EQ(LinesContaining("No game server is configured: the game runs offline"), 1U);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
 }
@@ -252,8 +257,8 @@ TEST_F(ProjectContextGameServerTest, APlainAddressOfAnotherHostIsRefusedAndTheGa
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
 
-    EXPECT_FALSE(root_->ServerTime().HasServerTime());
-    EXPECT_FALSE(root_->TobrinsServer().IsConfigured());
+    EXPECT_FALSE(root_->GameServer().ServerTime().HasServerTime());
+    EXPECT_FALSE(root_->GameServer().TobrinsServer().IsConfigured());
     EXPECT_EQ(LinesContaining("is no https:// address"), 1U);
     EXPECT_EQ(LinesContaining("The game server is "), 0U);
 }
@@ -271,14 +276,14 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
 
-    server::AuthorizationService& service = root_->AuthorizationService();
-    EXPECT_EQ(&root_->IAuthorizationStateProvider(), &service);
+    server::AuthorizationService& service = root_->Accounts().AuthorizationService();
+    EXPECT_EQ(&root_->Accounts().IAuthorizationStateProvider(), &service);
     // The start-up's sign-in was applied: the device plays signed in, and save points reach the
     // server.
     EXPECT_TRUE(service.AuthorizationState());
-    EXPECT_TRUE(root_->ProgressAndAuthManager().AuthorizationState());
-    EXPECT_EQ(root_->ServerContext().UserId(), 42);
-    EXPECT_EQ(root_->GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(), 42);
+    EXPECT_TRUE(root_->Accounts().ProgressAndAuthManager().AuthorizationState());
+    EXPECT_EQ(root_->Accounts().ServerContext().UserId(), 42);
+    EXPECT_EQ(root_->Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(), 42);
     ASSERT_EQ(peer.Received("game/start").size(), 1U);
     for (userdata::AuthorizationType type :
          {userdata::AuthorizationType::Facebook, userdata::AuthorizationType::AppleSignIn,
@@ -297,9 +302,10 @@ TEST_F(ProjectContextGameServerTest, TheSignInServiceStartsWithTheGameAndSignsTh
     const std::string deviceId = common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
     // The login is signed with the deployment's shared text from the application config.
     EXPECT_EQ(body["p"]["platformData"]["auth_key"],
-              platform::codec::Digest::Md5Hex(deviceId +
-                                              root_->AppConfigProvider().Config().GameServerAuthKeySalt));
-    EXPECT_EQ(body["p"]["sessionData"]["coreBalanceVersion"], root_->GlobalUserDataContainer()
+              platform::codec::Digest::Md5Hex(
+                  deviceId + root_->RemoteConfig().AppConfigProvider().Config().GameServerAuthKeySalt));
+    EXPECT_EQ(body["p"]["sessionData"]["coreBalanceVersion"], root_->Records()
+                                                                  .GlobalUserDataContainer()
                                                                   .BalanceVersionData()
                                                                   .ReadOnly()
                                                                   .CurrentMainBalanceVersion.CurrentVersion);
@@ -321,7 +327,7 @@ TEST_F(ProjectContextGameServerTest, ASignedInSessionsSaveNamesItsDeviceAndItsFi
     LoopbackGameServer peer;
     BootSignedIn(peer);
     const std::size_t before = peer.Received("profile/save").size();
-    root_->ServerProfileManager().OnSavePointTriggered();
+    root_->Accounts().ServerProfileManager().OnSavePointTriggered();
     ASSERT_TRUE(SavedMoreThan(peer, before));
 
     const std::string deviceId = common::DeviceUniqueIdentifierManager::GetDeviceUniqueIdentifier();
@@ -351,16 +357,16 @@ TEST_F(ProjectContextGameServerTest, ASignedInSessionsSaveNamesItsDeviceAndItsFi
 TEST_F(ProjectContextGameServerTest, ClaimedEventRewardsAndCollectedKeysSaveTheProfile) {
     LoopbackGameServer peer;
     BootSignedIn(peer);
-    ASSERT_TRUE(
-        RunUntilInRealTime([this] { return !root_->ServerProfileManager().IsProfileSaveInProcess(); }));
+    ASSERT_TRUE(RunUntilInRealTime(
+        [this] { return !root_->Accounts().ServerProfileManager().IsProfileSaveInProcess(); }));
 
     std::size_t saves = peer.Received("profile/save").size();
-    root_->IKeyResourceProvider().KeyResource().ReadWrite().IncrementWithRedraw(
+    root_->Records().IKeyResourceProvider().KeyResource().ReadWrite().IncrementWithRedraw(
         platform::numeric::BigInteger(3), false);
     EXPECT_TRUE(SavedMoreThan(peer, saves)) << "collected keys";
 
     saves = peer.Received("profile/save").size();
-    platform::task::Task<> claim = root_->EventsService().OnRewardsClaimed();
+    platform::task::Task<> claim = root_->Events().EventsService().OnRewardsClaimed();
     ASSERT_TRUE(RunUntilInRealTime([&claim] { return claim.IsCompleted(); }));
     claim.GetResult();
     EXPECT_TRUE(SavedMoreThan(peer, saves)) << "claimed event rewards";

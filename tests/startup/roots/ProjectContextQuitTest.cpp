@@ -1,4 +1,5 @@
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/RecordsModule.h"
 
 #include <chrono>
 #include <cstdint>
@@ -76,7 +77,8 @@ TEST_P(ProjectContextQuitTest, QuittingWhileAProfileSaveIsUnderWayEndsCleanlyAnd
     Boot();
     ASSERT_TRUE(RunUntilInRealTime([this] { return !peer_.Received("profile/save").empty(); }));
     RunForMilliseconds(quitAfter);
-    const bool signedIn = root_->GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid() == 42;
+    const bool signedIn =
+        root_->Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid() == 42;
 
     Quit();
 

@@ -13,6 +13,8 @@
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 
 namespace tobrins::startup {
 namespace {
@@ -52,11 +54,12 @@ TEST_F(ProjectContextRemoteValuesTest,
     ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); }));
     EXPECT_GE(peer_.GetCount(), 1U);
     config::RemoteValue value;
-    ASSERT_TRUE(root_->FirebaseRemoteConfigsService().TryGetRemoteValue("first_start_value", value));
+    ASSERT_TRUE(
+        root_->RemoteConfig().FirebaseRemoteConfigsService().TryGetRemoteValue("first_start_value", value));
     EXPECT_EQ(value.Text, "from the server");
     // The watchdog took the remote settings, which switch it off.
-    EXPECT_FALSE(root_->AnrManager().Config().IsEnabled);
-    EXPECT_FALSE(root_->AnrManager().IsStarted());
+    EXPECT_FALSE(root_->Platform().AnrManager().Config().IsEnabled);
+    EXPECT_FALSE(root_->Platform().AnrManager().IsStarted());
 }
 
 }  // namespace

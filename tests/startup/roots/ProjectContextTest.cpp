@@ -1,4 +1,10 @@
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 
 #include <zip.h>
 
@@ -93,18 +99,18 @@ TEST_F(ProjectContextTest, AFreshStartBringsUpTheGlobalRootAndThenTheGameScene) 
     EXPECT_EQ(GameContext::Instance(), Game());
     EXPECT_EQ(&Game()->Parent(), root_);
     // A service of the global root, reached through the scene root, is the global one.
-    EXPECT_EQ(&Game()->Parent().UserDataSaver(), &root_->UserDataSaver());
-    EXPECT_FALSE(root_->FirstLoadInfo().IsFirstLoad().Value());
-    EXPECT_FALSE(root_->ReloadService().IsReloading());
+    EXPECT_EQ(&Game()->Parent().Platform().UserDataSaver(), &root_->Platform().UserDataSaver());
+    EXPECT_FALSE(root_->Platform().FirstLoadInfo().IsFirstLoad().Value());
+    EXPECT_FALSE(root_->Reload().ReloadService().IsReloading());
     // The configs of the default pack were loaded on the way: the app's, the mode's and its levels,
     // and the scene put the first level on the field.
-    EXPECT_NE(root_->GlobalAppConfigsContainer().App(), nullptr);
-    EXPECT_FALSE(root_->SpecificConfigContainer().Cards.Cards.empty());
-    EXPECT_GT(root_->LevelDataContainer().GetMainLevelsCount(), 0);
+    EXPECT_NE(root_->Content().GlobalAppConfigsContainer().App(), nullptr);
+    EXPECT_FALSE(root_->Records().SpecificConfigContainer().Cards.Cards.empty());
+    EXPECT_GT(root_->Reload().LevelDataContainer().GetMainLevelsCount(), 0);
     EXPECT_TRUE(Game()->Balance().LevelManager().IsLevelLoaded().Value());
     EXPECT_FALSE(Game()->Field().Field().GetAll<field::Rock>().empty());
-    EXPECT_FALSE(root_->GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter());
-    EXPECT_FALSE(root_->UserDataContainer().FirstEnter().ReadOnly().IsFirstEnter());
+    EXPECT_FALSE(root_->Records().GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter());
+    EXPECT_FALSE(root_->Records().UserDataContainer().FirstEnter().ReadOnly().IsFirstEnter());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 
     // The saver writes what start-up asked for on its next tick.
@@ -122,9 +128,11 @@ TEST_F(ProjectContextTest, TheLoadersLeaveTheItemsTheLogBufferAndTheAppSettingsR
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
 
-    userdata::GlobalResourcesData& resources = root_->GlobalUserDataContainer().GlobalResources().ReadWrite();
-    const config::RareItemsConfig& rare = root_->GlobalConfigContainer().RareItemsConfig();
-    const config::LegendaryItemsConfig& legendary = root_->GlobalConfigContainer().LegendaryItemsConfig();
+    userdata::GlobalResourcesData& resources =
+        root_->Records().GlobalUserDataContainer().GlobalResources().ReadWrite();
+    const config::RareItemsConfig& rare = root_->Records().GlobalConfigContainer().RareItemsConfig();
+    const config::LegendaryItemsConfig& legendary =
+        root_->Records().GlobalConfigContainer().LegendaryItemsConfig();
     ASSERT_FALSE(rare.empty());
     ASSERT_FALSE(legendary.empty());
     EXPECT_EQ(resources.RareItems.Items().size(), rare.size());
@@ -138,18 +146,18 @@ TEST_F(ProjectContextTest, TheLoadersLeaveTheItemsTheLogBufferAndTheAppSettingsR
     resources.RareItems.GetItemSafe(rare.begin()->first).Level = 2;
     EXPECT_GE(changes, 1);
 
-    ASSERT_EQ(root_->SpecificConfigContainer().Parameters.LogHandlerBufferSize, 50);
-    const std::size_t buffered = root_->LogHandler().Buffer().size();
+    ASSERT_EQ(root_->Records().SpecificConfigContainer().Parameters.LogHandlerBufferSize, 50);
+    const std::size_t buffered = root_->Platform().LogHandler().Buffer().size();
     platform::log::Logger::Error("Test> first");
     platform::log::Logger::Error("Test> second");
-    EXPECT_EQ(root_->LogHandler().Buffer().size(), buffered + 2);
+    EXPECT_EQ(root_->Platform().LogHandler().Buffer().size(), buffered + 2);
 
-    EXPECT_EQ(Application::TargetFrameRate(), root_->GlobalAppConfigsContainer().App()->TargetFps);
+    EXPECT_EQ(Application::TargetFrameRate(), root_->Content().GlobalAppConfigsContainer().App()->TargetFps);
     EXPECT_GT(Application::TargetFrameRate(), 0);
     EXPECT_FALSE(platform::input::PointerDevice::IsMultiTouchEnabled());
     // The live event's record is loaded before the keys' migration, which then runs.
-    EXPECT_EQ(root_->EventsService().EventData().EventId, "Main");
-    EXPECT_TRUE(root_->GlobalUserDataContainer().KeyResource().ReadOnly().Data().IsAlreadyMigrate);
+    EXPECT_EQ(root_->Events().EventsService().EventData().EventId, "Main");
+    EXPECT_TRUE(root_->Records().GlobalUserDataContainer().KeyResource().ReadOnly().Data().IsAlreadyMigrate);
 }
 
 // Twenty of the root's interface getters answer with the global records and five with the mode's
@@ -159,44 +167,45 @@ TEST_F(ProjectContextTest, InterfaceGettersAnswerWithTheObjectsThatImplementThem
     using Getter = std::function<const void*(ProjectContext&)>;
     const auto object = [](const auto& service) { return dynamic_cast<const void*>(&service); };
     const std::vector<Getter> globalRecords = {
-        [&](ProjectContext& r) { return object(r.IAudioSettings()); },
-        [&](ProjectContext& r) { return object(r.IAbTestsDataProvider()); },
-        [&](ProjectContext& r) { return object(r.IRotationDataProvider()); },
-        [&](ProjectContext& r) { return object(r.IMechanicsDataProvider()); },
-        [&](ProjectContext& r) { return object(r.ICurrentDayDataProvider()); },
-        [&](ProjectContext& r) { return object(r.IKeyResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IICoolnessDataProvider()); },
-        [&](ProjectContext& r) { return object(r.IHiddenMagicPointsResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.ICrownResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IGdprDataProvider()); },
-        [&](ProjectContext& r) { return object(r.INoAdsDataProvider()); },
-        [&](ProjectContext& r) { return object(r.IAdventureProgressProvider()); },
-        [&](ProjectContext& r) { return object(r.IMysteryPageResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IMagicLevelResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.ILegendaryItemsResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IRareItemsResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.ICrystalResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IHardResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IIAPDataProvider()); },
-        [&](ProjectContext& r) { return object(r.ICompassResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IHammerResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IStatisticsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IAudioSettings()); },
+        [&](ProjectContext& r) { return object(r.Records().IAbTestsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IRotationDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IMechanicsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ICurrentDayDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IKeyResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IICoolnessDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IHiddenMagicPointsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ICrownResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IGdprDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().INoAdsDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IAdventureProgressProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IMysteryPageResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IMagicLevelResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ILegendaryItemsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IRareItemsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ICrystalResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IHardResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IIAPDataProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ICompassResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IHammerResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IStatisticsDataProvider()); },
     };
     for (std::size_t index = 0; index < globalRecords.size(); ++index) {
-        EXPECT_EQ(globalRecords[index](root), &root.GlobalUserDataContainer()) << "getter " << index;
+        EXPECT_EQ(globalRecords[index](root), &root.Records().GlobalUserDataContainer())
+            << "getter " << index;
     }
     const std::vector<Getter> modeRecords = {
-        [&](ProjectContext& r) { return object(r.ISoftResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IConeResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IElixirResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.ICardsResourceProvider()); },
-        [&](ProjectContext& r) { return object(r.IJettonsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ISoftResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IConeResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IElixirResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().ICardsResourceProvider()); },
+        [&](ProjectContext& r) { return object(r.Records().IJettonsResourceProvider()); },
     };
     for (std::size_t index = 0; index < modeRecords.size(); ++index) {
-        EXPECT_EQ(modeRecords[index](root), &root.UserDataContainer()) << "getter " << index;
+        EXPECT_EQ(modeRecords[index](root), &root.Records().UserDataContainer()) << "getter " << index;
     }
-    EXPECT_EQ(object(root.IScheduler()), &root.SchedulerService());
-    EXPECT_EQ(object(root.IAudioDataLoader()), &root.AddressablesService());
+    EXPECT_EQ(object(root.Platform().IScheduler()), &root.Platform().SchedulerService());
+    EXPECT_EQ(object(root.Content().IAudioDataLoader()), &root.Content().AddressablesService());
 }
 
 // After a prepared progress has replaced the player's files the game quits; nothing of the steps
@@ -222,13 +231,13 @@ TEST_F(ProjectContextTest, ARestoredProgressEndsTheStartUpAndNothingIsWrittenAft
 
     EXPECT_EQ(start.GetResult(), StartupOutcome::Stopped);
     EXPECT_TRUE(Application::IsQuitRequested());
-    EXPECT_FALSE(root.UserDataSaver().IsSaveFunctionalActive());
+    EXPECT_FALSE(root.Platform().UserDataSaver().IsSaveFunctionalActive());
     EXPECT_EQ(Read("statistics.json"), restoredStatistics);
     EXPECT_FALSE(Read("installTime.json").has_value());
 
     // What the app does on its way out writes nothing either.
-    root.GlobalUserDataContainer().RequestSave();
-    root.UserDataSaver().ForceSave();
+    root.Records().GlobalUserDataContainer().RequestSave();
+    root.Platform().UserDataSaver().ForceSave();
     RunFrames(6 * 60);
     EXPECT_EQ(Read("statistics.json"), restoredStatistics);
     EXPECT_EQ(Read("Main/persistent.json"), R"({"Level":41})");
@@ -263,7 +272,7 @@ TEST_F(ProjectContextTest, TheTestersOverlayIsBuiltOnlyWhenTheRunAsksForIt) {
                          ->CreateGameObject("ProjectContext")
                          .AddComponent<ProjectContext>(std::move(rootTemplate));
         root.InitializeBindings();
-        EXPECT_EQ(root.FpsCounterAndInfo() != nullptr, shown);
+        EXPECT_EQ(root.Interface().FpsCounterAndInfo() != nullptr, shown);
         EXPECT_EQ(root.Owner().FindChild(std::string(ui::debug::FpsCounterAndInfo::ObjectName)) != nullptr,
                   shown);
     }

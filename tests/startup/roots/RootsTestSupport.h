@@ -39,6 +39,9 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "state/GlobalUserDataContainer.h"
+#include "userdata/MechanicsData.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::ui::window::loading {
@@ -46,6 +49,16 @@ class MainLoadingWindowProvider;
 }
 
 namespace tobrins::startup::test_support {
+
+// Unlocks the shafts' automation in the player's global records, as reaching it in the game does.
+inline void UnlockAutomationMechanic(const GameContext& game) {
+    game.Parent()
+        .Records()
+        .GlobalUserDataContainer()
+        .MechanicsData()
+        .ReadWrite()
+        .IsAutomationMechanicUnlocked = true;
+}
 
 // How a child that played up to a moment worth killing it in ended.
 struct KilledChild {

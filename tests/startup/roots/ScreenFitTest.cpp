@@ -45,6 +45,8 @@
 #include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/RootsTestSupport.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/ActionButtonProvider.h"
@@ -139,10 +141,10 @@ private:
     void Take(std::vector<Shot>& shots, std::string name) { shots.push_back(Shot{std::move(name), Dump()}); }
 
     bool Settled() {
-        RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
+        RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 240);
         // Windows and popups scale in: the dump waits for their end.
         RunFrames(40);
-        return !Game()->Parent().UIBlockerService().IsBlocked();
+        return !Game()->Parent().Interface().UIBlockerService().IsBlocked();
     }
 
     std::vector<std::string> Opened() const {
@@ -157,7 +159,10 @@ private:
         Game()->Popups().PopupController().CloseAllPopups();
         Game()->Windows().WindowController().CloseAllClosables().Forget();
         EXPECT_TRUE(RunUntil(
-            [&] { return Opened() == before && !Game()->Parent().UIBlockerService().IsBlocked(); }, 600))
+            [&] {
+                return Opened() == before && !Game()->Parent().Interface().UIBlockerService().IsBlocked();
+            },
+            600))
             << "the screens opened go again";
     }
 
@@ -196,7 +201,7 @@ private:
     }
 
     static std::vector<platform::ui::Button*> HudButtons() {
-        const ui::UIProvider& provider = ProjectContext::Instance()->UIProvider();
+        const ui::UIProvider& provider = ProjectContext::Instance()->Interface().UIProvider();
         std::vector<platform::ui::Button*> found;
         for (platform::engine::GameObject* root :
              {provider.ResourceRoot(), provider.WindowRoot(), provider.BottomPanelRoot()}) {
@@ -315,12 +320,13 @@ private:
             if (candidate->Type() == common::ShaftType::First) {
                 candidate->SetIsActivated(true);
                 game.Field().EntityStateChanged().Dispatch(candidate);
+                test_support::UnlockAutomationMechanic(game);
                 game.Parent()
-                    .GlobalUserDataContainer()
-                    .MechanicsData()
-                    .ReadWrite()
-                    .IsAutomationMechanicUnlocked = true;
-                game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+                    .Records()
+                    .UserDataContainer()
+                    .CardContainer()
+                    .GetItemSafe("shaft_manager_1")
+                    .Level = 2;
                 game.Level().ShaftAutomateService().UpdateVisualState();
                 RunFrames(10);
                 std::shared_ptr<field::view::ShaftEntityUiView> overlay;

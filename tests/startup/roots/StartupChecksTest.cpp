@@ -9,6 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
 #include "ui/popup/diskspace/DiskSpacePopupProvider.h"
@@ -35,15 +38,17 @@ protected:
     bool GdprPopupShown() const {
         ProjectContext* root = ProjectContext::Instance();
         return root != nullptr && root->StartupSteps() != nullptr &&
-               root->UIProvider().PopupRootOverLoading()->FindChild("GDPRPopup") != nullptr &&
-               Shown(root->GDPRPopupProvider().Owner());
+               root->Interface().UIProvider().PopupRootOverLoading()->FindChild("GDPRPopup") != nullptr &&
+               Shown(root->Interface().GDPRPopupProvider().Owner());
     }
     bool DiskSpacePopupShown() const {
         ProjectContext* root = ProjectContext::Instance();
         return root != nullptr && root->StartupSteps() != nullptr &&
-               Shown(root->DiskSpacePopupProvider().Owner());
+               Shown(root->Interface().DiskSpacePopupProvider().Owner());
     }
-    bool BlockerActive() const { return Root().UIProvider().UIBlockerRoot()->Root()->ActiveSelf(); }
+    bool BlockerActive() const {
+        return Root().Interface().UIProvider().UIBlockerRoot()->Root()->ActiveSelf();
+    }
 
     std::vector<std::string> opened_;
 };
@@ -54,25 +59,25 @@ TEST_F(StartupChecksTest, TheConsentIsAskedOnceAndTheStartWaitsForIt) {
     EXPECT_FALSE(BlockerActive()) << "the popup cannot be touched";
     RunFrames(30);
     EXPECT_FALSE(Root().IsInitialized()) << "the start went on without the consent";
-    EXPECT_FALSE(Root().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
+    EXPECT_FALSE(Root().Records().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
 
     // The pages open; the popup stays.
-    ui::popup::gdpr::GDPRPopupProvider& popup = Root().GDPRPopupProvider();
+    ui::popup::gdpr::GDPRPopupProvider& popup = Root().Interface().GDPRPopupProvider();
     EXPECT_TRUE(popup.TermOfUseButton()->Press());
     EXPECT_TRUE(popup.PrivatePolicyButton()->Press());
     RunFrames(2);
     EXPECT_EQ(opened_, (std::vector<std::string>{"https://tobrins.example.com/terms-of-use",
                                                  "https://tobrins.example.com/privacy-policy"}));
     EXPECT_TRUE(GdprPopupShown());
-    EXPECT_FALSE(Root().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
+    EXPECT_FALSE(Root().Records().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
 
     ASSERT_TRUE(popup.CloseButton()->Press());
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    EXPECT_TRUE(Root().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
-    EXPECT_EQ(Root().UIProvider().PopupRootOverLoading()->FindChild("GDPRPopup"), nullptr)
+    EXPECT_TRUE(Root().Records().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
+    EXPECT_EQ(Root().Interface().UIProvider().PopupRootOverLoading()->FindChild("GDPRPopup"), nullptr)
         << "the popup is kept after the acceptance";
     EXPECT_FALSE(BlockerActive()) << "the game is left blocked";
-    Root().UserDataSaver().ForceSave();
+    Root().Platform().UserDataSaver().ForceSave();
     const platform::json::Value saved = ReadJson("gdpr.json");
     const platform::json::Value* accepted = saved.IsObject() ? saved.Find("IsGdprAccepted") : nullptr;
     ASSERT_NE(accepted, nullptr) << Read("gdpr.json").value_or("no gdpr.json");
@@ -94,7 +99,7 @@ TEST_F(StartupChecksTest, WithoutAPlayerToAnswerTheStartGoesOnAndTheConsentStays
     playerCanAnswer_ = false;
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    EXPECT_FALSE(Root().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
+    EXPECT_FALSE(Root().Records().GlobalUserDataContainer().GdprData().ReadOnly().IsGdprAccepted());
 }
 
 TEST_F(StartupChecksTest, TheDiskSpacePopupComesBackWhileTheSpaceIsShort) {
@@ -103,7 +108,7 @@ TEST_F(StartupChecksTest, TheDiskSpacePopupComesBackWhileTheSpaceIsShort) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return DiskSpacePopupShown(); }));
     EXPECT_TRUE(log_.Contains("PRUVO2-4793 AvailableSpaceMb: 10"));
-    ui::popup::diskspace::DiskSpacePopupProvider& popup = Root().DiskSpacePopupProvider();
+    ui::popup::diskspace::DiskSpacePopupProvider& popup = Root().Interface().DiskSpacePopupProvider();
 
     // Closed while the space stays short: hidden, then back a quarter of a second later.
     ASSERT_TRUE(popup.CloseButton()->Press());

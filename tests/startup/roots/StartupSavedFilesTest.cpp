@@ -8,6 +8,7 @@
 #include "RootsTestSupport.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/SmallFileSystem.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 #include "userdata/SaveJournal.h"
 
@@ -79,7 +80,7 @@ TEST_F(StartupSavedFilesTest, AFreshDirectoryOnANearlyFullDiskStarts) {
 
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    root_->UserDataContainer().ForceSave();
+    root_->Records().UserDataContainer().ForceSave();
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
             EXPECT_TRUE(Whole(entry.path())) << entry.path();

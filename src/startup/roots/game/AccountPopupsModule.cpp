@@ -4,6 +4,9 @@
 #include "server/AuthorizationService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/PlatformModule.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/chooseprogress/ChooseProgressPopupController.h"
 #include "ui/popup/removeprogress/CancelRemoveProgressPopupController.h"
@@ -28,23 +31,23 @@ void AccountPopupsModule::BindAccountPopups() {
     });
     factory.Register<ui::popup::signin::SignInPopupController>([this] {
         ui::popup::signin::SignInPopupController::Options options;
-        options.IsAppleSignInAvailable =
-            ctx_.Parent().AuthorizationService().IsSignInAvailable(userdata::AuthorizationType::AppleSignIn);
+        options.IsAppleSignInAvailable = ctx_.Parent().Accounts().AuthorizationService().IsSignInAvailable(
+            userdata::AuthorizationType::AppleSignIn);
         options.BuildVersion = ctx_.Parent().CodeVersionConfig().Version;
         return std::make_shared<ui::popup::signin::SignInPopupController>(
-            ctx_.Popups().PopupController(), ctx_.Parent().ProgressAndAuthManager(),
-            ctx_.Parent().TransactionSender(), std::move(options));
+            ctx_.Popups().PopupController(), ctx_.Parent().Accounts().ProgressAndAuthManager(),
+            ctx_.Parent().GameServer().TransactionSender(), std::move(options));
     });
     factory.Register<ui::popup::removeprogress::RequestRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::RequestRemoveProgressPopupController>(
-            ctx_.Parent().RemoveProgressService(), ctx_.Popups().PopupController(),
+            ctx_.Parent().Accounts().RemoveProgressService(), ctx_.Popups().PopupController(),
             ctx_.EntityViews().UIBlackoutService(), *localNotificationManager_);
     });
     factory.Register<ui::popup::removeprogress::CancelRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::CancelRemoveProgressPopupController>(
-            ctx_.Parent().RemoveProgressService(), ctx_.Popups().PopupController(),
-            ctx_.Parent().SecondTickerService(), ctx_.EntityViews().UIBlackoutService(),
-            *localNotificationManager_, ctx_.Parent().HelpDeskService());
+            ctx_.Parent().Accounts().RemoveProgressService(), ctx_.Popups().PopupController(),
+            ctx_.Parent().Platform().SecondTickerService(), ctx_.EntityViews().UIBlackoutService(),
+            *localNotificationManager_, ctx_.Parent().Platform().HelpDeskService());
     });
 }
 

@@ -7,6 +7,8 @@
 #include "analytics/TobrinsAnalyticsController.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/GlobalSdkBridges.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
+#include "startup/roots/project/PlatformModule.h"
 
 #include <memory>
 
@@ -20,13 +22,15 @@ void AnalyticsModule::BindAnalytics() {
     ProjectContext& parent = ctx_.Parent();
     // No rewarded-ad service reports its loads yet: the supervisor starts when the offerwall closes.
     anrStateManager_ = std::make_unique<analytics::AnrStateManager>(
-        parent.AnrService(), std::nullopt, platform::reactive::Observable<platform::reactive::Unit>(),
-        parent.SdkBridges().TapJoySdk(), parent.AnrManager());
+        parent.GlobalAnalytics().AnrService(), std::nullopt,
+        platform::reactive::Observable<platform::reactive::Unit>(),
+        parent.Platform().SdkBridges().TapJoySdk(), parent.Platform().AnrManager());
     anrAnalyticsBridge_ = std::make_unique<analytics::AnrAnalyticsBridge>(
-        parent.AnrService(), parent.TobrinsAnalyticsController());
+        parent.GlobalAnalytics().AnrService(), parent.GlobalAnalytics().TobrinsAnalyticsController());
     // No mediation service reports paid impressions yet.
     tobrinsAdRevenueBridge_ = std::make_unique<analytics::TobrinsAdRevenueBridge>(
-        parent.TobrinsAnalyticsController(), platform::reactive::Observable<ads::AdRevenueInfo>(),
+        parent.GlobalAnalytics().TobrinsAnalyticsController(),
+        platform::reactive::Observable<ads::AdRevenueInfo>(),
         platform::reactive::Observable<ads::AdRevenueInfo>(),
         platform::reactive::Observable<ads::AdRevenueInfo>());
 }

@@ -54,6 +54,10 @@
 #include "platform/device/RandomSource.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/FormulaStateViews.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -83,33 +87,35 @@ balance::IShaftInfoProvider& BalanceModule::IShaftInfoProvider() const {
 void BalanceModule::Bind() {
     workerInfoProvider_ = std::make_unique<balance::WorkerInfoProvider>(
         *ctx_.Field().FindWorkersOnFieldFacts(), ctx_.Field().ZonesService(),
-        ctx_.Parent().SpecificConfigContainer().BuyWorker, ctx_.Parent().SpecificConfigContainer().Parameters,
-        ctx_.Parent().UserDataContainer().Resource(), ctx_.Field().RareItemsInfoProvider(),
+        ctx_.Parent().Records().SpecificConfigContainer().BuyWorker,
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().UserDataContainer().Resource(), ctx_.Field().RareItemsInfoProvider(),
         ctx_.Field().CardInfoProvider());
     formulaStateViews_ = std::make_unique<state::FormulaStateViews>(
-        ctx_.Parent().UserDataContainer(), ctx_.Parent().SpecificConfigContainer(),
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalConfigContainer());
+        ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().SpecificConfigContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalConfigContainer());
     formulaEngine_ = std::make_unique<balance::FormulaEngine>(
-        formulaStateViews_->Variables(), ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Field().ZonesService(), ctx_.Parent().EventsService(), WorkerInfoProvider());
+        formulaStateViews_->Variables(), ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Field().ZonesService(), ctx_.Parent().Events().EventsService(), WorkerInfoProvider());
     shaftFormulaInfo_ = std::make_unique<balance::ShaftFormulaInfo>(FormulaEngine());
     chestFormulaInfo_ = std::make_unique<balance::ChestFormulaInfo>(FormulaEngine());
     randomCardsService_ = std::make_unique<balance::RandomCardsService>(
         ctx_.Field().CardInfoProvider(), FormulaEngine(),
-        ctx_.Parent().GlobalUserDataContainer().BalanceVersionData(),
-        ctx_.Parent().UserDataContainer().ChestHistory(), ChestFormulaInfo(),
+        ctx_.Parent().Records().GlobalUserDataContainer().BalanceVersionData(),
+        ctx_.Parent().Records().UserDataContainer().ChestHistory(), ChestFormulaInfo(),
         platform::device::RandomSource::Current());
     mysteryBarrelFormulaInfo_ = std::make_unique<balance::MysteryBarrelFormulaInfo>(
         FormulaEngine(), std::vector<platform::reactive::Observable<platform::reactive::Unit>>{
-                             ctx_.Parent().SpecificConfigContainer().OnInitialized(),
-                             ctx_.Parent().GlobalConfigContainer().OnInitialized()});
+                             ctx_.Parent().Records().SpecificConfigContainer().OnInitialized(),
+                             ctx_.Parent().Records().GlobalConfigContainer().OnInitialized()});
     shaftAutomationNeeds_ = std::make_unique<field::ShaftAutomationNeeds>(
         ctx_.Field().Field(), ctx_.Field().ShaftAutomationInfoCalculator());
     shaftBonusLevelFormulaInfo_ = std::make_unique<balance::ShaftBonusLevelFormulaInfo>(
-        FormulaEngine(), ctx_.Parent().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
-        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevels,
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Resource(),
-        ctx_.Field().CardInfoProvider(), *shaftAutomationNeeds_);
+        FormulaEngine(), ctx_.Parent().Records().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        ctx_.Parent().Records().SpecificConfigContainer().ShaftBonusLevels,
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().Resource(), ctx_.Field().CardInfoProvider(),
+        *shaftAutomationNeeds_);
     rewardFromRockFillFormulaInfo_ =
         std::make_unique<balance::RewardFromRockFillFormulaInfo>(FormulaEngine());
     eventRatingFormulaInfo_ = std::make_unique<balance::EventRatingFormulaInfo>(FormulaEngine());
@@ -117,8 +123,9 @@ void BalanceModule::Bind() {
     storageMiniGameFormulaInfo_ = std::make_unique<balance::StorageMiniGameFormulaInfo>(FormulaEngine());
     universalRewardFormulaInfo_ = std::make_unique<balance::UniversalRewardFormulaInfo>(FormulaEngine());
     rewardViewInfoService_ = std::make_unique<config::RewardViewInfoService>(
-        ctx_.Parent().SpecificConfigContainer().Chests, ctx_.Parent().SpecificConfigContainer().Cards,
-        ctx_.Parent().SpecificConfigContainer().Shop, [this](const std::string& formula) {
+        ctx_.Parent().Records().SpecificConfigContainer().Chests,
+        ctx_.Parent().Records().SpecificConfigContainer().Cards,
+        ctx_.Parent().Records().SpecificConfigContainer().Shop, [this](const std::string& formula) {
             return UniversalRewardFormulaInfo().ParseResourceValueFormula(formula)();
         });
     randomScrollsFormulaInfo_ = std::make_unique<balance::RandomScrollsFormulaInfo>(FormulaEngine());
@@ -130,19 +137,23 @@ void BalanceModule::Bind() {
         eventChestFormulaInfo_ = std::make_unique<balance::EventChestFormulaInfo>(FormulaEngine());
     }
     shaftCalculatedInfoProvider_ = std::make_unique<balance::ShaftCalculatedInfoProvider>(
-        ShaftFormulaInfo(), ctx_.Field().CardInfoProvider(), ctx_.Parent().SpecificConfigContainer().Shafts,
-        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevels,
-        ctx_.Parent().SpecificConfigContainer().OnInitialized(), ctx_.Field().ZonesService(),
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Field().LegendaryItemsInfoProvider());
+        ShaftFormulaInfo(), ctx_.Field().CardInfoProvider(),
+        ctx_.Parent().Records().SpecificConfigContainer().Shafts,
+        ctx_.Parent().Records().SpecificConfigContainer().ShaftBonusLevels,
+        ctx_.Parent().Records().SpecificConfigContainer().OnInitialized(), ctx_.Field().ZonesService(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(), ctx_.Field().LegendaryItemsInfoProvider());
     scrollsInfoProvider_ = std::make_unique<balance::ScrollsInfoProvider>(
-        RandomScrollsFormulaInfo(), ctx_.Parent().GlobalConfigContainer(),
-        ctx_.Field().RareItemsInfoProvider(), ctx_.Parent().GlobalUserDataContainer().GlobalResources());
+        RandomScrollsFormulaInfo(), ctx_.Parent().Records().GlobalConfigContainer(),
+        ctx_.Field().RareItemsInfoProvider(),
+        ctx_.Parent().Records().GlobalUserDataContainer().GlobalResources());
     cannonInfoProvider_ = std::make_unique<balance::CannonInfoProvider>(
-        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().UserDataContainer().MysteryBarrelData(), ctx_.Field().CardInfoProvider(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().MysteryBarrelData(), ctx_.Field().CardInfoProvider(),
         ctx_.Field().ZonesService());
     freeTimeAccelerationInfo_ = std::make_unique<balance::FreeTimeAccelerationInfo>(
-        ctx_.Parent().UserDataContainer().Shop(), ctx_.Parent().SpecificConfigContainer().Shop);
+        ctx_.Parent().Records().UserDataContainer().Shop(),
+        ctx_.Parent().Records().SpecificConfigContainer().Shop);
     spawnPositionProvider_ = std::make_unique<field::SpawnPositionProvider>(ctx_.Field().Field());
     baseTransition_ = std::make_unique<field::BaseTransition>(
         ctx_.Field().Field(), ctx_.Field().ZonesService(), SpawnPositionProvider());
@@ -154,42 +165,44 @@ void BalanceModule::Bind() {
         });
     barrelSpawner_ = std::make_unique<field::BarrelSpawner>(
         ctx_.Field().Field(), *barrelArrivalView_, SpawnPositionProvider(),
-        [this] { return ctx_.Parent().ReloadService().IsReloading(); });
+        [this] { return ctx_.Parent().Reload().ReloadService().IsReloading(); });
     paidWorkerSpawner_ = std::make_unique<field::PaidWorkerSpawner>(
         BarrelSpawner(), WorkerInfoProvider(), ctx_.Field().LevelStateProvider(),
-        ctx_.Parent().UserDataContainer(), ctx_.Field().LevelStateChanged());
+        ctx_.Parent().Records().UserDataContainer(), ctx_.Field().LevelStateChanged());
     // The game's events go through the analytics front, which holds them until the controller is up.
     analytics::IAnalytics& gameAnalytics = analytics::AnalyticsController::Instance();
     miniGameEvents_ = std::make_unique<analytics::MiniGameEvents>(gameAnalytics);
     resourceGiver_ = std::make_unique<meta::rewards::ResourceGiver>(
-        gameAnalytics, ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().GlobalUserDataContainer(), *miniGameEvents_);
+        gameAnalytics, ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),
+        *miniGameEvents_);
     resourceUtility_ = std::make_unique<meta::rewards::ResourceUtility>(
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().UserDataContainer());
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().UserDataContainer());
     resourceTaker_ = std::make_unique<meta::rewards::ResourceTaker>(ResourceUtility());
     wheelInfoService_ = std::make_unique<balance::WheelInfoService>(
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Wheel(),
-        ctx_.Parent().SpecificConfigContainer().Wheel, ctx_.Parent().SecondTickerService(),
-        ctx_.Field().TimeAccelerationService(), BarrelSpawner(), UniversalRewardFormulaInfo(),
-        ResourceGiver());
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().Wheel(),
+        ctx_.Parent().Records().SpecificConfigContainer().Wheel,
+        ctx_.Parent().Platform().SecondTickerService(), ctx_.Field().TimeAccelerationService(),
+        BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
     surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
     const field::LevelManager::Records levelRecords{
-        ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().UserDataContainer().FirstEnter(),
-        ctx_.Parent().UserDataContainer().Level(),
-        ctx_.Parent().UserDataContainer().TutorialData(),
-        ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().GlobalUserDataContainer().MiscData(),
-        ctx_.Parent().GlobalUserDataContainer().BalanceVersionData(),
-        ctx_.Parent().GlobalUserDataContainer()};
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().FirstEnter(),
+        ctx_.Parent().Records().UserDataContainer().Level(),
+        ctx_.Parent().Records().UserDataContainer().TutorialData(),
+        ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer().MiscData(),
+        ctx_.Parent().Records().GlobalUserDataContainer().BalanceVersionData(),
+        ctx_.Parent().Records().GlobalUserDataContainer()};
     levelManager_ = std::make_unique<field::LevelManager>(
-        ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), ctx_.Parent().LevelDataContainer(),
-        levelRecords, ctx_.Field().LevelStateProvider(), ctx_.Parent().EventsService(),
-        [this] { return ctx_.Parent().ReloadService().VersionUpgradeReload(); }, SurpriseService());
+        ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), ctx_.Parent().Reload().LevelDataContainer(),
+        levelRecords, ctx_.Field().LevelStateProvider(), ctx_.Parent().Events().EventsService(),
+        [this] { return ctx_.Parent().Reload().ReloadService().VersionUpgradeReload(); }, SurpriseService());
 }
 
 }  // namespace tobrins::startup

@@ -12,6 +12,9 @@
 #include "promotions/PromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "ui/balloons/BalloonManager.h"
 #include "ui/balloons/BalloonViewTemplates.h"
@@ -44,7 +47,7 @@ void BannersModule::BindBalloonsAndBanners() {
     ui::banners::BannerViewTemplates::Register(*sharedViewTemplates_);
     // The shared table names each template; it is read when a banner or balloon is made.
     auto sharedTemplate = [this](std::string_view view) -> platform::engine::ViewTemplate {
-        const auto table = ctx_.Parent().AddressablesService().UIViewTemplates();
+        const auto table = ctx_.Parent().Content().AddressablesService().UIViewTemplates();
         if (table == nullptr) {
             platform::log::Logger::Error("UI> No shared view template table is loaded; no {}", view);
             return {};
@@ -86,10 +89,10 @@ void BannersModule::BindBalloonsAndBanners() {
     vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>();
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         ctx_.Popups().PopupController(), ctx_.Windows().WindowController(), *promotionsViewService_,
-        *promotionsController_, ctx_.Parent().SecondTickerService(), ctx_.Level().INoAdsService(),
-        ctx_.Parent().INoAdsDataProvider(), sharedTemplate,
+        *promotionsController_, ctx_.Parent().Platform().SecondTickerService(), ctx_.Level().INoAdsService(),
+        ctx_.Parent().Records().INoAdsDataProvider(), sharedTemplate,
         [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-            return ctx_.Parent().AddressablesService().SpriteProvider();
+            return ctx_.Parent().Content().AddressablesService().SpriteProvider();
         },
         *vipSubscriptionService_);
     ctx_.ResourceBars().BindResourceBarsAndClicks();

@@ -22,6 +22,7 @@
 #include "platform/world/Physics.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/PlatformModule.h"
 
 #include <memory>
 
@@ -83,7 +84,8 @@ void CameraModule::BindCameraAndInput() {
                                                                 CameraService(), CameraRectInfo());
     cameraController_ = std::make_unique<field::view::CameraController>(
         ctx_.Field().Field(), CameraService(), CameraScroll(), ctx_.Field().EntityStateChanged(),
-        CameraRectInfo(), BannerUiResizer(), ctx_.Parent().FirstLoadInfo().IsFirstLoad().AsReadOnly(),
+        CameraRectInfo(), BannerUiResizer(),
+        ctx_.Parent().Platform().FirstLoadInfo().IsFirstLoad().AsReadOnly(),
         InputEventsService().ScrollEvents());
 }
 

@@ -38,6 +38,9 @@
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/SpriteRenderer.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -62,7 +65,7 @@ namespace engine = platform::engine;
 platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::EntityViewTemplate& view) {
     platform::assets::Sprite sprite;
     sprite.key = view.Sprite;
-    if (const auto sprites = root.Parent().AddressablesService().SpriteProvider()) {
+    if (const auto sprites = root.Parent().Content().AddressablesService().SpriteProvider()) {
         sprite = sprites->GetSpriteByKey(view.Sprite).value_or(sprite);
     }
     return sprite;
@@ -71,7 +74,7 @@ platform::assets::Sprite SpriteOf(const GameContext& root, const field::view::En
 // The template of the mode's world views picked by member; none before the views have loaded.
 const field::view::EntityViewTemplate* TemplateOf(
     const GameContext& root, field::view::EntityViewTemplate field::view::EntityWorldViewProvider::*member) {
-    const auto views = root.Parent().AddressablesService().EntityWorldView();
+    const auto views = root.Parent().Content().AddressablesService().EntityWorldView();
     if (views == nullptr || (views.get()->*member).IsEmpty()) {
         return nullptr;
     }
@@ -113,9 +116,10 @@ void DragModule::BindDragService() {
             if (view == nullptr) {
                 return nullptr;
             }
-            engine::GameObject* object = field::view::HighlightWorldView::MakeTemplate(
-                                             *view, ctx_.Parent().AddressablesService().SpriteProvider())
-                                             .Instantiate(ctx_.Owner().GetScene());
+            engine::GameObject* object =
+                field::view::HighlightWorldView::MakeTemplate(
+                    *view, ctx_.Parent().Content().AddressablesService().SpriteProvider())
+                    .Instantiate(ctx_.Owner().GetScene());
             auto* highlight =
                 object != nullptr ? object->GetComponent<field::view::HighlightWorldView>() : nullptr;
             if (highlight == nullptr) {
@@ -130,7 +134,7 @@ void DragModule::BindDragService() {
         ctx_.Field().PathfindingInfoService(), HighlightEffectService(),
         // Read at each preview, as the drop reads them at the blast.
         [this](const field::Dynamite& dynamite, const field::FilledEntity& target) {
-            const auto& parameters = ctx_.Parent().SpecificConfigContainer().Parameters;
+            const auto& parameters = ctx_.Parent().Records().SpecificConfigContainer().Parameters;
             return field::DynamiteExtension::GetEntityAmountToFill(
                 dynamite, target, ctx_.Field().IEntityHealthInfoProvider(),
                 ctx_.Field().IEntityDamageInfoProvider(), parameters.WorkerDamageModifier,
@@ -145,10 +149,10 @@ void DragModule::BindDropAndEffects() {
         std::make_unique<field::view::WorldPositionAnimatedTransitionService>(EntityTransitionRequested());
     rewardViewCreator_ = std::make_unique<ui::popup::rewards::RewardViewCreator>();
     meta::chests::ChestOpening::Services opening;
-    opening.Chests = &ctx_.Parent().SpecificConfigContainer().Chests;
-    opening.Cards = [this] { return &ctx_.Parent().ICardsResourceProvider().CardContainer(); };
+    opening.Chests = &ctx_.Parent().Records().SpecificConfigContainer().Chests;
+    opening.Cards = [this] { return &ctx_.Parent().Records().ICardsResourceProvider().CardContainer(); };
     opening.CardsConfig = [this] { return &ctx_.Field().CardInfoProvider().CardsConfig(); };
-    opening.Crowns = &ctx_.Parent().ICrownResourceProvider();
+    opening.Crowns = &ctx_.Parent().Records().ICrownResourceProvider();
     opening.Giver = &ctx_.Balance().ResourceGiver();
     opening.Contents = &ctx_.Mining().ChestContentInfoService();
     opening.NoAds = &ctx_.Level().INoAdsService();
@@ -156,7 +160,7 @@ void DragModule::BindDropAndEffects() {
     ui::rewards::ChestService::Services chests;
     chests.Cards = &ctx_.Field().CardInfoProvider();
     chests.MagicLevelInfo = &ctx_.Field().MagicLevelInfoProvider();
-    chests.MagicLevel = &ctx_.Parent().IMagicLevelResourceProvider();
+    chests.MagicLevel = &ctx_.Parent().Records().IMagicLevelResourceProvider();
     chests.Popups = &ctx_.Popups().PopupController();
     chests.Views = rewardViewCreator_.get();
     chests.Scene = &ctx_.Owner().GetScene();
@@ -166,27 +170,27 @@ void DragModule::BindDropAndEffects() {
     emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
     ui::common::EmitterViewTemplates::Register(*emitterViewTemplates_);
     emitterController_ = std::make_unique<ui::common::EmitterController>(
-        ctx_.Parent().UIProvider(), *ctx_.Camera().FindWorldCamera(),
+        ctx_.Parent().Interface().UIProvider(), *ctx_.Camera().FindWorldCamera(),
         [this]() -> std::shared_ptr<const ui::common::EmitterSettings> {
-            return ctx_.Parent().AddressablesService().EmitterSettings();
+            return ctx_.Parent().Content().AddressablesService().EmitterSettings();
         },
         *emitterViewTemplates_);
     resourceEmitterSender_ = std::make_unique<ui::window::resourceview::ResourceEmitterSender>(
         EmitterController(), ctx_.EntityViews().EntityWorldViewSpawner(), PiggyBankService(),
         *ctx_.Windows().FindGameHudInterface(), ctx_.Windows().WindowController());
-    const field::EntityDropService::Payouts payouts{ctx_.Parent().IKeyResourceProvider(),
-                                                    ctx_.Parent().ICrownResourceProvider(),
+    const field::EntityDropService::Payouts payouts{ctx_.Parent().Records().IKeyResourceProvider(),
+                                                    ctx_.Parent().Records().ICrownResourceProvider(),
                                                     ChestService(),
                                                     ResourceEmitterSender(),
                                                     ctx_.Balance().ResourceGiver(),
-                                                    ctx_.Parent().UserDataContainer().Persistent(),
+                                                    ctx_.Parent().Records().UserDataContainer().Persistent(),
                                                     ConesRewardLineInfoProvider(),
-                                                    ctx_.Parent().ICrystalResourceProvider(),
+                                                    ctx_.Parent().Records().ICrystalResourceProvider(),
                                                     PiggyBankService()};
     entityDropService_ = std::make_unique<field::EntityDropService>(
         ctx_.Field().Field(), EntityDragService(), EntityTransitionRequested(),
         ctx_.Field().PathfindingInfoService(), ctx_.Field().EntityStateChanged(),
-        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Field().NeighbourInfoService(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters, ctx_.Field().NeighbourInfoService(),
         ctx_.Field().IEntityHealthInfoProvider(), ctx_.Field().IEntityDamageInfoProvider(),
         ctx_.Mining().MiningService(), ctx_.Field().CardInfoProvider(), payouts);
     wizardBoostService_ = std::make_unique<field::WizardBoostService>(

@@ -17,6 +17,10 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/world/Camera.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -45,13 +49,13 @@ void EntityViewsModule::BindEntityViews() {
     field::view::EntityUiViewTemplates::Register(*entityUiViewTemplates_);
     entityWorldViewSpawner_ = std::make_unique<field::view::EntityWorldViewSpawner>(
         [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
-            return ctx_.Parent().AddressablesService().EntityWorldView();
+            return ctx_.Parent().Content().AddressablesService().EntityWorldView();
         },
         [this] {
             field::view::WorldViewContext context;
-            context.Sprites = ctx_.Parent().AddressablesService().SpriteProvider();
-            context.WorkersAbTest = &ctx_.Parent().WorkersAbTestService();
-            context.Chests = &ctx_.Parent().SpecificConfigContainer().Chests;
+            context.Sprites = ctx_.Parent().Content().AddressablesService().SpriteProvider();
+            context.WorkersAbTest = &ctx_.Parent().Platform().WorkersAbTestService();
+            context.Chests = &ctx_.Parent().Records().SpecificConfigContainer().Chests;
             context.Container = worldEntityContainer_;
             context.RootScene = &ctx_.Owner().GetScene();
             context.Environment = ctx_.Presentations().FindEnvironmentOptimizations();
@@ -59,24 +63,29 @@ void EntityViewsModule::BindEntityViews() {
         },
         ctx_.Field().Field(),
         [this] {
-            return ctx_.Parent().UserDataContainer().Level().ReadOnly().WasSurpriseActivedOnLevelStart();
+            return ctx_.Parent()
+                .Records()
+                .UserDataContainer()
+                .Level()
+                .ReadOnly()
+                .WasSurpriseActivedOnLevelStart();
         });
     platformSpawner_ = std::make_unique<field::view::PlatformSpawner>(
         ctx_.Field().Field(),
         [this]() -> std::shared_ptr<const field::view::EntityWorldViewProvider> {
-            return ctx_.Parent().AddressablesService().EntityWorldView();
+            return ctx_.Parent().Content().AddressablesService().EntityWorldView();
         },
         [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-            return ctx_.Parent().AddressablesService().SpriteProvider();
+            return ctx_.Parent().Content().AddressablesService().SpriteProvider();
         },
         ctx_.Owner().GetScene());
     entityUiViewSpawner_ = std::make_unique<field::view::EntityUiViewSpawner>(
-        ctx_.Field().Field(), ctx_.Parent().UIProvider().WorldUIRoot(),
+        ctx_.Field().Field(), ctx_.Parent().Interface().UIProvider().WorldUIRoot(),
         [this]() -> std::shared_ptr<const field::view::EntityUIViewProvider> {
-            return ctx_.Parent().AddressablesService().EntityUIView();
+            return ctx_.Parent().Content().AddressablesService().EntityUIView();
         },
         *entityUiViewTemplates_);
-    uiBlackoutService_ = std::make_unique<ui::UIBlackoutService>(ctx_.Parent().UIProvider());
+    uiBlackoutService_ = std::make_unique<ui::UIBlackoutService>(ctx_.Parent().Interface().UIProvider());
     entityUiPresentation_ = std::make_unique<field::view::EntityUiPresentation>(
         EntityUiViewSpawner(), [this]() -> const platform::world::Camera* {
             return ctx_.Camera().FindWorldCamera() != nullptr ? &ctx_.Camera().FindWorldCamera()->Camera()

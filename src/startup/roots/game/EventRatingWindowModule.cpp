@@ -11,6 +11,10 @@
 #include "events/RealRatingService.h"
 #include "events/RewardsForKeysService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/OldRotationService.h"
@@ -41,16 +45,22 @@ void EventRatingWindowModule::BindEventRatingWindow() {
         window::EventRatingWindowController::Services services{
             ctx_.Windows().WindowController(),
             ctx_.Popups().PopupController(),
-            ctx_.Parent().EventsService(),
+            ctx_.Parent().Events().EventsService(),
             *ctx_.ResourceBars().FindEventRatingService(),
             *ctx_.EventRewards().FindRewardsForKeysService(),
-            ctx_.Parent().IKeyResourceProvider(),
-            ctx_.Parent().ICrownResourceProvider()};
+            ctx_.Parent().Records().IKeyResourceProvider(),
+            ctx_.Parent().Records().ICrownResourceProvider()};
         window::EventRatingWindowController::Reads reads;
-        reads.clientRatingState = [this] { return ctx_.Parent().RealRatingService().Rating().Value().State; };
-        reads.reportEventFinish = [this] { return ctx_.Parent().RealRatingService().TryReportEventFinish(); };
-        reads.queueEventFinishResend = [this] { ctx_.Parent().RealRatingService().QueueEventFinishResend(); };
-        reads.forceRatingUpdate = [this] { ctx_.Parent().RealRatingService().ForceRatingUpdate(); };
+        reads.clientRatingState = [this] {
+            return ctx_.Parent().Rating().RealRatingService().Rating().Value().State;
+        };
+        reads.reportEventFinish = [this] {
+            return ctx_.Parent().Rating().RealRatingService().TryReportEventFinish();
+        };
+        reads.queueEventFinishResend = [this] {
+            ctx_.Parent().Rating().RealRatingService().QueueEventFinishResend();
+        };
+        reads.forceRatingUpdate = [this] { ctx_.Parent().Rating().RealRatingService().ForceRatingUpdate(); };
         reads.registerBlackout = [this] { ctx_.EntityViews().UIBlackoutService().Register(); };
         reads.unregisterBlackout = [this] { ctx_.EntityViews().UIBlackoutService().Unregister(); };
         reads.giveRewards = [this] {
@@ -59,21 +69,21 @@ void EventRatingWindowModule::BindEventRatingWindow() {
         };
         reads.onRewardsClaimed = [this] {
             // Starts at once: the record is cleared by the time it first waits.
-            platform::task::Task<> closing = ctx_.Parent().EventsService().OnRewardsClaimed();
+            platform::task::Task<> closing = ctx_.Parent().Events().EventsService().OnRewardsClaimed();
             // What the claim paid, spent and cleared reaches the disk in one batch, so a game
             // stopped at any moment of it has been paid once or not at all.
-            ctx_.Parent().GlobalUserDataContainer().RequestSave();
-            ctx_.Parent().UserDataContainer().ForceSave();
+            ctx_.Parent().Records().GlobalUserDataContainer().RequestSave();
+            ctx_.Parent().Records().UserDataContainer().ForceSave();
             closing.Forget();
         };
         reads.runAvailableEvent = [this] {
-            events::EventsService& events = ctx_.Parent().EventsService();
+            events::EventsService& events = ctx_.Parent().Events().EventsService();
             // The adventure mode is not in the game yet: the service asks its own record.
             events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
         };
         reads.leaderData = [this] {
             const std::shared_ptr<common::ISpriteProvider> sprites =
-                ctx_.Parent().AddressablesService().SpriteProvider();
+                ctx_.Parent().Content().AddressablesService().SpriteProvider();
             if (sprites == nullptr) {
                 return std::vector<window::EventRatingLeaderData>{};
             }
@@ -82,7 +92,7 @@ void EventRatingWindowModule::BindEventRatingWindow() {
                  ctx_.Balance().EventCrownRewardFormulaInfo(), *sprites,
                  [this](const std::string& id) -> std::optional<config::ChestConfig> {
                      const config::ChestConfig* chest = config::ChestConfigExtensions::Get(
-                         ctx_.Parent().SpecificConfigContainer().Chests, id);
+                         ctx_.Parent().Records().SpecificConfigContainer().Chests, id);
                      return chest != nullptr ? std::optional(*chest) : std::nullopt;
                  },
                  [this] { return ctx_.Field().MagicLevelInfoProvider().EventBonus(); }});
@@ -90,7 +100,9 @@ void EventRatingWindowModule::BindEventRatingWindow() {
         };
         // Before the event's difficulty is chosen (a player below its level) no reward table
         // applies yet.
-        reads.rewardTablesKnown = [this] { return ctx_.Parent().EventsService().Variant().has_value(); };
+        reads.rewardTablesKnown = [this] {
+            return ctx_.Parent().Events().EventsService().Variant().has_value();
+        };
         reads.magicBonus = [this] { return ctx_.Field().MagicLevelInfoProvider().EventBonus(); };
         reads.availabilityLevel = [this] {
             const std::optional<events::EventInfo> info =
@@ -99,22 +111,22 @@ void EventRatingWindowModule::BindEventRatingWindow() {
         };
         reads.eventInfo = [this](const std::string& id) -> std::optional<events::EventInfo> {
             events::EventInfo info;
-            return ctx_.Parent().EventInfoProvider().TryGetEventInfo(id, info) ? std::optional(info)
-                                                                               : std::nullopt;
+            return ctx_.Parent().Events().EventInfoProvider().TryGetEventInfo(id, info) ? std::optional(info)
+                                                                                        : std::nullopt;
         };
         reads.divisionNumber = [this](const events::EventInfo& info) {
             const userdata::RotationData::ReadOnly& rotations =
-                ctx_.Parent().IRotationDataProvider().RotationData().ReadOnly();
+                ctx_.Parent().Records().IRotationDataProvider().RotationData().ReadOnly();
             std::string rotationId;
             const bool hasRotation = rotations.TryGetRotation(info.ResourceId, rotationId);
             return window::EventRatingWindowController::ComposeDivisionNumber(
-                ctx_.Parent().GlobalUserDataContainer().GetCurrentEventBalanceVersion(), info.ResourceId,
-                rotations.GetComplexityIdOnLastRotationSet(info.ResourceId),
+                ctx_.Parent().Records().GlobalUserDataContainer().GetCurrentEventBalanceVersion(),
+                info.ResourceId, rotations.GetComplexityIdOnLastRotationSet(info.ResourceId),
                 rotations.GetCoolnessOnLastRotationSet(info.ResourceId),
                 hasRotation ? std::optional(rotationId) : std::nullopt);
         };
-        reads.rotationSet = ctx_.Parent().RotationService().OnRotationSet();
-        reads.oldRotationSet = ctx_.Parent().OldRotationService().OnRotationSet();
+        reads.rotationSet = ctx_.Parent().Events().RotationService().OnRotationSet();
+        reads.oldRotationSet = ctx_.Parent().Events().OldRotationService().OnRotationSet();
         return std::make_shared<window::EventRatingWindowController>(services, std::move(reads));
     };
     ctx_.Windows().FindWindowControllerFactory()->Register<window::IEventRatingWindowController>(build);

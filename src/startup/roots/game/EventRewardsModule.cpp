@@ -16,6 +16,10 @@
 #include "meta/eventrewards/GiveEventRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -38,20 +42,20 @@ EventRewardsModule::~EventRewardsModule() = default;
 
 void EventRewardsModule::BindEventRewards() {
     const auto findChest = [this](const std::string& id) -> const config::ChestConfig* {
-        const config::ChestsConfig& chests = ctx_.Parent().SpecificConfigContainer().Chests;
+        const config::ChestsConfig& chests = ctx_.Parent().Records().SpecificConfigContainer().Chests;
         const auto found = chests.find(id);
         return found != chests.end() ? &found->second : nullptr;
     };
 
     events::RewardsForKeysService::Sources track;
-    track.Keys = &ctx_.Parent().IKeyResourceProvider();
+    track.Keys = &ctx_.Parent().Records().IKeyResourceProvider();
     track.ParseAmountFormula = [this](const std::string& formula) {
         return ctx_.Balance().EventCrownRewardFormulaInfo().ParseAmountFormula(formula);
     };
     track.EventBonus = [this] { return ctx_.Field().MagicLevelInfoProvider().EventBonus(); };
     track.FindChest = findChest;
     track.Sprites = [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-        return ctx_.Parent().AddressablesService().SpriteProvider();
+        return ctx_.Parent().Content().AddressablesService().SpriteProvider();
     };
     track.TimeText = [](std::int64_t seconds) {
         return common::UILocale::GetAliquotTimeWithWords(seconds, 1);
@@ -60,13 +64,13 @@ void EventRewardsModule::BindEventRewards() {
         ctx_.Mining().EventRewardConfigsProvider(), std::move(track));
 
     meta::eventrewards::GiveEventRewardsService::Services claim;
-    claim.Events = &ctx_.Parent().EventsService();
+    claim.Events = &ctx_.Parent().Events().EventsService();
     claim.Rewards = &ctx_.Mining().EventRewardConfigsProvider();
     claim.CurrentRating = [this] { return ctx_.ResourceBars().FindEventRatingService()->Rating().Value(); };
-    claim.Keys = &ctx_.Parent().IKeyResourceProvider();
-    claim.Crowns = &ctx_.Parent().ICrownResourceProvider();
-    claim.Crystals = &ctx_.Parent().ICrystalResourceProvider();
-    claim.Cards = [this] { return &ctx_.Parent().ICardsResourceProvider().CardContainer(); };
+    claim.Keys = &ctx_.Parent().Records().IKeyResourceProvider();
+    claim.Crowns = &ctx_.Parent().Records().ICrownResourceProvider();
+    claim.Crystals = &ctx_.Parent().Records().ICrystalResourceProvider();
+    claim.Cards = [this] { return &ctx_.Parent().Records().ICardsResourceProvider().CardContainer(); };
     claim.ParseAmountFormula = [this](const std::string& formula) {
         return ctx_.Balance().EventCrownRewardFormulaInfo().ParseAmountFormula(formula);
     };
@@ -74,7 +78,7 @@ void EventRewardsModule::BindEventRewards() {
     claim.ChestContents = &ctx_.Mining().ChestContentInfoService();
     claim.NoAds = &ctx_.Level().INoAdsService();
     claim.MagicLevel = [this] {
-        return ctx_.Parent().IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel();
+        return ctx_.Parent().Records().IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel();
     };
     claim.EventBonus = [this] { return ctx_.Field().MagicLevelInfoProvider().EventBonus(); };
     claim.UnlockedCardsOfRarity = [this](common::RarityType rarity) {
@@ -91,8 +95,8 @@ void EventRewardsModule::BindEventRewards() {
     };
     claim.DrawRandomCards = [this](std::int32_t count) {
         return ctx_.Balance().RandomCardsService().GetRandomCardsGroups(
-            count, ctx_.Parent().GlobalConfigContainer().EventCardDropChances(),
-            ctx_.Parent().EventsService().EventData().RandomCardsDropHistory);
+            count, ctx_.Parent().Records().GlobalConfigContainer().EventCardDropChances(),
+            ctx_.Parent().Events().EventsService().EventData().RandomCardsDropHistory);
     };
     claim.FindChest = findChest;
     claim.GrantChest = [this](const std::string& id, const config::ChestRewards& rewards) {
@@ -100,8 +104,8 @@ void EventRewardsModule::BindEventRewards() {
     };
     claim.SaveRecords = [this] {
         // Both containers hand their dirty records to the one saver, which writes them in one batch.
-        ctx_.Parent().GlobalUserDataContainer().RequestSave();
-        ctx_.Parent().UserDataContainer().ForceSave();
+        ctx_.Parent().Records().GlobalUserDataContainer().RequestSave();
+        ctx_.Parent().Records().UserDataContainer().ForceSave();
     };
     giveEventRewardsService_ =
         std::make_unique<meta::eventrewards::GiveEventRewardsService>(std::move(claim));

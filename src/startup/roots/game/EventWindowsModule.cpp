@@ -6,6 +6,9 @@
 #include "events/RewardsForKeysService.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/PopupController.h"
@@ -54,18 +57,19 @@ void EventWindowsModule::BindEventWindows() {
     using ui::window::events::EventPresentationWindowController;
     using ui::window::events::IEventPresentationWindowController;
     auto presentation = [this] {
-        events::EventsService& events = ctx_.Parent().EventsService();
+        events::EventsService& events = ctx_.Parent().Events().EventsService();
         EventPresentationWindowController::Services services{
             ctx_.Windows().WindowController(), ctx_.Popups().PopupController(),
-            ctx_.Parent().EventInfoProvider(), events.EventStateUpdatedStream(),
+            ctx_.Parent().Events().EventInfoProvider(), events.EventStateUpdatedStream(),
             [&events] { return events.AvailableEventId(); },
             [this]() -> const config::EventGlobalConfig* {
-                return ctx_.Parent().AddressablesService().EventGlobalConfig().get();
+                return ctx_.Parent().Content().AddressablesService().EventGlobalConfig().get();
             },
             // The event jettons mechanic is not built: it stays locked.
             [] { return true; },
             [this] {
                 return ctx_.Parent()
+                    .Records()
                     .GlobalUserDataContainer()
                     .GlobalResources()
                     .ReadOnly()
@@ -86,9 +90,9 @@ void EventWindowsModule::BindEventWindows() {
     namespace popups = ui::popup::events;
     auto& factory = *ctx_.Popups().FindPopupControllerFactory();
     factory.Register<popups::IExitEventPopupController>([this] {
-        events::EventsService& events = ctx_.Parent().EventsService();
+        events::EventsService& events = ctx_.Parent().Events().EventsService();
         return std::make_shared<popups::ExitEventPopupController>(popups::ExitEventPopupController::Services{
-            ctx_.Popups().PopupController(), ctx_.Parent().EventInfoProvider(),
+            ctx_.Popups().PopupController(), ctx_.Parent().Events().EventInfoProvider(),
             [&events] { return events.AvailableEventId(); }, [&events] { events.RunMainEvent(); }});
     });
     factory.Register<popups::CollectAllKeyPopupController>([this] {
@@ -97,7 +101,7 @@ void EventWindowsModule::BindEventWindows() {
     factory.Register<ui::popup::eventrewards::EventRewardsPopupController>([this] {
         return std::make_shared<ui::popup::eventrewards::EventRewardsPopupController>(
             ctx_.Popups().PopupController(),
-            [this] { return ctx_.Parent().AddressablesService().SpriteProvider(); });
+            [this] { return ctx_.Parent().Content().AddressablesService().SpriteProvider(); });
     });
     factory.Register<popups::FieldNotClearedPopupController>([this] {
         return std::make_shared<popups::FieldNotClearedPopupController>(ctx_.Popups().PopupController());

@@ -32,6 +32,11 @@
 #include "promotions/CriteriaInfo.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 #include "state/EventConfigContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -62,9 +67,10 @@ balance::IEntityDamageInfoProvider& FieldModule::IEntityDamageInfoProvider() con
 
 void FieldModule::Bind() {
     portalRewardsService_ = std::make_unique<meta::rewards::PortalRewardsService>(
-        ctx_.Parent().SpecificConfigContainer().PortalReward,
-        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().UserDataContainer());
+        ctx_.Parent().Records().SpecificConfigContainer().PortalReward,
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer());
     if (events::EventsService::IsMainMode()) {
         localeInfo_ = std::make_unique<balance::MainLocaleInfo>();
     } else {
@@ -74,12 +80,13 @@ void FieldModule::Bind() {
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
     tutorialService_ = std::make_unique<tutorial::TutorialService>();
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
-        ctx_.Parent().UserDataContainer().Resource(), ctx_.Parent().IMechanicsDataProvider(),
-        ctx_.Parent().SpecificConfigContainer().Cards,
-        ctx_.Parent().SpecificConfigContainer().CardsUpgradeCosts,
-        ctx_.Parent().SpecificConfigContainer().CardsUpgradeRewards);
+        ctx_.Parent().Records().UserDataContainer().Resource(),
+        ctx_.Parent().Records().IMechanicsDataProvider(),
+        ctx_.Parent().Records().SpecificConfigContainer().Cards,
+        ctx_.Parent().Records().SpecificConfigContainer().CardsUpgradeCosts,
+        ctx_.Parent().Records().SpecificConfigContainer().CardsUpgradeRewards);
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>(
-        ctx_.Parent().UserDataContainer().Resource(),
+        ctx_.Parent().Records().UserDataContainer().Resource(),
         meta::cards::UpgradeCardService::CardInfo{
             [this](const std::string& id) {
                 const balance::CardInfoProvider::UpgradeInfo info = CardInfoProvider().GetCardUpgradeInfo(id);
@@ -88,77 +95,91 @@ void FieldModule::Bind() {
                                                                     CardInfoProvider().IsAtTopLevel(id)};
             },
             [this](const std::string& id) { return CardInfoProvider().GetCardUpgradeCrystalReward(id); }},
-        ctx_.Parent().ICrystalResourceProvider());
+        ctx_.Parent().Records().ICrystalResourceProvider());
     damageBoosterInfoProvider_ = std::make_unique<balance::EntityDamageBoosterInfoProvider>(
-        ctx_.Parent().SpecificConfigContainer().Cards, ctx_.Parent().UserDataContainer().Resource(),
-        CardInfoProvider());
+        ctx_.Parent().Records().SpecificConfigContainer().Cards,
+        ctx_.Parent().Records().UserDataContainer().Resource(), CardInfoProvider());
     shaftAutomationInfoCalculator_ = std::make_unique<field::ShaftAutomationInfoCalculator>(
-        ctx_.Parent().SpecificConfigContainer().ShaftAutomateRequirements,
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer(), CardInfoProvider(),
-        ctx_.Parent().IMechanicsDataProvider());
+        ctx_.Parent().Records().SpecificConfigContainer().ShaftAutomateRequirements,
+        ctx_.Parent().Records().UserDataContainer().Persistent(), ctx_.Parent().Records().UserDataContainer(),
+        CardInfoProvider(), ctx_.Parent().Records().IMechanicsDataProvider());
     dailyJettonsInfoService_ = std::make_unique<balance::DailyJettonsInfoService>(
-        ctx_.Parent().UserDataContainer().MiniGame(), ctx_.Parent().SpecificConfigContainer().MiniGame,
-        ctx_.Parent().SecondTickerService());
+        ctx_.Parent().Records().UserDataContainer().MiniGame(),
+        ctx_.Parent().Records().SpecificConfigContainer().MiniGame,
+        ctx_.Parent().Platform().SecondTickerService());
     criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
     gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
-        ctx_.Parent().GlobalConfigContainer(), ctx_.Parent().SpecificConfigContainer().Shop,
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().GlobalUserDataContainer().ShopData(),
-        *criteriaInfo_, ctx_.Parent().EventsService());
+        ctx_.Parent().Records().GlobalConfigContainer(),
+        ctx_.Parent().Records().SpecificConfigContainer().Shop,
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().GlobalUserDataContainer().ShopData(), *criteriaInfo_,
+        ctx_.Parent().Events().EventsService());
     magicLevelInfoProvider_ = std::make_unique<balance::MagicLevelInfoProvider>(
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalConfigContainer());
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalConfigContainer());
     rareItemsInfoProvider_ = std::make_unique<balance::RareItemsInfoProvider>(
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalConfigContainer(),
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalUserDataContainer().GlobalResources());
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalConfigContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer().GlobalResources());
     legendaryItemsInfoProvider_ = std::make_unique<balance::LegendaryItemsInfoProvider>(
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().GlobalConfigContainer(), ctx_.Parent().SpecificConfigContainer().Parameters);
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Parent().Records().GlobalConfigContainer(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters);
     rareItemUpgradeService_ = std::make_unique<balance::RareItemUpgradeService>(
-        RareItemsInfoProvider(), ctx_.Parent().ICrystalResourceProvider(),
-        ctx_.Parent().IMagicLevelResourceProvider(), ctx_.Parent().IHiddenMagicPointsResourceProvider());
+        RareItemsInfoProvider(), ctx_.Parent().Records().ICrystalResourceProvider(),
+        ctx_.Parent().Records().IMagicLevelResourceProvider(),
+        ctx_.Parent().Records().IHiddenMagicPointsResourceProvider());
     legendaryItemUpgradeService_ = std::make_unique<balance::LegendaryItemUpgradeService>(
-        LegendaryItemsInfoProvider(), ctx_.Parent().IMysteryPageResourceProvider(),
-        ctx_.Parent().IMagicLevelResourceProvider(), ctx_.Parent().IHiddenMagicPointsResourceProvider());
+        LegendaryItemsInfoProvider(), ctx_.Parent().Records().IMysteryPageResourceProvider(),
+        ctx_.Parent().Records().IMagicLevelResourceProvider(),
+        ctx_.Parent().Records().IHiddenMagicPointsResourceProvider());
     levelStateProvider_ = std::make_unique<field::LevelStateProvider>();
     pauseWindowController_ = std::make_unique<ui::PauseWindowController>(
-        ctx_.Parent().UIProvider(), ctx_.Parent().ApplicationEventsService().ApplicationPause());
+        ctx_.Parent().Interface().UIProvider(),
+        ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause());
     timeAccelerationService_ = std::make_unique<meta::downtime::TimeAccelerationService>();
     field_ = std::make_unique<field::Field>();
     workersOnFieldFacts_ = std::make_unique<field::WorkersOnFieldFacts>(Field(), LevelStateProvider());
     neighbourInfoService_ = std::make_unique<field::NeighbourInfoService>(Field());
     pathfindingInfoService_ =
         std::make_unique<field::PathfindingInfoService>(Field(), NeighbourInfoService());
-    zonesService_ = std::make_unique<field::ZonesService>(
-        Field(), CardInfoProvider(), EntityStateChanged(), ctx_.Parent().SpecificConfigContainer().Zones,
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Level());
+    zonesService_ =
+        std::make_unique<field::ZonesService>(Field(), CardInfoProvider(), EntityStateChanged(),
+                                              ctx_.Parent().Records().SpecificConfigContainer().Zones,
+                                              ctx_.Parent().Records().UserDataContainer().Persistent(),
+                                              ctx_.Parent().Records().UserDataContainer().Level());
     if (events::EventsService::IsMainMode()) {
         cardsUnlockChecker_ = std::make_unique<meta::cards::MainCardsUnlockChecker>(
-            ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Resource(),
-            PortalRewardsService());
+            ctx_.Parent().Records().UserDataContainer().Persistent(),
+            ctx_.Parent().Records().UserDataContainer().Resource(), PortalRewardsService());
     } else {
         meta::cards::EventCardsUnlockChecker::Sources unlockSources;
         unlockSources.zoneDataFilled = ZonesService().ZoneDataFilledStream();
         unlockSources.topmostZoneNumber = [this] { return ZonesService().CurrentTopmostZone().ZoneNumber; };
         unlockSources.activatedShafts = [this] {
-            return ctx_.Parent().UserDataContainer().Level().ReadOnly().ActivatedShafts();
+            return ctx_.Parent().Records().UserDataContainer().Level().ReadOnly().ActivatedShafts();
         };
-        unlockSources.cardUnlock = [this] { return ctx_.Parent().EventConfigContainer().CardUnlock().get(); };
+        unlockSources.cardUnlock = [this] {
+            return ctx_.Parent().Records().EventConfigContainer().CardUnlock().get();
+        };
         cardsUnlockChecker_ = std::make_unique<meta::cards::EventCardsUnlockChecker>(
-            std::move(unlockSources), ctx_.Parent().UserDataContainer().Resource());
+            std::move(unlockSources), ctx_.Parent().Records().UserDataContainer().Resource());
     }
     if (events::EventsService::IsMainMode()) {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::MainEntityDamageAndHealthInfoProvider>(
-            ctx_.Parent().SpecificConfigContainer().DamageAndHealth,
-            ctx_.Parent().SpecificConfigContainer().DamageAndHealthModifier,
-            ctx_.Parent().SpecificConfigContainer().Parameters, ZonesService(), LegendaryItemsInfoProvider(),
-            RareItemsInfoProvider(), &ctx_.Parent().UserDataContainer().Persistent(),
-            &ctx_.Parent().GlobalUserDataContainer().Statistics(), ctx_.Parent().CampaignsService(),
-            &ctx_.Parent().FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
+            ctx_.Parent().Records().SpecificConfigContainer().DamageAndHealth,
+            ctx_.Parent().Records().SpecificConfigContainer().DamageAndHealthModifier,
+            ctx_.Parent().Records().SpecificConfigContainer().Parameters, ZonesService(),
+            LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
+            &ctx_.Parent().Records().UserDataContainer().Persistent(),
+            &ctx_.Parent().Records().GlobalUserDataContainer().Statistics(),
+            ctx_.Parent().Records().CampaignsService(),
+            &ctx_.Parent().RemoteConfig().FirebaseRemoteConfigContainer(), DamageBoosterInfoProvider());
     } else {
         entityDamageAndHealthInfoProvider_ = std::make_unique<balance::EventEntityHealthInfoProvider>(
-            ctx_.Parent().SpecificConfigContainer().DamageAndHealth,
-            ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().EventConfigContainer(),
-            ZonesService(), LegendaryItemsInfoProvider(), RareItemsInfoProvider(),
-            ctx_.Parent().CampaignsService(), DamageBoosterInfoProvider());
+            ctx_.Parent().Records().SpecificConfigContainer().DamageAndHealth,
+            ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+            ctx_.Parent().Records().EventConfigContainer(), ZonesService(), LegendaryItemsInfoProvider(),
+            RareItemsInfoProvider(), ctx_.Parent().Records().CampaignsService(), DamageBoosterInfoProvider());
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/engine/ViewTemplate.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/EventConfigContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -47,8 +49,8 @@ void FieldPopupsModule::BindFieldPopups() {
     // Each reads its service when a flow asks, never before.
     const meta::chests::ChestGrants chests{
         [this](const std::string& chestId) {
-            return config::ChestConfigExtensions::Get(ctx_.Parent().SpecificConfigContainer().Chests,
-                                                      chestId) != nullptr;
+            return config::ChestConfigExtensions::Get(
+                       ctx_.Parent().Records().SpecificConfigContainer().Chests, chestId) != nullptr;
         },
         [this](const std::string& chestId, common::ChestSource source) {
             return ctx_.Drag().ChestService().Grant(chestId, source, std::nullopt);
@@ -61,19 +63,19 @@ void FieldPopupsModule::BindFieldPopups() {
                                                                         std::move(cardIds));
     };
     auto cardUnlock = [this]() -> const config::EventCardUnlockConfig* {
-        return ctx_.Parent().EventConfigContainer().CardUnlock().get();
+        return ctx_.Parent().Records().EventConfigContainer().CardUnlock().get();
     };
     zoneUnlockService_ = std::make_unique<field::unlock::ZoneUnlockService>(
         showNewCards, ctx_.Field().ZonesService(), ctx_.Field().EntityStateChanged(), chests,
-        ctx_.Parent().ICardsResourceProvider(), cardUnlock);
+        ctx_.Parent().Records().ICardsResourceProvider(), cardUnlock);
     shaftActivationService_ = std::make_unique<field::unlock::ShaftActivationService>(
         cardUnlock, ctx_.Field().EntityStateChanged(), showNewCards, chests,
         [this](const field::Shaft& shaft) { PromotionsStartEventHandler().ShaftActivated(shaft); },
-        ctx_.Parent().ICardsResourceProvider());
+        ctx_.Parent().Records().ICardsResourceProvider());
 
     auto chestInfo = [this] {
         popup::chestinfo::ChestInfoSources sources;
-        sources.Chests = &ctx_.Parent().SpecificConfigContainer().Chests;
+        sources.Chests = &ctx_.Parent().Records().SpecificConfigContainer().Chests;
         sources.State = [this](const std::string& chestId) {
             return ctx_.Mining().ChestContentInfoService().GetChestState(chestId);
         };
@@ -101,29 +103,31 @@ void FieldPopupsModule::BindFieldPopups() {
         services.Chests = chestInfo();
         services.Unlock = &ZoneUnlockService();
         services.GateModel = [this]() -> platform::engine::ViewTemplate {
-            const auto views = ctx_.Parent().AddressablesService().EntityWorldView();
+            const auto views = ctx_.Parent().Content().AddressablesService().EntityWorldView();
             if (views == nullptr) {
                 return {};
             }
             return field::view::EntityWorldView::MakeTemplate(
-                views->Gate, ctx_.Parent().AddressablesService().SpriteProvider(), false);
+                views->Gate, ctx_.Parent().Content().AddressablesService().SpriteProvider(), false);
         };
         return std::make_shared<popup::zoneunlock::ZoneUnlockPopupController>(std::move(services));
     });
     factory.Register<popup::shaftactivate::ShaftActivatePopupController>([this, chestInfo] {
         popup::shaftactivate::ShaftActivatePopupController::Services services;
         services.Popups = &ctx_.Popups().PopupController();
-        services.ChestRewards = &ctx_.Parent().SpecificConfigContainer().ShaftActivationChestRewards;
+        services.ChestRewards =
+            &ctx_.Parent().Records().SpecificConfigContainer().ShaftActivationChestRewards;
         services.Chests = chestInfo();
         services.PlayerLevel = [this] {
-            return ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level();
+            return ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level();
         };
         services.Activation = &ShaftActivationService();
         services.Picture = [this](const field::Shaft& shaft) {
             popup::shaftactivate::ShaftActivatePopupProvider::ShaftPicture picture;
-            if (const auto views = ctx_.Parent().AddressablesService().EntityWorldView()) {
+            if (const auto views = ctx_.Parent().Content().AddressablesService().EntityWorldView()) {
                 picture.ShaftView = field::view::ShaftEntityWorldView::MakeTemplate(
-                    views->GetShaftView(shaft), ctx_.Parent().AddressablesService().SpriteProvider());
+                    views->GetShaftView(shaft),
+                    ctx_.Parent().Content().AddressablesService().SpriteProvider());
                 picture.Potions = views->ShaftPotions;
             }
             return picture;

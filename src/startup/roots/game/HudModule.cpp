@@ -18,6 +18,9 @@
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/reactive/Merge.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -62,6 +65,11 @@ auto GameContextHudDeferred(Make make) {
         });
 }
 
+// The player's mechanics record in the global records: which mechanics are still locked.
+const userdata::MechanicsData::ReadOnly& MechanicsRecord(const GameContext& ctx) {
+    return ctx.Parent().Records().IMechanicsDataProvider().MechanicsData().ReadOnly();
+}
+
 }  // namespace
 
 HudModule::HudModule(GameContext& ctx) : ctx_(ctx) {}
@@ -75,23 +83,17 @@ void HudModule::BindHud() {
     sources.windows = &ctx_.Windows().WindowController();
     sources.unlocks = &ctx_.Windows().UIUnlockService();
     sources.hud = ctx_.Windows().FindGameHudInterface();
-    sources.level = [this] { return ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level(); };
+    sources.level = [this] {
+        return ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level();
+    };
     sources.levelLoaded = ctx_.Balance().LevelManager().LevelLoadStream().AsUnitObservable();
     sources.isLevelLoaded = [this] { return ctx_.Balance().LevelManager().IsLevelLoaded().Value(); };
 
-    sources.isMagicLevelLocked = [this] {
-        return ctx_.Parent().IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
-    };
-    sources.magicLevelLockChanged = GameContextHudDeferred([this] {
-        return ctx_.Parent()
-            .IMechanicsDataProvider()
-            .MechanicsData()
-            .ReadOnly()
-            .IsMagicLevelLocked()
-            .AsUnitObservable();
-    });
+    sources.isMagicLevelLocked = [this] { return MechanicsRecord(ctx_).IsMagicLevelLocked().Value(); };
+    sources.magicLevelLockChanged = GameContextHudDeferred(
+        [this] { return MechanicsRecord(ctx_).IsMagicLevelLocked().AsUnitObservable(); });
     sources.magicLevelUnlockLevel = [this] {
-        return ctx_.Parent().GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
+        return ctx_.Parent().Records().GlobalConfigContainer().ItemsAndMagicConfig().MagicLevelUnlockLevel;
     };
 
     sources.workers = [this] {
@@ -108,6 +110,7 @@ void HudModule::BindHud() {
     sources.workersChanged = {
         GameContextHudDeferred([this] {
             return ctx_.Parent()
+                .Records()
                 .IRareItemsResourceProvider()
                 .RareItemsContainer()
                 .ChangedStream()
@@ -115,10 +118,11 @@ void HudModule::BindHud() {
         }),
         ctx_.Field().ZonesService().TopmostZone().AsUnitObservable(),
         ctx_.Field().LevelStateChanged().Changed().AsObservable(), GameContextHudDeferred([this] {
-            return ctx_.Parent().UserDataContainer().SoftReadOnly().RedrawStream();
+            return ctx_.Parent().Records().UserDataContainer().SoftReadOnly().RedrawStream();
         }),
-        GameContextHudDeferred(
-            [this] { return ctx_.Parent().UserDataContainer().CardReadOnly().CardDataChangedStream(); })};
+        GameContextHudDeferred([this] {
+            return ctx_.Parent().Records().UserDataContainer().CardReadOnly().CardDataChangedStream();
+        })};
     auto whileLoaded = [this] { return ctx_.Balance().LevelManager().IsLevelLoaded().Value(); };
     sources.workerEntitiesChanged = platform::reactive::Merge(
         ctx_.Field()
@@ -157,8 +161,9 @@ void HudModule::BindHud() {
     // Of the offers only the gifts are in the game so far; the promotions join as they come.
     sources.offers = [this] {
         std::vector<GameHudMethods::HudOffer> offers;
-        for (const auto& gift : ctx_.Parent().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
-                 ctx_.Parent().SpecificConfigContainer().GiftConfig)) {
+        for (const auto& gift :
+             ctx_.Parent().Records().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
+                 ctx_.Parent().Records().SpecificConfigContainer().GiftConfig)) {
             const userdata::GiftOfferData hud = gift.Gift.ToHudEntity(gift.Config);
             offers.push_back({gift.Id, hud.EndPromotionTimestamp, gift.Config.IconName});
         }
@@ -166,9 +171,9 @@ void HudModule::BindHud() {
     };
     sources.piggyBankState = [this] { return ctx_.Drag().PiggyBankService().State().Value(); };
     sources.piggyBankStateChanged = ctx_.Drag().PiggyBankService().State().Skip(1).AsUnitObservable();
-    sources.secondPassed = ctx_.Parent().SecondTickerService().SecondPassedStream();
-    sources.events = &ctx_.Parent().EventsService();
-    sources.eventVisits = [this] { return ctx_.Parent().EventsService().Visits(); };
+    sources.secondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();
+    sources.events = &ctx_.Parent().Events().EventsService();
+    sources.eventVisits = [this] { return ctx_.Parent().Events().EventsService().Visits(); };
     sources.eventAvailabilityLevel = [this] {
         const std::optional<events::EventInfo> info =
             ctx_.Level().EventServiceHelper().GetAvailableEventConfig();
@@ -176,13 +181,13 @@ void HudModule::BindHud() {
     };
 
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
-    sidebarsController_ =
-        std::make_unique<ui::window::gamehud::SidebarsController>(ctx_.Parent().GlobalUserDataContainer());
+    sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(
+        ctx_.Parent().Records().GlobalUserDataContainer());
     ui::window::gamehud::GameHudInitializer::HudLogic hudLogic;
     hudLogic.methods = gameHudMethods_.get();
     hudLogic.sidebars = sidebarsController_.get();
     hudLogic.sidebarConfigs = [this]() -> const config::SidebarButtonConfigs& {
-        return ctx_.Parent().GlobalConfigContainer().IconsConfig().Icons;
+        return ctx_.Parent().Records().GlobalConfigContainer().IconsConfig().Icons;
     };
     gameHudInitializer_ = std::make_unique<ui::window::gamehud::GameHudInitializer>(
         ctx_.Windows().WindowController(), *ctx_.Windows().FindGameHudInterface(),

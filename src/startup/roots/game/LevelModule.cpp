@@ -54,6 +54,14 @@
 #include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/RemoveProgressPopups.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/AbTestService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
@@ -79,23 +87,25 @@ namespace {
 startup::GameInfoLogger::SceneFacts SceneFacts(const GameContext& root) {
     startup::GameInfoLogger::SceneFacts facts;
     facts.LastVisitTimeUtc = [&root] {
-        return root.Parent().UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
+        return root.Parent().Records().UserDataContainer().Persistent().ReadOnly().LastVisitTimeUtc();
     };
     facts.CurrentEventId = [] { return events::EventsService::CurrentEventId(); };
     facts.CurrentEventType = [&root] {
-        return static_cast<std::int32_t>(root.Parent().AddressablesService().CurrentEventType());
+        return static_cast<std::int32_t>(root.Parent().Content().AddressablesService().CurrentEventType());
     };
-    facts.Level = [&root] { return root.Parent().UserDataContainer().Persistent().ReadOnly().Level(); };
-    facts.Soft = [&root] { return root.Parent().UserDataContainer().SoftReadOnly().Value(); };
-    facts.Elixir = [&root] { return root.Parent().UserDataContainer().ElixirReadOnly().Value(); };
+    facts.Level = [&root] {
+        return root.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level();
+    };
+    facts.Soft = [&root] { return root.Parent().Records().UserDataContainer().SoftReadOnly().Value(); };
+    facts.Elixir = [&root] { return root.Parent().Records().UserDataContainer().ElixirReadOnly().Value(); };
     facts.Crowns = [&root] {
-        return root.Parent().GlobalUserDataContainer().CrownResource().ReadOnly().Value();
+        return root.Parent().Records().GlobalUserDataContainer().CrownResource().ReadOnly().Value();
     };
     facts.MainBalance = [&root] {
-        return root.Parent().GlobalUserDataContainer().GetCurrentCoreBalanceVersion();
+        return root.Parent().Records().GlobalUserDataContainer().GetCurrentCoreBalanceVersion();
     };
     facts.EventBalance = [&root] {
-        return root.Parent().GlobalUserDataContainer().GetCurrentEventBalanceVersion();
+        return root.Parent().Records().GlobalUserDataContainer().GetCurrentEventBalanceVersion();
     };
     facts.IsLevelLoaded = [&root] { return root.Balance().LevelManager().IsLevelLoaded().Value(); };
     facts.Workers = [&root] {
@@ -129,7 +139,8 @@ startup::GameInfoLogger& LevelModule::GameInfoLogger() const {
 }
 
 void LevelModule::BindLevelServices() {
-    gameInfoLogger_ = std::make_unique<startup::GameInfoLogger>(ctx_.Parent().LogHandler(), SceneFacts(ctx_));
+    gameInfoLogger_ =
+        std::make_unique<startup::GameInfoLogger>(ctx_.Parent().Platform().LogHandler(), SceneFacts(ctx_));
     ctx_.Windows().BindWindows();
     shaftAutomateService_ = std::make_unique<field::ShaftAutomateService>(
         [this](const std::shared_ptr<field::Shaft>& shaft) {
@@ -140,101 +151,109 @@ void LevelModule::BindLevelServices() {
                 popup->ShowForShaft(shaft);
             }
         },
-        ctx_.Parent().UserDataContainer(), ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
         ctx_.EntityViews().EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         ctx_.EntityViews().EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(),
         ctx_.Field().EntityStateChanged(), ctx_.Field().Field(), ctx_.Field().ShaftAutomationInfoCalculator(),
-        ctx_.Parent().IMechanicsDataProvider(), ctx_.Windows().UIUnlockService(),
+        ctx_.Parent().Records().IMechanicsDataProvider(), ctx_.Windows().UIUnlockService(),
         ctx_.Balance().LevelManager().IsLevelLoaded());
     pathfindingUnlockService_ = std::make_unique<field::PathfindingUnlockService>(
         ctx_.Field().Field(), ctx_.Field().PathfindingInfoService(),
         ctx_.Balance().LevelManager().LevelLoadStream(),
         ctx_.Balance().LevelManager().BeforeLevelUnloadStream());
     meta::downtime::DowntimeService::Triggers downtimeTriggers;
-    downtimeTriggers.applicationPause = &ctx_.Parent().ApplicationEventsService().ApplicationPause();
+    downtimeTriggers.applicationPause =
+        &ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause();
     downtimeTriggers.beforeEventReload =
-        ctx_.Parent().ReloadService().BeforeEventReloadStream().AsUnitObservable();
+        ctx_.Parent().Reload().ReloadService().BeforeEventReloadStream().AsUnitObservable();
     downtimeTriggers.beforeLevelUnload =
         ctx_.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     downtimeService_ = std::make_unique<meta::downtime::DowntimeService>(
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().SpecificConfigContainer().Parameters,
-        std::move(downtimeTriggers), ctx_.Parent().ServerTime().MaxClockSkewSeconds());
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters, std::move(downtimeTriggers),
+        ctx_.Parent().GameServer().ServerTime().MaxClockSkewSeconds());
     cannonUiService_ = std::make_unique<field::CannonUiService>(
         ctx_.EntityViews()
             .EntityUiViewSpawner()
             .ViewAddStreamOf<field::Cannon, field::ICannonUiView>()
             .Select([](const auto& added) { return added.second; }),
         ctx_.Balance().CannonInfoProvider(), ctx_.Balance().WorkerInfoProvider(),
-        ctx_.Parent().SecondTickerService().SecondPassedStream(),
+        ctx_.Parent().Platform().SecondTickerService().SecondPassedStream(),
         ctx_.Balance().LevelManager().LevelStartStream());
     freeWorkerSpawner_ = std::make_unique<field::FreeWorkerSpawner>(
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Balance().LevelManager().IsLevelLoaded(),
-        ctx_.Balance().BarrelSpawner(), DowntimeService(), ctx_.Field().TimeAccelerationService(),
-        ctx_.Balance().WorkerInfoProvider(), ctx_.Balance().CannonInfoProvider());
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Balance().LevelManager().IsLevelLoaded(), ctx_.Balance().BarrelSpawner(), DowntimeService(),
+        ctx_.Field().TimeAccelerationService(), ctx_.Balance().WorkerInfoProvider(),
+        ctx_.Balance().CannonInfoProvider());
     wizardSpawner_ = std::make_unique<field::WizardSpawner>(
-        ctx_.Field().Field(), ctx_.Balance().SpawnPositionProvider(), ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().SpecificConfigContainer().Cards, ctx_.Balance().LevelManager().LevelLoadStream());
+        ctx_.Field().Field(), ctx_.Balance().SpawnPositionProvider(),
+        ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().SpecificConfigContainer().Cards,
+        ctx_.Balance().LevelManager().LevelLoadStream());
     {
         events::EventServiceHelper::Sources sources;
-        sources.Events = &ctx_.Parent().EventsService();
-        sources.Calendar = &ctx_.Parent().EventInfoProvider();
+        sources.Events = &ctx_.Parent().Events().EventsService();
+        sources.Calendar = &ctx_.Parent().Events().EventInfoProvider();
         sources.IsWindowControllerInitialized = [this] {
             return ctx_.Windows().WindowController().IsInitialized().Value();
         };
         sources.IsHudInitialized = ctx_.Windows().GameHudEvents().IsInitialized();
         sources.ShowPresentationWindow = [this] { ShowEventPresentationWindow(); };
         sources.DoNotAllowPurchasesLimit = [this] {
-            return ctx_.Parent().SpecificConfigContainer().Parameters.DoNotAllowPurchasesLimit;
+            return ctx_.Parent().Records().SpecificConfigContainer().Parameters.DoNotAllowPurchasesLimit;
         };
         eventServiceHelper_ = std::make_unique<events::EventServiceHelper>(std::move(sources));
     }
     if (!events::EventsService::IsMainMode()) {
         events::EventMaxWorkerLevel::Sources sources;
-        sources.BeforeSave = ctx_.Parent().UserDataContainer().BeforeSaveStream();
+        sources.BeforeSave = ctx_.Parent().Records().UserDataContainer().BeforeSaveStream();
         sources.IsLevelLoaded = [this] { return ctx_.Balance().LevelManager().IsLevelLoaded().Value(); };
         sources.MaxWorkerLevel = [this] {
             return field::FieldExtensions::GetMaxWorkerLevel(ctx_.Field().Field());
         };
-        eventMaxWorkerLevel_ =
-            std::make_unique<events::EventMaxWorkerLevel>(ctx_.Parent().EventsService(), std::move(sources));
+        eventMaxWorkerLevel_ = std::make_unique<events::EventMaxWorkerLevel>(
+            ctx_.Parent().Events().EventsService(), std::move(sources));
     }
     progressHistoryService_ = std::make_unique<state::ProgressHistoryService>(
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Balance().LevelManager().LevelCompletionStream());
+        ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Balance().LevelManager().LevelCompletionStream());
     BuildCampaignManager();
     removeProgressPopups_ = std::make_unique<RemoveProgressPopups>(ctx_.Popups().PopupController());
     removeProgressPopupManager_ = std::make_unique<server::RemoveProgressPopupManager>(
-        ctx_.Parent().RemoveProgressService(), *removeProgressPopups_);
+        ctx_.Parent().Accounts().RemoveProgressService(), *removeProgressPopups_);
     noAdsService_ = std::make_unique<ads::NoAdsService>();
     if (events::EventsService::IsMainMode()) {
         adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
-            ctx_.Parent().UserDataContainer().Persistent(), INoAdsService());
+            ctx_.Parent().Records().UserDataContainer().Persistent(), INoAdsService());
     } else {
         adsDoubleIncomeService_ = std::make_unique<balance::EventAdsDoubledIncomeService>();
     }
     shaftLevelUpService_ = std::make_unique<field::ShaftLevelUpService>(
         ctx_.EntityViews().EntityUiViewSpawner().ViewAddStreamOf<field::Shaft, field::IShaftUiView>(),
         ctx_.EntityViews().EntityUiViewSpawner().ViewRemoveStreamOf<field::Shaft, field::IShaftUiView>(),
-        ctx_.Field().EntityStateChanged(), ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevels, ctx_.Balance().ShaftBonusLevelFormulaInfo(),
-        ctx_.Balance().IShaftInfoProvider(), ctx_.Balance().ResourceGiver(), IAdsDoubleIncomeService(),
-        adsBoostEnabledFromPopup_, ctx_.Field().Field());
+        ctx_.Field().EntityStateChanged(), ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().SpecificConfigContainer().ShaftBonusLevels,
+        ctx_.Balance().ShaftBonusLevelFormulaInfo(), ctx_.Balance().IShaftInfoProvider(),
+        ctx_.Balance().ResourceGiver(), IAdsDoubleIncomeService(), adsBoostEnabledFromPopup_,
+        ctx_.Field().Field());
     shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(
         ctx_.EntityViews().EntityUiViewSpawner(), &ctx_.EntityViews().EntityWorldViewSpawner());
     offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
-        ctx_.Parent().UserDataContainer().Resource(), ctx_.Parent().SpecificConfigContainer().Parameters,
-        DowntimeService(), ctx_.Field().TimeAccelerationService(), ctx_.Field().Field(), *shaftWorkViews_,
+        ctx_.Parent().Records().UserDataContainer().Resource(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters, DowntimeService(),
+        ctx_.Field().TimeAccelerationService(), ctx_.Field().Field(), *shaftWorkViews_,
         ctx_.Field().EntityStateChanged(), ctx_.Balance().IShaftInfoProvider(),
         ctx_.Balance().FormulaEngine(), ctx_.Field().ZonesService(), IAdsDoubleIncomeService(),
-        *offlineIncomePopups_, ctx_.Field().TutorialService(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().GlobalUserDataContainer());
+        *offlineIncomePopups_, ctx_.Field().TutorialService(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer());
     ctx_.Mining().BindRewardsAndMining();
 }
 
 void LevelModule::BuildCampaignManager() {
-    analytics::AppsFlyerSdkBridge& appsFlyer = ctx_.Parent().SdkBridges().SdkProvider().AppsFlyerSdk();
+    analytics::AppsFlyerSdkBridge& appsFlyer =
+        ctx_.Parent().Platform().SdkBridges().SdkProvider().AppsFlyerSdk();
     server::CampaignAttribution attribution;
     attribution.TryGetParamByName = [&appsFlyer](const std::string& name) {
         return appsFlyer.TryGetAppsflyerParamByName(name);
@@ -246,7 +265,7 @@ void LevelModule::BuildCampaignManager() {
             return server::CampaignAttribution::Result{result.IsReceived, result.IsValid,
                                                        result.HasInstallTimeData, result.HasCampaignData};
         });
-    server::ProgressAndAuthManager& accounts = ctx_.Parent().ProgressAndAuthManager();
+    server::ProgressAndAuthManager& accounts = ctx_.Parent().Accounts().ProgressAndAuthManager();
     server::CampaignFromServer fromServer{[&accounts] { return accounts.UserAppsFlyerData(); },
                                           accounts.CampaignStream()};
     server::AccountAnalytics analytics;
@@ -257,11 +276,12 @@ void LevelModule::BuildCampaignManager() {
                                             appMetricaOnly ? analytics::AnalyticsEventInfo::AppMetricaOnly()
                                                            : analytics::AnalyticsEventInfo::AllAnalytics(),
                                             parameters);
-        ctx_.Parent().TobrinsAnalyticsController().SendEvent(event);
+        ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController().SendEvent(event);
     };
     analytics.ReportError = [this](const std::string& group, const std::string& reason,
                                    const std::string& stackTrace) {
-        analytics::AnalyticsController* controller = ctx_.Parent().TobrinsAnalyticsController().Controller();
+        analytics::AnalyticsController* controller =
+            ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController().Controller();
         if (controller == nullptr) {
             platform::log::Logger::Warning("CampaignManager> {}: {}", group, reason);
             return;
@@ -269,19 +289,19 @@ void LevelModule::BuildCampaignManager() {
         common::ErrorData error{group, reason, stackTrace, {}};
         controller->ReportError(error);
     };
-    server::CampaignManagerHooks hooks{[this] { ctx_.Parent().GlobalUserDataContainer().ForceSave(); },
-                                       [this] { ctx_.Parent().AbTestService().Reload().Forget(); },
-                                       [this] { ctx_.Parent().SpecificConfigContainer().Reload().Forget(); },
-                                       [this] {
-                                           analytics::AbTestsEvents(
-                                               ctx_.Parent().TobrinsAnalyticsController(),
-                                               ctx_.Parent().IAbTestsDataProvider())
-                                               .Reload()
-                                               .Forget();
-                                       }};
+    server::CampaignManagerHooks hooks{
+        [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); },
+        [this] { ctx_.Parent().Reload().AbTestService().Reload().Forget(); },
+        [this] { ctx_.Parent().Records().SpecificConfigContainer().Reload().Forget(); },
+        [this] {
+            analytics::AbTestsEvents(ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController(),
+                                     ctx_.Parent().Records().IAbTestsDataProvider())
+                .Reload()
+                .Forget();
+        }};
     campaignManager_ = std::make_unique<server::CampaignManager>(
-        ctx_.Parent().GlobalUserDataContainer().Statistics(), std::move(attribution), std::move(fromServer),
-        std::move(analytics), std::move(hooks));
+        ctx_.Parent().Records().GlobalUserDataContainer().Statistics(), std::move(attribution),
+        std::move(fromServer), std::move(analytics), std::move(hooks));
 }
 
 void LevelModule::ShowEventPresentationWindow() {

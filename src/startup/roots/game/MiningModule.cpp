@@ -57,6 +57,12 @@
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 #include "state/AddressablesService.h"
 #include "state/ConfigGroupProvider.h"
 #include "state/EventConfigContainer.h"
@@ -82,7 +88,7 @@ namespace {
 state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) {
     namespace reactive = platform::reactive;
     state::PruvoSaveUserDataService::Triggers triggers;
-    triggers.applicationFocus = &root.Parent().ApplicationEventsService().ApplicationFocus();
+    triggers.applicationFocus = &root.Parent().Platform().ApplicationEventsService().ApplicationFocus();
     triggers.zoneUnlocked = reactive::Merge(root.Field().ZonesService().ZoneUnlocked().AsUnitObservable(),
                                             root.Field().ZonesService().GateFilled());
     triggers.fieldChanged = reactive::Merge(root.Field().Field().EntityRemoveStream().AsUnitObservable(),
@@ -90,8 +96,9 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
                                             root.Field().Field().EntityMoveStream().AsUnitObservable());
     triggers.downtime = root.Level().DowntimeService().DowntimeStream().AsUnitObservable();
     triggers.wheelRewarded = root.Balance().WheelInfoService().Rewarded().AsUnitObservable();
-    triggers.beforeEventReload = root.Parent().ReloadService().BeforeEventReloadStream().AsUnitObservable();
-    triggers.beforeWholeGameReload = root.Parent().ReloadService().BeforeWholeGameReloadStream();
+    triggers.beforeEventReload =
+        root.Parent().Reload().ReloadService().BeforeEventReloadStream().AsUnitObservable();
+    triggers.beforeWholeGameReload = root.Parent().Reload().ReloadService().BeforeWholeGameReloadStream();
     triggers.beforeLevelUnload = root.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     return triggers;
 }
@@ -123,6 +130,11 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     return handlers;
 }
 
+// The player's mechanics record in the global records: which mechanics are still locked.
+const userdata::MechanicsData::ReadOnly& MechanicsRecord(const GameContext& ctx) {
+    return ctx.Parent().Records().IMechanicsDataProvider().MechanicsData().ReadOnly();
+}
+
 }  // namespace
 
 MiningModule::MiningModule(GameContext& ctx) : ctx_(ctx) {}
@@ -132,32 +144,35 @@ MiningModule::~MiningModule() = default;
 void MiningModule::BindRewardsAndMining() {
     chestContentInfoService_ = std::make_unique<balance::ChestContentInfoService>(
         ctx_.Balance().ChestFormulaInfo(), ctx_.Field().MagicLevelInfoProvider(),
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Resource(),
-        ctx_.Parent().UserDataContainer().ChestHistory(), ctx_.Balance().ScrollsInfoProvider(),
-        ctx_.Parent().SpecificConfigContainer().Chests, ctx_.Parent().SpecificConfigContainer().Parameters,
-        ctx_.Parent().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
-        ctx_.Parent().IMechanicsDataProvider(), ctx_.Field().CardInfoProvider(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().Resource(),
+        ctx_.Parent().Records().UserDataContainer().ChestHistory(), ctx_.Balance().ScrollsInfoProvider(),
+        ctx_.Parent().Records().SpecificConfigContainer().Chests,
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().SpecificConfigContainer().ShaftBonusLevelMagicDustFormulas,
+        ctx_.Parent().Records().IMechanicsDataProvider(), ctx_.Field().CardInfoProvider(),
         ctx_.Balance().RandomCardsService(),
         [this]() -> const config::EventChestsConfig* {
-            return ctx_.Parent().EventConfigContainer().Chests().get();
+            return ctx_.Parent().Records().EventConfigContainer().Chests().get();
         },
-        ctx_.Parent().EventsService(), ctx_.Balance().EventChestFormulaInfo(),
+        ctx_.Parent().Events().EventsService(), ctx_.Balance().EventChestFormulaInfo(),
         platform::device::RandomSource::Current());
     freeChestInfo_ = std::make_unique<balance::FreeChestInfo>(
-        ctx_.Parent().UserDataContainer().Shop(), ctx_.Parent().SecondTickerService(),
-        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().SpecificConfigContainer().Chests,
-        ctx_.Parent().SpecificConfigContainer().FreeChest, ctx_.Parent().UserDataContainer().ChestHistory(),
-        ChestContentInfoService(), ctx_.Balance().FormulaEngine(),
-        ctx_.Balance().LevelManager().IsLevelLoaded(),
-        [this] { return ctx_.Parent().ReloadService().IsReloading(); });
+        ctx_.Parent().Records().UserDataContainer().Shop(), ctx_.Parent().Platform().SecondTickerService(),
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().SpecificConfigContainer().Chests,
+        ctx_.Parent().Records().SpecificConfigContainer().FreeChest,
+        ctx_.Parent().Records().UserDataContainer().ChestHistory(), ChestContentInfoService(),
+        ctx_.Balance().FormulaEngine(), ctx_.Balance().LevelManager().IsLevelLoaded(),
+        [this] { return ctx_.Parent().Reload().ReloadService().IsReloading(); });
     const balance::RewardFromRockInfoProvider::Configs rockConfigs{
-        ctx_.Parent().SpecificConfigContainer().RewardFromRockFill,
-        ctx_.Parent().SpecificConfigContainer().CoinRewardsFromRockFill,
-        ctx_.Parent().SpecificConfigContainer().Parameters};
+        ctx_.Parent().Records().SpecificConfigContainer().RewardFromRockFill,
+        ctx_.Parent().Records().SpecificConfigContainer().CoinRewardsFromRockFill,
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters};
     const balance::RewardFromRockInfoProvider::Records rockRecords{
-        ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().UserDataContainer().GenericHistoryData(),
-        ctx_.Parent().GlobalUserDataContainer().BalanceVersionData()};
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().GenericHistoryData(),
+        ctx_.Parent().Records().GlobalUserDataContainer().BalanceVersionData()};
     if (events::EventsService::IsMainMode()) {
         rewardFromRockInfoProvider_ = std::make_unique<balance::MainRewardFromRockFillInfoProvider>(
             rockConfigs, rockRecords, ctx_.Balance().RewardFromRockFillFormulaInfo(),
@@ -166,7 +181,7 @@ void MiningModule::BindRewardsAndMining() {
             ctx_.Balance().HistoryWeightFormulaInfo());
     } else {
         rewardFromRockInfoProvider_ = std::make_unique<balance::EventRewardFromRockInfoProvider>(
-            rockConfigs, ctx_.Parent().EventConfigContainer().RewardFromRockFill(),
+            rockConfigs, ctx_.Parent().Records().EventConfigContainer().RewardFromRockFill(),
             *ctx_.Balance().EventRewardFromRockFormulaInfo(), rockRecords,
             ctx_.Level().IAdsDoubleIncomeService(), ctx_.Level().ShaftWorkService(),
             ctx_.Field().ZonesService(), ctx_.Field().RareItemsInfoProvider(),
@@ -180,46 +195,53 @@ void MiningModule::BindRewardsAndMining() {
         ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), *rewardFromRockFiller_,
         *rewardFromRockFiller_, ChestContentInfoService(), *zoneIndexOverrider_, ctx_.Field().ZonesService());
     mysteryBarrelInfo_ = std::make_unique<balance::MysteryBarrelInfo>(
-        ctx_.Parent().SpecificConfigContainer().MysteryBarrel, ctx_.Parent().UserDataContainer().Persistent(),
-        ctx_.Parent().UserDataContainer().MysteryBarrelData(), *ctx_.Field().FindWorkersOnFieldFacts(),
-        ctx_.Balance().WorkerInfoProvider(), ctx_.Balance().MysteryBarrelFormulaInfo(),
-        ctx_.Balance().UniversalRewardFormulaInfo(), ctx_.Level().ShaftWorkService(),
-        ctx_.Balance().WorkerInfoProvider(), ctx_.Parent().GlobalConfigContainer(),
-        ctx_.Parent().GlobalUserDataContainer().Statistics(), ctx_.Level().CampaignManager(),
-        ctx_.Parent().CampaignsService(), ctx_.Parent().FirebaseRemoteConfigContainer());
+        ctx_.Parent().Records().SpecificConfigContainer().MysteryBarrel,
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().MysteryBarrelData(),
+        *ctx_.Field().FindWorkersOnFieldFacts(), ctx_.Balance().WorkerInfoProvider(),
+        ctx_.Balance().MysteryBarrelFormulaInfo(), ctx_.Balance().UniversalRewardFormulaInfo(),
+        ctx_.Level().ShaftWorkService(), ctx_.Balance().WorkerInfoProvider(),
+        ctx_.Parent().Records().GlobalConfigContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer().Statistics(), ctx_.Level().CampaignManager(),
+        ctx_.Parent().Records().CampaignsService(),
+        ctx_.Parent().RemoteConfig().FirebaseRemoteConfigContainer());
     mysteryBarrelSpawner_ = std::make_unique<field::MysteryBarrelSpawner>(
-        ctx_.Parent().UserDataContainer().MysteryBarrelData(), ctx_.Balance().BarrelSpawner(),
+        ctx_.Parent().Records().UserDataContainer().MysteryBarrelData(), ctx_.Balance().BarrelSpawner(),
         ctx_.Balance().CannonInfoProvider(), MysteryBarrelInfo(), ctx_.Level().DowntimeService(),
         ctx_.Field().Field(), ctx_.Field().TutorialService(), ctx_.Field().ZonesService(),
         ctx_.Field().RareItemsInfoProvider(), ctx_.Balance().SpawnPositionProvider());
     events::EventRewardConfigsProvider::Sources eventRewards;
     eventRewards.EventGlobalConfig = [this] {
-        return ctx_.Parent().AddressablesService().EventGlobalConfig().get();
+        return ctx_.Parent().Content().AddressablesService().EventGlobalConfig().get();
     };
-    eventRewards.CurrentRotationId = [this] { return ctx_.Parent().EventsService().CurrentRotationID(); };
-    eventRewards.Variant = [this] { return ctx_.Parent().EventsService().Variant(); };
-    eventRewards.UseRealRating = [this] { return ctx_.Parent().EventsService().EventData().UseRealRating; };
+    eventRewards.CurrentRotationId = [this] {
+        return ctx_.Parent().Events().EventsService().CurrentRotationID();
+    };
+    eventRewards.Variant = [this] { return ctx_.Parent().Events().EventsService().Variant(); };
+    eventRewards.UseRealRating = [this] {
+        return ctx_.Parent().Events().EventsService().EventData().UseRealRating;
+    };
     eventRewards.SwapCompassRewards = [this] {
-        return ctx_.Parent().EventsService().EventData().SwapCompassRewards;
+        return ctx_.Parent().Events().EventsService().EventData().SwapCompassRewards;
     };
     eventRewards.WasMagicLevelLocked = [this] {
-        return ctx_.Parent().EventsService().EventData().WasMagicLevelLocked;
+        return ctx_.Parent().Events().EventsService().EventData().WasMagicLevelLocked;
     };
-    eventRewards.IsPlayerPlayedEvent = [this] { return ctx_.Parent().EventsService().IsPlayerPlayedEvent(); };
-    eventRewards.IsMagicLevelLocked = [this] {
-        return ctx_.Parent().IMechanicsDataProvider().MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+    eventRewards.IsPlayerPlayedEvent = [this] {
+        return ctx_.Parent().Events().EventsService().IsPlayerPlayedEvent();
     };
+    eventRewards.IsMagicLevelLocked = [this] { return MechanicsRecord(ctx_).IsMagicLevelLocked().Value(); };
     // The adventure map is not in the game yet, so its compasses are of no use: they are swapped.
     eventRewards.IsAdventureMechanicsUnlocked = [] { return false; };
     eventRewards.SwapConfig = [this] {
-        return &ctx_.Parent().GlobalConfigContainer().EventRewardsSwapConfig();
+        return &ctx_.Parent().Records().GlobalConfigContainer().EventRewardsSwapConfig();
     };
-    eventRewards.ConfigGroups = &ctx_.Parent().ConfigGroupProvider();
+    eventRewards.ConfigGroups = &ctx_.Parent().Records().ConfigGroupProvider();
     eventRewardConfigsProvider_ =
         std::make_unique<events::EventRewardConfigsProvider>(std::move(eventRewards));
     eventsHistoryUtil_ = std::make_unique<events::EventsHistoryUtil>(
-        ctx_.Parent().EventsHistory(), EventRewardConfigsProvider(), ctx_.Parent().EventsService(),
-        ctx_.Parent().IHardResourceProvider());
+        ctx_.Parent().Events().EventsHistory(), EventRewardConfigsProvider(),
+        ctx_.Parent().Events().EventsService(), ctx_.Parent().Records().IHardResourceProvider());
     const auto nextLevelIndex = [this] { return ctx_.Balance().LevelManager().NextLevelIndex(); };
     if (events::EventsService::IsMainMode()) {
         activationRequestService_ = std::make_unique<ui::popup::activation::ActivationRequestService>(
@@ -228,23 +250,25 @@ void MiningModule::BindRewardsAndMining() {
     } else {
         activationRequestService_ = std::make_unique<ui::popup::activation::EventActivationRequestService>(
             ctx_.Field().Field(), ctx_.EntityViews().EntityUiViewSpawner(), ctx_.Field().ZonesService(),
-            nextLevelIndex, ctx_.Popups().PopupController(), ctx_.Parent().IKeyResourceProvider(),
-            ctx_.Parent().UserDataContainer().Persistent(), EventRewardConfigsProvider());
+            nextLevelIndex, ctx_.Popups().PopupController(), ctx_.Parent().Records().IKeyResourceProvider(),
+            ctx_.Parent().Records().UserDataContainer().Persistent(), EventRewardConfigsProvider());
     }
     shaftAutomationCardUpgradeNotificationService_ =
         std::make_unique<field::ShaftAutomationCardUpgradeNotificationService>(
-            ctx_.Field().EntityStateChanged(), ctx_.Field().Field(), ctx_.Parent().UserDataContainer(),
-            ctx_.Parent().UserDataContainer(), ctx_.Field().CardInfoProvider(),
-            ctx_.Field().ShaftAutomationInfoCalculator(), [this](const field::Shaft& shaft) {
+            ctx_.Field().EntityStateChanged(), ctx_.Field().Field(),
+            ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
+            ctx_.Field().CardInfoProvider(), ctx_.Field().ShaftAutomationInfoCalculator(),
+            [this](const field::Shaft& shaft) {
                 return ctx_.EntityViews().EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
             });
     rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
     miningViewProvider_ =
         std::make_unique<field::view::GridMiningViewProvider>(ctx_.EntityViews().EntityWorldViewSpawner());
     miningGameData_ = std::make_unique<field::MiningGameData>(
-        ctx_.Parent().SpecificConfigContainer().Parameters, ctx_.Parent().SpecificConfigContainer().Cards,
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer(),
-        ctx_.Parent().GlobalUserDataContainer().GlobalResources());
+        ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+        ctx_.Parent().Records().SpecificConfigContainer().Cards,
+        ctx_.Parent().Records().UserDataContainer().Persistent(), ctx_.Parent().Records().UserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer().GlobalResources());
     miningService_ = std::make_unique<field::MiningService>(
         ctx_.Field().Field(), ctx_.Balance().LevelManager().IsLevelLoaded(),
         ctx_.Field().NeighbourInfoService(), ctx_.Field().EntityStateChanged(), *miningViewProvider_,
@@ -255,17 +279,18 @@ void MiningModule::BindRewardsAndMining() {
     state::PruvoSaveUserDataService::Hooks saveHooks;
     saveHooks.writeLevelToUserData = [this] { ctx_.Balance().LevelManager().WriteLevelToUserData(); };
     saveHooks.sessionTimeInEvent = [this] {
-        return ctx_.Parent().EventsService().SessionTimeInEvent_Seconds();
+        return ctx_.Parent().Events().EventsService().SessionTimeInEvent_Seconds();
     };
     saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
-        ctx_.Parent().UserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().SpecificConfigContainer(), ctx_.Parent().SessionPlayTimeMarks(), SaveTriggers(ctx_),
-        std::move(saveHooks));
+        ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Parent().Records().SpecificConfigContainer(), ctx_.Parent().Platform().SessionPlayTimeMarks(),
+        SaveTriggers(ctx_), std::move(saveHooks));
     levelEventsService_ = std::make_unique<field::LevelEventsService>(
         ctx_.Balance().LevelManager().EntitiesLoadedStream(),
-        ctx_.Balance().LevelManager().EntitiesUnloadedStream(), ctx_.Parent().GlobalConfigContainer(),
-        ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().GlobalUserDataContainer(),
-        ctx_.Parent().IScheduler(), LevelHandlers(ctx_));
+        ctx_.Balance().LevelManager().EntitiesUnloadedStream(),
+        ctx_.Parent().Records().GlobalConfigContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),
+        ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Platform().IScheduler(),
+        LevelHandlers(ctx_));
 }
 
 }  // namespace tobrins::startup

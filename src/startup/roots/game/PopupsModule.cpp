@@ -12,6 +12,9 @@
 #include "promotions/PromotionsStartEventHandler.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
@@ -86,7 +89,7 @@ void PopupsModule::BindPopups() {
     startup::PopupViewTemplates::Register(*popupTemplates_);
     // The mode's table is read at each show: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
-        const auto table = ctx_.Parent().AddressablesService().PopupProvider();
+        const auto table = ctx_.Parent().Content().AddressablesService().PopupProvider();
         if (table == nullptr) {
             platform::log::Logger::Error("Popups> No popup table is loaded; \"{}\" is not shown", viewType);
             return {};
@@ -95,8 +98,8 @@ void PopupsModule::BindPopups() {
         return key.empty() ? platform::engine::ViewTemplate() : popupTemplates_->Find(key);
     };
     popupController_ = std::make_unique<ui::popup::PopupController>(
-        ctx_.Parent().UIProvider(), ctx_.Parent().UIBlockerService(), std::move(templates),
-        *popupControllerFactory_);
+        ctx_.Parent().Interface().UIProvider(), ctx_.Parent().Interface().UIBlockerService(),
+        std::move(templates), *popupControllerFactory_);
 
     // Each construction reads its services when a feature asks, never before.
     auto& factory = *popupControllerFactory_;
@@ -134,8 +137,9 @@ void PopupsModule::BindPopups() {
         return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),
             ctx_.Field().EntityStateChanged(), ctx_.Field().UpgradeCardService(),
-            ctx_.Field().ShaftAutomationInfoCalculator(), ctx_.Parent().UserDataContainer(),
-            ctx_.Parent().UserDataContainer(), ctx_.Parent().IMechanicsDataProvider(), std::move(hooks));
+            ctx_.Field().ShaftAutomationInfoCalculator(), ctx_.Parent().Records().UserDataContainer(),
+            ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().IMechanicsDataProvider(),
+            std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardUpgradePopupController>([this] {
         ui::popup::cardupgrade::CardUpgradePopupController::Hooks hooks;
@@ -144,8 +148,8 @@ void PopupsModule::BindPopups() {
         return std::make_shared<ui::popup::cardupgrade::CardUpgradePopupController>(
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),
             ctx_.Field().UpgradeCardService(), ctx_.Windows().UIUnlockService(),
-            ctx_.Parent().UserDataContainer(), ctx_.Parent().UserDataContainer(),
-            ctx_.Parent().IMechanicsDataProvider(), nullptr, std::move(hooks));
+            ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
+            ctx_.Parent().Records().IMechanicsDataProvider(), nullptr, std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
         return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),

@@ -17,6 +17,9 @@
 #include "meta/rateus/RateUsService.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -71,7 +74,7 @@ void PortalModule::BindTapsPortalAndSound() {
             return ShowRateUsPopupWith(
                 ctx_.Popups().PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
         },
-        ctx_.Parent().IStatisticsDataProvider());
+        ctx_.Parent().Records().IStatisticsDataProvider());
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
     notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(
@@ -81,7 +84,8 @@ void PortalModule::BindTapsPortalAndSound() {
         [this] { return ctx_.Balance().LevelManager().StartNextLevel(); },
         [this] { ctx_.Balance().LevelManager().UnloadLevel(); }};
     const ui::popup::portal::PortalActivationLogic::Records portalRecords{
-        ctx_.Parent().UserDataContainer().Persistent(), ctx_.Parent().UserDataContainer().Level()};
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().UserDataContainer().Level()};
     // The portal's chest is paid and shown by the chest service of the interface when the scene has
     // it.
     auto* chests = dynamic_cast<ui::rewards::ChestService*>(&ctx_.Drag().ChestService());
@@ -96,14 +100,14 @@ void PortalModule::BindTapsPortalAndSound() {
         };
     }
     portalPayment_ = std::make_unique<field::unlock::PortalPayment>(
-        field::unlock::PortalPayment::Records{ctx_.Parent().UserDataContainer().Persistent(),
-                                              ctx_.Parent().UserDataContainer(),
-                                              ctx_.Parent().GlobalUserDataContainer()},
+        field::unlock::PortalPayment::Records{ctx_.Parent().Records().UserDataContainer().Persistent(),
+                                              ctx_.Parent().Records().UserDataContainer(),
+                                              ctx_.Parent().Records().GlobalUserDataContainer()},
         field::unlock::PortalPayment::Services{
-            std::move(payChest), ctx_.Parent().GlobalUserDataContainer(),
-            ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().ICardsResourceProvider(),
-            ctx_.Parent().GlobalConfigContainer(), ctx_.Balance().ResourceGiver(),
-            ctx_.Field().PortalRewardsService()});
+            std::move(payChest), ctx_.Parent().Records().GlobalUserDataContainer(),
+            ctx_.Parent().Records().GlobalUserDataContainer(),
+            ctx_.Parent().Records().ICardsResourceProvider(), ctx_.Parent().Records().GlobalConfigContainer(),
+            ctx_.Balance().ResourceGiver(), ctx_.Field().PortalRewardsService()});
     ui::popup::portal::PortalActivationLogic::Rewards portalRewards{*portalPayment_, std::move(showChest),
                                                                     &ctx_.Drag().RewardViewCreator()};
     portalActivationLogic_ = std::make_unique<ui::popup::portal::PortalActivationLogic>(
@@ -117,15 +121,16 @@ void PortalModule::BindTapsPortalAndSound() {
         [this, portalPopupShown] {
             return std::make_shared<ui::popup::portal::PortalOpenPopupController>(
                 ui::popup::portal::PortalOpenPopupController::Services{
-                    ctx_.Popups().PopupController(), ctx_.Parent().UserDataContainer().Persistent(),
-                    ctx_.Parent().UserDataContainer().Level(), ctx_.Parent().SpecificConfigContainer().Chests,
+                    ctx_.Popups().PopupController(), ctx_.Parent().Records().UserDataContainer().Persistent(),
+                    ctx_.Parent().Records().UserDataContainer().Level(),
+                    ctx_.Parent().Records().SpecificConfigContainer().Chests,
                     ctx_.Balance().ShaftBonusLevelFormulaInfo(), ctx_.Field().PortalRewardsService(),
                     VudovoravService(), [this] { return ctx_.Balance().LevelManager().NextLevelIndex(); },
                     [this](const std::shared_ptr<field::Portal>& portal) {
                         PortalActivationLogic().OnPortalActivation(portal);
                     },
                     [this](bool isSurprise) {
-                        const auto views = ctx_.Parent().AddressablesService().EntityWorldView();
+                        const auto views = ctx_.Parent().Content().AddressablesService().EntityWorldView();
                         if (views == nullptr) {
                             return platform::engine::ViewTemplate();
                         }
@@ -143,15 +148,15 @@ void PortalModule::BindTapsPortalAndSound() {
         });
 
     onEntityClickedActionService_ = std::make_unique<field::taps::OnEntityClickedActionService>(
-        EntityClickService().EntityClickStream(), ctx_.Parent().IKeyResourceProvider(),
-        ctx_.Parent().ICrownResourceProvider(), ctx_.Parent().ICrystalResourceProvider(),
+        EntityClickService().EntityClickStream(), ctx_.Parent().Records().IKeyResourceProvider(),
+        ctx_.Parent().Records().ICrownResourceProvider(), ctx_.Parent().Records().ICrystalResourceProvider(),
         ctx_.Field().Field(), ctx_.Drag().ChestService(), ctx_.Drag().ResourceEmitterSender(),
         ctx_.Mining().IActivationRequestService(),
         ui::popup::activation::EntityTapPopups(ctx_.Popups().PopupController()),
         ctx_.Balance().ResourceGiver(),
         field::taps::OnEntityClickedActionService::Records{
-            ctx_.Parent().UserDataContainer().Persistent(),
-            ctx_.Parent().UserDataContainer().MysteryBarrelData()},
+            ctx_.Parent().Records().UserDataContainer().Persistent(),
+            ctx_.Parent().Records().UserDataContainer().MysteryBarrelData()},
         ctx_.Mining().MysteryBarrelSpawner(), ctx_.Drag().ConesRewardLineInfoProvider(),
         ctx_.Drag().PiggyBankService());
 
@@ -171,9 +176,9 @@ void PortalModule::BindTapsPortalAndSound() {
         PortalActivationLogic().PortalActivatedStream(),
         ctx_.Balance().LevelManager().IsLevelLoaded(),
         [this] { return ctx_.Windows().WindowController().IsOnlyNotClosableWindowsOpened(); },
-        [this] { return ctx_.Parent().AddressablesService().CurrentEventType(); }};
-    audioVibroEmitter_ = std::make_unique<ui::sound::AudioVibroEmitter>(std::move(sounds),
-                                                                        ctx_.Parent().VibrationController());
+        [this] { return ctx_.Parent().Content().AddressablesService().CurrentEventType(); }};
+    audioVibroEmitter_ = std::make_unique<ui::sound::AudioVibroEmitter>(
+        std::move(sounds), ctx_.Parent().Interface().VibrationController());
 }
 
 }  // namespace tobrins::startup

@@ -5,6 +5,7 @@
 #include "field/view/EnvironmentOptimizations.h"
 #include "platform/engine/GameObject.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/PlatformModule.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ PresentationsModule::~PresentationsModule() = default;
 void PresentationsModule::BindPresentations() {
     entityWorldPresentation_ = std::make_unique<field::view::EntityWorldPresentation>(
         ctx_.EntityViews().EntityWorldViewSpawner(), ctx_.Field().EntityStateChanged(),
-        &ctx_.Parent().WorkersAbTestService());
+        &ctx_.Parent().Platform().WorkersAbTestService());
     platform::engine::GameObject* walls =
         ctx_.EntityViews().FindWorldEntityContainer() != nullptr
             ? ctx_.EntityViews().FindWorldEntityContainer()->WallsContainer()

@@ -20,6 +20,10 @@
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsViewService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RatingModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
@@ -69,23 +73,26 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
         return brackets;
     };
     localRating.PlayerCrowns = [this] {
-        return ctx_.Parent().ICrownResourceProvider().CrownResource().ReadOnly().Value();
+        return ctx_.Parent().Records().ICrownResourceProvider().CrownResource().ReadOnly().Value();
     };
     localRating.MinutesInEvent = [this] {
-        return ctx_.Parent().EventsService().TotalTimeInCurrentEvent_Minutes();
+        return ctx_.Parent().Events().EventsService().TotalTimeInCurrentEvent_Minutes();
     };
     eventRatingService_ = std::make_unique<events::EventRatingService>(
-        ctx_.Parent().RealRatingService(), ctx_.Parent().SecondTickerService().SecondPassedStream(),
-        ctx_.Parent().EventsService(), std::move(localRating));
+        ctx_.Parent().Rating().RealRatingService(),
+        ctx_.Parent().Platform().SecondTickerService().SecondPassedStream(),
+        ctx_.Parent().Events().EventsService(), std::move(localRating));
     ctx_.EventRewards().BindEventRewards();
 
     resourceWindowMethods_ = std::make_unique<resourceview::ResourceWindowMethods>(
         ctx_.Windows().WindowController(), ctx_.Windows().UIUnlockService(), ctx_.Popups().PopupController());
     auto resources = [this] {
         return resourceview::MainResourceWindowController::Resources{
-            ctx_.Parent().ISoftResourceProvider(), ctx_.Parent().IElixirResourceProvider(),
-            ctx_.Parent().IHardResourceProvider(), ctx_.Parent().ICrystalResourceProvider(),
-            ctx_.Parent().IMysteryPageResourceProvider()};
+            ctx_.Parent().Records().ISoftResourceProvider(),
+            ctx_.Parent().Records().IElixirResourceProvider(),
+            ctx_.Parent().Records().IHardResourceProvider(),
+            ctx_.Parent().Records().ICrystalResourceProvider(),
+            ctx_.Parent().Records().IMysteryPageResourceProvider()};
     };
     ctx_.Windows().FindWindowControllerFactory()->Register<IResourceWindowController>([this, resources] {
         return std::make_shared<resourceview::MainResourceWindowController>(
@@ -94,12 +101,13 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
     });
     ctx_.Windows().FindWindowControllerFactory()->RegisterEvent<IResourceWindowController>([this, resources] {
         resourceview::event::EventResourceWindowController::Sources sources{
-            ctx_.Parent().IKeyResourceProvider(),
+            ctx_.Parent().Records().IKeyResourceProvider(),
             *ctx_.EventRewards().FindRewardsForKeysService(),
             *eventRatingService_,
-            [this] { return ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level(); },
+            [this] { return ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level(); },
             [this] {
-                const auto info = ctx_.Parent().EventInfoProvider()[events::EventsService::CurrentEventId()];
+                const auto info =
+                    ctx_.Parent().Events().EventInfoProvider()[events::EventsService::CurrentEventId()];
                 return info ? info->EndDate : std::int64_t{0};
             },
             ctx_.Balance().LevelManager().LevelStartStream()};
@@ -112,12 +120,12 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
         ctx_.Windows().WindowController(), ctx_.Popups().PopupController(), *megaPromotionsController_,
         *megaPromotionsViewService_, *ctx_.Banners().FindPromotionsController(),
         *ctx_.Banners().FindPromotionsViewService(), *promotionMultiContentController_,
-        ctx_.Parent().SpecificConfigContainer(), *offerwallFacade_,
+        ctx_.Parent().Records().SpecificConfigContainer(), *offerwallFacade_,
         [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
         [this] { return ctx_.Balance().LevelManager().CurrentLevelsCount(); },
         // The adventure mode is not in the game yet.
-        nullptr, ctx_.Parent().EventsService(), *ctx_.Windows().FindGameHudInterface(), *conesUiService_,
-        ctx_.Drag().PiggyBankService()};
+        nullptr, ctx_.Parent().Events().EventsService(), *ctx_.Windows().FindGameHudInterface(),
+        *conesUiService_, ctx_.Drag().PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
     ctx_.EventRatingWindow().BindEventRatingWindow();
 }

@@ -12,6 +12,8 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/RewardPayment.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -42,8 +44,8 @@ void RewardsModule::BindRewards() {
     };
     payment.Giver = &ctx_.Balance().ResourceGiver();
     payment.NoAds = &ctx_.Level().INoAdsService();
-    payment.Crystals = &ctx_.Parent().GlobalUserDataContainer();
-    payment.Keys = &ctx_.Parent().GlobalUserDataContainer();
+    payment.Crystals = &ctx_.Parent().Records().GlobalUserDataContainer();
+    payment.Keys = &ctx_.Parent().Records().GlobalUserDataContainer();
     payment.StoreTimePotions = [this](const std::string& id, std::int32_t count) {
         ctx_.Balance().FreeTimeAccelerationInfo().AddFreeAcceleration(id, count);
     };
@@ -58,12 +60,12 @@ void RewardsModule::BindRewards() {
         }
         return split;
     };
-    payment.EventLevel = [this] { return ctx_.Parent().EventsService().EventLevel(); };
+    payment.EventLevel = [this] { return ctx_.Parent().Events().EventsService().EventLevel(); };
     payment.SpawnLeveledBarrel = [this](bool dynamite, std::int32_t level) {
         return dynamite ? ctx_.Balance().BarrelSpawner().TrySpawnDynamiteBarrel(level)
                         : ctx_.Balance().BarrelSpawner().TrySpawnWorkerBarrel(level);
     };
-    payment.Cards = [this] { return &ctx_.Parent().UserDataContainer().CardContainer(); };
+    payment.Cards = [this] { return &ctx_.Parent().Records().UserDataContainer().CardContainer(); };
     payment.TimeAcceleration = &ctx_.Field().TimeAccelerationService();
     payment.DailyRewards = &DailyRewardsService();
     // No region of the adventure has its looks loaded until the adventure is built.
@@ -71,9 +73,9 @@ void RewardsModule::BindRewards() {
     ui::rewards::RewardSystem::Services services;
     services.CardViews = &ctx_.Field().CardInfoProvider();
     services.Popups = &ctx_.Popups().PopupController();
-    services.Shop = &ctx_.Parent().SpecificConfigContainer().Shop;
-    services.ModeUserData = &ctx_.Parent().UserDataContainer();
-    services.GlobalUserData = &ctx_.Parent().GlobalUserDataContainer();
+    services.Shop = &ctx_.Parent().Records().SpecificConfigContainer().Shop;
+    services.ModeUserData = &ctx_.Parent().Records().UserDataContainer();
+    services.GlobalUserData = &ctx_.Parent().Records().GlobalUserDataContainer();
     rewardSystem_ = std::make_unique<ui::rewards::RewardSystem>(RewardPayment(), std::move(services));
 }
 

@@ -7,6 +7,12 @@
 #include "shop/IAPRestoreService.h"
 #include "startup/BuildConfigService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalUserDataContainer.h"
@@ -29,7 +35,8 @@ void SettingsPopupsModule::BindSettingsPopups() {
     namespace settings = ui::popup::settings;
     iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(
         [this] {
-            return static_cast<const shop::IAPConfig*>(ctx_.Parent().GlobalAppConfigsContainer().IAP().get());
+            return static_cast<const shop::IAPConfig*>(
+                ctx_.Parent().Content().GlobalAppConfigsContainer().IAP().get());
         },
         shop::IAPRestoreService::Hooks{
             [this] {
@@ -47,21 +54,23 @@ void SettingsPopupsModule::BindSettingsPopups() {
             {}});
     ctx_.Popups().FindPopupControllerFactory()->Register<settings::ISettingsPopupController>([this]() {
         ProjectContext& parent = ctx_.Parent();
-        server::ProgressAndAuthManager& progressAndAuth = parent.ProgressAndAuthManager();
+        server::ProgressAndAuthManager& progressAndAuth = parent.Accounts().ProgressAndAuthManager();
         settings::SettingsPopupController::Services services{
             ctx_.Popups().PopupController(),
-            ctx_.Parent().VibrationController(),
+            ctx_.Parent().Interface().VibrationController(),
             [this]() -> std::shared_ptr<const common::ISpriteProvider> {
-                return ctx_.Parent().AddressablesService().SpriteProvider();
+                return ctx_.Parent().Content().AddressablesService().SpriteProvider();
             },
             *iapRestoreService_,
-            ctx_.Parent().ConnectionChecker(),
+            ctx_.Parent().GameServer().ConnectionChecker(),
             progressAndAuth,
             [&progressAndAuth] { return progressAndAuth.LogOut(); },
             [this] { ctx_.Level().RemoveProgressPopupManager().ShowRequestRemovePopup(); },
-            [this] { return ctx_.Parent().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); },
-            parent.HelpDeskService()};
-        const startup::BuildConfigService& build = ctx_.Parent().BuildConfigService();
+            [this] {
+                return ctx_.Parent().Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid();
+            },
+            parent.Platform().HelpDeskService()};
+        const startup::BuildConfigService& build = ctx_.Parent().Platform().BuildConfigService();
         settings::SettingsPopupController::BuildInfo buildInfo{ctx_.Parent().CodeVersionConfig().Version,
                                                                build.Commit(), build.Branch(),
                                                                build.BuildStartTime()};

@@ -3,6 +3,10 @@
 #include "server/ConnectionChecker.h"
 #include "startup/LogHandler.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -27,10 +31,10 @@ void SupportPopupsModule::BindSupportPopups() {
     auto& factory = *ctx_.Popups().FindPopupControllerFactory();
     factory.Register<feedback::FeedbackPopupController>([this] {
         return std::make_shared<feedback::FeedbackPopupController>(
-            ctx_.Popups().PopupController(), &ctx_.Parent().LogHandler().Buffer(),
-            ctx_.Parent().GlobalUserDataContainer(), ctx_.Parent().ConnectionChecker(),
-            ctx_.EntityViews().UIBlackoutService(), ctx_.Parent().TobrinsServer(),
-            ctx_.Parent().ServerContext(), ctx_.Parent().TransactionSender(),
+            ctx_.Popups().PopupController(), &ctx_.Parent().Platform().LogHandler().Buffer(),
+            ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().GameServer().ConnectionChecker(),
+            ctx_.EntityViews().UIBlackoutService(), ctx_.Parent().GameServer().TobrinsServer(),
+            ctx_.Parent().Accounts().ServerContext(), ctx_.Parent().GameServer().TransactionSender(),
             ctx_.Parent().CodeVersionConfig().Version);
     });
     factory.Register<feedback::FeedbackRequestPopupController>([this] {

@@ -8,6 +8,11 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/WindowViewTemplates.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -40,7 +45,7 @@ void WindowsModule::BindWindows() {
     startup::WindowViewTemplates::Register(*windowTemplates_);
     // The mode's table is read at each open: a mode switch loads another one.
     auto templates = [this](std::string_view viewType) -> platform::engine::ViewTemplate {
-        const auto table = ctx_.Parent().AddressablesService().WindowProvider();
+        const auto table = ctx_.Parent().Content().AddressablesService().WindowProvider();
         if (table == nullptr) {
             platform::log::Logger::Error("Windows> No window table is loaded; \"{}\" is not opened",
                                          viewType);
@@ -51,28 +56,28 @@ void WindowsModule::BindWindows() {
     };
     gameHudInterface_ = std::make_unique<ui::window::gamehud::GameHudInterface>();
     windowController_ = std::make_unique<ui::window::WindowController>(
-        ctx_.Parent().UIProvider(), ctx_.Parent().UIBlockerService(), std::move(templates),
-        *windowControllerFactory_, gameHudInterface_.get());
+        ctx_.Parent().Interface().UIProvider(), ctx_.Parent().Interface().UIBlockerService(),
+        std::move(templates), *windowControllerFactory_, gameHudInterface_.get());
     gameHudEvents_ = std::make_unique<ui::window::GameHudEvents>();
     worldUIService_ = std::make_unique<ui::window::WorldUIService>(
-        ctx_.Parent().UIProvider().WorldUIRoot(), *windowController_,
+        ctx_.Parent().Interface().UIProvider().WorldUIRoot(), *windowController_,
         ctx_.Balance().LevelManager().LevelLoadStream());
 
     using platform::reactive::Unit;
     ui::common::UIUnlockService::Sources unlocks;
-    unlocks.rules = [this] { return &ctx_.Parent().SpecificConfigContainer().UIUnlock; };
+    unlocks.rules = [this] { return &ctx_.Parent().Records().SpecificConfigContainer().UIUnlock; };
     unlocks.isMainMode = [] { return events::EventsService::IsMainMode(); };
     unlocks.mainLevel = [this] {
         return events::EventsService::IsMainMode()
-                   ? ctx_.Parent().UserDataContainer().Persistent().ReadOnly().Level() + 1
-                   : ctx_.Parent().EventsService().EventData().PlayerLevelInMain + 1;
+                   ? ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level() + 1
+                   : ctx_.Parent().Events().EventsService().EventData().PlayerLevelInMain + 1;
     };
     unlocks.tutorialProgress = [this] {
-        return ctx_.Parent().UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
+        return ctx_.Parent().Records().UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
     };
     unlocks.levelLoaded =
         ctx_.Balance().LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
-    unlocks.balanceVersionChanged = ctx_.Parent().ReloadService().AfterBalanceVersionChangedStream();
+    unlocks.balanceVersionChanged = ctx_.Parent().Reload().ReloadService().AfterBalanceVersionChangedStream();
     // No tutorial sequence runs and the piggy bank stays locked until those features are built.
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>(std::move(unlocks));
 }

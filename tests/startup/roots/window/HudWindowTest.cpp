@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/UserDataContainer.h"
 #include "ui/root/UIBlockerService.h"
@@ -60,7 +62,7 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     game.Field().EntityStateChanged().Dispatch(shaft);
     ASSERT_TRUE(game.Level().ShaftWorkService().IsWorking(*shaft));
 
-    const userdata::SoftResource& soft = game.Parent().UserDataContainer().SoftReadOnly();
+    const userdata::SoftResource& soft = game.Parent().Records().UserDataContainer().SoftReadOnly();
     const BigInteger paidBefore = soft.Value();
     const std::string shownBefore = coins->CounterText();
     ASSERT_TRUE(RunUntil([&] { return soft.Value() > paidBefore && coins->CounterText() != shownBefore; },
@@ -75,13 +77,13 @@ TEST_F(HudWindowTest, TheCoinsRiseAsTheShaftsPayAndTheBuyButtonBuysATobrin) {
     balance::WorkerInfoProvider& workers = game.Balance().WorkerInfoProvider();
     if (!workers.CanBuyWorker()) {
         // The price, with a margin for what the shafts' next pay would change.
-        game.Parent().UserDataContainer().SoftResource().IncrementWithRedraw(workers.WorkerPrice() * 2,
-                                                                             false);
+        game.Parent().Records().UserDataContainer().SoftResource().IncrementWithRedraw(
+            workers.WorkerPrice() * 2, false);
         RunFrames(2);
     }
     ASSERT_TRUE(workers.CanBuyWorker()) << "the level leaves room for one more tobrin";
     ASSERT_TRUE(buy->CanBuyWorker()) << "the button shows it can buy";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
     const std::int32_t countBefore = workers.WorkerCount();
     const BigInteger coinsBeforeBuy = soft.Value();
 

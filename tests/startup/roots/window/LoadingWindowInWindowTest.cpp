@@ -38,7 +38,8 @@ protected:
         const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
         for (int y = 0; y < surface->h; ++y) {
             for (int x = 0; x < surface->w; ++x) {
-                const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * (surface->pitch / 4) + x] & 0xffffffu;
+                const std::uint32_t pixel =
+                    pixels[static_cast<std::size_t>(y) * (surface->pitch / 4) + x] & 0xffffffu;
                 count += pixel == 0x6ed25au ? 1 : 0;
             }
         }

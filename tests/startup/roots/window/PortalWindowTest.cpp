@@ -43,6 +43,8 @@
 #include "platform/world/CameraRigController.h"
 #include "platform/world/TrackedDolly.h"
 #include "startup/roots/PortalSequenceTap.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
@@ -108,7 +110,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    state::UserDataContainer& records = game.Parent().UserDataContainer();
+    state::UserDataContainer& records = game.Parent().Records().UserDataContainer();
     ASSERT_EQ(records.Persistent().ReadOnly().Level(), 0);
 
     const auto portals = game.Field().Field().GetAll<field::Portal>();
@@ -144,7 +146,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
         Drag(true);
     }
     ASSERT_TRUE(OnScreen(CentreOf(*activate))) << "the portal's button comes into view";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
 
     std::vector<meta::chests::ChestOpenData> opened;
     const platform::reactive::Disposable chestOpens = game.Drag().ChestService().ChestOpenStream().Subscribe(
@@ -160,7 +162,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     ASSERT_TRUE(RunUntil(
         [&game, &portalPopup] {
             return game.Popups().PopupController().TryGetPopupOfType(portalPopup) &&
-                   !game.Parent().UIBlockerService().IsBlocked();
+                   !game.Parent().Interface().UIBlockerService().IsBlocked();
         },
         120))
         << "a click on the button opens the portal popup";
@@ -289,7 +291,7 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     const platform::reactive::Disposable tapCount =
         game.Portal().EntityClickService().EntityClickStream().Subscribe(
             [&taps](const std::shared_ptr<field::Entity>& entity) { taps.push_back(entity); });
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
     Click(tapPoint);
     ASSERT_EQ(taps.size(), 1u) << "the tap reached the field";
     EXPECT_EQ(taps.front(), tapped);

@@ -23,6 +23,8 @@
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
@@ -60,7 +62,7 @@ protected:
     }
 
     bool Free() {
-        return RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 240);
+        return RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 240);
     }
 
     // Closes the popup on top the way the player does, with its close button.
@@ -145,9 +147,9 @@ TEST_F(ScreenArtWindowTest, TheMineTheHudAndTheirPopupsShowNoImageWithoutItsArt)
         }
     }
     ASSERT_NE(first, nullptr);
-    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
+    test_support::UnlockAutomationMechanic(game);
     userdata::CardResource& card =
-        game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
+        game.Parent().Records().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1");
     card.Level = 2;
     // Some copies towards the next level, so that the card's progress bar is drawn.
     card.IncrementWithoutRedraw(platform::numeric::BigInteger(3));

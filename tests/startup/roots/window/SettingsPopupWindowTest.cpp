@@ -10,6 +10,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/settings/SettingsPopupProvider.h"
@@ -39,13 +41,13 @@ TEST_F(SettingsPopupWindowTest, TheHudOpensTheSettingsAndTheSwitchesAreSaved) {
     ui::window::gamehud::MiddleHudComponentWindow* middle = nullptr;
     ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(middle));
     ASSERT_NE(middle->Settings(), nullptr);
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 600));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 600));
 
     Click(*middle->Settings());
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
     ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
 
     // A new player: music off, sounds and vibration on.
     const bool musicBefore = popup->MusicSlider()->Value() >= 1.0f;
@@ -60,7 +62,7 @@ TEST_F(SettingsPopupWindowTest, TheHudOpensTheSettingsAndTheSwitchesAreSaved) {
     EXPECT_EQ(popup->SoundSlider()->Value() >= 1.0f, !soundBefore);
     EXPECT_EQ(popup->VibroSlider()->Value() >= 1.0f, !vibroBefore);
 
-    game.Parent().UserDataSaver().ForceSave();
+    game.Parent().Platform().UserDataSaver().ForceSave();
     EXPECT_TRUE(Saved("IsMusicEnabled", !musicBefore));
     EXPECT_TRUE(Saved("IsSoundEnabled", !soundBefore));
     EXPECT_TRUE(Saved("IsVibrationEnabled", !vibroBefore));

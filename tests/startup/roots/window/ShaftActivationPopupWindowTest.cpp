@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
@@ -41,13 +42,13 @@ TEST_F(ShaftActivationPopupWindowTest, AShaftsActivationRequestOpensItsPopupAndI
     Game()->Mining().IActivationRequestService().OnActivateButtonClicked(shafts.front());
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60))
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 60))
         << "input is free once the popup has opened";
     ASSERT_NE(popup->CloseButton(), nullptr);
 
     Click(*popup->CloseButton());
     ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 60));
-    EXPECT_FALSE(Game()->Parent().UIBlockerService().IsBlocked());
+    EXPECT_FALSE(Game()->Parent().Interface().UIBlockerService().IsBlocked());
 }
 
 TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonAndPaysItsChest) {
@@ -69,7 +70,8 @@ TEST_F(ShaftActivationPopupWindowTest, AFilledShaftIsActivatedByItsPopupsButtonA
     Game()->Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
     ShaftActivatePopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(
+        RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->ActivateButton(), nullptr);
     ASSERT_TRUE(popup->ActivateButton()->Owner().ActiveInHierarchy());
 
@@ -104,7 +106,8 @@ TEST_F(ShaftActivationPopupWindowTest, TheNextZoneOpensFromItsGatesPopup) {
     Game()->Mining().IActivationRequestService().OnActivateButtonClicked(gate);
     ZoneUnlockPopupProvider* popup = nullptr;
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
-    ASSERT_TRUE(RunUntil([this] { return !Game()->Parent().UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(
+        RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 60));
     ASSERT_NE(popup->UnlockButton(), nullptr);
     ASSERT_TRUE(popup->UnlockButton()->Owner().ActiveInHierarchy());
 

@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
@@ -51,8 +53,8 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     // level the default requirements ask at the first player level.
     shaft->SetIsActivated(true);
     game.Field().EntityStateChanged().Dispatch(shaft);
-    game.Parent().GlobalUserDataContainer().MechanicsData().ReadWrite().IsAutomationMechanicUnlocked = true;
-    game.Parent().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
+    test_support::UnlockAutomationMechanic(game);
+    game.Parent().Records().UserDataContainer().CardContainer().GetItemSafe("shaft_manager_1").Level = 2;
     game.Level().ShaftAutomateService().UpdateVisualState();
     RunFrames(10);
 
@@ -62,13 +64,13 @@ TEST_F(ShaftAutomationWindowTest, AShaftIsAutomatedFromItsPopup) {
     platform::ui::Button* automate = overlay->AutomatizeButton();
     ASSERT_NE(automate, nullptr);
     ASSERT_TRUE(automate->Owner().ActiveInHierarchy()) << "the shaft offers its automate button";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
 
     Click(*automate);
     ShaftAutomatePopupProvider* popup = nullptr;
     ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 60))
         << "the click opens the automation popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 60));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 60));
     ui::common::ActionButtonProvider* action = popup->AutomateButton();
     ASSERT_TRUE(action->Owner().ActiveInHierarchy()) << "the popup offers the automation";
 

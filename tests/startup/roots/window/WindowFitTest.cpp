@@ -5,6 +5,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/settings/SettingsPopupProvider.h"
@@ -35,7 +36,7 @@ TEST_P(WindowFitTest, TheHudAndTheSettingsPopupShowInsideTheWindow) {
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
     GameContext& game = *Game();
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 600));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 600));
     {
         SCOPED_TRACE("the HUD");
         test_support::ExpectInside(Dump(), GetParam());
@@ -48,7 +49,7 @@ TEST_P(WindowFitTest, TheHudAndTheSettingsPopupShowInsideTheWindow) {
     ui::popup::settings::SettingsPopupProvider* popup = nullptr;
     ASSERT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120))
         << "the settings button opens the settings popup";
-    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().UIBlockerService().IsBlocked(); }, 120));
+    ASSERT_TRUE(RunUntil([&game] { return !game.Parent().Interface().UIBlockerService().IsBlocked(); }, 120));
     RunFrames(40);
     SCOPED_TRACE("the settings popup");
     test_support::ExpectInside(Dump(), GetParam());

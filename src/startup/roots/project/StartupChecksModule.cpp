@@ -1,4 +1,4 @@
-#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/StartupChecksModule.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +11,11 @@
 #include "startup/ForceUpdateController.h"
 #include "startup/InAppUpdateService.h"
 #include "startup/TechWorkController.h"
+#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
@@ -30,19 +35,27 @@ TPopup* BuildRootPopup(platform::engine::GameObject& parent) {
 
 }  // namespace
 
-void ProjectContext::BuildStartupChecks() {
-    platform::engine::GameObject& popups = *UIProvider().PopupRootOverLoading();
+StartupChecksModule::StartupChecksModule(ProjectContext& ctx) : ctx_(ctx) {}
+
+StartupChecksModule::~StartupChecksModule() = default;
+
+void StartupChecksModule::BindStartupChecks() {
+    platform::engine::GameObject& popups = *ctx_.Interface().UIProvider().PopupRootOverLoading();
     forceUpdatePopupProvider_ = BuildRootPopup<ui::popup::startupchecks::ForceUpdatePopupProvider>(popups);
     technicalWorkPopupProvider_ =
         BuildRootPopup<ui::popup::startupchecks::TechnicalWorkPopupProvider>(popups);
     techWorkController_ = std::make_unique<startup::TechWorkController>(
-        FirebaseRemoteConfigsService(), FirebaseRemoteConfigContainer(), TechnicalWorkPopupProvider());
-    inAppUpdateService_ = std::make_unique<startup::InAppUpdateService>(ConnectionChecker());
+        ctx_.RemoteConfig().FirebaseRemoteConfigsService(),
+        ctx_.RemoteConfig().FirebaseRemoteConfigContainer(), TechnicalWorkPopupProvider());
+    inAppUpdateService_ =
+        std::make_unique<startup::InAppUpdateService>(ctx_.GameServer().ConnectionChecker());
     forceUpdateController_ = std::make_unique<startup::ForceUpdateController>(
-        FirebaseRemoteConfigsService(), GlobalUserDataContainer().Statistics(), ForceUpdatePopupProvider(),
-        template_.CodeVersionConfig);
+        ctx_.RemoteConfig().FirebaseRemoteConfigsService(),
+        ctx_.Records().GlobalUserDataContainer().Statistics(), ForceUpdatePopupProvider(),
+        ctx_.RootTemplate().CodeVersionConfig);
     remoteActionsControlService_ = std::make_unique<userdata::RemoteActionsControlService>(
-        FirebaseRemoteConfigsService(), GlobalUserDataContainer().RemoteActionsControlData());
+        ctx_.RemoteConfig().FirebaseRemoteConfigsService(),
+        ctx_.Records().GlobalUserDataContainer().RemoteActionsControlData());
 }
 
 }  // namespace tobrins::startup

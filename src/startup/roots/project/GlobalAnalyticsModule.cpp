@@ -1,4 +1,4 @@
-#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +34,12 @@
 #include "startup/ApplicationEventsService.h"
 #include "startup/LogHandler.h"
 #include "startup/roots/GlobalSdkBridges.h"
+#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
@@ -72,17 +78,22 @@ std::function<T()> AnalyticsFieldOr(Read read, T fallback) {
 
 }  // namespace
 
-void ProjectContext::BuildAnalytics() {
+GlobalAnalyticsModule::GlobalAnalyticsModule(ProjectContext& ctx) : ctx_(ctx) {}
+
+GlobalAnalyticsModule::~GlobalAnalyticsModule() = default;
+
+void GlobalAnalyticsModule::BindAnalytics() {
     // Nothing reaches a back end before the player's consent, nor after they stopped the
     // tracking or asked to be forgotten; a consent record not loaded yet counts as no consent.
     analytics::AnalyticsPrivacy::SetSources(
-        {[this] { return IGdprDataProvider().GdprData().ReadOnly().IsGdprAccepted(); },
+        {[this] { return ctx_.Records().IGdprDataProvider().GdprData().ReadOnly().IsGdprAccepted(); },
          [] {
              return analytics::OstrelAnalytics::IsTrackingStopped(platform::device::Preferences::Current());
          }});
     appMetricaSdk_ = std::make_unique<analytics::DesktopAppMetricaSdk>();
     firebaseAnalyticsSdk_ = std::make_unique<analytics::DesktopFirebaseAnalyticsSdk>();
-    serverAnalyticsData_ = std::make_unique<ProjectContextServerAnalyticsData>(ServerContext());
+    serverAnalyticsData_ =
+        std::make_unique<ProjectContextServerAnalyticsData>(ctx_.Accounts().ServerContext());
     analyticsConfigLoader_ = std::make_unique<analytics::AnalyticsConfigLoader>();
 
     analytics::AnalyticsAdaptersFactory::Platform adapters;
@@ -90,28 +101,35 @@ void ProjectContext::BuildAnalytics() {
     adapters.Firebase = firebaseAnalyticsSdk_.get();
     adapters.OstrelClient = [this] { return ostrelAnalytics_.get(); };
     adapters.PersistentDirectory = platform::device::DataDirectory::Directory();
-    adapters.ApplicationFocus = &ApplicationEventsService().ApplicationFocus();
+    adapters.ApplicationFocus = &ctx_.Platform().ApplicationEventsService().ApplicationFocus();
     analyticsAdaptersFactory_ = std::make_unique<analytics::AnalyticsAdaptersFactory>(std::move(adapters));
 
     analytics::TobrinsAnalyticsFillCommonFields::Sources fields;
     fields.IsMainMode = AnalyticsFieldOr<bool>([] { return events::EventsService::IsMainMode(); }, true);
     fields.ModeLevel = AnalyticsFieldOr<std::int32_t>(
-        [this] { return UserDataContainer().Persistent().ReadOnly().Level(); }, 0);
+        [this] { return ctx_.Records().UserDataContainer().Persistent().ReadOnly().Level(); }, 0);
     fields.MagicLevel = AnalyticsFieldOr<std::int32_t>(
-        [this] { return IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel(); }, 0);
+        [this] { return ctx_.Records().IMagicLevelResourceProvider().MagicLevelReadOnly().GetLevel(); }, 0);
     fields.MagicCurrent = AnalyticsFieldOr<platform::numeric::BigInteger>(
-        [this] { return IMagicLevelResourceProvider().MagicLevelReadOnly().Value(); }, {});
+        [this] { return ctx_.Records().IMagicLevelResourceProvider().MagicLevelReadOnly().Value(); }, {});
     fields.HiddenMagic = AnalyticsFieldOr<platform::numeric::BigInteger>(
-        [this] { return IHiddenMagicPointsResourceProvider().HiddenMagicPointsResource().Value(); }, {});
+        [this] {
+            return ctx_.Records().IHiddenMagicPointsResourceProvider().HiddenMagicPointsResource().Value();
+        },
+        {});
     fields.OriginUserId = AnalyticsFieldOr<std::int32_t>(
-        [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().OriginUserId(); }, 0);
+        [this] {
+            return ctx_.Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().OriginUserId();
+        },
+        0);
     fields.Uid = AnalyticsFieldOr<std::int32_t>(
-        [this] { return GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); }, 0);
+        [this] { return ctx_.Records().GlobalUserDataContainer().AuthorizationData().ReadOnly().Uid(); }, 0);
     fields.AuthorizationOk = AnalyticsFieldOr<bool>(
-        [this] { return AuthorizationService().IsAnyGameStartSucceeded().Value(); }, false);
+        [this] { return ctx_.Accounts().AuthorizationService().IsAnyGameStartSucceeded().Value(); }, false);
     fields.CoreBalanceVersion = AnalyticsFieldOr<std::string>(
         [this] {
-            return GlobalUserDataContainer()
+            return ctx_.Records()
+                .GlobalUserDataContainer()
                 .BalanceVersionData()
                 .ReadOnly()
                 .CurrentMainBalanceVersion.CurrentVersion;
@@ -119,50 +137,54 @@ void ProjectContext::BuildAnalytics() {
         {});
     fields.EventBalanceVersion = AnalyticsFieldOr<std::string>(
         [this] {
-            return GlobalUserDataContainer()
+            return ctx_.Records()
+                .GlobalUserDataContainer()
                 .BalanceVersionData()
                 .ReadOnly()
                 .CurrentEventBalanceVersion.CurrentVersion;
         },
         {});
-    fields.HasServerTime = AnalyticsFieldOr<bool>([this] { return ServerTime().HasServerTime(); }, false);
-    fields.CurrentBuild = template_.CodeVersionConfig.Version;
-    tobrinsAnalyticsFillCommonFields_ =
-        std::make_unique<analytics::TobrinsAnalyticsFillCommonFields>(std::move(fields), UserDataSaver());
+    fields.HasServerTime =
+        AnalyticsFieldOr<bool>([this] { return ctx_.GameServer().ServerTime().HasServerTime(); }, false);
+    fields.CurrentBuild = ctx_.RootTemplate().CodeVersionConfig.Version;
+    tobrinsAnalyticsFillCommonFields_ = std::make_unique<analytics::TobrinsAnalyticsFillCommonFields>(
+        std::move(fields), ctx_.Platform().UserDataSaver());
 
     analyticsMigration_ = std::make_unique<analytics::AnalyticsMigration>(
-        UserDataSaver(), [this] { return ostrelAnalytics_.get(); },
+        ctx_.Platform().UserDataSaver(), [this] { return ostrelAnalytics_.get(); },
         platform::device::DataDirectory::Directory());
     tobrinsInitializeAnalyticsController_ = std::make_unique<analytics::TobrinsInitializeAnalyticsController>(
         TobrinsAnalyticsFillCommonFields(), AnalyticsAdaptersFactory(),
-        common::DirectoryConstants::SaveDirectory(), template_.CodeVersionConfig.Version);
+        common::DirectoryConstants::SaveDirectory(), ctx_.RootTemplate().CodeVersionConfig.Version);
     addressablesAnalytics_ = std::make_unique<analytics::AddressablesAnalytics>(
-        TobrinsInitializeAnalyticsController(), AddressablesManagementService(),
+        TobrinsInitializeAnalyticsController(), ctx_.Content().AddressablesManagementService(),
         analytics::AddressablesAnalytics::Sources{
             // Remote configuration holds no switch for remote content yet.
             [] { return std::optional<bool>(); },
             [this] {
-                const auto& app = GlobalAppConfigsContainer().App();
+                const auto& app = ctx_.Content().GlobalAppConfigsContainer().App();
                 return app != nullptr ? app->AddressablesRemoteUpdateVersion : std::string();
             },
         });
-    anrService_ =
-        std::make_unique<analytics::AnrService>(AnrManager(), TobrinsInitializeAnalyticsController());
+    anrService_ = std::make_unique<analytics::AnrService>(ctx_.Platform().AnrManager(),
+                                                          TobrinsInitializeAnalyticsController());
     // Error reports of the start-up wait for the game analytics instead of only reaching the log.
     if (common::ErrorReporter::Current() == nullptr) {
         common::ErrorReporter::SetCurrent(&analytics::AnalyticsController::Instance());
     }
     tobrinsAnalyticsController_ = std::make_unique<analytics::TobrinsAnalyticsController>(
-        TobrinsInitializeAnalyticsController(), IAbTestsDataProvider(), IStatisticsDataProvider(),
-        TobrinsAnalyticsFillCommonFields(), *serverAnalyticsData_, AnalyticsAdaptersFactory(),
+        TobrinsInitializeAnalyticsController(), ctx_.Records().IAbTestsDataProvider(),
+        ctx_.Records().IStatisticsDataProvider(), TobrinsAnalyticsFillCommonFields(), *serverAnalyticsData_,
+        AnalyticsAdaptersFactory(),
         // No session service numbers the sessions of this run yet.
         [] { return std::int64_t{0}; },
         [this](const std::string& group, const std::string& stackTrace) {
-            LogHandler().CreateErrorAnalyticsEvent(group, stackTrace, startup::LogType::Error);
+            ctx_.Platform().LogHandler().CreateErrorAnalyticsEvent(group, stackTrace,
+                                                                   startup::LogType::Error);
         });
 }
 
-void ProjectContext::InitializeAdaptersFactory() {
+void GlobalAnalyticsModule::InitializeAdaptersFactory() {
     const auto& config = AnalyticsConfigLoader().Config();
     if (config == nullptr) {
         // Logged by the loader: this run's events reach no back end, and the game still starts.
@@ -170,28 +192,28 @@ void ProjectContext::InitializeAdaptersFactory() {
     }
     bool isFirstEnter = true;
     try {
-        isFirstEnter = GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter();
+        isFirstEnter = ctx_.Records().GlobalUserDataContainer().FirstEnterData().ReadOnly().IsFirstEnter();
     } catch (...) {
         // The global records load later; a record not loaded yet counts as a first start.
     }
-    AnalyticsAdaptersFactory().Initialize(*config, &SdkBridges().SdkProvider(), isFirstEnter);
+    AnalyticsAdaptersFactory().Initialize(*config, &ctx_.Platform().SdkBridges().SdkProvider(), isFirstEnter);
 }
 
-platform::task::Task<> ProjectContext::InitializeTobrinsAnalytics() {
+platform::task::Task<> GlobalAnalyticsModule::InitializeTobrinsAnalytics() {
     co_await TobrinsAnalyticsController().Initialize(
         std::make_shared<analytics::TobrinsAnalyticsArguments>(AnalyticsConfigLoader().Config()));
 }
 
-platform::task::Task<> ProjectContext::InitializeAppConfigsAndOwnAnalytics() {
-    co_await GlobalAppConfigsContainer().Initialize(nullptr);
+platform::task::Task<> GlobalAnalyticsModule::InitializeAppConfigsAndOwnAnalytics() {
+    co_await ctx_.Content().GlobalAppConfigsContainer().Initialize(nullptr);
     StartOwnAnalytics();
 }
 
-void ProjectContext::StartOwnAnalytics() {
+void GlobalAnalyticsModule::StartOwnAnalytics() {
     if (ostrelAnalytics_ != nullptr) {
         return;
     }
-    const auto& app = GlobalAppConfigsContainer().App();
+    const auto& app = ctx_.Content().GlobalAppConfigsContainer().App();
     const std::string collector = app != nullptr ? app->AnalyticsCollectorUri : std::string();
     if (!collector.empty()) {
         analyticsHttpClient_ = std::make_unique<platform::http::CurlHttpClient>();
@@ -200,16 +222,16 @@ void ProjectContext::StartOwnAnalytics() {
         platform::device::Preferences::Current(), platform::device::DataDirectory::Directory(),
         analyticsHttpClient_.get());
     ostrelAnalytics_->StartSdk(collector);
-    ostrelPauseToken_ = ApplicationEventsService().ApplicationPause().Add(
+    ostrelPauseToken_ = ctx_.Platform().ApplicationEventsService().ApplicationPause().Add(
         [client = ostrelAnalytics_.get()](bool paused) { client->OnApplicationPause(paused); });
 }
 
-void ProjectContext::StopOwnAnalytics() {
+void GlobalAnalyticsModule::StopOwnAnalytics() {
     if (ostrelAnalytics_ == nullptr) {
         return;
     }
-    if (applicationEventsService_ != nullptr) {
-        ApplicationEventsService().ApplicationPause().Remove(ostrelPauseToken_);
+    if (ctx_.Platform().FindApplicationEventsService() != nullptr) {
+        ctx_.Platform().ApplicationEventsService().ApplicationPause().Remove(ostrelPauseToken_);
     }
     ostrelAnalytics_->OnApplicationQuit();
 }

@@ -1,4 +1,4 @@
-#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,14 @@
 #include "server/ConnectionChecker.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/EventReloadData.h"
+#include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/EventConfigContainer.h"
 #include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalConfigContainer.h"
@@ -39,10 +46,14 @@ constexpr const char* RemoteValuesCacheFileName = "remoteValues.json";
 
 }  // namespace
 
-void ProjectContext::BuildRemoteConfiguration() {
+RemoteConfigModule::RemoteConfigModule(ProjectContext& ctx) : ctx_(ctx) {}
+
+RemoteConfigModule::~RemoteConfigModule() = default;
+
+void RemoteConfigModule::BindRemoteConfiguration() {
     appConfigProvider_ = std::make_unique<config::AppConfigProvider>(
-        template_.ContentDirectory / "build", userdata::UserDataSaver::GlobalDirectoryPath());
-    remoteConfigClient_ = template_.RemoteConfigClient;
+        ctx_.RootTemplate().ContentDirectory / "build", userdata::UserDataSaver::GlobalDirectoryPath());
+    remoteConfigClient_ = ctx_.RootTemplate().RemoteConfigClient;
     if (remoteConfigClient_ == nullptr) {
         // An HTTP client of its own even without an address yet: the content's application config,
         // adopted later in the start-up, may bring the first one.
@@ -52,38 +63,39 @@ void ProjectContext::BuildRemoteConfiguration() {
             AppConfigProvider().PersistentAppConfigDirectory() / RemoteValuesCacheFileName);
     }
     firebaseRemoteConfigsService_ = std::make_unique<config::FirebaseRemoteConfigsService>(
-        ConnectionChecker(), ApplicationEventsService().ApplicationPause(), AppConfigProvider(),
-        RemoteConfigClient());
+        ctx_.GameServer().ConnectionChecker(), ctx_.Platform().ApplicationEventsService().ApplicationPause(),
+        AppConfigProvider(), RemoteConfigClient());
     firebaseRemoteConfigContainer_ =
         std::make_unique<config::FirebaseRemoteConfigContainer>(FirebaseRemoteConfigsService());
     firebaseRemoteConfigContainer_->Keep<ads::CampaignsConfig>(true);
-    cacheDataContainer_ = std::make_unique<userdata::ServerCacheDataContainer>(UserDataSaver());
+    cacheDataContainer_ =
+        std::make_unique<userdata::ServerCacheDataContainer>(ctx_.Platform().UserDataSaver());
 }
 
-void ProjectContext::BuildServerRemoteConfigs() {
+void RemoteConfigModule::BindServerRemoteConfigs() {
     serverRemoteConfigsPayloadReader_ = std::make_unique<config::JsonServerRemoteConfigsConverter>();
     state::ServerRemoteConfigsService::ReloadStreams reloads{
-        ReloadService().BeforeEventReloadStream().Select(
+        ctx_.Reload().ReloadService().BeforeEventReloadStream().Select(
             [](const std::shared_ptr<const EventReloadData>&) { return platform::reactive::Unit{}; }),
-        ReloadService().AfterEventReloadStream().Select(
+        ctx_.Reload().ReloadService().AfterEventReloadStream().Select(
             [](const std::shared_ptr<const EventReloadData>& data) {
                 return data != nullptr ? data->Next.Type : common::EventType::Main;
             }),
     };
     serverRemoteConfigsService_ = std::make_unique<state::ServerRemoteConfigsService>(
-        ServerContext(), CacheDataContainer(), *serverRemoteConfigsPayloadReader_, TobrinsServer(),
-        TransactionSender(), AppConfigProvider(),
+        ctx_.Accounts().ServerContext(), CacheDataContainer(), *serverRemoteConfigsPayloadReader_,
+        ctx_.GameServer().TobrinsServer(), ctx_.GameServer().TransactionSender(), AppConfigProvider(),
         std::vector<config::IServerRemoteConfigContainer*>{
-            &GlobalConfigContainer(), &GlobalAppConfigsContainer(), &SpecificConfigContainer(),
-            &EventConfigContainer()},
+            &ctx_.Records().GlobalConfigContainer(), &ctx_.Content().GlobalAppConfigsContainer(),
+            &ctx_.Records().SpecificConfigContainer(), &ctx_.Records().EventConfigContainer()},
         std::move(reloads));
     serverRemoteConfigsUpdateHandler_ =
         std::make_unique<state::ServerRemoteConfigsUpdateHandler>(ServerRemoteConfigsService());
 }
 
-platform::task::Task<> ProjectContext::AdoptContentAppConfig() {
+platform::task::Task<> RemoteConfigModule::AdoptContentAppConfig() {
     const std::string before = AppConfigProvider().Config().RemoteConfigsUri;
-    AppConfigProvider().UpdateAppConfig(GlobalAppConfigsContainer().App());
+    AppConfigProvider().UpdateAppConfig(ctx_.Content().GlobalAppConfigsContainer().App());
     const std::string& after = AppConfigProvider().Config().RemoteConfigsUri;
     // The remote values were asked for at an address the content now corrects, or at none (the
     // first start after an install): the switches read later in the start-up need them now.
@@ -92,10 +104,10 @@ platform::task::Task<> ProjectContext::AdoptContentAppConfig() {
     }
 }
 
-bool ProjectContext::IsRemoteContentUpdateDisabled() const {
+bool RemoteConfigModule::IsRemoteContentUpdateDisabled() const {
     const config::AddressablesRemoteConfig* remote =
         &FirebaseRemoteConfigContainer().AddressablesRemoteConfig();
-    const std::string& version = template_.CodeVersionConfig.Version;
+    const std::string& version = ctx_.RootTemplate().CodeVersionConfig.Version;
     const std::string& update = AppConfigProvider().Config().AddressablesRemoteUpdateVersion;
     const bool disabled = remote->IsUpdateDisabled(version, update);
     const platform::json::JsonSettings indented{platform::json::Formatting::Indented};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/task/Task.h"
+#include "startup/roots/project/GlobalService.h"
+
+namespace tobrins::analytics {
+class AddressablesAnalytics;
+class AnalyticsAdaptersFactory;
+class AnalyticsConfigLoader;
+class AnalyticsMigration;
+class AnrService;
+class DesktopAppMetricaSdk;
+class DesktopFirebaseAnalyticsSdk;
+class IServerAnalyticsData;
+class OstrelAnalytics;
+class TobrinsAnalyticsController;
+class TobrinsAnalyticsFillCommonFields;
+class TobrinsInitializeAnalyticsController;
+}  // namespace tobrins::analytics
+namespace tobrins::platform::http {
+class CurlHttpClient;
+}  // namespace tobrins::platform::http
+
+namespace tobrins::startup {
+
+class ProjectContext;
+
+// The analytics of the whole run: the own client, the back ends and their configuration, the common
+// fields, the start-up and game analytics and the watchdog's reports.
+class GlobalAnalyticsModule final {
+public:
+    explicit GlobalAnalyticsModule(ProjectContext& ctx);
+    ~GlobalAnalyticsModule();
+    GlobalAnalyticsModule(const GlobalAnalyticsModule&) = delete;
+    GlobalAnalyticsModule& operator=(const GlobalAnalyticsModule&) = delete;
+
+    // The analytics services (the configuration, the common fields, the back ends, the start-up and
+    // game analytics and the watchdog's reports), built after the services they read.
+    void BindAnalytics();
+    // With no analytics configuration the back ends stay off and the start-up goes on.
+    void InitializeAdaptersFactory();
+    platform::task::Task<> InitializeTobrinsAnalytics();
+    // The application configs, then the own analytics client they name the collector of: the
+    // client starts within that step, as no step of its own stands in the start-up.
+    platform::task::Task<> InitializeAppConfigsAndOwnAnalytics();
+    void StopOwnAnalytics();
+
+    // The own analytics client; null until the start-up has reached it.
+    analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
+    analytics::TobrinsInitializeAnalyticsController& TobrinsInitializeAnalyticsController() const {
+        return GlobalService(tobrinsInitializeAnalyticsController_, "TobrinsInitializeAnalyticsController");
+    }
+    analytics::AnalyticsConfigLoader& AnalyticsConfigLoader() const {
+        return GlobalService(analyticsConfigLoader_, "AnalyticsConfigLoader");
+    }
+    analytics::AnalyticsAdaptersFactory& AnalyticsAdaptersFactory() const {
+        return GlobalService(analyticsAdaptersFactory_, "AnalyticsAdaptersFactory");
+    }
+    analytics::TobrinsAnalyticsFillCommonFields& TobrinsAnalyticsFillCommonFields() const {
+        return GlobalService(tobrinsAnalyticsFillCommonFields_, "TobrinsAnalyticsFillCommonFields");
+    }
+    analytics::AnalyticsMigration& AnalyticsMigration() const {
+        return GlobalService(analyticsMigration_, "AnalyticsMigration");
+    }
+    analytics::AddressablesAnalytics& AddressablesAnalytics() const {
+        return GlobalService(addressablesAnalytics_, "AddressablesAnalytics");
+    }
+    analytics::AnrService& AnrService() const { return GlobalService(anrService_, "AnrService"); }
+    analytics::TobrinsAnalyticsController& TobrinsAnalyticsController() const {
+        return GlobalService(tobrinsAnalyticsController_, "TobrinsAnalyticsController");
+    }
+
+private:
+    friend class ProjectContext;
+
+    // The own analytics client, started with the collector of the application config (none: its
+    // events stay on the device), and its end with the application.
+    void StartOwnAnalytics();
+
+    ProjectContext& ctx_;
+
+    // The root releases these in its one order across the modules (ProjectContext::ReleaseServices).
+    std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
+    // Its uploads use its own HTTP client, which therefore goes after it.
+    std::unique_ptr<platform::http::CurlHttpClient> analyticsHttpClient_;
+    std::unique_ptr<analytics::OstrelAnalytics> ostrelAnalytics_;
+    std::uint64_t ostrelPauseToken_ = 0;
+    // After the own client: they reach it until they go.
+    std::unique_ptr<analytics::DesktopAppMetricaSdk> appMetricaSdk_;
+    std::unique_ptr<analytics::DesktopFirebaseAnalyticsSdk> firebaseAnalyticsSdk_;
+    std::unique_ptr<analytics::IServerAnalyticsData> serverAnalyticsData_;
+    std::unique_ptr<analytics::AnalyticsConfigLoader> analyticsConfigLoader_;
+    std::unique_ptr<analytics::AnalyticsAdaptersFactory> analyticsAdaptersFactory_;
+    std::unique_ptr<analytics::TobrinsAnalyticsFillCommonFields> tobrinsAnalyticsFillCommonFields_;
+    std::unique_ptr<analytics::AnalyticsMigration> analyticsMigration_;
+    std::unique_ptr<analytics::AddressablesAnalytics> addressablesAnalytics_;
+    std::unique_ptr<analytics::AnrService> anrService_;
+    std::unique_ptr<analytics::TobrinsAnalyticsController> tobrinsAnalyticsController_;
+};
+
+}  // namespace tobrins::startup
