@@ -2,20 +2,12 @@
 
 #include "ads/NoAdsService.h"
 #include "ads/OfflineIncomePopups.h"
-#include "analytics/AbTestsEvents.h"
-#include "analytics/AnalyticsController.h"
-#include "analytics/AnalyticsEventInfo.h"
-#include "analytics/AppsFlyerConversionResult.h"
-#include "analytics/AppsFlyerSdkBridge.h"
-#include "analytics/SdkProvider.h"
-#include "analytics/TobrinsAnalyticsController.h"
 #include "balance/EventAdsDoubledIncomeService.h"
 #include "balance/EventInfoProvider.h"
 #include "balance/FormulaEngine.h"
 #include "balance/MainAdsDoubledIncomeService.h"
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "balance/WorkerInfoProvider.h"
-#include "common/ErrorData.h"
 #include "common/SecondTickerService.h"
 #include "events/EventMaxWorkerLevel.h"
 #include "events/EventServiceHelper.h"
@@ -42,27 +34,22 @@
 #include "field/view/ShaftWorkViews.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
-#include "server/AccountAnalytics.h"
 #include "server/CampaignManager.h"
-#include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
 #include "server/RemoveProgressService.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/GameContext.h"
-#include "startup/roots/GlobalSdkBridges.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/RemoveProgressPopups.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
-#include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
-#include "state/AbTestService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/ProgressHistoryService.h"
@@ -249,59 +236,6 @@ void LevelModule::BindLevelServices() {
         *offlineIncomePopups_, ctx_.Field().TutorialService(),
         ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer());
     ctx_.Mining().BindRewardsAndMining();
-}
-
-void LevelModule::BuildCampaignManager() {
-    analytics::AppsFlyerSdkBridge& appsFlyer =
-        ctx_.Parent().Platform().SdkBridges().SdkProvider().AppsFlyerSdk();
-    server::CampaignAttribution attribution;
-    attribution.TryGetParamByName = [&appsFlyer](const std::string& name) {
-        return appsFlyer.TryGetAppsflyerParamByName(name);
-    };
-    attribution.ConversionDataSuccessed = appsFlyer.ConversionDataSuccessed();
-    attribution.ConversionDataFailed = appsFlyer.ConversionDataFailed();
-    attribution.ConversionDataInvalidResult = appsFlyer.ConversionDataInvalidResult().Select(
-        [](const analytics::AppsFlyerConversionResult& result) {
-            return server::CampaignAttribution::Result{result.IsReceived, result.IsValid,
-                                                       result.HasInstallTimeData, result.HasCampaignData};
-        });
-    server::ProgressAndAuthManager& accounts = ctx_.Parent().Accounts().ProgressAndAuthManager();
-    server::CampaignFromServer fromServer{[&accounts] { return accounts.UserAppsFlyerData(); },
-                                          accounts.CampaignStream()};
-    server::AccountAnalytics analytics;
-    analytics.SendEvent = [this](const std::string& name,
-                                 const server::AccountAnalytics::Parameters& parameters,
-                                 bool appMetricaOnly) {
-        analytics::AnalyticsEventInfo event(name,
-                                            appMetricaOnly ? analytics::AnalyticsEventInfo::AppMetricaOnly()
-                                                           : analytics::AnalyticsEventInfo::AllAnalytics(),
-                                            parameters);
-        ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController().SendEvent(event);
-    };
-    analytics.ReportError = [this](const std::string& group, const std::string& reason,
-                                   const std::string& stackTrace) {
-        analytics::AnalyticsController* controller =
-            ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController().Controller();
-        if (controller == nullptr) {
-            platform::log::Logger::Warning("CampaignManager> {}: {}", group, reason);
-            return;
-        }
-        common::ErrorData error{group, reason, stackTrace, {}};
-        controller->ReportError(error);
-    };
-    server::CampaignManagerHooks hooks{
-        [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); },
-        [this] { ctx_.Parent().Reload().AbTestService().Reload().Forget(); },
-        [this] { ctx_.Parent().Records().SpecificConfigContainer().Reload().Forget(); },
-        [this] {
-            analytics::AbTestsEvents(ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController(),
-                                     ctx_.Parent().Records().IAbTestsDataProvider())
-                .Reload()
-                .Forget();
-        }};
-    campaignManager_ = std::make_unique<server::CampaignManager>(
-        ctx_.Parent().Records().GlobalUserDataContainer().Statistics(), std::move(attribution),
-        std::move(fromServer), std::move(analytics), std::move(hooks));
 }
 
 void LevelModule::ShowEventPresentationWindow() {
