@@ -42,6 +42,14 @@ if(TOBRINS_SANITIZE)
   # of its size on disk; the debug configuration keeps full debug information for the debugger.
   target_compile_options(tobrins_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined -g1)
+  # UBSan's null and alignment checks instrument every pointer and reference use, which costs about
+  # a third of a unit's compile time. They are kept where raw bytes are cast to other types (the
+  # platform layer and the records' store, which set TOBRINS_POINTER_CHECKS) and left out elsewhere:
+  # there a null dereference still stops the run with AddressSanitizer's report and stack, and no
+  # pointer is built from bytes that could be misaligned.
+  set(unchecked $<NOT:$<BOOL:$<TARGET_PROPERTY:TOBRINS_POINTER_CHECKS>>>)
+  target_compile_options(tobrins_options INTERFACE $<${unchecked}:-fno-sanitize=alignment>
+                                                   $<${unchecked}:-fno-sanitize=null>)
   # Linked without position independence: a position-independent sanitized program carries about
   # 300 MB of load-time relocations for the sanitizers' metadata, a third of its size on disk.
   # The programs' debug sections are stored compressed (about 120 MB less for each test program);
@@ -78,6 +86,8 @@ function(tobrins_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE tobrins_options ${ARG_DEPS})
+  # The platform's libraries handle raw memory: the sanitized build checks every pointer there.
+  set_target_properties(${name} PROPERTIES TOBRINS_POINTER_CHECKS ON)
   tobrins_use_pch(${name} library)
   tobrins_unity(${name})
 endfunction()
