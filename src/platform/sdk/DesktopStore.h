@@ -53,6 +53,8 @@ private:
     void CompletePurchase(const std::string& productId);
     void Deliver(const PendingPurchase& purchase);
     std::vector<PendingPurchase> ReadPending() const;
+    // The file's purchases; nothing, with the problem told, when it is broken.
+    std::optional<std::vector<PendingPurchase>> ParsePending(std::string& problem) const;
     void WritePending() const;
     // Runs the action on a later turn of the main loop unless this store is gone by then.
     void Later(std::function<void()> action);
