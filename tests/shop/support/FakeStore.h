@@ -125,6 +125,9 @@ public:
     }
     void ConfirmPendingPurchase(const platform::sdk::StoreProduct& product) override {
         confirmed.push_back(product.TransactionId);
+        if (onConfirm) {
+            onConfirm(product.TransactionId);
+        }
         std::erase_if(unconfirmed_,
                       [&](const Pending& pending) { return pending.transactionId == product.TransactionId; });
         auto found = products_.find(product.DefinitionId);
@@ -151,6 +154,8 @@ public:
 
     // Transaction ids confirmed, in order.
     std::vector<std::string> confirmed;
+    // Called with each confirmed transaction id, for tests that follow the order of steps.
+    std::function<void(const std::string&)> onConfirm;
     std::vector<std::string> purchasesStarted;
     int initializeCalls = 0;
 
