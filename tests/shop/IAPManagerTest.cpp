@@ -384,6 +384,27 @@ TEST_F(IAPManagerTest, RestoreFindsTheFirstConfiguredProductWithAReceiptAndIgnor
     EXPECT_EQ(calls, std::vector<std::string>{"none "});
 }
 
+TEST_F(IAPManagerTest, SubscriptionStateIsGivenOnlyForABoughtSubscription) {
+    IAPConfig catalogue = TestCatalogue();
+    catalogue.AllProducts.insert_or_assign("com.test.vip", IAPProduct{"9.99", 2, {}, ""});
+    catalogue.AllProducts.insert_or_assign("com.test.vip_never", IAPProduct{"9.99", 2, {}, ""});
+    manager.Initialize(catalogue);
+    StartStore();
+    platform::sdk::SubscriptionInfo active;
+    active.ProductId = "com.test.vip";
+    active.IsSubscribed = platform::sdk::StoreFlag::True;
+    store.SetSubscriptionInfo("com.test.vip", active);
+    store.SetSubscriptionInfo("com.test.vip_never", std::nullopt);
+
+    ScopedLogCapture log;
+    platform::sdk::SubscriptionInfo info;
+    EXPECT_TRUE(manager.GetSubscriptionInfo("com.test.vip", info));
+    EXPECT_EQ(info, active);
+    EXPECT_FALSE(manager.GetSubscriptionInfo("com.test.vip_never", info));
+    EXPECT_TRUE(log.Contains("Has no subscription info cause of subscription is not active at all"));
+    EXPECT_FALSE(manager.GetSubscriptionInfo(kNoAds, info)) << "no subscription";
+}
+
 TEST_F(IAPManagerTest, NoReceiptReachesALogLineAReportOrAnEvent) {
     ScopedLogCapture log;
     StartStore();
