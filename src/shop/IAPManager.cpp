@@ -177,14 +177,13 @@ platform::task::Task<ProcessPurchaseResult> IAPManager::TryProcessPendingPurchas
                                                                                   bool isDeferredPurchase) {
     const std::string storeId = purchaseData.DefinitionId;
     const std::string transactionId = purchaseData.TransactionId;
-    const IAPProduct* bought = config_.AllProducts.find(storeId) != config_.AllProducts.end()
-                                   ? &config_.AllProducts.find(storeId)->second
-                                   : nullptr;
-    if (bought == nullptr) {
+    const auto configured = config_.AllProducts.find(storeId);
+    if (configured == config_.AllProducts.end()) {
         Report("Couldn't find product " + storeId + " while processing.");
         co_return ProcessPurchaseResult::ProductNotFound;
     }
-    const IAPProduct boughtProduct = *bought;
+    // A copy: the catalogue may be replaced while the processor works.
+    const IAPProduct boughtProduct = configured->second;
     SendPurchaseEvent(isDeferredPurchase ? "process_deferred_purchase" : "process_instant_purchase", storeId,
                       transactionId, id, contentId);
 
