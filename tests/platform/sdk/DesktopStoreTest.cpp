@@ -73,6 +73,16 @@ protected:
     device::test_support::TemporaryDirectory directory_;
 };
 
+TEST_F(DesktopStoreTest, PurchasingFollowsTheDevelopmentBuildUnlessTold) {
+#if TOBRINS_DEV_BUILD
+    constexpr bool developmentBuild = true;
+#else
+    constexpr bool developmentBuild = false;
+#endif
+    EXPECT_EQ(DesktopStore(File()).PurchasingEnabled(), developmentBuild);
+    EXPECT_TRUE(DesktopStore(File(), true).PurchasingEnabled());
+}
+
 TEST_F(DesktopStoreTest, WithoutPurchasingEveryInitializeAnswersUnavailableOnALaterTurn) {
     DesktopStore store(File(), false);
     RecordingListener listener;
