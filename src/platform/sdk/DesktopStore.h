@@ -63,7 +63,6 @@ private:
     bool purchasingEnabled_;
     IStoreListener* listener_ = nullptr;
     bool initialized_ = false;
-    bool purchaseInProgress_ = false;
     std::map<std::string, StoreProduct> products_;
     std::vector<PendingPurchase> pending_;
     std::shared_ptr<bool> alive_;
