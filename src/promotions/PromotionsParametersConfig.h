@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/json/Value.h"
 #include "promotions/PromotionParametersConfig.h"
 #include "promotions/ServerRemoteConfigMap.h"
 
@@ -11,6 +15,10 @@ class PromotionsParametersConfig
     : public ServerRemoteConfigMap<PromotionsParametersConfig, PromotionParametersConfig> {
 public:
     using ServerRemoteConfigMap::ServerRemoteConfigMap;
+
+    static constexpr std::string_view ConfigName = "promotions parameters";
+
+    static std::string ServerEntryProblem(const platform::json::Value& entry);
 };
 
 }  // namespace tobrins::promotions

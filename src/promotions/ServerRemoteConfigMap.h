@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,11 +9,15 @@
 #include "config/IServerRemoteConfig.h"
 #include "platform/json/Json.h"
 #include "platform/json/OrderedMap.h"
+#include "platform/json/StrictReading.h"
+#include "platform/log/Logger.h"
 
 namespace tobrins::promotions {
 
 // A promotion config that the game server may override entry by entry: a map keyed by text, in
-// the document's order. TSelf is the config class itself.
+// the document's order. TSelf is the config class itself; it names itself by `ConfigName` and may
+// check a server entry before it is read (`static std::string ServerEntryProblem(const Value&)`,
+// empty when the entry is fine).
 template <typename TSelf, typename TValue>
 class ServerRemoteConfigMap : public platform::json::OrderedMap<std::string, TValue>,
                               public config::IServerRemoteConfig {
@@ -55,12 +60,34 @@ public:
 
     platform::json::Value ToJsonValue() const override { return platform::json::ToDom(Self()); }
 
+    // The server's document, entry by entry: an entry that fails the config's check or cannot be
+    // read as a whole (a value of the wrong type) is left out with an error, and the others are
+    // read. A document that is no map of entries throws.
     void PopulateFromJson(const platform::json::Value& document) override {
         if (!document.IsObject()) {
             throw platform::json::JsonError("the config is a map of entries by key; the document is " +
                                             std::string(platform::json::ToString(document.GetKind())));
         }
-        platform::json::PopulateObject(document, static_cast<TSelf&>(*this));
+        for (const auto& [key, entry] : document.Members()) {
+            std::string problem;
+            if constexpr (requires { TSelf::ServerEntryProblem(entry); }) {
+                problem = TSelf::ServerEntryProblem(entry);
+            }
+            if (problem.empty()) {
+                try {
+                    const platform::json::StrictReading strict;
+                    TValue value{};
+                    platform::json::PopulateObject(entry, value);
+                    this->insert_or_assign(key, std::move(value));
+                    continue;
+                } catch (const std::exception& error) {
+                    problem = error.what();
+                }
+            }
+            platform::log::Logger::Error(
+                "ServerRemoteConfigs> Entry \"{}\" of the server's {} is dropped: {}", key, TSelf::ConfigName,
+                problem);
+        }
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ServerTime.h"
+#include "config/PiggyBankABConfigsContainer.h"
 #include "events/EventsService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/json/Json.h"
@@ -23,29 +24,15 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "userdata/IAPData.h"
 #include "userdata/SaverTestSupport.h"
+#include "userdata/SuccessTransactionDetails.h"
 
 namespace tobrins::balance {
 namespace {
 
 using config::PaymentCriteria;
 using platform::log::LogLevel;
-
-// Segments whose first criterion has a Count listed here fail.
-class FakeCriteria final : public promotions::CriteriaInfo {
-public:
-    bool AllCriteriaOk(const std::vector<PaymentCriteria>& criteria) const override {
-        for (const PaymentCriteria& criterion : criteria) {
-            for (std::int32_t failing : failingCounts) {
-                if (criterion.Count == failing) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-    std::vector<std::int32_t> failingCounts;
-};
 
 config::ShopGemConfig Gem(std::string offerId, std::int32_t amount) {
     config::ShopGemConfig gem;
@@ -148,7 +135,10 @@ protected:
     state::GlobalUserDataContainer global_{saver_, "1.0.0"};
     state::UserDataContainer userData_{configs_, saver_, global_, globalConfigs_};
     events::EventsService events_;
-    FakeCriteria criteria_;
+    promotions::CriteriaInfo criteria_{
+        global_,
+        [this]() -> const config::PiggyBankABConfigsContainer* { return &globalConfigs_.PiggyBankConfigs(); },
+        global_};
     std::unique_ptr<GemsInfoProvider> provider_;
     std::vector<PromotionGemsInfo> started_;
     platform::reactive::Disposable subscription_;
@@ -327,20 +317,32 @@ TEST_F(GemsInfoProviderTest, PurchasesWithoutAPromotionAreNotCounted) {
 }
 
 TEST_F(GemsInfoProviderTest, TheFirstSegmentWhoseCriteriaHoldIsChosen) {
+    // "rich" is for players who paid at least 10 dollars at once within a week.
     promotions::ShopPromotionSegmentConfig rich;
-    rich.Criteria = {PaymentCriteria{config::Criteria::MaxReceiptByDays, 7, "[10,100]"}};
+    rich.Criteria = {PaymentCriteria{config::Criteria::MaxReceiptByDays, 7, "[10-100]"}};
     rich.Slots = {"p3"};
     promotionsConfig_.Segments.insert_or_assign("rich", rich);
     promotionsConfig_.Promotions = {Timed("sale", Now - 10, Now + 100, {"rich", "timed"})};
 
-    criteria_.failingCounts = {7};
+    // Without payments the second segment is the first whose criteria hold.
     Start();
     EXPECT_EQ(SlotIds(provider_->ActiveGems()), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(started_.at(0).SegmentId, "timed");
     EXPECT_FALSE(log_.Contains("Can't find valid shop promotion segment", LogLevel::Error));
 
-    // A started promotion keeps its segment; a new start with no segment holding takes the first.
+    // A payment of 19.99 two days ago makes the player one of "rich".
     provider_->Dispose();
     global_.ShopData().SetReadWrite(promotions::GlobalShopData{});
+    global_.IAPData().ReadWrite().SuccessTransactionsDetails.insert_or_assign(
+        "tx1",
+        userdata::SuccessTransactionDetails{"tx1", "com.tobrins.gems_1200", 19.99, Now - 2 * 86400, "Main"});
+    Start();
+    EXPECT_EQ(SlotIds(provider_->ActiveGems()), (std::vector<std::string>{"p3"}));
+
+    // No segment holding: the first listed one is taken, with an error.
+    provider_->Dispose();
+    global_.ShopData().SetReadWrite(promotions::GlobalShopData{});
+    global_.IAPData().SetReadWrite(userdata::IAPData{});
     promotionsConfig_.Segments.insert_or_assign("timed", rich);
     Start();
     EXPECT_EQ(SlotIds(provider_->ActiveGems()), (std::vector<std::string>{"p3"}));

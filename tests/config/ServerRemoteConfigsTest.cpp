@@ -130,7 +130,7 @@ TEST(ServerRemoteConfigsTest, RegisteredNamesConvertAndTheOthersAreLogged) {
     const PromotionKeys keys;
     ScopedLogCapture log;
     const ServerRemoteConfigs configs = Read(
-        R"({"promotionsParams":"{'p1':{'type':1}}","promotionsContent":{"c1":[1,2]},"unknownConfig":{"k":1}})");
+        R"({"promotionsParams":"{'p1':{'type':1}}","promotionsContent":{"c1":{"price":2}},"unknownConfig":{"k":1}})");
     const TypedServerRemoteConfigs typed = configs.ConvertConfigs(keys);
 
     ASSERT_EQ(typed.size(), 3u);
@@ -140,7 +140,7 @@ TEST(ServerRemoteConfigsTest, RegisteredNamesConvertAndTheOthersAreLogged) {
     EXPECT_TRUE(parameters->find("p1")->second.IsSpecial());
     const auto* content = As<promotions::PromotionsContentConfig>(typed);
     ASSERT_NE(content, nullptr);
-    EXPECT_EQ(platform::json::Dump(content->find("c1")->second), "[1,2]");
+    EXPECT_EQ(content->find("c1")->second.Price, 2);
     // Not sent: an empty config, so the asset version applies again.
     const auto* segmentation = As<promotions::PromotionsSegmentationConfig>(typed);
     ASSERT_NE(segmentation, nullptr);

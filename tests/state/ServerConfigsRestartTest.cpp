@@ -80,7 +80,8 @@ TEST_F(ServerConfigsRestartTest, WhatTheServerSentAppliesAtTheNextStartBeforeItA
         ServerConfigsStart first(saver_, *provider_);
         // The sign-in answer comes before the containers have loaded; the server writes one
         // config as a text with single quotes.
-        first.Answer(R"({"promotionsContent": "{'b': 20, 'c': 'it\u2019s'}", "promotionsSegmentation": {}})");
+        first.Answer(
+            R"({"promotionsContent": "{'b': {'price': 20}, 'c': {'bonusText': 'it\u2019s'}}", "promotionsSegmentation": {}})");
         first.ContainersLoaded();
         ASSERT_EQ(EntriesOf(first.mode.content), R"(a=1;b=20;c="it’s";)");
     }
@@ -95,9 +96,10 @@ TEST_F(ServerConfigsRestartTest, WhatTheServerSentAppliesAtTheNextStartBeforeItA
     // The same payload again changes nothing; one without the config gives the assets' back.
     int updates = 0;
     second.service->ConfigsUpdated().Subscribe([&] { ++updates; });
-    second.Answer(R"({"promotionsContent": "{'b': 20, 'c': 'it\u2019s'}", "promotionsSegmentation": {}})");
+    second.Answer(
+        R"({"promotionsContent": "{'b': {'price': 20}, 'c': {'bonusText': 'it\u2019s'}}", "promotionsSegmentation": {}})");
     EXPECT_EQ(updates, 0);
-    second.Answer(R"({"promotionsSegmentation": {"s": "server"}})");
+    second.Answer(R"({"promotionsSegmentation": {"s": [{"contentId": "server"}]}})");
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(EntriesOf(second.mode.content), "a=1;b=2;");
     EXPECT_EQ(EntriesOf(second.mode.segmentation), R"(s="server";)");

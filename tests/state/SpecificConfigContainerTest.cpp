@@ -440,8 +440,9 @@ TEST_F(SpecificConfigContainerTest, TheServerMayOverrideThePromotionConfigsItIsO
 
     // A server entry merged over the live parameters reaches the split tables through the callback.
     promotions::PromotionsParametersConfig fromServer;
-    fromServer.insert_or_assign("server_special",
-                                promotions::PromotionParametersConfig{promotions::PromotionType::Special});
+    promotions::PromotionParametersConfig serverSpecial;
+    serverSpecial.Type = promotions::PromotionType::Special;
+    fromServer.insert_or_assign("server_special", serverSpecial);
     std::shared_ptr<IServerRemoteConfig> merged;
     ASSERT_TRUE(service.registrations[0].config->MergeAsNew(fromServer, merged));
     service.registrations[0].config->Update(*merged);

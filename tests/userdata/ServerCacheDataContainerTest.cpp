@@ -89,7 +89,7 @@ protected:
 
 TEST_F(ServerCacheDataContainerTest, TheAcceptedConfigsSurviveARestart) {
     const config::ServerRemoteConfigs payload =
-        Payload(R"({"promotionsParams":{"p1":{"type":1}},"promotionsContent":"{'c1':[1,2]}"})");
+        Payload(R"({"promotionsParams":{"p1":{"type":1}},"promotionsContent":"{'c1':{'price':2}}"})");
     {
         auto first = Start();
         EXPECT_EQ(first->Hash(), "");
@@ -100,10 +100,12 @@ TEST_F(ServerCacheDataContainerTest, TheAcceptedConfigsSurviveARestart) {
     const platform::json::Value file = platform::json::Parse(Read(CacheFile()).value_or("null"));
     ASSERT_TRUE(file.IsObject());
     EXPECT_EQ(file.Find("_hash")->AsString(), payload.GetHash());
-    // The configs are packed: gzip and Base64 of one member per config name.
+    // The configs are packed: gzip and Base64 of one member per config name, each in its typed form.
     const platform::json::Value packed =
         platform::json::Parse(common::GZipCompressor::DecompressFromBase64(file.Find("_typed")->AsString()));
-    EXPECT_EQ(platform::json::Dump(*packed.Find("promotionsContent")), R"({"c1":[1,2]})");
+    const platform::json::Value* c1 = packed.Find("promotionsContent")->Find("c1");
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->Find("price")->AsDouble(), 2.0);
 
     auto restarted = Start();
     EXPECT_EQ(restarted->Hash(), payload.GetHash());
@@ -120,7 +122,8 @@ TEST_F(ServerCacheDataContainerTest, TheAcceptedConfigsSurviveARestart) {
 }
 
 TEST_F(ServerCacheDataContainerTest, ASaveBeforeTheFirstLookupKeepsTheCachedConfigsItDoesNotReplace) {
-    Start()->Save(Payload(R"({"promotionsParams":{"p1":{"type":1}},"promotionsContent":{"c1":[1]}})"), keys_);
+    Start()->Save(Payload(R"({"promotionsParams":{"p1":{"type":1}},"promotionsContent":{"c1":{"price":1}}})"),
+                  keys_);
 
     // The next start saves a payload whose content cannot be read before anything was looked up.
     {
@@ -176,7 +179,7 @@ TEST_F(ServerCacheDataContainerTest, ADamagedPackIsKeptAsideAndTheCacheStartsEmp
 
 TEST_F(ServerCacheDataContainerTest, PackedNamesResolveOnlyAgainstTheRegisteredTypes) {
     const std::string packed = common::GZipCompressor::CompressToBase64(
-        R"({"System.Diagnostics.Process":{"StartInfo":"x"},"promotionsContent":{"c1":[1]},)"
+        R"({"System.Diagnostics.Process":{"StartInfo":"x"},"promotionsContent":{"c1":{"price":1}},)"
         R"("promotionsParams":[1],"promotionsSegmentation":null})");
     WriteCache("h", packed);
 

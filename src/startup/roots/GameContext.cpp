@@ -16,6 +16,7 @@
 #include "meta/minigames/VudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "promotions/PromotionsStartEventHandler.h"
+#include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
@@ -150,7 +151,6 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/time/FrameClock.h"
 #include "platform/world/Physics.h"
-#include "promotions/CriteriaInfo.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
@@ -361,7 +361,7 @@ void GameContext::ReleaseServices() {
     windowsModule_->uiUnlockService_.reset();
     balanceModule_->wheelInfoService_.reset();
     fieldModule_->gemsInfoProvider_.reset();
-    fieldModule_->criteriaInfo_.reset();
+    balanceModule_->userPaymentCriteriaCalculateService_.reset();
     rewardsModule_->rewardSystem_.reset();
     rewardsModule_->rewardPayment_.reset();
     rewardsModule_->rewardChests_.reset();

@@ -7,6 +7,7 @@
 #include "events/EventsHistoryUtil.h"
 #include "field/taps/OnEntityClickedActionService.h"
 #include "field/view/EntityClickService.h"
+#include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
 #include <memory>
@@ -176,6 +177,8 @@ void GameContext::BuildStartSequence() {
                       Parent().Content().AddressablesService().UIViewTemplates(),
                       Parent().Content().AddressablesService().SpriteProvider(), &Field().CardInfoProvider());
               })
+        .Call("UserPaymentCriteriaCalculateService.Initialize",
+              [this] { Balance().UserPaymentCriteriaCalculateService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })

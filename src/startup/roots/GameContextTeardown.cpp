@@ -47,6 +47,7 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
 #include "startup/GameInfoLogger.h"
@@ -102,6 +103,8 @@ void GameContext::Teardown() {
     teardown.Dispose("ShaftAutomationCardUpgradeNotificationService",
                      Mining().shaftAutomationCardUpgradeNotificationService_.get());
     teardown.Dispose("GemsInfoProvider", Field().gemsInfoProvider_.get());
+    teardown.Dispose("UserPaymentCriteriaCalculateService",
+                     Balance().userPaymentCriteriaCalculateService_.get());
     teardown.Dispose("GameInfoLogger", Level().gameInfoLogger_.get());
     teardown.Dispose("FreeChestInfo", Mining().freeChestInfo_.get());
     teardown.Dispose("ShaftAutomateService", Level().shaftAutomateService_.get());

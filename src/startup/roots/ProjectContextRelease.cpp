@@ -53,6 +53,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
 #include "platform/sdk/IStore.h"
+#include "promotions/CriteriaInfo.h"
 #include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
@@ -244,6 +245,7 @@ void ProjectContext::ReleaseServices() {
     recordsModule_->userDataContainer_.reset();
     recordsModule_->specificConfigContainer_.reset();
     recordsModule_->campaignsService_.reset();
+    recordsModule_->criteriaInfo_.reset();
     recordsModule_->globalConfigContainer_.reset();
     recordsModule_->configGroupProvider_.reset();
     recordsModule_->globalUserDataContainer_.reset();

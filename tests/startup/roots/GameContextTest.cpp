@@ -1,6 +1,8 @@
 #include "startup/roots/GameContext.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,11 +28,13 @@
 #include "startup/FirstLoadInfo.h"
 #include "startup/LogHandler.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/StartupSequence.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/balloons/AdvancedBalloon.h"
 #include "ui/balloons/BalloonManager.h"
@@ -143,6 +147,22 @@ TEST_F(GameContextTest, EachGameSceneOpensBalloonsOnItsOwnCanvas) {
                                                         ui::balloons::BalloonDirection::Up, "Hi"),
               nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+// A fresh player who has bought nothing is marked non-paying as soon as the rewards can be paid,
+// before anything of the scene reads the flag.
+TEST_F(GameContextTest, TheNonPayingFlagIsSetRightAfterTheRewardSystem) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const auto& steps = Game()->StartSteps()->Steps();
+    const auto rewards = std::find_if(steps.begin(), steps.end(), [](const StartupStep& step) {
+        return step.Name == "RewardSystem.Initialize";
+    });
+    ASSERT_NE(rewards, steps.end());
+    ASSERT_NE(std::next(rewards), steps.end());
+    EXPECT_EQ(std::next(rewards)->Name, "UserPaymentCriteriaCalculateService.Initialize");
+    EXPECT_EQ(root_->Records().GlobalUserDataContainer().Statistics().ReadOnly().IsNonpayingUser, 1);
+    EXPECT_TRUE(log_.Contains("IsNonpayingUser[FLAG FOR MYSTERY BARREL] SET TO: 1"));
 }
 
 // The scene's window stack builds the rating window's controller, which opens the window from the

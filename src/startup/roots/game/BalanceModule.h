@@ -55,6 +55,9 @@ class ResourceUtility;
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }  // namespace tobrins::meta::surprise
+namespace tobrins::promotions {
+class UserPaymentCriteriaCalculateService;
+}  // namespace tobrins::promotions
 namespace tobrins::state {
 class FormulaStateViews;
 }  // namespace tobrins::state
@@ -132,6 +135,9 @@ public:
         return SceneService(surpriseService_, "SurpriseService");
     }
     field::LevelManager& LevelManager() const { return SceneService(levelManager_, "LevelManager"); }
+    promotions::UserPaymentCriteriaCalculateService& UserPaymentCriteriaCalculateService() const {
+        return SceneService(userPaymentCriteriaCalculateService_, "UserPaymentCriteriaCalculateService");
+    }
     field::SpawnPositionProvider& SpawnPositionProvider() const {
         return SceneService(spawnPositionProvider_, "SpawnPositionProvider");
     }
@@ -206,6 +212,9 @@ private:
     std::unique_ptr<meta::rewards::ResourceUtility> resourceUtility_;
     std::unique_ptr<meta::rewards::ResourceTaker> resourceTaker_;
     std::unique_ptr<balance::WheelInfoService> wheelInfoService_;
+    // The non-paying flag of the statistics; it hears of purchases once the purchase manager is
+    // built.
+    std::unique_ptr<promotions::UserPaymentCriteriaCalculateService> userPaymentCriteriaCalculateService_;
 };
 
 }  // namespace tobrins::startup

@@ -29,7 +29,6 @@
 #include "meta/cards/UpgradeCardService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
-#include "promotions/CriteriaInfo.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/project/EventsModule.h"
@@ -107,12 +106,11 @@ void FieldModule::Bind() {
         ctx_.Parent().Records().UserDataContainer().MiniGame(),
         ctx_.Parent().Records().SpecificConfigContainer().MiniGame,
         ctx_.Parent().Platform().SecondTickerService());
-    criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>();
     gemsInfoProvider_ = std::make_unique<balance::GemsInfoProvider>(
         ctx_.Parent().Records().GlobalConfigContainer(),
         ctx_.Parent().Records().SpecificConfigContainer().Shop,
         ctx_.Parent().Records().UserDataContainer().Persistent(),
-        ctx_.Parent().Records().GlobalUserDataContainer().ShopData(), *criteriaInfo_,
+        ctx_.Parent().Records().GlobalUserDataContainer().ShopData(), ctx_.Parent().Records().CriteriaInfo(),
         ctx_.Parent().Events().EventsService());
     magicLevelInfoProvider_ = std::make_unique<balance::MagicLevelInfoProvider>(
         ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Parent().Records().GlobalConfigContainer());

@@ -40,9 +40,6 @@ class TimeAccelerationService;
 namespace tobrins::meta::rewards {
 class PortalRewardsService;
 }  // namespace tobrins::meta::rewards
-namespace tobrins::promotions {
-class CriteriaInfo;
-}  // namespace tobrins::promotions
 namespace tobrins::tutorial {
 class TutorialService;
 }  // namespace tobrins::tutorial
@@ -171,8 +168,6 @@ private:
     std::unique_ptr<balance::ILocaleInfo> localeInfo_;
     std::unique_ptr<balance::DailyJettonsInfoService> dailyJettonsInfoService_;
     std::unique_ptr<field::ShaftAutomationInfoCalculator> shaftAutomationInfoCalculator_;
-    // The payment criteria of the promotions; until the promotions are built every criterion holds.
-    std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;
     std::unique_ptr<balance::GemsInfoProvider> gemsInfoProvider_;
 };
 

@@ -3,6 +3,7 @@
 #include "ads/CampaignsService.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "field/IElixirResourceProvider.h"
+#include "promotions/CriteriaInfo.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -42,6 +43,12 @@ void RecordsModule::BindConfigsAndRecords() {
         IAbTestsDataProvider(), ctx_.Content().GlobalAppConfigsContainer());
     globalConfigContainer_ = std::make_unique<state::GlobalConfigContainer>(
         ctx_.Content().AddressablesService(), GlobalUserDataContainer(), ConfigGroupProvider());
+    criteriaInfo_ = std::make_unique<promotions::CriteriaInfo>(
+        GlobalUserDataContainer(),
+        [this]() -> const config::PiggyBankABConfigsContainer* {
+            return &GlobalConfigContainer().PiggyBankConfigs();
+        },
+        IMagicLevelResourceProvider());
     campaignsService_ =
         std::make_unique<ads::CampaignsService>(GlobalConfigContainer(), GlobalUserDataContainer(),
                                                 ctx_.RemoteConfig().FirebaseRemoteConfigContainer());

@@ -15,6 +15,9 @@ class ICardsResourceProvider;
 class IElixirResourceProvider;
 class ISoftResourceProvider;
 }  // namespace tobrins::field
+namespace tobrins::promotions {
+class CriteriaInfo;
+}  // namespace tobrins::promotions
 namespace tobrins::state {
 class ConfigGroupProvider;
 class EventConfigContainer;
@@ -98,6 +101,8 @@ public:
     state::GlobalConfigContainer& GlobalConfigContainer() const {
         return GlobalService(globalConfigContainer_, "GlobalConfigContainer");
     }
+    // The payment criteria of the player, over the global records and configs.
+    promotions::CriteriaInfo& CriteriaInfo() const { return GlobalService(criteriaInfo_, "CriteriaInfo"); }
     ads::CampaignsService& CampaignsService() const {
         return GlobalService(campaignsService_, "CampaignsService");
     }
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<state::GlobalUserDataContainer> globalUserDataContainer_;
     std::unique_ptr<state::ConfigGroupProvider> configGroupProvider_;
     std::unique_ptr<state::GlobalConfigContainer> globalConfigContainer_;
+    std::unique_ptr<promotions::CriteriaInfo> criteriaInfo_;
     std::unique_ptr<ads::CampaignsService> campaignsService_;
     std::unique_ptr<state::SpecificConfigContainer> specificConfigContainer_;
     std::unique_ptr<state::UserDataContainer> userDataContainer_;
