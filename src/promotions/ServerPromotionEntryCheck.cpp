@@ -31,7 +31,7 @@ ServerPromotionEntryCheck& ServerPromotionEntryCheck::OnlyKeys(std::initializer_
         return *this;
     }
     for (const auto& [name, value] : entry_.Members()) {
-        const bool known = std::any_of(keys.begin(), keys.end(), [&name](std::string_view key) {
+        const bool known = std::any_of(keys.begin(), keys.end(), [&name = name](std::string_view key) {
             return platform::reflect::EqualsIgnoreCase(name, key);
         });
         if (!known) {

@@ -68,7 +68,9 @@ public:
             throw platform::json::JsonError("the config is a map of entries by key; the document is " +
                                             std::string(platform::json::ToString(document.GetKind())));
         }
-        for (const auto& [key, entry] : document.Members()) {
+        for (const auto& [key, member] : document.Members()) {
+            // Named apart from the binding, which a requires-expression may not name in Clang 14.
+            const platform::json::Value& entry = member;
             std::string problem;
             if constexpr (requires { TSelf::ServerEntryProblem(entry); }) {
                 problem = TSelf::ServerEntryProblem(entry);

@@ -30,8 +30,10 @@ public:
 protected:
     std::string_view RecordName() const override { return "IAPLoaderInitialArguments"; }
     bool MembersEqual(const common::InitialArguments& other) const override {
-        return AnalyticsController ==
-               static_cast<const IAPLoaderInitialArguments&>(other).AnalyticsController;
+        // Checked rather than cast: the optimiser sees a plain record passed here in code the type
+        // check never lets run, and warns of a cast past its end.
+        const auto* same = dynamic_cast<const IAPLoaderInitialArguments*>(&other);
+        return same != nullptr && AnalyticsController == same->AnalyticsController;
     }
     void HashMembers(std::size_t& seed) const override {
         CombineHash(seed, std::hash<const void*>{}(AnalyticsController));
