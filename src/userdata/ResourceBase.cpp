@@ -1,7 +1,6 @@
 #include "userdata/ResourceBase.h"
 
 #include <cxxabi.h>
-#include <execinfo.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "common/BigIntExtensions.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
+#include "common/StackTrace.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::userdata {
@@ -23,24 +23,6 @@ std::string ClassName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
-// The frames of the caller, one per line: a negative amount is a fault of whoever changed the
-// resource, and the report has to say who that was.
-std::string CurrentStackTrace() {
-    constexpr int MaxFrames = 48;
-    void* frames[MaxFrames];
-    const int count = backtrace(frames, MaxFrames);
-    const std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
-    if (!symbols) {
-        return {};
-    }
-    std::string trace;
-    for (int index = 1; index < count; ++index) {
-        trace += symbols.get()[index];
-        trace += '\n';
-    }
-    return trace;
 }
 
 void Report(common::ErrorData& error) {
@@ -138,7 +120,8 @@ void ResourceBase::CheckResult() {
     error.Group = "Resource";
     error.Reason = fmt::format("Decremented resource {} is below zero. Was {}, now {}.",
                                ClassName(typeid(*this)), PreviousValue().ToString(), Value().ToString());
-    error.StackTrace = CurrentStackTrace();
+    // A negative amount is a fault of whoever changed the resource: the report says who that was.
+    error.StackTrace = common::CurrentStackTrace();
     Report(error);
     SetValue(BigInteger(0));
 }

@@ -40,12 +40,12 @@
 #include "server/LogOutData.h"
 #include "shop/IAPConfig.h"
 #include "shop/IAPRestoreService.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/SupportDeskFakes.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/commonpopups/ConfirmButton.h"
 #include "ui/popup/commonpopups/ConfirmationPopupController.h"
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
@@ -158,7 +158,7 @@ protected:
                 ++feedbackRequests_;
                 return nullptr;
             });
-        iap_.AllProducts.insert_or_assign("com.tobrins.forever", shop::IAPProduct{"9.99", 1});
+        iap_.AllProducts.insert_or_assign("com.tobrins.forever", shop::IAPProduct{"9.99", 1, {}, ""});
         platform::device::Clipboard::SetSinkForTests(
             [this](const std::string& text) { copied_.push_back(text); });
         platform::device::SystemBrowser::SetOpenerForTests(
@@ -528,7 +528,7 @@ TEST_F(SettingsPopupTest, TheNavigationButtonsReachTheirTargets) {
 TEST_F(SettingsPopupTest, RestoreWithoutNonConsumablesOnlyLogs) {
     const std::size_t logsBefore = log_.Count(platform::log::LogLevel::Log);
     iap_.AllProducts.clear();
-    iap_.AllProducts.insert_or_assign("com.tobrins.gems", shop::IAPProduct{"0.99", 0});
+    iap_.AllProducts.insert_or_assign("com.tobrins.gems", shop::IAPProduct{"0.99", 0, {}, ""});
     restore_.RestoreIAP();
     shop::IAPRestoreService withoutConfig(
         nullptr, {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }});

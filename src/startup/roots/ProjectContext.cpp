@@ -31,6 +31,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -95,6 +96,7 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
     globalAnalyticsModule_ = std::make_unique<GlobalAnalyticsModule>(*this);
     reloadModule_ = std::make_unique<ReloadModule>(*this);
     startupChecksModule_ = std::make_unique<StartupChecksModule>(*this);
+    purchasesModule_ = std::make_unique<PurchasesModule>(*this);
 }
 
 ProjectContext::~ProjectContext() {

@@ -40,6 +40,7 @@ class GlobalAnalyticsModule;
 class InterfaceModule;
 class MigrationsModule;
 class PlatformModule;
+class PurchasesModule;
 class RatingModule;
 class RecordsModule;
 class ReloadModule;
@@ -162,6 +163,7 @@ public:
     GlobalAnalyticsModule& GlobalAnalytics() const { return *globalAnalyticsModule_; }
     ReloadModule& Reload() const { return *reloadModule_; }
     StartupChecksModule& StartupChecks() const { return *startupChecksModule_; }
+    PurchasesModule& Purchases() const { return *purchasesModule_; }
 
 protected:
     void LateUpdate() override;
@@ -208,6 +210,7 @@ private:
     std::unique_ptr<GlobalAnalyticsModule> globalAnalyticsModule_;
     std::unique_ptr<ReloadModule> reloadModule_;
     std::unique_ptr<StartupChecksModule> startupChecksModule_;
+    std::unique_ptr<PurchasesModule> purchasesModule_;
     ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow_ = nullptr;
     std::uint64_t quitToken_ = 0;
     // The statistics' sessions as they stood before the sign-in.

@@ -12,6 +12,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -51,6 +52,7 @@ void ProjectContext::InitializeBindings() {
     Reload().BindReload();
     RemoteConfig().BindServerRemoteConfigs();
     StartupChecks().BindStartupChecks();
+    Purchases().BindPurchases();
     Accounts().BindProgressRemoval();
     Accounts().BindProgressAndAuthManager();
     Accounts().BindDeepLinksAndResend();

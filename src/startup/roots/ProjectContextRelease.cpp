@@ -52,6 +52,7 @@
 #include "platform/device/Vibrator.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "platform/sdk/IStore.h"
 #include "server/AuthorizationService.h"
 #include "server/ClientController.h"
 #include "server/ConnectionChecker.h"
@@ -71,6 +72,8 @@
 #include "server/SessionClientDataProvider.h"
 #include "server/TobrinsServer.h"
 #include "server/TransactionSender.h"
+#include "shop/IAPLoader.h"
+#include "shop/IAPManager.h"
 #include "startup/AppTrackingTransparencyService.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/ApproveService.h"
@@ -108,6 +111,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -155,6 +159,11 @@ void ProjectContext::ReleaseServices() {
     bootstrapDone_ = {};
     remoteServicesSequence_.reset();
     startupSequence_.reset();
+    // The purchase loader holds the analytics controller it was started with, and the game scene's
+    // purchase manager is gone by now.
+    purchasesModule_->iapLoader_.reset();
+    purchasesModule_->iapManager_.reset();
+    purchasesModule_->store_.reset();
     ratingModule_->realRatingService_.reset();
     ratingModule_->ratingStartSource_.reset();
     globalAnalyticsModule_->tobrinsAnalyticsController_.reset();

@@ -46,6 +46,8 @@
 #include "server/ServerContext.h"
 #include "server/ServerTimeSynchronizer.h"
 #include "server/TransactionSender.h"
+#include "shop/IAPLoader.h"
+#include "shop/IAPLoaderInitialArguments.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/ApproveService.h"
 #include "startup/BasicInfoLogger.h"
@@ -76,6 +78,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -366,6 +369,12 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return StartupChecks().InAppUpdateService().Initialize(nullptr); })
         .Progress("ForceUpdateController.Initialize",
                   [this] { return StartupChecks().ForceUpdateController().Initialize(nullptr); })
+        .Start(
+            "IAPLoader.Initialize",
+            [this] {
+                return Purchases().IAPLoader().Initialize(std::make_shared<shop::IAPLoaderInitialArguments>(
+                    &GlobalAnalytics().TobrinsAnalyticsController()));
+            })
         .Progress("AbTestService.Initialize", [this] { return Reload().AbTestService().Initialize(nullptr); })
         .Call("EventInfoProvider.Initialize", [this] { Events().EventInfoProvider().Initialize(); })
         .Await("LevelValidationManager.CheckAndValidateLevels", [this] { return ValidateLevels(); })

@@ -156,7 +156,6 @@ const std::set<std::string>& NotBuiltYet() {
         "MailEvents_ProjectContext.Initialize",
         "FPSEvents.Initialize",
         "AuthorizationEvents.Initialize",
-        "IAPLoader.Initialize",
         "TutorialLoader.Initialize",
         "DailyVisitService.Initialize",
         "MaxSdkInitializer.Initialize",
