@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shop/IPurchaseStarter.h"
 #include "shop/PublishingPurchaseProcessor.h"
 
 namespace tobrins::shop {
