@@ -2,6 +2,7 @@
 
 #include "platform/reflect/ExternType.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     TransactionMap FailedTransactions;
     bool IsPurchasesRestored = false;
     PurchaseCacheMap PurchaseCache;
+    // Store receipts seen after a refresh, each with the game-clock Unix seconds it came at; at
+    // most a few are kept. A file written before the list existed loads with it empty.
+    platform::json::OrderedMap<std::string, std::int64_t> UpdatedReceipts;
 
     std::filesystem::path DirectoryPath() const override { return UserDataSaver::GlobalDirectoryPath(); }
     std::string FileName() const override { return std::string(common::Constants::Paths::Data::IapData); }
@@ -51,7 +55,7 @@ public:
                left.SuccessTransactionsDetails == right.SuccessTransactionsDetails &&
                left.FailedTransactions == right.FailedTransactions &&
                left.IsPurchasesRestored == right.IsPurchasesRestored &&
-               left.PurchaseCache == right.PurchaseCache;
+               left.PurchaseCache == right.PurchaseCache && left.UpdatedReceipts == right.UpdatedReceipts;
     }
 
     template <int = 0>
@@ -61,7 +65,8 @@ public:
             .Field("SuccessTransactionsDetails", &IAPData::SuccessTransactionsDetails)
             .Field("FailedTransactions", &IAPData::FailedTransactions)
             .Field("IsPurchasesRestored", &IAPData::IsPurchasesRestored)
-            .Field("PurchaseCache", &IAPData::PurchaseCache);
+            .Field("PurchaseCache", &IAPData::PurchaseCache)
+            .Field("UpdatedReceipts", &IAPData::UpdatedReceipts);
     }
 };
 
@@ -74,6 +79,9 @@ public:
     const DetailsMap& SuccessTransactionsDetails() const { return Data().SuccessTransactionsDetails; }
     const PurchaseCacheMap& PurchaseCache() const { return Data().PurchaseCache; }
     bool IsPurchasesRestored() const { return Data().IsPurchasesRestored; }
+    const platform::json::OrderedMap<std::string, std::int64_t>& UpdatedReceipts() const {
+        return Data().UpdatedReceipts;
+    }
 
     // Dollars over every paid-out transaction; failed ones never count.
     double TotalUsdSpent() const {

@@ -24,7 +24,7 @@ TEST_F(PurchaseRecordsTest, FreshFilesHoldEveryKeyWithItsDefault) {
     } rows[] = {
         {"iap.json", Text(IAPData{}),
          R"({"SuccessTransactions":{},"SuccessTransactionsDetails":{},"FailedTransactions":{},)"
-         R"("IsPurchasesRestored":false,"PurchaseCache":{}})"},
+         R"("IsPurchasesRestored":false,"PurchaseCache":{},"UpdatedReceipts":{}})"},
         {"noAds.json", Text(NoAdsData{}),
          R"({"AdsDisabledEndTimeLocal":0,"TemporaryAdsDisableEndTime":0,"TemporaryLastBuyTimestamp":0,"Version":0})"},
         {"vipSubscribe.json", Text(VIPSubscriptionData{}),
@@ -60,6 +60,7 @@ TEST_F(PurchaseRecordsTest, TheLedgerKeepsEveryTransactionAndPurchaseInProgress)
     started.CreationTime = 1'700'000'100;
     ledger.PurchaseCache["def_1"].insert_or_assign(EventType::Main, PurchaseCacheData{});
     ledger.PurchaseCache["def_1"].insert_or_assign(EventType::Candy, started);
+    ledger.UpdatedReceipts.insert_or_assign("r1", 1'700'000'200);
 
     const std::string text = Text(ledger);
     EXPECT_EQ(
@@ -72,8 +73,14 @@ TEST_F(PurchaseRecordsTest, TheLedgerKeepsEveryTransactionAndPurchaseInProgress)
         R"("ProductType":0,"Processor":null,"IsDeferred":false,"CreationTime":0,"TransactionId":null},)"
         R"("Candy":{"Id":"promo_1","ContentId":"content_1","DefinitionId":"def_1","EventType":"Candy",)"
         R"("EventId":"Event55","ProductType":5,"Processor":"PromotionsPurchaseProcessor","IsDeferred":true,)"
-        R"("CreationTime":1700000100,"TransactionId":null}}}})");
+        R"("CreationTime":1700000100,"TransactionId":null}}},"UpdatedReceipts":{"r1":1700000200}})");
     EXPECT_TRUE(FromText<IAPData>(text) == ledger);
+
+    // A file written before the refreshed receipts were kept loads with none.
+    const std::string older = text.substr(0, text.find(R"(,"UpdatedReceipts")")) + "}";
+    IAPData olderLedger = ledger;
+    olderLedger.UpdatedReceipts.clear();
+    EXPECT_TRUE(FromText<IAPData>(older) == olderLedger);
 }
 
 TEST_F(PurchaseRecordsTest, TotalSpentSumsThePaidOutPricesOnly) {

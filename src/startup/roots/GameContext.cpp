@@ -160,7 +160,18 @@
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
 #include "server/ServerProfileManager.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/ChainPromotionPurchaseProcessor.h"
+#include "shop/ConesPremiumPurchaseProcessor.h"
+#include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
 #include "shop/IAPRestoreService.h"
+#include "shop/JettonsShopPurchaseProcessor.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PruvoIapManager.h"
+#include "shop/PurchaseController.h"
+#include "shop/RubyPromotionPurchaseProcessor.h"
+#include "shop/ShopPurchaseProcessor.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
@@ -206,6 +217,8 @@
 #include "ui/rewards/event/EventRewardsPresentation.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIBlackoutService.h"
+#include "ui/shop/PurchaseRewardPresenter.h"
+#include "ui/shop/UIScreenBlackout.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
@@ -258,7 +271,8 @@ GameContext::GameContext(Settings settings)
       rewardsModule_(std::make_unique<RewardsModule>(*this)),
       portalModule_(std::make_unique<PortalModule>(*this)),
       fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
-      hudModule_(std::make_unique<HudModule>(*this)) {}
+      hudModule_(std::make_unique<HudModule>(*this)),
+      purchasesModule_(std::make_unique<game::PurchasesModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -270,6 +284,20 @@ GameContext::~GameContext() {
 }
 
 void GameContext::ReleaseServices() {
+    // The purchases go first: they pay through and show over most of the scene.
+    purchasesModule_->purchaseRewardPresenter_.reset();
+    purchasesModule_->purchaseController_.reset();
+    purchasesModule_->adventurePurchaseProcessor_.reset();
+    purchasesModule_->multiContentPromotionPurchaseProcessor_.reset();
+    purchasesModule_->rubyPromotionPurchaseProcessor_.reset();
+    purchasesModule_->delayedRewardsPromotionPurchaseProcessor_.reset();
+    purchasesModule_->chainPromotionPurchaseProcessor_.reset();
+    purchasesModule_->piggyBankPurchaseProcessor_.reset();
+    purchasesModule_->conesPremiumPurchaseProcessor_.reset();
+    purchasesModule_->shopPurchaseProcessor_.reset();
+    purchasesModule_->jettonsShopPurchaseProcessor_.reset();
+    purchasesModule_->pruvoIapManager_.reset();
+    purchasesModule_->blackout_.reset();
     fieldPopupsModule_->shaftActivationService_.reset();
     fieldPopupsModule_->zoneUnlockService_.reset();
     fieldPopupsModule_->promotionsStartEventHandler_.reset();
@@ -361,7 +389,7 @@ void GameContext::ReleaseServices() {
     windowsModule_->uiUnlockService_.reset();
     balanceModule_->wheelInfoService_.reset();
     fieldModule_->gemsInfoProvider_.reset();
-    balanceModule_->userPaymentCriteriaCalculateService_.reset();
+    purchasesModule_->userPaymentCriteriaCalculateService_.reset();
     rewardsModule_->rewardSystem_.reset();
     rewardsModule_->rewardPayment_.reset();
     rewardsModule_->rewardChests_.reset();
@@ -494,6 +522,7 @@ void GameContext::InitializeBindings() {
     Portal().BindTapsPortalAndSound();
     FieldPopups().BindFieldPopups();
     Hud().BindHud();
+    Purchases().BindPurchases();
 }
 
 void GameContext::Link() {

@@ -29,6 +29,7 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
@@ -114,6 +115,7 @@ public:
     PortalModule& Portal() const { return *portalModule_; }
     FieldPopupsModule& FieldPopups() const { return *fieldPopupsModule_; }
     HudModule& Hud() const { return *hudModule_; }
+    game::PurchasesModule& Purchases() const { return *purchasesModule_; }
 
 protected:
     void Start() override;
@@ -164,6 +166,7 @@ private:
     std::unique_ptr<PortalModule> portalModule_;
     std::unique_ptr<FieldPopupsModule> fieldPopupsModule_;
     std::unique_ptr<HudModule> hudModule_;
+    std::unique_ptr<game::PurchasesModule> purchasesModule_;
     // The account popups the global sign-in manager opens while this scene is up.
     std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     bool lateDependenciesSet_ = false;

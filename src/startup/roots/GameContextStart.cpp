@@ -66,6 +66,16 @@
 #include "server/RemoveProgressPopupManager.h"
 #include "server/ResendService.h"
 #include "server/ServerProfileManager.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/ChainPromotionPurchaseProcessor.h"
+#include "shop/ConesPremiumPurchaseProcessor.h"
+#include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/JettonsShopPurchaseProcessor.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PruvoIapManager.h"
+#include "shop/RubyPromotionPurchaseProcessor.h"
+#include "shop/ShopPurchaseProcessor.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
@@ -91,6 +101,7 @@
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInitializer.h"
@@ -178,7 +189,10 @@ void GameContext::BuildStartSequence() {
                       Parent().Content().AddressablesService().SpriteProvider(), &Field().CardInfoProvider());
               })
         .Call("UserPaymentCriteriaCalculateService.Initialize",
-              [this] { Balance().UserPaymentCriteriaCalculateService().Initialize(); })
+              [this] { Purchases().UserPaymentCriteriaCalculateService().Initialize(); })
+        // The game's purchase manager takes the store layer's delivered purchases from here on; they
+        // are worked off once the level has loaded.
+        .Call("PruvoIapManager.Initialize", [this] { Purchases().PruvoIapManager().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
@@ -213,6 +227,27 @@ void GameContext::BuildStartSequence() {
         .Call("FreeWorkerSpawner.Initialize", [this] { Level().FreeWorkerSpawner().Initialize(); })
         .Call("ProgressHistoryService.Initialize", [this] { Level().ProgressHistoryService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { Field().GemsInfoProvider().Initialize(); })
+        // Each processor registers with the purchase manager under its name.
+        .Call("JettonsShopPurchaseProcessor.Initialize",
+              [this] { Purchases().JettonsShopPurchaseProcessor().Initialize(); })
+        .Call("ShopPurchaseProcessor.Initialize",
+              [this] { Purchases().ShopPurchaseProcessor().Initialize(); })
+        .Call("PurchaseRewardPresenter.Initialize",
+              [this] { Purchases().PurchaseRewardPresenter().Initialize(); })
+        .Call("ConesPremiumPurchaseProcessor.Initialize",
+              [this] { Purchases().ConesPremiumPurchaseProcessor().Initialize(); })
+        .Call("PiggyBankPurchaseProcessor.Initialize",
+              [this] { Purchases().PiggyBankPurchaseProcessor().Initialize(); })
+        .Call("ChainPromotionPurchaseProcessor.Initialize",
+              [this] { Purchases().ChainPromotionPurchaseProcessor().Initialize(); })
+        .Call("DelayedRewardsPromotionPurchaseProcessor.Initialize",
+              [this] { Purchases().DelayedRewardsPromotionPurchaseProcessor().Initialize(); })
+        .Call("RubyPromotionPurchaseProcessor.Initialize",
+              [this] { Purchases().RubyPromotionPurchaseProcessor().Initialize(); })
+        .Call("MultiContentPromotionPurchaseProcessor.Initialize",
+              [this] { Purchases().MultiContentPromotionPurchaseProcessor().Initialize(); })
+        .Call("AdventurePurchaseProcessor.Initialize",
+              [this] { Purchases().AdventurePurchaseProcessor().Initialize(); })
         .Call("EventsHistoryUtil.Initialize", [this] { Mining().EventsHistoryUtil().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { Level().WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize",
@@ -270,6 +305,9 @@ void GameContext::BuildStartSequence() {
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("RemoteActionsControlService.Initialize",
               [this] { Parent().StartupChecks().RemoteActionsControlService().Initialize(); })
+        // Last: a purchase paid while the player was away is paid out into the loaded level.
+        .Call("PruvoIapManager.StartProcessPendingPurchases",
+              [this] { Purchases().PruvoIapManager().StartProcessPendingPurchases(); })
         .Call("Start ticking", [this] { isInitialized_ = true; });
 }
 
@@ -290,6 +328,8 @@ void GameContext::SubscribeServerProfileSavePoints() {
         keys.ReadOnly().RedrawStream().Where(
             [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
         Parent().StartupChecks().RemoteActionsControlService().CommandsCompleted(),
+        point(Purchases().ShopPurchaseProcessor().PurchasedStream()),
+        point(Purchases().PruvoIapManager().AddSuccessTransactionStream()),
     });
     serverProfileSubscribed_ = true;
 }

@@ -50,6 +50,16 @@
 #include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/ChainPromotionPurchaseProcessor.h"
+#include "shop/ConesPremiumPurchaseProcessor.h"
+#include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/JettonsShopPurchaseProcessor.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PruvoIapManager.h"
+#include "shop/RubyPromotionPurchaseProcessor.h"
+#include "shop/ShopPurchaseProcessor.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
@@ -64,6 +74,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
@@ -92,6 +103,22 @@ void GameContext::Teardown() {
                          &parent_->GlobalAnalytics().TobrinsInitializeAnalyticsController());
         teardown.Dispose("AnrManager", &parent_->Platform().AnrManager());
     }
+    // The purchases before the popups and services they pay through and show over: each processor
+    // lifts any screen lock it still holds, and the manager stops its loop and hands the store
+    // layer's processor and cacher back.
+    teardown.Dispose("PurchaseRewardPresenter", Purchases().purchaseRewardPresenter_.get());
+    teardown.Dispose("JettonsShopPurchaseProcessor", Purchases().jettonsShopPurchaseProcessor_.get());
+    teardown.Dispose("ShopPurchaseProcessor", Purchases().shopPurchaseProcessor_.get());
+    teardown.Dispose("ConesPremiumPurchaseProcessor", Purchases().conesPremiumPurchaseProcessor_.get());
+    teardown.Dispose("PiggyBankPurchaseProcessor", Purchases().piggyBankPurchaseProcessor_.get());
+    teardown.Dispose("ChainPromotionPurchaseProcessor", Purchases().chainPromotionPurchaseProcessor_.get());
+    teardown.Dispose("DelayedRewardsPromotionPurchaseProcessor",
+                     Purchases().delayedRewardsPromotionPurchaseProcessor_.get());
+    teardown.Dispose("RubyPromotionPurchaseProcessor", Purchases().rubyPromotionPurchaseProcessor_.get());
+    teardown.Dispose("MultiContentPromotionPurchaseProcessor",
+                     Purchases().multiContentPromotionPurchaseProcessor_.get());
+    teardown.Dispose("AdventurePurchaseProcessor", Purchases().adventurePurchaseProcessor_.get());
+    teardown.Dispose("PruvoIapManager", Purchases().pruvoIapManager_.get());
     teardown.Dispose("GameHudInteractions", ResourceBars().gameHudInteractions_.get());
     teardown.Dispose("UIUnlockService", Windows().uiUnlockService_.get());
     teardown.Dispose("WorldUIService", Windows().worldUIService_.get());
@@ -104,7 +131,7 @@ void GameContext::Teardown() {
                      Mining().shaftAutomationCardUpgradeNotificationService_.get());
     teardown.Dispose("GemsInfoProvider", Field().gemsInfoProvider_.get());
     teardown.Dispose("UserPaymentCriteriaCalculateService",
-                     Balance().userPaymentCriteriaCalculateService_.get());
+                     Purchases().userPaymentCriteriaCalculateService_.get());
     teardown.Dispose("GameInfoLogger", Level().gameInfoLogger_.get());
     teardown.Dispose("FreeChestInfo", Mining().freeChestInfo_.get());
     teardown.Dispose("ShaftAutomateService", Level().shaftAutomateService_.get());

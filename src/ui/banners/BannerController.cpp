@@ -61,7 +61,8 @@ BannerController::BannerController(popup::PopupController& popupController,
                                    tobrins::common::SecondTickerService& secondTicker,
                                    ads::INoAdsService& noAdsService,
                                    userdata::INoAdsDataProvider& noAdsDataProvider, BannerTemplates templates,
-                                   Sprites sprites, shop::VIPSubscriptionService& vipSubscriptionService)
+                                   Sprites sprites,
+                                   tobrins::shop::VIPSubscriptionService& vipSubscriptionService)
     : popupController_(popupController),
       windowController_(windowController),
       promotionsViewService_(promotionsViewService),

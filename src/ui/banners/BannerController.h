@@ -61,7 +61,7 @@ public:
                      tobrins::promotions::PromotionsController& promotionsController,
                      tobrins::common::SecondTickerService& secondTicker, ads::INoAdsService& noAdsService,
                      userdata::INoAdsDataProvider& noAdsDataProvider, BannerTemplates templates,
-                     Sprites sprites, shop::VIPSubscriptionService& vipSubscriptionService);
+                     Sprites sprites, tobrins::shop::VIPSubscriptionService& vipSubscriptionService);
     ~BannerController() override;
     BannerController(const BannerController&) = delete;
     BannerController& operator=(const BannerController&) = delete;
@@ -95,7 +95,7 @@ private:
     userdata::INoAdsDataProvider& noAdsDataProvider_;
     BannerTemplates templates_;
     Sprites sprites_;
-    shop::VIPSubscriptionService& vipSubscriptionService_;
+    tobrins::shop::VIPSubscriptionService& vipSubscriptionService_;
     platform::reactive::CompositeDisposable disposables_;
 };
 

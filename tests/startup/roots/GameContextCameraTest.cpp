@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,23 +28,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/world/BoxCollider.h"
 #include "startup/roots/GameContext.h"
-#include "startup/roots/StartupSequence.h"
 
 namespace tobrins::startup {
 namespace {
 
 using platform::log::LogLevel;
 
-class GameContextCameraTest : public test_support::RootsFixture {
-protected:
-    std::size_t StepIndex(const std::string& name) const {
-        const auto& steps = Game()->StartSteps()->Steps();
-        const auto found = std::find_if(steps.begin(), steps.end(),
-                                        [&name](const StartupStep& step) { return step.Name == name; });
-        EXPECT_NE(found, steps.end()) << name;
-        return static_cast<std::size_t>(found - steps.begin());
-    }
-};
+class GameContextCameraTest : public test_support::RootsFixture {};
 
 TEST_F(GameContextCameraTest, TheCameraStartsBeforeTheLevelLoadsAndTheScrollAfterIt) {
     Boot();

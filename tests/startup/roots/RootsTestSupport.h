@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/StartupSequence.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "userdata/MechanicsData.h"
@@ -271,6 +273,15 @@ protected:
     }
 
     bool GameReady() const { return Game() != nullptr && Game()->IsInitialized(); }
+
+    // Where the game scene's start runs the step of that name; a failure when it has none.
+    std::size_t StepIndex(const std::string& name) const {
+        const auto& steps = Game()->StartSteps()->Steps();
+        const auto found = std::find_if(steps.begin(), steps.end(),
+                                        [&name](const StartupStep& step) { return step.Name == name; });
+        EXPECT_NE(found, steps.end()) << name;
+        return static_cast<std::size_t>(found - steps.begin());
+    }
 
     std::optional<std::string> Read(const std::string& relative) const {
         return platform::device::FileSystem::ReadAllText(save_ / relative);

@@ -52,7 +52,6 @@
 #include "meta/rewards/ResourceUtility.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/device/RandomSource.h"
-#include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/project/EventsModule.h"
@@ -204,13 +203,6 @@ void BalanceModule::Bind() {
         ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), ctx_.Parent().Reload().LevelDataContainer(),
         levelRecords, ctx_.Field().LevelStateProvider(), ctx_.Parent().Events().EventsService(),
         [this] { return ctx_.Parent().Reload().ReloadService().VersionUpgradeReload(); }, SurpriseService());
-    userPaymentCriteriaCalculateService_ = std::make_unique<promotions::UserPaymentCriteriaCalculateService>(
-        ctx_.Parent().Records().GlobalUserDataContainer(),
-        [this] { return ctx_.Parent().Records().SpecificConfigContainer().Parameters.DaysAfterPayment; },
-        promotions::UserPaymentCriteriaCalculateService::Streams{
-            {},
-            LevelManager().LevelStartStream(),
-            ctx_.Parent().Platform().SecondTickerService().SecondPassedStream()});
 }
 
 }  // namespace tobrins::startup

@@ -55,9 +55,6 @@ class ResourceUtility;
 namespace tobrins::meta::surprise {
 class SurpriseService;
 }  // namespace tobrins::meta::surprise
-namespace tobrins::promotions {
-class UserPaymentCriteriaCalculateService;
-}  // namespace tobrins::promotions
 namespace tobrins::state {
 class FormulaStateViews;
 }  // namespace tobrins::state
@@ -135,9 +132,6 @@ public:
         return SceneService(surpriseService_, "SurpriseService");
     }
     field::LevelManager& LevelManager() const { return SceneService(levelManager_, "LevelManager"); }
-    promotions::UserPaymentCriteriaCalculateService& UserPaymentCriteriaCalculateService() const {
-        return SceneService(userPaymentCriteriaCalculateService_, "UserPaymentCriteriaCalculateService");
-    }
     field::SpawnPositionProvider& SpawnPositionProvider() const {
         return SceneService(spawnPositionProvider_, "SpawnPositionProvider");
     }
@@ -214,7 +208,6 @@ private:
     std::unique_ptr<balance::WheelInfoService> wheelInfoService_;
     // The non-paying flag of the statistics; it hears of purchases once the purchase manager is
     // built.
-    std::unique_ptr<promotions::UserPaymentCriteriaCalculateService> userPaymentCriteriaCalculateService_;
 };
 
 }  // namespace tobrins::startup

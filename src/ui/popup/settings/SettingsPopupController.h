@@ -68,7 +68,7 @@ public:
         field::view::VibrationController& vibration;
         // The loaded mode's sprites, read at each use; none leaves the flags empty.
         std::function<std::shared_ptr<const tobrins::common::ISpriteProvider>()> sprites;
-        shop::IAPRestoreService& restore;
+        tobrins::shop::IAPRestoreService& restore;
         const tobrins::common::IInternetReachability& connection;
         server::IAuthorizationStateProvider& authorization;
         // The account layer's log-out.

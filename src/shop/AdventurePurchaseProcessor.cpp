@@ -1,0 +1,32 @@
+#include "shop/AdventurePurchaseProcessor.h"
+
+#include <utility>
+
+#include "common/ProductType.h"
+#include "shop/IPurchaseStarter.h"
+#include "shop/PruvoPurchaseProcessorName.h"
+
+namespace tobrins::shop {
+
+std::string AdventurePurchaseProcessor::Name() const {
+    return ToString(PruvoPurchaseProcessorName::Adventure);
+}
+
+void AdventurePurchaseProcessor::TryBuy(const std::string& productId, const std::string& definitionId) {
+    Buy(common::ProductType::Adventure, Name(), productId, {}, definitionId);
+}
+
+std::string AdventurePurchaseProcessor::GetIapPrice(const std::string& definitionId) {
+    return Manager().GetIAPPriceForItem(definitionId);
+}
+
+platform::task::Task<bool> AdventurePurchaseProcessor::ProcessPurchase(PurchaseInfo info) {
+    purchase_.SetValueAndForceNotify(std::move(info));
+    return platform::task::Task<bool>::FromResult(true);
+}
+
+void AdventurePurchaseProcessor::PurchaseHandled() {
+    purchase_.SetValueAndForceNotify(PurchaseInfo{});
+}
+
+}  // namespace tobrins::shop

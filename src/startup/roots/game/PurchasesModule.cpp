@@ -1,0 +1,164 @@
+#include "startup/roots/game/PurchasesModule.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/AnalyticsController.h"
+#include "balance/ChestContentInfoService.h"
+#include "balance/FreeChestInfo.h"
+#include "balance/FreeTimeAccelerationInfo.h"
+#include "balance/GemsInfoProvider.h"
+#include "common/SecondTickerService.h"
+#include "config/ConesConfig.h"
+#include "events/EventServiceHelper.h"
+#include "field/LevelManager.h"
+#include "meta/downtime/TimeAccelerationService.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "meta/rewards/ResourceTaker.h"
+#include "platform/reactive/Unit.h"
+#include "promotions/UserPaymentCriteriaCalculateService.h"
+#include "server/ConnectionChecker.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/ChainPromotionPurchaseProcessor.h"
+#include "shop/ConesPremiumPurchaseProcessor.h"
+#include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/JettonsShopPurchaseProcessor.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PruvoIapManager.h"
+#include "shop/PurchaseController.h"
+#include "shop/RubyPromotionPurchaseProcessor.h"
+#include "shop/ShopPurchaseProcessor.h"
+#include "startup/ApplicationEventsService.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/ReloadService.h"
+#include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/project/GameServerModule.h"
+#include "startup/roots/project/PlatformModule.h"
+#include "startup/roots/project/PurchasesModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
+#include "state/GlobalConfigContainer.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/commonpopups/NoInternetPopupController.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/rewards/RewardSystem.h"
+#include "ui/root/UIBlackoutService.h"
+#include "ui/shop/PurchaseRewardPresenter.h"
+#include "ui/shop/UIScreenBlackout.h"
+#include "userdata/UserDataSaver.h"
+
+namespace tobrins::startup::game {
+
+PurchasesModule::PurchasesModule(GameContext& ctx) : ctx_(ctx) {}
+
+PurchasesModule::~PurchasesModule() = default;
+
+void PurchasesModule::BindPurchases() {
+    RecordsModule& records = ctx_.Parent().Records();
+    state::GlobalUserDataContainer& global = records.GlobalUserDataContainer();
+    state::UserDataContainer& mode = records.UserDataContainer();
+    const state::GlobalConfigContainer& globalConfigs = records.GlobalConfigContainer();
+    analytics::AnalyticsController::Front& analytics = analytics::AnalyticsController::Instance();
+
+    blackout_ = std::make_unique<ui::shop::UIScreenBlackout>(ctx_.EntityViews().UIBlackoutService());
+
+    shop::PruvoIapManager::Services services;
+    services.Store = &ctx_.Parent().Purchases().IAPManager();
+    services.IAPData = &global.IAPData();
+    services.Statistics = &global.Statistics();
+    services.Connection = &ctx_.Parent().GameServer().ConnectionChecker();
+    services.Blackout = blackout_.get();
+    services.Analytics = &analytics;
+    services.Errors = &analytics;
+    services.IsReloading = [this] { return ctx_.Parent().Reload().ReloadService().IsReloading(); };
+    services.IsEventEndedOrNotExists = [this](const std::string& eventId) {
+        return ctx_.Level().EventServiceHelper().IsEventEndedOrNotExists(eventId);
+    };
+    services.AllGems = [this] { return ctx_.Field().GemsInfoProvider().AllGems(); };
+    // The promotion contents are not typed yet: no promotion sells under a store id, and a price is
+    // taken from the catalogue.
+    services.PromotionPrice = [](const std::string&) -> std::optional<float> { return std::nullopt; };
+    services.PromotionOfferIds = [] { return std::vector<std::string>{}; };
+    services.ConesPremiums = &globalConfigs.ConesPremiumConfig();
+    services.IsConesLogicWithPremium =
+        globalConfigs.ConesConfig().IsLogicWithPremium(mode.ConesData().ReadOnly().Line().Line);
+    services.ShowNoInternet = [this] {
+        if (auto popup = ctx_.Popups()
+                             .PopupController()
+                             .CreateController<ui::popup::commonpopups::NoInternetPopupController>()) {
+            popup->Show();
+        }
+    };
+    // The payout and its success record are on disk (or in the save journal, which the next start
+    // writes) before the purchase is confirmed to the store.
+    services.ForceSaveAll = [this] {
+        RecordsModule& saved = ctx_.Parent().Records();
+        saved.GlobalUserDataContainer().ForceSave();
+        saved.UserDataContainer().ForceSave();
+        for (const userdata::UserDataSaver::WriteFailure& failure :
+             ctx_.Parent().Platform().UserDataSaver().UnwrittenRecords()) {
+            if (!failure.inJournal) {
+                return false;
+            }
+        }
+        return true;
+    };
+    pruvoIapManager_ = std::make_unique<shop::PruvoIapManager>(std::move(services));
+    userPaymentCriteriaCalculateService_ = std::make_unique<promotions::UserPaymentCriteriaCalculateService>(
+        ctx_.Parent().Records().GlobalUserDataContainer(),
+        [this] { return ctx_.Parent().Records().SpecificConfigContainer().Parameters.DaysAfterPayment; },
+        promotions::UserPaymentCriteriaCalculateService::Streams{
+            pruvoIapManager_->AddSuccessTransactionStream().Select(
+                [](const std::string&) { return platform::reactive::Unit{}; }),
+            ctx_.Balance().LevelManager().LevelStartStream(),
+            ctx_.Parent().Platform().SecondTickerService().SecondPassedStream()});
+
+    shop::PruvoIapManager& manager = *pruvoIapManager_;
+    platform::reactive::Event<bool>& pause =
+        ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause();
+    meta::rewards::ResourceGiver& giver = ctx_.Balance().ResourceGiver();
+    jettonsShopPurchaseProcessor_ =
+        std::make_unique<shop::JettonsShopPurchaseProcessor>(manager, pause, *blackout_);
+    shopPurchaseProcessor_ = std::make_unique<shop::ShopPurchaseProcessor>(
+        manager, pause, *blackout_, ctx_.Field().GemsInfoProvider(), giver);
+    conesPremiumPurchaseProcessor_ = std::make_unique<shop::ConesPremiumPurchaseProcessor>(
+        manager, pause, *blackout_, globalConfigs.ConesPremiumConfig(), mode.ConesData(), giver);
+    piggyBankPurchaseProcessor_ =
+        std::make_unique<shop::PiggyBankPurchaseProcessor>(manager, pause, *blackout_);
+    chainPromotionPurchaseProcessor_ =
+        std::make_unique<shop::ChainPromotionPurchaseProcessor>(manager, pause, *blackout_);
+    delayedRewardsPromotionPurchaseProcessor_ =
+        std::make_unique<shop::DelayedRewardsPromotionPurchaseProcessor>(manager, pause, *blackout_);
+    rubyPromotionPurchaseProcessor_ =
+        std::make_unique<shop::RubyPromotionPurchaseProcessor>(manager, pause, *blackout_);
+    multiContentPromotionPurchaseProcessor_ =
+        std::make_unique<shop::MultiContentPromotionPurchaseProcessor>(manager, pause, *blackout_);
+    adventurePurchaseProcessor_ =
+        std::make_unique<shop::AdventurePurchaseProcessor>(manager, pause, *blackout_);
+
+    shop::PurchaseController::Services purchases;
+    purchases.Giver = &giver;
+    purchases.Taker = &ctx_.Balance().ResourceTaker();
+    purchases.Crystals = &global;
+    purchases.Chests = &ctx_.Drag().ChestService();
+    purchases.ChestContent = &ctx_.Mining().ChestContentInfoService();
+    purchases.TimeAcceleration = &ctx_.Field().TimeAccelerationService();
+    purchases.FreeTimeAcceleration = &ctx_.Balance().FreeTimeAccelerationInfo();
+    purchases.DequeueFreeChest = [this] { return ctx_.Mining().FreeChestInfo().DequeueFreeChest(); };
+    purchases.Shop = &records.SpecificConfigContainer().Shop;
+    purchases.ShopPromotions = &globalConfigs.ShopPromotionsConfig();
+    purchaseController_ = std::make_unique<shop::PurchaseController>(std::move(purchases));
+
+    // The reward views are set by the reward system's start; the presenter reads them when it shows.
+    purchaseRewardPresenter_ = std::make_unique<ui::shop::PurchaseRewardPresenter>(
+        *shopPurchaseProcessor_, ctx_.Rewards().RewardSystem(), ctx_.Drag().RewardViewCreator());
+}
+
+}  // namespace tobrins::startup::game

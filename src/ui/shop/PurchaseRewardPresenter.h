@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/IDisposable.h"
+
+namespace tobrins::shop {
+class ShopPurchaseProcessor;
+}
+namespace tobrins::ui::rewards {
+class RewardSystem;
+}
+namespace tobrins::ui::popup::rewards {
+class RewardViewCreator;
+}
+
+namespace tobrins::ui::shop {
+
+// Shows the gem reward popup for each gem pack the shop's processor has paid out; the popup is
+// not awaited by the purchase.
+class PurchaseRewardPresenter final : public platform::reactive::IDisposable {
+public:
+    static constexpr const char* GemIconKey = "gem_openchest_icon";
+
+    // All three are the scene's and outlive the presenter.
+    PurchaseRewardPresenter(tobrins::shop::ShopPurchaseProcessor& processor, rewards::RewardSystem& rewards,
+                            const popup::rewards::RewardViewCreator& views);
+    ~PurchaseRewardPresenter() override;
+    PurchaseRewardPresenter(const PurchaseRewardPresenter&) = delete;
+    PurchaseRewardPresenter& operator=(const PurchaseRewardPresenter&) = delete;
+
+    void Initialize();
+    void Dispose() override;
+
+private:
+    tobrins::shop::ShopPurchaseProcessor& processor_;
+    rewards::RewardSystem& rewards_;
+    const popup::rewards::RewardViewCreator& views_;
+    platform::reactive::CompositeDisposable subscriptions_;
+};
+
+}  // namespace tobrins::ui::shop

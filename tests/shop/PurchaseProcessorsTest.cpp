@@ -1,0 +1,258 @@
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/ConesPremiumConfig.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Event.h"
+#include "platform/task/FrameLoopFixture.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/ChainPromotionPurchaseProcessor.h"
+#include "shop/ConesPremiumPurchaseProcessor.h"
+#include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/IPurchaseStarter.h"
+#include "shop/JettonsShopPurchaseProcessor.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PurchaseScreenLock.h"
+#include "shop/RubyPromotionPurchaseProcessor.h"
+#include "shop/support/CountingBlackout.h"
+#include "shop/support/RecordingHardGiver.h"
+#include "userdata/ConesUserData.h"
+#include "userdata/DetachedUserDataProxy.h"
+#include "userdata/ResourceGiverData.h"
+
+namespace tobrins::shop {
+namespace {
+
+using testing::CountingBlackout;
+
+struct Start {
+    std::string productId;
+    std::string contentId;
+    std::string definitionId;
+    Payout payout;
+    bool operator==(const Start&) const = default;
+};
+
+class RecordingStarter final : public IPurchaseStarter {
+public:
+    void RegisterProcessor(IPurchaseProcessor& processor) override { registered.push_back(processor.Name()); }
+    void TryInitiatePurchaseWithId(const std::string& productId, const std::string& contentId,
+                                   const std::string& definitionId, const Payout& payout,
+                                   std::function<void()>, std::function<void()> onFail) override {
+        starts.push_back({productId, contentId, definitionId, payout});
+        fail = std::move(onFail);
+    }
+    std::string GetIAPPriceForItem(const std::string& definitionId) override { return "$" + definitionId; }
+
+    std::vector<std::string> registered;
+    std::vector<Start> starts;
+    std::function<void()> fail;
+};
+
+class PurchaseLockTest : public platform::task::FrameLoopFixture {
+protected:
+    void Seconds(double seconds) {
+        for (double passed = 0; passed < seconds - 1e-9; passed += 0.1) {
+            RunFrame(0.1);
+        }
+    }
+
+public:
+    // Public for the cases of the tables, which reach the fixture by reference.
+    CountingBlackout blackout;
+    platform::reactive::Event<bool> pause;
+    RecordingStarter starter;
+};
+
+TEST_F(PurchaseLockTest, LiftsOnceByWhicheverComesFirstAndLeavesOtherHoldersBlackedOut) {
+    struct Case {
+        const char* name;
+        std::function<void(PurchaseLockTest&)> before;
+        double heldAfter;  // seconds the lock still holds after before()
+    };
+    const std::vector<Case> cases{
+        {"time runs out", [](PurchaseLockTest&) {}, 3.4},
+        {"paused by the store dialog", [](PurchaseLockTest& t) { t.pause.Invoke(true); }, 0},
+        {"resumed only", [](PurchaseLockTest& t) { t.pause.Invoke(false); }, 3.4},
+        {"store refused the start", [](PurchaseLockTest& t) { t.starter.fail(); }, 0},
+        {"refused, then paused",
+         [](PurchaseLockTest& t) {
+             t.starter.fail();
+             t.pause.Invoke(true);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blackout = CountingBlackout{};
+        blackout.Register();  // another feature's blackout
+        {
+            PiggyBankPurchaseProcessor processor(starter, pause, blackout);
+            processor.TryBuy("segment", "com.piggy");
+            EXPECT_EQ(blackout.count, 2);
+            EXPECT_TRUE(blackout.waiting);
+            c.before(*this);
+            Seconds(c.heldAfter);
+            EXPECT_EQ(blackout.count, c.heldAfter > 0 ? 2 : 1);
+            Seconds(0.2);
+            EXPECT_EQ(blackout.count, 1);
+            EXPECT_FALSE(blackout.waiting);
+            // Whatever else arrives later lifts nothing more.
+            Seconds(4);
+            pause.Invoke(true);
+            starter.fail();
+            EXPECT_EQ(blackout.count, 1);
+            EXPECT_EQ(blackout.unregisters, 1);
+        }
+    }
+}
+
+TEST_F(PurchaseLockTest, DisposedProcessorLiftsItsLockAndIgnoresALateFailure) {
+    blackout.Register();
+    auto processor = std::make_unique<JettonsShopPurchaseProcessor>(starter, pause, blackout);
+    processor->TryBuy("jettons_1", "content", "com.jettons");
+    processor->Dispose();
+    processor.reset();
+    EXPECT_EQ(blackout.count, 1);
+    starter.fail();
+    Seconds(4);
+    pause.Invoke(true);
+    EXPECT_EQ(blackout.count, 1);
+    EXPECT_EQ(blackout.unregisters, 1);
+}
+
+TEST_F(PurchaseLockTest, ProcessorsStartUnderTheirNameAndKind) {
+    PiggyBankPurchaseProcessor piggy(starter, pause, blackout);
+    ChainPromotionPurchaseProcessor chain(starter, pause, blackout);
+    DelayedRewardsPromotionPurchaseProcessor delayed(starter, pause, blackout);
+    MultiContentPromotionPurchaseProcessor multi(starter, pause, blackout);
+    RubyPromotionPurchaseProcessor ruby(starter, pause, blackout);
+    JettonsShopPurchaseProcessor jettons(starter, pause, blackout);
+    AdventurePurchaseProcessor adventure(starter, pause, blackout);
+    for (AbstractPurchaseProcessor* processor : std::vector<AbstractPurchaseProcessor*>{
+             &jettons, &piggy, &chain, &delayed, &ruby, &multi, &adventure}) {
+        processor->Initialize();
+    }
+    piggy.TryBuy("seg_b", "com.piggy");
+    chain.TryBuy("chain_1", "c1", "com.chain");
+    delayed.TryBuy("delayed_1", "c2", "com.delayed");
+    multi.TryBuy("multi_1", "c3", "com.multi");
+    ruby.TryBuy("ruby_1", "c4", "com.ruby");
+    jettons.TryBuy("jettons_1", "c5", "com.jettons");
+    adventure.TryBuy("pass", "com.pass");
+
+    using common::ProductType;
+    EXPECT_EQ(
+        starter.registered,
+        (std::vector<std::string>{"JettonsShop", "PiggyBank", "ChainPromotion", "DelayedRewardsPromotion",
+                                  "RubyPromotionPurchaseProcessor", "MultiContentPromotion", "Adventure"}));
+    EXPECT_EQ(starter.starts,
+              (std::vector<Start>{
+                  {"PiggyBank", "seg_b", "com.piggy", {ProductType::PiggyBank, "PiggyBank"}},
+                  {"chain_1", "c1", "com.chain", {ProductType::ChainPromotion, "ChainPromotion"}},
+                  {"delayed_1", "c2", "com.delayed", {ProductType::Promotion, "DelayedRewardsPromotion"}},
+                  {"multi_1", "c3", "com.multi", {ProductType::Promotion, "MultiContentPromotion"}},
+                  {"ruby_1", "c4", "com.ruby", {ProductType::Promotion, "RubyPromotionPurchaseProcessor"}},
+                  {"jettons_1", "c5", "com.jettons", {ProductType::Jetton, "JettonsShop"}},
+                  {"pass", "", "com.pass", {ProductType::Adventure, "Adventure"}},
+              }));
+    EXPECT_EQ(piggy.GetIapPrice("com.piggy"), "$com.piggy");
+    EXPECT_EQ(blackout.count, 7);
+    Seconds(3.6);
+    EXPECT_EQ(blackout.count, 0);
+}
+
+PurchaseInfo Paid(std::string id, std::string contentId = "") {
+    PurchaseInfo info;
+    info.Id = std::move(id);
+    info.ContentId = std::move(contentId);
+    info.Product.TransactionId = "tx-1";
+    return info;
+}
+
+bool Await(platform::task::Task<bool> task) {
+    EXPECT_TRUE(task.IsCompleted());
+    return task.GetResult();
+}
+
+TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
+    RubyPromotionPurchaseProcessor ruby(starter, pause, blackout);
+    AdventurePurchaseProcessor adventure(starter, pause, blackout);
+    std::vector<PromotionPurchase> promotions;
+    platform::reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(ruby.PurchasedStream().Subscribe(
+        [&promotions](const PromotionPurchase& purchase) { promotions.push_back(purchase); }));
+
+    EXPECT_TRUE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c4"))));
+    ASSERT_EQ(promotions.size(), 1U);
+    EXPECT_EQ(promotions[0], (PromotionPurchase{Paid("ruby_1", "c4"), "ruby_1", "c4"}));
+
+    EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
+    EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
+    EXPECT_EQ(adventure.PurchaseProperty().Value(), Paid("pass"));
+    adventure.PurchaseHandled();
+    EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
+    subscriptions.Dispose();
+}
+
+class ConesPremiumTest : public PurchaseLockTest {
+protected:
+    ConesPremiumTest() {
+        config::ConesPremiumConfig premium;
+        premium.StoreID = "com.cones.premium";
+        premium.HardAmount = 250;
+        premiums.insert_or_assign("premium_1", premium);
+        cones.ReadWrite().CurrentLine.Line = "line_1";
+    }
+
+    config::ConesPremiumConfigs premiums;
+    userdata::DetachedUserDataProxy<userdata::ConesUserData> cones;
+    testing::RecordingHardGiver giver;
+    ConesPremiumPurchaseProcessor processor{starter, pause, blackout, premiums, cones, giver};
+};
+
+TEST_F(ConesPremiumTest, StartsOnlyWithItsConfigAndARunningLine) {
+    processor.TryBuy("premium_unknown");
+    cones.ReadWrite().CurrentLine.Line.clear();
+    processor.TryBuy("premium_1");
+    EXPECT_TRUE(starter.starts.empty());
+    EXPECT_EQ(blackout.count, 0);
+
+    cones.ReadWrite().CurrentLine.Line = "line_1";
+    processor.TryBuy("premium_1");
+    EXPECT_EQ(starter.starts,
+              (std::vector<Start>{
+                  {"premium_1", "", "com.cones.premium", {common::ProductType::ConesPremium, "Cones"}}}));
+    EXPECT_EQ(blackout.count, 1);
+}
+
+TEST_F(ConesPremiumTest, PaysGemsAndMarksTheLineOrDeclinesWhenItsConfigOrLineIsGone) {
+    std::vector<std::string> published;
+    platform::reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(processor.PurchasedStream().Subscribe(
+        [&published](const PurchaseInfo& info) { published.push_back(info.Id); }));
+
+    EXPECT_FALSE(Await(processor.ProcessPurchase(Paid("premium_unknown"))));
+    cones.ReadWrite().CurrentLine.Line.clear();
+    EXPECT_FALSE(Await(processor.ProcessPurchase(Paid("premium_1"))));
+    EXPECT_TRUE(giver.given.empty());
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(cones.ReadOnly().Line().Premium, "");
+
+    cones.ReadWrite().CurrentLine.Line = "line_1";
+    EXPECT_TRUE(Await(processor.ProcessPurchase(Paid("premium_1"))));
+    EXPECT_EQ(giver.given, (std::vector<std::string>{"250 conesPremium"}));
+    EXPECT_EQ(cones.ReadOnly().Line().Premium, "premium_1");
+    EXPECT_EQ(published, (std::vector<std::string>{"premium_1"}));
+    subscriptions.Dispose();
+}
+
+}  // namespace
+}  // namespace tobrins::shop
