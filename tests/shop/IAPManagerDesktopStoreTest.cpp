@@ -8,6 +8,7 @@
 
 #include "balance/GemsInfoProvider.h"
 #include "common/IInternetReachability.h"
+#include "config/PiggyBankABConfigsContainer.h"
 #include "config/ShopGemConfig.h"
 #include "events/EventsService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -199,7 +200,10 @@ struct DevelopmentStoreRun {
     state::GlobalUserDataContainer global;
     state::UserDataContainer mode;
     events::EventsService events;
-    promotions::CriteriaInfo criteria;
+    promotions::CriteriaInfo criteria{
+        global,
+        [this]() -> const config::PiggyBankABConfigsContainer* { return &globalConfigs.PiggyBankConfigs(); },
+        global};
     config::ConesPremiumConfigs cones;
     AlwaysReachable connection;
     testing::CountingBlackout blackout;

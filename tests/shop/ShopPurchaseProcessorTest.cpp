@@ -9,6 +9,7 @@
 
 #include "balance/GemsInfoProvider.h"
 #include "common/ServerTime.h"
+#include "config/PiggyBankABConfigsContainer.h"
 #include "config/ShopGemConfig.h"
 #include "events/EventsService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -82,7 +83,10 @@ protected:
     state::GlobalUserDataContainer global{saver_, "1.0.0"};
     state::UserDataContainer mode{configs, saver_, global, globalConfigs};
     events::EventsService events;
-    promotions::CriteriaInfo criteria;
+    promotions::CriteriaInfo criteria{
+        global,
+        [this]() -> const config::PiggyBankABConfigsContainer* { return &globalConfigs.PiggyBankConfigs(); },
+        global};
     std::unique_ptr<balance::GemsInfoProvider> gems;
     ShopStarter starter;
     platform::reactive::Event<bool> pause;
