@@ -19,6 +19,7 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
 #include "platform/reactive/Unit.h"
+#include "promotions/PromotionContentConfigList.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ConnectionChecker.h"
 #include "shop/AdventurePurchaseProcessor.h"
@@ -82,10 +83,22 @@ void PurchasesModule::BindPurchases() {
         return ctx_.Level().EventServiceHelper().IsEventEndedOrNotExists(eventId);
     };
     services.AllGems = [this] { return ctx_.Field().GemsInfoProvider().AllGems(); };
-    // The promotion contents are not typed yet: no promotion sells under a store id, and a price is
-    // taken from the catalogue.
-    services.PromotionPrice = [](const std::string&) -> std::optional<float> { return std::nullopt; };
-    services.PromotionOfferIds = [] { return std::vector<std::string>{}; };
+    // The mode's promotion contents, read at each call: a reload replaces them.
+    services.PromotionPrice = [this](const std::string& offerId) -> std::optional<float> {
+        for (const auto& [id, content] : ctx_.Parent().Records().SpecificConfigContainer().PromotionContent) {
+            if (content.OfferId == offerId) {
+                return content.Price;
+            }
+        }
+        return std::nullopt;
+    };
+    services.PromotionOfferIds = [this] {
+        std::vector<std::string> offerIds;
+        for (const auto& [id, content] : ctx_.Parent().Records().SpecificConfigContainer().PromotionContent) {
+            offerIds.push_back(content.OfferId);
+        }
+        return offerIds;
+    };
     services.ConesPremiums = &globalConfigs.ConesPremiumConfig();
     services.IsConesLogicWithPremium =
         globalConfigs.ConesConfig().IsLogicWithPremium(mode.ConesData().ReadOnly().Line().Line);
