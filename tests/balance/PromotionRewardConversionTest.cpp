@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST_F(PromotionRewardConversionTest, EveryKindOfLineBecomesItsReward) {
     };
     auto is = []<typename T>(T*) {
         return std::function<bool(const BasePromotionReward&)>(
-            [](const BasePromotionReward& reward) { return dynamic_cast<const T*>(&reward) != nullptr; });
+            [](const BasePromotionReward& reward) { return typeid(reward) == typeid(T); });
     };
     const std::vector<Case> cases = {
         {Line(UniversalRewardType::Gem, "100"), is((GemPromotionReward*)nullptr), UniversalRewardType::Gem,

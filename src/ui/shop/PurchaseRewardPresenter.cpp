@@ -24,7 +24,7 @@ void PurchaseRewardPresenter::Initialize() {
     subscriptions_.Add(
         processor_.RewardPopupRequested().Subscribe([this](const platform::numeric::BigInteger& gems) {
             rewards_.ShowRewardPopup(std::vector<popup::rewards::RewardItem>{
-                views_.CreateResourceItem(gems, GemIconKey, config::UniversalRewardType::Gem)});
+                views_.CreateResourceItem(gems, GemIconSprite, config::UniversalRewardType::Gem)});
         }));
 }
 

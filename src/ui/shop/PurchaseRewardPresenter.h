@@ -19,7 +19,7 @@ namespace tobrins::ui::shop {
 // not awaited by the purchase.
 class PurchaseRewardPresenter final : public platform::reactive::IDisposable {
 public:
-    static constexpr const char* GemIconKey = "gem_openchest_icon";
+    static constexpr const char* GemIconSprite = "gem_openchest_icon";
 
     // All three are the scene's and outlive the presenter.
     PurchaseRewardPresenter(tobrins::shop::ShopPurchaseProcessor& processor, rewards::RewardSystem& rewards,

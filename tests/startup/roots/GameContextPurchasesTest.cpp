@@ -38,6 +38,7 @@ TEST_F(GameContextPurchasesTest, ThePurchaseStepsComeInTheirOrderAroundTheLevels
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     const std::vector<std::string> order = {"RewardSystem.Initialize",
+                                            "UserPaymentCriteriaCalculateService.Initialize",
                                             "PruvoIapManager.Initialize",
                                             "BannerController.Initialize",
                                             "GemsInfoProvider.Initialize",
@@ -58,7 +59,11 @@ TEST_F(GameContextPurchasesTest, ThePurchaseStepsComeInTheirOrderAroundTheLevels
     for (std::size_t i = 1; i < order.size(); ++i) {
         EXPECT_LT(StepIndex(order[i - 1]), StepIndex(order[i])) << order[i - 1] << " before " << order[i];
     }
-    EXPECT_EQ(StepIndex("PruvoIapManager.Initialize"), StepIndex("RewardSystem.Initialize") + 1);
+    // The non-paying flag is up to date before the first purchase is paid.
+    EXPECT_EQ(StepIndex("UserPaymentCriteriaCalculateService.Initialize"),
+              StepIndex("RewardSystem.Initialize") + 1);
+    EXPECT_EQ(StepIndex("PruvoIapManager.Initialize"),
+              StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
