@@ -570,7 +570,8 @@ float PruvoIapManager::GetPrice(const std::string& offerId) const {
             return *price;
         }
     }
-    if (services_.IsConesLogicWithPremium && services_.ConesPremiums != nullptr) {
+    if (services_.IsConesLogicWithPremium && services_.IsConesLogicWithPremium() &&
+        services_.ConesPremiums != nullptr) {
         for (const auto& [id, premium] : *services_.ConesPremiums) {
             if (premium.StoreID == offerId) {
                 return premium.Price;

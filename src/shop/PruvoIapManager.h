@@ -81,7 +81,8 @@ public:
         // The ids of the promotion contents sold, for the error of an unknown offer.
         std::function<std::vector<std::string>()> PromotionOfferIds;
         const config::ConesPremiumConfigs* ConesPremiums = nullptr;
-        bool IsConesLogicWithPremium = false;
+        // Read at each price lookup: the running cones line decides it.
+        std::function<bool()> IsConesLogicWithPremium;
         // Shows the no-internet popup; not awaited.
         std::function<void()> ShowNoInternet;
         // Writes every record of the player (global and mode) now; true when all are on disk.

@@ -121,7 +121,7 @@ protected:
         };
         services.PromotionOfferIds = [] { return std::vector<std::string>{kPromoPack}; };
         services.ConesPremiums = &cones;
-        services.IsConesLogicWithPremium = conesWithPremium;
+        services.IsConesLogicWithPremium = [this] { return conesWithPremium; };
         services.ShowNoInternet = [this] { ++noInternet; };
         services.ForceSaveAll = [this] {
             global->ForceSave();

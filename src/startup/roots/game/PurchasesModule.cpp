@@ -100,8 +100,9 @@ void PurchasesModule::BindPurchases() {
         return offerIds;
     };
     services.ConesPremiums = &globalConfigs.ConesPremiumConfig();
-    services.IsConesLogicWithPremium =
-        globalConfigs.ConesConfig().IsLogicWithPremium(mode.ConesData().ReadOnly().Line().Line);
+    services.IsConesLogicWithPremium = [&globalConfigs, &mode] {
+        return globalConfigs.ConesConfig().IsLogicWithPremium(mode.ConesData().ReadOnly().Line().Line);
+    };
     services.ShowNoInternet = [this] {
         if (auto popup = ctx_.Popups()
                              .PopupController()
