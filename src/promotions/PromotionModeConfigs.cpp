@@ -4,6 +4,7 @@
 #include "config/ConfigType.h"
 #include "config/IServerRemoteConfigService.h"
 #include "config/ModeConfigLoad.h"
+#include "platform/log/Logger.h"
 #include "platform/reflect/ValueType.h"
 
 namespace tobrins::promotions {
@@ -41,8 +42,24 @@ void PromotionModeConfigs::DistributePromotionsParameters() {
         auto& target = parameters.IsSpecial() ? specialPromotionParameters_ : promotionParameters_;
         if (!target.contains(id)) {
             target.insert_or_assign(id, parameters);
+            ReportNeverStarting(id, parameters);
         }
     }
+}
+
+void PromotionModeConfigs::ReportNeverStarting(const std::string& id,
+                                               const PromotionParametersConfig& parameters) {
+    const bool standardOrSpecial = parameters.Type == PromotionType::Standard ||
+                                   parameters.Type == PromotionType::Subscription || parameters.IsSpecial();
+    if (!standardOrSpecial || parameters.Trigger != common::PromotionTriggerType::RegistrationAndLevel ||
+        !reportedNeverStarting_.insert(id).second) {
+        return;
+    }
+    platform::log::Logger::Warning(
+        "Promotions> Promotion with id {} is started by RegistrationAndLevel, which only chain, "
+        "delayed-rewards, "
+        "multi-content and ruby promotions listen to; it never starts",
+        id);
 }
 
 }  // namespace tobrins::promotions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -35,7 +36,9 @@ public:
                                const std::map<std::type_index, std::string>& names);
 
     // Splits AllPromotionsParameters into the standard and the special promotions; of two entries
-    // with one key, the first stays.
+    // with one key, the first stays. A standard or special promotion started by the registration
+    // and level trigger is logged, once per id: only the other kinds listen to that trigger, so it
+    // would never start.
     void DistributePromotionsParameters();
 
     const PromotionsParametersConfig& PromotionParameters() const override { return promotionParameters_; }
@@ -67,9 +70,12 @@ public:
     promotions::PromotionsSegmentationConfig PromotionsSegmentationConfig;
 
 private:
+    void ReportNeverStarting(const std::string& id, const PromotionParametersConfig& parameters);
+
     PromotionsParametersConfig allPromotionsParameters_;
     PromotionsParametersConfig promotionParameters_;
     PromotionsParametersConfig specialPromotionParameters_;
+    std::set<std::string> reportedNeverStarting_;
 };
 
 }  // namespace tobrins::promotions

@@ -191,5 +191,24 @@ TEST(ServerPromotionsMergeTest, AMergedKindChangeMovesAPromotionBetweenTheSplitT
     EXPECT_TRUE(configs.SpecialPromotionParameters().empty());
 }
 
+TEST(ServerPromotionsMergeTest, AStandardOrSpecialPromotionOfTheRegistrationTriggerIsReportedOnce) {
+    PromotionModeConfigs configs;
+    configs.SetAllPromotionsParameters(FromServer<PromotionsParametersConfig>(R"({
+        "standard": {"id": "standard", "triggerType": "RegistrationAndLevel"},
+        "special": {"id": "special", "type": "Special", "triggerType": "RegistrationAndLevel"},
+        "chain": {"id": "chain", "type": "Chain", "triggerType": "RegistrationAndLevel"},
+        "level": {"id": "level", "triggerType": "Level"}})"));
+    ScopedLogCapture log;
+    configs.DistributePromotionsParameters();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2U);
+    EXPECT_TRUE(log.Contains("Promotion with id standard is started by RegistrationAndLevel"));
+    EXPECT_TRUE(log.Contains("Promotion with id special is started by RegistrationAndLevel"));
+
+    // A server update distributes the same table again: nothing new to say.
+    log.Clear();
+    configs.DistributePromotionsParameters();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0U);
+}
+
 }  // namespace
 }  // namespace tobrins::promotions
