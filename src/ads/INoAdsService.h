@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "platform/log/Logger.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Observer.h"
 
 namespace tobrins::ads {
 
@@ -17,12 +20,23 @@ public:
     // Permanently or temporarily.
     virtual bool AreAdsDisabled() const { return false; }
     virtual bool AreAdsDisabledTemporary() const { return false; }
+    // AreAdsDisabled as a value: each subscriber gets the state at once, then every change. Until
+    // the ads keep their grants the state never changes.
+    virtual platform::reactive::Observable<bool> AreAdsDisabledStream() const {
+        return platform::reactive::Observable<bool>::Create(
+            [this](platform::reactive::Observer<bool> observer) {
+                observer.onNext(AreAdsDisabled());
+                return platform::reactive::Disposable{};
+            });
+    }
     // Unix seconds of the last temporary no-ads purchase; 0 when none.
     virtual std::int64_t TemporaryLastBuyTimestamp() const { return 0; }
 
     // A reward or purchase that switches ads off, for good or for seconds. Logged until the ads
     // keep it, so a lost grant shows.
-    virtual void DisableAdsPermanent() { platform::log::Logger::Error("Ads> no no-ads grant is wired; not kept"); }
+    virtual void DisableAdsPermanent() {
+        platform::log::Logger::Error("Ads> no no-ads grant is wired; not kept");
+    }
     virtual void DisableAdsTemporary(std::int64_t seconds) {
         platform::log::Logger::Error("Ads> no no-ads grant is wired; {} seconds are not kept", seconds);
     }

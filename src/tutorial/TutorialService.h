@@ -19,6 +19,8 @@ public:
     virtual void SetIsEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
     // A tutorial step that is not a hint is showing.
     virtual bool IsNonHintActive() const { return false; }
+    // A tutorial sequence runs.
+    virtual bool IsActive() const { return false; }
 
 private:
     bool isEnabled_ = true;

@@ -272,7 +272,8 @@ GameContext::GameContext(Settings settings)
       portalModule_(std::make_unique<PortalModule>(*this)),
       fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
       hudModule_(std::make_unique<HudModule>(*this)),
-      purchasesModule_(std::make_unique<game::PurchasesModule>(*this)) {}
+      purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
+      promotionsModule_(std::make_unique<game::PromotionsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -300,7 +301,6 @@ void GameContext::ReleaseServices() {
     purchasesModule_->blackout_.reset();
     fieldPopupsModule_->shaftActivationService_.reset();
     fieldPopupsModule_->zoneUnlockService_.reset();
-    fieldPopupsModule_->promotionsStartEventHandler_.reset();
     portalModule_->audioVibroEmitter_.reset();
     portalModule_->onEntityClickedActionService_.reset();
     portalModule_->portalActivationLogic_.reset();
@@ -327,7 +327,16 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->megaPromotionsViewService_.reset();
     resourceBarsModule_->megaPromotionsController_.reset();
     bannersModule_->promotionsViewService_.reset();
-    bannersModule_->promotionsController_.reset();
+    // The promotions after everything that shows or pays their offers, in the reverse of their
+    // construction.
+    promotionsModule_->specialPromotionsController_.reset();
+    promotionsModule_->promotionDaysEventHandler_.reset();
+    promotionsModule_->promotionsController_.reset();
+    promotionsModule_->promotionsStartEventHandler_.reset();
+    promotionsModule_->shaftAutomateInabilitySource_.reset();
+    promotionsModule_->promotionsContentConvertService_.reset();
+    promotionsModule_->promotionsRuntimeMigrateService_.reset();
+    promotionsModule_->promotionSegmentationController_.reset();
     bannersModule_->sharedViewTemplates_.reset();
     dragModule_->boosterEffectsService_.reset();
     dragModule_->levelUpEffectService_.reset();
@@ -517,6 +526,7 @@ void GameContext::InitializeBindings() {
     Drag().BindDragService();
     Level().BindLevelServices();
     Drag().BindDropAndEffects();
+    Promotions().BindPromotions();
     Banners().BindBalloonsAndBanners();
     Rewards().BindRewards();
     Portal().BindTapsPortalAndSound();

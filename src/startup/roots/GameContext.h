@@ -29,6 +29,7 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/RewardsModule.h"
@@ -116,6 +117,7 @@ public:
     FieldPopupsModule& FieldPopups() const { return *fieldPopupsModule_; }
     HudModule& Hud() const { return *hudModule_; }
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
+    game::PromotionsModule& Promotions() const { return *promotionsModule_; }
 
 protected:
     void Start() override;
@@ -167,6 +169,9 @@ private:
     std::unique_ptr<FieldPopupsModule> fieldPopupsModule_;
     std::unique_ptr<HudModule> hudModule_;
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
+    std::unique_ptr<game::PromotionsModule> promotionsModule_;
+    // The global server-config handler holds this scene's promotion migration until the teardown.
+    bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.
     std::unique_ptr<ProgressAndAuthPopups> progressAndAuthPopups_;
     bool lateDependenciesSet_ = false;

@@ -61,6 +61,11 @@
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
+#include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsRuntimeMigrateService.h"
+#include "promotions/PromotionsStartEventHandler.h"
+#include "promotions/SpecialPromotionsController.h"
 #include "server/CampaignManager.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/RemoveProgressPopupManager.h"
@@ -89,11 +94,13 @@
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 #include "startup/roots/project/StartupChecksModule.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/UserDataContainer.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
@@ -163,6 +170,13 @@ void GameContext::BuildStartSequence() {
                       Mining().PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
         .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
+        // A server update of the promotion configs drops the saved offers it took away.
+        .Call("ServerRemoteConfigsUpdateHandler.SetLateDependencies",
+              [this] {
+                  Parent().RemoteConfig().ServerRemoteConfigsUpdateHandler().SetLateDependencies(
+                      &Promotions().PromotionsRuntimeMigrateService());
+                  promotionsMigrationHandedOut_ = true;
+              })
         .Await("AddressablesService.LoadBundles",
                [this] {
                    return StartupSequence::Outliving(Parent().Content().AddressablesService().LoadBundles());
@@ -208,6 +222,15 @@ void GameContext::BuildStartSequence() {
         .Call("WheelInfoService.Initialize", [this] { Balance().WheelInfoService().Initialize(); })
         .Call("DailyJettonsInfoService.Initialize",
               [this] { Field().DailyJettonsInfoService().Initialize(); })
+        // The controller migrates the saved promotions first; every promotion kind listens before
+        // the trigger sources start.
+        .Call("PromotionsController.Initialize", [this] { Promotions().PromotionsController().Initialize(); })
+        .Call("PromotionDaysEventHandler.Initialize",
+              [this] { Promotions().PromotionDaysEventHandler().Initialize(); })
+        .Call("SpecialPromotionsController.Initialize",
+              [this] { Promotions().SpecialPromotionsController().Initialize(); })
+        .Call("PromotionsStartEventHandler.Initialize",
+              [this] { Promotions().PromotionsStartEventHandler().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize",
               [this] { Level().PathfindingUnlockService().Initialize(); })

@@ -47,6 +47,10 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsStartEventHandler.h"
+#include "promotions/SpecialPromotionsController.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ProgressAndAuthManager.h"
 #include "server/ServerProfileManager.h"
@@ -68,8 +72,10 @@
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/ReloadModule.h"
+#include "startup/roots/project/RemoteConfigModule.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
+#include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
@@ -96,6 +102,12 @@ void GameContext::Teardown() {
         teardown.Add("ServerProfileManager.Unsubscribe",
                      [this] { parent_->Accounts().ServerProfileManager().Unsubscribe(); });
         serverProfileSubscribed_ = false;
+    }
+    if (parent_ != nullptr && promotionsMigrationHandedOut_) {
+        teardown.Add("ServerRemoteConfigsUpdateHandler.SetLateDependencies", [this] {
+            parent_->RemoteConfig().ServerRemoteConfigsUpdateHandler().SetLateDependencies(nullptr);
+        });
+        promotionsMigrationHandedOut_ = false;
     }
     if (parent_ != nullptr && lateDependenciesSet_) {
         // The start-up analytics stops watching the log with the game scene's end.
@@ -140,6 +152,10 @@ void GameContext::Teardown() {
     teardown.Dispose("ShaftWorkService", Level().shaftWorkService_.get());
     teardown.Dispose("WheelInfoService", Balance().wheelInfoService_.get());
     teardown.Dispose("DailyJettonsInfoService", Field().dailyJettonsInfoService_.get());
+    teardown.Dispose("PromotionsController", Promotions().promotionsController_.get());
+    teardown.Dispose("PromotionDaysEventHandler", Promotions().promotionDaysEventHandler_.get());
+    teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
+    teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", EntityViews().entityWorldViewSpawner_.get());

@@ -84,13 +84,12 @@ void BannersModule::BindBalloonsAndBanners() {
         .AddComponent<ui::window::gamehud::HudTouchTracker>()
         .ListenTo(ctx_.Input() != nullptr ? &ctx_.Input()->Device() : nullptr);
 
-    promotionsController_ = std::make_unique<promotions::PromotionsController>();
     promotionsViewService_ = std::make_unique<promotions::PromotionsViewService>();
     vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>();
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         ctx_.Popups().PopupController(), ctx_.Windows().WindowController(), *promotionsViewService_,
-        *promotionsController_, ctx_.Parent().Platform().SecondTickerService(), ctx_.Level().INoAdsService(),
-        ctx_.Parent().Records().INoAdsDataProvider(), sharedTemplate,
+        ctx_.Promotions().PromotionsController(), ctx_.Parent().Platform().SecondTickerService(),
+        ctx_.Level().INoAdsService(), ctx_.Parent().Records().INoAdsDataProvider(), sharedTemplate,
         [this]() -> std::shared_ptr<const common::ISpriteProvider> {
             return ctx_.Parent().Content().AddressablesService().SpriteProvider();
         },

@@ -33,7 +33,6 @@ public:
     void BindBalloonsAndBanners();
 
     // What is built so far, for the modules that read it while the scene is being built.
-    promotions::PromotionsController* FindPromotionsController() const { return promotionsController_.get(); }
     promotions::PromotionsViewService* FindPromotionsViewService() const {
         return promotionsViewService_.get();
     }
@@ -45,7 +44,6 @@ private:
 
     // The shared view templates (balloons, banners) and the banners' services.
     std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
-    std::unique_ptr<promotions::PromotionsController> promotionsController_;
     std::unique_ptr<promotions::PromotionsViewService> promotionsViewService_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;

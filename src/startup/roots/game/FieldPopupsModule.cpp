@@ -44,8 +44,6 @@ FieldPopupsModule::~FieldPopupsModule() = default;
 
 void FieldPopupsModule::BindFieldPopups() {
     namespace popup = ui::popup;
-    promotionsStartEventHandler_ = std::make_unique<promotions::PromotionsStartEventHandler>();
-
     // Each reads its service when a flow asks, never before.
     const meta::chests::ChestGrants chests{
         [this](const std::string& chestId) {
@@ -70,7 +68,9 @@ void FieldPopupsModule::BindFieldPopups() {
         ctx_.Parent().Records().ICardsResourceProvider(), cardUnlock);
     shaftActivationService_ = std::make_unique<field::unlock::ShaftActivationService>(
         cardUnlock, ctx_.Field().EntityStateChanged(), showNewCards, chests,
-        [this](const field::Shaft& shaft) { PromotionsStartEventHandler().ShaftActivated(shaft); },
+        [this](const field::Shaft& shaft) {
+            ctx_.Promotions().PromotionsStartEventHandler().ShaftActivated(shaft);
+        },
         ctx_.Parent().Records().ICardsResourceProvider());
 
     auto chestInfo = [this] {

@@ -4,9 +4,6 @@
 
 #include "startup/roots/game/SceneService.h"
 
-namespace tobrins::promotions {
-class PromotionsStartEventHandler;
-}  // namespace tobrins::promotions
 namespace tobrins::field::unlock {
 class ShaftActivationService;
 class ZoneUnlockService;
@@ -33,16 +30,12 @@ public:
     field::unlock::ShaftActivationService& ShaftActivationService() const {
         return SceneService(shaftActivationService_, "ShaftActivationService");
     }
-    promotions::PromotionsStartEventHandler& PromotionsStartEventHandler() const {
-        return SceneService(promotionsStartEventHandler_, "PromotionsStartEventHandler");
-    }
 
 private:
     friend class GameContext;
 
     GameContext& ctx_;
 
-    std::unique_ptr<promotions::PromotionsStartEventHandler> promotionsStartEventHandler_;
     std::unique_ptr<field::unlock::ZoneUnlockService> zoneUnlockService_;
     std::unique_ptr<field::unlock::ShaftActivationService> shaftActivationService_;
 };

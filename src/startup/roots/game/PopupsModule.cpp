@@ -132,7 +132,7 @@ void PopupsModule::BindPopups() {
         hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
         hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
         hooks.shaftAutomated = [this](const field::Shaft& shaft) {
-            ctx_.FieldPopups().PromotionsStartEventHandler().ShaftAutomated(shaft);
+            ctx_.Promotions().PromotionsStartEventHandler().ShaftAutomated(shaft);
         };
         return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),

@@ -118,7 +118,7 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
 
     ui::window::gamehud::GameHudInteractions::Services clicks{
         ctx_.Windows().WindowController(), ctx_.Popups().PopupController(), *megaPromotionsController_,
-        *megaPromotionsViewService_, *ctx_.Banners().FindPromotionsController(),
+        *megaPromotionsViewService_, ctx_.Promotions().PromotionsController(),
         *ctx_.Banners().FindPromotionsViewService(), *promotionMultiContentController_,
         ctx_.Parent().Records().SpecificConfigContainer(), *offerwallFacade_,
         [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },

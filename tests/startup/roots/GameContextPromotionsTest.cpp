@@ -1,0 +1,123 @@
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "common/ServerTime.h"
+#include "field/Portal.h"
+#include "platform/log/LogLevel.h"
+#include "promotions/CloseReasonType.h"
+#include "promotions/PromotionSegmentationData.h"
+#include "promotions/PromotionsData.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "state/UserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::log::LogLevel;
+
+// The default pack's promotions in a running game: the starter pack from level 2, which closes
+// after its day, and the special miner offer from level 3.
+class GameContextPromotionsTest : public test_support::RootsFixture {
+protected:
+    GameContextPromotionsTest()
+        : now_(std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count()) {
+        common::ServerTime::SetCurrentUtcSource([this] { return now_; });
+    }
+    ~GameContextPromotionsTest() override { common::ServerTime::SetCurrentUtcSource({}); }
+
+    const promotions::PromotionsData::ReadOnly& Promotions() const {
+        return root_->Records().UserDataContainer().PromotionsData().ReadOnly();
+    }
+    std::int32_t Level() const {
+        return root_->Records().UserDataContainer().Persistent().ReadOnly().Level();
+    }
+
+    // Ends the level through its portal and plays the sequence through, closing every popup as a
+    // player would; the next level is then shown.
+    bool NextLevel() {
+        Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
+        return RunUntil(
+            [this] {
+                Game()->Popups().PopupController().CloseAllPopups();
+                return !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+            },
+            3000);
+    }
+
+    std::int64_t now_;
+};
+
+TEST_F(GameContextPromotionsTest, ThePromotionsStartAfterTheDailyJettonsAndBeforeTheProcessorsAndTheLevel) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const std::vector<std::string> order = {"ServerProfileManager.Subscribe",
+                                            "ServerRemoteConfigsUpdateHandler.SetLateDependencies",
+                                            "DailyJettonsInfoService.Initialize",
+                                            "PromotionsController.Initialize",
+                                            "PromotionDaysEventHandler.Initialize",
+                                            "SpecialPromotionsController.Initialize",
+                                            "PromotionsStartEventHandler.Initialize",
+                                            "JettonsShopPurchaseProcessor.Initialize",
+                                            "LevelManager.Initialize"};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LT(StepIndex(order[i - 1]), StepIndex(order[i])) << order[i - 1] << " before " << order[i];
+    }
+    EXPECT_EQ(StepIndex("PromotionDaysEventHandler.Initialize"),
+              StepIndex("PromotionsController.Initialize") + 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTimer) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Level(), 0);
+    EXPECT_TRUE(Promotions().AllActiveStandardPromotions().empty());
+
+    ASSERT_TRUE(NextLevel());
+    ASSERT_EQ(Level(), 1);
+    ASSERT_TRUE(Promotions().AllActiveStandardPromotions().contains("starter_pack"));
+    EXPECT_TRUE(log_.Contains(" Promotions> Promotion activated. Id: starter_pack Trigger: Level;"));
+    // A player who never paid is offered the real-money pack, and keeps it while it runs.
+    EXPECT_EQ(root_->Records().UserDataContainer().PromotionSegmentationData().ReadOnly().IssuedContent().at(
+                  "starter_pack"),
+              "starter_pack_real");
+    const std::int64_t end =
+        Promotions().AllActiveStandardPromotions().at("starter_pack").EndPromotionTimestamp;
+    EXPECT_GE(end, now_ + 86400 - 5);
+    EXPECT_LE(end, now_ + 86400);
+
+    now_ = end + 1;
+    ASSERT_TRUE(
+        RunUntil([this] { return Promotions().AllClosedStandardPromotions().contains("starter_pack"); }));
+    EXPECT_FALSE(Promotions().AllActiveStandardPromotions().contains("starter_pack"));
+    EXPECT_EQ(Promotions().AllClosedStandardPromotions().at("starter_pack").CloseReason,
+              promotions::CloseReasonType::TimerEnded);
+    // The next activation fixes the content anew.
+    EXPECT_FALSE(
+        root_->Records().UserDataContainer().PromotionSegmentationData().ReadOnly().IssuedContent().contains(
+            "starter_pack"));
+
+    // The special offer comes with the third level, once no popup is open.
+    ASSERT_TRUE(NextLevel());
+    ASSERT_EQ(Level(), 2);
+    ASSERT_TRUE(
+        RunUntil([this] { return Promotions().ActiveSpecialPromotions().contains("miner_special"); }));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace tobrins::startup
