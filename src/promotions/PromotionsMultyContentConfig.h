@@ -1,21 +1,15 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <string>
+#include <vector>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/json/OrderedMap.h"
 
 namespace tobrins::promotions {
 
-// The content ids of the multi-content promotions. Its members belong to the promotions; the mode configs
-// only load it.
-class PromotionsMultyContentConfig {
-public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<PromotionsMultyContentConfig>& type) {
-        type.Name("PromotionsMultyContentConfig");
-    }
-};
+// Promotion id -> the content ids (keys of the content config) a multi-content promotion offers at once,
+// in file order. In JSON it is the map itself.
+class PromotionsMultyContentConfig
+    : public platform::json::OrderedMap<std::string, std::vector<std::string>> {};
 
 }  // namespace tobrins::promotions
-
-TOBRINS_REFLECT_EXTERN(tobrins::promotions::PromotionsMultyContentConfig)
