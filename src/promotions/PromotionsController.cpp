@@ -304,6 +304,9 @@ bool PromotionsController::ParentLimitAllows(const PromotionParametersConfig& co
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto* a, const auto* b) {
         return a->HighLevelPriority < b->HighLevelPriority;
     });
+    if (ranked.empty()) {
+        return true;
+    }
     const std::int32_t lowestRank = ranked.back()->HighLevelPriority;
     if (lowestRank < config.HighLevelPriority) {
         return false;
