@@ -7,7 +7,7 @@ class IPromotionsRuntimeMigrateService {
 public:
     virtual ~IPromotionsRuntimeMigrateService() = default;
 
-    // Closes every active promotion whose config no longer exists.
+    // Removes every active promotion whose config or content no longer exists.
     virtual void SyncConfigs() = 0;
 };
 

@@ -1,0 +1,87 @@
+#include "balance/PromotionsContentConvertService.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "balance/IUniversalRewardFormulaInfo.h"
+#include "balance/PromotionRewards.h"
+#include "platform/numeric/BigInteger.h"
+#include "promotions/PromotionModeConfigs.h"
+#include "userdata/DetachedUserDataProxy.h"
+
+namespace tobrins::balance {
+namespace {
+
+using config::UniversalRewardType;
+using platform::numeric::BigInteger;
+
+// Amount formulas are plain numbers.
+class PlainNumberFormulas final : public IUniversalRewardFormulaInfo {
+public:
+    std::function<BigInteger()> ParseResourceValueFormula(const std::string& formula) const override {
+        const BigInteger value = BigInteger::Parse(formula);
+        return [value] { return value; };
+    }
+    std::function<std::int32_t()> ParseWorkerLevelFormula(const std::string&) const override {
+        return [] { return 0; };
+    }
+};
+
+promotions::PromotionContentConfigList Content(const std::string& id, UniversalRewardType type,
+                                               const std::string& amount) {
+    promotions::PromotionContentConfigList content;
+    content.ContentId = id;
+    content.Content.emplace_back();
+    content.Content.back().RewardType = type;
+    content.Content.back().Amount = amount;
+    return content;
+}
+
+// "auto_card" gives the card chosen for it when it started; "segmented" gives 50 gems to everybody.
+class PromotionsContentConvertServiceTest : public ::testing::Test {
+protected:
+    PromotionsContentConvertServiceTest() {
+        configs_.PromotionContent.insert_or_assign(
+            "auto_card", Content("auto_card", UniversalRewardType::RequiredSpecificCard, "4"));
+        configs_.PromotionContent.insert_or_assign("gems_50",
+                                                   Content("gems_50", UniversalRewardType::Gem, "50"));
+        configs_.PromotionsSegmentationConfig.insert_or_assign(
+            "segmented", std::vector<promotions::PromotionSegmentationConfig>{{"gems_50", {}}});
+        promotions_.ReadWrite().AutoPromoData.RequiredSpecificCardData.insert_or_assign("auto_card",
+                                                                                        "card_7");
+    }
+
+    promotions::PromotionModeConfigs configs_;
+    meta::DailyRewardsCollectionConfig dailyRewards_;
+    PlainNumberFormulas formulas_;
+    userdata::DetachedUserDataProxy<promotions::PromotionsData> promotions_;
+    userdata::DetachedUserDataProxy<promotions::PromotionSegmentationData> segmentationData_;
+    promotions::PromotionSegmentationController segmentation_{
+        segmentationData_, configs_, [](const promotions::CriteriaArray&) { return true; }};
+    PromotionsContentConvertService service_{promotions_, dailyRewards_, formulas_, segmentation_};
+};
+
+TEST_F(PromotionsContentConvertServiceTest, TheOfferPaysItsCurrentContentWithTheCardChosenForIt) {
+    const auto card = service_.GetPromotionsCalculatedContent("auto_card");
+    ASSERT_EQ(card.size(), 1U);
+    const auto* required = dynamic_cast<const RequiredSpecificCardPromotionReward*>(card.front().get());
+    ASSERT_NE(required, nullptr);
+    EXPECT_EQ(required->Id, "card_7");
+    EXPECT_EQ(required->Amount, 4);
+
+    const auto gems = service_.GetPromotionsCalculatedContent("segmented");
+    ASSERT_EQ(gems.size(), 1U);
+    const auto* gem = dynamic_cast<const GemPromotionReward*>(gems.front().get());
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->Amount, 50);
+    EXPECT_TRUE(segmentationData_.ReadOnly().IssuedContent().empty()) << "converting fixes no content";
+
+    EXPECT_TRUE(service_.GetPromotionsCalculatedContent("unknown").empty());
+}
+
+}  // namespace
+}  // namespace tobrins::balance
