@@ -13,23 +13,11 @@
 #include "field/unlock/ShaftActivationService.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/ui/Button.h"
-#include "promotions/PromotionsStartEventHandler.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupController.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 
 namespace tobrins::ui::popup::shaftactivate {
 namespace {
-
-class ShaftActivationTestPromotions final : public promotions::PromotionsStartEventHandler {
-public:
-    explicit ShaftActivationTestPromotions(std::vector<std::string>& journal) : journal_(journal) {}
-    void ShaftActivated(const field::Shaft& shaft) override {
-        journal_.push_back("promotion " + std::to_string(shaft.Id()));
-    }
-
-private:
-    std::vector<std::string>& journal_;
-};
 
 // Player level 1 (level number 2, whose shafts give the iron chest).
 class ShaftActivationTest : public testsupport::FieldPopupsTest {
@@ -74,13 +62,12 @@ protected:
 
     field::ShaftActivationChestRewardsConfig chestRewards;
     std::int32_t playerLevel = 1;
-    ShaftActivationTestPromotions promotions{journal};
     field::unlock::ShaftActivationService service{
-        [this] { return &cardUnlock; },
-        entityStateChanged,
-        NewCards(),
-        Grants(),
-        [this](const field::Shaft& activated) { promotions.ShaftActivated(activated); },
+        [this] { return &cardUnlock; }, entityStateChanged, NewCards(), Grants(),
+        // What the promotions' start events hear of an activation.
+        [this](const field::Shaft& activated) {
+            journal.push_back("promotion " + std::to_string(activated.Id()));
+        },
         cards};
     std::shared_ptr<field::Shaft> shaft = std::make_shared<field::Shaft>();
 };
