@@ -20,7 +20,7 @@ using config::UniversalRewardType;
 using platform::log::LogLevel;
 using Ids = std::vector<std::string>;
 
-constexpr std::int64_t Now = 1'700'000'000;
+constexpr std::int64_t MigrationNow = 1'700'000'000;
 
 PromotionContentConfigList Content(const std::string& id,
                                    UniversalRewardType line = UniversalRewardType::Gem) {
@@ -40,7 +40,8 @@ PromotionParametersConfig Config(const std::string& id, PromotionType type = Pro
     return config;
 }
 
-ActivePromotionData Active(const std::string& id, std::string version = "2.30.0", std::int64_t start = 100) {
+ActivePromotionData SavedActive(const std::string& id, std::string version = "2.30.0",
+                                std::int64_t start = 100) {
     ActivePromotionData entry;
     entry.Id = id;
     entry.Version = std::move(version);
@@ -61,7 +62,7 @@ Ids Keys(const TMap& map) {
 class PromotionsRuntimeMigrateServiceTest : public ::testing::Test {
 protected:
     PromotionsRuntimeMigrateServiceTest() {
-        common::ServerTime::SetCurrentUtcSource([] { return Now; });
+        common::ServerTime::SetCurrentUtcSource([] { return MigrationNow; });
         closed_ = service_.AnyPromotionClosed().Subscribe(
             [this](const std::string& id) { closedIds_.push_back(id); });
     }
@@ -124,11 +125,11 @@ TEST_F(PromotionsRuntimeMigrateServiceTest,
             AddStandard(Config(id));
         }
         // The renamed entry meets one of the new naming already there: the one there is kept.
-        Record().AllActiveStandardPromotions.insert_or_assign("950", Active("950"));
+        Record().AllActiveStandardPromotions.insert_or_assign("950", SavedActive("950"));
         Record().AllActiveStandardPromotions.insert_or_assign("NoAds_with_sale_2",
-                                                              Active("NoAds_with_sale_2", "2.38.0"));
+                                                              SavedActive("NoAds_with_sale_2", "2.38.0"));
         Record().AllActiveStandardPromotions.insert_or_assign("NoAds_with_sale_998",
-                                                              Active("NoAds_with_sale_998"));
+                                                              SavedActive("NoAds_with_sale_998"));
         Record().AllClosedStandardPromotions.insert_or_assign(
             "NoAdsMegaSale_1", ClosedPromotionData("NoAdsMegaSale_1", CloseReasonType::Bought, "2.30.0"));
         Record().PromotionsViwedByPlayer = {"2", "x"};
@@ -167,7 +168,7 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, ActiveOffersWithoutConfigOrContentAr
     megaConfigs_ = {"mega_kept"};
     segmentationData_.ReadWrite().IssuedContent = {{"segmented", "vanished"}, {"lost_content", "vanished"}};
     for (const char* id : {"kept", "no_config", "segmented", "lost_content"}) {
-        Record().AllActiveStandardPromotions.insert_or_assign(id, Active(id));
+        Record().AllActiveStandardPromotions.insert_or_assign(id, SavedActive(id));
     }
     for (const char* id : {"special_kept", "special_gone"}) {
         ActiveSpecialPromotionData special;
@@ -175,7 +176,7 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, ActiveOffersWithoutConfigOrContentAr
         Record().ActiveSpecialPromotions.insert_or_assign(id, special);
     }
     for (const char* id : {"mega_kept", "mega_gone"}) {
-        Record().ActiveMegaPromotions.insert_or_assign(id, Active(id));
+        Record().ActiveMegaPromotions.insert_or_assign(id, SavedActive(id));
     }
     // Content "lost_content" is segmented the same way but its segment names nothing either.
     configs_.PromotionsSegmentationConfig.insert_or_assign(
@@ -204,8 +205,8 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, MissingVersionsAndStartTimesAreStamp
     AddStandard(Config("stamped"));
     configs_.SetSpecialPromotionParameters(PromotionsParametersConfig{{"special", Config("special")}});
     version_ = "2.39.1";
-    Record().AllActiveStandardPromotions.insert_or_assign("unstamped", Active("unstamped", "", 0));
-    Record().AllActiveStandardPromotions.insert_or_assign("stamped", Active("stamped", "2.1.0", 55));
+    Record().AllActiveStandardPromotions.insert_or_assign("unstamped", SavedActive("unstamped", "", 0));
+    Record().AllActiveStandardPromotions.insert_or_assign("stamped", SavedActive("stamped", "2.1.0", 55));
     ActiveSpecialPromotionData special;
     special.Id = "special";
     Record().ActiveSpecialPromotions.insert_or_assign("special", special);
@@ -215,10 +216,10 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, MissingVersionsAndStartTimesAreStamp
     service_.UpdateFromConfig();
     const auto& active = View().AllActiveStandardPromotions();
     EXPECT_EQ(active.at("unstamped").Version, "2.39.1");
-    EXPECT_EQ(active.at("unstamped").StartPromotionTimestamp, Now);
+    EXPECT_EQ(active.at("unstamped").StartPromotionTimestamp, MigrationNow);
     EXPECT_EQ(active.at("stamped").Version, "2.1.0");
     EXPECT_EQ(active.at("stamped").StartPromotionTimestamp, 55);
-    EXPECT_EQ(View().ActiveSpecialPromotions().at("special").StartPromotionTimestamp, Now);
+    EXPECT_EQ(View().ActiveSpecialPromotions().at("special").StartPromotionTimestamp, MigrationNow);
     EXPECT_EQ(View().ClosedSpecialPromotions().at("closed").Version, "2.39.1");
 }
 
@@ -243,7 +244,8 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, NoAdsOffersSavedBeforeTheNamingVersi
             Record().AllClosedStandardPromotions.insert_or_assign(
                 "offer", ClosedPromotionData("offer", CloseReasonType::TimerEnded, c.savedVersion));
         } else {
-            Record().AllActiveStandardPromotions.insert_or_assign("offer", Active("offer", c.savedVersion));
+            Record().AllActiveStandardPromotions.insert_or_assign("offer",
+                                                                  SavedActive("offer", c.savedVersion));
         }
         service_.UpdateFromConfig();
         EXPECT_EQ(View().NoNeedToCheckCampaignsConditionForNoAds(), c.unlocked) << c.savedVersion;
@@ -255,8 +257,8 @@ TEST_F(PromotionsRuntimeMigrateServiceTest, APlayerHoldingNoAdsAndASubscriptionK
     AddStandard(Config("vip", PromotionType::Subscription, {"web"}));
     AddStandard(Config("vip_other", PromotionType::Subscription));
     AddStandard(Config("no_ads_other"), UniversalRewardType::NoAds);
-    Record().AllActiveStandardPromotions.insert_or_assign("no_ads", Active("no_ads", "2.38.0"));
-    Record().AllActiveStandardPromotions.insert_or_assign("vip", Active("vip", "2.38.0"));
+    Record().AllActiveStandardPromotions.insert_or_assign("no_ads", SavedActive("no_ads", "2.38.0"));
+    Record().AllActiveStandardPromotions.insert_or_assign("vip", SavedActive("vip", "2.38.0"));
     platform::log::ScopedLogCapture log;
 
     service_.UpdateFromConfig();
