@@ -23,6 +23,10 @@ public:
 
     const std::string& OfferId() const { return Id; }
     std::int64_t EndTimestamp() const { return EndPromotionTimestamp; }
+    // Whether its time ran out before `now`; an entry without an end never runs out.
+    bool HasExpiredBy(std::int64_t now) const {
+        return EndPromotionTimestamp >= 1 && EndPromotionTimestamp < now;
+    }
 
     friend bool operator==(const ActivePromotionData&, const ActivePromotionData&) = default;
 

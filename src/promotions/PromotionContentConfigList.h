@@ -27,6 +27,10 @@ struct PromotionContentConfigList {
 
     bool IsPermanentNoAds() const { return HasLineOf(config::UniversalRewardType::NoAds); }
     bool IsTemporaryNoAds() const { return HasLineOf(config::UniversalRewardType::TemporaryNoAds); }
+    // A line that gives the card the offer's trigger found the player lacking.
+    bool HasRequiredSpecificCard() const {
+        return HasLineOf(config::UniversalRewardType::RequiredSpecificCard);
+    }
     // The ids of the daily-rewards lines, in line order; false when there is none.
     bool TryGetDailyId(std::vector<std::string>& ids) const;
 

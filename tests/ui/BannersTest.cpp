@@ -21,7 +21,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "promotions/PromotionsController.h"
+#include "promotions/IActivePromotions.h"
 #include "promotions/PromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/UiFrameworkFixture.h"
@@ -86,20 +86,24 @@ public:
     userdata::NoAdsData record;
 };
 
-class FakePromotions final : public tobrins::promotions::PromotionsController {
+class FakePromotions final : public tobrins::promotions::IActivePromotions {
 public:
+    platform::reactive::Observable<platform::reactive::Unit> DataChanged() const override { return changed_; }
     bool TryGetActiveTemporaryNoAdsForBannersView(std::string& promotionId) const override {
         return Answer(temporaryOffer, promotionId);
     }
     bool TryGetActivePermanentNoAdsForBannersView(std::string& promotionId) const override {
         return Answer(permanentOffer, promotionId);
     }
-    void Change() { NotifyDataChanged(); }
+    bool IsActiveSpecialOrStandardPromotion(const std::string&) const override { return false; }
+    void Change() { changed_.OnNext(); }
 
     std::optional<std::string> temporaryOffer;
     std::optional<std::string> permanentOffer;
 
 private:
+    platform::reactive::Subject<platform::reactive::Unit> changed_;
+
     static bool Answer(const std::optional<std::string>& offer, std::string& promotionId) {
         if (!offer.has_value()) {
             return false;

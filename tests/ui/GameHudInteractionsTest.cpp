@@ -20,10 +20,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "promotions/IActivePromotions.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
-#include "promotions/PromotionsController.h"
 #include "promotions/PromotionsViewService.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/balloons/AdvancedBalloon.h"
@@ -166,8 +166,13 @@ public:
 private:
     RoutingLog& log_;
 };
-class RoutingPromotions final : public tobrins::promotions::PromotionsController {
+class RoutingPromotions final : public tobrins::promotions::IActivePromotions {
 public:
+    tobrins::platform::reactive::Observable<tobrins::platform::reactive::Unit> DataChanged() const override {
+        return {};
+    }
+    bool TryGetActiveTemporaryNoAdsForBannersView(std::string&) const override { return false; }
+    bool TryGetActivePermanentNoAdsForBannersView(std::string&) const override { return false; }
     bool IsActiveSpecialOrStandardPromotion(const std::string& id) const override { return id == "standard"; }
 };
 class RoutingPromotionsView final : public tobrins::promotions::PromotionsViewService {

@@ -9,7 +9,7 @@
 #include "common/SecondTickerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
-#include "promotions/PromotionsController.h"
+#include "promotions/IActivePromotions.h"
 #include "promotions/PromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/banners/IBannerProvider.h"
@@ -57,7 +57,7 @@ struct BannerController::Slot {
 BannerController::BannerController(popup::PopupController& popupController,
                                    window::WindowController& windowController,
                                    tobrins::promotions::PromotionsViewService& promotionsViewService,
-                                   tobrins::promotions::PromotionsController& promotionsController,
+                                   tobrins::promotions::IActivePromotions& promotionsController,
                                    tobrins::common::SecondTickerService& secondTicker,
                                    ads::INoAdsService& noAdsService,
                                    userdata::INoAdsDataProvider& noAdsDataProvider, BannerTemplates templates,

@@ -22,7 +22,7 @@ class Behaviour;
 class GameObject;
 }  // namespace tobrins::platform::engine
 namespace tobrins::promotions {
-class PromotionsController;
+class IActivePromotions;
 class PromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::shop {
@@ -58,7 +58,7 @@ public:
 
     BannerController(popup::PopupController& popupController, window::WindowController& windowController,
                      tobrins::promotions::PromotionsViewService& promotionsViewService,
-                     tobrins::promotions::PromotionsController& promotionsController,
+                     tobrins::promotions::IActivePromotions& promotionsController,
                      tobrins::common::SecondTickerService& secondTicker, ads::INoAdsService& noAdsService,
                      userdata::INoAdsDataProvider& noAdsDataProvider, BannerTemplates templates,
                      Sprites sprites, tobrins::shop::VIPSubscriptionService& vipSubscriptionService);
@@ -89,7 +89,7 @@ private:
     popup::PopupController& popupController_;
     window::WindowController& windowController_;
     tobrins::promotions::PromotionsViewService& promotionsViewService_;
-    tobrins::promotions::PromotionsController& promotionsController_;
+    tobrins::promotions::IActivePromotions& promotionsController_;
     tobrins::common::SecondTickerService& secondTicker_;
     ads::INoAdsService& noAdsService_;
     userdata::INoAdsDataProvider& noAdsDataProvider_;

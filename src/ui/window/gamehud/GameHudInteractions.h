@@ -29,7 +29,7 @@ namespace tobrins::promotions {
 class MegaPromotionsController;
 class MegaPromotionsViewService;
 class PromotionMultiContentController;
-class PromotionsController;
+class IActivePromotions;
 class PromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::ui::popup {
@@ -51,7 +51,7 @@ public:
         popup::PopupController& popups;
         tobrins::promotions::MegaPromotionsController& megaPromotions;
         tobrins::promotions::MegaPromotionsViewService& megaPromotionsView;
-        tobrins::promotions::PromotionsController& promotions;
+        tobrins::promotions::IActivePromotions& promotions;
         tobrins::promotions::PromotionsViewService& promotionsView;
         tobrins::promotions::PromotionMultiContentController& multiContentPromotion;
         // The gift configs of the mode, read at each click.
