@@ -49,7 +49,6 @@ void PromotionsController::Initialize() {
     if (sources_.UpdateFromConfig) {
         sources_.UpdateFromConfig();
     }
-    ReportUnstartableTriggers();
     disposables_.Add(sources_.Triggers.Subscribe(
         [this](const PromotionTriggerPair& pair) { OnTrigger(pair.first, pair.second); }));
     disposables_.Add(sources_.SecondPassed.Subscribe([this] { CheckTimers(); }));
@@ -57,7 +56,6 @@ void PromotionsController::Initialize() {
         if (sources_.UpdateFromConfig) {
             sources_.UpdateFromConfig();
         }
-        ReportUnstartableTriggers();
         dataChanged_.OnNext();
     }));
     dataChanged_.OnNext();
@@ -65,19 +63,6 @@ void PromotionsController::Initialize() {
 
 void PromotionsController::Dispose() {
     disposables_.Clear();
-}
-
-// The trigger sources never give the standard stream a RegistrationAndLevel pair, so such a
-// promotion can never start: say so whenever the configs are read.
-void PromotionsController::ReportUnstartableTriggers() const {
-    for (const auto& [id, config] : Configs().PromotionParameters()) {
-        if (config.Trigger == common::PromotionTriggerType::RegistrationAndLevel) {
-            Logger::Warning(
-                "{}Promotion {} has the trigger RegistrationAndLevel, which never starts a standard "
-                "promotion",
-                StandardPrefix, id);
-        }
-    }
 }
 
 void PromotionsController::OnTrigger(common::PromotionTriggerType type,

@@ -134,7 +134,6 @@ private:
     std::int32_t MaxActiveParents() const;
     void ClosePromotion(const std::string& promotionId, CloseReasonType reason);
     void CheckTimers();
-    void ReportUnstartableTriggers() const;
 
     const PromotionParametersConfig* FindConfig(const std::string& promotionId) const;
     std::optional<PromotionContentConfigList> CurrentContent(const std::string& promotionId) const;

@@ -46,29 +46,13 @@ SpecialPromotionsController::~SpecialPromotionsController() {
 
 void SpecialPromotionsController::Initialize() {
     DropPromotionsWithoutConfig();
-    ReportUnstartableTriggers();
     disposables_.Add(
         sources_.Triggers.Subscribe([this](const PromotionTriggerPair& pair) { OnTrigger(pair); }));
     disposables_.Add(sources_.SecondPassed.Subscribe([this] { CheckActivatedPromotionsTimer(); }));
     disposables_.Add(sources_.NewLevelShowed.Subscribe([this] { OnLevelEntered(); }));
     disposables_.Add(sources_.LevelManagerInitialized.Subscribe([this] { OnLevelEntered(); }));
-    disposables_.Add(sources_.AfterBalanceVersionChanged.Subscribe([this] {
-        DropPromotionsWithoutConfig();
-        ReportUnstartableTriggers();
-    }));
-}
-
-// The trigger sources never give the standard stream a RegistrationAndLevel pair, so such a
-// promotion can never start: say so whenever the configs are read.
-void SpecialPromotionsController::ReportUnstartableTriggers() const {
-    for (const auto& [id, config] : Configs().SpecialPromotionParameters()) {
-        if (config.Trigger == common::PromotionTriggerType::RegistrationAndLevel) {
-            Logger::Warning(
-                "Promotions> Special promotion {} has the trigger RegistrationAndLevel, which never "
-                "starts a special promotion",
-                id);
-        }
-    }
+    disposables_.Add(
+        sources_.AfterBalanceVersionChanged.Subscribe([this] { DropPromotionsWithoutConfig(); }));
 }
 
 void SpecialPromotionsController::Dispose() {

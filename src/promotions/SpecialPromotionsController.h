@@ -89,7 +89,6 @@ private:
                                                     std::uint64_t start, std::string triggerType,
                                                     std::string triggerValue);
     void DropPromotionsWithoutConfig();
-    void ReportUnstartableTriggers() const;
     void OnLevelEntered();
     void ForgetFinishedAnnouncements();
 

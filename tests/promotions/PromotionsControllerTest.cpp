@@ -479,19 +479,15 @@ TEST_F(PromotionsControllerTest, ARestartKeepsTheRecordsAndGoesOnFromThem) {
     restarted->Dispose();
 }
 
-TEST_F(PromotionsControllerTest, ABalanceReloadMigratesAgainAndAnUnstartableTriggerIsReported) {
-    builder_.Add("registration").Trigger = PromotionTriggerType::RegistrationAndLevel;
+TEST_F(PromotionsControllerTest, ABalanceReloadMigratesAgainAndSaysTheDataChanged) {
     builder_.Add("level");
     Controller();
-    EXPECT_EQ(log_.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(
-        log_.Contains("Promotion registration has the trigger RegistrationAndLevel", LogLevel::Warning));
+    EXPECT_EQ(migrations_, 1);
 
     const int changes = changes_;
     balanceReloaded_.OnNext();
     EXPECT_EQ(migrations_, 2);
     EXPECT_EQ(changes_, changes + 1);
-    EXPECT_EQ(log_.Count(LogLevel::Warning), 2u) << "once per load of the configs";
 }
 
 TEST_F(PromotionsControllerTest, TheAnalyticsQueryNamesTheOfferWithoutActivatingIt) {

@@ -280,13 +280,11 @@ TEST_F(SpecialPromotionsControllerTest, CampaignsArePartsOfTheSourceCampaign) {
     }
 }
 
-TEST_F(SpecialPromotionsControllerTest, AnUnstartableTriggerIsReportedAndTheHudListsIconOffers) {
-    AddSpecial("registration").Trigger = PromotionTriggerType::RegistrationAndLevel;
+TEST_F(SpecialPromotionsControllerTest, TheHudListsIconOffers) {
     AddSpecial("with_icon").IconName = "icon";
     AddSpecial("plain");
     Fire();
     Fire();
-    EXPECT_TRUE(log_.Contains("registration has the trigger RegistrationAndLevel", LogLevel::Warning));
     const auto hud = Controller().SpecialPromotionToHudView();
     ASSERT_EQ(hud.size(), 1u);
     EXPECT_TRUE(hud.contains("with_icon"));

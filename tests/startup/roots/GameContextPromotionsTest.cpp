@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "common/ServerTime.h"
 #include "field/Portal.h"
 #include "platform/log/LogLevel.h"
+#include "platform/reactive/Disposable.h"
 #include "promotions/CloseReasonType.h"
 #include "promotions/PromotionSegmentationData.h"
 #include "promotions/PromotionsData.h"
@@ -46,16 +48,25 @@ protected:
         return root_->Records().UserDataContainer().Persistent().ReadOnly().Level();
     }
 
-    // Ends the level through its portal and plays the sequence through, closing every popup as a
-    // player would; the next level is then shown.
+    // Ends the level through its portal and plays the sequence through, tapping on through its
+    // reward screens as a player would, until the next level is shown.
     bool NextLevel() {
+        bool shown = false;
+        platform::reactive::Disposable watch =
+            Game()->Portal().PortalActivationLogic().NewLevelShowedStream().Subscribe(
+                [&shown](std::int32_t) { shown = true; });
         Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
-        return RunUntil(
-            [this] {
-                Game()->Popups().PopupController().CloseAllPopups();
-                return !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+        const bool done = RunUntil(
+            [this, &shown] {
+                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                    tap.button != nullptr) {
+                    tap.button->Press();
+                }
+                return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
             },
             3000);
+        watch.Dispose();
+        return done;
     }
 
     std::int64_t now_;

@@ -53,6 +53,8 @@
 #include "meta/downtime/DowntimeService.h"
 #include "platform/device/RandomSource.h"
 #include "platform/reactive/Merge.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/SpecialPromotionsController.h"
 #include "server/CampaignManager.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
@@ -100,6 +102,17 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
         root.Parent().Reload().ReloadService().BeforeEventReloadStream().AsUnitObservable();
     triggers.beforeWholeGameReload = root.Parent().Reload().ReloadService().BeforeWholeGameReloadStream();
     triggers.beforeLevelUnload = root.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
+    // The promotions are built after the saver; their streams are taken when it subscribes.
+    triggers.promotionClosed =
+        reactive::Observable<reactive::Unit>::Create([&root](reactive::Observer<reactive::Unit> observer) {
+            return reactive::Merge(
+                       root.Promotions().PromotionsController().PromotionClosed().AsUnitObservable(),
+                       root.Promotions()
+                           .SpecialPromotionsController()
+                           .SpecialPromotionClosed()
+                           .AsUnitObservable())
+                .Subscribe(std::move(observer));
+        });
     return triggers;
 }
 
