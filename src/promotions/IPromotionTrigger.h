@@ -6,7 +6,7 @@
 
 namespace tobrins::promotions {
 
-class PromotionParametersConfig;
+struct PromotionParametersConfig;
 
 // The trigger object of a standard trigger pair.
 class IPromotionTrigger : public ITrigger<PromotionParametersConfig> {
