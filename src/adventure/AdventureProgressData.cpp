@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "adventure/AdventureEntityExtensions.h"
 #include "userdata/UserDataProxy.h"
 
 #include "platform/log/Logger.h"
@@ -167,6 +168,12 @@ void AdventureProgressData::Describe(platform::reflect::TypeBuilder<AdventurePro
                   LoadFlag<&AdventureProgressData::AdventureShown>)
         .Property("HasUnlockedEntity", SaveFlag<&AdventureProgressData::HasUnlockedEntity>,
                   LoadFlag<&AdventureProgressData::HasUnlockedEntity>);
+}
+
+std::optional<meta::rewards::UniversalRewardConfig>
+AdventureProgressData::ReadOnly::TryGetPreCalculatedReward(const AdventureEntityInfo& info) const {
+    return TryGetPreCalculatedReward(info.Entity.LocalId(),
+                                     AdventureEntityExtensions::ToUniversalRewardType(info.Entity));
 }
 
 std::optional<meta::rewards::UniversalRewardConfig>

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "adventure/AdventureEntityInfo.h"
 #include "adventure/AdventurePremiumPassData.h"
 #include "adventure/BonusRewardsData.h"
 #include "common/Constants.h"
@@ -102,6 +103,8 @@ public:
 
     // The reward fixed for the cell, when one is stored under its id, is of the kind the cell gives
     // now and is not corrupted.
+    std::optional<meta::rewards::UniversalRewardConfig> TryGetPreCalculatedReward(
+        const AdventureEntityInfo& info) const;
     std::optional<meta::rewards::UniversalRewardConfig> TryGetPreCalculatedReward(
         const std::string& localId, config::UniversalRewardType cellRewardType) const;
 };
