@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "adventure/AdventureEntityExtensions.h"
+#include "adventure/AdventureEntityInfo.h"
 #include "userdata/UserDataProxy.h"
 
 #include "platform/log/Logger.h"

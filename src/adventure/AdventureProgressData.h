@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "adventure/AdventureEntityInfo.h"
 #include "adventure/AdventurePremiumPassData.h"
 #include "adventure/BonusRewardsData.h"
 #include "common/Constants.h"
@@ -24,6 +23,8 @@
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::adventure {
+
+struct AdventureEntityInfo;
 
 // The player's adventure progress beside the map itself ("adventureData.json" in the global
 // directory, shared by the main game and every live event): the counters of excavated and claimed
