@@ -33,7 +33,7 @@ public:
     AdventureLevelDataController& operator=(const AdventureLevelDataController&) = delete;
     virtual ~AdventureLevelDataController() = default;
 
-    virtual const AdventureLevelData& LevelData() const { return *levelData_; }
+    const AdventureLevelData& LevelData() const { return *levelData_; }
     AdventureLevelData& LevelData() { return *levelData_; }
     void SetLevelData(AdventureLevelData levelData);
 
