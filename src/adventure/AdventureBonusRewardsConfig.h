@@ -1,21 +1,17 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <cstdint>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "config/ContentConfig.h"
+#include "platform/json/OrderedMap.h"
 
 namespace tobrins::adventure {
 
-// The bonus rewards of the adventure map by number of compasses collected.
-// Its members belong to the adventure mode; the global configs only load and hand it out.
-class AdventureBonusRewardsConfig {
+// The compass bonus rewards of the adventure map: a number of compasses collected to the reward
+// it brings, in ascending order. In JSON it is the map itself.
+class AdventureBonusRewardsConfig : public platform::json::OrderedMap<std::int32_t, config::ContentConfig> {
 public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<AdventureBonusRewardsConfig>& type) {
-        type.Name("AdventureBonusRewardsConfig");
-    }
+    using OrderedMap::OrderedMap;
 };
 
 }  // namespace tobrins::adventure
-
-TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureBonusRewardsConfig)

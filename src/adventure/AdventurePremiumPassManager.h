@@ -1,6 +1,9 @@
 #pragma once
 
+#include "adventure/AdventurePremiumPassData.h"
 #include "adventure/AdventurePremiumPassPanelViewData.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Subject.h"
 
 namespace tobrins::adventure {
 
@@ -17,6 +20,13 @@ public:
 
     // The zone offered for purchase, or else the last unlocked zone.
     virtual AdventurePremiumPassPanelViewData GetPremiumPassPanelViewData() const { return {}; }
+    // Every pass bought, once it is recorded.
+    platform::reactive::Observable<AdventurePremiumPassData> OnPremiumBought() const {
+        return onPremiumBought_.AsObservable();
+    }
+
+protected:
+    platform::reactive::Subject<AdventurePremiumPassData> onPremiumBought_;
 };
 
 }  // namespace tobrins::adventure

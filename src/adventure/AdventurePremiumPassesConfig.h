@@ -1,21 +1,25 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "adventure/AdventurePremiumPassConfig.h"
+#include "platform/json/OrderedMap.h"
 
 namespace tobrins::adventure {
 
-// The premium passes offered per adventure zone, of the old map.
-// Its members belong to the adventure mode; the global configs only load and hand it out.
-class AdventurePremiumPassesConfig {
+// The premium passes offered per adventure zone, of the old map: zone number to its passes (a base
+// and an extended one, say). In JSON it is the map itself.
+class AdventurePremiumPassesConfig
+    : public platform::json::OrderedMap<std::int32_t, std::vector<AdventurePremiumPassConfig>> {
 public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<AdventurePremiumPassesConfig>& type) {
-        type.Name("AdventurePremiumPassesConfig");
-    }
+    using OrderedMap::OrderedMap;
+
+    // The zone's passes; null when it has none.
+    const std::vector<AdventurePremiumPassConfig>* Query(std::int32_t zoneId) const;
+    // The first pass with the id, zones in map order; null when no zone has it.
+    const AdventurePremiumPassConfig* Query(std::string_view premiumPassId) const;
 };
 
 }  // namespace tobrins::adventure
-
-TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventurePremiumPassesConfig)

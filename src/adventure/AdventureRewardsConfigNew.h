@@ -1,22 +1,13 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
-
 #include "adventure/AdventureRewardsConfig.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::adventure {
 
-// The rewards of each adventure zone, of the new map.
-// Its members belong to the adventure mode; the global configs only load and hand it out.
+// The rewards of each adventure zone, of the new map. The same form as the old map's; only its file differs.
 class AdventureRewardsConfigNew : public AdventureRewardsConfig {
 public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<AdventureRewardsConfigNew>& type) {
-        type.Name("AdventureRewardsConfigNew").Base<AdventureRewardsConfig>();
-    }
+    using AdventureRewardsConfig::AdventureRewardsConfig;
 };
 
 }  // namespace tobrins::adventure
-
-TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureRewardsConfigNew)

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <cstdint>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "adventure/AdventureZoneVisualConfig.h"
+#include "common/AdventureVisualTypes.h"
+#include "platform/json/OrderedMap.h"
 
 namespace tobrins::adventure {
 
-// The looks and unlock rules of the adventure zones, of the old map.
-// Its members belong to the adventure mode; the global configs only load and hand it out.
-class AdventureZoneConfigs {
+// The looks and unlock rules of the adventure zones, of the old map: zone number to its config. In
+// JSON it is the map itself.
+class AdventureZoneConfigs : public platform::json::OrderedMap<std::int32_t, AdventureZoneVisualConfig> {
 public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<AdventureZoneConfigs>& type) {
-        type.Name("AdventureZoneConfigs");
-    }
+    using OrderedMap::OrderedMap;
+
+    // The zone's config; null when it has none.
+    const AdventureZoneVisualConfig* Query(std::int32_t region) const;
+    // The first config, in map order, of the theme; null when none has it.
+    const AdventureZoneVisualConfig* Query(common::AdventureVisualTypes visualType) const;
 };
 
 }  // namespace tobrins::adventure
-
-TOBRINS_REFLECT_EXTERN(tobrins::adventure::AdventureZoneConfigs)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "adventure/AdventureLevelData.h"
+#include "adventure/IAdventureMapSource.h"
 #include "common/AssetReferenceArray.h"
 #include "common/EventLevelDataProvider.h"
 #include "common/IAsyncInitializable.h"
@@ -40,7 +41,8 @@ class ILevelSetSource;
 // upgrade. Only the main pair or the event pair of sets is held at a time, by the mode at the last
 // reload.
 class LevelDataContainer final : public common::IAsyncInitializable<common::InitialArguments>,
-                                 public common::IReloadable {
+                                 public common::IReloadable,
+                                 public adventure::IAdventureMapSource {
 public:
     static constexpr std::string_view LevelConfigNameInAbTests = "mainLevels";
 
@@ -74,7 +76,8 @@ public:
     // event version's set. Fails, with the cause logged, when there is no such level.
     platform::task::Task<LevelData> LoadLevelData(std::int32_t levelIndex, std::string complexity) const;
     // The old adventure map, or the new one, of the player's main version's set.
-    platform::task::Task<adventure::AdventureLevelData> LoadAdventureLevelData(bool loadOldMap) const;
+    platform::task::Task<adventure::AdventureLevelData> LoadAdventureLevelData(
+        bool loadOldMap) const override;
 
     // The sets of a balance version; none (logged) when the version has no set. The event set is the
     // one of the current event type.

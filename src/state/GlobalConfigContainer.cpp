@@ -169,7 +169,7 @@ bool GlobalConfigContainer::TryGetConfigGroup(const std::type_info& type, config
 
 bool GlobalConfigContainer::UsesOldAdventureMap() const {
     // A container without player records reads the flag of a new record.
-    return globalUserData_ == nullptr || globalUserData_->AdventureProgress().ReadOnly().UseOldMapAndRewards;
+    return globalUserData_ == nullptr || globalUserData_->AdventureProgress().ReadOnly().UseOldMapAndRewards();
 }
 
 const adventure::AdventureRewardsConfig& GlobalConfigContainer::AdventureRewardsConfig() const {

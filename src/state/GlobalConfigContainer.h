@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "ads/ICampaignsConfigProvider.h"
+#include "adventure/IAdventureConfigs.h"
 #include "balance/IItemsAndMagicConfigs.h"
 #include "balance/IMysteryBarrelCampaignConfigsProvider.h"
 #include "balance/IShopPromotionsConfigProvider.h"
@@ -45,7 +46,8 @@ class GlobalConfigContainer : public common::IReloadable,
                               public balance::IMysteryBarrelCampaignConfigsProvider,
                               public field::IItemsUnlockConfigProvider,
                               public ads::ICampaignsConfigProvider,
-                              public config::ICoolnessConfigsProvider {
+                              public config::ICoolnessConfigsProvider,
+                              public adventure::IAdventureConfigs {
 public:
     GlobalConfigContainer(state::AddressablesService& addressablesService,
                           state::GlobalUserDataContainer& globalUserData,
@@ -104,7 +106,9 @@ public:
         return *configs_->EventRatingScoresConfig;
     }
     const config::EventJettonsConfig& EventJettonsConfig() const { return *configs_->EventJettonsConfig; }
-    const config::OldCoolnessConfig& OldCoolnessConfig() const override { return *configs_->OldCoolnessConfig; }
+    const config::OldCoolnessConfig& OldCoolnessConfig() const override {
+        return *configs_->OldCoolnessConfig;
+    }
     const config::CoolnessConfig& CoolnessConfig() const override { return *configs_->CoolnessConfig; }
     const config::CardDropChances& EventCardDropChances() const { return *configs_->EventCardDropChances; }
     const promotions::ShopPromotionsConfig& ShopPromotionsConfig() const override {
@@ -159,9 +163,9 @@ public:
     // The old variant while the player's adventure progress still uses the old map, else the new
     // one; read at every call, so a switch takes effect without a reload. Defaults when the
     // variant is not loaded.
-    const adventure::AdventureRewardsConfig& AdventureRewardsConfig() const;
-    const adventure::AdventurePremiumPassesConfig& AdventurePremiumPassesConfig() const;
-    const adventure::AdventureZoneConfigs& AdventureZoneConfigs() const;
+    const adventure::AdventureRewardsConfig& AdventureRewardsConfig() const override;
+    const adventure::AdventurePremiumPassesConfig& AdventurePremiumPassesConfig() const override;
+    const adventure::AdventureZoneConfigs& AdventureZoneConfigs() const override;
 
 private:
     // Virtual so that readers in the libraries below this one (the player's records) reach it

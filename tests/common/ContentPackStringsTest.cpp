@@ -293,9 +293,9 @@ TEST_F(ContentPackStringsTest, EveryKeyTheCodeAsksForHasATextInEveryLanguage) {
     ExpectInEveryLanguage(keys);
 }
 
-// The view templates and configs name keys in members ending in "Token" and in "localeKey"; the
-// cards, chests and items of the configs and each mode of the pack have texts the code composes
-// from their ids and types.
+// The view templates and configs name keys in members ending in "Token", in "localeKey" and in
+// "localizationKey" (the adventure zones' titles); the cards, chests and items of the configs and
+// each mode of the pack have texts the code composes from their ids and types.
 TEST_F(ContentPackStringsTest, EveryKeyTheTemplatesAndConfigsLeadToHasATextInEveryLanguage) {
     AskedKeys keys;
     std::vector<std::pair<const Value*, std::string>> pending;
@@ -314,7 +314,7 @@ TEST_F(ContentPackStringsTest, EveryKeyTheTemplatesAndConfigsLeadToHasATextInEve
         } else if (value->IsObject()) {
             for (const auto& [member, child] : value->Members()) {
                 if (child.IsString() && !child.AsString().empty() &&
-                    (member.ends_with("Token") || member == "localeKey")) {
+                    (member.ends_with("Token") || member == "localeKey" || member == "localizationKey")) {
                     keys.emplace(child.AsString(), where + ": " + member);
                 }
                 pending.emplace_back(&child, where);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/AdventureRewardsConfig.h"
 #include "config/ConfigTestSupport.h"
 #include "config/GlobalContainersSupport.h"
 #include "platform/assets/TestContentPack.h"
@@ -72,9 +73,15 @@ protected:
         AddVersion({"2.0", 2, {{"AdventureZoneConfigsNew", ""}}});
         // Everything loads but the vudovorav config.
         AddVersion({"0.5", 5, {{"VudovoravConfig", R"({"broken": )"}}});
+        // The new map's rewards cannot be read; the old map's have one zone.
+        AddVersion({"0.7",
+                    3,
+                    {{"AdventureRewardsConfigNew", R"({"1": [{"zone": 1, "type": )"},
+                     {"AdventureRewardsConfig", R"({"1": [{"zone": 1, "type": 0, "amount": "5"}]})"}}});
         pack_.Add(
             "ConfigsVersionsPack.asset", "ConfigsVersionsPack",
-            R"({"VersionConfigs": {"1.0": "Full_1.0.asset", "2.0": "Full_2.0.asset", "0.5": "Full_0.5.asset"}})");
+            R"({"VersionConfigs": {"1.0": "Full_1.0.asset", "2.0": "Full_2.0.asset", "0.5": "Full_0.5.asset",
+                                   "0.7": "Full_0.7.asset"}})");
         pack_.Loader();
         auto loadPack = versions_.Initialize();
         Await(loadPack);
@@ -274,6 +281,20 @@ TEST_F(GlobalConfigContainerTest, AdventureVariantsFollowTheProgressFlagAndTheNe
     EXPECT_NE(&container_.AdventurePremiumPassesConfig(), nullptr);
     progress.ReadWrite().UseOldMapAndRewards = true;
     EXPECT_EQ(&container_.AdventureRewardsConfig(), oldRewards);
+}
+
+TEST_F(GlobalConfigContainerTest, ANewAdventureVariantThatCannotBeReadIsAnErrorNamingItsFileAndStaysEmpty) {
+    SetVersions("0.7", "0.7", "0.7");
+    Reload();
+    EXPECT_TRUE(log_.Contains("0.7/AdventureRewardsConfigNew.json", LogLevel::Error));
+    EXPECT_EQ(marksAtInitialized_, std::vector<int>{3});
+
+    auto& progress = Global().AdventureProgress();
+    progress.ReadWrite().UseOldMapAndRewards = false;
+    EXPECT_TRUE(container_.AdventureRewardsConfig().empty());
+    progress.ReadWrite().UseOldMapAndRewards = true;
+    ASSERT_EQ(container_.AdventureRewardsConfig().size(), 1u);
+    EXPECT_EQ(container_.AdventureRewardsConfig().begin()->second.front().Amount, "5");
 }
 
 TEST(GlobalConfigContainerDetachedTest, HoldsDefaultsOrAGivenSetAndRefusesToLoad) {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "adventure/AdventureLogicManager.h"
 #include "adventure/AdventurePremiumPassManager.h"
 #include "adventure/AdventureResourceProvider.h"
+#include "adventure/IAdventureMapSource.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "ui/MemoryRecordProxy.h"
@@ -23,7 +26,9 @@
 #include "ui/window/adventure/AdventureRegionButtonComponent.h"
 #include "ui/window/adventure/ZonesScrollController.h"
 #include "userdata/CompassResource.h"
+#include "userdata/IAnrSupervisor.h"
 #include "userdata/ICompassResourceProvider.h"
+#include "userdata/UserDataSaver.h"
 
 namespace tobrins::ui::window::adventure {
 namespace {
@@ -36,6 +41,28 @@ class MemoryCompasses final : public userdata::ICompassResourceProvider {
 public:
     userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return proxy; }
     testsupport::MemoryRecordProxy<userdata::CompassResource> proxy;
+};
+
+// The HUD only reads the map the controller holds; it never initialises it.
+class NoAuthoredMaps final : public tobrins::adventure::IAdventureMapSource {
+public:
+    platform::task::Task<tobrins::adventure::AdventureLevelData> LoadAdventureLevelData(bool) const override {
+        throw std::logic_error("the HUD loads no map");
+    }
+};
+
+class NoProgress final : public tobrins::adventure::IAdventureProgressProvider {
+public:
+    userdata::IUserDataProxy<tobrins::adventure::AdventureProgressData>& AdventureProgress() override {
+        throw std::logic_error("the HUD reads no progress");
+    }
+};
+
+class QuietAnr final : public userdata::IAnrSupervisor {
+public:
+    bool HadAnrRecently() const override { return false; }
+    void PauseANRSupervisor() override {}
+    void ResumeANRSupervisor() override {}
 };
 
 class ScriptedLogic final : public tobrins::adventure::AdventureLogicManager {
@@ -116,7 +143,11 @@ protected:
     MemoryCompasses compasses_;
     ScriptedLogic logic_;
     ScriptedPasses passes_;
-    tobrins::adventure::AdventureLevelDataController levels_;
+    NoAuthoredMaps maps_;
+    NoProgress progress_;
+    QuietAnr anr_;
+    userdata::UserDataSaver saver_{anr_};
+    tobrins::adventure::AdventureLevelDataController levels_{maps_, saver_, progress_};
     popup::adventure::AdventurePopupControllerFactory popups_;
     std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> provider_;
     int premiumShown_ = 0;

@@ -1,6 +1,6 @@
-#include "adventure/AdventureBonusRewardsConfig.h"
+#include "adventure/AdventurePremiumPassData.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventureBonusRewardsConfig)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventurePremiumPassData)

@@ -1,6 +1,6 @@
-#include "adventure/AdventureRewardsConfigNew.h"
+#include "adventure/AdventureDecorationEntity.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventureRewardsConfigNew)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventureDecorationEntity)

@@ -1,6 +1,6 @@
-#include "adventure/AdventureZoneConfigsNew.h"
+#include "adventure/AdventureEntity.h"
 
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventureZoneConfigsNew)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::adventure::AdventureEntity)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "common/AdventureVisualTypes.h"
+
+namespace tobrins::adventure {
+
+class AdventureVisualTypesExtensions {
+public:
+    // The sprite name of a theme's icon; an unknown value is logged and gives the empty name.
+    static std::string GetIconName(common::AdventureVisualTypes visualType);
+};
+
+}  // namespace tobrins::adventure

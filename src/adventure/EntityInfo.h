@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tobrins::adventure {
+
+// One tapped adventure cell: its zone and its id.
+struct EntityInfo {
+    std::int32_t ZoneIndex = 0;
+    std::string LocalId;
+
+    friend bool operator==(const EntityInfo&, const EntityInfo&) = default;
+};
+
+}  // namespace tobrins::adventure
