@@ -1,5 +1,9 @@
 #include "ads/AdQualityService.h"
 
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
 #include "common/StringExtensions.h"
 #include "platform/log/Logger.h"
 

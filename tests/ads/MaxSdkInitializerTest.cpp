@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "ads/AdsLogger.h"
 #include "ads/MaxSdkInitializer.h"
-#include "common/IInternetReachability.h"
-#include "config/ParametersConfig.h"
 #include "platform/log/ScopedLogCapture.h"
-#include "platform/reactive/Subject.h"
 #include "platform/sdk/AdMediationTypes.h"
 #include "platform/task/MainLoopScheduler.h"
-#include "platform/task/TaskCompletionSource.h"
-#include "support/FakeAdSdk.h"
-#include "ui/MemoryRecordProxy.h"
+#include "support/MaxSdkParts.h"
 #include "userdata/GdprData.h"
-#include "userdata/IGdprDataProvider.h"
-#include "userdata/PersistentData.h"
 
 namespace tobrins::ads {
 namespace {
@@ -24,49 +17,18 @@ namespace {
 using platform::sdk::ConsentFlowErrorCode;
 using platform::sdk::ConsentFlowUserGeography;
 
-class InitializerInternet final : public common::IInternetReachability {
-public:
-    bool IsInternetReachable() const override { return reachable; }
-    bool reachable = true;
-};
-
-class InitializerGdpr final : public userdata::IGdprDataProvider {
-public:
-    userdata::IUserDataProxy<userdata::GdprData>& GdprData() override { return record; }
-    ui::testsupport::MemoryRecordProxy<userdata::GdprData> record;
-};
-
-class MaxSdkInitializerTest : public ::testing::Test {
+class MaxSdkInitializerTest : public ::testing::Test, protected testing::MaxSdkParts {
 protected:
-    MaxSdkInitializerTest() {
-        platform::task::MainLoopScheduler::SetCurrent(&scheduler_);
-        persistent.ReadWrite().ID = "player-7f3a";
-        parameters.MaxSdkKey = "sdk-key";
-    }
+    MaxSdkInitializerTest() { platform::task::MainLoopScheduler::SetCurrent(&scheduler_); }
     ~MaxSdkInitializerTest() override { platform::task::MainLoopScheduler::SetCurrent(nullptr); }
 
     MaxSdkInitializer& Make() {
-        initializer.emplace(
-            sdk, persistent, parameters, gdpr, internet, connection.AsObservable(),
-            [this] {
-                ++trackingRequests;
-                return tracking.Task();
-            },
-            logger);
+        initializer = MakeInitializer();
         return *initializer;
     }
 
     platform::task::MainLoopScheduler scheduler_;
-    testing::FakeAdSdk sdk;
-    ui::testsupport::MemoryRecordProxy<userdata::PersistentData> persistent;
-    config::ParametersConfig parameters;
-    InitializerGdpr gdpr;
-    InitializerInternet internet;
-    platform::reactive::Subject<bool> connection;
-    platform::task::TaskCompletionSource<> tracking;
-    int trackingRequests = 0;
-    AdsLogger logger;
-    std::optional<MaxSdkInitializer> initializer;
+    std::unique_ptr<MaxSdkInitializer> initializer;
 };
 
 TEST_F(MaxSdkInitializerTest, OnlineTheStartWaitsForTheSdkTheConsentFlowAndTheTrackingRequest) {
