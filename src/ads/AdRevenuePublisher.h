@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "ads/AdRevenueInfo.h"
@@ -10,9 +11,15 @@ namespace tobrins::ads {
 
 // The revenue stream of one ad unit: Publish queues the record for the main loop's next update
 // step, so subscribers never run inside an SDK callback. Records still queued when the publisher
-// goes are dropped.
+// goes are dropped. The network's report is outside input: a revenue that is no finite number or
+// above MaxPlausibleRevenue is logged and counts as none (negative), and each text is cut to
+// MaxTextLength.
 class AdRevenuePublisher {
 public:
+    // US dollars for one impression; far above any real one.
+    static constexpr double MaxPlausibleRevenue = 100.0;
+    static constexpr std::size_t MaxTextLength = 256;
+
     explicit AdRevenuePublisher(AdRevenueSource source);
     ~AdRevenuePublisher();
     AdRevenuePublisher(const AdRevenuePublisher&) = delete;
@@ -23,6 +30,8 @@ public:
     platform::reactive::Observable<AdRevenueInfo> Stream() const { return subject_.AsObservable(); }
 
 private:
+    static AdImpressionInfo Checked(AdImpressionInfo info);
+
     AdRevenueSource source_;
     platform::reactive::Subject<AdRevenueInfo> subject_;
     std::shared_ptr<bool> alive_;

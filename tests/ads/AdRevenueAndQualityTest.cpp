@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,31 @@ TEST_F(AdRevenueAndQualityTest, RevenueIsPublishedOnTheNextUpdateStepAndDroppedW
     publisher.reset();
     Turn();
     EXPECT_EQ(published.size(), 1U);
+}
+
+TEST_F(AdRevenueAndQualityTest, AnImplausibleRevenueCountsAsNoneAndLongTextsAreCut) {
+    AdRevenuePublisher publisher(AdRevenueSource::Rewarded);
+    std::vector<AdRevenueInfo> published;
+    auto subscription =
+        publisher.Stream().Subscribe([&](const AdRevenueInfo& info) { published.push_back(info); });
+    platform::log::ScopedLogCapture log;
+    const double revenues[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), 1e9, 0.004, -1.0};
+    for (const double revenue : revenues) {
+        publisher.Publish(testing::FakeAdSdk::Info("unit", revenue));
+    }
+    auto longText = testing::FakeAdSdk::Info("unit");
+    longText.CreativeIdentifier = std::string(5000, 'c');
+    publisher.Publish(longText);
+    Turn();
+    ASSERT_EQ(published.size(), 6U);
+    EXPECT_EQ(published[0].Info.Revenue, -1.0);
+    EXPECT_EQ(published[1].Info.Revenue, -1.0);
+    EXPECT_EQ(published[2].Info.Revenue, -1.0);
+    EXPECT_EQ(published[3].Info.Revenue, 0.004);
+    EXPECT_EQ(published[4].Info.Revenue, -1.0);
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Warning), 3U);
+    EXPECT_EQ(published[5].Info.CreativeIdentifier.size(), AdRevenuePublisher::MaxTextLength);
 }
 
 TEST_F(AdRevenueAndQualityTest, TheRevenueRecordReadsAsARecord) {
