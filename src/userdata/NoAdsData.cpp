@@ -4,7 +4,10 @@
 
 #include "platform/reflect/InstantiateType.h"
 
+#include <chrono>
+
 #include "common/ServerTime.h"
+#include "platform/time/TimeZone.h"
 
 namespace tobrins::userdata {
 
@@ -17,7 +20,16 @@ bool NoAdsData::AreAdsDisabledTemporaryOnly() const {
 }
 
 bool NoAdsData::AreAdsDisabledPermanent() const {
-    return common::ServerTime::CurrentUtc() < AdsDisabledEndTimeLocal;
+    // A purchase made for good must not lapse when the clock reaches its stored end.
+    return AdsDisabledEndTimeLocal >= PermanentEndTime() ||
+           common::ServerTime::CurrentUtc() < AdsDisabledEndTimeLocal;
+}
+
+std::int64_t NoAdsData::PermanentEndTime() {
+    using namespace std::chrono;
+    const local_days localMidnight{year{2040} / January / 1};
+    const auto instant = platform::time::TimeZone::Current().ToUtc(localMidnight);
+    return duration_cast<seconds>(instant.time_since_epoch()).count();
 }
 
 }  // namespace tobrins::userdata

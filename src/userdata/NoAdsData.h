@@ -20,7 +20,8 @@ namespace tobrins::userdata {
 // read-only view (seen const): both containers read its stored end times directly.
 class NoAdsData final : public SavedRecord, public IMigratable {
 public:
-    // End of the permanent period; any positive value means for good.
+    // End of the permanent period. A purchase stores PermanentEndTime(); an end at or beyond it
+    // means for good, even once the clock has passed it, and is kept as it was stored.
     std::int64_t AdsDisabledEndTimeLocal = 0;
     // End of a temporary period, Unix seconds of the game clock.
     std::int64_t TemporaryAdsDisableEndTime = 0;
@@ -33,10 +34,14 @@ public:
     }
     std::int32_t Version() const override { return 0; }
 
+    // 1 January 2040, 00:00 on the device's clock, in Unix seconds.
+    static std::int64_t PermanentEndTime();
+
     // Against the game clock; an end time equal to now has passed.
     bool AreAdsDisabled() const;
     // A temporary period runs and no permanent one does.
     bool AreAdsDisabledTemporaryOnly() const;
+    // Before the stored permanent end, or for good when that end is PermanentEndTime() or later.
     bool AreAdsDisabledPermanent() const;
 
     template <int = 0>

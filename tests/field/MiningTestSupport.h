@@ -92,12 +92,24 @@ public:
 
 class FakeAds final : public ads::IRewardedAdService, public ads::IAdsDoubleIncomeService {
 public:
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::reactive::Observable<bool> IsRewardedAdLoadedStream() const override { return Loaded; }
+    platform::reactive::Observable<ads::AdsState> AdState() const override { return State; }
+    std::string AdInfo() const override { return {}; }
     bool IsAdRunning() const override { return AdRunning; }
+    platform::reactive::Observable<platform::reactive::Unit> BeforeAdShowed() const override {
+        return Before;
+    }
+    platform::task::Task<bool> ShowRewardedVideo(ads::AdsData /*data*/) override { co_return false; }
     std::int64_t GetAdsPassedSecondsInDowntime(std::int64_t seconds) const override {
         return seconds < DoubledWindow ? seconds : DoubledWindow;
     }
     bool AdRunning = false;
     std::int64_t DoubledWindow = 0;
+    platform::reactive::Subject<bool> Loaded;
+    platform::reactive::Subject<ads::AdsState> State;
+    platform::reactive::Subject<platform::reactive::Unit> Before;
 };
 
 class FakeZones final : public ZonesService {
