@@ -86,6 +86,10 @@ void MaxSdkRewardedAdsService::InitializeRewardedAds() {
 void MaxSdkRewardedAdsService::Dispose() {
     maxSdk_.SetRewardedListener(nullptr);
     adsRewardState_.Reset();
+    // No callback will end a running ad any more; its caller is answered rather than left waiting.
+    if (State().Value() == AdsState::InProgress) {
+        OnRewardedVideoCanceled();
+    }
     disposable_.Clear();
     sdkStateSubscription_.Clear();
     SetInitialized(false);

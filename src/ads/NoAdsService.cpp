@@ -37,6 +37,7 @@ NoAdsService::NoAdsService(userdata::IUserDataProxy<userdata::PersistentData>& p
 NoAdsService::~NoAdsService() = default;
 
 void NoAdsService::Initialize() {
+    compositeDisposable_.Clear();
     areAdsDisabled_.SetValue(AreAdsDisabled());
     compositeDisposable_.Add(secondTickerService_.SecondPassedStream().Subscribe(
         [this](const platform::reactive::Unit&) { OnSecondPassed(); }));

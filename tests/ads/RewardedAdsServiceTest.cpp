@@ -350,7 +350,7 @@ TEST_F(RewardedAdsTest, TheLoadedFlagReachesTheAnalyticsFromTheStartAndTheLastAd
         << service_.AdInfo();
     EXPECT_NE(service_.AdInfo().find(R"("Revenue":"0.01")"), std::string::npos) << service_.AdInfo();
 
-    // Disposed: the unit no longer listens, loads or holds the input.
+    // Disposed: the unit no longer listens, loads or holds the input, and a running ad ends unpaid.
     auto answer = Ask();
     Sdk().OnRewardedAdHidden(RewardedUnitId, Info());
     EXPECT_EQ(blocker_.count, 1);
@@ -358,6 +358,9 @@ TEST_F(RewardedAdsTest, TheLoadedFlagReachesTheAnalyticsFromTheStartAndTheLastAd
     EXPECT_EQ(blocker_.count, 0);
     EXPECT_FALSE(sdk_.HasRewardedListener());
     EXPECT_FALSE(unit_.IsReady().Value());
+    RunFrame();
+    ASSERT_TRUE(answer.IsCompleted()) << "the caller of a running ad is not left waiting";
+    EXPECT_FALSE(answer.GetResult());
 }
 
 }  // namespace
