@@ -1,14 +1,12 @@
 #pragma once
 
-#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/CampaignsConfig.h"
 #include "ads/ICampaignsConfigProvider.h"
-#include "common/IEnumerableExtensions.h"
 #include "config/FirebaseRemoteConfigContainer.h"
-#include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -17,7 +15,8 @@
 namespace tobrins::ads {
 
 // Whether the player came from an install campaign: the source campaign kept in the statistics
-// record, matched against campaign names and campaign groups of the campaigns config.
+// record, matched against campaign names and campaign groups of the campaigns config. One for the
+// run; no query throws.
 class CampaignsService {
 public:
     CampaignsService(const ads::ICampaignsConfigProvider& campaigns,
@@ -27,48 +26,24 @@ public:
     CampaignsService(const CampaignsService&) = delete;
     CampaignsService& operator=(const CampaignsService&) = delete;
 
-    // Emits at the start of every query.
+    // Emits at the start of every query, also one that finds no install campaign.
     platform::reactive::Observable<platform::reactive::Unit> AnyQueryStream() const {
         return anyQuery_.AsObservable();
     }
 
-    // True when the player's install campaign is one of the names, a name that is a campaign group
-    // standing for each campaign of the group; `matchGroupOrCampaign` gets the first name, in list
-    // order, that matches (empty otherwise). An error inside the query counts as no campaign.
+    // The config in force: the remote one when the remote configuration holds a value other than
+    // its default, else the global config's.
+    std::shared_ptr<const ads::CampaignsConfig> CampaignsConfig() const;
+
+    // True when the player's install campaign is the campaign, or one of the group's campaigns
+    // when the name is a group's.
+    bool IsActive(const std::string& campaignOrCampaignGroup);
+    bool IsActive(const std::vector<std::string>& campaignsAndCampaignGroups);
+    // As above; `matchGroupOrCampaign` gets the given name that matched first in list order (a
+    // group's name for a campaign of the group), empty otherwise. A group's name is never compared
+    // as a campaign itself; the comparison is exact and case-sensitive.
     bool IsActive(const std::vector<std::string>& campaignsAndCampaignGroups,
-                  std::string& matchGroupOrCampaign) {
-        matchGroupOrCampaign.clear();
-        anyQuery_.OnNext();
-        try {
-            const std::string& campaign = statistics_.Statistics().ReadOnly().SourceCampaign;
-            if (campaign.empty()) {
-                return false;
-            }
-            const auto& groups = campaigns_.CampaignsConfig().Groups;
-            for (const std::string& name : campaignsAndCampaignGroups) {
-                bool matches = name == campaign;
-                if (const auto group = groups.find(name); !matches && group != groups.end()) {
-                    for (const std::string& member : group->second) {
-                        matches = matches || member == campaign;
-                    }
-                }
-                if (matches) {
-                    matchGroupOrCampaign = name;
-                    break;
-                }
-            }
-            const bool active = !matchGroupOrCampaign.empty();
-            platform::log::Logger::Log(
-                "Campaigns> Is campaign {} among [{}]: {} {}", campaign,
-                common::IEnumerableExtensions::JoinWithComma(campaignsAndCampaignGroups), active,
-                matchGroupOrCampaign);
-            return active;
-        } catch (const std::exception& error) {
-            platform::log::Logger::Exception(error, "Campaigns error.");
-            matchGroupOrCampaign.clear();
-            return false;
-        }
-    }
+                  std::string& matchGroupOrCampaign);
 
 private:
     const ads::ICampaignsConfigProvider& campaigns_;
