@@ -316,9 +316,6 @@ TEST_F(BannerAndInterstitialStateServiceTest, TheLogSaysWhetherDeviceAndCampaign
     EXPECT_TRUE(log_.Contains("\"IsSourceCampaignKnown\": true"));
     EXPECT_TRUE(log_.Contains("\"Visibility\": \"SpecificDevices\""));
     for (const auto& message : log_.Messages()) {
-        if (message.text.find("IsBannerAndInterstitialActive") == std::string::npos) {
-            continue;
-        }
         EXPECT_EQ(message.text.find("device-7f3a"), std::string::npos) << message.text;
         EXPECT_EQ(message.text.find("device-other-91"), std::string::npos) << message.text;
         EXPECT_EQ(message.text.find("fb_spring_secret"), std::string::npos) << message.text;
