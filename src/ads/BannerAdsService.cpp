@@ -13,25 +13,30 @@ BannerAdsService::BannerAdsService(platform::reactive::ReadOnlyReactiveProperty<
       bannerAds_(bannerAds),
       reportVisibility_(std::move(reportVisibility)) {}
 
+// The lock answers its state at subscription, so the banner follows it from the start.
 void BannerAdsService::Subscribe(platform::reactive::CompositeDisposable& disposable) {
     disposable.Add(isBannerLocked_.Subscribe([this](bool) { UpdateBannerVisibility(); }));
-    UpdateBannerVisibility();
 }
 
-// Compared with the banner on screen, not with what was asked: an open lock whose banner has not
-// loaded yet asks again, and a lock that shuts before the banner ever appeared leaves the request.
+// Compared with the banner on screen: an open lock whose banner has not loaded yet asks again. A
+// shut lock always withdraws the request, so a banner that loads after the lock shut (a no-ads
+// purchase, a payment) never appears; only a banner on screen counts as hidden for the report.
 void BannerAdsService::UpdateBannerVisibility() {
     const bool locked = isBannerLocked_.Value();
-    if (locked != bannerAds_.IsShowing().Value()) {
-        return;
-    }
+    const bool showing = bannerAds_.IsShowing().Value();
     if (locked) {
         bannerAds_.HideBanner();
-    } else {
-        bannerAds_.ShowBanner();
+        if (showing && reportVisibility_) {
+            reportVisibility_(false);
+        }
+        return;
     }
+    if (showing) {
+        return;
+    }
+    bannerAds_.ShowBanner();
     if (reportVisibility_) {
-        reportVisibility_(!locked);
+        reportVisibility_(true);
     }
 }
 

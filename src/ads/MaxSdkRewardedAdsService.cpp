@@ -52,8 +52,7 @@ MaxSdkRewardedAdsService::MaxSdkRewardedAdsService(platform::sdk::IAdMediationSd
       maxSdk_(sdk),
       ticker_(ticker),
       sdkInitialized_(std::move(sdkInitialized)),
-      adUnitId_(common::StringExtensions::ValidateParameter(
-          parameters.AndroidRewardedAdUnitIdentifier.value_or(std::string()), "AdUnitId")),
+      parameters_(parameters),
       adsRewardState_(*this, inputBlocker) {}
 
 MaxSdkRewardedAdsService::~MaxSdkRewardedAdsService() {
@@ -63,6 +62,9 @@ MaxSdkRewardedAdsService::~MaxSdkRewardedAdsService() {
 }
 
 platform::task::Task<> MaxSdkRewardedAdsService::Initialize() {
+    // The run's root is built before the configs load: the unit's id is read once they are.
+    adUnitId_ = common::StringExtensions::ValidateParameter(
+        parameters_.AndroidRewardedAdUnitIdentifier.value_or(std::string()), "AdUnitId");
     sdkStateSubscription_.Clear();
     sdkStateSubscription_.Add(sdkInitialized_.Subscribe([this](bool initialized) {
         if (initialized) {

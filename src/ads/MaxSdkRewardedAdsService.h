@@ -43,7 +43,8 @@ public:
     // How long a hidden ad may wait for its reward.
     static constexpr std::int64_t RewardGraceSeconds = 3;
 
-    // The ad unit id is the mode's "androidRewardedAdUnitIdentifier". sdkInitialized: whether the
+    // The ad unit id is the mode's "androidRewardedAdUnitIdentifier", read at Initialize (the
+    // parameters are loaded by then). sdkInitialized: whether the
     // mediation SDK runs, its current value first. All references outlive the unit.
     MaxSdkRewardedAdsService(platform::sdk::IAdMediationSdk& sdk, common::SecondTickerService& ticker,
                              IAdInputBlocker& inputBlocker, const AdsLogger& logger,
@@ -108,6 +109,7 @@ private:
     platform::sdk::IAdMediationSdk& maxSdk_;
     common::SecondTickerService& ticker_;
     platform::reactive::Observable<bool> sdkInitialized_;
+    const config::ParametersConfig& parameters_;
     std::string adUnitId_;
     AdsRewardState adsRewardState_;
     // Device-clock second of the last revenue taken.

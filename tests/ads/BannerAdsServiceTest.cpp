@@ -37,20 +37,25 @@ protected:
     BannerAdsService service_{locked_, banner_, [this](bool visible) { reported_.push_back(visible); }};
 };
 
-TEST_F(BannerAdsServiceTest, AShutLockWithNoBannerOnScreenAsksNothing) {
+TEST_F(BannerAdsServiceTest, ALockThatShutsBeforeTheBannerLoadedWithdrawsTheRequest) {
     service_.Initialize();
     locked_.SetValue(false);
     locked_.SetValue(true);
 
-    // The open lock asked for a show; shutting it before the banner appeared leaves the request.
-    EXPECT_EQ(banner_.calls, (std::vector<const char*>{"show"}));
+    // The open lock asked for a show; shutting it before the banner appeared withdraws that
+    // request, so a banner loading later never shows. Nothing was on screen to report hidden.
+    EXPECT_EQ(banner_.calls, (std::vector<const char*>{"hide", "show", "hide"}));
     EXPECT_EQ(reported_, (std::vector<bool>{true}));
 }
 
 TEST_F(BannerAdsServiceTest, AnOpenLockAsksForTheBannerUntilItShowsAndAShutOneHidesIt) {
     locked_.SetValue(false);
     service_.Initialize();
-    // Once for the lock's current value, once more after wiring.
+    // Once, for the lock's state at the start.
+    EXPECT_EQ(banner_.calls, (std::vector<const char*>{"show"}));
+
+    // Not loaded yet: a later check asks again.
+    locked_.SetValueAndForceNotify(false);
     EXPECT_EQ(banner_.calls, (std::vector<const char*>{"show", "show"}));
 
     banner_.showing.SetValue(true);

@@ -132,6 +132,23 @@ protected:
     RewardedAdsService service_{unit_, noAds_, analytics_, statistics_, [this] { ++eventAdCounts_; }};
 };
 
+// The run's root builds the unit before the configs are loaded: the id comes from the parameters
+// as they stand when the unit starts.
+class RewardedAdUnitTest : public test_support::AdsClockFixture {};
+
+TEST_F(RewardedAdUnitTest, TheUnitsIdIsReadWhenItStartsNotWhenItIsBuilt) {
+    testing::FakeAdSdk sdk;
+    CountingBlocker blocker;
+    AdsLogger logger;
+    config::ParametersConfig parameters;
+    platform::reactive::ReactiveProperty<bool> started{false};
+    MaxSdkRewardedAdsService unit{sdk, ticker, blocker, logger, parameters, started};
+    parameters = RewardedParameters();
+    unit.Initialize().GetResult();
+    EXPECT_EQ(unit.AdUnitId(), RewardedUnitId);
+    unit.Dispose();
+}
+
 TEST_F(RewardedAdsTest, AWatchedAdPaysWhicheverClosingCallbackComesFirst) {
     StartWithAdLoaded();
     for (const bool hiddenFirst : {false, true}) {

@@ -131,7 +131,15 @@ TEST_F(GameAnalyticsTest, AdRevenueGivesTheGameEventAndTheRevenueRecordsUnlessIt
     bridge.Initialize();
 
     ads::AdRevenueInfo impression{ads::AdRevenueSource::Banner,
-                                  {"home", 0.02, "net", "BANNER", "np", "c", "unit", "exact"}};
+                                  {.AdUnitIdentifier = "unit",
+                                   .AdFormat = "BANNER",
+                                   .NetworkName = "net",
+                                   .NetworkPlacement = "np",
+                                   .CreativeIdentifier = "c",
+                                   .Placement = "home",
+                                   .Revenue = 0.02,
+                                   .RevenuePrecision = "exact",
+                                   .DspName = ""}};
     banner.OnNext(impression);
     impression.Type = ads::AdRevenueSource::Rewarded;
     impression.Info.Revenue = -1.0;

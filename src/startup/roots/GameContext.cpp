@@ -20,9 +20,16 @@
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/sound/AudioVibroEmitter.h"
 
+#include "ads/AdQualityService.h"
+#include "ads/BannerAdsService.h"
+#include "ads/BannerAndInterstitialStateService.h"
 #include "ads/BannerUiResizer.h"
+#include "ads/IAdsAnalytics.h"
 #include "ads/IAdsDoubleIncomeService.h"
+#include "ads/IBannerCameras.h"
+#include "ads/IBannerLockInputs.h"
 #include "ads/IRewardedAdService.h"
+#include "ads/InterstitialAdsService.h"
 #include "ads/NoAdsService.h"
 #include "ads/OfferwallFacade.h"
 #include "ads/OfflineIncomePopups.h"
@@ -279,7 +286,8 @@ GameContext::GameContext(Settings settings)
       fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
       hudModule_(std::make_unique<HudModule>(*this)),
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
-      promotionsModule_(std::make_unique<game::PromotionsModule>(*this)) {}
+      promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
+      adsModule_(std::make_unique<game::AdsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -305,6 +313,12 @@ void GameContext::ReleaseServices() {
     purchasesModule_->jettonsShopPurchaseProcessor_.reset();
     purchasesModule_->pruvoIapManager_.reset();
     purchasesModule_->blackout_.reset();
+    // The interstitials follow the field popups' and the portal's reward moments.
+    adsModule_->interstitialAdsService_.reset();
+    adsModule_->bannerAdsService_.reset();
+    adsModule_->bannerAndInterstitialStateService_.reset();
+    adsModule_->bannerLockInputs_.reset();
+    adsModule_->adQualityService_.reset();
     fieldPopupsModule_->shaftActivationService_.reset();
     fieldPopupsModule_->zoneUnlockService_.reset();
     portalModule_->audioVibroEmitter_.reset();
@@ -371,6 +385,7 @@ void GameContext::ReleaseServices() {
     cameraModule_->worldSizeProvider_.reset();
     cameraModule_->cameraService_.reset();
     cameraModule_->bannerUiResizer_.reset();
+    cameraModule_->bannerCameras_.reset();
     cameraModule_->physics_.reset();
     miningModule_->shaftAutomationCardUpgradeNotificationService_.reset();
     miningModule_->activationRequestService_.reset();
@@ -444,6 +459,7 @@ void GameContext::ReleaseServices() {
     miningModule_->mysteryBarrelInfo_.reset();
     levelModule_->adsDoubleIncomeService_.reset();
     miningModule_->rewardedAdService_.reset();
+    adsModule_->adsAnalytics_.reset();
     dragModule_->entityDragService_.reset();
     levelModule_->wizardSpawner_.reset();
     levelModule_->freeWorkerSpawner_.reset();
@@ -537,6 +553,7 @@ void GameContext::InitializeBindings() {
     Rewards().BindRewards();
     Portal().BindTapsPortalAndSound();
     FieldPopups().BindFieldPopups();
+    Ads().BindAds();
     Hud().BindHud();
     Purchases().BindPurchases();
 }

@@ -11,6 +11,7 @@
 #include "startup/roots/ISuccessor.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/game/AccountPopupsModule.h"
+#include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/AnalyticsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
@@ -118,6 +119,7 @@ public:
     HudModule& Hud() const { return *hudModule_; }
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
+    game::AdsModule& Ads() const { return *adsModule_; }
 
 protected:
     void Start() override;
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<HudModule> hudModule_;
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
+    std::unique_ptr<game::AdsModule> adsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

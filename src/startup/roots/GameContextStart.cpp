@@ -13,6 +13,13 @@
 #include <memory>
 #include <utility>
 
+#include "ads/AdQualityService.h"
+#include "ads/BannerAdsService.h"
+#include "ads/BannerAndInterstitialStateService.h"
+#include "ads/BannerUiResizer.h"
+#include "ads/IRewardedAdService.h"
+#include "ads/InterstitialAdsService.h"
+#include "ads/NoAdsService.h"
 #include "balance/DailyJettonsInfoService.h"
 #include "balance/FreeChestInfo.h"
 #include "balance/FreeTimeAccelerationInfo.h"
@@ -206,6 +213,10 @@ void GameContext::BuildStartSequence() {
               [this] { Purchases().UserPaymentCriteriaCalculateService().Initialize(); })
         // The game's purchase manager takes the store layer's delivered purchases from here on; they
         // are worked off once the level has loaded.
+        .Call("IRewardedAdService.Initialize", [this] { Mining().IRewardedAdService().Initialize(); })
+        .Call("IAdQualityService.Initialize", [this] { Ads().AdQualityService().Initialize(); })
+        // The no-ads flag follows a period that ends by itself from here on.
+        .Call("NoAdsService.Initialize", [this] { Level().noAdsService_->Initialize(); })
         .Call("PruvoIapManager.Initialize", [this] { Purchases().PruvoIapManager().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
@@ -249,6 +260,12 @@ void GameContext::BuildStartSequence() {
               [this] { Balance().FreeTimeAccelerationInfo().Initialize(); })
         .Call("FreeWorkerSpawner.Initialize", [this] { Level().FreeWorkerSpawner().Initialize(); })
         .Call("ProgressHistoryService.Initialize", [this] { Level().ProgressHistoryService().Initialize(); })
+        // The lock before the banner and the interstitials that obey it.
+        .Call("BannerAndInterstitialStateService.Initialize",
+              [this] { Ads().BannerAndInterstitialStateService().Initialize(); })
+        .Call("BannerAdsService.Initialize", [this] { Ads().BannerAdsService().Initialize(); })
+        .Call("BannerUiResizer.Initialize", [this] { Camera().BannerUiResizer().Initialize(); })
+        .Call("InterstitialAdsService.Initialize", [this] { Ads().InterstitialAdsService().Initialize(); })
         .Call("GemsInfoProvider.Initialize", [this] { Field().GemsInfoProvider().Initialize(); })
         // Each processor registers with the purchase manager under its name.
         .Call("JettonsShopPurchaseProcessor.Initialize",

@@ -1,5 +1,12 @@
 #include "startup/roots/GameContext.h"
 
+#include "ads/AdQualityService.h"
+#include "ads/BannerAdsService.h"
+#include "ads/BannerAndInterstitialStateService.h"
+#include "ads/BannerUiResizer.h"
+#include "ads/IRewardedAdService.h"
+#include "ads/InterstitialAdsService.h"
+#include "ads/NoAdsService.h"
 #include "analytics/AnrManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
@@ -178,6 +185,9 @@ void GameContext::Teardown() {
     teardown.Dispose("FreeWorkerSpawner", Level().freeWorkerSpawner_.get());
     teardown.Dispose("MysteryBarrelSpawner", Mining().mysteryBarrelSpawner_.get());
     teardown.Dispose("ProgressHistoryService", Level().progressHistoryService_.get());
+    teardown.Dispose("IRewardedAdService", Mining().rewardedAdService_.get());
+    teardown.Dispose("IAdQualityService", Ads().adQualityService_.get());
+    teardown.Dispose("NoAdsService", Level().noAdsService_.get());
     teardown.Dispose("BarrelSpawner", Balance().barrelSpawner_.get());
     teardown.Dispose("WizardSpawner", Level().wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", Field().entityDamageAndHealthInfoProvider_.get());
@@ -196,6 +206,10 @@ void GameContext::Teardown() {
     teardown.Dispose("MergeHighlightEffectService", Drag().mergeHighlightEffectService_.get());
     teardown.Dispose("MergeEffectService", Drag().mergeEffectService_.get());
     teardown.Dispose("LevelUpEffectService", Drag().levelUpEffectService_.get());
+    teardown.Dispose("BannerAndInterstitialStateService", Ads().bannerAndInterstitialStateService_.get());
+    teardown.Dispose("BannerAdsService", Ads().bannerAdsService_.get());
+    teardown.Dispose("BannerUiResizer", Camera().bannerUiResizer_.get());
+    teardown.Dispose("InterstitialAdsService", Ads().interstitialAdsService_.get());
     teardown.Dispose("BoosterEffectsService", Drag().boosterEffectsService_.get());
     teardown.Run();
     // The level manager goes with this root; the reload service must not reach it afterwards.

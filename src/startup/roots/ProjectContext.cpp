@@ -24,6 +24,7 @@
 #include "startup/SchedulerService.h"
 #include "startup/roots/FpsCounterAndInfoService.h"
 #include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
@@ -97,6 +98,7 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
     reloadModule_ = std::make_unique<ReloadModule>(*this);
     startupChecksModule_ = std::make_unique<StartupChecksModule>(*this);
     purchasesModule_ = std::make_unique<PurchasesModule>(*this);
+    adsModule_ = std::make_unique<AdsModule>(*this);
 }
 
 ProjectContext::~ProjectContext() {

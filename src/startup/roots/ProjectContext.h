@@ -41,6 +41,7 @@ class InterfaceModule;
 class MigrationsModule;
 class PlatformModule;
 class PurchasesModule;
+class AdsModule;
 class RatingModule;
 class RecordsModule;
 class ReloadModule;
@@ -164,6 +165,7 @@ public:
     ReloadModule& Reload() const { return *reloadModule_; }
     StartupChecksModule& StartupChecks() const { return *startupChecksModule_; }
     PurchasesModule& Purchases() const { return *purchasesModule_; }
+    AdsModule& Ads() const { return *adsModule_; }
 
 protected:
     void LateUpdate() override;
@@ -211,6 +213,7 @@ private:
     std::unique_ptr<ReloadModule> reloadModule_;
     std::unique_ptr<StartupChecksModule> startupChecksModule_;
     std::unique_ptr<PurchasesModule> purchasesModule_;
+    std::unique_ptr<AdsModule> adsModule_;
     ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow_ = nullptr;
     std::uint64_t quitToken_ = 0;
     // The statistics' sessions as they stood before the sign-in.

@@ -13,6 +13,7 @@
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
+#include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/RatingModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -53,6 +54,7 @@ void ProjectContext::InitializeBindings() {
     RemoteConfig().BindServerRemoteConfigs();
     StartupChecks().BindStartupChecks();
     Purchases().BindPurchases();
+    Ads().BindAds();
     Accounts().BindProgressRemoval();
     Accounts().BindProgressAndAuthManager();
     Accounts().BindDeepLinksAndResend();

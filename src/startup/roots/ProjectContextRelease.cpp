@@ -1,6 +1,13 @@
 #include "startup/roots/ProjectContext.h"
 
+#include "ads/AdsLogger.h"
+#include "ads/BaseRewardedAdsService.h"
 #include "ads/CampaignsService.h"
+#include "ads/IAdInputBlocker.h"
+#include "ads/MaxSdkBannerService.h"
+#include "ads/MaxSdkInitializer.h"
+#include "ads/MaxSdkInterstitialAdsService.h"
+#include "ads/MaxSdkRewardedAdsService.h"
 #include "analytics/AddressablesAnalytics.h"
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/AnalyticsConfigLoader.h"
@@ -52,6 +59,8 @@
 #include "platform/device/Vibrator.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Logger.h"
+#include "platform/sdk/IAdMediationSdk.h"
+#include "platform/sdk/IAdQualitySdk.h"
 #include "platform/sdk/IStore.h"
 #include "promotions/CriteriaInfo.h"
 #include "server/AuthorizationService.h"
@@ -105,6 +114,7 @@
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
@@ -162,6 +172,15 @@ void ProjectContext::ReleaseServices() {
     startupSequence_.reset();
     // The purchase loader holds the analytics controller it was started with, and the game scene's
     // purchase manager is gone by now.
+    // The ad units before the mediation's start they follow, the start before the SDK.
+    adsModule_->interstitialAds_.reset();
+    adsModule_->bannerAds_.reset();
+    adsModule_->rewardedAds_.reset();
+    adsModule_->inputBlocker_.reset();
+    adsModule_->maxSdkInitializer_.reset();
+    adsModule_->adsLogger_.reset();
+    adsModule_->adQualitySdk_.reset();
+    adsModule_->sdk_.reset();
     purchasesModule_->iapLoader_.reset();
     purchasesModule_->iapManager_.reset();
     purchasesModule_->store_.reset();

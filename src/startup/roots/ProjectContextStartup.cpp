@@ -7,6 +7,13 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/AdsLogger.h"
+#include "ads/BaseRewardedAdsService.h"
+#include "ads/IAdInputBlocker.h"
+#include "ads/MaxSdkBannerService.h"
+#include "ads/MaxSdkInitializer.h"
+#include "ads/MaxSdkInterstitialAdsService.h"
+#include "ads/MaxSdkRewardedAdsService.h"
 #include "analytics/AddressablesAnalytics.h"
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/AnalyticsConfigLoader.h"
@@ -38,6 +45,8 @@
 #include "field/view/VibrationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
+#include "platform/sdk/IAdMediationSdk.h"
+#include "platform/sdk/IAdQualitySdk.h"
 #include "server/AuthorizationService.h"
 #include "server/DeepLinkService.h"
 #include "server/ProgressAndAuthManager.h"
@@ -71,6 +80,7 @@
 #include "startup/roots/MigrateRareItems.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/project/AccountsModule.h"
+#include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
@@ -443,6 +453,14 @@ void ProjectContext::BuildStartupSequence() {
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return Records().EventConfigContainer().Reload(common::EventType::Main); })
+        // The ad mediation starts (offline it waits for the connection) and the units follow it.
+        .Progress("MaxSdkInitializer.Initialize", [this] { return Ads().MaxSdkInitializer().Initialize(); })
+        .Progress("BaseRewardedAdsService.Initialize",
+                  [this] { return Ads().BaseRewardedAdsService().Initialize(); })
+        .Progress("MaxSdkBannerService.Initialize",
+                  [this] { return Ads().MaxSdkBannerService().Initialize(); })
+        .Progress("MaxSdkInterstitialAdsService.Initialize",
+                  [this] { return Ads().MaxSdkInterstitialAdsService().Initialize(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });

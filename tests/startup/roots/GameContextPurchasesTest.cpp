@@ -39,6 +39,9 @@ TEST_F(GameContextPurchasesTest, ThePurchaseStepsComeInTheirOrderAroundTheLevels
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     const std::vector<std::string> order = {"RewardSystem.Initialize",
                                             "UserPaymentCriteriaCalculateService.Initialize",
+                                            "IRewardedAdService.Initialize",
+                                            "IAdQualityService.Initialize",
+                                            "NoAdsService.Initialize",
                                             "PruvoIapManager.Initialize",
                                             "BannerController.Initialize",
                                             "GemsInfoProvider.Initialize",
@@ -62,8 +65,9 @@ TEST_F(GameContextPurchasesTest, ThePurchaseStepsComeInTheirOrderAroundTheLevels
     // The non-paying flag is up to date before the first purchase is paid.
     EXPECT_EQ(StepIndex("UserPaymentCriteriaCalculateService.Initialize"),
               StepIndex("RewardSystem.Initialize") + 1);
+    // Only the ads' starts come between.
     EXPECT_EQ(StepIndex("PruvoIapManager.Initialize"),
-              StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 1);
+              StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 4);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

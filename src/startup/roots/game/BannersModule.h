@@ -37,6 +37,10 @@ public:
         return promotionsViewService_.get();
     }
 
+    shop::VIPSubscriptionService& VIPSubscriptionService() const {
+        return SceneService(vipSubscriptionService_, "VIPSubscriptionService");
+    }
+
 private:
     friend class GameContext;
 

@@ -1,6 +1,8 @@
 #include "startup/roots/game/CameraModule.h"
 
 #include "ads/BannerUiResizer.h"
+#include "ads/IBannerAds.h"
+#include "ads/IBannerCameras.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/WorldSizeProvider.h"
@@ -16,12 +18,15 @@
 #include "field/view/InputEventsService.h"
 #include "field/view/ShakeView.h"
 #include "field/view/WorldCamera.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Physics.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/ProjectContext.h"
+#include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 
 #include <memory>
@@ -48,6 +53,34 @@ field::view::WorldCamera& CreateWorldCamera(platform::engine::Scene& scene) {
     return rig.AddComponent<field::view::WorldCamera>(&camera, &shake, settings);
 }
 
+// The screen and the field's camera for the banner's room. The interface is drawn on screen-space
+// canvases, which have no camera of their own: the field's camera alone moves above a banner.
+class BannerCameras final : public ads::IBannerCameras {
+public:
+    explicit BannerCameras(field::view::WorldCamera& world) : world_(world) {}
+
+    float ScreenWidth() const override {
+        return static_cast<float>(platform::device::DeviceInfo::Current().Screen().width);
+    }
+    float ScreenHeight() const override {
+        return static_cast<float>(platform::device::DeviceInfo::Current().Screen().height);
+    }
+    platform::device::ScreenRect SafeArea() const override {
+        return platform::device::DeviceInfo::Current().SafeArea();
+    }
+    // The camera covers the whole screen until the banner's room is set.
+    float WorldViewportY(float /*screenX*/, float screenY) const override {
+        const float height = ScreenHeight();
+        return height > 0.0f ? screenY / height : 0.0f;
+    }
+    void SetViewports(const platform::device::ScreenRect& viewport) override {
+        world_.Camera().SetViewportRect({viewport.x, viewport.y, viewport.width, viewport.height});
+    }
+
+private:
+    field::view::WorldCamera& world_;
+};
+
 }  // namespace
 
 CameraModule::CameraModule(GameContext& ctx) : ctx_(ctx) {}
@@ -57,8 +90,10 @@ CameraModule::~CameraModule() = default;
 void CameraModule::BindCameraAndInput() {
     platform::engine::Scene& scene = ctx_.Owner().GetScene();
     physics_ = std::make_unique<platform::world::Physics>(scene.Manager());
-    bannerUiResizer_ = std::make_unique<ads::BannerUiResizer>();
     worldCamera_ = &CreateWorldCamera(scene);
+    bannerCameras_ = std::make_unique<BannerCameras>(*worldCamera_);
+    bannerUiResizer_ =
+        std::make_unique<ads::BannerUiResizer>(ctx_.Parent().Ads().IBannerAds(), *bannerCameras_);
     cameraService_ =
         std::make_unique<field::view::CameraService>(*worldCamera_, BannerUiResizer(), *physics_);
     worldSizeProvider_ = std::make_unique<field::WorldSizeProvider>(ctx_.Field().Field());

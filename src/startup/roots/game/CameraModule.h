@@ -6,6 +6,7 @@
 
 namespace tobrins::ads {
 class BannerUiResizer;
+class IBannerCameras;
 }  // namespace tobrins::ads
 namespace tobrins::field {
 class WorldSizeProvider;
@@ -76,6 +77,7 @@ private:
 
     // The camera and the field's input, in the order they are built.
     std::unique_ptr<platform::world::Physics> physics_;
+    std::unique_ptr<ads::IBannerCameras> bannerCameras_;
     std::unique_ptr<ads::BannerUiResizer> bannerUiResizer_;
     field::view::WorldCamera* worldCamera_ = nullptr;
     std::unique_ptr<field::view::CameraService> cameraService_;

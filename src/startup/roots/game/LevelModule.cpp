@@ -208,7 +208,9 @@ void LevelModule::BindLevelServices() {
     removeProgressPopups_ = std::make_unique<RemoveProgressPopups>(ctx_.Popups().PopupController());
     removeProgressPopupManager_ = std::make_unique<server::RemoveProgressPopupManager>(
         ctx_.Parent().Accounts().RemoveProgressService(), *removeProgressPopups_);
-    noAdsService_ = std::make_unique<ads::NoAdsService>();
+    noAdsService_ = std::make_unique<ads::NoAdsService>(
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Parent().Records().INoAdsDataProvider(), ctx_.Parent().Platform().SecondTickerService());
     if (events::EventsService::IsMainMode()) {
         adsDoubleIncomeService_ = std::make_unique<balance::MainAdsDoubledIncomeService>(
             ctx_.Parent().Records().UserDataContainer().Persistent(), INoAdsService());

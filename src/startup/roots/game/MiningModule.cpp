@@ -58,6 +58,9 @@
 #include "server/CampaignManager.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/AdsModule.h"
+#include "ads/BaseRewardedAdsService.h"
+#include "ads/IAdsAnalytics.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -274,7 +277,10 @@ void MiningModule::BindRewardsAndMining() {
             [this](const field::Shaft& shaft) {
                 return ctx_.EntityViews().EntityUiViewSpawner().Get<field::IShaftUiView>(shaft);
             });
-    rewardedAdService_ = std::make_unique<ads::RewardedAdsService>();
+    rewardedAdService_ = std::make_unique<ads::RewardedAdsService>(
+        ctx_.Parent().Ads().BaseRewardedAdsService(), ctx_.Level().INoAdsService(),
+        ctx_.Ads().IAdsAnalytics(), ctx_.Parent().Records().GlobalUserDataContainer().Statistics(),
+        [this] { EventsHistoryUtil().IncrementAdCountIfKeyAndCrownsEvent(); });
     miningViewProvider_ =
         std::make_unique<field::view::GridMiningViewProvider>(ctx_.EntityViews().EntityWorldViewSpawner());
     miningGameData_ = std::make_unique<field::MiningGameData>(
