@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -195,14 +196,15 @@ TEST_F(LoadingWindowTest, AReloadIsCoveredByTheReloadWindowUntilTheNewSceneIsRea
     ProjectContext& root = *ProjectContext::Instance();
     platform::engine::GameObject& reloadWindow =
         root.Interface().UIProvider().LoadingWindows()->MainLoadingWindow()->Owner();
-    const GameContext* oldScene = Game();
+    // The old scene by its object, not its address: the new root may take the freed memory.
+    const std::weak_ptr<platform::engine::GameObject> oldScene = Game()->Owner().Weak();
 
     platform::task::Task<> reload =
         root.Reload().ReloadService().ReloadWithEventId("Main", common::EventType::Main);
     EXPECT_TRUE(reloadWindow.ActiveSelf()) << "the reload began uncovered";
     bool coveredUntilReady = true;
     ASSERT_TRUE(RunUntil([&] {
-        const bool ready = Game() != nullptr && Game() != oldScene && GameReady();
+        const bool ready = Game() != nullptr && oldScene.expired() && GameReady();
         coveredUntilReady = coveredUntilReady && (ready || reloadWindow.ActiveSelf());
         return ready;
     }));
