@@ -9,23 +9,16 @@
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
 #include "platform/log/Logger.h"
-#include "platform/reflect/Registry.h"
 
 namespace tobrins::adventure {
 namespace {
-
-std::string RewardsLogStateName(AdventureEntityState state) {
-    const std::string* name =
-        platform::reflect::Registry::GetEnum<AdventureEntityState>().NameOf(static_cast<std::int64_t>(state));
-    return name != nullptr ? *name : std::to_string(static_cast<std::int64_t>(state));
-}
 
 void LogRewardNotFound(const AdventureEntityInfo& info) {
     platform::log::Logger::Error(
         "Adventure> Reward config NOT FOUND for data:\nZone: {}; EntityType: {};"
         "Entity Premium Status: {};Entity Lock Status: {}.",
         info.Zone, AdventureEntityExtensions::TypeName(info.Entity.EntityType),
-        info.Entity.IsPremium ? "True" : "False", RewardsLogStateName(info.Entity.State));
+        info.Entity.IsPremium ? "True" : "False", AdventureEntityExtensions::StateName(info.Entity.State));
 }
 
 }  // namespace

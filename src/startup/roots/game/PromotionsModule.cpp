@@ -58,11 +58,6 @@ namespace {
 using platform::reactive::Observable;
 using platform::reactive::Unit;
 
-template <typename T>
-Observable<Unit> AsUnits(const Observable<T>& source) {
-    return source.Select([](const T&) { return Unit{}; });
-}
-
 }  // namespace
 
 PromotionsModule::PromotionsModule(GameContext& ctx) : ctx_(ctx) {}
@@ -117,7 +112,7 @@ void PromotionsModule::BindPromotions() {
         });
     streams.ZoneUnlocked = ctx_.Field().ZonesService().ZoneUnlocked().Select(
         [](const field::ZoneData& zone) { return zone.ZoneNumber; });
-    streams.WorkerAssigned = AsUnits(ctx_.Mining().MiningService().WorkerAssignedStream());
+    streams.WorkerAssigned = ctx_.Mining().MiningService().WorkerAssignedStream().AsUnitObservable();
     streams.ShaftAutomatePopupHiding =
         popups.BeforePopupHideStreamObject()
             .Where([](ui::popup::BasePopupProvider* provider) {
@@ -169,7 +164,8 @@ void PromotionsModule::BindPromotions() {
     special.Triggers = promotionsStartEventHandler_->PromotionTriggersStream();
     special.SecondPassed = ticker.SecondPassedStream();
     special.NewLevelShowed = Observable<Unit>::Create([this](platform::reactive::Observer<Unit> o) {
-        return AsUnits(ctx_.Portal().PortalActivationLogic().NewLevelShowedStream()).Subscribe(std::move(o));
+        return ctx_.Portal().PortalActivationLogic().NewLevelShowedStream().AsUnitObservable().Subscribe(
+            std::move(o));
     });
     special.LevelManagerInitialized = levelManager.ManagerInitializedStream();
     special.AfterBalanceVersionChanged = balanceVersionChanged;
