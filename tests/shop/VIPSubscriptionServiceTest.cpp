@@ -333,10 +333,17 @@ protected:
         EXPECT_EQ(noAds.temporary, std::vector<std::int64_t>{kStart + 500 - now});
         EXPECT_EQ(renewals.size(), 1u);
         EXPECT_EQ(daily.renewed, std::vector<std::string>{"vip_daily/vip/" + std::to_string(kStart + 500)});
-        const auto diagnostics = Diagnostics();
-        EXPECT_NE(
-            std::find(diagnostics.begin(), diagnostics.end(), "ActivateSubscriptionSpecificCase " + source),
-            diagnostics.end());
+        const auto event = std::find_if(bench.analytics.events.begin(), bench.analytics.events.end(),
+                                        [&source](const auto& sent) {
+                                            return sent.Name == "vip_diagnostic" &&
+                                                   sent.Parameters.find("str_value")->second.AsString() ==
+                                                       "ActivateSubscriptionSpecificCase " + source;
+                                        });
+        ASSERT_NE(event, bench.analytics.events.end());
+        EXPECT_EQ(
+            event->Parameters.find("str_value2")->second.AsString(),
+            "ProductId: com.test.vip_month, IsSubscribed: True,  IsCanceled: False,  IsExpired: False,  "
+            "IsAutoRenewing: True IsSubscriptionExistsInPurchaseCache: False, IsPreviouslyBought True");
     }
 };
 
