@@ -242,6 +242,10 @@ TEST_F(VIPSubscriptionServiceTest, APaidPlanSwitchesAdsOffForItsPeriodAndStartsI
         [&shown](std::int64_t left) { shown.push_back(left); });
     Tick(2);
     EXPECT_EQ(shown, (std::vector<std::int64_t>{kMonth - 1, kMonth - 2}));
+    // Back from a pause of 50 seconds, the views see the time the clock says is left.
+    now += 50;
+    bench.pause.Invoke(false);
+    EXPECT_EQ(service->VipTimeRemainingDataObject().TimeRemaining(), kMonth - 52);
     // Written with its own value, the state publishes nothing.
     service->SetSubscriptionActive(true);
     EXPECT_EQ(states, std::vector<bool>{true});
@@ -298,6 +302,34 @@ TEST_F(VIPSubscriptionServiceTest, AnEndedPlanStopsOnceTheStoreCanBeAskedAndTheO
     Tick(3);
     EXPECT_EQ(cancels.size(), 1u);
     EXPECT_TRUE(renewals.empty());
+}
+
+TEST_F(VIPSubscriptionServiceTest, AStartFindsTheRecordsPlanRenewedWhileTheGameWasClosed) {
+    auto& saved = record.ReadWrite();
+    saved.IsActive = true;
+    saved.IsPurchased = true;
+    saved.Duration = kMonth;
+    saved.PurchaseTime = kStart - 2 * kMonth - 5;
+    saved.BoughtPurchaseInfo = {"vip", "vip_month"};
+    bench.store.SetSubscriptionInfo(Bench::Monthly, Bench::Running(Bench::Monthly));
+    Start();
+    EXPECT_TRUE(service->IsSubscriptionActive());
+    EXPECT_EQ(Record().PurchaseTime(), kStart - 5);
+    EXPECT_EQ(renewals.size(), 2u);
+    EXPECT_EQ(service->VipTimeRemainingDataObject().TimeRemaining(), kMonth - 5);
+    EXPECT_TRUE(states.empty());
+}
+
+TEST_F(VIPSubscriptionServiceTest, ARenewalWithoutAPurchaseStartActivatesTheMatchingPlanOnly) {
+    Start();
+    bench.managerAutoRenewed.OnNext(Bench::Weekly);
+    EXPECT_TRUE(service->IsSubscriptionActive());
+    EXPECT_EQ(Record().BoughtPurchaseInfo().ContentId, "vip_week");
+    EXPECT_EQ(Diagnostics(), std::vector<std::string>{"AutoRenewSubscription"});
+    // With a plan running, the state update extends it; a renewal notice changes nothing.
+    bench.managerAutoRenewed.OnNext(Bench::Monthly);
+    EXPECT_EQ(Record().BoughtPurchaseInfo().ContentId, "vip_week");
+    EXPECT_EQ(noAds.temporary, std::vector<std::int64_t>{kWeek});
 }
 
 struct SpecialCase {
