@@ -413,8 +413,9 @@ bool VIPSubscriptionService::TryActivateSpecificCase(const std::string& promotio
         return false;
     }
     const std::int64_t now = common::ServerTime::CurrentUtc();
-    if (!info.ExpireDate || *info.ExpireDate <= now) {
-        Logger::Warning("VIP> the store runs {} without a future expiry date; not reinstated", storeId);
+    if (!info.ExpireDate || *info.ExpireDate <= now || *info.ExpireDate - now > MaxStorePeriodSeconds) {
+        Logger::Warning("VIP> the store runs {} with an expiry date of {} (now {}); not reinstated", storeId,
+                        info.ExpireDate.value_or(0), now);
         return false;
     }
     const std::int64_t end = *info.ExpireDate;

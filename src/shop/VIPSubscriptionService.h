@@ -55,6 +55,8 @@ class VIPSubscriptionService : public platform::reactive::IDisposable {
 public:
     static constexpr std::int32_t MinCheckTime = 10;
     static constexpr std::int32_t MaxCheckTime = 15;
+    // A store's expiry date further ahead than this (a year and a month) is not believed.
+    static constexpr std::int64_t MaxStorePeriodSeconds = 396LL * 86400;
     static constexpr const char* NoAdsRewardIconKey = "no_ads_reward_openchest_icon";
 
     // Everything outlives the service. A service without its processor or record (the form the

@@ -337,6 +337,8 @@ struct SpecialCase {
     bool inCache;
     bool boughtBefore;
     bool reinstated;
+    // The store's expiry date, after kStart.
+    std::int64_t expiresIn = 500;
 };
 
 class VIPSubscriptionSpecialCaseTest : public VIPSubscriptionServiceTest,
@@ -344,7 +346,8 @@ class VIPSubscriptionSpecialCaseTest : public VIPSubscriptionServiceTest,
 protected:
     void Prepare() {
         Start();
-        bench.store.SetSubscriptionInfo(Bench::Monthly, Bench::Running(Bench::Monthly, kStart + 500));
+        bench.store.SetSubscriptionInfo(Bench::Monthly,
+                                        Bench::Running(Bench::Monthly, kStart + GetParam().expiresIn));
         if (GetParam().inCache) {
             bench.AddToPurchaseCache(Bench::Monthly);
         }
@@ -404,7 +407,10 @@ TEST_P(VIPSubscriptionSpecialCaseTest, TheBackgroundCheckReinstatesItEveryEleven
 INSTANTIATE_TEST_SUITE_P(, VIPSubscriptionSpecialCaseTest,
                          ::testing::Values(SpecialCase{"paid earlier, nothing under way", false, true, true},
                                            SpecialCase{"its purchase is under way", true, true, false},
-                                           SpecialCase{"never paid on this device", false, false, false}),
+                                           SpecialCase{"never paid on this device", false, false, false},
+                                           SpecialCase{"expired at the store", false, true, false, 0},
+                                           SpecialCase{"expires in ten years", false, true, false,
+                                                       10 * 365 * 86400}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(VIPSubscriptionServiceTest, AnotherPlanOfTheGroupRunningShowsPaymentPendingAndStartsNothing) {
