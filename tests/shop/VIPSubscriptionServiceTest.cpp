@@ -421,6 +421,10 @@ TEST_F(VIPSubscriptionServiceTest, AnotherPlanOfTheGroupRunningShowsPaymentPendi
     EXPECT_EQ(Record().PendingPurchaseInfo().ContentId, std::nullopt);
     EXPECT_EQ(popups, std::vector<std::string>{"PaymentPendingPopup_Text|PaymentPendingPopup_Label"});
     EXPECT_EQ(Diagnostics(), std::vector<std::string>{"AnotherPlanAlreadyBoughtOrInProgress"});
+    ASSERT_FALSE(bench.analytics.events.empty());
+    EXPECT_EQ(bench.analytics.events.back().Parameters.find("str_value2")->second.AsString(),
+              "No Subscription ProductId: com.test.vip_week IsSubscriptionExistsInPurchaseCache: False, "
+              "IsPreviouslyBought False");
     // A plan outside the group is still sold.
     service->TryBuySubscription("vip", "vip_solo");
     EXPECT_EQ(bench.starter.starts.size(), 1u);
