@@ -17,8 +17,10 @@
 #include "platform/log/LogLevel.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
+#include "platform/reactive/Event.h"
 #include "shop/IAPConfig.h"
 #include "shop/IAPManager.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
 #include "shop/support/CountingBlackout.h"
 #include "shop/support/FakeStore.h"
 #include "shop/support/StoreLayerRecorders.h"
@@ -39,6 +41,7 @@ using userdata::PurchaseCacheData;
 
 constexpr const char* kGemPack = "com.test.gems_100";
 constexpr const char* kPromoPack = "com.test.promo";
+constexpr const char* kVipPlan = "com.test.vip_month";
 constexpr std::int64_t kStart = 1'710'000'000;
 constexpr std::int64_t kHour = 3600;
 
@@ -82,6 +85,7 @@ IAPConfig Catalogue() {
     config.AllProducts.insert_or_assign("com.test.cones", IAPProduct{"2.99", 0, {}, ""});
     config.AllProducts.insert_or_assign("com.test.odd", IAPProduct{"n/a", 0, {}, ""});
     config.AllProducts.insert_or_assign("com.test.no_ads", IAPProduct{"2.49", 1, {}, ""});
+    config.AllProducts.insert_or_assign(kVipPlan, IAPProduct{"9.99", 2, {}, ""});
     return config;
 }
 
@@ -508,6 +512,34 @@ TEST_F(PruvoIapManagerTest, StartsWithoutConnectionShowTheNoInternetPopupAndFail
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(noInternet, 1);
     EXPECT_TRUE(store.purchasesStarted.empty());
+}
+
+TEST_F(PruvoIapManagerTest, AVipPlanIsPaidOutThroughTheSubscriptionProcessorUnderItsPromotionAndContent) {
+    platform::reactive::Event<bool> pause;
+    const IAPConfig catalogue = Catalogue();
+    SubscriptionPurchaseProcessor vip(*manager, pause, blackout, *iap, catalogue, global->IAPData(),
+                                      manager->AutoRenewSuccessStream());
+    vip.Initialize();
+    std::vector<PurchaseInfo> paid;
+    auto subscription =
+        vip.PurchasedStream().Subscribe([&paid](const PurchaseInfo& info) { paid.push_back(info); });
+
+    EXPECT_EQ(vip.TryBuy("vip", "vip_month", kVipPlan, common::ProductType::VipSubscription),
+              SubscriptionInitializeBuyResult::Success);
+    store.StepAll();
+    // Under way, the plan cannot be bought a second time.
+    EXPECT_TRUE(vip.IsSubscriptionExistsInPurchaseCache(kVipPlan));
+    EXPECT_FALSE(vip.CanBuyThisSubscription(kVipPlan));
+    RunLoop();
+
+    ASSERT_EQ(paid.size(), 1U);
+    EXPECT_EQ(paid[0].Id, "vip");
+    EXPECT_EQ(paid[0].ContentId, "vip_month");
+    EXPECT_EQ(paid[0].Processor, "Subscription");
+    EXPECT_EQ(store.confirmed, (std::vector<std::string>{"tx-1"}));
+    EXPECT_TRUE(vip.HasTheProductBeenPurchasedPreviously(kVipPlan));
+    EXPECT_FALSE(vip.IsSubscriptionExistsInPurchaseCache(kVipPlan));
+    vip.Dispose();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/support/CountingBlackout.h"
 #include "shop/support/RecordingHardGiver.h"
+#include "shop/support/RecordingStarter.h"
 #include "userdata/ConesUserData.h"
 #include "userdata/DetachedUserDataProxy.h"
 #include "userdata/ResourceGiverData.h"
@@ -31,30 +32,8 @@ namespace tobrins::shop {
 namespace {
 
 using testing::CountingBlackout;
-
-struct Start {
-    std::string productId;
-    std::string contentId;
-    std::string definitionId;
-    Payout payout;
-    bool operator==(const Start&) const = default;
-};
-
-class RecordingStarter final : public IPurchaseStarter {
-public:
-    void RegisterProcessor(IPurchaseProcessor& processor) override { registered.push_back(processor.Name()); }
-    void TryInitiatePurchaseWithId(const std::string& productId, const std::string& contentId,
-                                   const std::string& definitionId, const Payout& payout,
-                                   std::function<void()>, std::function<void()> onFail) override {
-        starts.push_back({productId, contentId, definitionId, payout});
-        fail = std::move(onFail);
-    }
-    std::string GetIAPPriceForItem(const std::string& definitionId) override { return "$" + definitionId; }
-
-    std::vector<std::string> registered;
-    std::vector<Start> starts;
-    std::function<void()> fail;
-};
+using testing::RecordingStarter;
+using Start = RecordingStarter::Start;
 
 class PurchaseLockTest : public platform::task::FrameLoopFixture {
 protected:

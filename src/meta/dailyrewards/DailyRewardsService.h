@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/log/Logger.h"
@@ -22,6 +23,18 @@ public:
         (void)withView;
         platform::log::Logger::Error(
             "DailyRewards> no daily rewards are wired; \"{}\" from \"{}\" is not started", id, sourceName);
+    }
+    // Extends the running daily reward of id to endDate (Unix seconds) in whole days, or starts one
+    // from today to endDate.
+    virtual void AutoRenewedDailyReward(const std::string& id, std::int64_t endDate,
+                                        const std::string& sourceName) {
+        platform::log::Logger::Error(
+            "DailyRewards> no daily rewards are wired; \"{}\" from \"{}\" is not renewed to {}", id,
+            sourceName, endDate);
+    }
+    // Ends every running daily reward.
+    virtual void FinishDailyRewards() {
+        platform::log::Logger::Error("DailyRewards> no daily rewards are wired; nothing to finish");
     }
 };
 
