@@ -1,0 +1,199 @@
+#include "promotions/MegaPromotionsRewardsData.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/json/Json.h"
+#include "promotions/MegaPromotionBonusRewardConfig.h"
+#include "promotions/MegaPromotionsBonusRewardsConfig.h"
+#include "promotions/MegaPromotionsConfig.h"
+#include "promotions/PromotionsData.h"
+
+namespace tobrins::promotions {
+namespace {
+
+using State = MegaPromotionRewardState;
+
+MegaPromotionBonusRewardsConfig Rewards(std::initializer_list<std::int64_t> timesToNext) {
+    MegaPromotionBonusRewardsConfig config;
+    for (const std::int64_t time : timesToNext) {
+        MegaPromotionBonusRewardConfig reward;
+        reward.Amount = "10";
+        reward.TimeToNextReward = time;
+        config.push_back(reward);
+    }
+    return config;
+}
+
+std::vector<State> States(const MegaPromotionsRewardsData& slots) {
+    std::vector<State> states;
+    for (const MegaPromotionRewardData& slot : slots) {
+        states.push_back(slot.State);
+    }
+    return states;
+}
+
+constexpr std::int64_t T = 1'000'000;
+
+// The slots of a mega promotion started at T with rewards taking 0, 60 and 60 seconds.
+MegaPromotionsRewardsData StartedAtT(const MegaPromotionBonusRewardsConfig& config) {
+    MegaPromotionsRewardsData slots;
+    EXPECT_TRUE(slots.UpdateRewardsData(config, T));
+    return slots;
+}
+
+TEST(MegaPromotionsRewardsDataTest, AStartOpensTheFirstRewardAndChainsTheSecondFromItsOpening) {
+    const MegaPromotionBonusRewardsConfig config = Rewards({0, 60, 60});
+    MegaPromotionsRewardsData slots = StartedAtT(config);
+    EXPECT_EQ(States(slots), (std::vector{State::Open, State::Opening, State::Closed}));
+    EXPECT_EQ(slots[0].OpenEndTime, T);
+    EXPECT_EQ(slots[1].OpenEndTime, T + 60);
+
+    // The end second itself is not yet past.
+    EXPECT_FALSE(slots.UpdateRewardsData(config, T + 60));
+    EXPECT_EQ(slots[1].State, State::Opening);
+    // Two rewards wait: the third stays Closed however long the player is away.
+    EXPECT_TRUE(slots.UpdateRewardsData(config, T + 61));
+    EXPECT_EQ(States(slots), (std::vector{State::Open, State::Open, State::Closed}));
+    EXPECT_FALSE(slots.UpdateRewardsData(config, T + 86'400));
+    EXPECT_EQ(slots[2].State, State::Closed);
+}
+
+TEST(MegaPromotionsRewardsDataTest, AClaimThatLeavesOneRewardWaitingStartsTheNextTimerFromTheClaim) {
+    const MegaPromotionBonusRewardsConfig config = Rewards({0, 60, 60});
+    MegaPromotionsRewardsData slots = StartedAtT(config);
+    slots.UpdateRewardsData(config, T + 61);
+
+    // The claim of reward 0 at T+500, as the controller does it: the timer first, then the claim.
+    slots.TryStartTimerLoop(config, T + 500);
+    slots[0].State = State::Claimed;
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open, State::Opening}));
+    EXPECT_EQ(slots[2].OpenEndTime, T + 560);
+    EXPECT_FALSE(slots.UpdateRewardsData(config, T + 560));
+    EXPECT_TRUE(slots.UpdateRewardsData(config, T + 561));
+    EXPECT_EQ(slots[2].State, State::Open);
+
+    // With one reward Open the timer loop starts nothing.
+    MegaPromotionsRewardsData single = StartedAtT(config);
+    single.TryStartTimerLoop(config, T + 10);
+    EXPECT_EQ(single[1].OpenEndTime, T + 60);
+    EXPECT_EQ(single[2].State, State::Closed);
+}
+
+TEST(MegaPromotionsRewardsDataTest, AfterAnAbsenceEachCheckOpensOneMoreRewardUntilTwoWait) {
+    const MegaPromotionBonusRewardsConfig config = Rewards({0, 60, 60, 60});
+    MegaPromotionsRewardsData slots = StartedAtT(config);
+    // Reward 0 claimed at once; the player then leaves for a day.
+    slots[0].State = State::Claimed;
+    const std::int64_t back = T + 86'400;
+
+    EXPECT_TRUE(slots.UpdateRewardsData(config, back));
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open, State::Opening, State::Closed}));
+    // Chained from the scheduled opening, not from the return.
+    EXPECT_EQ(slots[2].OpenEndTime, T + 120);
+
+    EXPECT_TRUE(slots.UpdateRewardsData(config, back + 1));
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open, State::Open, State::Closed}));
+    EXPECT_FALSE(slots.UpdateRewardsData(config, back + 2));
+}
+
+TEST(MegaPromotionsRewardsDataTest, ASingleRewardOpensAtOnceAndNoTimerEverStarts) {
+    const MegaPromotionBonusRewardsConfig config = Rewards({0});
+    MegaPromotionsRewardsData slots = StartedAtT(config);
+    EXPECT_EQ(States(slots), std::vector{State::Open});
+    slots.TryStartTimerLoop(config, T + 1);
+    slots[0].State = State::Claimed;
+    EXPECT_FALSE(slots.UpdateRewardsData(config, T + 1000));
+    EXPECT_TRUE(slots.IsAllClaimed());
+
+    // No rewards at all: nothing to open, and all of nothing is claimed.
+    MegaPromotionsRewardsData none;
+    EXPECT_FALSE(none.UpdateRewardsData({}, T));
+    EXPECT_TRUE(none.IsAllClaimed());
+    EXPECT_FALSE(none.IsAnyCanClaimed());
+}
+
+TEST(MegaPromotionsRewardsDataTest, TheSlotsFollowAConfigThatGrowsOrShrinks) {
+    MegaPromotionsRewardsData slots = StartedAtT(Rewards({0, 60}));
+    slots[0].State = State::Claimed;
+    slots.UpdateRewardsData(Rewards({0, 60}), T + 61);
+    ASSERT_EQ(States(slots), (std::vector{State::Claimed, State::Open}));
+
+    // A longer list: the new slot is appended Closed, then started from the last opening.
+    EXPECT_TRUE(slots.UpdateRewardsData(Rewards({0, 60, 30}), T + 62));
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open, State::Opening}));
+    EXPECT_EQ(slots[2].OpenEndTime, T + 90);
+
+    // A shorter one cuts from the end; the cut alone is no change.
+    EXPECT_FALSE(slots.UpdateRewardsData(Rewards({0, 60}), T + 63));
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open}));
+}
+
+TEST(MegaPromotionsRewardsDataTest, OpenAllOpensEveryUnclaimedSlotAndTheQueriesFindThem) {
+    MegaPromotionsRewardsData slots = StartedAtT(Rewards({0, 60, 60, 60}));
+    slots[0].State = State::Claimed;
+    slots.OpenAll();
+    EXPECT_EQ(States(slots), (std::vector{State::Claimed, State::Open, State::Open, State::Open}));
+    // A slot that never started keeps its zero time.
+    EXPECT_EQ(slots[3].OpenEndTime, 0);
+    EXPECT_TRUE(slots.IsAnyCanClaimed());
+    EXPECT_FALSE(slots.IsAllClaimed());
+    EXPECT_EQ(slots.CountOf(State::Open), 3);
+    EXPECT_EQ(slots.FirstElementWithState(State::Open), 1);
+    EXPECT_EQ(slots.LastElementWithState(State::Open), 3);
+    EXPECT_EQ(slots.FirstElementWithState(State::Opening), -1);
+    EXPECT_EQ(slots.LastElementWithState(State::Opening), -1);
+}
+
+TEST(MegaPromotionsRewardsDataTest, TheSlotsAreSavedAsAListOfStatesByName) {
+    PromotionsData record;
+    MegaPromotionsRewardsData slots = StartedAtT(Rewards({0, 60}));
+    record.ActiveMegaPromotionsRewardData.insert_or_assign("mega_1", slots);
+    const std::string json = platform::json::ToJson(record);
+    EXPECT_NE(
+        json.find(R"("ActiveMegaPromotionsRewardData":{"mega_1":[{"State":"Open","OpenEndTime":1000000},)"
+                  R"({"State":"Opening","OpenEndTime":1000060}]})"),
+        std::string::npos)
+        << json;
+    const std::optional<PromotionsData> back = platform::json::FromJson<PromotionsData>(json);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, record);
+}
+
+TEST(MegaPromotionsRewardsDataTest, TheConfigsReadInFileOrderAndBadRewardsAreLeftOut) {
+    const std::optional<MegaPromotionsConfig> megas = platform::json::FromJson<MegaPromotionsConfig>(R"({
+        "mega_b": {"id": "mega_b", "startTimestamp": 10, "endTimestamp": 20, "level": 3,
+                   "timeToShowOnLevelStart": 3600, "promotions": ["p1", "p2"], "iconName": "icon",
+                   "backgroundName": "bg"},
+        "mega_a": {"id": "mega_a"}})");
+    ASSERT_TRUE(megas.has_value());
+    ASSERT_EQ(megas->size(), 2U);
+    EXPECT_EQ(megas->begin()->first, "mega_b");
+    const MegaPromotionConfig& b = megas->at("mega_b");
+    EXPECT_EQ(b.EndTimestamp, 20);
+    EXPECT_EQ(b.StartLevel, 3);
+    EXPECT_EQ(b.TimeBeforeNextAutoShow, 3600);
+    EXPECT_EQ(b.Promotions, (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(b.BackgroundSpriteName, "bg");
+
+    const std::optional<MegaPromotionsBonusRewardsConfig> rewards =
+        platform::json::FromJson<MegaPromotionsBonusRewardsConfig>(R"({"mega_b": [
+        {"rewardType": "Gem", "rewardAmount": "5", "timeToNext": 0},
+        {"rewardAmount": "5", "timeToNext": 60},
+        {"rewardType": "Coin", "rewardAmount": "5", "timeToNext": -60},
+        {"rewardType": "Chest", "rewardId": "chest_1", "rewardAmount": "1", "timeToNext": 120}]})");
+    ASSERT_TRUE(rewards.has_value());
+    const MegaPromotionBonusRewardsConfig& list = rewards->at("mega_b");
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[1].RewardType, config::UniversalRewardType::Chest);
+    EXPECT_EQ(list[1].RewardQueryId, "chest_1");
+    EXPECT_EQ(list[1].TimeToNextReward, 120);
+}
+
+}  // namespace
+}  // namespace tobrins::promotions
