@@ -16,6 +16,7 @@
 #include "platform/task/TaskCompletionSource.h"
 #include "promotions/IMegaPromotionTrigger.h"
 #include "promotions/MegaPromotionConfig.h"
+#include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/PromotionControllerTestSupport.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -319,6 +320,20 @@ TEST_F(MegaPromotionsControllerTest, ASavedMegaPromotionWithoutConfigIsDroppedAn
     configs_.MegaPromotionBonusRewards.insert_or_assign("mega", rewards);
     Fire();
     EXPECT_TRUE(Active("mega"));
+}
+
+TEST_F(MegaPromotionsControllerTest, TheInfoProviderListsTheGroupOffersStillOnSale) {
+    AddMega("mega", {"offer_1", "offer_2", "offer_3"}, {0});
+    configs_.MegaPromotions.at("mega").BackgroundSpriteName = "mega_bg";
+    const MegaPromotionsInfoProvider info(configs_, promotions_);
+    Buy("offer_2");
+    // Any close reason takes an offer off sale.
+    promotions_.ReadWrite().AllClosedStandardPromotions.insert_or_assign(
+        "offer_3", ClosedPromotionData("offer_3", CloseReasonType::TimerEnded, "2.40.0"));
+    EXPECT_EQ(info.GetPromotions("mega"), std::vector<std::string>{"offer_1"});
+    EXPECT_EQ(info.GetBackgroundSpriteName("mega"), "mega_bg");
+    EXPECT_TRUE(info.GetPromotions("unknown").empty());
+    EXPECT_EQ(info.GetBackgroundSpriteName("unknown"), "");
 }
 
 TEST(MegaPromotionsControllerInertTest, ADefaultControllerHasNothingActiveAndIgnoresClaims) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/Json.h"
+#include "promotions/BonusRewardMetaData.h"
 #include "promotions/MegaPromotionBonusRewardConfig.h"
 #include "promotions/MegaPromotionsBonusRewardsConfig.h"
 #include "promotions/MegaPromotionsConfig.h"
@@ -193,6 +194,52 @@ TEST(MegaPromotionsRewardsDataTest, TheConfigsReadInFileOrderAndBadRewardsAreLef
     EXPECT_EQ(list[1].RewardType, config::UniversalRewardType::Chest);
     EXPECT_EQ(list[1].RewardQueryId, "chest_1");
     EXPECT_EQ(list[1].TimeToNextReward, 120);
+}
+
+MegaPromotionsRewardsData Slots(std::initializer_list<State> states) {
+    MegaPromotionsRewardsData slots;
+    for (const State state : states) {
+        slots.push_back({state, 0});
+    }
+    return slots;
+}
+
+TEST(MegaPromotionsRewardsDataTest, ThePopupPageHoldsTheRewardAfterTheLastClaimOrTheFirstClaimableOne) {
+    constexpr State C = State::Closed;
+    constexpr State Og = State::Opening;
+    constexpr State O = State::Open;
+    constexpr State Cl = State::Claimed;
+    struct Case {
+        MegaPromotionsRewardsData slots;
+        BonusRewardMetaData expected;
+    };
+    const Case cases[] = {
+        {Slots({}), {-1, 0, 0, 0, false}},
+        {Slots({O, Og, C, C, C, C}), {1, 0, 6, 0, false}},
+        // The last claim on the first page: the next page holds the reward after it.
+        {Slots({Cl, Cl, Cl, O, Og, C}), {4, 3, 6, 3, false}},
+        // The reward after the last claim is still on the first page.
+        {Slots({Cl, Cl, O, Og, C, C}), {3, 0, 6, 2, false}},
+        // An earlier claimable reward wins over a later claim.
+        {Slots({O, Cl, Cl, Cl, O, C}), {-1, 0, 6, 3, false}},
+        // Nothing Open or Opening: the first page.
+        {Slots({Cl, Cl, Cl, Cl, C, C}), {-1, 0, 6, 4, false}},
+        {Slots({Cl, Cl, Cl, Cl, O, O}), {-1, 3, 6, 4, true}},
+        {Slots({Cl, Cl, Cl, Cl, Cl, Cl}), {-1, 0, 6, 6, true}},
+        // A list of four ends on a page of one.
+        {Slots({Cl, Cl, Cl, O}), {-1, 3, 4, 3, true}},
+    };
+    for (const Case& c : cases) {
+        const BonusRewardMetaData data = BonusRewardMetaData::FromSlots(c.slots);
+        EXPECT_EQ(data, c.expected) << "slots " << c.slots.size() << ", claimed " << c.expected.ClaimedCount
+                                    << ", start " << data.ElementToViewStart << ", timer "
+                                    << data.ElementIndexToTimerView;
+    }
+    BonusRewardMetaData lastPage;
+    lastPage.ElementToViewStart = 3;
+    EXPECT_EQ(lastPage.PageEnd(4), 4U);
+    EXPECT_EQ(lastPage.PageEnd(9), 6U);
+    EXPECT_EQ(lastPage.PageEnd(2), 2U);
 }
 
 }  // namespace
