@@ -281,18 +281,22 @@ void MegaPromotionsController::TryCloseMegaPromotions() {
 }
 
 bool MegaPromotionsController::CheckMegaPromotionBonusRewards(const std::string& megaPromotionId) {
-    auto& data = promotions_->ReadWrite();
+    // Read first: the record is marked for saving only when a slot changes.
+    const auto& record = promotions_->ReadOnly();
     const auto config = Configs().MegaPromotionBonusRewards.find(megaPromotionId);
-    const auto slots = data.ActiveMegaPromotionsRewardData.find(megaPromotionId);
-    if (!data.ActiveMegaPromotions.contains(megaPromotionId) ||
+    const auto saved = record.ActiveMegaPromotionsRewardData().find(megaPromotionId);
+    if (!record.ActiveMegaPromotions().contains(megaPromotionId) ||
         !Configs().MegaPromotions.contains(megaPromotionId) ||
         config == Configs().MegaPromotionBonusRewards.end() ||
-        slots == data.ActiveMegaPromotionsRewardData.end()) {
+        saved == record.ActiveMegaPromotionsRewardData().end()) {
         return false;
     }
-    if (!slots->second.UpdateRewardsData(config->second, common::ServerTime::CurrentUtc())) {
+    MegaPromotionsRewardsData slots = saved->second;
+    if (!slots.UpdateRewardsData(config->second, common::ServerTime::CurrentUtc())) {
         return false;
     }
+    promotions_->ReadWrite().ActiveMegaPromotionsRewardData.insert_or_assign(megaPromotionId,
+                                                                             std::move(slots));
     rewardsUpdated_.OnNext(megaPromotionId);
     SaveUnlessReloading();
     return true;
@@ -307,6 +311,9 @@ void MegaPromotionsController::SaveUnlessReloading() {
 void MegaPromotionsController::ClaimBonusReward(const std::string& megaPromotionId,
                                                 std::int32_t bonusRewardIndex) {
     if (promotions_ == nullptr || bonusRewardIndex < 0) {
+        return;
+    }
+    if (!promotions_->ReadOnly().ActiveMegaPromotionsRewardData().contains(megaPromotionId)) {
         return;
     }
     auto& data = promotions_->ReadWrite();

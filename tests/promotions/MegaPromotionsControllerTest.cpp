@@ -17,6 +17,7 @@
 #include "promotions/IMegaPromotionTrigger.h"
 #include "promotions/MegaPromotionConfig.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
+#include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionControllerTestSupport.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -336,6 +337,85 @@ TEST_F(MegaPromotionsControllerTest, TheInfoProviderListsTheGroupOffersStillOnSa
     EXPECT_EQ(info.GetBackgroundSpriteName("unknown"), "");
 }
 
+// The view service over the harness's controller; popups opened are listed.
+class MegaPromotionsViewServiceTest : public MegaPromotionsControllerTest {
+protected:
+    MegaPromotionsViewService& Service() {
+        if (!service_) {
+            Controller();
+            service_ = std::make_unique<MegaPromotionsViewService>(
+                Controller(), configs_, promotions_, info_,
+                MegaPromotionsViewService::Sources{levelLoaded_.AsObservable(), popupHiding_.AsObservable(),
+                                                   [this] {
+                                                       return popups_.has_value()
+                                                                  ? popups_->Task()
+                                                                  : platform::task::Task<>::FromResult();
+                                                   },
+                                                   [this](const std::string& id) { opened_.push_back(id); }});
+            service_->BeforeShow().Subscribe(
+                [this](const MegaPromotionOpenEvent& event) { events_.push_back(event); });
+            service_->Initialize();
+        }
+        return *service_;
+    }
+
+    MegaPromotionsInfoProvider info_{configs_, promotions_};
+    platform::reactive::Subject<Unit> levelLoaded_;
+    platform::reactive::Subject<std::string> popupHiding_;
+    std::vector<std::string> opened_;
+    std::vector<MegaPromotionOpenEvent> events_;
+    std::unique_ptr<MegaPromotionsViewService> service_;
+};
+
+TEST_F(MegaPromotionsViewServiceTest, AStartOpensThePopupAndALevelLoadReopensItOnlyAfterThePause) {
+    AddMega("mega", {"offer_1", "offer_2"}, {0, 60});
+    configs_.MegaPromotions.at("mega").TimeBeforeNextAutoShow = 100;
+    Service();
+    Fire();
+    EXPECT_EQ(opened_, std::vector<std::string>{"mega"});
+    ASSERT_EQ(events_.size(), 1U);
+    EXPECT_EQ(events_[0],
+              (MegaPromotionOpenEvent{"mega", {"offer_1", "offer_2"}, MegaPromotionOpenSource::Auto}));
+
+    // Never closed: a level load does not reopen it.
+    levelLoaded_.OnNext();
+    EXPECT_EQ(opened_.size(), 1U);
+
+    popupHiding_.OnNext("mega");
+    EXPECT_EQ(promotions_.ReadOnly().MegaPromotionLastClose().at("mega"), MegaStart);
+    now_ = MegaStart + 100;
+    levelLoaded_.OnNext();
+    EXPECT_EQ(opened_.size(), 1U) << "the pause must have passed, not just been reached";
+
+    now_ = MegaStart + 101;
+    popups_.emplace();
+    Buy("offer_1");
+    levelLoaded_.OnNext();
+    EXPECT_EQ(opened_.size(), 1U) << "waits for the open popups";
+    auto popups = std::move(*popups_);
+    popups_.reset();
+    popups.TrySetResult();
+    EXPECT_EQ(opened_.size(), 2U);
+    EXPECT_EQ(events_.back().PromotionIds, std::vector<std::string>{"offer_2"});
+
+    Service().ShowMegaPromotionPopup("mega", MegaPromotionOpenSource::UiClick);
+    EXPECT_EQ(events_.back().Source, MegaPromotionOpenSource::UiClick);
+}
+
+TEST_F(MegaPromotionsViewServiceTest, TheStripPartsComeFromTheSavedSlots) {
+    AddMega("mega", {"offer_1"}, {0, 60, 60, 60});
+    Fire();
+    const BonusRewardMetaData started = Service().GetBonusRewardMetaData("mega");
+    EXPECT_EQ(started.ElementIndexToTimerView, 1);
+    EXPECT_EQ(started.TotalElementsCount, 4);
+    EXPECT_EQ(Service().GetFirstElementWithActiveTimer("mega"), 1);
+    EXPECT_EQ(Service().GetStartViewBonusRewardElementIndex("mega"), 0);
+
+    EXPECT_EQ(Service().GetBonusRewardMetaData("unknown"), BonusRewardMetaData{});
+    EXPECT_EQ(Service().GetFirstElementWithActiveTimer("unknown"), -1);
+    EXPECT_EQ(Service().GetStartViewBonusRewardElementIndex("unknown"), 0);
+}
+
 TEST(MegaPromotionsControllerInertTest, ADefaultControllerHasNothingActiveAndIgnoresClaims) {
     MegaPromotionsController controller;
     controller.Initialize();
@@ -343,6 +423,12 @@ TEST(MegaPromotionsControllerInertTest, ADefaultControllerHasNothingActiveAndIgn
     controller.ClaimBonusReward("mega", 0);
     EXPECT_TRUE(controller.ActiveMegaPromotions().empty());
     EXPECT_FALSE(controller.IsActiveMegaPromotion("mega"));
+
+    MegaPromotionsViewService service;
+    service.Initialize();
+    service.ShowMegaPromotionPopup("mega", MegaPromotionOpenSource::UiClick);
+    service.TryShowPromotionByTime();
+    EXPECT_EQ(service.GetBonusRewardMetaData("mega"), BonusRewardMetaData{});
 }
 
 }  // namespace
