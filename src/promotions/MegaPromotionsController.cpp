@@ -237,7 +237,8 @@ void MegaPromotionsController::CheckOnSecondsPassed() {
 
 bool MegaPromotionsController::IsFullyBought(const std::string& megaPromotionId, bool specialCounts) const {
     const auto config = Configs().MegaPromotions.find(megaPromotionId);
-    if (config == Configs().MegaPromotions.end()) {
+    // A group without offers (a config fault) is never bought.
+    if (config == Configs().MegaPromotions.end() || config->second.Promotions.empty()) {
         return false;
     }
     const auto& record = promotions_->ReadOnly();
@@ -350,7 +351,8 @@ void MegaPromotionsController::ClaimBonusReward(const std::string& megaPromotion
 void MegaPromotionsController::OnPromotionClose() {
     std::vector<std::string> bought;
     for (const auto& [id, entry] : promotions_->ReadOnly().ActiveMegaPromotions()) {
-        if (HasConfigs(id) && IsFullyBought(id, true)) {
+        // The group's config is enough here; the bonus rewards are opened whatever their config.
+        if (IsFullyBought(id, true)) {
             bought.push_back(id);
         }
     }

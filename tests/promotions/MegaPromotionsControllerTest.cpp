@@ -278,6 +278,13 @@ TEST_F(MegaPromotionsControllerTest, BuyingTheWholeGroupOpensEveryRewardAndClaim
 
     Fire();
     EXPECT_FALSE(Active("mega")) << "a closed mega promotion never starts again";
+
+    // A group without offers is never taken for bought.
+    AddMega("empty", {}, {0, 60});
+    Fire();
+    ASSERT_TRUE(Active("empty"));
+    Buy("offer_9");
+    EXPECT_EQ(States("empty"), (std::vector{State::Open, State::Opening}));
 }
 
 TEST_F(MegaPromotionsControllerTest, TheEndClaimsTheOpenRewardsOfABoughtGroupAndClosesTheOthersByTimer) {
