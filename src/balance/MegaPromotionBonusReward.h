@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "balance/BasePromotionReward.h"
+#include "promotions/BonusRewardMetaData.h"
 #include "promotions/MegaPromotionRewardData.h"
 #include "promotions/MegaPromotionRewardState.h"
+#include "promotions/MegaPromotionsRewardsData.h"
 
 namespace tobrins::balance {
 
@@ -23,6 +26,16 @@ public:
     }
     // Seconds until its slot opens by the server clock; never below 0.
     std::int64_t TimeToOpen() const;
+
+    // Copies each saved slot into the reward at its index. Slots that are missing or do not match
+    // the rewards one to one (the config changed since the last check) leave the rewards as made;
+    // whether they were copied.
+    static bool ApplySlots(std::vector<MegaPromotionBonusReward>& rewards,
+                           const promotions::MegaPromotionsRewardsData* slots);
+    // The rewards of the page the strip shows; the last page of a list that is no multiple of
+    // three is short.
+    static std::vector<MegaPromotionBonusReward> Page(const std::vector<MegaPromotionBonusReward>& rewards,
+                                                      const promotions::BonusRewardMetaData& page);
 
     std::shared_ptr<BasePromotionReward> Reward;
     promotions::MegaPromotionRewardState State = promotions::MegaPromotionRewardState::Closed;

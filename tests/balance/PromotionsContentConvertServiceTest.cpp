@@ -122,6 +122,25 @@ TEST_F(PromotionsContentConvertServiceTest, MegaBonusRewardsKeepTheirIndexesAndT
     now = 2000;
     EXPECT_EQ(rewards[1].TimeToOpen(), 0);
     common::ServerTime::SetCurrentUtcSource({});
+
+    // Slots that no longer match the rewards one to one are not copied.
+    promotions::MegaPromotionsRewardsData slots(3);
+    EXPECT_FALSE(MegaPromotionBonusReward::ApplySlots(rewards, &slots));
+    EXPECT_FALSE(MegaPromotionBonusReward::ApplySlots(rewards, nullptr));
+    slots.push_back({promotions::MegaPromotionRewardState::Open, 900});
+    ASSERT_TRUE(MegaPromotionBonusReward::ApplySlots(rewards, &slots));
+    EXPECT_EQ(rewards[1].State, promotions::MegaPromotionRewardState::Closed);
+    EXPECT_EQ(rewards[3].State, promotions::MegaPromotionRewardState::Open);
+
+    // Four rewards: the second page holds one.
+    promotions::BonusRewardMetaData page;
+    EXPECT_EQ(MegaPromotionBonusReward::Page(rewards, page).size(), 3U);
+    page.ElementToViewStart = 3;
+    const auto last = MegaPromotionBonusReward::Page(rewards, page);
+    ASSERT_EQ(last.size(), 1U);
+    EXPECT_EQ(last[0].Reward, rewards[3].Reward);
+    page.ElementToViewStart = 6;
+    EXPECT_TRUE(MegaPromotionBonusReward::Page(rewards, page).empty());
 }
 
 }  // namespace
