@@ -11,6 +11,7 @@
 #include "platform/json/Json.h"
 #include "promotions/BonusRewardMetaData.h"
 #include "promotions/MegaPromotionBonusRewardConfig.h"
+#include "promotions/MegaPromotionBonusStripState.h"
 #include "promotions/MegaPromotionsBonusRewardsConfig.h"
 #include "promotions/MegaPromotionsConfig.h"
 #include "promotions/PromotionsData.h"
@@ -240,6 +241,36 @@ TEST(MegaPromotionsRewardsDataTest, ThePopupPageHoldsTheRewardAfterTheLastClaimO
     EXPECT_EQ(lastPage.PageEnd(4), 4U);
     EXPECT_EQ(lastPage.PageEnd(9), 6U);
     EXPECT_EQ(lastPage.PageEnd(2), 2U);
+}
+
+TEST(MegaPromotionsRewardsDataTest, TheStripShowsAClaimButtonOnOpenRewardsAndAChecksOnClaimedOnes) {
+    using Strip = MegaPromotionBonusStripState;
+    const MegaPromotionsRewardsData slots =
+        Slots({State::Claimed, State::Claimed, State::Claimed, State::Claimed, State::Open, State::Opening,
+               State::Closed});
+    const BonusRewardMetaData page = BonusRewardMetaData::FromSlots(slots);
+    ASSERT_EQ(page.ElementToViewStart, 3);
+    const Strip strip = Strip::Of(slots, page);
+    EXPECT_EQ(strip.Points[0], (Strip::Point{3, 4, false, true, true}));
+    EXPECT_EQ(strip.Points[1], (Strip::Point{4, 5, true, false, false}));
+    EXPECT_EQ(strip.Points[2], (Strip::Point{5, 6, false, false, true}));
+    EXPECT_EQ(strip.SliderValue, 2);
+    EXPECT_TRUE(strip.StatusVisible);
+    EXPECT_EQ(strip.StatusKey, Strip::TimerExist);
+    EXPECT_EQ(strip.TimerIndex, 5);
+
+    // The short last page: its missing positions show plain points; with every reward out the
+    // status line hides.
+    const MegaPromotionsRewardsData done =
+        Slots({State::Claimed, State::Claimed, State::Claimed, State::Open});
+    const Strip last = Strip::Of(done, BonusRewardMetaData::FromSlots(done));
+    EXPECT_EQ(last.Points[0].Index, 3);
+    EXPECT_TRUE(last.Points[0].ClaimButton);
+    EXPECT_EQ(last.Points[2], (Strip::Point{5, 6, false, false, true}));
+    EXPECT_EQ(last.SliderValue, 1);
+    EXPECT_FALSE(last.StatusVisible);
+    EXPECT_EQ(last.StatusKey, Strip::TimerNotExist);
+    EXPECT_EQ(last.TimerIndex, -1);
 }
 
 }  // namespace
