@@ -215,6 +215,11 @@ platform::task::Task<> MegaPromotionsController::AnnounceWhenPopupsClosed(std::s
     if (sources_.AwaitAllPopupsClose) {
         co_await sources_.AwaitAllPopupsClose();
     }
+    // Closed (or dropped with its config) while the popups were open: its popup would show nothing.
+    if (!promotions_->ReadOnly().ActiveMegaPromotions().contains(megaPromotionId)) {
+        Logger::Log("MegaPromotions> Mega promotion {} ended before it could be announced", megaPromotionId);
+        co_return;
+    }
     activated_.OnNext(megaPromotionId);
     promotions_->RequestSave();
     Logger::Log("Promotion activated. Id: {}; Trigger: {}; Trigger Value: {}", megaPromotionId, triggerType,

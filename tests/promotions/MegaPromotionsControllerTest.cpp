@@ -196,6 +196,19 @@ TEST_F(MegaPromotionsControllerTest, AStartWritesTheEntryAndTheFirstSlotsAndIsAn
 
     Fire();
     EXPECT_EQ(activated_, (std::vector<std::string>{"mega_a", "mega_b"}));
+
+    // One that closes while the popups are open is not announced.
+    AddMega("mega_c", {"offer_4"}, {0});
+    configs_.MegaPromotions.at("mega_c").EndTimestamp = MegaStart + 5;
+    popups_.emplace();
+    Fire();
+    ASSERT_TRUE(Active("mega_c"));
+    Tick(MegaStart + 6);
+    ASSERT_EQ(ClosedAs("mega_c"), CloseReasonType::TimerEnded);
+    auto later = std::move(*popups_);
+    popups_.reset();
+    later.TrySetResult();
+    EXPECT_EQ(activated_.size(), 2U);
     EXPECT_EQ(Controller().ActiveMegaPromotions().size(), 2U);
     EXPECT_TRUE(Controller().IsActiveMegaPromotion("mega_b"));
 }
