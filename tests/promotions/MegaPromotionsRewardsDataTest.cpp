@@ -165,6 +165,16 @@ TEST(MegaPromotionsRewardsDataTest, TheSlotsAreSavedAsAListOfStatesByName) {
     const std::optional<PromotionsData> back = platform::json::FromJson<PromotionsData>(json);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, record);
+
+    // A slot or list that does not read costs only itself: the slot stays Closed, so its line restarts,
+    // and the rest of the record is kept.
+    const std::optional<PromotionsData> odd = platform::json::FromJson<PromotionsData>(
+        R"({"ActiveMegaPromotions": {"mega_1": {"Id": "mega_1"}},
+            "ActiveMegaPromotionsRewardData": {"mega_1": [{"State": "Bogus", "OpenEndTime": 5}], "mega_2": 7}})");
+    ASSERT_TRUE(odd.has_value());
+    EXPECT_TRUE(odd->ActiveMegaPromotions.contains("mega_1"));
+    EXPECT_EQ(odd->ActiveMegaPromotionsRewardData.at("mega_1"),
+              (MegaPromotionsRewardsData{{State::Closed, 5}}));
 }
 
 TEST(MegaPromotionsRewardsDataTest, TheConfigsReadInFileOrderAndBadRewardsAreLeftOut) {
