@@ -15,6 +15,7 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "promotions/IMegaPromotionTrigger.h"
+#include "promotions/MegaPromotionCloseConfirmation.h"
 #include "promotions/MegaPromotionConfig.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
@@ -434,6 +435,26 @@ TEST_F(MegaPromotionsViewServiceTest, TheStripPartsComeFromTheSavedSlots) {
     EXPECT_EQ(Service().GetBonusRewardMetaData("unknown"), BonusRewardMetaData{});
     EXPECT_EQ(Service().GetFirstElementWithActiveTimer("unknown"), -1);
     EXPECT_EQ(Service().GetStartViewBonusRewardElementIndex("unknown"), 0);
+}
+
+TEST_F(MegaPromotionsControllerTest, TheLaterButtonAsksOnlyWhenTheFirstOfferShownWantsIt) {
+    builder_.Add("asks").ShowConfirmationPopup = true;
+    builder_.Add("own_texts").ShowConfirmationPopup = true;
+    builder_.Add("quiet");
+    Controller();
+    const auto hasKey = [](const std::string& key) {
+        return key == "AreYouSureYouWantToCloseThisOffer_own_texts" ||
+               key == "AuthorizationPopup_Confirmation_own_texts";
+    };
+    using Confirmation = MegaPromotionCloseConfirmation;
+    EXPECT_EQ(Confirmation::For({}, Controller(), hasKey), std::nullopt);
+    EXPECT_EQ(Confirmation::For({"quiet", "asks"}, Controller(), hasKey), std::nullopt);
+    EXPECT_EQ(Confirmation::For({"unknown"}, Controller(), hasKey), std::nullopt);
+    EXPECT_EQ(Confirmation::For({"asks"}, Controller(), hasKey),
+              (Confirmation{"AreYouSureYouWantToCloseThisOffer", "AuthorizationPopup_Confirmation"}));
+    EXPECT_EQ(Confirmation::For({"own_texts"}, Controller(), hasKey),
+              (Confirmation{"AreYouSureYouWantToCloseThisOffer_own_texts",
+                            "AuthorizationPopup_Confirmation_own_texts"}));
 }
 
 TEST(MegaPromotionsControllerInertTest, ADefaultControllerHasNothingActiveAndIgnoresClaims) {
