@@ -1,5 +1,9 @@
 #include "balance/PromotionsContentConvertService.h"
 
+#include <exception>
+#include <memory>
+
+#include "platform/log/Logger.h"
 #include "promotions/SegmentationQueryResult.h"
 
 namespace tobrins::balance {
@@ -32,6 +36,38 @@ PromotionsContentConvertService::GetPromotionsCalculatedContent(
     };
     return PromotionRewardConversion::GetRewards(content, requiredCards, dailyRewards_, promotionId,
                                                  formulas_);
+}
+
+std::vector<MegaPromotionBonusReward>
+PromotionsContentConvertService::GetMegaPromotionsCalculatedBonusRewards(
+    const std::string& megaPromotionId,
+    const promotions::MegaPromotionsBonusRewardsConfig& bonusRewards) const {
+    std::vector<MegaPromotionBonusReward> rewards;
+    const auto list = bonusRewards.find(megaPromotionId);
+    if (list == bonusRewards.end()) {
+        return rewards;
+    }
+    rewards.reserve(list->second.size());
+    for (const promotions::MegaPromotionBonusRewardConfig& line : list->second) {
+        try {
+            rewards.emplace_back(ConvertMegaBonusReward(line));
+        } catch (const std::exception& error) {
+            platform::log::Logger::Error("MegaPromotion> Bonus reward {} of {} cannot be converted: {}",
+                                         rewards.size(), megaPromotionId, error.what());
+            rewards.emplace_back(std::make_shared<BasePromotionReward>());
+        }
+    }
+    return rewards;
+}
+
+PromotionsContentConvertService::Reward PromotionsContentConvertService::ConvertMegaBonusReward(
+    const promotions::MegaPromotionBonusRewardConfig& line) const {
+    using Kind = config::UniversalRewardType;
+    if (line.RewardType == Kind::RequiredSpecificCard || line.RewardType == Kind::DailyRewards) {
+        return std::make_shared<BasePromotionReward>();
+    }
+    return PromotionRewardConversion::ConvertConfig(
+        line, [](const std::string&) { return std::string(); }, dailyRewards_, std::string(), formulas_);
 }
 
 }  // namespace tobrins::balance

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "promotions/ILevelTrigger.h"
 #include "promotions/ITrigger.h"
 
@@ -8,6 +10,10 @@ namespace tobrins::promotions {
 class MegaPromotionConfig;
 
 // The trigger carried on the mega promotions' stream.
-class IMegaPromotionTrigger : public ITrigger<MegaPromotionConfig>, public ILevelTrigger {};
+class IMegaPromotionTrigger : public ITrigger<MegaPromotionConfig>, public ILevelTrigger {
+public:
+    // For the activation log.
+    virtual std::string ToString() const = 0;
+};
 
 }  // namespace tobrins::promotions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "promotions/IMegaPromotionTrigger.h"
 
@@ -16,6 +17,9 @@ public:
 
     bool IsTriggered(const MegaPromotionConfig& config) const override;
     void SetLevel(std::int32_t level) override { level_ = level; }
+    std::string ToString() const override {
+        return "MegaPromotionTimeWithLevelTrigger { Level: " + std::to_string(level_) + " }";
+    }
 
 private:
     std::int32_t level_;

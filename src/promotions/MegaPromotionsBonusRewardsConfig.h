@@ -1,21 +1,14 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <string>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/json/OrderedMap.h"
+#include "promotions/MegaPromotionBonusRewardConfig.h"
 
 namespace tobrins::promotions {
 
-// The bonus rewards of the mega promotions. Its members belong to the promotions; the mode configs only load
-// it.
-class MegaPromotionsBonusRewardsConfig {
-public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<MegaPromotionsBonusRewardsConfig>& type) {
-        type.Name("MegaPromotionsBonusRewardsConfig");
-    }
-};
+// The bonus rewards of the mega promotions by mega promotion id. In JSON it is the map itself.
+class MegaPromotionsBonusRewardsConfig
+    : public platform::json::OrderedMap<std::string, MegaPromotionBonusRewardsConfig> {};
 
 }  // namespace tobrins::promotions
-
-TOBRINS_REFLECT_EXTERN(tobrins::promotions::MegaPromotionsBonusRewardsConfig)

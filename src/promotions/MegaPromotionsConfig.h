@@ -1,20 +1,14 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <string>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/json/OrderedMap.h"
+#include "promotions/MegaPromotionConfig.h"
 
 namespace tobrins::promotions {
 
-// The mega promotions. Its members belong to the promotions; the mode configs only load it.
-class MegaPromotionsConfig {
-public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<MegaPromotionsConfig>& type) {
-        type.Name("MegaPromotionsConfig");
-    }
-};
+// The mega promotions of a mode by id, in file order; a start takes the first that fits. In JSON
+// it is the map itself.
+class MegaPromotionsConfig : public platform::json::OrderedMap<std::string, MegaPromotionConfig> {};
 
 }  // namespace tobrins::promotions
-
-TOBRINS_REFLECT_EXTERN(tobrins::promotions::MegaPromotionsConfig)

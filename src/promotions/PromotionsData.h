@@ -16,6 +16,7 @@
 #include "promotions/AutoPromoData.h"
 #include "promotions/ClosedPromotionData.h"
 #include "promotions/IPromotionParametersConfigProvider.h"
+#include "promotions/MegaPromotionsRewardsData.h"
 #include "promotions/PriceType.h"
 #include "promotions/PromotionParametersConfig.h"
 #include "promotions/PromotionsEventData.h"
@@ -42,6 +43,8 @@ public:
     ActiveSpecialMap ActiveSpecialPromotions;
     ClosedMap ClosedSpecialPromotions;
     ActiveMap ActiveMegaPromotions;
+    // The bonus reward slots of each running mega promotion.
+    platform::json::OrderedMap<std::string, MegaPromotionsRewardsData> ActiveMegaPromotionsRewardData;
     ClosedMap ClosedMegaPromotions;
     // Mega promotion id -> Unix seconds at which its popup was last closed.
     platform::json::OrderedMap<std::string, std::int64_t> MegaPromotionLastClose;
@@ -71,6 +74,7 @@ public:
                left.ActiveSpecialPromotions == right.ActiveSpecialPromotions &&
                left.ClosedSpecialPromotions == right.ClosedSpecialPromotions &&
                left.ActiveMegaPromotions == right.ActiveMegaPromotions &&
+               left.ActiveMegaPromotionsRewardData == right.ActiveMegaPromotionsRewardData &&
                left.ClosedMegaPromotions == right.ClosedMegaPromotions &&
                left.MegaPromotionLastClose == right.MegaPromotionLastClose &&
                left.BlockedPromotions == right.BlockedPromotions &&
@@ -91,6 +95,7 @@ public:
             .Field("ActiveSpecialPromotions", &P::ActiveSpecialPromotions)
             .Field("ClosedSpecialPromotions", &P::ClosedSpecialPromotions)
             .Field("ActiveMegaPromotions", &P::ActiveMegaPromotions)
+            .Field("ActiveMegaPromotionsRewardData", &P::ActiveMegaPromotionsRewardData)
             .Field("ClosedMegaPromotions", &P::ClosedMegaPromotions)
             .Field("MegaPromotionLastClose", &P::MegaPromotionLastClose)
             .Field("BlockedPromotions", &P::BlockedPromotions)
@@ -110,6 +115,10 @@ public:
     const ActiveSpecialMap& ActiveSpecialPromotions() const { return Data().ActiveSpecialPromotions; }
     const ClosedMap& ClosedSpecialPromotions() const { return Data().ClosedSpecialPromotions; }
     const ActiveMap& ActiveMegaPromotions() const { return Data().ActiveMegaPromotions; }
+    const platform::json::OrderedMap<std::string, MegaPromotionsRewardsData>& ActiveMegaPromotionsRewardData()
+        const {
+        return Data().ActiveMegaPromotionsRewardData;
+    }
     const ClosedMap& ClosedMegaPromotions() const { return Data().ClosedMegaPromotions; }
     const platform::json::OrderedMap<std::string, std::int64_t>& MegaPromotionLastClose() const {
         return Data().MegaPromotionLastClose;

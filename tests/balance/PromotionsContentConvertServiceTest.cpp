@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/PromotionRewards.h"
+#include "common/ServerTime.h"
 #include "platform/numeric/BigInteger.h"
+#include "promotions/MegaPromotionsBonusRewardsConfig.h"
 #include "promotions/PromotionModeConfigs.h"
 #include "userdata/DetachedUserDataProxy.h"
 
@@ -81,6 +84,63 @@ TEST_F(PromotionsContentConvertServiceTest, TheOfferPaysItsCurrentContentWithThe
     EXPECT_TRUE(segmentationData_.ReadOnly().IssuedContent().empty()) << "converting fixes no content";
 
     EXPECT_TRUE(service_.GetPromotionsCalculatedContent("unknown").empty());
+}
+
+TEST_F(PromotionsContentConvertServiceTest, MegaBonusRewardsKeepTheirIndexesAndTheirSlotsOpeningTime) {
+    std::int64_t now = 1000;
+    common::ServerTime::SetCurrentUtcSource([&now] { return now; });
+    promotions::MegaPromotionsBonusRewardsConfig bonusRewards;
+    auto& list = bonusRewards["mega"];
+    const auto line = [&list](UniversalRewardType type, const std::string& amount) {
+        promotions::MegaPromotionBonusRewardConfig reward;
+        reward.RewardType = type;
+        reward.Amount = amount;
+        list.push_back(reward);
+    };
+    line(UniversalRewardType::Coin, "30");
+    line(UniversalRewardType::Gem, "not a number");
+    line(UniversalRewardType::DailyRewards, "1");
+    line(UniversalRewardType::Gem, "");
+
+    std::vector<MegaPromotionBonusReward> rewards =
+        service_.GetMegaPromotionsCalculatedBonusRewards("mega", bonusRewards);
+    ASSERT_EQ(rewards.size(), 4U);
+    const auto* coins = dynamic_cast<const CoinPromotionReward*>(rewards[0].Reward.get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Amount, 30);
+    // A line that cannot be converted and a kind mega promotions do not pay stand as bare rewards.
+    EXPECT_EQ(typeid(*rewards[1].Reward), typeid(BasePromotionReward));
+    EXPECT_EQ(typeid(*rewards[2].Reward), typeid(BasePromotionReward));
+    const auto* noAmount = dynamic_cast<const GemPromotionReward*>(rewards[3].Reward.get());
+    ASSERT_NE(noAmount, nullptr);
+    EXPECT_EQ(noAmount->Amount, 0);
+    EXPECT_TRUE(service_.GetMegaPromotionsCalculatedBonusRewards("other", bonusRewards).empty());
+
+    rewards[1].UpdateInfo({promotions::MegaPromotionRewardState::Opening, 1060});
+    EXPECT_EQ(rewards[1].State, promotions::MegaPromotionRewardState::Opening);
+    EXPECT_EQ(rewards[1].TimeToOpen(), 60);
+    now = 2000;
+    EXPECT_EQ(rewards[1].TimeToOpen(), 0);
+    common::ServerTime::SetCurrentUtcSource({});
+
+    // Slots that no longer match the rewards one to one are not copied.
+    promotions::MegaPromotionsRewardsData slots(3);
+    EXPECT_FALSE(MegaPromotionBonusReward::ApplySlots(rewards, &slots));
+    EXPECT_FALSE(MegaPromotionBonusReward::ApplySlots(rewards, nullptr));
+    slots.push_back({promotions::MegaPromotionRewardState::Open, 900});
+    ASSERT_TRUE(MegaPromotionBonusReward::ApplySlots(rewards, &slots));
+    EXPECT_EQ(rewards[1].State, promotions::MegaPromotionRewardState::Closed);
+    EXPECT_EQ(rewards[3].State, promotions::MegaPromotionRewardState::Open);
+
+    // Four rewards: the second page holds one.
+    promotions::BonusRewardMetaData page;
+    EXPECT_EQ(MegaPromotionBonusReward::Page(rewards, page).size(), 3U);
+    page.ElementToViewStart = 3;
+    const auto last = MegaPromotionBonusReward::Page(rewards, page);
+    ASSERT_EQ(last.size(), 1U);
+    EXPECT_EQ(last[0].Reward, rewards[3].Reward);
+    page.ElementToViewStart = 6;
+    EXPECT_TRUE(MegaPromotionBonusReward::Page(rewards, page).empty());
 }
 
 }  // namespace

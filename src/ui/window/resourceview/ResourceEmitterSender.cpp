@@ -21,6 +21,7 @@
 #include "ui/common/EmitterController.h"
 #include "ui/common/EmitterSettings.h"
 #include "ui/common/FakeOrigin.h"
+#include "ui/common/IEmitterTarget.h"
 #include "ui/common/IconAndTextEmitter.h"
 #include "ui/common/IconEmitter.h"
 #include "ui/window/WindowController.h"

@@ -1,6 +1,0 @@
-#include "promotions/MegaPromotionsConfig.h"
-
-#include "platform/reflect/InstantiateType.h"
-
-// The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::promotions::MegaPromotionsConfig)
