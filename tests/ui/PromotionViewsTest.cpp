@@ -3,25 +3,55 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "promotions/PromotionViewData.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/ButtonWithText.h"
+#include "ui/promotions/PromotionConfigurableView.h"
+#include "ui/promotions/PromotionDoubleReward.h"
+#include "ui/promotions/PromotionNoAdsReward.h"
+#include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 
 namespace tobrins::ui::promotions {
 namespace {
 
+using config::UniversalRewardType;
 using platform::engine::GameObject;
 using tobrins::promotions::PriceType;
+using tobrins::promotions::PromotionRewardViewData;
 using tobrins::promotions::PromotionViewData;
+using tobrins::promotions::ResourceViewData;
+
+constexpr std::int64_t kNow = 1'800'000'000;
 
 class PromotionViewsTest : public testsupport::WidgetsTest {
 protected:
+    PromotionViewsTest() {
+        InitTable(
+            "key;en\n"
+            "SimpleText;{0}\n"
+            "GivenCardsAmount;x{0}\n"
+            "MiniGame_WorkerLevel;Lv. {0}\n"
+            "ConfigurablePromotion_Header;{0} ends in {1}\n"
+            "StarterTitle;Starter pack\n"
+            "Bonus;+{0}\n"
+            "HardResourcePromo_IncomeText;Income +{0}\n"
+            "SimpleDays;d\n"
+            "SimpleHours;h\n"
+            "SimpleMinutes;m\n"
+            "SimpleSeconds;s\n",
+            "en");
+        tobrins::common::ServerTime::SetCurrentUtcSource([] { return kNow; });
+    }
+    ~PromotionViewsTest() override { tobrins::common::ServerTime::SetCurrentUtcSource({}); }
+
     // An offer view with a price button, a gem price button when asked, and the word between.
     SingleContentPromotionView& MakeView(bool withGemButton) {
         GameObject& root = canvas_->CreateChild("Offer");
@@ -38,6 +68,76 @@ protected:
         view.SetPromotionParts({nullptr, nullptr, &buttons});
         view.BuyButtonClicked().Subscribe([this](const PromotionViewData& data) { bought_.push_back(data); });
         return view;
+    }
+
+    static tobrins::common::UILocale& MakeLabel(GameObject& parent, const char* name, const char* token) {
+        GameObject& label = parent.CreateChild(name);
+        label.AddComponent<platform::ui::Text>();
+        auto& locale = label.AddComponent<tobrins::common::UILocale>();
+        locale.Token = token;
+        return locale;
+    }
+
+    static PromotionSingleReward& MakeSingle(GameObject& parent, const char* name) {
+        GameObject& cell = parent.CreateChild(name);
+        PromotionSingleReward::Parts parts;
+        parts.Amount = &MakeLabel(cell, "Amount", "SimpleText");
+        parts.Count = &MakeLabel(cell, "Count", "SimpleText");
+        parts.CountHolder = &cell.CreateChild("CountHolder");
+        auto& single = cell.AddComponent<PromotionSingleReward>();
+        single.SetParts(parts);
+        return single;
+    }
+
+    // A configurable offer view with a template for single, double and no-ads cells.
+    PromotionConfigurableView& MakeConfigurable() {
+        GameObject& root = canvas_->CreateChild("Configurable");
+        GameObject& group = root.CreateChild("Buttons");
+        PromotionViewPriceButtonsGroup::Parts buttonParts;
+        buttonParts.PriceButton = MakeButton(group, "Price");
+        auto& buttons = group.AddComponent<PromotionViewPriceButtonsGroup>();
+        buttons.SetParts(buttonParts);
+
+        GameObject& templates = root.CreateChild("Templates");
+        templates.SetActive(false);
+        PromotionConfigurableView::ConfigurableParts parts;
+        parts.SingleReward = &MakeSingle(templates, "Single");
+        GameObject& pair = templates.CreateChild("Double");
+        auto& doubleCell = pair.AddComponent<PromotionDoubleReward>();
+        doubleCell.SetSingleRewards({&MakeSingle(pair, "A"), &MakeSingle(pair, "B")});
+        parts.DoubleTemplate = &doubleCell;
+        GameObject& noAds = templates.CreateChild("NoAds");
+        parts.NoAdsTemplate = &noAds.AddComponent<PromotionNoAdsReward>();
+        parts.BonusText = &MakeLabel(root, "Bonus", "Bonus");
+        parts.RewardRoot = &root.CreateChild("Rewards");
+
+        auto& view = root.AddComponent<PromotionConfigurableView>();
+        view.SetPromotionParts({&MakeLabel(root, "Title", "SimpleText"), nullptr, &buttons});
+        view.SetConfigurableParts(parts);
+        return view;
+    }
+
+    static PromotionRewardViewData ResourceReward(UniversalRewardType type, std::int64_t amount) {
+        PromotionRewardViewData reward;
+        reward.Type = type;
+        reward.Amount = amount;
+        reward.Resource = ResourceViewData{"key", amount, {}, 0};
+        return reward;
+    }
+
+    // The texts the reward cells show, in order: one amount a single cell, two a double one.
+    static std::vector<std::string> CellTexts(const PromotionConfigurableView& view) {
+        std::vector<std::string> texts;
+        for (const GameObject* cell : view.RewardCells()) {
+            if (cell->FindChild("A") != nullptr) {
+                texts.push_back(Shown(*cell, "A/Amount") + "+" + Shown(*cell, "B/Amount"));
+            } else if (cell->FindChild("Amount") != nullptr) {
+                texts.push_back(Shown(*cell, "Amount"));
+            } else {
+                texts.push_back(cell->Name());
+            }
+        }
+        return texts;
     }
 
     static ButtonWithText MakeButton(GameObject& parent, const char* name) {
@@ -126,6 +226,55 @@ TEST_F(PromotionViewsTest, ARefillWithAnotherPriceTypeWiresTheButtonsForTheNewPr
     Press(view, "Price");
     ASSERT_EQ(bought_.size(), 1u);
     EXPECT_EQ(bought_[0].PriceType, PriceType::Real);
+}
+
+TEST_F(PromotionViewsTest,
+       AConfigurableViewShowsTitleTimerBonusAndOneCellPerRewardAndARefillReplacesTheCells) {
+    PromotionConfigurableView& view = MakeConfigurable();
+    PromotionViewData data = Offer(PriceType::Real);
+    data.TitleKey = "StarterTitle";
+    data.BonusText = "50%";
+    data.EndTimestamp = kNow + 2 * 3600;
+    data.Rewards = {ResourceReward(UniversalRewardType::Gem, 1),
+                    ResourceReward(UniversalRewardType::Elixir, 2),
+                    ResourceReward(UniversalRewardType::Coin, 3), ResourceReward(UniversalRewardType::Gem, 4),
+                    PromotionRewardViewData{UniversalRewardType::NoAds, 0, {}, {}, {}, {}}};
+    view.Fill(data);
+    const GameObject& root = view.Owner();
+
+    EXPECT_EQ(Shown(root, "Title"), "Starter pack ends in  2h 00s");
+    EXPECT_EQ(Shown(root, "Bonus"), "+50%");
+    EXPECT_EQ(CellTexts(view), (std::vector<std::string>{"1+2", "3+4", "NoAds"}));
+    view.UpdateTimer(kNow + 3600 + 60);
+    EXPECT_EQ(Shown(root, "Title"), "Starter pack ends in  59m 00s");
+
+    data.Rewards = {ResourceReward(UniversalRewardType::Worker, 5)};
+    view.Fill(data);
+    EXPECT_EQ(CellTexts(view), (std::vector<std::string>{"5"}));
+    RunFrames(1);
+    EXPECT_EQ(root.FindChild("Rewards")->Children().size(), 1u);
+}
+
+TEST_F(PromotionViewsTest, AGemOfferThePlayerCannotAffordShowsItsPriceInRedButStillOffersIt) {
+    for (const int gems : {249, 250}) {
+        SCOPED_TRACE(gems);
+        bought_.clear();
+        PromotionConfigurableView& view = MakeConfigurable();
+        view.BuyButtonClicked().Subscribe([this](const PromotionViewData& data) { bought_.push_back(data); });
+        PromotionViewData data = Offer(PriceType::Gems);
+        data.GemsCurrent = gems;
+        data.BonusText = "10";
+        view.Fill(data);
+        const auto* label = view.Owner().FindChild("Buttons/Price/Label")->GetComponent<platform::ui::Text>();
+        EXPECT_EQ(label->GetColor(),
+                  gems < 250 ? (platform::ui::Color{1.0f, 0.0f, 0.0f, 1.0f}) : platform::ui::Color::White());
+        EXPECT_EQ(Shown(view.Owner(), "Bonus"), "Income +10");
+        EXPECT_EQ(Shown(view.Owner(), "Title"), "");
+        Press(view, "Price");
+        EXPECT_EQ(bought_.size(), 1u);
+        platform::engine::Destroy(view.Owner());
+        RunFrames(1);
+    }
 }
 
 }  // namespace
