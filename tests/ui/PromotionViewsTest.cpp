@@ -9,13 +9,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/ButtonWithText.h"
+#include "ui/promotions/MultyContentPromotionView.h"
 #include "ui/promotions/PromotionConfigurableView.h"
+#include "ui/promotions/PromotionDoubleIncomeReward.h"
 #include "ui/promotions/PromotionDoubleReward.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
+#include "ui/promotions/PromotionNoAdsView.h"
 #include "ui/promotions/PromotionSingleReward.h"
+#include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 
@@ -89,8 +94,10 @@ protected:
         return single;
     }
 
-    // A configurable offer view with a template for single, double and no-ads cells.
-    PromotionConfigurableView& MakeConfigurable() {
+    // A configurable offer view of the given kind with a template for single, double and no-ads
+    // cells.
+    template <typename View = PromotionConfigurableView>
+    View& MakeConfigurable() {
         GameObject& root = canvas_->CreateChild("Configurable");
         GameObject& group = root.CreateChild("Buttons");
         PromotionViewPriceButtonsGroup::Parts buttonParts;
@@ -108,10 +115,12 @@ protected:
         parts.DoubleTemplate = &doubleCell;
         GameObject& noAds = templates.CreateChild("NoAds");
         parts.NoAdsTemplate = &noAds.AddComponent<PromotionNoAdsReward>();
-        parts.BonusText = &MakeLabel(root, "Bonus", "Bonus");
+        GameObject& badge = root.CreateChild("Badge");
+        parts.PromotionBonus = &badge;
+        parts.BonusText = &MakeLabel(badge, "Bonus", "Bonus");
         parts.RewardRoot = &root.CreateChild("Rewards");
 
-        auto& view = root.AddComponent<PromotionConfigurableView>();
+        auto& view = root.AddComponent<View>();
         view.SetPromotionParts({&MakeLabel(root, "Title", "SimpleText"), nullptr, &buttons});
         view.SetConfigurableParts(parts);
         return view;
@@ -243,7 +252,7 @@ TEST_F(PromotionViewsTest,
     const GameObject& root = view.Owner();
 
     EXPECT_EQ(Shown(root, "Title"), "Starter pack ends in  2h 00s");
-    EXPECT_EQ(Shown(root, "Bonus"), "+50%");
+    EXPECT_EQ(Shown(root, "Badge/Bonus"), "+50%");
     EXPECT_EQ(CellTexts(view), (std::vector<std::string>{"1+2", "3+4", "NoAds"}));
     view.UpdateTimer(kNow + 3600 + 60);
     EXPECT_EQ(Shown(root, "Title"), "Starter pack ends in  59m 00s");
@@ -268,13 +277,77 @@ TEST_F(PromotionViewsTest, AGemOfferThePlayerCannotAffordShowsItsPriceInRedButSt
         const auto* label = view.Owner().FindChild("Buttons/Price/Label")->GetComponent<platform::ui::Text>();
         EXPECT_EQ(label->GetColor(),
                   gems < 250 ? (platform::ui::Color{1.0f, 0.0f, 0.0f, 1.0f}) : platform::ui::Color::White());
-        EXPECT_EQ(Shown(view.Owner(), "Bonus"), "Income +10");
+        EXPECT_EQ(Shown(view.Owner(), "Badge/Bonus"), "Income +10");
         EXPECT_EQ(Shown(view.Owner(), "Title"), "");
         Press(view, "Price");
         EXPECT_EQ(bought_.size(), 1u);
         platform::engine::Destroy(view.Owner());
         RunFrames(1);
     }
+}
+
+TEST_F(PromotionViewsTest, ATemporaryNoAdsOfferShowsItsBreakApartAndLeavesTheCallersRewardsAlone) {
+    auto& view = MakeConfigurable<PromotionTemporaryNoAdsView>();
+    GameObject& income = view.Owner().CreateChild("DoubleIncome");
+    income.SetActive(false);
+    auto& doubleIncome = income.AddComponent<PromotionDoubleIncomeReward>();
+    doubleIncome.SetTimeLocale(&MakeLabel(income, "Time", "SimpleText"));
+    view.SetDoubleIncome(&doubleIncome);
+
+    PromotionViewData withoutBreak = Offer(PriceType::Real);
+    withoutBreak.Rewards = {ResourceReward(UniversalRewardType::Gem, 7)};
+    view.Fill(withoutBreak);
+    EXPECT_TRUE(view.RewardCells().empty());
+    EXPECT_FALSE(income.ActiveSelf());
+    EXPECT_EQ(view.Id(), "");
+
+    PromotionViewData data = Offer(PriceType::Real);
+    data.Rewards = {ResourceReward(UniversalRewardType::Gem, 7),
+                    PromotionRewardViewData{UniversalRewardType::TemporaryNoAds, 3600, {}, {}, {}, {}}};
+    const PromotionViewData shared = data;
+    view.Fill(shared);
+    EXPECT_TRUE(income.ActiveSelf());
+    EXPECT_EQ(Shown(income, "Time"), " 1h");
+    EXPECT_EQ(CellTexts(view), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(shared.Rewards.size(), 2u);
+    EXPECT_EQ(view.Data().Rewards.size(), 2u);
+    EXPECT_EQ(Shown(view.Owner(), "Buttons/Price/Label"), "$4.99");
+}
+
+TEST_F(PromotionViewsTest, ANoAdsOfferHidesItsBonusBadgeWithoutABonusText) {
+    for (const char* bonus : {"", "x2"}) {
+        SCOPED_TRACE(bonus);
+        auto& view = MakeConfigurable<PromotionNoAdsView>();
+        PromotionViewData data = Offer(PriceType::Real);
+        data.BonusText = bonus;
+        view.Fill(data);
+        EXPECT_EQ(Active(view.Owner(), "Badge"), std::string(bonus) != "");
+        platform::engine::Destroy(view.Owner());
+        RunFrames(1);
+    }
+}
+
+// The smallest multi-content view: what the base does.
+class TestMultyContentView final : public MultyContentPromotionView {};
+
+TEST_F(PromotionViewsTest, AMultiContentViewTakesOnlyAMultiContentModelWithContents) {
+    GameObject& root = canvas_->CreateChild("Multi");
+    auto& view = root.AddComponent<TestMultyContentView>();
+    view.SetMultyContentParts({nullptr, &MakeLabel(root, "Header", "SimpleText")});
+
+    view.Fill(Offer(PriceType::Real));
+    EXPECT_TRUE(log_.Contains("MultyContentPromotionView is filling not PromotionMultyContentViewData!"));
+    tobrins::promotions::PromotionMultyContentViewData datas;
+    datas.PromotionId = "vip";
+    view.Fill(datas);
+    EXPECT_TRUE(log_.Contains("Datas for promotion view is not filling!"));
+    EXPECT_EQ(view.Id(), "");
+
+    datas.contentListsCollection = {Offer(PriceType::Real), Offer(PriceType::Real)};
+    view.Fill(datas);
+    EXPECT_EQ(view.Id(), "vip");
+    EXPECT_EQ(view.Datas().contentListsCollection.size(), 2u);
+    EXPECT_EQ(Shown(root, "Header"), "VIP subscribe!");
 }
 
 }  // namespace
