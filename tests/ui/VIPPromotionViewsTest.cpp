@@ -10,8 +10,10 @@
 #include "platform/ui/Text.h"
 #include "promotions/PromotionMultyContentViewData.h"
 #include "ui/WidgetsFixture.h"
+#include "ui/promotions/EnableVIPView.h"
 #include "ui/promotions/VIPButton.h"
 #include "ui/promotions/VIPSubscriptionPromotionBaner.h"
+#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/promotions/VIPSubscriptionPromotionView.h"
 
 namespace tobrins::ui::promotions {
@@ -68,6 +70,40 @@ protected:
         banner.SetBanerParts({&button, &MakeLabel(more, "Label")});
         return banner;
     }
+
+    VIPButton& MakeVipButton(GameObject& parent, const char* name) {
+        GameObject& root = parent.CreateChild(name);
+        auto& button = root.AddComponent<platform::ui::Button>();
+        auto& vip = root.AddComponent<VIPButton>();
+        vip.SetParts({&button, &MakeLabel(root, "Price"), &MakeLabel(root, "Days")});
+        return vip;
+    }
+
+    VIPSubscriptionPromotionPopup& MakePopup() {
+        GameObject& root = canvas_->CreateChild("VipPopup");
+        GameObject& buying = root.CreateChild("Buying");
+        GameObject& info = root.CreateChild("Info");
+        GameObject& enable = info.CreateChild("Enable");
+        auto& enableView = enable.AddComponent<EnableVIPView>();
+        enableView.SetParts({&MakeLabel(enable, "TimeLeft"), &MakeLabel(enable, "Length")});
+        auto& popup = root.AddComponent<VIPSubscriptionPromotionPopup>();
+        VIPSubscriptionPromotionPopup::PopupParts parts;
+        parts.BuyingField = &buying;
+        parts.SubcriptionInfo = &info;
+        parts.VipVariant1Button = &MakeVipButton(buying, "Variant1");
+        parts.VipVariant2Button = &MakeVipButton(buying, "Variant2");
+        parts.EnableView = &enableView;
+        popup.SetPopupParts(parts);
+        popup.BuyVIPButtonClicked().Subscribe(
+            [this](const PromotionViewData& content) { chosen_.push_back(content.ContentId); });
+        return popup;
+    }
+
+    static bool Press(GameObject& root, const char* path) {
+        return root.FindChild(path)->GetComponent<platform::ui::Button>()->Press();
+    }
+
+    std::vector<std::string> chosen_;
 
     static PromotionMultyContentViewData Offer(std::vector<PromotionViewData> contents) {
         PromotionMultyContentViewData offer;
@@ -150,6 +186,51 @@ TEST_F(VIPPromotionViewsTest, AVipButtonShowsItsVariantAndRaisesOnlyTheLastOne) 
     EXPECT_EQ(Shown(root, "Days"), "365");
     ASSERT_TRUE(button.Press());
     EXPECT_EQ(clicked, std::vector<std::string>{"year"});
+}
+
+TEST_F(VIPPromotionViewsTest, ThePopupOffersTheShorterVariantFirstAndRaisesTheOneChosen) {
+    VIPSubscriptionPromotionPopup& popup = MakePopup();
+    popup.Fill(Offer({Variant("year", 365 * kDay, 50, 500), Variant("month", 2'591'999, 10, 100)}));
+    popup.SetSubscriptionState(false);
+    GameObject& root = popup.Owner();
+
+    EXPECT_TRUE(Active(root, "Buying"));
+    EXPECT_FALSE(Active(root, "Info"));
+    EXPECT_EQ(Shown(root, "Buying/Variant1/Days"), "29");
+    EXPECT_EQ(Shown(root, "Buying/Variant1/Price"), "$month");
+    EXPECT_EQ(Shown(root, "Buying/Variant2/Days"), "365");
+    ASSERT_TRUE(Press(root, "Buying/Variant2"));
+    ASSERT_TRUE(Press(root, "Buying/Variant1"));
+    EXPECT_EQ(chosen_, (std::vector<std::string>{"year", "month"}));
+}
+
+TEST_F(VIPPromotionViewsTest, APopupWithOneVariantShowsOnlyItsButtonWithALogLine) {
+    VIPSubscriptionPromotionPopup& popup = MakePopup();
+    popup.Fill(Offer({Variant("month", 30 * kDay, 10, 100)}));
+    EXPECT_TRUE(log_.Contains("the VIP offer vip has 1 variant(s), not two"));
+    EXPECT_TRUE(Active(popup.Owner(), "Buying/Variant1"));
+    EXPECT_FALSE(Active(popup.Owner(), "Buying/Variant2"));
+    ASSERT_TRUE(Press(popup.Owner(), "Buying/Variant1"));
+    EXPECT_EQ(chosen_, std::vector<std::string>{"month"});
+}
+
+TEST_F(VIPPromotionViewsTest, WhileTheSubscriptionRunsThePopupShowsTheTimeLeftAndTheLength) {
+    InitTable("key;en\nSimpleText;{0}\nSimpleDays;d\nSimpleHours;h\nSimpleMinutes;m\nSimpleSeconds;s\n",
+              "en");
+    VIPSubscriptionPromotionPopup& popup = MakePopup();
+    popup.Fill(Offer({Variant("month", 30 * kDay, 10, 100), Variant("year", 365 * kDay, 50, 500)}));
+    popup.SetSubscriptionState(true);
+    popup.SetRemainingTime(30 * kDay, 3 * kDay + 3600);
+    GameObject& root = popup.Owner();
+
+    EXPECT_FALSE(Active(root, "Buying"));
+    EXPECT_TRUE(Active(root, "Info"));
+    EXPECT_EQ(Shown(root, "Info/Enable/Length"), "30");
+    const std::string first = Shown(root, "Info/Enable/TimeLeft");
+    popup.TimerUpdate(-5);
+    EXPECT_NE(Shown(root, "Info/Enable/TimeLeft"), first);
+    EXPECT_EQ(Shown(root, "Info/Enable/TimeLeft"), tobrins::common::UILocale::GetAliquotTimeWithWords(0, 2));
+    EXPECT_EQ(Shown(root, "Info/Enable/Length"), "30");
 }
 
 }  // namespace
