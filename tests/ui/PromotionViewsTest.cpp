@@ -14,6 +14,8 @@
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/ButtonWithText.h"
 #include "ui/promotions/MultyContentPromotionView.h"
+#include "ui/promotions/PromotionCardReward.h"
+#include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/PromotionDoubleIncomeReward.h"
 #include "ui/promotions/PromotionDoubleReward.h"
@@ -113,6 +115,15 @@ protected:
         auto& doubleCell = pair.AddComponent<PromotionDoubleReward>();
         doubleCell.SetSingleRewards({&MakeSingle(pair, "A"), &MakeSingle(pair, "B")});
         parts.DoubleTemplate = &doubleCell;
+        GameObject& card = templates.CreateChild("Card");
+        auto& cardCell = card.AddComponent<PromotionCardReward>();
+        cardCell.SetInfoButton(&card.CreateChild("Info").AddComponent<platform::ui::Button>());
+        parts.CardTemplate = &cardCell;
+        GameObject& chest = templates.CreateChild("Chest");
+        auto& chestCell = chest.AddComponent<PromotionChestReward>();
+        chestCell.SetParts({&chest.CreateChild("Info").AddComponent<platform::ui::Button>(),
+                            &MakeLabel(chest, "Total", "SimpleText"), nullptr});
+        parts.ChestTemplate = &chestCell;
         GameObject& noAds = templates.CreateChild("NoAds");
         parts.NoAdsTemplate = &noAds.AddComponent<PromotionNoAdsReward>();
         GameObject& badge = root.CreateChild("Badge");
@@ -262,6 +273,34 @@ TEST_F(PromotionViewsTest,
     EXPECT_EQ(CellTexts(view), (std::vector<std::string>{"5"}));
     RunFrames(1);
     EXPECT_EQ(root.FindChild("Rewards")->Children().size(), 1u);
+}
+
+TEST_F(PromotionViewsTest, CardAndChestCellsOpenTheirInfoByIdExceptForARandomCard) {
+    PromotionConfigurableView& view = MakeConfigurable();
+    PromotionViewData data = Offer(PriceType::Real);
+    std::vector<std::string> opened;
+    data.OnCardInfoButtonClicked = [&opened](const std::string& id) { opened.push_back("card " + id); };
+    data.OnChestInfoButtonClicked = [&opened](const std::string& id) { opened.push_back("chest " + id); };
+    PromotionRewardViewData card{UniversalRewardType::SpecificCard, 3, {}, {}, {}, std::string("card_7")};
+    PromotionRewardViewData random{UniversalRewardType::RandomCard, 1, {}, {}, {}, std::string("Random")};
+    PromotionRewardViewData chest{UniversalRewardType::Chest, 1, {}, {}, config::ChestConfig{}, {}};
+    chest.Chest->Id = "chest_gold";
+    PromotionRewardViewData chests = chest;
+    chests.Amount = 2;
+    data.Rewards = {card, random, chest, chests};
+    view.Fill(data);
+
+    const std::vector<GameObject*> cells = view.RewardCells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_TRUE(Active(*cells[0], "Info"));
+    EXPECT_FALSE(Active(*cells[1], "Info"));
+    EXPECT_FALSE(Active(*cells[2], "Total"));
+    EXPECT_TRUE(Active(*cells[3], "Total"));
+    EXPECT_EQ(Shown(*cells[3], "Total"), "2");
+    for (GameObject* cell : {cells[0], cells[3]}) {
+        ASSERT_TRUE(cell->FindChild("Info")->GetComponent<platform::ui::Button>()->Press());
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"card card_7", "chest chest_gold"}));
 }
 
 TEST_F(PromotionViewsTest, AGemOfferThePlayerCannotAffordShowsItsPriceInRedButStillOffersIt) {

@@ -7,6 +7,8 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "ui/promotions/PromotionCardReward.h"
+#include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionDoubleReward.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionRewardLayout.h"
@@ -36,6 +38,8 @@ PromotionConfigurableView::PromotionConfigurableView(const PromotionConfigurable
       noAdsTemplate_(other.noAdsTemplate_),
       doubleTemplate_(other.doubleTemplate_),
       singleReward_(other.singleReward_),
+      cardTemplate_(other.cardTemplate_),
+      chestTemplate_(other.chestTemplate_),
       endTimestamp_(other.endTimestamp_) {}
 
 std::unique_ptr<platform::engine::Behaviour> PromotionConfigurableView::Clone() const {
@@ -52,6 +56,8 @@ void PromotionConfigurableView::OnCloned(const platform::engine::CloneMap& map) 
     noAdsTemplate_.Remap(map);
     doubleTemplate_.Remap(map);
     singleReward_.Remap(map);
+    cardTemplate_.Remap(map);
+    chestTemplate_.Remap(map);
 }
 
 void PromotionConfigurableView::SetConfigurableParts(const ConfigurableParts& parts) {
@@ -63,6 +69,8 @@ void PromotionConfigurableView::SetConfigurableParts(const ConfigurableParts& pa
     noAdsTemplate_.Reset(parts.NoAdsTemplate);
     doubleTemplate_.Reset(parts.DoubleTemplate);
     singleReward_.Reset(parts.SingleReward);
+    cardTemplate_.Reset(parts.CardTemplate);
+    chestTemplate_.Reset(parts.ChestTemplate);
 }
 
 void PromotionConfigurableView::Fill(const PromotionViewData& data) {
@@ -163,8 +171,31 @@ void PromotionConfigurableView::SetupRewards(const PromotionViewData& data) {
                 }
                 break;
             case PromotionRewardLayout::CellKind::Card:
+                if (PromotionCardReward* created = CreateCell(cardTemplate_); created != nullptr) {
+                    created->SetData(*cell.First);
+                    // The cell goes with the next fill, and so does its subscription.
+                    created->ButtonClickStream()
+                        .Subscribe([onClick = data.OnCardInfoButtonClicked,
+                                    id = *cell.First->CardId](const platform::reactive::Unit&) {
+                            if (onClick) {
+                                onClick(id);
+                            }
+                        })
+                        .AddTo(created->Owner());
+                }
+                break;
             case PromotionRewardLayout::CellKind::Chest:
-                // Card and chest cells come with their own views.
+                if (PromotionChestReward* created = CreateCell(chestTemplate_); created != nullptr) {
+                    created->SetData(*cell.First);
+                    created->ButtonClickStream()
+                        .Subscribe([onClick = data.OnChestInfoButtonClicked,
+                                    id = cell.First->Chest->Id](const platform::reactive::Unit&) {
+                            if (onClick) {
+                                onClick(id);
+                            }
+                        })
+                        .AddTo(created->Owner());
+                }
                 break;
         }
     }

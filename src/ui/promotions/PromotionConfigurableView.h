@@ -17,6 +17,8 @@ class Image;
 
 namespace tobrins::ui::promotions {
 
+class PromotionCardReward;
+class PromotionChestReward;
 class PromotionDoubleReward;
 class PromotionNoAdsReward;
 class PromotionSingleReward;
@@ -35,6 +37,8 @@ public:
         PromotionNoAdsReward* NoAdsTemplate = nullptr;
         PromotionDoubleReward* DoubleTemplate = nullptr;
         PromotionSingleReward* SingleReward = nullptr;
+        PromotionCardReward* CardTemplate = nullptr;
+        PromotionChestReward* ChestTemplate = nullptr;
     };
 
     PromotionConfigurableView() = default;
@@ -72,6 +76,8 @@ private:
     platform::ui::ComponentRef<PromotionNoAdsReward> noAdsTemplate_;
     platform::ui::ComponentRef<PromotionDoubleReward> doubleTemplate_;
     platform::ui::ComponentRef<PromotionSingleReward> singleReward_;
+    platform::ui::ComponentRef<PromotionCardReward> cardTemplate_;
+    platform::ui::ComponentRef<PromotionChestReward> chestTemplate_;
     std::int64_t endTimestamp_ = 0;
     std::vector<std::weak_ptr<platform::engine::GameObject>> rewardCells_;
 };

@@ -1,0 +1,30 @@
+#include "ui/promotions/PromotionCardReward.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace tobrins::ui::promotions {
+
+std::unique_ptr<platform::engine::Behaviour> PromotionCardReward::Clone() const {
+    return std::unique_ptr<PromotionCardReward>(new PromotionCardReward(*this));
+}
+
+void PromotionCardReward::OnCloned(const platform::engine::CloneMap& map) {
+    infoButton_.Remap(map);
+}
+
+void PromotionCardReward::SetData(const tobrins::promotions::PromotionRewardViewData& cell) {
+    if (!cell.CardId.has_value()) {
+        return;
+    }
+    if (platform::ui::Button* button = infoButton_.Get(); button != nullptr) {
+        button->Owner().SetActive(*cell.CardId != RandomCardId);
+    }
+}
+
+platform::reactive::Observable<platform::reactive::Unit> PromotionCardReward::ButtonClickStream() const {
+    platform::ui::Button* button = infoButton_.Get();
+    return button != nullptr ? button->OnClick() : platform::reactive::Observable<platform::reactive::Unit>{};
+}
+
+}  // namespace tobrins::ui::promotions
