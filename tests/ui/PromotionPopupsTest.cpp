@@ -6,12 +6,14 @@
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/reactive/Subject.h"
 #include "platform/ui/Button.h"
 #include "promotions/PromotionViewData.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/promotions/PromotionChangePopupChecker.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupController.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
@@ -138,6 +140,33 @@ TEST_F(PromotionPopupsTest, ClosingTheGemConfirmationAnyOtherWayConfirmsNothing)
     FinishAnimations();
     EXPECT_EQ(confirmed, 0);
     EXPECT_FALSE(popups_.IsAnyPopupOpen());
+}
+
+TEST_F(PromotionPopupsTest, TheOfferPopupClosesWhenItsPromotionLeavesTheOffersToShowOnly) {
+    platform::reactive::Subject<platform::reactive::Unit> changed;
+    std::vector<std::string> toView = {"starter", "other"};
+    PromotionChangePopupChecker checker(popups_, {changed.AsObservable(), [&toView] { return toView; }});
+    checker.Initialize();
+
+    PromotionPopupProvider* popup = OpenOfferPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->SetView(OfferTemplate());
+    PromotionViewData data;
+    data.PromotionId = "starter";
+    popup->View()->Fill(data);
+
+    toView = {"other", "starter", "new"};
+    changed.OnNext({});
+    EXPECT_FALSE(popup->IsClosing()) << "an added offer closes nothing";
+    toView = {"starter", "new"};
+    changed.OnNext({});
+    EXPECT_FALSE(popup->IsClosing()) << "another offer left";
+    toView = {"new"};
+    changed.OnNext({});
+    EXPECT_TRUE(popup->IsClosing());
+    FinishAnimations();
+    EXPECT_FALSE(popups_.IsAnyPopupOpen());
+    checker.Dispose();
 }
 
 }  // namespace
