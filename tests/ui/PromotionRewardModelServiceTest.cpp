@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "balance/PromotionRewards.h"
-#include "platform/log/ScopedLogCapture.h"
+#include "ui/UiFrameworkFixture.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -23,9 +26,30 @@ std::shared_ptr<Reward> Make(UniversalRewardType type, std::int64_t amount) {
     return reward;
 }
 
-class PromotionRewardModelServiceTest : public ::testing::Test {
+// Records the chests it is asked to show.
+class RecordingChestInfo final : public chestinfo::MainChestInfoPopupController {
+public:
+    RecordingChestInfo(PopupController& popups, std::vector<std::string>& shown)
+        : MainChestInfoPopupController(popups, {}), shown_(shown) {}
+    platform::task::Task<> Show(std::string chestId) override {
+        shown_.push_back(std::move(chestId));
+        co_return;
+    }
+
+private:
+    std::vector<std::string>& shown_;
+};
+
+class PromotionRewardModelServiceTest : public testsupport::UiFrameworkTest {
 protected:
-    PromotionRewardModelService service_{{nullptr,
+    ~PromotionRewardModelServiceTest() override { popups_.Dispose(); }
+
+    std::vector<std::string> shownChests_;
+    PopupControllerFactory factory_;
+    PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
+                            factory_};
+    PromotionRewardModelService service_{popups_,
+                                         {nullptr,
                                           [](const std::string& id) -> std::optional<config::ChestConfig> {
                                               if (id == "unknown") {
                                                   return std::nullopt;
@@ -40,7 +64,6 @@ protected:
                                               }
                                               return std::nullopt;
                                           }}};
-    platform::log::ScopedLogCapture log_;
 };
 
 TEST_F(PromotionRewardModelServiceTest, EachRewardBecomesTheCellItsKindIsDrawnWith) {
@@ -97,6 +120,17 @@ TEST_F(PromotionRewardModelServiceTest, ADailyRewardListsItsDaysRewardsAndSkipsA
     auto chest = Make<balance::ChestPromotionReward>(UniversalRewardType::Chest, 1);
     chest->Id = "unknown";
     EXPECT_FALSE(service_.GetRewardModel(*chest).has_value());
+}
+
+TEST_F(PromotionRewardModelServiceTest, AChestInfoButtonShowsThatChestThroughTheFactorysController) {
+    service_.ShowChestInfoPopup("chest_gold");
+    EXPECT_TRUE(log_.Contains("no chest info popup to show the chest \"chest_gold\""));
+    EXPECT_TRUE(shownChests_.empty());
+
+    factory_.Register<chestinfo::MainChestInfoPopupController>(
+        [this] { return std::make_shared<RecordingChestInfo>(popups_, shownChests_); });
+    service_.ShowChestInfoPopup("chest_gold");
+    EXPECT_EQ(shownChests_, std::vector<std::string>{"chest_gold"});
 }
 
 }  // namespace

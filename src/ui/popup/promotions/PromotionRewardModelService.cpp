@@ -7,8 +7,21 @@
 #include "balance/PromotionRewards.h"
 #include "common/ISpriteProvider.h"
 #include "platform/log/Logger.h"
+#include "platform/task/Task.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 
 namespace tobrins::ui::popup::promotions {
+
+namespace promotion_reward_model_detail {
+
+// Holds the controller the factory made for as long as its showing runs.
+platform::task::Task<> ShowChestHeld(std::shared_ptr<chestinfo::MainChestInfoPopupController> held,
+                                     std::string chestId) {
+    co_await held->Show(std::move(chestId));
+}
+
+}  // namespace promotion_reward_model_detail
 
 using config::UniversalRewardType;
 using tobrins::promotions::PromotionRewardViewData;
@@ -103,6 +116,16 @@ std::optional<PromotionRewardViewData> PromotionRewardModelService::GetRewardMod
     platform::log::Logger::Error("No model created for type {}. Fallback to default.",
                                  static_cast<int>(reward.Type));
     return PromotionRewardViewData{};
+}
+
+void PromotionRewardModelService::ShowChestInfoPopup(const std::string& chestId) const {
+    std::shared_ptr<chestinfo::MainChestInfoPopupController> info =
+        popups_.CreateController<chestinfo::MainChestInfoPopupController>();
+    if (info == nullptr) {
+        platform::log::Logger::Error("Promotions> no chest info popup to show the chest \"{}\"", chestId);
+        return;
+    }
+    promotion_reward_model_detail::ShowChestHeld(std::move(info), chestId).Forget();
 }
 
 }  // namespace tobrins::ui::popup::promotions

@@ -15,10 +15,14 @@ class BasePromotionReward;
 namespace tobrins::common {
 class ISpriteProvider;
 }
+namespace tobrins::ui::popup {
+class PopupController;
+}
 
 namespace tobrins::ui::popup::promotions {
 
-// Turns the rewards of an offer into the reward cells its views draw.
+// Turns the rewards of an offer into the reward cells its views draw, and opens the info popups
+// of their info buttons.
 class PromotionRewardModelService {
 public:
     struct Sources {
@@ -30,7 +34,8 @@ public:
         std::function<std::optional<std::int64_t>(const std::string& slotId)> TimePotionSeconds;
     };
 
-    explicit PromotionRewardModelService(Sources sources) : sources_(std::move(sources)) {}
+    PromotionRewardModelService(PopupController& popups, Sources sources)
+        : popups_(popups), sources_(std::move(sources)) {}
 
     // The cell of one reward. A time potion of an unknown slot and a chest without a config give
     // none, with a log line; a kind without a cell gives a plain cell of default values, also
@@ -38,10 +43,15 @@ public:
     std::optional<tobrins::promotions::PromotionRewardViewData> GetRewardModel(
         const balance::BasePromotionReward& reward) const;
 
+    // Opens the chest's contents popup without waiting for it; nothing opens when the popup
+    // factory has no chest info controller.
+    void ShowChestInfoPopup(const std::string& chestId) const;
+
 private:
     tobrins::promotions::PromotionRewardViewData ResourceCell(const balance::BasePromotionReward& reward,
                                                               std::int64_t amount) const;
 
+    PopupController& popups_;
     Sources sources_;
 };
 
