@@ -230,6 +230,22 @@ TEST_F(PromotionViewsTest, AOnePriceOfferShowsOneButtonWithoutTheWordAndRaisesIt
     }
 }
 
+TEST_F(PromotionViewsTest,
+       AButtonsGroupWithoutItsPriceButtonIsLoggedAndAViewWithoutAGroupStillKeepsTheOffer) {
+    GameObject& root = canvas_->CreateChild("Broken");
+    auto& buttons = root.CreateChild("Buttons").AddComponent<PromotionViewPriceButtonsGroup>();
+    auto& view = root.AddComponent<SingleContentPromotionView>();
+    view.SetPromotionParts({nullptr, nullptr, &buttons});
+    view.Fill(Offer(PriceType::Real));
+    EXPECT_TRUE(log_.Contains("_button is not set in PromotionViewPriceButtonsGroup.ButtonWithText!"));
+
+    GameObject& bare = canvas_->CreateChild("Bare");
+    auto& plain = bare.AddComponent<SingleContentPromotionView>();
+    plain.Fill(Offer(PriceType::Gems));
+    EXPECT_EQ(plain.Id(), "starter");
+    EXPECT_EQ(plain.Data().PriceType, PriceType::Gems);
+}
+
 TEST_F(PromotionViewsTest, ARefillWithAnotherPriceTypeWiresTheButtonsForTheNewPrices) {
     SingleContentPromotionView& view = MakeView(true);
     view.Fill(Offer(PriceType::Gems));
