@@ -22,7 +22,7 @@ namespace {
 using tobrins::promotions::PriceType;
 using tobrins::promotions::PromotionViewData;
 
-std::weak_ptr<platform::engine::GameObject> WeakOf(platform::engine::GameObject* object) {
+std::weak_ptr<platform::engine::GameObject> WeakOfOfferPart(platform::engine::GameObject* object) {
     return object != nullptr ? object->Weak() : std::weak_ptr<platform::engine::GameObject>{};
 }
 
@@ -62,8 +62,8 @@ void PromotionConfigurableView::OnCloned(const platform::engine::CloneMap& map) 
 
 void PromotionConfigurableView::SetConfigurableParts(const ConfigurableParts& parts) {
     bonusText_.Reset(parts.BonusText);
-    promotionBonus_ = WeakOf(parts.PromotionBonus);
-    rewardRoot_ = WeakOf(parts.RewardRoot);
+    promotionBonus_ = WeakOfOfferPart(parts.PromotionBonus);
+    rewardRoot_ = WeakOfOfferPart(parts.RewardRoot);
     background_.Reset(parts.Background);
     temporaryNoAdsTemplate_.Reset(parts.TemporaryNoAdsTemplate);
     noAdsTemplate_.Reset(parts.NoAdsTemplate);

@@ -10,13 +10,13 @@ namespace {
 using config::UniversalRewardType;
 using tobrins::promotions::PromotionRewardViewData;
 
-bool IsResourceCell(const PromotionRewardViewData& reward) {
+bool IsResourceRewardCell(const PromotionRewardViewData& reward) {
     return reward.Resource.has_value();
 }
 
-void AddSingle(std::vector<PromotionRewardLayout::Cell>& cells, PromotionRewardLayout::CellKind kind,
-               const PromotionRewardViewData& reward) {
-    if (IsResourceCell(reward)) {
+void AddSingleRewardCell(std::vector<PromotionRewardLayout::Cell>& cells,
+                         PromotionRewardLayout::CellKind kind, const PromotionRewardViewData& reward) {
+    if (IsResourceRewardCell(reward)) {
         cells.push_back({kind, &reward, nullptr});
     }
 }
@@ -45,18 +45,18 @@ std::vector<PromotionRewardLayout::Cell> PromotionRewardLayout::Make(
             for (const PromotionRewardViewData& daily : *reward.DailyRewards) {
                 if (daily.Type != UniversalRewardType::TemporaryNoAds &&
                     daily.Type != UniversalRewardType::Chest && daily.Type != UniversalRewardType::NoAds) {
-                    AddSingle(cells, CellKind::DailySingle, daily);
+                    AddSingleRewardCell(cells, CellKind::DailySingle, daily);
                 }
             }
         } else if (paired && i + 1 < count) {
             // The pair is taken together whatever it holds; only two resources make a cell.
             const PromotionRewardViewData& next = rewards[i + 1];
-            if (IsResourceCell(reward) && IsResourceCell(next)) {
+            if (IsResourceRewardCell(reward) && IsResourceRewardCell(next)) {
                 cells.push_back({CellKind::Double, &reward, &next});
             }
             ++i;
         } else {
-            AddSingle(cells, CellKind::Single, reward);
+            AddSingleRewardCell(cells, CellKind::Single, reward);
         }
     }
     return cells;

@@ -18,14 +18,15 @@ using config::UniversalRewardType;
 using tobrins::promotions::PromotionRewardViewData;
 
 // Which of the three backgrounds a kind of resource sits on.
-std::size_t BackgroundIndex(UniversalRewardType type) {
+std::size_t RewardBackgroundIndex(UniversalRewardType type) {
     if (type == UniversalRewardType::TimePotion) {
         return 0;
     }
     return type == UniversalRewardType::Gem ? 2 : 1;
 }
 
-void SetLabel(tobrins::common::UILocale* locale, const char* key, tobrins::common::LocaleArgument value) {
+void SetRewardLabel(tobrins::common::UILocale* locale, const char* key,
+                    tobrins::common::LocaleArgument value) {
     if (locale != nullptr) {
         locale->SetNewToken(key);
         locale->SetParams({std::move(value)});
@@ -68,15 +69,15 @@ void PromotionSingleReward::SetData(const PromotionRewardViewData& cell) {
         image->SetSprite(cell.Resource->Sprite);
     }
     const bool levelled = type == UniversalRewardType::Worker || type == UniversalRewardType::Dynamite;
-    SetLabel(count_.Get(), levelled ? "MiniGame_WorkerLevel" : "GivenCardsAmount", amount);
+    SetRewardLabel(count_.Get(), levelled ? "MiniGame_WorkerLevel" : "GivenCardsAmount", amount);
     if (const auto holder = countHolder_.lock(); holder != nullptr) {
         holder->SetActive(type == UniversalRewardType::TimePotion);
     }
     if (type == UniversalRewardType::TimePotion) {
-        SetLabel(amount_.Get(), "SimpleText",
-                 tobrins::common::UILocale::GetAliquotTimeWithWords(cell.Resource->Seconds, 1));
+        SetRewardLabel(amount_.Get(), "SimpleText",
+                       tobrins::common::UILocale::GetAliquotTimeWithWords(cell.Resource->Seconds, 1));
     } else {
-        SetLabel(amount_.Get(), "SimpleText", amount);
+        SetRewardLabel(amount_.Get(), "SimpleText", amount);
     }
     SetBackgroundAndTooltip(type);
 }
@@ -96,16 +97,16 @@ void PromotionSingleReward::SetDataAsDaily(const PromotionRewardViewData& cell) 
             image->SetSprite(cell.Resource->Sprite);
         }
     }
-    SetLabel(count_.Get(), "VipNoAdsBanner_EveryDayText", amount);
+    SetRewardLabel(count_.Get(), "VipNoAdsBanner_EveryDayText", amount);
     if (const auto holder = countHolder_.lock(); holder != nullptr) {
         holder->SetActive(true);
     }
-    SetLabel(amount_.Get(), "SimpleText", "x" + std::to_string(amount));
+    SetRewardLabel(amount_.Get(), "SimpleText", "x" + std::to_string(amount));
     SetBackgroundAndTooltip(type);
 }
 
 void PromotionSingleReward::SetBackgroundAndTooltip(UniversalRewardType type) {
-    const std::size_t index = BackgroundIndex(type);
+    const std::size_t index = RewardBackgroundIndex(type);
     if (platform::ui::Image* background = background_.Get();
         background != nullptr && index < backgrounds_.size()) {
         background->SetSprite(backgrounds_[index]);

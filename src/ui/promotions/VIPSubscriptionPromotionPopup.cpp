@@ -12,11 +12,11 @@ namespace tobrins::ui::promotions {
 
 namespace {
 
-std::weak_ptr<platform::engine::GameObject> WeakOf(platform::engine::GameObject* object) {
+std::weak_ptr<platform::engine::GameObject> WeakOfVipPart(platform::engine::GameObject* object) {
     return object != nullptr ? object->Weak() : std::weak_ptr<platform::engine::GameObject>{};
 }
 
-void SetActive(const std::weak_ptr<platform::engine::GameObject>& object, bool active) {
+void SetVipPartActive(const std::weak_ptr<platform::engine::GameObject>& object, bool active) {
     if (const auto locked = object.lock(); locked != nullptr) {
         locked->SetActive(active);
     }
@@ -50,8 +50,8 @@ void VIPSubscriptionPromotionPopup::OnCloned(const platform::engine::CloneMap& m
 }
 
 void VIPSubscriptionPromotionPopup::SetPopupParts(const PopupParts& parts) {
-    buyingField_ = WeakOf(parts.BuyingField);
-    subcriptionInfo_ = WeakOf(parts.SubcriptionInfo);
+    buyingField_ = WeakOfVipPart(parts.BuyingField);
+    subcriptionInfo_ = WeakOfVipPart(parts.SubcriptionInfo);
     vipVariant1Button_.Reset(parts.VipVariant1Button);
     vipVariant2Button_.Reset(parts.VipVariant2Button);
     enableVIPView_.Reset(parts.EnableView);
@@ -105,8 +105,8 @@ bool VIPSubscriptionPromotionPopup::SetData(const tobrins::promotions::Promotion
 }
 
 void VIPSubscriptionPromotionPopup::SetSubscriptionState(bool isActive) {
-    SetActive(subcriptionInfo_, isActive);
-    SetActive(buyingField_, !isActive);
+    SetVipPartActive(subcriptionInfo_, isActive);
+    SetVipPartActive(buyingField_, !isActive);
 }
 
 void VIPSubscriptionPromotionPopup::SetRemainingTime(std::int64_t duration, std::int64_t timeRemaining) {

@@ -13,8 +13,8 @@ using tobrins::promotions::PromotionViewData;
 
 namespace {
 
-const PromotionRewardViewData* FirstOfType(const std::vector<PromotionRewardViewData>& rewards,
-                                           UniversalRewardType type) {
+const PromotionRewardViewData* FirstVipRewardOfType(const std::vector<PromotionRewardViewData>& rewards,
+                                                    UniversalRewardType type) {
     const auto found =
         std::find_if(rewards.begin(), rewards.end(),
                      [type](const PromotionRewardViewData& reward) { return reward.Type == type; });
@@ -41,7 +41,8 @@ void VIPSubscriptionPromotionView::SetVipParts(const VipParts& parts) {
 }
 
 std::int64_t VIPSubscriptionPromotionView::GetDuraton(const PromotionViewData& content) {
-    const PromotionRewardViewData* noAds = FirstOfType(content.Rewards, UniversalRewardType::TemporaryNoAds);
+    const PromotionRewardViewData* noAds =
+        FirstVipRewardOfType(content.Rewards, UniversalRewardType::TemporaryNoAds);
     if (noAds == nullptr) {
         platform::log::Logger::Error("Duration not setted!");
         return -1;
@@ -52,12 +53,13 @@ std::int64_t VIPSubscriptionPromotionView::GetDuraton(const PromotionViewData& c
 std::map<UniversalRewardType, std::int32_t> VIPSubscriptionPromotionView::GetDailyRewardsAmounts(
     const PromotionViewData& content) {
     std::map<UniversalRewardType, std::int32_t> amounts;
-    const PromotionRewardViewData* daily = FirstOfType(content.Rewards, UniversalRewardType::DailyRewards);
+    const PromotionRewardViewData* daily =
+        FirstVipRewardOfType(content.Rewards, UniversalRewardType::DailyRewards);
     if (daily == nullptr || !daily->DailyRewards.has_value()) {
         return amounts;
     }
     for (const UniversalRewardType type : {UniversalRewardType::Gem, UniversalRewardType::Elixir}) {
-        const PromotionRewardViewData* inner = FirstOfType(*daily->DailyRewards, type);
+        const PromotionRewardViewData* inner = FirstVipRewardOfType(*daily->DailyRewards, type);
         amounts[type] = inner != nullptr ? static_cast<std::int32_t>(inner->Amount) : 0;
     }
     return amounts;
