@@ -1,7 +1,9 @@
 #include "ui/promotions/PromotionCardReward.h"
 
+#include "balance/CardViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "ui/window/cards/CardProvider.h"
 
 namespace tobrins::ui::promotions {
 
@@ -11,6 +13,24 @@ std::unique_ptr<platform::engine::Behaviour> PromotionCardReward::Clone() const 
 
 void PromotionCardReward::OnCloned(const platform::engine::CloneMap& map) {
     infoButton_.Remap(map);
+    card_.Remap(map);
+}
+
+void PromotionCardReward::SetCardView(window::cards::CardProvider* card) {
+    card_.Reset(card);
+}
+
+void PromotionCardReward::ShowCard(const balance::CardViewModel& model, std::int64_t amount) {
+    window::cards::CardProvider* card = card_.Get();
+    if (card == nullptr) {
+        return;
+    }
+    card->UpdateVisuals(model, false);
+    card->SetAsInfoView();
+    card->SetGivenAmount(amount);
+    if (platform::engine::GameObject* effect = card->GivenAmountEffect(); effect != nullptr) {
+        effect->SetActive(false);
+    }
 }
 
 void PromotionCardReward::SetData(const tobrins::promotions::PromotionRewardViewData& cell) {

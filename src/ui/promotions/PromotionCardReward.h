@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
@@ -8,8 +9,14 @@
 #include "platform/ui/ComponentRef.h"
 #include "promotions/PromotionRewardViewData.h"
 
+namespace tobrins::balance {
+class CardViewModel;
+}
 namespace tobrins::platform::ui {
 class Button;
+}
+namespace tobrins::ui::window::cards {
+class CardProvider;
 }
 
 namespace tobrins::ui::promotions {
@@ -25,9 +32,13 @@ public:
     void OnCloned(const platform::engine::CloneMap& map) override;
 
     void SetInfoButton(platform::ui::Button* button) { infoButton_.Reset(button); }
+    void SetCardView(window::cards::CardProvider* card);
 
     // A reward without a card leaves the cell as it is.
     void SetData(const tobrins::promotions::PromotionRewardViewData& cell);
+    // Draws the card as an informing view with the amount given and without the given-amount
+    // effect.
+    void ShowCard(const balance::CardViewModel& model, std::int64_t amount);
     // The info button's clicks.
     platform::reactive::Observable<platform::reactive::Unit> ButtonClickStream() const;
 
@@ -35,6 +46,7 @@ private:
     PromotionCardReward(const PromotionCardReward& other) = default;
 
     platform::ui::ComponentRef<platform::ui::Button> infoButton_;
+    platform::ui::ComponentRef<window::cards::CardProvider> card_;
 };
 
 }  // namespace tobrins::ui::promotions

@@ -1,5 +1,6 @@
 #include "ui/promotions/PromotionConfigurableView.h"
 
+#include "balance/CardViewModel.h"
 #include "common/Locale.h"
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
@@ -40,6 +41,7 @@ PromotionConfigurableView::PromotionConfigurableView(const PromotionConfigurable
       singleReward_(other.singleReward_),
       cardTemplate_(other.cardTemplate_),
       chestTemplate_(other.chestTemplate_),
+      cardModels_(other.cardModels_),
       endTimestamp_(other.endTimestamp_) {}
 
 std::unique_ptr<platform::engine::Behaviour> PromotionConfigurableView::Clone() const {
@@ -173,6 +175,12 @@ void PromotionConfigurableView::SetupRewards(const PromotionViewData& data) {
             case PromotionRewardLayout::CellKind::Card:
                 if (PromotionCardReward* created = CreateCell(cardTemplate_); created != nullptr) {
                     created->SetData(*cell.First);
+                    if (cardModels_) {
+                        if (const std::optional<balance::CardViewModel> model = cardModels_(*cell.First);
+                            model.has_value()) {
+                            created->ShowCard(*model, cell.First->Amount);
+                        }
+                    }
                     // The cell goes with the next fill, and so does its subscription.
                     created->ButtonClickStream()
                         .Subscribe([onClick = data.OnCardInfoButtonClicked,

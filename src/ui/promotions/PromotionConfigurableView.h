@@ -1,13 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/ComponentRef.h"
 #include "promotions/PromotionViewData.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 
+namespace tobrins::balance {
+class CardViewModel;
+}
 namespace tobrins::common {
 class UILocale;
 }
@@ -46,6 +52,10 @@ public:
     void OnCloned(const platform::engine::CloneMap& map) override;
 
     void SetConfigurableParts(const ConfigurableParts& parts);
+    // The card a card cell draws; without it, or without a model, the cell shows no card.
+    using CardModelSource = std::function<std::optional<balance::CardViewModel>(
+        const tobrins::promotions::PromotionRewardViewData&)>;
+    void SetCardModelSource(CardModelSource source) { cardModels_ = std::move(source); }
 
     void Fill(const tobrins::promotions::PromotionViewData& data) override;
     void UpdateTimer(std::int64_t currentTimestamp) override;
@@ -78,6 +88,7 @@ private:
     platform::ui::ComponentRef<PromotionSingleReward> singleReward_;
     platform::ui::ComponentRef<PromotionCardReward> cardTemplate_;
     platform::ui::ComponentRef<PromotionChestReward> chestTemplate_;
+    CardModelSource cardModels_;
     std::int64_t endTimestamp_ = 0;
     std::vector<std::weak_ptr<platform::engine::GameObject>> rewardCells_;
 };
