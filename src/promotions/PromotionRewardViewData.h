@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ChestConfig.h"
 #include "config/UniversalRewardType.h"
 #include "platform/assets/Sprite.h"
 
@@ -27,6 +28,10 @@ struct PromotionRewardViewData {
     std::optional<std::vector<PromotionRewardViewData>> DailyRewards;
     // A resource with a picture of its own.
     std::optional<ResourceViewData> Resource;
+    // A chest: its config.
+    std::optional<config::ChestConfig> Chest;
+    // A card: its id ("Random" for a card drawn at random).
+    std::optional<std::string> CardId;
 };
 
 }  // namespace tobrins::promotions
