@@ -22,7 +22,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "promotions/IActivePromotions.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/banners/BannerController.h"
@@ -113,7 +113,7 @@ private:
     }
 };
 
-class FakePromotionViews final : public tobrins::promotions::PromotionsViewService {
+class FakePromotionViews final : public tobrins::promotions::IPromotionsViewService {
 public:
     PromotionViewData GetPromotionViewModel(const std::string& promotionId) const override {
         ++modelsAsked;

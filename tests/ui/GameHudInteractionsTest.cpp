@@ -24,7 +24,7 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/balloons/AdvancedBalloon.h"
 #include "ui/balloons/BalloonManager.h"
@@ -175,7 +175,7 @@ public:
     bool TryGetActivePermanentNoAdsForBannersView(std::string&) const override { return false; }
     bool IsActiveSpecialOrStandardPromotion(const std::string& id) const override { return id == "standard"; }
 };
-class RoutingPromotionsView final : public tobrins::promotions::PromotionsViewService {
+class RoutingPromotionsView final : public tobrins::promotions::IPromotionsViewService {
 public:
     explicit RoutingPromotionsView(RoutingLog& log) : log_(log) {}
     void ShowPromotionPopup(const std::string& id, std::string_view caller, std::string_view) override {

@@ -167,7 +167,7 @@
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "promotions/SpecialPromotionsController.h"
 #include "server/CampaignManager.h"
 #include "server/ProgressAndAuthManager.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "promotions/IActivePromotions.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "ui/banners/IBannerProvider.h"
 #include "ui/banners/IDisableAdBannerButtonProvider.h"
@@ -56,7 +56,7 @@ struct BannerController::Slot {
 
 BannerController::BannerController(popup::PopupController& popupController,
                                    window::WindowController& windowController,
-                                   tobrins::promotions::PromotionsViewService& promotionsViewService,
+                                   tobrins::promotions::IPromotionsViewService& promotionsViewService,
                                    tobrins::promotions::IActivePromotions& promotionsController,
                                    tobrins::common::SecondTickerService& secondTicker,
                                    ads::INoAdsService& noAdsService,

@@ -23,7 +23,7 @@ class GameObject;
 }  // namespace tobrins::platform::engine
 namespace tobrins::promotions {
 class IActivePromotions;
-class PromotionsViewService;
+class IPromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::shop {
 class VIPSubscriptionService;
@@ -57,7 +57,7 @@ public:
     using Sprites = std::function<std::shared_ptr<const tobrins::common::ISpriteProvider>()>;
 
     BannerController(popup::PopupController& popupController, window::WindowController& windowController,
-                     tobrins::promotions::PromotionsViewService& promotionsViewService,
+                     tobrins::promotions::IPromotionsViewService& promotionsViewService,
                      tobrins::promotions::IActivePromotions& promotionsController,
                      tobrins::common::SecondTickerService& secondTicker, ads::INoAdsService& noAdsService,
                      userdata::INoAdsDataProvider& noAdsDataProvider, BannerTemplates templates,
@@ -88,7 +88,7 @@ private:
 
     popup::PopupController& popupController_;
     window::WindowController& windowController_;
-    tobrins::promotions::PromotionsViewService& promotionsViewService_;
+    tobrins::promotions::IPromotionsViewService& promotionsViewService_;
     tobrins::promotions::IActivePromotions& promotionsController_;
     tobrins::common::SecondTickerService& secondTicker_;
     ads::INoAdsService& noAdsService_;

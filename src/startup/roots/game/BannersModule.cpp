@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "promotions/PromotionsController.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/project/ContentModule.h"
@@ -84,7 +84,7 @@ void BannersModule::BindBalloonsAndBanners() {
         .AddComponent<ui::window::gamehud::HudTouchTracker>()
         .ListenTo(ctx_.Input() != nullptr ? &ctx_.Input()->Device() : nullptr);
 
-    promotionsViewService_ = std::make_unique<promotions::PromotionsViewService>();
+    promotionsViewService_ = std::make_unique<promotions::IPromotionsViewService>();
     vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>();
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         ctx_.Popups().PopupController(), ctx_.Windows().WindowController(), *promotionsViewService_,

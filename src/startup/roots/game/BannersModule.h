@@ -9,7 +9,7 @@ class ViewTemplateRegistry;
 }  // namespace tobrins::platform::engine
 namespace tobrins::promotions {
 class PromotionsController;
-class PromotionsViewService;
+class IPromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::shop {
 class VIPSubscriptionService;
@@ -33,7 +33,7 @@ public:
     void BindBalloonsAndBanners();
 
     // What is built so far, for the modules that read it while the scene is being built.
-    promotions::PromotionsViewService* FindPromotionsViewService() const {
+    promotions::IPromotionsViewService* FindPromotionsViewService() const {
         return promotionsViewService_.get();
     }
 
@@ -48,7 +48,7 @@ private:
 
     // The shared view templates (balloons, banners) and the banners' services.
     std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
-    std::unique_ptr<promotions::PromotionsViewService> promotionsViewService_;
+    std::unique_ptr<promotions::IPromotionsViewService> promotionsViewService_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
 };

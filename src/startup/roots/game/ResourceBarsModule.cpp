@@ -18,7 +18,7 @@
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"

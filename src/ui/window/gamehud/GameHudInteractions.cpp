@@ -20,7 +20,7 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
-#include "promotions/PromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "ui/balloons/BalloonManager.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/ads/IAdsDoubledIncomePopupController.h"

@@ -30,7 +30,7 @@ class MegaPromotionsController;
 class MegaPromotionsViewService;
 class PromotionMultiContentController;
 class IActivePromotions;
-class PromotionsViewService;
+class IPromotionsViewService;
 }  // namespace tobrins::promotions
 namespace tobrins::ui::popup {
 class PopupController;
@@ -52,7 +52,7 @@ public:
         tobrins::promotions::MegaPromotionsController& megaPromotions;
         tobrins::promotions::MegaPromotionsViewService& megaPromotionsView;
         tobrins::promotions::IActivePromotions& promotions;
-        tobrins::promotions::PromotionsViewService& promotionsView;
+        tobrins::promotions::IPromotionsViewService& promotionsView;
         tobrins::promotions::PromotionMultiContentController& multiContentPromotion;
         // The gift configs of the mode, read at each click.
         const tobrins::meta::MetaModeConfigs& configs;

@@ -7,13 +7,11 @@
 
 namespace tobrins::promotions {
 
-// The views of offers: their view models and their popups.
-//
-// Declared with what the no-ads banners use; the offer popups come with the promotions. Until
-// then an offer has only its id and opening its popup does nothing.
-class PromotionsViewService {
+// What the rest of the game asks of the offers' views: an offer's view model and its popup. The
+// popups themselves live with the ui; this default shows nothing, for scenes that have none.
+class IPromotionsViewService {
 public:
-    virtual ~PromotionsViewService() = default;
+    virtual ~IPromotionsViewService() = default;
 
     virtual PromotionViewData GetPromotionViewModel(const std::string& promotionId) const {
         PromotionViewData data;
