@@ -160,14 +160,15 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/time/FrameClock.h"
 #include "platform/world/Physics.h"
+#include "promotions/IPromotionsViewService.h"
 #include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
-#include "promotions/IPromotionsViewService.h"
 #include "promotions/SpecialPromotionsController.h"
 #include "server/CampaignManager.h"
 #include "server/ProgressAndAuthManager.h"
@@ -185,6 +186,7 @@
 #include "shop/PurchaseController.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
 #include "shop/VIPSubscriptionService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
@@ -309,6 +311,7 @@ void GameContext::ReleaseServices() {
     purchasesModule_->chainPromotionPurchaseProcessor_.reset();
     purchasesModule_->piggyBankPurchaseProcessor_.reset();
     purchasesModule_->conesPremiumPurchaseProcessor_.reset();
+    purchasesModule_->subscriptionPurchaseProcessor_.reset();
     purchasesModule_->shopPurchaseProcessor_.reset();
     purchasesModule_->jettonsShopPurchaseProcessor_.reset();
     purchasesModule_->pruvoIapManager_.reset();
@@ -344,11 +347,12 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->conesUiService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
     resourceBarsModule_->promotionMultiContentController_.reset();
-    resourceBarsModule_->megaPromotionsViewService_.reset();
-    resourceBarsModule_->megaPromotionsController_.reset();
     bannersModule_->promotionsViewService_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their
     // construction.
+    promotionsModule_->megaPromotionsViewService_.reset();
+    promotionsModule_->megaPromotionsController_.reset();
+    promotionsModule_->megaPromotionsInfoProvider_.reset();
     promotionsModule_->specialPromotionsController_.reset();
     promotionsModule_->promotionDaysEventHandler_.reset();
     promotionsModule_->promotionsController_.reset();
@@ -548,14 +552,16 @@ void GameContext::InitializeBindings() {
     Drag().BindDragService();
     Level().BindLevelServices();
     Drag().BindDropAndEffects();
-    Promotions().BindPromotions();
-    Banners().BindBalloonsAndBanners();
+    // The rewards before the banners: the VIP subscription there renews the daily rewards.
     Rewards().BindRewards();
+    Promotions().BindPromotions();
+    // The purchases before the banners: the VIP subscription there buys through them.
+    Purchases().BindPurchases();
+    Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
     Hud().BindHud();
-    Purchases().BindPurchases();
 }
 
 void GameContext::Link() {

@@ -68,6 +68,8 @@
 #include "platform/engine/Application.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Waits.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
@@ -88,6 +90,8 @@
 #include "shop/PruvoIapManager.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
+#include "shop/VIPSubscriptionService.h"
 #include "startup/FirstLoadInfo.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/PlayerProgressIssueDebuggingService.h"
@@ -95,6 +99,9 @@
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
+#include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/PromotionsModule.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -226,6 +233,9 @@ void GameContext::BuildStartSequence() {
         .Call("GameInfoLogger.Initialize", [this] { Level().GameInfoLogger().Initialize(); })
         .Call("EventRatingService.Initialize", [this] { ResourceBars().eventRatingService_->Initialize(); })
         .Call("FreeChestInfo.Initialize", [this] { Mining().FreeChestInfo().Initialize(); })
+        // The mega popup's openers listen before any mega promotion can start.
+        .Call("MegaPromotionsViewService.Initialize",
+              [this] { Promotions().MegaPromotionsViewService().Initialize(); })
         .Call("ShaftAutomateService.Initialize", [this] { Level().ShaftAutomateService().Initialize(); })
         .Call("IActivationRequestService.Initialize",
               [this] { Mining().IActivationRequestService().Initialize(); })
@@ -240,6 +250,8 @@ void GameContext::BuildStartSequence() {
               [this] { Promotions().PromotionDaysEventHandler().Initialize(); })
         .Call("SpecialPromotionsController.Initialize",
               [this] { Promotions().SpecialPromotionsController().Initialize(); })
+        .Call("MegaPromotionsController.Initialize",
+              [this] { Promotions().MegaPromotionsController().Initialize(); })
         .Call("PromotionsStartEventHandler.Initialize",
               [this] { Promotions().PromotionsStartEventHandler().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })
@@ -276,6 +288,8 @@ void GameContext::BuildStartSequence() {
               [this] { Purchases().PurchaseRewardPresenter().Initialize(); })
         .Call("ConesPremiumPurchaseProcessor.Initialize",
               [this] { Purchases().ConesPremiumPurchaseProcessor().Initialize(); })
+        .Call("SubscriptionPurchaseProcessor.Initialize",
+              [this] { Purchases().SubscriptionPurchaseProcessor().Initialize(); })
         .Call("PiggyBankPurchaseProcessor.Initialize",
               [this] { Purchases().PiggyBankPurchaseProcessor().Initialize(); })
         .Call("ChainPromotionPurchaseProcessor.Initialize",
@@ -339,6 +353,9 @@ void GameContext::BuildStartSequence() {
         .Call("CameraScroll.Initialize", [this] { Camera().CameraScroll().Initialize(); })
         .Call("MysteryBarrelInfo.Initialize", [this] { Mining().MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { Mining().MysteryBarrelSpawner().Initialize(); })
+        // With the level and the HUD up: a subscription that lapsed or renewed meanwhile is settled.
+        .Call("VIPSubscriptionService.Initialize",
+              [this] { Banners().VIPSubscriptionService().Initialize(Promotions().PromotionsController()); })
         .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
               [this] { Mining().ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })

@@ -54,6 +54,8 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
@@ -71,10 +73,15 @@
 #include "shop/PruvoIapManager.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
+#include "shop/VIPSubscriptionService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
+#include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/PromotionsModule.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -129,6 +136,7 @@ void GameContext::Teardown() {
     teardown.Dispose("JettonsShopPurchaseProcessor", Purchases().jettonsShopPurchaseProcessor_.get());
     teardown.Dispose("ShopPurchaseProcessor", Purchases().shopPurchaseProcessor_.get());
     teardown.Dispose("ConesPremiumPurchaseProcessor", Purchases().conesPremiumPurchaseProcessor_.get());
+    teardown.Dispose("SubscriptionPurchaseProcessor", Purchases().subscriptionPurchaseProcessor_.get());
     teardown.Dispose("PiggyBankPurchaseProcessor", Purchases().piggyBankPurchaseProcessor_.get());
     teardown.Dispose("ChainPromotionPurchaseProcessor", Purchases().chainPromotionPurchaseProcessor_.get());
     teardown.Dispose("DelayedRewardsPromotionPurchaseProcessor",
@@ -163,6 +171,9 @@ void GameContext::Teardown() {
     teardown.Dispose("PromotionDaysEventHandler", Promotions().promotionDaysEventHandler_.get());
     teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
+    teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
+    teardown.Dispose("VIPSubscriptionService", Banners().vipSubscriptionService_.get());
+    teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", EntityViews().entityWorldViewSpawner_.get());

@@ -1,29 +1,50 @@
 #include "startup/roots/game/BannersModule.h"
 
+#include "ads/INoAdsService.h"
+#include "analytics/AnalyticsController.h"
+#include "common/SecondTickerService.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
+#include "platform/device/RandomSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/input/InputRouter.h"
 #include "platform/log/Logger.h"
+#include "platform/sdk/DesktopWebPageOpener.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
-#include "promotions/PromotionsController.h"
 #include "promotions/IPromotionsViewService.h"
+#include "promotions/PromotionSegmentationController.h"
+#include "promotions/PromotionsController.h"
+#include "server/ConnectionChecker.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
 #include "shop/VIPSubscriptionService.h"
+#include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/PromotionsModule.h"
+#include "startup/roots/game/PurchasesModule.h"
+#include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "ui/balloons/BalloonManager.h"
 #include "ui/balloons/BalloonViewTemplates.h"
 #include "ui/banners/BannerController.h"
 #include "ui/banners/BannerViewTemplates.h"
 #include "ui/common/ScreenCanvas.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/window/gamehud/HudTouchTracker.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,7 +106,36 @@ void BannersModule::BindBalloonsAndBanners() {
         .ListenTo(ctx_.Input() != nullptr ? &ctx_.Input()->Device() : nullptr);
 
     promotionsViewService_ = std::make_unique<promotions::IPromotionsViewService>();
-    vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>();
+    // The VIP subscription: its plans, bought through the store layer, take the ads away for their
+    // period and renew their daily rewards.
+    webPageOpener_ = std::make_unique<platform::sdk::DesktopWebPageOpener>();
+    shop::VIPSubscriptionService::Services vip;
+    vip.Processor = &ctx_.Purchases().SubscriptionPurchaseProcessor();
+    vip.Record = &ctx_.Parent().Records().GlobalUserDataContainer().VIPSubscribtionData();
+    vip.PromotionParameters = &ctx_.Parent().Records().SpecificConfigContainer();
+    vip.Segmentation = &ctx_.Promotions().PromotionSegmentationController();
+    vip.NoAds = &ctx_.Level().INoAdsService();
+    vip.DailyRewards = &ctx_.Rewards().DailyRewardsService();
+    vip.Analytics = &analytics::AnalyticsController::Instance();
+    vip.Connection = &ctx_.Parent().GameServer().ConnectionChecker();
+    vip.SecondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();
+    vip.ApplicationPause = &ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause();
+    vip.RandomRange = [](std::int32_t minInclusive, std::int32_t maxExclusive) {
+        return platform::device::RandomSource::Current().NextInt(minInclusive, maxExclusive);
+    };
+    vip.ShowInfoPopup = [this](const std::string& textKey, const std::string& titleKey) {
+        if (auto info = ctx_.Popups()
+                            .PopupController()
+                            .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
+            [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown, std::string text,
+               std::string title) -> platform::task::Task<> {
+                co_await shown->Show(std::move(text), std::move(title));
+            }(std::move(info), textKey, titleKey)
+                                         .Forget();
+        }
+    };
+    vip.ForceSaveGlobal = [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); };
+    vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>(std::move(vip));
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         ctx_.Popups().PopupController(), ctx_.Windows().WindowController(), *promotionsViewService_,
         ctx_.Promotions().PromotionsController(), ctx_.Parent().Platform().SecondTickerService(),

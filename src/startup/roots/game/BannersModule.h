@@ -7,6 +7,9 @@
 namespace tobrins::platform::engine {
 class ViewTemplateRegistry;
 }  // namespace tobrins::platform::engine
+namespace tobrins::platform::sdk {
+class IWebPageOpener;
+}  // namespace tobrins::platform::sdk
 namespace tobrins::promotions {
 class PromotionsController;
 class IPromotionsViewService;
@@ -22,7 +25,8 @@ namespace tobrins::startup {
 
 class GameContext;
 
-// The speech balloons' canvas and manager, and the no-ads banners of popups and windows.
+// The speech balloons' canvas and manager, the no-ads banners of popups and windows, and the VIP
+// subscription they offer.
 class BannersModule final {
 public:
     explicit BannersModule(GameContext& ctx);
@@ -40,6 +44,10 @@ public:
     shop::VIPSubscriptionService& VIPSubscriptionService() const {
         return SceneService(vipSubscriptionService_, "VIPSubscriptionService");
     }
+    // Opens the pages an offer links to (the privacy policy) in the system browser.
+    platform::sdk::IWebPageOpener& WebPageOpener() const {
+        return SceneService(webPageOpener_, "WebPageOpener");
+    }
 
 private:
     friend class GameContext;
@@ -49,6 +57,7 @@ private:
     // The shared view templates (balloons, banners) and the banners' services.
     std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
     std::unique_ptr<promotions::IPromotionsViewService> promotionsViewService_;
+    std::unique_ptr<platform::sdk::IWebPageOpener> webPageOpener_;
     std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
 };

@@ -21,9 +21,13 @@
 #include "field/ZoneData.h"
 #include "field/ZonesService.h"
 #include "platform/device/RandomSource.h"
+#include "platform/log/Logger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "promotions/CriteriaInfo.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsInfoProvider.h"
+#include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/PromotionsController.h"
@@ -93,8 +97,10 @@ void PromotionsModule::BindPromotions() {
         mode.PromotionsData(), configs, *promotionSegmentationController_, campaignActive,
         promotions::PromotionsRuntimeMigrateService::Sources{
             balanceVersion,
-            // The mega promotions keep no entries yet: none of their saved ones has a config.
-            [](const std::string&) { return false; }});
+            // Read at each use: a reload replaces the mode's configs.
+            [&configs](const std::string& megaPromotionId) {
+                return configs.MegaPromotions.contains(megaPromotionId);
+            }});
     promotionsContentConvertService_ = std::make_unique<balance::PromotionsContentConvertService>(
         mode.PromotionsData(), configs.DailyRewardsCollection, ctx_.Balance().UniversalRewardFormulaInfo(),
         *promotionSegmentationController_);
@@ -173,6 +179,31 @@ void PromotionsModule::BindPromotions() {
     special.CurrentBalanceVersion = balanceVersion;
     specialPromotionsController_ = std::make_unique<promotions::SpecialPromotionsController>(
         configs, mode.PromotionsData(), *promotionSegmentationController_, global, std::move(special));
+
+    megaPromotionsInfoProvider_ =
+        std::make_unique<promotions::MegaPromotionsInfoProvider>(configs, mode.PromotionsData());
+    promotions::MegaPromotionsController::Sources mega;
+    mega.SecondPassed = ticker.SecondPassedStream();
+    mega.Triggers = promotionsStartEventHandler_->MegaPromotionTriggersStream();
+    mega.StandardPromotionClosed = promotionsController_->PromotionClosed();
+    mega.SpecialPromotionClosed = specialPromotionsController_->SpecialPromotionClosed();
+    mega.AfterBalanceVersionChanged = balanceVersionChanged;
+    mega.AwaitAllPopupsClose = [&popups] { return popups.AwaitAllPopupsClose(); };
+    mega.CurrentBalanceVersion = balanceVersion;
+    mega.IsReloading = [this] { return ctx_.Parent().Reload().ReloadService().IsReloading(); };
+    megaPromotionsController_ = std::make_unique<promotions::MegaPromotionsController>(
+        configs, mode.PromotionsData(), *promotionSegmentationController_, std::move(mega));
+    promotions::MegaPromotionsViewService::Sources megaView;
+    megaView.LevelLoaded = levelManager.LevelLoadStream().AsUnitObservable();
+    megaView.AwaitAllPopupsClose = [&popups] { return popups.AwaitAllPopupsClose(); };
+    // The mega popup is not part of the game yet: an offer that would open it is logged.
+    megaView.OpenPopup = [](const std::string& megaPromotionId) {
+        platform::log::Logger::Error("Promotions> The mega popup of {} is not part of the game yet",
+                                     megaPromotionId);
+    };
+    megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>(
+        *megaPromotionsController_, configs, mode.PromotionsData(), *megaPromotionsInfoProvider_,
+        std::move(megaView));
 }
 
 }  // namespace tobrins::startup::game

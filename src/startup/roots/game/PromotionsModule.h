@@ -11,6 +11,9 @@ namespace tobrins::field {
 class ShaftAutomateInabilitySource;
 }  // namespace tobrins::field
 namespace tobrins::promotions {
+class MegaPromotionsController;
+class MegaPromotionsInfoProvider;
+class MegaPromotionsViewService;
 class PromotionDaysEventHandler;
 class PromotionSegmentationController;
 class PromotionsController;
@@ -29,7 +32,7 @@ namespace tobrins::startup::game {
 
 // The promotion engine of the scene: the segmentation of the player's contents, the migration of
 // the saved promotions, the trigger sources over the field, the popups and the ticker, the
-// standard and special controllers, the day counter and the conversion of contents into rewards.
+// standard, special and mega controllers, the day counter and the conversion of contents into rewards.
 class PromotionsModule final {
 public:
     explicit PromotionsModule(GameContext& ctx);
@@ -63,6 +66,15 @@ public:
     promotions::SpecialPromotionsController& SpecialPromotionsController() const {
         return SceneService(specialPromotionsController_, "SpecialPromotionsController");
     }
+    promotions::MegaPromotionsInfoProvider& MegaPromotionsInfoProvider() const {
+        return SceneService(megaPromotionsInfoProvider_, "MegaPromotionsInfoProvider");
+    }
+    promotions::MegaPromotionsController& MegaPromotionsController() const {
+        return SceneService(megaPromotionsController_, "MegaPromotionsController");
+    }
+    promotions::MegaPromotionsViewService& MegaPromotionsViewService() const {
+        return SceneService(megaPromotionsViewService_, "MegaPromotionsViewService");
+    }
 
 private:
     friend class startup::GameContext;
@@ -78,6 +90,9 @@ private:
     std::unique_ptr<promotions::PromotionsController> promotionsController_;
     std::unique_ptr<promotions::PromotionDaysEventHandler> promotionDaysEventHandler_;
     std::unique_ptr<promotions::SpecialPromotionsController> specialPromotionsController_;
+    std::unique_ptr<promotions::MegaPromotionsInfoProvider> megaPromotionsInfoProvider_;
+    std::unique_ptr<promotions::MegaPromotionsController> megaPromotionsController_;
+    std::unique_ptr<promotions::MegaPromotionsViewService> megaPromotionsViewService_;
 };
 
 }  // namespace tobrins::startup::game

@@ -18,6 +18,7 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
+#include "platform/log/Logger.h"
 #include "platform/reactive/Unit.h"
 #include "promotions/PromotionContentConfigList.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
@@ -26,6 +27,7 @@
 #include "shop/ChainPromotionPurchaseProcessor.h"
 #include "shop/ConesPremiumPurchaseProcessor.h"
 #include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/IAPConfig.h"
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
@@ -33,15 +35,18 @@
 #include "shop/PurchaseController.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
+#include "shop/SubscriptionPurchaseProcessor.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
+#include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
@@ -142,6 +147,14 @@ void PurchasesModule::BindPurchases() {
         std::make_unique<shop::JettonsShopPurchaseProcessor>(manager, pause, *blackout_);
     shopPurchaseProcessor_ = std::make_unique<shop::ShopPurchaseProcessor>(
         manager, pause, *blackout_, ctx_.Field().GemsInfoProvider(), giver);
+    subscriptionPlans_ = ctx_.Parent().Content().GlobalAppConfigsContainer().IAP();
+    if (subscriptionPlans_ == nullptr) {
+        platform::log::Logger::Error("Purchases> No IAP config is loaded; no subscription plan is offered");
+        subscriptionPlans_ = std::make_shared<const shop::IAPConfig>();
+    }
+    subscriptionPurchaseProcessor_ = std::make_unique<shop::SubscriptionPurchaseProcessor>(
+        manager, pause, *blackout_, ctx_.Parent().Purchases().IAPManager(), *subscriptionPlans_,
+        global.IAPData(), manager.AutoRenewSuccessStream());
     conesPremiumPurchaseProcessor_ = std::make_unique<shop::ConesPremiumPurchaseProcessor>(
         manager, pause, *blackout_, globalConfigs.ConesPremiumConfig(), mode.ConesData(), giver);
     piggyBankPurchaseProcessor_ =

@@ -16,6 +16,8 @@ class PruvoIapManager;
 class PurchaseController;
 class RubyPromotionPurchaseProcessor;
 class ShopPurchaseProcessor;
+class SubscriptionPurchaseProcessor;
+class IAPConfig;
 }  // namespace tobrins::shop
 namespace tobrins::promotions {
 class UserPaymentCriteriaCalculateService;
@@ -56,6 +58,9 @@ public:
     }
     shop::ShopPurchaseProcessor& ShopPurchaseProcessor() const {
         return SceneService(shopPurchaseProcessor_, "ShopPurchaseProcessor");
+    }
+    shop::SubscriptionPurchaseProcessor& SubscriptionPurchaseProcessor() const {
+        return SceneService(subscriptionPurchaseProcessor_, "SubscriptionPurchaseProcessor");
     }
     shop::ConesPremiumPurchaseProcessor& ConesPremiumPurchaseProcessor() const {
         return SceneService(conesPremiumPurchaseProcessor_, "ConesPremiumPurchaseProcessor");
@@ -103,6 +108,9 @@ private:
     std::unique_ptr<shop::PruvoIapManager> pruvoIapManager_;
     std::unique_ptr<shop::JettonsShopPurchaseProcessor> jettonsShopPurchaseProcessor_;
     std::unique_ptr<shop::ShopPurchaseProcessor> shopPurchaseProcessor_;
+    // The store plans the subscriptions are checked against, as the scene started with them.
+    std::shared_ptr<const shop::IAPConfig> subscriptionPlans_;
+    std::unique_ptr<shop::SubscriptionPurchaseProcessor> subscriptionPurchaseProcessor_;
     std::unique_ptr<shop::ConesPremiumPurchaseProcessor> conesPremiumPurchaseProcessor_;
     std::unique_ptr<shop::PiggyBankPurchaseProcessor> piggyBankPurchaseProcessor_;
     std::unique_ptr<shop::ChainPromotionPurchaseProcessor> chainPromotionPurchaseProcessor_;

@@ -14,12 +14,11 @@
 #include "field/PaidWorkerSpawner.h"
 #include "meta/cones/ConesUiService.h"
 #include "meta/piggybank/PiggyBankService.h"
-#include "promotions/MegaPromotionsController.h"
-#include "promotions/MegaPromotionsViewService.h"
+#include "promotions/IPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
-#include "promotions/IPromotionsViewService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -52,8 +51,6 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
     using ui::window::gamehud::IResourceWindowController;
     namespace resourceview = ui::window::resourceview;
     // Not built yet: each stands in with nothing active and opens nothing.
-    megaPromotionsController_ = std::make_unique<promotions::MegaPromotionsController>();
-    megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>();
     promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
     conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
@@ -117,11 +114,11 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
     });
 
     ui::window::gamehud::GameHudInteractions::Services clicks{
-        ctx_.Windows().WindowController(), ctx_.Popups().PopupController(), *megaPromotionsController_,
-        *megaPromotionsViewService_, ctx_.Promotions().PromotionsController(),
-        *ctx_.Banners().FindPromotionsViewService(), *promotionMultiContentController_,
-        ctx_.Parent().Records().SpecificConfigContainer(), *offerwallFacade_,
-        [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
+        ctx_.Windows().WindowController(), ctx_.Popups().PopupController(),
+        ctx_.Promotions().MegaPromotionsController(), ctx_.Promotions().MegaPromotionsViewService(),
+        ctx_.Promotions().PromotionsController(), *ctx_.Banners().FindPromotionsViewService(),
+        *promotionMultiContentController_, ctx_.Parent().Records().SpecificConfigContainer(),
+        *offerwallFacade_, [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
         [this] { return ctx_.Balance().LevelManager().CurrentLevelsCount(); },
         // The adventure mode is not in the game yet.
         nullptr, ctx_.Parent().Events().EventsService(), *ctx_.Windows().FindGameHudInterface(),

@@ -14,8 +14,6 @@ namespace tobrins::meta::cones {
 class ConesUiService;
 }  // namespace tobrins::meta::cones
 namespace tobrins::promotions {
-class MegaPromotionsController;
-class MegaPromotionsViewService;
 class PromotionMultiContentController;
 }  // namespace tobrins::promotions
 namespace tobrins::ui::window::gamehud {
@@ -47,8 +45,6 @@ private:
 
     GameContext& ctx_;
 
-    std::unique_ptr<promotions::MegaPromotionsController> megaPromotionsController_;
-    std::unique_ptr<promotions::MegaPromotionsViewService> megaPromotionsViewService_;
     std::unique_ptr<promotions::PromotionMultiContentController> promotionMultiContentController_;
     std::unique_ptr<ads::OfferwallFacade> offerwallFacade_;
     std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
