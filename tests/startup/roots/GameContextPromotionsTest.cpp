@@ -11,6 +11,7 @@
 #include "common/ServerTime.h"
 #include "field/Portal.h"
 #include "platform/log/LogLevel.h"
+#include "platform/log/LogMessage.h"
 #include "platform/reactive/Disposable.h"
 #include "promotions/CloseReasonType.h"
 #include "promotions/PromotionSegmentationData.h"
@@ -29,8 +30,9 @@ namespace {
 
 using platform::log::LogLevel;
 
-// The default pack's promotions in a running game: the starter pack from level 2, which closes
-// after its day, and the special miner offer from level 3.
+// The default pack's promotions in a running game: the starter pack and the mega offer from level
+// 2, the starter pack closing after its day, and the special miner offer and the VIP offer from
+// level 3. The VIP subscription settles its state once the level is up.
 class GameContextPromotionsTest : public test_support::RootsFixture {
 protected:
     GameContextPromotionsTest()
@@ -69,6 +71,12 @@ protected:
         return done;
     }
 
+    void ExpectNoErrors() const {
+        for (const platform::log::LogMessage& message : log_.Messages()) {
+            EXPECT_LT(message.level, LogLevel::Error) << message.text;
+        }
+    }
+
     std::int64_t now_;
 };
 
@@ -81,15 +89,21 @@ TEST_F(GameContextPromotionsTest, ThePromotionsStartAfterTheDailyJettonsAndBefor
                                             "PromotionsController.Initialize",
                                             "PromotionDaysEventHandler.Initialize",
                                             "SpecialPromotionsController.Initialize",
+                                            "MegaPromotionsController.Initialize",
                                             "PromotionsStartEventHandler.Initialize",
                                             "JettonsShopPurchaseProcessor.Initialize",
-                                            "LevelManager.Initialize"};
+                                            "SubscriptionPurchaseProcessor.Initialize",
+                                            "LevelManager.Initialize",
+                                            "VIPSubscriptionService.Initialize"};
     for (std::size_t i = 1; i < order.size(); ++i) {
         EXPECT_LT(StepIndex(order[i - 1]), StepIndex(order[i])) << order[i - 1] << " before " << order[i];
     }
     EXPECT_EQ(StepIndex("PromotionDaysEventHandler.Initialize"),
               StepIndex("PromotionsController.Initialize") + 1);
-    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+    // The mega popup's openers listen before the mega promotions can start.
+    EXPECT_LT(StepIndex("MegaPromotionsViewService.Initialize"),
+              StepIndex("MegaPromotionsController.Initialize"));
+    ExpectNoErrors();
 }
 
 TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTimer) {
@@ -122,12 +136,16 @@ TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTi
         root_->Records().UserDataContainer().PromotionSegmentationData().ReadOnly().IssuedContent().contains(
             "starter_pack"));
 
-    // The special offer comes with the third level, once no popup is open.
+    // The mega offer starts with the second level too, its first bonus reward open.
+    ASSERT_TRUE(RunUntil([this] { return Promotions().ActiveMegaPromotions().contains("mega_miner"); }));
+
+    // The special offer comes with the third level, once no popup is open, and the VIP offer with it.
     ASSERT_TRUE(NextLevel());
     ASSERT_EQ(Level(), 2);
     ASSERT_TRUE(
         RunUntil([this] { return Promotions().ActiveSpecialPromotions().contains("miner_special"); }));
-    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(Promotions().AllActiveStandardPromotions().contains("vip_subscription"));
+    ExpectNoErrors();
 }
 
 }  // namespace

@@ -198,8 +198,8 @@ void PromotionsModule::BindPromotions() {
     megaView.AwaitAllPopupsClose = [&popups] { return popups.AwaitAllPopupsClose(); };
     // The mega popup is not part of the game yet: an offer that would open it is logged.
     megaView.OpenPopup = [](const std::string& megaPromotionId) {
-        platform::log::Logger::Error("Promotions> The mega popup of {} is not part of the game yet",
-                                     megaPromotionId);
+        platform::log::Logger::Warning("Promotions> The mega popup of {} is not part of the game yet",
+                                       megaPromotionId);
     };
     megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>(
         *megaPromotionsController_, configs, mode.PromotionsData(), *megaPromotionsInfoProvider_,
