@@ -47,4 +47,8 @@ platform::reactive::Observable<platform::reactive::Unit> PromotionCardReward::Bu
     return button != nullptr ? button->OnClick() : platform::reactive::Observable<platform::reactive::Unit>{};
 }
 
+void PromotionCardReward::SetInfoButton(platform::ui::Button* button) {
+    infoButton_.Reset(button);
+}
+
 }  // namespace tobrins::ui::promotions

@@ -31,7 +31,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetInfoButton(platform::ui::Button* button) { infoButton_.Reset(button); }
+    void SetInfoButton(platform::ui::Button* button);
     void SetCardView(window::cards::CardProvider* card);
 
     // A reward without a card leaves the cell as it is.

@@ -20,4 +20,8 @@ void PromotionDoubleIncomeReward::SetData(const tobrins::promotions::PromotionRe
     }
 }
 
+void PromotionDoubleIncomeReward::SetTimeLocale(tobrins::common::UILocale* time) {
+    timeLocale_.Reset(time);
+}
+
 }  // namespace tobrins::ui::promotions

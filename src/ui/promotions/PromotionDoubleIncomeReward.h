@@ -19,7 +19,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetTimeLocale(tobrins::common::UILocale* time) { timeLocale_.Reset(time); }
+    void SetTimeLocale(tobrins::common::UILocale* time);
     // Shows the cell with the length of the reward in seconds.
     void SetData(const tobrins::promotions::PromotionRewardViewData& cell);
 

@@ -19,4 +19,8 @@ void PromotionNoAdsReward::SetData(const tobrins::promotions::PromotionRewardVie
     }
 }
 
+void PromotionNoAdsReward::SetAmountLocale(tobrins::common::UILocale* amount) {
+    amount_.Reset(amount);
+}
+
 }  // namespace tobrins::ui::promotions

@@ -19,7 +19,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetAmountLocale(tobrins::common::UILocale* amount) { amount_.Reset(amount); }
+    void SetAmountLocale(tobrins::common::UILocale* amount);
     // The amount is the length of the break in seconds.
     void SetData(const tobrins::promotions::PromotionRewardViewData& cell);
 

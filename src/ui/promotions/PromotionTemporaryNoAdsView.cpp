@@ -45,4 +45,8 @@ void PromotionTemporaryNoAdsView::Fill(const PromotionViewData& data) {
     SetupRewards(others);
 }
 
+void PromotionTemporaryNoAdsView::SetDoubleIncome(PromotionDoubleIncomeReward* doubleIncome) {
+    doubleIncome_.Reset(doubleIncome);
+}
+
 }  // namespace tobrins::ui::promotions

@@ -18,7 +18,7 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    void SetDoubleIncome(PromotionDoubleIncomeReward* doubleIncome) { doubleIncome_.Reset(doubleIncome); }
+    void SetDoubleIncome(PromotionDoubleIncomeReward* doubleIncome);
 
     void Fill(const tobrins::promotions::PromotionViewData& data) override;
     void UpdateTimer(std::int64_t currentTimestamp) override { static_cast<void>(currentTimestamp); }
