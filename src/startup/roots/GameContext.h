@@ -130,6 +130,8 @@ protected:
 private:
     platform::task::Task<> StartRoutine();
     void BuildStartSequence();
+    // Adds the Initialize calls of the scene services to the start.
+    void InitializeSceneServices(StartupSequence& sequence);
     void Link();
     void ClearFirstEnterFlags();
     void SubscribeServerProfileSavePoints();
