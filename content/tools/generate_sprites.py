@@ -44,6 +44,8 @@ ICONS = [
     "resource_card_random", "resource_crystal", "resource_jetton", "resource_jetton_event",
     # gift icons of the gift configs
     "gift_icon",
+    # the mega offer's HUD button
+    "mega_promotion_icon",
     # the HUD's badges and button icons
     "marker_icon_exclamation", "marker_icon_check", "marker_icon_loading", "marker_background_green",
     "marker_background_orange", "marker_background_red", "marker_background_blue", "offerwall_icon",
@@ -823,6 +825,8 @@ def ui_sprites():
     sprites["ui.panel.slot"] = frame((70, 64, 96), (130, 120, 160), 8, 2, False)
     sprites["ui.panel.dark"] = frame((40, 36, 44), (20, 18, 22), 10, 3, False)
     sprites["ui.panel.shade"] = shade_panel()
+    # The mega offer's popup, behind its offers and bonus strip.
+    sprites["mega_promotion_background"] = frame((92, 48, 120), (236, 196, 90), 12, 4, False)
     # Plain white, for the parts a view colours itself.
     plain = Canvas(UI_SIZE, UI_SIZE)
     plain.rect(0, 0, UI_SIZE, UI_SIZE, WHITE)
