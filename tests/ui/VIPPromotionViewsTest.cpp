@@ -36,11 +36,11 @@ PromotionViewData Variant(const char* id, std::int64_t seconds, std::int64_t gem
     content.ContentId = id;
     content.PriceType = PriceType::Real;
     content.RealPrice = std::string("$") + id;
-    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}};
+    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}, {}};
     daily.DailyRewards =
-        std::vector<PromotionRewardViewData>{{UniversalRewardType::Elixir, elixir, {}, {}, {}, {}},
-                                             {UniversalRewardType::Gem, gems, {}, {}, {}, {}}};
-    content.Rewards = {{UniversalRewardType::TemporaryNoAds, seconds, {}, {}, {}, {}}, daily};
+        std::vector<PromotionRewardViewData>{{UniversalRewardType::Elixir, elixir, {}, {}, {}, {}, {}},
+                                             {UniversalRewardType::Gem, gems, {}, {}, {}, {}, {}}};
+    content.Rewards = {{UniversalRewardType::TemporaryNoAds, seconds, {}, {}, {}, {}, {}}, daily};
     return content;
 }
 

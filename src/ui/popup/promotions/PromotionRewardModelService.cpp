@@ -77,8 +77,11 @@ std::optional<PromotionRewardViewData> PromotionRewardModelService::GetRewardMod
         PromotionRewardViewData cell;
         cell.Type = reward.Type;
         cell.Amount = card->Amount;
-        const bool random = dynamic_cast<const balance::RandomCardPromotionReward*>(&reward) != nullptr;
-        cell.CardId = random ? std::string("Random") : card->Id;
+        const auto* random = dynamic_cast<const balance::RandomCardPromotionReward*>(&reward);
+        cell.CardId = random != nullptr ? std::string("Random") : card->Id;
+        if (random != nullptr) {
+            cell.CardRarity = random->Rarity;
+        }
         return cell;
     }
     if (dynamic_cast<const balance::NoAdsPromotionReward*>(&reward) != nullptr) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "balance/CardInfoProvider.h"
 #include "common/ISpriteProvider.h"
 #include "common/ServerTime.h"
+#include "config/CardsConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Merge.h"
@@ -22,6 +24,7 @@
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/promotions/MultyContentPromotionView.h"
+#include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
@@ -191,8 +194,9 @@ void PromotionsViewService::FillPlacedView(const std::string& promotionId, Promo
     ui::promotions::PromotionView* view = popup.View();
     if (auto* single = dynamic_cast<ui::promotions::SingleContentPromotionView*>(view); single != nullptr) {
         if (auto* configurable = dynamic_cast<ui::promotions::PromotionConfigurableView*>(single);
-            configurable != nullptr && sources_.CardModel) {
-            configurable->SetCardModelSource(sources_.CardModel);
+            configurable != nullptr) {
+            configurable->SetCardModelSource(
+                [this](const PromotionRewardViewData& cell) { return GetCardModel(cell); });
         }
         single->Fill(GetPromotionViewModel(promotionId));
     } else if (auto* multi = dynamic_cast<ui::promotions::MultyContentPromotionView*>(view);
@@ -409,6 +413,22 @@ PromotionMultyContentViewData PromotionsViewService::GetMultyContentPromotionVie
         data.contentListsCollection.push_back(std::move(entry));
     }
     return data;
+}
+
+std::optional<balance::CardViewModel> PromotionsViewService::GetCardModel(
+    const PromotionRewardViewData& cell) const {
+    if (!cell.CardId.has_value() || sources_.Cards == nullptr) {
+        return std::nullopt;
+    }
+    if (*cell.CardId == ui::promotions::PromotionCardReward::RandomCardId) {
+        return sources_.Cards->GetRandomCardViewModel(cell.CardRarity, sources_.IsMainGame);
+    }
+    if (sources_.Cards->CardsConfig().GetCard(*cell.CardId) == nullptr) {
+        platform::log::Logger::Error("Promotions> the card \"{}\" of an offer is not in the cards config",
+                                     *cell.CardId);
+        return std::nullopt;
+    }
+    return sources_.Cards->GetCardViewModel(*cell.CardId);
 }
 
 void PromotionsViewService::SetRealPrice(PromotionViewData& data, const std::string& promotionId) const {
