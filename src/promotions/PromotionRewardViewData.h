@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RarityType.h"
 #include "config/ChestConfig.h"
 #include "config/UniversalRewardType.h"
 #include "platform/assets/Sprite.h"
@@ -30,8 +31,10 @@ struct PromotionRewardViewData {
     std::optional<ResourceViewData> Resource;
     // A chest: its config.
     std::optional<config::ChestConfig> Chest;
-    // A card: its id ("Random" for a card drawn at random).
+    // A card: its id ("Random" for a card drawn at random), and the rarity a random card is drawn
+    // of.
     std::optional<std::string> CardId;
+    common::RarityType CardRarity = common::RarityType::Common;
 };
 
 }  // namespace tobrins::promotions

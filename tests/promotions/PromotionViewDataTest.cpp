@@ -48,7 +48,7 @@ TEST(PromotionViewDataTest, ThePriceTextFollowsThePriceType) {
 
 TEST(PromotionViewDataTest, ACopyAtOnePriceKeepsTheRewardsAndCallbacksAndLeavesTheOfferAlone) {
     PromotionViewData data = Offer(PriceType::Both);
-    data.Rewards = {{UniversalRewardType::Gem, 100, {}, {}, {}, {}}};
+    data.Rewards = {{UniversalRewardType::Gem, 100, {}, {}, {}, {}, {}}};
     std::string clickedCard;
     data.OnCardInfoButtonClicked = [&clickedCard](const std::string& id) { clickedCard = id; };
 
