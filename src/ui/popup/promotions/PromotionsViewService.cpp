@@ -66,7 +66,7 @@ PromotionsViewService::PromotionsViewService(
     tobrins::promotions::SpecialPromotionsController& specials,
     tobrins::promotions::PromotionSegmentationController& segmentation,
     tobrins::promotions::PromotionsRuntimeMigrateService& migration, PopupController& popups,
-    const PromotionRewardModelService& rewards, shop::VIPSubscriptionService* vip, Sources sources)
+    const PromotionRewardModelService& rewards, tobrins::shop::VIPSubscriptionService* vip, Sources sources)
     : configs_(configs),
       promotions_(promotions),
       controller_(controller),
