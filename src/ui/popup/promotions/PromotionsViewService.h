@@ -154,7 +154,7 @@ private:
     void FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup);
     void WireVipPopup(const std::string& promotionId, PromotionPopupProvider& popup,
                       ui::promotions::VIPSubscriptionPromotionPopup& view);
-    void SubscribeWhilePopupLives(PromotionPopupProvider& popup);
+    void SubscribeWhilePopupLives(const std::string& promotionId, PromotionPopupProvider& popup);
     // Sets the store price of a content paid in real money.
     void SetRealPrice(tobrins::promotions::PromotionViewData& data, const std::string& promotionId) const;
     void SetInfoCallbacks(tobrins::promotions::PromotionViewData& data) const;
