@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/CardViewModel.h"
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "balance/MegaPromotionBonusReward.h"
 #include "balance/PromotionRewards.h"
@@ -44,6 +45,7 @@
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionView.h"
+#include "ui/window/cards/CardProvider.h"
 #include "userdata/DetachedUserDataProxy.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -282,6 +284,11 @@ TEST_F(MegaPromotionPopupTest, EachModelKindGetsItsCellAndInfoClicksTellTheId) {
     std::vector<std::string> cardClicks;
     data.OnChestInfoButtonClicked = [&chestClicks](const std::string& id) { chestClicks.push_back(id); };
     data.OnCardInfoButtonClicked = [&cardClicks](const std::string& id) { cardClicks.push_back(id); };
+    data.CardModel = [](const PromotionRewardViewData& cell) -> std::optional<balance::CardViewModel> {
+        balance::CardViewModel model;
+        model.Id = *cell.CardId;
+        return model;
+    };
 
     MegaPromotionPopupProvider* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
@@ -290,6 +297,9 @@ TEST_F(MegaPromotionPopupTest, EachModelKindGetsItsCellAndInfoClicksTellTheId) {
     ASSERT_EQ(cells.size(), 3U);
     EXPECT_NE(cells[0]->GetComponent<ui::promotions::PromotionChestReward>(), nullptr);
     EXPECT_NE(cells[1]->GetComponent<ui::promotions::PromotionCardReward>(), nullptr);
+    const auto* cardView = cells[1]->FindChild("CardView")->GetComponent<window::cards::CardProvider>();
+    ASSERT_NE(cardView, nullptr);
+    EXPECT_EQ(cardView->Id(), "card_7");
     EXPECT_NE(cells[2]->GetComponent<ui::promotions::PromotionNoAdsReward>(), nullptr);
     ASSERT_TRUE(cells[0]->FindChild("InfoButton")->GetComponent<platform::ui::Button>()->Press());
     ASSERT_TRUE(cells[1]->FindChild("InfoButton")->GetComponent<platform::ui::Button>()->Press());

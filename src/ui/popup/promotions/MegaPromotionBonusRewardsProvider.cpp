@@ -23,6 +23,8 @@
 #include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionSingleReward.h"
+#include "ui/window/cards/CardProvider.h"
+#include "ui/window/cards/CardProviderTemplate.h"
 
 namespace tobrins::ui::popup::promotions {
 namespace {
@@ -86,8 +88,17 @@ void BuildStripChestCell(GameObject& templates) {
 
 void BuildStripCardCell(GameObject& templates) {
     GameObject& cell = StripCell(templates, "Card");
-    auto& card = cell.AddComponent<PromotionCardReward>();
-    card.SetInfoButton(&StripInfoButton(cell));
+    window::cards::CardProviderTemplate settings;
+    settings.Key = "MegaPromotionPopup.Card";
+    auto* card = window::cards::CardProvider::MakeTemplate(settings, nullptr)
+                     .InstantiateAs<window::cards::CardProvider>(cell);
+    if (card != nullptr) {
+        card->Owner().SetName("CardView");
+        card->Owner().GetTransform().localScale = {0.5f, 0.5f, 1.0f};
+    }
+    auto& reward = cell.AddComponent<PromotionCardReward>();
+    reward.SetCardView(card);
+    reward.SetInfoButton(&StripInfoButton(cell));
 }
 
 void BuildStripNoAdsCell(GameObject& templates) {
