@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "promotions/PromotionMultyContentViewData.h"
+#include "ui/VIPPopupParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/EnableVIPView.h"
 #include "ui/promotions/VIPButton.h"
@@ -21,6 +22,7 @@ namespace {
 
 using config::UniversalRewardType;
 using platform::engine::GameObject;
+using testsupport::MakeLabel;
 using tobrins::promotions::PriceType;
 using tobrins::promotions::PromotionMultyContentViewData;
 using tobrins::promotions::PromotionRewardViewData;
@@ -53,14 +55,6 @@ protected:
             "en");
     }
 
-    static tobrins::common::UILocale& MakeLabel(GameObject& parent, const char* name) {
-        GameObject& label = parent.CreateChild(name);
-        label.AddComponent<platform::ui::Text>();
-        auto& locale = label.AddComponent<tobrins::common::UILocale>();
-        locale.Token = "SimpleText";
-        return locale;
-    }
-
     VIPSubscriptionPromotionBaner& MakeBanner() {
         GameObject& root = canvas_->CreateChild("VipBanner");
         GameObject& more = root.CreateChild("More");
@@ -71,29 +65,8 @@ protected:
         return banner;
     }
 
-    VIPButton& MakeVipButton(GameObject& parent, const char* name) {
-        GameObject& root = parent.CreateChild(name);
-        auto& button = root.AddComponent<platform::ui::Button>();
-        auto& vip = root.AddComponent<VIPButton>();
-        vip.SetParts({&button, &MakeLabel(root, "Price"), &MakeLabel(root, "Days")});
-        return vip;
-    }
-
     VIPSubscriptionPromotionPopup& MakePopup() {
-        GameObject& root = canvas_->CreateChild("VipPopup");
-        GameObject& buying = root.CreateChild("Buying");
-        GameObject& info = root.CreateChild("Info");
-        GameObject& enable = info.CreateChild("Enable");
-        auto& enableView = enable.AddComponent<EnableVIPView>();
-        enableView.SetParts({&MakeLabel(enable, "TimeLeft"), &MakeLabel(enable, "Length")});
-        auto& popup = root.AddComponent<VIPSubscriptionPromotionPopup>();
-        VIPSubscriptionPromotionPopup::PopupParts parts;
-        parts.BuyingField = &buying;
-        parts.SubcriptionInfo = &info;
-        parts.VipVariant1Button = &MakeVipButton(buying, "Variant1");
-        parts.VipVariant2Button = &MakeVipButton(buying, "Variant2");
-        parts.EnableView = &enableView;
-        popup.SetPopupParts(parts);
+        VIPSubscriptionPromotionPopup& popup = testsupport::BuildVipPopup(canvas_->CreateChild("VipPopup"));
         popup.BuyVIPButtonClicked().Subscribe(
             [this](const PromotionViewData& content) { chosen_.push_back(content.ContentId); });
         return popup;

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/Button.h"
+#include "shop/VIPTimeRemainingData.h"
 #include "ui/promotions/EnableVIPView.h"
 #include "ui/promotions/VIPButton.h"
 
@@ -66,6 +67,10 @@ void VIPSubscriptionPromotionPopup::Awake() {
     RouteButtons();
 }
 
+void VIPSubscriptionPromotionPopup::OnDestroy() {
+    timeRemainingListener_.Dispose();
+}
+
 void VIPSubscriptionPromotionPopup::RouteButtons() {
     if (routed_) {
         return;
@@ -107,6 +112,17 @@ bool VIPSubscriptionPromotionPopup::SetData(const tobrins::promotions::Promotion
 void VIPSubscriptionPromotionPopup::SetSubscriptionState(bool isActive) {
     SetVipPartActive(subcriptionInfo_, isActive);
     SetVipPartActive(buyingField_, !isActive);
+}
+
+void VIPSubscriptionPromotionPopup::SetVIPTimeRemainingDataObject(
+    const shop::VIPTimeRemainingData* vipTimeRemainingDataObject) {
+    timeRemainingListener_.Set(platform::reactive::Disposable{});
+    if (vipTimeRemainingDataObject == nullptr) {
+        return;
+    }
+    timeRemainingListener_.Set(vipTimeRemainingDataObject->TimeRemainingChanged().Subscribe(
+        [this](std::int64_t timeRemaining) { TimerUpdate(timeRemaining); }));
+    SetRemainingTime(vipTimeRemainingDataObject->Duration(), vipTimeRemainingDataObject->TimeRemaining());
 }
 
 void VIPSubscriptionPromotionPopup::SetRemainingTime(std::int64_t duration, std::int64_t timeRemaining) {

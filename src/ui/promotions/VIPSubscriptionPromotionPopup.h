@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/reactive/Observable.h"
+#include "platform/reactive/SerialDisposable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/ComponentRef.h"
@@ -11,6 +12,9 @@
 
 namespace tobrins::platform::ui {
 class Button;
+}
+namespace tobrins::shop {
+class VIPTimeRemainingData;
 }
 
 namespace tobrins::ui::promotions {
@@ -42,6 +46,10 @@ public:
     // An offer of fewer than two variants shows the buttons it can, with a log line.
     bool SetData(const tobrins::promotions::PromotionMultyContentViewData& datas) override;
     void SetSubscriptionState(bool isActive);
+    // Shows the running subscription's length and time left and follows every change of the time
+    // left, until another object is set (none stops following) or the view is destroyed. The
+    // object outlives the view.
+    void SetVIPTimeRemainingDataObject(const shop::VIPTimeRemainingData* vipTimeRemainingDataObject);
     // The subscription's length and time left, in seconds.
     void SetRemainingTime(std::int64_t duration, std::int64_t timeRemaining);
     void TimerUpdate(std::int64_t timeRemaining);
@@ -55,6 +63,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     VIPSubscriptionPromotionPopup(const VIPSubscriptionPromotionPopup& other);
@@ -68,6 +77,7 @@ private:
     platform::ui::ComponentRef<platform::ui::Button> closeButton_;
     platform::ui::ComponentRef<platform::ui::Button> privacyPolicyButton_;
     platform::reactive::Subject<tobrins::promotions::PromotionViewData> buyVIPButtonClicked_;
+    platform::reactive::SerialDisposable timeRemainingListener_;
     bool routed_ = false;
 };
 

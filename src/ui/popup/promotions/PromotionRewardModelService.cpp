@@ -9,6 +9,7 @@
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/cardupgrade/CardUpgradePopupController.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -116,6 +117,16 @@ std::optional<PromotionRewardViewData> PromotionRewardModelService::GetRewardMod
     platform::log::Logger::Error("No model created for type {}. Fallback to default.",
                                  static_cast<int>(reward.Type));
     return PromotionRewardViewData{};
+}
+
+void PromotionRewardModelService::ShowCardInfoPopup(const std::string& cardId) const {
+    std::shared_ptr<cardupgrade::CardUpgradePopupController> info =
+        popups_.CreateController<cardupgrade::CardUpgradePopupController>();
+    if (info == nullptr) {
+        platform::log::Logger::Error("Promotions> no card popup to show the card \"{}\"", cardId);
+        return;
+    }
+    info->ShowForCard(cardId);
 }
 
 void PromotionRewardModelService::ShowChestInfoPopup(const std::string& chestId) const {

@@ -43,6 +43,10 @@ public:
     std::optional<tobrins::promotions::PromotionRewardViewData> GetRewardModel(
         const balance::BasePromotionReward& reward) const;
 
+    // Opens the card's popup without waiting for it: the game's card popup, which shows the card as
+    // the player holds it. A card the cards config lacks opens nothing (logged there), nor does a
+    // popup factory without that popup.
+    void ShowCardInfoPopup(const std::string& cardId) const;
     // Opens the chest's contents popup without waiting for it; nothing opens when the popup
     // factory has no chest info controller.
     void ShowChestInfoPopup(const std::string& chestId) const;

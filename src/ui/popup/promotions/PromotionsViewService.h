@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/CardViewModel.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
@@ -16,6 +17,7 @@
 #include "promotions/ActivePromotionData.h"
 #include "promotions/IPromotionsViewService.h"
 #include "promotions/PromotionMultyContentViewData.h"
+#include "promotions/PromotionRewardViewData.h"
 #include "promotions/PromotionViewData.h"
 #include "promotions/PromotionViewInstanceData.h"
 #include "promotions/PromotionViewPlace.h"
@@ -31,7 +33,11 @@ namespace tobrins::common {
 class ISpriteProvider;
 }
 namespace tobrins::platform::engine {
+class GameObject;
 class ViewTemplateRegistry;
+}  // namespace tobrins::platform::engine
+namespace tobrins::platform::sdk {
+class IWebPageOpener;
 }
 namespace tobrins::promotions {
 class PromotionContentConfigList;
@@ -49,6 +55,10 @@ namespace tobrins::ui::popup {
 class PopupController;
 }
 
+namespace tobrins::ui::promotions {
+class VIPSubscriptionPromotionPopup;
+}
+
 namespace tobrins::ui::popup::promotions {
 
 class PromotionPopupProvider;
@@ -63,30 +73,33 @@ class PromotionsViewService : public tobrins::promotions::IPromotionsViewService
 public:
     // What the service reads from outside the promotions; every function is called when needed.
     struct Sources {
-        // The game's one-second ticker, and the server clock in Unix seconds.
+        // The game's one-second ticker.
         platform::reactive::Observable<platform::reactive::Unit> SecondPassed;
-        std::function<std::int64_t()> Now;
         // The offers' backgrounds by name.
         std::shared_ptr<const tobrins::common::ISpriteProvider> Sprites;
         // The gems of the global user data.
         std::function<platform::numeric::BigInteger()> Gems;
-        // The rewards of an offer as the player gets them: of its first content, or of one content.
+        // The rewards of an offer as the player gets them: of the content it offers now, or of one
+        // content of it.
         std::function<std::vector<std::shared_ptr<balance::BasePromotionReward>>(
             const std::string& promotionId)>
             CalculatedContent;
         std::function<std::vector<std::shared_ptr<balance::BasePromotionReward>>(
             const std::string& promotionId, const tobrins::promotions::PromotionContentConfigList& content)>
             CalculatedContentOf;
-        // Whether the store config lists the product, and the price text of a product.
+        // Whether the store config lists the product, and the price text the store gives it.
         std::function<bool(const std::string& offerId)> HasProduct;
         std::function<std::string(const std::string& offerId)> PriceOf;
         // The offer views and the templates they name.
         std::function<std::shared_ptr<const tobrins::promotions::PromotionViewsProvider>()> Views;
         const platform::engine::ViewTemplateRegistry* Templates = nullptr;
-        // Whether the string table has a text for the key.
-        std::function<bool(const std::string& key)> HasText;
-        // Opens the privacy policy in the system browser.
-        std::function<void()> OpenPrivacyPolicy;
+        // The card a card cell draws, as the player holds it; none for a card the configs lack.
+        std::function<std::optional<balance::CardViewModel>(
+            const tobrins::promotions::PromotionRewardViewData& cell)>
+            CardModel;
+        // The VIP popup's privacy button opens this page in the system browser.
+        platform::sdk::IWebPageOpener* WebPages = nullptr;
+        std::function<std::string()> PrivacyPolicyUrl;
     };
 
     PromotionsViewService(const tobrins::promotions::PromotionModeConfigs& configs,
@@ -132,9 +145,20 @@ public:
         const std::string& promotionId) const;
 
 private:
+    void Keep(platform::task::Task<> task);
+    void FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup);
+    void WireVipPopup(const std::string& promotionId, PromotionPopupProvider& popup,
+                      ui::promotions::VIPSubscriptionPromotionPopup& view);
+    void SubscribeWhilePopupLives(PromotionPopupProvider& popup);
+    // Sets the store price of a content paid in real money.
+    void SetRealPrice(tobrins::promotions::PromotionViewData& data, const std::string& promotionId) const;
+    void SetInfoCallbacks(tobrins::promotions::PromotionViewData& data) const;
+    std::vector<tobrins::promotions::PromotionRewardViewData> RewardCells(
+        const std::vector<std::shared_ptr<balance::BasePromotionReward>>& rewards) const;
     platform::task::Task<> ShowPromotionPopupAsync(std::string promotionId, std::string callerName,
                                                    std::string callerFile);
-    platform::task::Task<> CloseAfterConfirmation(std::string promotionId, PromotionPopupProvider* popup);
+    platform::task::Task<> CloseAfterConfirmation(std::string promotionId, PromotionPopupProvider* popup,
+                                                  std::weak_ptr<platform::engine::GameObject> alive);
 
     const tobrins::promotions::PromotionModeConfigs& configs_;
     userdata::IUserDataProxy<tobrins::promotions::PromotionsData>& promotions_;
