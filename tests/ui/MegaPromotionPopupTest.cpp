@@ -42,10 +42,12 @@
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
+#include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionView.h"
 #include "ui/window/cards/CardProvider.h"
+#include "ui/window/cards/CardProviderTemplate.h"
 #include "userdata/DetachedUserDataProxy.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -101,6 +103,13 @@ PromotionRewardViewData ResourceModel(std::int64_t amount) {
     PromotionRewardViewData model;
     model.Type = UniversalRewardType::Coin;
     model.Resource = tobrins::promotions::ResourceViewData{"Coins", amount, std::nullopt, 0};
+    return model;
+}
+
+// The card of a card cell is the card of its id.
+std::optional<balance::CardViewModel> CardOfItsId(const PromotionRewardViewData& cell) {
+    balance::CardViewModel model;
+    model.Id = cell.CardId.value_or("");
     return model;
 }
 
@@ -284,11 +293,7 @@ TEST_F(MegaPromotionPopupTest, EachModelKindGetsItsCellAndInfoClicksTellTheId) {
     std::vector<std::string> cardClicks;
     data.OnChestInfoButtonClicked = [&chestClicks](const std::string& id) { chestClicks.push_back(id); };
     data.OnCardInfoButtonClicked = [&cardClicks](const std::string& id) { cardClicks.push_back(id); };
-    data.CardModel = [](const PromotionRewardViewData& cell) -> std::optional<balance::CardViewModel> {
-        balance::CardViewModel model;
-        model.Id = *cell.CardId;
-        return model;
-    };
+    data.CardModel = &CardOfItsId;
 
     MegaPromotionPopupProvider* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
@@ -364,6 +369,43 @@ TEST_F(MegaPromotionPopupTest, OfferViewsComeInOrderBeforeTheStripAndGoAsTheirOf
     RunFrames(1);
     EXPECT_TRUE(popup->Promotions().empty());
     EXPECT_EQ(popup->LayoutGroup()->Padding().top, MegaPromotionPopupProvider::OnlyRewardsTopOffset);
+}
+
+TEST_F(MegaPromotionPopupTest, TheCardCellsOfTheOfferViewsDrawTheirCards) {
+    tobrins::promotions::PromotionViewInstanceData configurable;
+    configurable.Template = platform::engine::ViewTemplate("TestConfigurableOffer", [](GameObject& root) {
+        GameObject& templates = root.CreateChild("Templates");
+        templates.SetActive(false);
+        GameObject& cardCell = templates.CreateChild("Card");
+        auto* card = window::cards::CardProvider::MakeTemplate(window::cards::CardProviderTemplate{}, nullptr)
+                         .InstantiateAs<window::cards::CardProvider>(cardCell);
+        auto& cell = cardCell.AddComponent<ui::promotions::PromotionCardReward>();
+        cell.SetCardView(card);
+        ui::promotions::PromotionConfigurableView::ConfigurableParts parts;
+        parts.CardTemplate = &cell;
+        parts.RewardRoot = &root.CreateChild("Rewards");
+        root.AddComponent<ui::promotions::PromotionConfigurableView>().SetConfigurableParts(parts);
+    });
+    MegaPromotionViewData data = Model(Slots({Slot::Open}), {});
+    PromotionViewData offer;
+    offer.PromotionId = "offer_1";
+    PromotionRewardViewData card;
+    card.Type = UniversalRewardType::SpecificCard;
+    card.Amount = 2;
+    card.CardId = "card_7";
+    offer.Rewards = {card};
+    data.Promotions.push_back({"offer_1", offer, configurable});
+    data.CardModel = &CardOfItsId;
+
+    MegaPromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->Fill(data);
+    auto* view = dynamic_cast<ui::promotions::PromotionConfigurableView*>(popup->Promotions().at("offer_1"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->RewardCells().size(), 1U);
+    const auto* drawn = view->RewardCells()[0]->GetComponentInChildren<window::cards::CardProvider>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Id(), "card_7");
 }
 
 // A controller over recorded streams and a model the test sets.

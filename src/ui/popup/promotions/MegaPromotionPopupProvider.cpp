@@ -14,6 +14,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
 #include "ui/popup/promotions/MegaPromotionBonusRewardsProvider.h"
+#include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/PromotionView.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -77,6 +78,7 @@ void MegaPromotionPopupProvider::PopupAwake() {
 
 void MegaPromotionPopupProvider::Fill(const MegaPromotionViewData& data) {
     megaPromotionId_ = data.MegaPromotionId;
+    cardModels_ = data.CardModel;
     if (platform::ui::Image* background = background_.Get();
         background != nullptr && data.Background.has_value()) {
         background->SetSprite(data.Background);
@@ -127,6 +129,10 @@ void MegaPromotionPopupProvider::SetPromotions(const std::vector<MegaPromotionVi
                 buyButtonClick_.OnNext(PromotionBuyClickEvent{clicked, this});
             })
             .AddTo(*placed);
+        if (auto* configurable = dynamic_cast<ui::promotions::PromotionConfigurableView*>(view);
+            configurable != nullptr && cardModels_) {
+            configurable->SetCardModelSource(cardModels_);
+        }
         view->SetPromotionID(offer.PromotionId);
         view->Fill(offer.Data);
         placed->GetTransform().localScale = offer.View.Settings.Scale;

@@ -88,6 +88,8 @@ private:
     std::vector<std::pair<std::string, platform::ui::ComponentRef<ui::promotions::PromotionView>>>
         promotions_;
     std::string megaPromotionId_;
+    // The card cells of the offer views draw their cards from it.
+    decltype(MegaPromotionViewData::CardModel) cardModels_;
     platform::reactive::Subject<ui::promotions::PromotionBuyClickEvent> buyButtonClick_;
     platform::reactive::Subject<platform::reactive::Unit> laterButtonClick_;
     platform::reactive::Subject<std::int32_t> claims_;

@@ -46,7 +46,9 @@ MegaPromotionViewData MegaPromotionViewModelBuilder::GetMegaPromotionViewModel(
         data.Slots = *slots;
     }
     data.BonusRewardMetaData = views_.GetBonusRewardMetaData(megaPromotionId);
-    data.OnCardInfoButtonClicked = sources_.ShowCardInfo;
+    data.OnCardInfoButtonClicked = [&rewards = rewards_](const std::string& cardId) {
+        rewards.ShowCardInfoPopup(cardId);
+    };
     data.OnChestInfoButtonClicked = [&rewards = rewards_](const std::string& chestId) {
         rewards.ShowChestInfoPopup(chestId);
     };

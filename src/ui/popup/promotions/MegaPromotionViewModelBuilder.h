@@ -43,8 +43,6 @@ public:
         std::function<std::optional<tobrins::promotions::PromotionViewInstanceData>(
             const std::string& promotionId)>
             OfferPopupView;
-        // Opens the info popup of a card, without waiting.
-        std::function<void(const std::string& cardId)> ShowCardInfo;
         // The card a card cell draws.
         std::function<std::optional<balance::CardViewModel>(
             const tobrins::promotions::PromotionRewardViewData&)>
