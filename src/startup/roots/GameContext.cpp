@@ -227,6 +227,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/promotions/MegaPromotionViewModelBuilder.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
@@ -340,6 +341,7 @@ void GameContext::ReleaseServices() {
     analyticsModule_->anrAnalyticsBridge_.reset();
     analyticsModule_->anrStateManager_.reset();
     bannersModule_->bannerController_.reset();
+    bannersModule_->megaPromotionViewModels_.reset();
     bannersModule_->promotionsViewService_.reset();
     bannersModule_->promotionRewardModelService_.reset();
     // After the views that follow it.

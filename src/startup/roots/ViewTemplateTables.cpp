@@ -33,6 +33,7 @@
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionCardInfoPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
@@ -118,6 +119,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::promotions::PromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
     RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
 }
 
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "ads/INoAdsService.h"
 #include "analytics/AnalyticsController.h"
 #include "balance/CardInfoProvider.h"
+#include "balance/CardViewModel.h"
 #include "balance/PromotionsContentConvertService.h"
 #include "common/SecondTickerService.h"
 #include "config/ChestConfig.h"
@@ -21,7 +22,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "promotions/IPromotionsViewService.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/MegaPromotionsInfoProvider.h"
+#include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionSegmentationController.h"
+#include "promotions/PromotionViewPlace.h"
 #include "promotions/PromotionViewsProvider.h"
 #include "promotions/PromotionsController.h"
 #include "server/ConnectionChecker.h"
@@ -53,7 +58,10 @@
 #include "ui/banners/BannerViewTemplates.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
+#include "ui/popup/promotions/MegaPromotionPopupController.h"
+#include "ui/popup/promotions/MegaPromotionViewModelBuilder.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/popup/rewards/UIViewTemplateProvider.h"
@@ -182,6 +190,37 @@ void BannersModule::BindBalloonsAndBanners() {
         ctx_.Promotions().PromotionSegmentationController(),
         ctx_.Promotions().PromotionsRuntimeMigrateService(), ctx_.Popups().PopupController(),
         *promotionRewardModelService_, &ctx_.Purchases().VIPSubscriptionService(), std::move(offers));
+    // The mega offer's popup: its offers drawn as the offer popups draw them, and its bonus strip.
+    ui::popup::promotions::PromotionsViewService& offerViews = *promotionsViewService_;
+    ui::popup::promotions::MegaPromotionViewModelBuilder::Sources mega;
+    mega.OfferViewModel =
+        [&offerViews](const std::string& promotionId) -> std::optional<promotions::PromotionViewData> {
+        promotions::PromotionViewData data = offerViews.GetPromotionViewModel(promotionId);
+        // An offer the configs lack comes back without its id.
+        if (data.PromotionId.empty()) {
+            return std::nullopt;
+        }
+        return data;
+    };
+    mega.OfferPopupView = [&offerViews](const std::string& promotionId) {
+        return offerViews.GetPromotionProvider(promotionId, promotions::PromotionViewPlace::Popup);
+    };
+    mega.CardModel = [&offerViews](const promotions::PromotionRewardViewData& cell) {
+        return offerViews.GetCardModel(cell);
+    };
+    mega.Sprites = addressables.SpriteProvider();
+    megaPromotionViewModels_ = std::make_unique<ui::popup::promotions::MegaPromotionViewModelBuilder>(
+        ctx_.Promotions().MegaPromotionsViewService(), ctx_.Promotions().MegaPromotionsInfoProvider(),
+        records.SpecificConfigContainer(), convert, *promotionRewardModelService_, std::move(mega));
+    ctx_.Popups().FindPopupControllerFactory()->Register<ui::popup::promotions::MegaPromotionPopupController>(
+        [this] {
+            return std::make_shared<ui::popup::promotions::MegaPromotionPopupController>(
+                ctx_.Popups().PopupController(), ctx_.Promotions().PromotionsController(),
+                ui::popup::promotions::MegaPromotionPopupController::SourcesOf(
+                    *megaPromotionViewModels_, ctx_.Promotions().MegaPromotionsController(),
+                    ctx_.Promotions().PromotionsController(),
+                    ctx_.Parent().Platform().SecondTickerService().SecondPassedStream()));
+        });
     bannerController_ = std::make_unique<ui::banners::BannerController>(
         ctx_.Popups().PopupController(), ctx_.Windows().WindowController(), *promotionsViewService_,
         ctx_.Promotions().PromotionsController(), ctx_.Parent().Platform().SecondTickerService(),

@@ -18,6 +18,7 @@ namespace tobrins::ui::banners {
 class BannerController;
 }  // namespace tobrins::ui::banners
 namespace tobrins::ui::popup::promotions {
+class MegaPromotionViewModelBuilder;
 class PromotionRewardModelService;
 class PromotionsViewService;
 }  // namespace tobrins::ui::popup::promotions
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<platform::engine::ViewTemplateRegistry> sharedViewTemplates_;
     std::unique_ptr<ui::popup::promotions::PromotionRewardModelService> promotionRewardModelService_;
     std::unique_ptr<ui::popup::promotions::PromotionsViewService> promotionsViewService_;
+    std::unique_ptr<ui::popup::promotions::MegaPromotionViewModelBuilder> megaPromotionViewModels_;
     std::unique_ptr<platform::sdk::IWebPageOpener> webPageOpener_;
     std::unique_ptr<ui::banners::BannerController> bannerController_;
 };
