@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,11 +11,12 @@
 #include "promotions/MegaPromotionRewardData.h"
 #include "promotions/MegaPromotionRewardState.h"
 #include "promotions/MegaPromotionsRewardsData.h"
+#include "promotions/PromotionRewardViewData.h"
 
 namespace tobrins::balance {
 
 // One bonus reward of a mega promotion as the popup shows it: the reward, fixed when it is made,
-// and the state and opening time of its slot, copied in by UpdateInfo.
+// the state and opening time of its slot, copied in by UpdateInfo, and the cell that draws it.
 class MegaPromotionBonusReward {
 public:
     explicit MegaPromotionBonusReward(std::shared_ptr<BasePromotionReward> reward)
@@ -39,6 +41,8 @@ public:
 
     std::shared_ptr<BasePromotionReward> Reward;
     promotions::MegaPromotionRewardState State = promotions::MegaPromotionRewardState::Closed;
+    // None: the strip draws no cell for it.
+    std::optional<promotions::PromotionRewardViewData> Model;
 
 private:
     std::int64_t openEndTime_ = 0;

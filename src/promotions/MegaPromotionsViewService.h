@@ -68,8 +68,10 @@ public:
     // config's pause opens again once no popup is open. At most one per load.
     void TryShowPromotionByTime();
 
-private:
+    // The saved bonus slots of the mega promotion; none before its first check.
     const MegaPromotionsRewardsData* SavedSlots(const std::string& megaPromotionId) const;
+
+private:
     platform::task::Task<> ShowWhenPopupsClosed(std::string megaPromotionId);
     void OnPopupHiding(const std::string& megaPromotionId);
 

@@ -5,7 +5,6 @@
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "ui/promotions/PromotionCardReward.h"
@@ -33,7 +32,6 @@ PromotionConfigurableView::PromotionConfigurableView(const PromotionConfigurable
     : SingleContentPromotionView(other),
       bonusText_(other.bonusText_),
       promotionBonus_(other.promotionBonus_),
-      rewardRoot_(other.rewardRoot_),
       background_(other.background_),
       temporaryNoAdsTemplate_(other.temporaryNoAdsTemplate_),
       noAdsTemplate_(other.noAdsTemplate_),
@@ -42,7 +40,8 @@ PromotionConfigurableView::PromotionConfigurableView(const PromotionConfigurable
       cardTemplate_(other.cardTemplate_),
       chestTemplate_(other.chestTemplate_),
       cardModels_(other.cardModels_),
-      endTimestamp_(other.endTimestamp_) {}
+      endTimestamp_(other.endTimestamp_),
+      rewardCells_(other.rewardCells_) {}
 
 std::unique_ptr<platform::engine::Behaviour> PromotionConfigurableView::Clone() const {
     return std::unique_ptr<PromotionConfigurableView>(new PromotionConfigurableView(*this));
@@ -52,7 +51,7 @@ void PromotionConfigurableView::OnCloned(const platform::engine::CloneMap& map) 
     SingleContentPromotionView::OnCloned(map);
     bonusText_.Remap(map);
     promotionBonus_ = platform::ui::RemapObject(promotionBonus_, map);
-    rewardRoot_ = platform::ui::RemapObject(rewardRoot_, map);
+    rewardCells_.RemapRoot(map);
     background_.Remap(map);
     temporaryNoAdsTemplate_.Remap(map);
     noAdsTemplate_.Remap(map);
@@ -65,7 +64,7 @@ void PromotionConfigurableView::OnCloned(const platform::engine::CloneMap& map) 
 void PromotionConfigurableView::SetConfigurableParts(const ConfigurableParts& parts) {
     bonusText_.Reset(parts.BonusText);
     promotionBonus_ = WeakOfOfferPart(parts.PromotionBonus);
-    rewardRoot_ = WeakOfOfferPart(parts.RewardRoot);
+    rewardCells_.SetRoot(parts.RewardRoot);
     background_.Reset(parts.Background);
     temporaryNoAdsTemplate_.Reset(parts.TemporaryNoAdsTemplate);
     noAdsTemplate_.Reset(parts.NoAdsTemplate);
@@ -112,68 +111,40 @@ void PromotionConfigurableView::UpdateTimer(std::int64_t currentTimestamp) {
 }
 
 std::vector<platform::engine::GameObject*> PromotionConfigurableView::RewardCells() const {
-    std::vector<platform::engine::GameObject*> cells;
-    for (const std::weak_ptr<platform::engine::GameObject>& cell : rewardCells_) {
-        if (const auto object = cell.lock(); object != nullptr && !object->IsDestroyed()) {
-            cells.push_back(object.get());
-        }
-    }
-    return cells;
-}
-
-template <typename Cell>
-Cell* PromotionConfigurableView::CreateCell(const platform::ui::ComponentRef<Cell>& cellTemplate) {
-    const Cell* original = cellTemplate.Get();
-    const auto root = rewardRoot_.lock();
-    if (original == nullptr || root == nullptr) {
-        return nullptr;
-    }
-    Cell* cell = platform::engine::Instantiate(*original, *root);
-    if (cell != nullptr) {
-        cell->Owner().SetActive(true);
-        rewardCells_.push_back(cell->Owner().Weak());
-    }
-    return cell;
-}
-
-void PromotionConfigurableView::ClearRewardCells() {
-    for (const std::weak_ptr<platform::engine::GameObject>& cell : rewardCells_) {
-        if (const auto object = cell.lock(); object != nullptr) {
-            platform::engine::Destroy(*object);
-        }
-    }
-    rewardCells_.clear();
+    return rewardCells_.Cells();
 }
 
 void PromotionConfigurableView::SetupRewards(const PromotionViewData& data) {
-    ClearRewardCells();
+    rewardCells_.Clear();
     for (const PromotionRewardLayout::Cell& cell : PromotionRewardLayout::Make(data.Rewards)) {
         switch (cell.Kind) {
             case PromotionRewardLayout::CellKind::NoAds:
-                CreateCell(noAdsTemplate_);
+                rewardCells_.Create(noAdsTemplate_);
                 break;
             case PromotionRewardLayout::CellKind::TemporaryNoAds:
-                if (PromotionNoAdsReward* created = CreateCell(temporaryNoAdsTemplate_); created != nullptr) {
+                if (PromotionNoAdsReward* created = rewardCells_.Create(temporaryNoAdsTemplate_);
+                    created != nullptr) {
                     created->SetData(*cell.First);
                 }
                 break;
             case PromotionRewardLayout::CellKind::Single:
-                if (PromotionSingleReward* created = CreateCell(singleReward_); created != nullptr) {
+                if (PromotionSingleReward* created = rewardCells_.Create(singleReward_); created != nullptr) {
                     created->SetData(*cell.First);
                 }
                 break;
             case PromotionRewardLayout::CellKind::DailySingle:
-                if (PromotionSingleReward* created = CreateCell(singleReward_); created != nullptr) {
+                if (PromotionSingleReward* created = rewardCells_.Create(singleReward_); created != nullptr) {
                     created->SetDataAsDaily(*cell.First);
                 }
                 break;
             case PromotionRewardLayout::CellKind::Double:
-                if (PromotionDoubleReward* created = CreateCell(doubleTemplate_); created != nullptr) {
+                if (PromotionDoubleReward* created = rewardCells_.Create(doubleTemplate_);
+                    created != nullptr) {
                     created->SetData({cell.First, cell.Second});
                 }
                 break;
             case PromotionRewardLayout::CellKind::Card:
-                if (PromotionCardReward* created = CreateCell(cardTemplate_); created != nullptr) {
+                if (PromotionCardReward* created = rewardCells_.Create(cardTemplate_); created != nullptr) {
                     created->SetData(*cell.First);
                     if (cardModels_) {
                         if (const std::optional<balance::CardViewModel> model = cardModels_(*cell.First);
@@ -193,7 +164,7 @@ void PromotionConfigurableView::SetupRewards(const PromotionViewData& data) {
                 }
                 break;
             case PromotionRewardLayout::CellKind::Chest:
-                if (PromotionChestReward* created = CreateCell(chestTemplate_); created != nullptr) {
+                if (PromotionChestReward* created = rewardCells_.Create(chestTemplate_); created != nullptr) {
                     created->SetData(*cell.First);
                     created->ButtonClickStream()
                         .Subscribe([onClick = data.OnChestInfoButtonClicked,

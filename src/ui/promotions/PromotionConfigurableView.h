@@ -9,6 +9,7 @@
 
 #include "platform/ui/ComponentRef.h"
 #include "promotions/PromotionViewData.h"
+#include "ui/promotions/PromotionRewardCells.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 
 namespace tobrins::balance {
@@ -74,13 +75,8 @@ protected:
     void SetEndTimestamp(std::int64_t endTimestamp) { endTimestamp_ = endTimestamp; }
 
 private:
-    template <typename Cell>
-    Cell* CreateCell(const platform::ui::ComponentRef<Cell>& cellTemplate);
-    void ClearRewardCells();
-
     platform::ui::ComponentRef<tobrins::common::UILocale> bonusText_;
     std::weak_ptr<platform::engine::GameObject> promotionBonus_;
-    std::weak_ptr<platform::engine::GameObject> rewardRoot_;
     platform::ui::ComponentRef<platform::ui::Image> background_;
     platform::ui::ComponentRef<PromotionNoAdsReward> temporaryNoAdsTemplate_;
     platform::ui::ComponentRef<PromotionNoAdsReward> noAdsTemplate_;
@@ -90,7 +86,7 @@ private:
     platform::ui::ComponentRef<PromotionChestReward> chestTemplate_;
     CardModelSource cardModels_;
     std::int64_t endTimestamp_ = 0;
-    std::vector<std::weak_ptr<platform::engine::GameObject>> rewardCells_;
+    PromotionRewardCells rewardCells_;
 };
 
 }  // namespace tobrins::ui::promotions
