@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +17,15 @@
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
 #include "meta/DailyRewardsConfig.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "promotions/BasePromotionController.h"
 #include "promotions/MegaPromotionConfig.h"
@@ -28,6 +35,7 @@
 #include "promotions/PromotionModeConfigs.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/UiDumpChecks.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -406,6 +414,84 @@ TEST_F(MegaPromotionPopupTest, TheCardCellsOfTheOfferViewsDrawTheirCards) {
     const auto* drawn = view->RewardCells()[0]->GetComponentInChildren<window::cards::CardProvider>();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->Id(), "card_7");
+}
+
+// The popup with two or three offers and a full page of rewards shows inside the screen at the
+// sizes players have (or inside the mask it is cut to).
+TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
+    const platform::engine::ViewTemplate sizedOffer("TestSizedOffer", [](GameObject& root) {
+        platform::ui::RectTransform::Of(root).SetSizeDelta({900.0f, 380.0f});
+        root.AddComponent<platform::ui::Image>();
+        GameObject& buy = root.CreateChild("Buy");
+        platform::ui::RectTransform::Of(buy).SetSizeDelta({300.0f, 100.0f});
+        buy.AddComponent<platform::ui::Image>();
+        buy.AddComponent<platform::ui::Button>();
+        root.AddComponent<RecordingOfferView>();
+    });
+    const auto offer = [&sizedOffer](const std::string& id) {
+        MegaPromotionViewData::Offer placed = Offer(id);
+        placed.View.Template = sizedOffer;
+        return placed;
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "mega_popup_fit.json";
+    for (const platform::device::ScreenSize screen :
+         {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
+        for (const std::size_t offers : {2U, 3U}) {
+            SCOPED_TRACE(startup::test_support::ScreenName(screen) + " with " + std::to_string(offers) +
+                         " offers");
+            device.SetScreenSize(screen);
+            MegaPromotionPopupProvider* popup = OpenPopup();
+            ASSERT_NE(popup, nullptr);
+            std::vector<MegaPromotionViewData::Offer> shown;
+            for (std::size_t index = 0; index < offers; ++index) {
+                shown.push_back(offer("offer_" + std::to_string(index)));
+            }
+            popup->Fill(Model(Slots({Slot::Claimed, Slot::Open, Slot::Opening, Slot::Closed}), shown));
+            RunFrames(2);
+            const platform::json::Value dump = startup::test_support::DumpNow(*scenes_, screen, file);
+            startup::test_support::ExpectInside(dump, screen);
+            // Within the popup: everything inside its panel, the scrolled part above the later
+            // button, and the whole strip in view while two offers leave it room.
+            const auto rectOf = [&dump](const std::string& suffix, const char* key = "rect") {
+                for (const platform::json::Value& element :
+                     startup::test_support::Get(dump, "elements").Items()) {
+                    if (startup::test_support::Get(element, "path").AsString().ends_with(suffix)) {
+                        const platform::json::Value& rect = startup::test_support::Get(element, key);
+                        return platform::device::ScreenRect{
+                            static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
+                            static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
+                            static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
+                            static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
+                    }
+                }
+                ADD_FAILURE() << "no " << suffix;
+                return platform::device::ScreenRect{};
+            };
+            platform::json::Value elements = platform::json::Value::MakeArray();
+            for (const platform::json::Value& element :
+                 startup::test_support::Get(dump, "elements").Items()) {
+                if (startup::test_support::Get(element, "path")
+                        .AsString()
+                        .find("/MegaPromotionPopup/Content/") != std::string::npos) {
+                    elements.Push(element);
+                }
+            }
+            platform::json::Value inPopup = platform::json::Value::MakeObject();
+            inPopup.Append("elements", std::move(elements));
+            startup::test_support::ExpectInside(inPopup, screen, rectOf("/MegaPromotionPopup/Content"));
+            // The viewport's mask, as the strip's status line is cut to it.
+            const platform::device::ScreenRect viewport = rectOf("/Offers/BonusRewards/State/Text", "clip");
+            EXPECT_GE(viewport.y, rectOf("/Content/LaterButton").YMax() - 0.5f);
+            if (offers == 2) {
+                EXPECT_GE(rectOf("/Offers/BonusRewards/State/Point0/Number").y, viewport.y - 0.5f)
+                    << "the strip is cut off";
+            }
+            popups_.CloseAllPopups();
+            FinishAnimations();
+        }
+    }
+    if (std::getenv("KEEP_DUMP") == nullptr)
+        std::filesystem::remove(file);
 }
 
 // A controller over recorded streams and a model the test sets.

@@ -418,6 +418,17 @@ TEST_F(PromotionsViewServiceTest, ThePopupClosesWithItsOwnPromotionOnly) {
     ASSERT_TRUE(IsOfferOpen());
     specials_->ClosePromotion("flash", tobrins::promotions::CloseReasonType::TimerEnded);
     EXPECT_FALSE(IsOfferOpen());
+
+    // An offer whose config went away in a config update.
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    Activate("other");
+    Service().ShowPromotionPopup("other", "HudButton", "hud.cpp");
+    ASSERT_TRUE(IsOfferOpen());
+    builder_.Remove("other");
+    builder_.Apply();
+    migration_.SyncConfigs();
+    EXPECT_FALSE(IsOfferOpen());
 }
 
 TEST_F(PromotionsViewServiceTest, TheViewModelCarriesThePricesOfItsPriceType) {

@@ -44,7 +44,6 @@ protected:
 
     UiFrameworkTest() {
         platform::time::FrameClock::SetCurrent(&clock_);
-        platform::task::MainLoopScheduler::SetCurrent(&scheduler_);
         platform::engine::tween::TweenManager::SetCurrent(&tweens_);
         InitTable(kTable, "en");
         scenes_->PersistentScene().CreateGameObject("FrameServices").AddComponent<UiFrameworkFrameServices>();
@@ -81,6 +80,9 @@ protected:
 
     platform::time::FrameClock clock_;
     platform::task::MainLoopScheduler scheduler_;
+    // The current scheduler before the roots below are built: their canvases post their first
+    // layout pass to it, and a pass posted to a scheduler nobody runs holds back every later one.
+    const bool schedulerIsCurrent_ = (platform::task::MainLoopScheduler::SetCurrent(&scheduler_), true);
     platform::engine::tween::TweenManager tweens_;
     std::unique_ptr<platform::engine::SceneManager> scenes_ =
         std::make_unique<platform::engine::SceneManager>();

@@ -158,6 +158,7 @@
 #include "meta/rewards/RewardPayment.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/sdk/IWebPageOpener.h"
 #include "platform/time/FrameClock.h"
 #include "platform/world/Physics.h"
 #include "promotions/IPromotionsViewService.h"
@@ -226,6 +227,9 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/promotions/MegaPromotionViewModelBuilder.h"
+#include "ui/popup/promotions/PromotionRewardModelService.h"
+#include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/RewardSystem.h"
@@ -337,7 +341,12 @@ void GameContext::ReleaseServices() {
     analyticsModule_->anrAnalyticsBridge_.reset();
     analyticsModule_->anrStateManager_.reset();
     bannersModule_->bannerController_.reset();
-    bannersModule_->vipSubscriptionService_.reset();
+    bannersModule_->megaPromotionViewModels_.reset();
+    bannersModule_->promotionsViewService_.reset();
+    bannersModule_->promotionRewardModelService_.reset();
+    // After the views that follow it.
+    purchasesModule_->vipSubscriptionService_.reset();
+    bannersModule_->webPageOpener_.reset();
     resourceBarsModule_->gameHudInteractions_.reset();
     resourceBarsModule_->resourceWindowMethods_.reset();
     eventRewardsModule_->eventRewardsPresentation_.reset();
@@ -347,7 +356,6 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->conesUiService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
     resourceBarsModule_->promotionMultiContentController_.reset();
-    bannersModule_->promotionsViewService_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their
     // construction.
     promotionsModule_->megaPromotionsViewService_.reset();

@@ -97,6 +97,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
@@ -150,6 +151,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("GameInfoLogger.Initialize", [this] { Level().GameInfoLogger().Initialize(); })
         .Call("EventRatingService.Initialize", [this] { ResourceBars().eventRatingService_->Initialize(); })
         .Call("FreeChestInfo.Initialize", [this] { Mining().FreeChestInfo().Initialize(); })
+        // The offers' popups open from the first activation on.
+        .Call("PromotionsViewService.Initialize", [this] { Banners().PromotionsViewService().Initialize(); })
         // The mega popup's openers listen before any mega promotion can start.
         .Call("MegaPromotionsViewService.Initialize",
               [this] { Promotions().MegaPromotionsViewService().Initialize(); })

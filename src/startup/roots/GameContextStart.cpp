@@ -132,8 +132,9 @@ void GameContext::BuildStartSequence() {
         .Call("MysteryBarrelInfo.Initialize", [this] { Mining().MysteryBarrelInfo().Initialize(); })
         .Call("MysteryBarrelSpawner.Initialize", [this] { Mining().MysteryBarrelSpawner().Initialize(); })
         // With the level and the HUD up: a subscription that lapsed or renewed meanwhile is settled.
-        .Call("VIPSubscriptionService.Initialize",
-              [this] { Banners().VIPSubscriptionService().Initialize(Promotions().PromotionsController()); })
+        .Call(
+            "VIPSubscriptionService.Initialize",
+            [this] { Purchases().VIPSubscriptionService().Initialize(Promotions().PromotionsController()); })
         .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
               [this] { Mining().ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })

@@ -93,6 +93,7 @@
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/sound/AudioVibroEmitter.h"
@@ -161,6 +162,7 @@ void GameContext::Teardown() {
                      Purchases().userPaymentCriteriaCalculateService_.get());
     teardown.Dispose("GameInfoLogger", Level().gameInfoLogger_.get());
     teardown.Dispose("FreeChestInfo", Mining().freeChestInfo_.get());
+    teardown.Dispose("PromotionsViewService", Banners().promotionsViewService_.get());
     teardown.Dispose("ShaftAutomateService", Level().shaftAutomateService_.get());
     teardown.Dispose("IActivationRequestService", Mining().activationRequestService_.get());
     teardown.Dispose("ShaftLevelUpService", Level().shaftLevelUpService_.get());
@@ -172,7 +174,7 @@ void GameContext::Teardown() {
     teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
-    teardown.Dispose("VIPSubscriptionService", Banners().vipSubscriptionService_.get());
+    teardown.Dispose("VIPSubscriptionService", Purchases().vipSubscriptionService_.get());
     teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());

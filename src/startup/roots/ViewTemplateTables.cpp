@@ -33,6 +33,10 @@
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
+#include "ui/popup/promotions/PromotionCardInfoPopupProvider.h"
+#include "ui/popup/promotions/PromotionPopupProvider.h"
+#include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
 #include "ui/popup/rateus/RateUsPopupProvider.h"
 #include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
 #include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
@@ -112,6 +116,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::events::ExitEventPopupProvider>(registry);
     RegisterView<ui::popup::events::CollectAllKeyPopupProvider>(registry);
     RegisterView<ui::popup::events::FieldNotClearedPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::PromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
 }
 
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {

@@ -23,6 +23,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -60,8 +61,14 @@ protected:
         Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
         const bool done = RunUntil(
             [this, &shown] {
-                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
-                    tap.button != nullptr) {
+                // An offer that pops up on the way is put off, as a player would.
+                ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
+                if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
+                    mega->LaterButton() != nullptr) {
+                    mega->LaterButton()->Press();
+                } else if (const test_support::PortalSequenceTap tap =
+                               test_support::NextPortalSequenceTap(*Game());
+                           tap.button != nullptr) {
                     tap.button->Press();
                 }
                 return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
@@ -136,8 +143,11 @@ TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTi
         root_->Records().UserDataContainer().PromotionSegmentationData().ReadOnly().IssuedContent().contains(
             "starter_pack"));
 
-    // The mega offer starts with the second level too, its first bonus reward open.
+    // The mega offer starts with the second level too; its popup opened once no other was open,
+    // and the player put it off.
     ASSERT_TRUE(RunUntil([this] { return Promotions().ActiveMegaPromotions().contains("mega_miner"); }));
+    ASSERT_TRUE(
+        RunUntil([this] { return Promotions().MegaPromotionLastClose().contains("mega_miner"); }, 600));
 
     // The special offer comes with the third level, once no popup is open, and the VIP offer with it.
     ASSERT_TRUE(NextLevel());

@@ -82,7 +82,7 @@ public:
         return ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().ID();
     }
     bool IsVipSubscriptionActive() const override {
-        return ctx_.Banners().VIPSubscriptionService().IsSubscriptionActive();
+        return ctx_.Purchases().VIPSubscriptionService().IsSubscriptionActive();
     }
     // The subscription is not sold yet, so its state never changes.
     Observable<Unit> VipSubscriptionChanged() const override { return {}; }

@@ -30,6 +30,11 @@ public:
         return SceneService(popupController_, "PopupController");
     }
 
+    // The popup view templates, which also hold the offer views the offer popups place.
+    const platform::engine::ViewTemplateRegistry& PopupTemplates() const {
+        return SceneService(popupTemplates_, "PopupTemplates");
+    }
+
     // What is built so far, for the modules that read it while the scene is being built.
     ui::popup::PopupControllerFactory* FindPopupControllerFactory() const {
         return popupControllerFactory_.get();

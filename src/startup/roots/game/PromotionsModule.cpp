@@ -52,6 +52,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/promotions/MegaPromotionPopupController.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
 #include "ui/window/WindowController.h"
 
@@ -196,10 +197,9 @@ void PromotionsModule::BindPromotions() {
     promotions::MegaPromotionsViewService::Sources megaView;
     megaView.LevelLoaded = levelManager.LevelLoadStream().AsUnitObservable();
     megaView.AwaitAllPopupsClose = [&popups] { return popups.AwaitAllPopupsClose(); };
-    // The mega popup is not part of the game yet: an offer that would open it is logged.
-    megaView.OpenPopup = [](const std::string& megaPromotionId) {
-        platform::log::Logger::Warning("Promotions> The mega popup of {} is not part of the game yet",
-                                       megaPromotionId);
+    megaView.MegaPopupHiding = ui::popup::promotions::MegaPromotionPopupController::PopupHiding(popups);
+    megaView.OpenPopup = [&popups](const std::string& megaPromotionId) {
+        ui::popup::promotions::MegaPromotionPopupController::Open(popups, megaPromotionId);
     };
     megaPromotionsViewService_ = std::make_unique<promotions::MegaPromotionsViewService>(
         *megaPromotionsController_, configs, mode.PromotionsData(), *megaPromotionsInfoProvider_,

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "ads/INoAdsService.h"
 
 #include "analytics/AnalyticsController.h"
 #include "balance/ChestContentInfoService.h"
@@ -15,12 +16,16 @@
 #include "config/ConesConfig.h"
 #include "events/EventServiceHelper.h"
 #include "field/LevelManager.h"
+#include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
+#include "platform/device/RandomSource.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Unit.h"
+#include "platform/task/Task.h"
 #include "promotions/PromotionContentConfigList.h"
+#include "promotions/PromotionSegmentationController.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ConnectionChecker.h"
 #include "shop/AdventurePurchaseProcessor.h"
@@ -36,10 +41,14 @@
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
 #include "shop/SubscriptionPurchaseProcessor.h"
+#include "shop/VIPSubscriptionService.h"
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/PromotionsModule.h"
+#include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -52,6 +61,7 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/RewardSystem.h"
@@ -155,6 +165,35 @@ void PurchasesModule::BindPurchases() {
     subscriptionPurchaseProcessor_ = std::make_unique<shop::SubscriptionPurchaseProcessor>(
         manager, pause, *blackout_, ctx_.Parent().Purchases().IAPManager(), *subscriptionPlans_,
         global.IAPData(), manager.AutoRenewSuccessStream());
+    // The VIP subscription: its plans, bought through the store layer, take the ads away for their
+    // period and renew their daily rewards.
+    shop::VIPSubscriptionService::Services vip;
+    vip.Processor = subscriptionPurchaseProcessor_.get();
+    vip.Record = &ctx_.Parent().Records().GlobalUserDataContainer().VIPSubscribtionData();
+    vip.PromotionParameters = &ctx_.Parent().Records().SpecificConfigContainer();
+    vip.Segmentation = &ctx_.Promotions().PromotionSegmentationController();
+    vip.NoAds = &ctx_.Level().INoAdsService();
+    vip.DailyRewards = &ctx_.Rewards().DailyRewardsService();
+    vip.Analytics = &analytics::AnalyticsController::Instance();
+    vip.Connection = &ctx_.Parent().GameServer().ConnectionChecker();
+    vip.SecondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();
+    vip.ApplicationPause = &ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause();
+    vip.RandomRange = [](std::int32_t minInclusive, std::int32_t maxExclusive) {
+        return platform::device::RandomSource::Current().NextInt(minInclusive, maxExclusive);
+    };
+    vip.ShowInfoPopup = [this](const std::string& textKey, const std::string& titleKey) {
+        if (auto info = ctx_.Popups()
+                            .PopupController()
+                            .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
+            [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown, std::string text,
+               std::string title) -> platform::task::Task<> {
+                co_await shown->Show(std::move(text), std::move(title));
+            }(std::move(info), textKey, titleKey)
+                                         .Forget();
+        }
+    };
+    vip.ForceSaveGlobal = [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); };
+    vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>(std::move(vip));
     conesPremiumPurchaseProcessor_ = std::make_unique<shop::ConesPremiumPurchaseProcessor>(
         manager, pause, *blackout_, globalConfigs.ConesPremiumConfig(), mode.ConesData(), giver);
     piggyBankPurchaseProcessor_ =
@@ -185,7 +224,8 @@ void PurchasesModule::BindPurchases() {
 
     // The reward views are set by the reward system's start; the presenter reads them when it shows.
     purchaseRewardPresenter_ = std::make_unique<ui::shop::PurchaseRewardPresenter>(
-        *shopPurchaseProcessor_, ctx_.Rewards().RewardSystem(), ctx_.Drag().RewardViewCreator());
+        *shopPurchaseProcessor_, ctx_.Rewards().RewardSystem(), ctx_.Drag().RewardViewCreator(),
+        vipSubscriptionService_.get());
 }
 
 }  // namespace tobrins::startup::game

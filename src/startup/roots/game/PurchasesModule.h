@@ -17,6 +17,7 @@ class PurchaseController;
 class RubyPromotionPurchaseProcessor;
 class ShopPurchaseProcessor;
 class SubscriptionPurchaseProcessor;
+class VIPSubscriptionService;
 class IAPConfig;
 }  // namespace tobrins::shop
 namespace tobrins::promotions {
@@ -38,7 +39,7 @@ namespace tobrins::startup::game {
 
 // The scene's side of the purchases: the game's purchase manager over the global store layer, the
 // purchase processors of the selling features, the purchases paid with the game's own currencies
-// and the gem reward popup of a bought gem pack.
+// the VIP subscription, and the gem reward popup of a bought gem pack.
 class PurchasesModule final {
 public:
     explicit PurchasesModule(GameContext& ctx);
@@ -61,6 +62,10 @@ public:
     }
     shop::SubscriptionPurchaseProcessor& SubscriptionPurchaseProcessor() const {
         return SceneService(subscriptionPurchaseProcessor_, "SubscriptionPurchaseProcessor");
+    }
+    // The VIP subscription, bought through the subscription processor.
+    shop::VIPSubscriptionService& VIPSubscriptionService() const {
+        return SceneService(vipSubscriptionService_, "VIPSubscriptionService");
     }
     shop::ConesPremiumPurchaseProcessor& ConesPremiumPurchaseProcessor() const {
         return SceneService(conesPremiumPurchaseProcessor_, "ConesPremiumPurchaseProcessor");
@@ -111,6 +116,7 @@ private:
     // The store plans the subscriptions are checked against, as the scene started with them.
     std::shared_ptr<const shop::IAPConfig> subscriptionPlans_;
     std::unique_ptr<shop::SubscriptionPurchaseProcessor> subscriptionPurchaseProcessor_;
+    std::unique_ptr<shop::VIPSubscriptionService> vipSubscriptionService_;
     std::unique_ptr<shop::ConesPremiumPurchaseProcessor> conesPremiumPurchaseProcessor_;
     std::unique_ptr<shop::PiggyBankPurchaseProcessor> piggyBankPurchaseProcessor_;
     std::unique_ptr<shop::ChainPromotionPurchaseProcessor> chainPromotionPurchaseProcessor_;

@@ -7,9 +7,12 @@
 #include "platform/engine/ViewTemplate.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
@@ -45,12 +48,28 @@ void MegaPromotionPopupProvider::Build(GameObject& root) {
     platform::ui::RectTransform::Of(background).StretchToParent();
     background.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
     background.SetSiblingIndex(0);
-    GameObject& offers = content.CreateChild("Offers");
-    platform::ui::RectTransform::Of(offers).StretchToParent({0.0f, 160.0f}, {0.0f, 0.0f});
+    // Offers that do not fit above the later button scroll under a mask.
+    GameObject& scroll = content.CreateChild("Scroll");
+    platform::ui::RectTransform::Of(scroll).StretchToParent({0.0f, 170.0f}, {0.0f, -20.0f});
+    GameObject& viewport = scroll.CreateChild("Viewport");
+    auto& viewportRect = platform::ui::RectTransform::Of(viewport);
+    viewportRect.StretchToParent();
+    viewport.AddComponent<platform::ui::RectMask>();
+    GameObject& offers = viewport.CreateChild("Offers");
+    auto& offersRect = platform::ui::RectTransform::Of(offers);
+    offersRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    offersRect.SetPivot({0.5f, 1.0f});
+    offersRect.SetSizeDelta({940.0f, 0.0f});
     auto& layout = offers.AddComponent<platform::ui::VerticalLayoutGroup>();
     layout.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
     layout.SetSpacing(24.0f);
     layout.SetPadding({0.0f, 0.0f, OnlyRewardsTopOffset, 0.0f});
+    offers.AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
+        platform::ui::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scrollRect = scroll.AddComponent<platform::ui::ScrollRect>();
+    scrollRect.SetContent(&offersRect);
+    scrollRect.SetViewport(&viewportRect);
+    scrollRect.SetHorizontal(false);
     MegaPromotionBonusRewardsProvider::Build(offers, "BonusRewards");
     commonpopups::parts::LabelledButton(content, "LaterButton", 0.0f, -700.0f, "PromotionPopup_LaterButton");
     root.AddComponent<MegaPromotionPopupProvider>();
@@ -58,9 +77,10 @@ void MegaPromotionPopupProvider::Build(GameObject& root) {
 
 void MegaPromotionPopupProvider::PopupAwake() {
     background_.Reset(MegaPopupPartAt<platform::ui::Image>(Owner(), "Content/Background"));
-    layoutGroup_.Reset(MegaPopupPartAt<platform::ui::VerticalLayoutGroup>(Owner(), "Content/Offers"));
-    bonusRewards_.Reset(
-        MegaPopupPartAt<MegaPromotionBonusRewardsProvider>(Owner(), "Content/Offers/BonusRewards"));
+    layoutGroup_.Reset(
+        MegaPopupPartAt<platform::ui::VerticalLayoutGroup>(Owner(), "Content/Scroll/Viewport/Offers"));
+    bonusRewards_.Reset(MegaPopupPartAt<MegaPromotionBonusRewardsProvider>(
+        Owner(), "Content/Scroll/Viewport/Offers/BonusRewards"));
     laterButton_.Reset(MegaPopupPartAt<platform::ui::Button>(Owner(), "Content/LaterButton"));
     if (platform::ui::Button* later = laterButton_.Get(); later != nullptr) {
         later->OnClick()

@@ -34,7 +34,7 @@ class MegaPromotionBonusRewardsProvider;
 //   Content
 //     CloseButton   the frame's
 //     Background
-//     Offers        vertical layout: the offer views, then "BonusRewards"
+//     Scroll/Viewport/Offers   vertical layout: the offer views, then "BonusRewards"
 //     LaterButton
 class MegaPromotionPopupProvider : public BasePopupProvider, public ui::promotions::IPromotionView {
 public:

@@ -66,7 +66,7 @@ PromotionsViewService::PromotionsViewService(
     tobrins::promotions::SpecialPromotionsController& specials,
     tobrins::promotions::PromotionSegmentationController& segmentation,
     tobrins::promotions::PromotionsRuntimeMigrateService& migration, PopupController& popups,
-    const PromotionRewardModelService& rewards, shop::VIPSubscriptionService* vip, Sources sources)
+    const PromotionRewardModelService& rewards, tobrins::shop::VIPSubscriptionService* vip, Sources sources)
     : configs_(configs),
       promotions_(promotions),
       controller_(controller),
@@ -174,7 +174,9 @@ platform::task::Task<> PromotionsViewService::ShowPromotionPopupAsync(std::strin
         ClosePopup(*popup);
         co_return;
     }
-    promotions_.ReadWrite().PromotionsViwedByPlayer.insert(promotionId);
+    if (promotions_.ReadWrite().PromotionsViwedByPlayer.insert(promotionId).second) {
+        promotions_.RequestSave();
+    }
     popup->SetView(instance->Template);
     ui::promotions::PromotionView* view = popup->View();
     if (view == nullptr) {
@@ -187,7 +189,7 @@ platform::task::Task<> PromotionsViewService::ShowPromotionPopupAsync(std::strin
     }
     FillPlacedView(promotionId, *popup);
     view->Owner().GetTransform().localScale = instance->Settings.Scale.ToVector3();
-    SubscribeWhilePopupLives(*popup);
+    SubscribeWhilePopupLives(promotionId, *popup);
 }
 
 void PromotionsViewService::FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup) {
@@ -249,8 +251,8 @@ void PromotionsViewService::WireVipPopup(const std::string& promotionId, Promoti
     popup.HideCloseButtons();
 }
 
-void PromotionsViewService::SubscribeWhilePopupLives(PromotionPopupProvider& popup) {
-    const std::string promotionId = popup.View()->Id();
+void PromotionsViewService::SubscribeWhilePopupLives(const std::string& promotionId,
+                                                     PromotionPopupProvider& popup) {
     popup.LaterButtonClick()
         .Subscribe([this, promotionId, &popup](const platform::reactive::Unit&) {
             OnCloseButtonClick(promotionId, popup);

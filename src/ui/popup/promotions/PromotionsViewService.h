@@ -110,7 +110,7 @@ public:
                           tobrins::promotions::PromotionSegmentationController& segmentation,
                           tobrins::promotions::PromotionsRuntimeMigrateService& migration,
                           PopupController& popups, const PromotionRewardModelService& rewards,
-                          shop::VIPSubscriptionService* vip, Sources sources);
+                          tobrins::shop::VIPSubscriptionService* vip, Sources sources);
     PromotionsViewService(const PromotionsViewService&) = delete;
     PromotionsViewService& operator=(const PromotionsViewService&) = delete;
     ~PromotionsViewService() override;
@@ -154,7 +154,7 @@ private:
     void FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup);
     void WireVipPopup(const std::string& promotionId, PromotionPopupProvider& popup,
                       ui::promotions::VIPSubscriptionPromotionPopup& view);
-    void SubscribeWhilePopupLives(PromotionPopupProvider& popup);
+    void SubscribeWhilePopupLives(const std::string& promotionId, PromotionPopupProvider& popup);
     // Sets the store price of a content paid in real money.
     void SetRealPrice(tobrins::promotions::PromotionViewData& data, const std::string& promotionId) const;
     void SetInfoCallbacks(tobrins::promotions::PromotionViewData& data) const;
@@ -173,7 +173,7 @@ private:
     tobrins::promotions::PromotionsRuntimeMigrateService& migration_;
     PopupController& popups_;
     const PromotionRewardModelService& rewards_;
-    shop::VIPSubscriptionService* vip_;
+    tobrins::shop::VIPSubscriptionService* vip_;
     Sources sources_;
     platform::reactive::CompositeDisposable disposables_;
     PromotionChangePopupChecker checker_;
