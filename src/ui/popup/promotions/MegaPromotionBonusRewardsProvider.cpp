@@ -6,25 +6,19 @@
 
 #include "balance/CardViewModel.h"
 #include "balance/MegaPromotionBonusReward.h"
-#include "common/UILocale.h"
 #include "config/UniversalRewardType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/Unit.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
-#include "ui/common/ChestThirdDRender.h"
 #include "ui/popup/promotions/MegaPromotionViewData.h"
 #include "ui/promotions/MegaPromotionBonusRewardsStateProvider.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
+#include "ui/promotions/PromotionRewardCellTemplates.h"
 #include "ui/promotions/PromotionSingleReward.h"
-#include "ui/window/cards/CardProvider.h"
-#include "ui/window/cards/CardProviderTemplate.h"
 
 namespace tobrins::ui::popup::promotions {
 namespace {
@@ -35,79 +29,10 @@ using ui::promotions::MegaPromotionBonusRewardsStateProvider;
 using ui::promotions::PromotionCardReward;
 using ui::promotions::PromotionChestReward;
 using ui::promotions::PromotionNoAdsReward;
+using ui::promotions::PromotionRewardCellTemplates;
 using ui::promotions::PromotionSingleReward;
 
 constexpr float kStripCellSize = 180.0f;
-
-GameObject& StripCell(GameObject& parent, const char* name) {
-    GameObject& cell = parent.CreateChild(name);
-    platform::ui::RectTransform::Of(cell).SetSizeDelta({kStripCellSize, kStripCellSize});
-    cell.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    return cell;
-}
-
-tobrins::common::UILocale& StripLabel(GameObject& parent, const char* name, float y) {
-    GameObject& label = parent.CreateChild(name);
-    platform::ui::RectTransform::Of(label).SetSizeDelta({kStripCellSize, 40.0f});
-    platform::ui::RectTransform::Of(label).SetAnchoredPosition({0.0f, y});
-    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    auto& locale = label.AddComponent<tobrins::common::UILocale>();
-    locale.Token = "SimpleText";
-    return locale;
-}
-
-platform::ui::Button& StripInfoButton(GameObject& cell) {
-    GameObject& info = cell.CreateChild("InfoButton");
-    platform::ui::RectTransform::Of(info).SetSizeDelta({48.0f, 48.0f});
-    platform::ui::RectTransform::Of(info).SetAnchoredPosition({64.0f, 64.0f});
-    info.AddComponent<platform::ui::Image>();
-    return info.AddComponent<platform::ui::Button>();
-}
-
-void BuildStripSingleCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Single");
-    PromotionSingleReward::Parts parts;
-    GameObject& icon = cell.CreateChild("Icon");
-    platform::ui::RectTransform::Of(icon).SetSizeDelta({120.0f, 120.0f});
-    parts.Image = &icon.AddComponent<platform::ui::Image>();
-    parts.Image->SetRaycastTarget(false);
-    parts.Amount = &StripLabel(cell, "Amount", -70.0f);
-    parts.CountHolder = &cell.CreateChild("CountHolder");
-    parts.Count = &StripLabel(*parts.CountHolder, "Count", 70.0f);
-    cell.AddComponent<PromotionSingleReward>().SetParts(parts);
-}
-
-void BuildStripChestCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Chest");
-    PromotionChestReward::Parts parts;
-    parts.Chest = &ui::common::ChestThirdDRender::Build(cell, "ChestRender");
-    parts.ChestTotal = &StripLabel(cell, "Total", -70.0f);
-    parts.InfoButton = &StripInfoButton(cell);
-    cell.AddComponent<PromotionChestReward>().SetParts(parts);
-}
-
-void BuildStripCardCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Card");
-    window::cards::CardProviderTemplate settings;
-    settings.Key = "MegaPromotionPopup.Card";
-    auto* card = window::cards::CardProvider::MakeTemplate(settings, nullptr)
-                     .InstantiateAs<window::cards::CardProvider>(cell);
-    if (card != nullptr) {
-        card->Owner().SetName("CardView");
-        card->Owner().GetTransform().localScale = {0.5f, 0.5f, 1.0f};
-    }
-    auto& reward = cell.AddComponent<PromotionCardReward>();
-    reward.SetCardView(card);
-    reward.SetInfoButton(&StripInfoButton(cell));
-}
-
-void BuildStripNoAdsCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "NoAds");
-    GameObject& icon = cell.CreateChild("Icon");
-    platform::ui::RectTransform::Of(icon).SetSizeDelta({120.0f, 120.0f});
-    icon.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    cell.AddComponent<PromotionNoAdsReward>().SetAmountLocale(&StripLabel(cell, "Amount", -70.0f));
-}
 
 template <typename T>
 T* ComponentAt(GameObject& owner, const char* path) {
@@ -145,10 +70,10 @@ MegaPromotionBonusRewardsProvider& MegaPromotionBonusRewardsProvider::Build(Game
     platform::ui::RectTransform::Of(state.Owner()).SetAnchoredPosition({0.0f, -110.0f});
     GameObject& templates = holder.CreateChild("Templates");
     templates.SetActive(false);
-    BuildStripSingleCell(templates);
-    BuildStripChestCell(templates);
-    BuildStripCardCell(templates);
-    BuildStripNoAdsCell(templates);
+    PromotionRewardCellTemplates::BuildSingle(templates, "Single", kStripCellSize);
+    PromotionRewardCellTemplates::BuildChest(templates, "Chest", kStripCellSize);
+    PromotionRewardCellTemplates::BuildCard(templates, "Card", kStripCellSize, "MegaPromotionPopup.Card");
+    PromotionRewardCellTemplates::BuildNoAds(templates, "NoAds", kStripCellSize, false);
     return holder.AddComponent<MegaPromotionBonusRewardsProvider>();
 }
 
