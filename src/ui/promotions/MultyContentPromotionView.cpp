@@ -37,7 +37,8 @@ bool MultyContentPromotionView::SetData(const PromotionMultyContentViewData& dat
         platform::log::Logger::Error("Datas for promotion view is not filling!");
         return false;
     }
-    if (platform::ui::Image* background = background_.Get(); background != nullptr) {
+    // An offer without a background of its own keeps the view's.
+    if (platform::ui::Image* background = background_.Get(); background != nullptr && datas.Background) {
         background->SetSprite(datas.Background);
     }
     if (tobrins::common::UILocale* header = header_.Get(); header != nullptr) {

@@ -82,8 +82,13 @@ void PromotionConfigurableView::Fill(const PromotionViewData& data) {
         }
         bonus->SetParams({data.BonusText});
     }
-    if (platform::ui::Image* background = background_.Get(); background != nullptr) {
+    // An offer without a background of its own keeps the view's; one without a bonus text shows no
+    // badge.
+    if (platform::ui::Image* background = background_.Get(); background != nullptr && data.Background) {
         background->SetSprite(data.Background);
+    }
+    if (platform::engine::GameObject* badge = promotionBonus_.lock().get(); badge != nullptr) {
+        badge->SetActive(!data.BonusText.empty());
     }
     const bool unaffordable = data.PriceType == PriceType::Gems &&
                               platform::numeric::BigInteger(data.GemPriceInt) > data.GemsCurrent;

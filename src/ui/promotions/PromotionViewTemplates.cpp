@@ -67,6 +67,9 @@ platform::ui::Image& OfferPanel(GameObject& root) {
     GameObject& background = root.CreateChild("Background");
     RectTransform::Of(background).StretchToParent();
     auto& image = background.AddComponent<platform::ui::Image>();
+    // Dark, so the view's light texts read on it, until an offer brings a background of its own.
+    ui::common::ImageExtensions::SetSpriteByName(image, "ui.panel.slot");
+    image.SetType(platform::ui::ImageType::Sliced);
     image.SetRaycastTarget(false);
     return image;
 }

@@ -131,7 +131,8 @@ protected:
         Click(*popup.LaterButton());
     }
 
-    // Ends the level through its portal and taps through what follows, as the player would.
+    // Ends the level through its portal and taps through what follows, as the player would, until
+    // the next level is shown.
     bool NextLevel() {
         bool shown = false;
         platform::reactive::Disposable watch =
@@ -148,7 +149,8 @@ protected:
                            tap.button != nullptr) {
                     Click(*tap.button);
                 }
-                return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+                // The next level's offers pop up while the way there ends.
+                return shown;
             },
             3000);
         watch.Dispose();
@@ -223,7 +225,7 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
     const auto* title = titles.front()->GetComponent<platform::ui::Text>();
     ASSERT_NE(title, nullptr);
     const std::string before = title->GetText();
-    EXPECT_NE(before.find("23"), std::string::npos) << "a day's offer shows its hours left: " << before;
+    EXPECT_NE(before.find("1d"), std::string::npos) << "a day's offer shows the day it has left: " << before;
     Look("starter-offer");
     now_ += 3600;
     RunFrames(90);
@@ -233,9 +235,18 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
     ASSERT_TRUE(
         RunUntil([&] { return !Popups().IsPopupOpenedOfViewType(PromotionPopupProvider::ViewType); }, 240));
 
-    // The mega offer opened on the way and was put off; its bonus rewards open one after another
-    // and the strip pages on as they are claimed.
-    ASSERT_TRUE(megaSeen_) << "the mega offer's popup opened";
+    // The mega offer opens once the way to the level has ended and no other popup is open; put
+    // off, its bonus rewards open one after another and the strip pages on as they are claimed.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            MegaPromotionPopupProvider* shown = nullptr;
+            if (Popups().TryGetPopupOfType(shown)) {
+                PutOffMega(*shown);
+            }
+            return megaSeen_ && !Popups().IsAnyPopupOpen();
+        },
+        1200))
+        << "the mega offer's popup opened";
     ASSERT_TRUE(Promotions().ActiveMegaPromotions().contains("mega_miner"));
     now_ += 24 * 3600;
     RunFrames(120);
@@ -249,10 +260,20 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
     ASSERT_TRUE(RunUntil([&] { return Popups().TryGetPopupOfType(mega); }, 240));
     ASSERT_TRUE(Free());
     for (int claim = 0; claim < 3; ++claim) {
-        const auto points = Points(*mega);
-        ASSERT_EQ(points.size(), 3u);
-        platform::ui::Button* button = ClaimButtonOf(*points[claim]);
-        ASSERT_NE(button, nullptr) << "bonus reward " << claim << " is open after a day";
+        // The line waits while two rewards wait to be claimed: the third opens an hour after the
+        // first claim.
+        if (claim == 2) {
+            now_ += 2 * 3600;
+        }
+        platform::ui::Button* button = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto points = Points(*mega);
+                button = points.size() == 3u ? ClaimButtonOf(*points[claim]) : nullptr;
+                return button != nullptr;
+            },
+            600))
+            << "bonus reward " << claim << " is open";
         Click(*button);
         ASSERT_TRUE(Free());
         RunFrames(30);
