@@ -20,6 +20,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
@@ -54,6 +55,7 @@
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionView.h"
+#include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/cards/CardProviderTemplate.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -157,6 +159,9 @@ protected:
             "SimpleMinutes;m\n"
             "SimpleSeconds;s\n"
             "PromotionPopup_LaterButton;Later\n"
+            "ConfigurablePromotion_Header;{0} ends in {1}\n"
+            "Promotion_Or;or\n"
+            "SimpleHours;h\n"
             "MegaPromotion_RewardDescription;Next in{0} ({1}/{2})\n"
             "MegaPromotion_RewardDescription_HasNoContentToOpening;Claim your rewards\n"
             "AreYouSureYouWantToCloseThisOffer;Close the offer?\n"
@@ -416,21 +421,19 @@ TEST_F(MegaPromotionPopupTest, TheCardCellsOfTheOfferViewsDrawTheirCards) {
     EXPECT_EQ(drawn->Id(), "card_7");
 }
 
-// The popup with two or three offers and a full page of rewards shows inside the screen at the
+// The popup with two or three configurable offers and a full page of rewards shows inside the screen at the
 // sizes players have (or inside the mask it is cut to).
 TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
-    const platform::engine::ViewTemplate sizedOffer("TestSizedOffer", [](GameObject& root) {
-        platform::ui::RectTransform::Of(root).SetSizeDelta({900.0f, 380.0f});
-        root.AddComponent<platform::ui::Image>();
-        GameObject& buy = root.CreateChild("Buy");
-        platform::ui::RectTransform::Of(buy).SetSizeDelta({300.0f, 100.0f});
-        buy.AddComponent<platform::ui::Image>();
-        buy.AddComponent<platform::ui::Button>();
-        root.AddComponent<RecordingOfferView>();
-    });
-    const auto offer = [&sizedOffer](const std::string& id) {
+    platform::engine::ViewTemplateRegistry views;
+    ui::promotions::PromotionViewTemplates::Register(views);
+    const auto offer = [&views](const std::string& id) {
         MegaPromotionViewData::Offer placed = Offer(id);
-        placed.View.Template = sizedOffer;
+        placed.View.Template = views.Find(ui::promotions::PromotionViewTemplates::ConfigurablePopup);
+        placed.Data.PriceType = tobrins::promotions::PriceType::Both;
+        placed.Data.RealPrice = "$4.99";
+        placed.Data.GemPriceInt = 300;
+        placed.Data.EndTimestamp = kNow + 3600;
+        placed.Data.Rewards = {ResourceModel(500), ResourceModel(20), ResourceModel(3)};
         return placed;
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "mega_popup_fit.json";

@@ -6,25 +6,19 @@
 
 #include "balance/CardViewModel.h"
 #include "balance/MegaPromotionBonusReward.h"
-#include "common/UILocale.h"
 #include "config/UniversalRewardType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/Unit.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
-#include "ui/common/ChestThirdDRender.h"
 #include "ui/popup/promotions/MegaPromotionViewData.h"
 #include "ui/promotions/MegaPromotionBonusRewardsStateProvider.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionNoAdsReward.h"
+#include "ui/promotions/PromotionRewardCellTemplates.h"
 #include "ui/promotions/PromotionSingleReward.h"
-#include "ui/window/cards/CardProvider.h"
-#include "ui/window/cards/CardProviderTemplate.h"
 
 namespace tobrins::ui::popup::promotions {
 namespace {
@@ -37,80 +31,8 @@ using ui::promotions::PromotionChestReward;
 using ui::promotions::PromotionNoAdsReward;
 using ui::promotions::PromotionSingleReward;
 
-constexpr float kStripCellSize = 180.0f;
-
-GameObject& StripCell(GameObject& parent, const char* name) {
-    GameObject& cell = parent.CreateChild(name);
-    platform::ui::RectTransform::Of(cell).SetSizeDelta({kStripCellSize, kStripCellSize});
-    cell.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    return cell;
-}
-
-tobrins::common::UILocale& StripLabel(GameObject& parent, const char* name, float y) {
-    GameObject& label = parent.CreateChild(name);
-    platform::ui::RectTransform::Of(label).SetSizeDelta({kStripCellSize, 40.0f});
-    platform::ui::RectTransform::Of(label).SetAnchoredPosition({0.0f, y});
-    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    auto& locale = label.AddComponent<tobrins::common::UILocale>();
-    locale.Token = "SimpleText";
-    return locale;
-}
-
-platform::ui::Button& StripInfoButton(GameObject& cell) {
-    GameObject& info = cell.CreateChild("InfoButton");
-    platform::ui::RectTransform::Of(info).SetSizeDelta({48.0f, 48.0f});
-    platform::ui::RectTransform::Of(info).SetAnchoredPosition({64.0f, 64.0f});
-    info.AddComponent<platform::ui::Image>();
-    return info.AddComponent<platform::ui::Button>();
-}
-
-void BuildStripSingleCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Single");
-    PromotionSingleReward::Parts parts;
-    GameObject& icon = cell.CreateChild("Icon");
-    platform::ui::RectTransform::Of(icon).SetSizeDelta({120.0f, 120.0f});
-    parts.Image = &icon.AddComponent<platform::ui::Image>();
-    parts.Image->SetRaycastTarget(false);
-    parts.Amount = &StripLabel(cell, "Amount", -70.0f);
-    parts.CountHolder = &cell.CreateChild("CountHolder");
-    parts.Count = &StripLabel(*parts.CountHolder, "Count", 70.0f);
-    cell.AddComponent<PromotionSingleReward>().SetParts(parts);
-}
-
-void BuildStripChestCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Chest");
-    PromotionChestReward::Parts parts;
-    parts.Chest = &ui::common::ChestThirdDRender::Build(cell, "ChestRender");
-    parts.ChestTotal = &StripLabel(cell, "Total", -70.0f);
-    parts.InfoButton = &StripInfoButton(cell);
-    cell.AddComponent<PromotionChestReward>().SetParts(parts);
-}
-
-void BuildStripCardCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "Card");
-    window::cards::CardProviderTemplate settings;
-    settings.Key = "MegaPromotionPopup.Card";
-    auto* card = window::cards::CardProvider::MakeTemplate(settings, nullptr)
-                     .InstantiateAs<window::cards::CardProvider>(cell);
-    if (card != nullptr) {
-        card->Owner().SetName("CardView");
-        card->Owner().GetTransform().localScale = {0.5f, 0.5f, 1.0f};
-    }
-    auto& reward = cell.AddComponent<PromotionCardReward>();
-    reward.SetCardView(card);
-    reward.SetInfoButton(&StripInfoButton(cell));
-}
-
-void BuildStripNoAdsCell(GameObject& templates) {
-    GameObject& cell = StripCell(templates, "NoAds");
-    GameObject& icon = cell.CreateChild("Icon");
-    platform::ui::RectTransform::Of(icon).SetSizeDelta({120.0f, 120.0f});
-    icon.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    cell.AddComponent<PromotionNoAdsReward>().SetAmountLocale(&StripLabel(cell, "Amount", -70.0f));
-}
-
 template <typename T>
-T* ComponentAt(GameObject& owner, const char* path) {
+T* StripPartAt(GameObject& owner, const char* path) {
     GameObject* object = owner.FindChild(path);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
@@ -135,7 +57,8 @@ MegaPromotionBonusRewardsProvider& MegaPromotionBonusRewardsProvider::Build(Game
     GameObject& holder = parent.CreateChild(name);
     platform::ui::RectTransform::Of(holder).SetSizeDelta({900.0f, 420.0f});
     GameObject& rewardRoot = holder.CreateChild("RewardRoot");
-    platform::ui::RectTransform::Of(rewardRoot).SetSizeDelta({900.0f, kStripCellSize});
+    platform::ui::RectTransform::Of(rewardRoot)
+        .SetSizeDelta({900.0f, ui::promotions::PromotionRewardCellTemplates::CellSize});
     platform::ui::RectTransform::Of(rewardRoot).SetAnchoredPosition({0.0f, 110.0f});
     auto& row = rewardRoot.AddComponent<platform::ui::HorizontalLayoutGroup>();
     row.SetSpacing(60.0f);
@@ -145,20 +68,20 @@ MegaPromotionBonusRewardsProvider& MegaPromotionBonusRewardsProvider::Build(Game
     platform::ui::RectTransform::Of(state.Owner()).SetAnchoredPosition({0.0f, -110.0f});
     GameObject& templates = holder.CreateChild("Templates");
     templates.SetActive(false);
-    BuildStripSingleCell(templates);
-    BuildStripChestCell(templates);
-    BuildStripCardCell(templates);
-    BuildStripNoAdsCell(templates);
+    ui::promotions::PromotionRewardCellTemplates::Single(templates, "Single");
+    ui::promotions::PromotionRewardCellTemplates::Chest(templates, "Chest");
+    ui::promotions::PromotionRewardCellTemplates::Card(templates, "Card");
+    ui::promotions::PromotionRewardCellTemplates::NoAds(templates, "NoAds");
     return holder.AddComponent<MegaPromotionBonusRewardsProvider>();
 }
 
 void MegaPromotionBonusRewardsProvider::Awake() {
     rewardCells_.SetRoot(Owner().FindChild("RewardRoot"));
-    state_.Reset(ComponentAt<MegaPromotionBonusRewardsStateProvider>(Owner(), "State"));
-    singleReward_.Reset(ComponentAt<PromotionSingleReward>(Owner(), "Templates/Single"));
-    chestReward_.Reset(ComponentAt<PromotionChestReward>(Owner(), "Templates/Chest"));
-    cardReward_.Reset(ComponentAt<PromotionCardReward>(Owner(), "Templates/Card"));
-    noAdsReward_.Reset(ComponentAt<PromotionNoAdsReward>(Owner(), "Templates/NoAds"));
+    state_.Reset(StripPartAt<MegaPromotionBonusRewardsStateProvider>(Owner(), "State"));
+    singleReward_.Reset(StripPartAt<PromotionSingleReward>(Owner(), "Templates/Single"));
+    chestReward_.Reset(StripPartAt<PromotionChestReward>(Owner(), "Templates/Chest"));
+    cardReward_.Reset(StripPartAt<PromotionCardReward>(Owner(), "Templates/Card"));
+    noAdsReward_.Reset(StripPartAt<PromotionNoAdsReward>(Owner(), "Templates/NoAds"));
     if (MegaPromotionBonusRewardsStateProvider* state = state_.Get(); state != nullptr) {
         state->ClaimButtonStream()
             .Subscribe([this](std::int32_t index) { claims_.OnNext(index); })
