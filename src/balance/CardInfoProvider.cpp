@@ -376,6 +376,22 @@ CardViewModel CardInfoProvider::GetCardViewModel(const std::string& id) const {
     return model;
 }
 
+CardViewModel CardInfoProvider::GetRandomCardViewModel(common::RarityType rarity, bool isMainGame) const {
+    CardViewModel model;
+    model.NameToken = common::RarityTypeExtensions::NameToken(rarity);
+    model.Icon = common::RarityTypeExtensions::RandomCardIconName(rarity);
+    model.CardBackground = common::RarityTypeExtensions::RarityCardTitleBackgroundKey(rarity);
+    model.Id = "Random";
+    model.State = userdata::LockingState::NotFound;
+    model.Rarity = rarity;
+    model.IsLockedTextVisible = isMainGame;
+    model.NotFoundLocaleKey = "PromotionCardRandomReward_RandomText";
+    model.LockedTextToken = "CardLockedText";
+    model.IsClickable = false;
+    model.HideShadowAnyway = true;
+    return model;
+}
+
 bool CardInfoProvider::IsNewMarkerVisible(const std::string& id) const {
     const userdata::CardResource* held = FindCard(id);
     if (held == nullptr || held->State() == userdata::LockingState::Locked || held->IsInfoShowed) {

@@ -137,6 +137,9 @@ public:
     // A new view model of the card as the player holds it (a card the records lack reads as
     // locked). Throws std::out_of_range for an id the cards config does not know.
     CardViewModel GetCardViewModel(const std::string& id) const;
+    // The stand-in of a card drawn at random of the rarity: id "Random", never found, not clickable.
+    // Its locked text shows in the main game only.
+    CardViewModel GetRandomCardViewModel(common::RarityType rarity, bool isMainGame = true) const;
     static std::string GetCardNotFoundDescriptionLocaleKey(common::CardType type);
     static bool IsCardAvailableInAdventure(common::CardType type);
     static bool IsCardGrayedOut(common::RarityType rarity, std::int32_t displayedLevel);

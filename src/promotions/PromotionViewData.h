@@ -56,6 +56,17 @@ struct PromotionViewData {
     std::string PriceText() const;
     // This offer as bought at one of its prices; what the buttons of a two-price offer raise.
     PromotionViewData GetCopyWithConcretePriceType(tobrins::promotions::PriceType priceType) const;
+
+    // The same offer at the same price with the same rewards. The info callbacks are not compared,
+    // nor the contents of a multi-content model.
+    friend bool operator==(const PromotionViewData& left, const PromotionViewData& right) {
+        return left.PromotionId == right.PromotionId && left.ContentId == right.ContentId &&
+               left.RealPrice == right.RealPrice && left.PriceType == right.PriceType &&
+               left.OfferId == right.OfferId && left.EndTimestamp == right.EndTimestamp &&
+               left.TitleKey == right.TitleKey && left.BonusText == right.BonusText &&
+               left.GemPriceInt == right.GemPriceInt && left.GemsCurrent == right.GemsCurrent &&
+               left.Background == right.Background && left.Rewards == right.Rewards;
+    }
 };
 
 }  // namespace tobrins::promotions

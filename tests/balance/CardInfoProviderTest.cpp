@@ -10,6 +10,7 @@
 
 #include "FormulaTestSupport.h"
 #include "common/CardTypeExtensions.h"
+#include "common/RarityTypeExtensions.h"
 
 namespace tobrins::balance {
 namespace {
@@ -261,6 +262,23 @@ TEST_F(CardInfoProviderTest, ARandomCardIsDrawnAmongTheAvailableOnesOfTheRarity)
     log_.Clear();
     EXPECT_EQ(provider_.GetRandomCardId(RarityType::Mythical), std::nullopt);
     EXPECT_TRUE(log_.Contains("no card config of rarity Mythical", platform::log::LogLevel::Error));
+}
+
+TEST_F(CardInfoProviderTest, ARandomCardsStandInShowsItsRarityAndIsNeverFound) {
+    const CardViewModel model = provider_.GetRandomCardViewModel(RarityType::Rare);
+    EXPECT_EQ(model.Id, "Random");
+    EXPECT_EQ(model.Rarity, RarityType::Rare);
+    EXPECT_EQ(model.NameToken, common::RarityTypeExtensions::NameToken(RarityType::Rare));
+    EXPECT_EQ(model.Icon, "random_card_" + model.NameToken);
+    EXPECT_EQ(model.CardBackground, "card_rarity_title_" + model.NameToken);
+    EXPECT_EQ(model.State, userdata::LockingState::NotFound);
+    EXPECT_EQ(model.NotFoundLocaleKey, "PromotionCardRandomReward_RandomText");
+    EXPECT_EQ(model.LockedTextToken, "CardLockedText");
+    EXPECT_FALSE(model.IsClickable);
+    EXPECT_TRUE(model.HideShadowAnyway);
+    EXPECT_TRUE(model.IsLockedTextVisible);
+    EXPECT_FALSE(provider_.GetRandomCardViewModel(RarityType::Rare, false).IsLockedTextVisible)
+        << "outside the main game";
 }
 
 TEST_F(CardInfoProviderTest, TheNewMarkerShowsForUnseenCardsOfMarkedRarities) {

@@ -48,7 +48,7 @@ TEST(PromotionViewDataTest, ThePriceTextFollowsThePriceType) {
 
 TEST(PromotionViewDataTest, ACopyAtOnePriceKeepsTheRewardsAndCallbacksAndLeavesTheOfferAlone) {
     PromotionViewData data = Offer(PriceType::Both);
-    data.Rewards = {{UniversalRewardType::Gem, 100, {}, {}, {}, {}}};
+    data.Rewards = {{UniversalRewardType::Gem, 100, {}, {}, {}, {}, {}}};
     std::string clickedCard;
     data.OnCardInfoButtonClicked = [&clickedCard](const std::string& id) { clickedCard = id; };
 
@@ -63,6 +63,36 @@ TEST(PromotionViewDataTest, ACopyAtOnePriceKeepsTheRewardsAndCallbacksAndLeavesT
     ASSERT_TRUE(gems.OnCardInfoButtonClicked);
     gems.OnCardInfoButtonClicked("card_7");
     EXPECT_EQ(clickedCard, "card_7");
+}
+
+TEST(PromotionViewDataTest, TwoModelsOfOneOfferAreEqualWhateverTheirCallbacks) {
+    PromotionViewData base = Offer(PriceType::Both);
+    base.Rewards = {{UniversalRewardType::Gem, 100, {}, {}, {}, {}, {}}};
+    base.Rewards.push_back({UniversalRewardType::Chest, 1, {}, {}, config::ChestConfig{}, {}, {}});
+    base.Rewards.back().Chest->Id = "chest_gold";
+    PromotionViewData same = base;
+    same.OnCardInfoButtonClicked = [](const std::string&) {};
+    EXPECT_EQ(same, base);
+
+    struct Case {
+        const char* name;
+        void (*change)(PromotionViewData&);
+    };
+    const Case cases[] = {
+        {"another price type", [](PromotionViewData& data) { data.PriceType = PriceType::Real; }},
+        {"another content", [](PromotionViewData& data) { data.ContentId = "other"; }},
+        {"another gem price", [](PromotionViewData& data) { data.GemPriceInt = 1; }},
+        {"another reward amount", [](PromotionViewData& data) { data.Rewards[0].Amount = 1; }},
+        {"another chest", [](PromotionViewData& data) { data.Rewards[1].Chest->Id = "chest_wood"; }},
+        {"a random card's rarity",
+         [](PromotionViewData& data) { data.Rewards[0].CardRarity = common::RarityType::Epic; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PromotionViewData changed = base;
+        c.change(changed);
+        EXPECT_FALSE(changed == base);
+    }
 }
 
 TEST(PromotionViewDataTest, AMultiContentOfferSortsItsContentsInPlaceAndKeepsEqualOnesInOrder) {

@@ -338,20 +338,20 @@ TEST_F(BannersTest, ATemporaryOfferShowsItsBreakAndItsGems) {
     };
     const std::vector<Case> cases = {
         {"break and gems",
-         {{UniversalRewardType::TemporaryNoAds, 3 * 86400, {}, {}, {}, {}},
-          {UniversalRewardType::Gem, 50, {}, {}, {}, {}}},
+         {{UniversalRewardType::TemporaryNoAds, 3 * 86400, {}, {}, {}, {}, {}},
+          {UniversalRewardType::Gem, 50, {}, {}, {}, {}, {}}},
          "Skip ads for 3d",
          " 3d",
          "+50",
          true},
         {"no gems",
-         {{UniversalRewardType::TemporaryNoAds, 7200, {}, {}, {}, {}}},
+         {{UniversalRewardType::TemporaryNoAds, 7200, {}, {}, {}, {}, {}}},
          "Skip ads for 2h",
          " 2h",
          "+",
          false},
         {"no break leaves the texts without their placeholders",
-         {{UniversalRewardType::Gem, 50, {}, {}, {}, {}}},
+         {{UniversalRewardType::Gem, 50, {}, {}, {}, {}, {}}},
          "Skip ads for",
          "",
          "+",
@@ -382,17 +382,17 @@ TEST_F(BannersTest, ATemporaryOfferShowsItsBreakAndItsGems) {
 
 TEST_F(BannersTest, AnOfferWithDailyRewardsShowsAtMostTheBannersIconsWithoutChestsOrNoAds) {
     promotions_.temporaryOffer = "temp";
-    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}};
+    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}, {}};
     daily.DailyRewards = std::vector<PromotionRewardViewData>{
-        {UniversalRewardType::Gem, 5, {}, {}, {}, {}},
-        {UniversalRewardType::Chest, 1, {}, {}, {}, {}},
-        {UniversalRewardType::NoAds, 1, {}, {}, {}, {}},
-        {UniversalRewardType::TemporaryNoAds, 60, {}, {}, {}, {}},
-        {UniversalRewardType::Elixir, 7, {}, {}, {}, {}},
-        {UniversalRewardType::Coin, 100, {}, {}, {}, {}},
-        {UniversalRewardType::Crystal, 3, {}, {}, {}, {}},
+        {UniversalRewardType::Gem, 5, {}, {}, {}, {}, {}},
+        {UniversalRewardType::Chest, 1, {}, {}, {}, {}, {}},
+        {UniversalRewardType::NoAds, 1, {}, {}, {}, {}, {}},
+        {UniversalRewardType::TemporaryNoAds, 60, {}, {}, {}, {}, {}},
+        {UniversalRewardType::Elixir, 7, {}, {}, {}, {}, {}},
+        {UniversalRewardType::Coin, 100, {}, {}, {}, {}, {}},
+        {UniversalRewardType::Crystal, 3, {}, {}, {}, {}, {}},
     };
-    promotionViews_.model.Rewards = {{UniversalRewardType::TemporaryNoAds, 86400, {}, {}, {}, {}}, daily};
+    promotionViews_.model.Rewards = {{UniversalRewardType::TemporaryNoAds, 86400, {}, {}, {}, {}, {}}, daily};
     GameObject& slot = ShowSlot<BannerSlotPopup>();
     auto* banner = BannerIn<TemporaryNoAdsBanner>(slot);
     ASSERT_NE(banner, nullptr);

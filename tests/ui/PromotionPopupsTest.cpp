@@ -89,6 +89,9 @@ TEST_F(PromotionPopupsTest, TheOfferPopupPlacesTheViewAndPassesOnItsBuyClicksWit
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].Data.PromotionId, "starter");
     EXPECT_EQ(clicks[0].Popup, popup);
+    EXPECT_EQ(clicks[0],
+              (PromotionBuyClickEvent{
+                  popup->View()->Owner().GetComponent<SingleContentPromotionView>()->Data(), popup}));
     EXPECT_EQ(&popup->ViewRoot(), &popup->Owner());
 
     ASSERT_TRUE(popup->LaterButton()->Press());

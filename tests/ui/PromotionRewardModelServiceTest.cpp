@@ -75,6 +75,7 @@ TEST_F(PromotionRewardModelServiceTest, EachRewardBecomesTheCellItsKindIsDrawnWi
     card->Id = "card_7";
     auto random = Make<balance::RandomCardPromotionReward>(UniversalRewardType::RandomCard, 1);
     random->Id = "ignored";
+    random->Rarity = tobrins::common::RarityType::Epic;
 
     const auto gems =
         service_.GetRewardModel(*Make<balance::GemPromotionReward>(UniversalRewardType::Gem, 50));
@@ -91,6 +92,8 @@ TEST_F(PromotionRewardModelServiceTest, EachRewardBecomesTheCellItsKindIsDrawnWi
 
     EXPECT_EQ(service_.GetRewardModel(*card)->CardId, std::optional<std::string>("card_7"));
     EXPECT_EQ(service_.GetRewardModel(*random)->CardId, std::optional<std::string>("Random"));
+    EXPECT_EQ(service_.GetRewardModel(*random)->CardRarity, tobrins::common::RarityType::Epic)
+        << "the stand-in is drawn of the reward's rarity";
 
     const auto noAds = service_.GetRewardModel(balance::NoAdsPromotionReward(UniversalRewardType::NoAds));
     ASSERT_TRUE(noAds.has_value());

@@ -274,7 +274,7 @@ TEST_F(PromotionViewsTest,
     data.Rewards = {ResourceReward(UniversalRewardType::Gem, 1),
                     ResourceReward(UniversalRewardType::Elixir, 2),
                     ResourceReward(UniversalRewardType::Coin, 3), ResourceReward(UniversalRewardType::Gem, 4),
-                    PromotionRewardViewData{UniversalRewardType::NoAds, 0, {}, {}, {}, {}}};
+                    PromotionRewardViewData{UniversalRewardType::NoAds, 0, {}, {}, {}, {}, {}}};
     view.Fill(data);
     const GameObject& root = view.Owner();
 
@@ -358,7 +358,7 @@ TEST_F(PromotionViewsTest, ATemporaryNoAdsOfferShowsItsBreakApartAndLeavesTheCal
 
     PromotionViewData data = Offer(PriceType::Real);
     data.Rewards = {ResourceReward(UniversalRewardType::Gem, 7),
-                    PromotionRewardViewData{UniversalRewardType::TemporaryNoAds, 3600, {}, {}, {}, {}}};
+                    PromotionRewardViewData{UniversalRewardType::TemporaryNoAds, 3600, {}, {}, {}, {}, {}}};
     const PromotionViewData shared = data;
     view.Fill(shared);
     EXPECT_TRUE(income.ActiveSelf());

@@ -418,6 +418,17 @@ TEST_F(PromotionsViewServiceTest, ThePopupClosesWithItsOwnPromotionOnly) {
     ASSERT_TRUE(IsOfferOpen());
     specials_->ClosePromotion("flash", tobrins::promotions::CloseReasonType::TimerEnded);
     EXPECT_FALSE(IsOfferOpen());
+
+    // An offer whose config went away in a config update.
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    Activate("other");
+    Service().ShowPromotionPopup("other", "HudButton", "hud.cpp");
+    ASSERT_TRUE(IsOfferOpen());
+    builder_.Remove("other");
+    builder_.Apply();
+    migration_.SyncConfigs();
+    EXPECT_FALSE(IsOfferOpen());
 }
 
 TEST_F(PromotionsViewServiceTest, TheViewModelCarriesThePricesOfItsPriceType) {
@@ -538,43 +549,6 @@ TEST_F(PromotionsViewServiceTest, TheVipViewsOwnCloseButtonGoesTheLaterButtonsWa
     FinishAnimations();
     ASSERT_TRUE(Press(popup->View()->Owner(), "Close"));
     EXPECT_TRUE(popup->IsClosing());
-}
-
-TEST(PromotionViewsProviderTest, ALookupAnswersTheTemplateAndTheSettingsOfAKindAtAPlace) {
-    platform::log::ScopedLogCapture log;
-    platform::engine::ViewTemplateRegistry templates;
-    templates.Register("Offer", [](GameObject&) {});
-    tobrins::promotions::PromotionViewsProvider views;
-    views.promotionsMapping[PromotionViewType::Configurable][PromotionViewPlace::Popup] = "Offer";
-    views.promotionsMapping[PromotionViewType::Configurable][PromotionViewPlace::Shop] = "Offer";
-    views.promotionsSettingsMapping[PromotionViewType::Configurable][PromotionViewPlace::Popup].Scale = {
-        2.0f, 2.0f, 1.0f};
-    views.promotionsMapping[PromotionViewType::NoAds][PromotionViewPlace::Popup] = "Unknown";
-    views.promotionsSettingsMapping[PromotionViewType::NoAds][PromotionViewPlace::Popup] = {};
-    views.promotionsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup] = "Offer";
-    views.promotionsSettingsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup].Scale = {0.0f, 1.0f,
-                                                                                                1.0f};
-
-    tobrins::promotions::PromotionViewInstanceData data;
-    ASSERT_TRUE(
-        views.TryGetAllData(PromotionViewType::Configurable, PromotionViewPlace::Popup, templates, data));
-    EXPECT_EQ(data.Template.Key(), "Offer");
-    EXPECT_EQ(data.Settings.Scale, (tobrins::common::SerializableVector3{2.0f, 2.0f, 1.0f}));
-
-    EXPECT_FALSE(
-        views.TryGetAllData(PromotionViewType::Configurable, PromotionViewPlace::Shop, templates, data))
-        << "a template without settings";
-    EXPECT_EQ(data.Template.Key(), "Offer") << "the pair is filled as far as it goes";
-    EXPECT_EQ(data.Settings.Scale, (tobrins::common::SerializableVector3{1.0f, 1.0f, 1.0f}));
-    EXPECT_FALSE(views.TryGetAllData(PromotionViewType::NoAds, PromotionViewPlace::Popup, templates, data))
-        << "a key the registry does not know";
-    EXPECT_FALSE(
-        views.TryGetAllData(PromotionViewType::TemporaryNoAds, PromotionViewPlace::Popup, templates, data));
-
-    ASSERT_TRUE(views.TryGetAllData(PromotionViewType::Vip, PromotionViewPlace::Popup, templates, data));
-    EXPECT_EQ(data.Settings.Scale, (tobrins::common::SerializableVector3{1.0f, 1.0f, 1.0f}))
-        << "a view scaled to nothing keeps its own scale";
-    EXPECT_TRUE(log.Contains("have the scale (0, 1, 1)", LogLevel::Error));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "promotions/PromotionMultyContentViewData.h"
+#include "shop/VIPTimeRemainingData.h"
 #include "ui/VIPPopupParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/EnableVIPView.h"
@@ -36,11 +37,11 @@ PromotionViewData Variant(const char* id, std::int64_t seconds, std::int64_t gem
     content.ContentId = id;
     content.PriceType = PriceType::Real;
     content.RealPrice = std::string("$") + id;
-    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}};
+    PromotionRewardViewData daily{UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}, {}};
     daily.DailyRewards =
-        std::vector<PromotionRewardViewData>{{UniversalRewardType::Elixir, elixir, {}, {}, {}, {}},
-                                             {UniversalRewardType::Gem, gems, {}, {}, {}, {}}};
-    content.Rewards = {{UniversalRewardType::TemporaryNoAds, seconds, {}, {}, {}, {}}, daily};
+        std::vector<PromotionRewardViewData>{{UniversalRewardType::Elixir, elixir, {}, {}, {}, {}, {}},
+                                             {UniversalRewardType::Gem, gems, {}, {}, {}, {}, {}}};
+    content.Rewards = {{UniversalRewardType::TemporaryNoAds, seconds, {}, {}, {}, {}, {}}, daily};
     return content;
 }
 
@@ -204,6 +205,30 @@ TEST_F(VIPPromotionViewsTest, WhileTheSubscriptionRunsThePopupShowsTheTimeLeftAn
     EXPECT_NE(Shown(root, "Info/Enable/TimeLeft"), first);
     EXPECT_EQ(Shown(root, "Info/Enable/TimeLeft"), tobrins::common::UILocale::GetAliquotTimeWithWords(0, 2));
     EXPECT_EQ(Shown(root, "Info/Enable/Length"), "30");
+}
+
+TEST_F(VIPPromotionViewsTest, ThePopupFollowsOnlyTheLastRemainingTimeObjectAndOnlyWhileItLives) {
+    using tobrins::common::UILocale;
+    shop::VIPTimeRemainingData first(30 * kDay, 3 * kDay);
+    shop::VIPTimeRemainingData second(365 * kDay, 200 * kDay);
+    VIPSubscriptionPromotionPopup& popup = MakePopup();
+    GameObject& root = popup.Owner();
+    popup.SetVIPTimeRemainingDataObject(&first);
+    EXPECT_EQ(Shown(root, "Info/Enable/Length"), "30");
+    EXPECT_EQ(Shown(root, "Info/Enable/TimeLeft"), UILocale::GetAliquotTimeWithWords(3 * kDay, 2));
+    first.SetTimeRemaining(2 * kDay);
+    EXPECT_EQ(Shown(root, "Info/Enable/TimeLeft"), UILocale::GetAliquotTimeWithWords(2 * kDay, 2));
+
+    popup.SetVIPTimeRemainingDataObject(&second);
+    EXPECT_EQ(Shown(root, "Info/Enable/Length"), "365");
+    first.SetTimeRemaining(kDay);
+    EXPECT_EQ(Shown(root, "Info/Enable/TimeLeft"), UILocale::GetAliquotTimeWithWords(200 * kDay, 2))
+        << "the object set before is no longer followed";
+
+    // Once the popup is gone, a change reaches nobody (the sanitizer build would see a call).
+    platform::engine::Destroy(root);
+    RunFrames(1);
+    second.SetTimeRemaining(100 * kDay);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class IPromotionView;
 struct PromotionBuyClickEvent {
     tobrins::promotions::PromotionViewData Data;
     IPromotionView* Popup = nullptr;
+
+    friend bool operator==(const PromotionBuyClickEvent&, const PromotionBuyClickEvent&) = default;
 };
 
 }  // namespace tobrins::ui::promotions

@@ -78,34 +78,11 @@ platform::task::Task<> CardUpgradePopupController::ShowForCardAsync(std::string 
     }
     cards_.CardContainer().SetInfoShowed(id);
     CardUpgradePopupProvider::ViewData data;
-    data.Card = cardInfo_.GetCardViewModel(id);
+    CardInfoViewData::Fill(data, cardInfo_, *card,
+                           mechanics_.MechanicsData().ReadOnly().IsMagicLevelLocked().Value());
     const balance::CardInfoProvider::ParameterTexts parameter = cardInfo_.GetCardParameterInfo(id);
     const balance::CardViewModel& model = data.Card;
     const bool isFound = model.State == userdata::LockingState::Found;
-
-    data.HeaderToken = "CardUpgradeProvider_RuneToken";
-    data.HeaderDescriptionToken = card->GetNameToken();
-    data.HeaderDescriptionParameter = model.Level;
-
-    data.Info.DescriptionToken = card->GetDescriptionToken();
-    data.Info.Level = model.Level;
-    data.Info.Rarity = model.Rarity;
-    data.Info.IsNotFound = !isFound;
-
-    data.Parameter.IsVisible = isFound;
-    data.Parameter.IsMaxLevel = model.IsMaxLevel;
-    data.Parameter.NameToken = card->GetParameterToken();
-    data.Parameter.CurrentValue = parameter.Current;
-    data.Parameter.NextValue = parameter.Next;
-    data.Parameter.CurrentLevel = model.Level;
-    data.Parameter.NextLevel = model.Level + 1;
-    data.Parameter.IsRewardVisible =
-        !mechanics_.MechanicsData().ReadOnly().IsMagicLevelLocked().Value() && !model.IsMaxLevel;
-    data.Parameter.RewardIcon = "core_icon_resource_crystall";
-    data.Parameter.Reward = cardInfo_.GetCardUpgradeCrystalReward(id);
-    data.Parameter.RewardType = config::UniversalRewardType::Crystal;
-    data.Parameter.ShouldHideCurrentValue =
-        model.Rarity == tobrins::common::RarityType::Magical && model.Level == 0;
 
     data.NotFoundParameter.IsVisible = !isFound;
     data.NotFoundParameter.NameToken = card->GetParameterToken();

@@ -65,16 +65,7 @@ void CardUpgradePopupProvider::PopupAwake() {
 void CardUpgradePopupProvider::SetValue(const ViewData& value) {
     namespace detail = card_upgrade_provider_detail;
     BasePopupWithHeaderProvider::SetValue(value);
-    if (auto* card = card_.Get()) {
-        card->UpdateVisuals(value.Card, false);
-        card->SetAsInfoView();
-    }
-    if (auto* info = info_.Get()) {
-        info->SetValue(value.Info);
-    }
-    if (auto* parameter = parameter_.Get()) {
-        parameter->SetValue(value.Parameter);
-    }
+    value.ShowIn(card_.Get(), info_.Get(), parameter_.Get());
     if (auto* requirements = requirements_.Get()) {
         requirements->SetValue(value.Requirements);
     }

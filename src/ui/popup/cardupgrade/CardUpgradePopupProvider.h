@@ -5,6 +5,7 @@
 #include "balance/CardViewModel.h"
 #include "platform/ui/ComponentRef.h"
 #include "ui/popup/BasePopupWithHeaderProvider.h"
+#include "ui/popup/cardupgrade/CardInfoViewData.h"
 #include "ui/popup/panels/InfoPanel.h"
 #include "ui/popup/panels/ParameterNotFoundPanel.h"
 #include "ui/popup/panels/ParameterWithLevelPanel.h"
@@ -36,10 +37,7 @@ public:
     // The one card whose greyed-out look is explained.
     static constexpr std::string_view WizardHintCardId = "81";
 
-    struct ViewData : BasePopupWithHeaderProvider::ViewData {
-        balance::CardViewModel Card;
-        panels::InfoPanel::ViewData Info;
-        panels::ParameterWithLevelPanel::ViewData Parameter;
+    struct ViewData : CardInfoViewData {
         panels::ParameterNotFoundPanel::ViewData NotFoundParameter;
         panels::RequirementsPanel::ViewData Requirements;
     };

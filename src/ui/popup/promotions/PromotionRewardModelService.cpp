@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "balance/BasePromotionReward.h"
+#include "balance/CardInfoProvider.h"
 #include "balance/PromotionRewards.h"
 #include "common/ISpriteProvider.h"
+#include "config/CardConfig.h"
+#include "config/CardsConfig.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/cardupgrade/CardUpgradePopupController.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
+#include "ui/popup/promotions/PromotionCardInfoPopupProvider.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/MechanicsData.h"
 
 namespace tobrins::ui::popup::promotions {
 
@@ -20,6 +25,14 @@ namespace promotion_reward_model_detail {
 platform::task::Task<> ShowChestHeld(std::shared_ptr<chestinfo::MainChestInfoPopupController> held,
                                      std::string chestId) {
     co_await held->Show(std::move(chestId));
+}
+
+// Fills the card info popup once it is shown.
+platform::task::Task<> ShowCardInfo(PopupController& popups, PromotionCardInfoPopupProvider::ViewData data) {
+    PromotionCardInfoPopupProvider* popup = co_await popups.ShowPopupOfType<PromotionCardInfoPopupProvider>();
+    if (popup != nullptr) {
+        popup->SetValue(data);
+    }
 }
 
 }  // namespace promotion_reward_model_detail
@@ -77,8 +90,11 @@ std::optional<PromotionRewardViewData> PromotionRewardModelService::GetRewardMod
         PromotionRewardViewData cell;
         cell.Type = reward.Type;
         cell.Amount = card->Amount;
-        const bool random = dynamic_cast<const balance::RandomCardPromotionReward*>(&reward) != nullptr;
-        cell.CardId = random ? std::string("Random") : card->Id;
+        const auto* random = dynamic_cast<const balance::RandomCardPromotionReward*>(&reward);
+        cell.CardId = random != nullptr ? std::string("Random") : card->Id;
+        if (random != nullptr) {
+            cell.CardRarity = random->Rarity;
+        }
         return cell;
     }
     if (dynamic_cast<const balance::NoAdsPromotionReward*>(&reward) != nullptr) {
@@ -120,13 +136,18 @@ std::optional<PromotionRewardViewData> PromotionRewardModelService::GetRewardMod
 }
 
 void PromotionRewardModelService::ShowCardInfoPopup(const std::string& cardId) const {
-    std::shared_ptr<cardupgrade::CardUpgradePopupController> info =
-        popups_.CreateController<cardupgrade::CardUpgradePopupController>();
-    if (info == nullptr) {
-        platform::log::Logger::Error("Promotions> no card popup to show the card \"{}\"", cardId);
+    const balance::CardInfoProvider* cards = sources_.Cards;
+    const config::CardConfig* card = cards != nullptr ? cards->CardsConfig().GetCard(cardId) : nullptr;
+    if (card == nullptr) {
+        platform::log::Logger::Error(
+            "Promotions> the card \"{}\" is not in the cards config; no info popup opens", cardId);
         return;
     }
-    info->ShowForCard(cardId);
+    const bool magicLevelLocked = sources_.Mechanics == nullptr ||
+                                  sources_.Mechanics->MechanicsData().ReadOnly().IsMagicLevelLocked().Value();
+    PromotionCardInfoPopupProvider::ViewData data;
+    cardupgrade::CardInfoViewData::Fill(data, *cards, *card, magicLevelLocked);
+    promotion_reward_model_detail::ShowCardInfo(popups_, std::move(data)).Forget();
 }
 
 void PromotionRewardModelService::ShowChestInfoPopup(const std::string& chestId) const {

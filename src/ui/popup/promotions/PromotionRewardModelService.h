@@ -11,6 +11,10 @@
 
 namespace tobrins::balance {
 class BasePromotionReward;
+class CardInfoProvider;
+}  // namespace tobrins::balance
+namespace tobrins::userdata {
+class IMechanicsDataProvider;
 }
 namespace tobrins::common {
 class ISpriteProvider;
@@ -32,6 +36,11 @@ public:
         std::function<std::optional<config::ChestConfig>(const std::string& chestId)> ChestConfig;
         // The seconds a time potion of a shop slot accelerates; none for an unknown slot.
         std::function<std::optional<std::int64_t>(const std::string& slotId)> TimePotionSeconds;
+        // The cards as the player holds them, for the card info popup; none opens no card info.
+        const balance::CardInfoProvider* Cards = nullptr;
+        // Whether the magic level is unlocked, which shows the crystals of a card's next upgrade;
+        // none counts as locked.
+        userdata::IMechanicsDataProvider* Mechanics = nullptr;
     };
 
     PromotionRewardModelService(PopupController& popups, Sources sources)
@@ -43,9 +52,8 @@ public:
     std::optional<tobrins::promotions::PromotionRewardViewData> GetRewardModel(
         const balance::BasePromotionReward& reward) const;
 
-    // Opens the card's popup without waiting for it: the game's card popup, which shows the card as
-    // the player holds it. A card the cards config lacks opens nothing (logged there), nor does a
-    // popup factory without that popup.
+    // Opens the card's info popup without waiting for it, filled with the card as the player holds
+    // it. A card the cards config lacks opens nothing (logged).
     void ShowCardInfoPopup(const std::string& cardId) const;
     // Opens the chest's contents popup without waiting for it; nothing opens when the popup
     // factory has no chest info controller.

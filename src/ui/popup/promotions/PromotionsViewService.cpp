@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "balance/CardInfoProvider.h"
 #include "common/ISpriteProvider.h"
 #include "common/ServerTime.h"
+#include "config/CardsConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "platform/reactive/Merge.h"
@@ -22,6 +24,7 @@
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/promotions/MultyContentPromotionView.h"
+#include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
@@ -171,7 +174,9 @@ platform::task::Task<> PromotionsViewService::ShowPromotionPopupAsync(std::strin
         ClosePopup(*popup);
         co_return;
     }
-    promotions_.ReadWrite().PromotionsViwedByPlayer.insert(promotionId);
+    if (promotions_.ReadWrite().PromotionsViwedByPlayer.insert(promotionId).second) {
+        promotions_.RequestSave();
+    }
     popup->SetView(instance->Template);
     ui::promotions::PromotionView* view = popup->View();
     if (view == nullptr) {
@@ -184,15 +189,16 @@ platform::task::Task<> PromotionsViewService::ShowPromotionPopupAsync(std::strin
     }
     FillPlacedView(promotionId, *popup);
     view->Owner().GetTransform().localScale = instance->Settings.Scale.ToVector3();
-    SubscribeWhilePopupLives(*popup);
+    SubscribeWhilePopupLives(promotionId, *popup);
 }
 
 void PromotionsViewService::FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup) {
     ui::promotions::PromotionView* view = popup.View();
     if (auto* single = dynamic_cast<ui::promotions::SingleContentPromotionView*>(view); single != nullptr) {
         if (auto* configurable = dynamic_cast<ui::promotions::PromotionConfigurableView*>(single);
-            configurable != nullptr && sources_.CardModel) {
-            configurable->SetCardModelSource(sources_.CardModel);
+            configurable != nullptr) {
+            configurable->SetCardModelSource(
+                [this](const PromotionRewardViewData& cell) { return GetCardModel(cell); });
         }
         single->Fill(GetPromotionViewModel(promotionId));
     } else if (auto* multi = dynamic_cast<ui::promotions::MultyContentPromotionView*>(view);
@@ -245,8 +251,8 @@ void PromotionsViewService::WireVipPopup(const std::string& promotionId, Promoti
     popup.HideCloseButtons();
 }
 
-void PromotionsViewService::SubscribeWhilePopupLives(PromotionPopupProvider& popup) {
-    const std::string promotionId = popup.View()->Id();
+void PromotionsViewService::SubscribeWhilePopupLives(const std::string& promotionId,
+                                                     PromotionPopupProvider& popup) {
     popup.LaterButtonClick()
         .Subscribe([this, promotionId, &popup](const platform::reactive::Unit&) {
             OnCloseButtonClick(promotionId, popup);
@@ -409,6 +415,22 @@ PromotionMultyContentViewData PromotionsViewService::GetMultyContentPromotionVie
         data.contentListsCollection.push_back(std::move(entry));
     }
     return data;
+}
+
+std::optional<balance::CardViewModel> PromotionsViewService::GetCardModel(
+    const PromotionRewardViewData& cell) const {
+    if (!cell.CardId.has_value() || sources_.Cards == nullptr) {
+        return std::nullopt;
+    }
+    if (*cell.CardId == ui::promotions::PromotionCardReward::RandomCardId) {
+        return sources_.Cards->GetRandomCardViewModel(cell.CardRarity, sources_.IsMainGame);
+    }
+    if (sources_.Cards->CardsConfig().GetCard(*cell.CardId) == nullptr) {
+        platform::log::Logger::Error("Promotions> the card \"{}\" of an offer is not in the cards config",
+                                     *cell.CardId);
+        return std::nullopt;
+    }
+    return sources_.Cards->GetCardViewModel(*cell.CardId);
 }
 
 void PromotionsViewService::SetRealPrice(PromotionViewData& data, const std::string& promotionId) const {

@@ -28,7 +28,8 @@
 
 namespace tobrins::balance {
 class BasePromotionReward;
-}
+class CardInfoProvider;
+}  // namespace tobrins::balance
 namespace tobrins::common {
 class ISpriteProvider;
 }
@@ -93,10 +94,10 @@ public:
         // The offer views and the templates they name.
         std::function<std::shared_ptr<const tobrins::promotions::PromotionViewsProvider>()> Views;
         const platform::engine::ViewTemplateRegistry* Templates = nullptr;
-        // The card a card cell draws, as the player holds it; none for a card the configs lack.
-        std::function<std::optional<balance::CardViewModel>(
-            const tobrins::promotions::PromotionRewardViewData& cell)>
-            CardModel;
+        // The cards as the player holds them, which card cells draw; none draws no cards.
+        const balance::CardInfoProvider* Cards = nullptr;
+        // A random card's stand-in shows its locked text in the main game only.
+        bool IsMainGame = true;
         // The VIP popup's privacy button opens this page in the system browser.
         platform::sdk::IWebPageOpener* WebPages = nullptr;
         std::function<std::string()> PrivacyPolicyUrl;
@@ -143,13 +144,17 @@ public:
         const std::string& promotionId) const override;
     tobrins::promotions::PromotionMultyContentViewData GetMultyContentPromotionViewModel(
         const std::string& promotionId) const;
+    // The card a card cell draws: a random card's stand-in of its rarity, or the card as the
+    // player holds it; none for a card the cards config lacks (logged) or without the cards.
+    std::optional<balance::CardViewModel> GetCardModel(
+        const tobrins::promotions::PromotionRewardViewData& cell) const;
 
 private:
     void Keep(platform::task::Task<> task);
     void FillPlacedView(const std::string& promotionId, PromotionPopupProvider& popup);
     void WireVipPopup(const std::string& promotionId, PromotionPopupProvider& popup,
                       ui::promotions::VIPSubscriptionPromotionPopup& view);
-    void SubscribeWhilePopupLives(PromotionPopupProvider& popup);
+    void SubscribeWhilePopupLives(const std::string& promotionId, PromotionPopupProvider& popup);
     // Sets the store price of a content paid in real money.
     void SetRealPrice(tobrins::promotions::PromotionViewData& data, const std::string& promotionId) const;
     void SetInfoCallbacks(tobrins::promotions::PromotionViewData& data) const;
