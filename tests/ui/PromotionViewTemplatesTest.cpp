@@ -1,5 +1,6 @@
 #include "ui/promotions/PromotionViewTemplates.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,11 +9,19 @@
 
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "platform/json/Value.h"
 #include "platform/ui/Button.h"
+#include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
+#include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/UiDumpChecks.h"
 #include "ui/WidgetsFixture.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionConfigurableView.h"
@@ -22,6 +31,7 @@
 #include "ui/promotions/PromotionNoAdsView.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
+#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 
 namespace tobrins::ui::promotions {
 namespace {
@@ -73,6 +83,7 @@ protected:
 };
 
 TEST_F(PromotionViewTemplatesTest, EveryOfferKindHasAViewForThePopupAndTheShop) {
+    EXPECT_NE(Make<VIPSubscriptionPromotionPopup>(PromotionViewTemplates::VipPopup), nullptr);
     for (const std::string_view key :
          {PromotionViewTemplates::ConfigurablePopup, PromotionViewTemplates::ConfigurableShop}) {
         EXPECT_NE(Make<PromotionConfigurableView>(key), nullptr) << key;
@@ -156,6 +167,118 @@ TEST_F(PromotionViewTemplatesTest, ABreakFromAdsStandsInItsOwnCellBesideTheOther
     EXPECT_NE(view->RewardCells()[0]->GetComponent<PromotionSingleReward>(), nullptr);
     EXPECT_NE(view->Owner().FindChild("DoubleIncome"), nullptr);
     EXPECT_FALSE(view->Owner().FindChild("Buttons/GemPrice")->ActiveSelf());
+}
+
+// A VIP variant of the given length in days with its daily gems.
+PromotionViewData VipVariant(const char* id, std::int64_t days, std::int64_t gems) {
+    PromotionViewData content;
+    content.PromotionId = "vip";
+    content.ContentId = id;
+    content.PriceType = PriceType::Real;
+    content.RealPrice = std::string("$") + id;
+    PromotionRewardViewData pause;
+    pause.Type = UniversalRewardType::TemporaryNoAds;
+    pause.Amount = days * 86400;
+    PromotionRewardViewData daily;
+    daily.Type = UniversalRewardType::DailyRewards;
+    PromotionRewardViewData dailyGems;
+    dailyGems.Type = UniversalRewardType::Gem;
+    dailyGems.Amount = gems;
+    daily.DailyRewards = std::vector<PromotionRewardViewData>{dailyGems};
+    content.Rewards = {pause, daily};
+    return content;
+}
+
+TEST_F(PromotionViewTemplatesTest, TheVipOfferShowsItsVariantsOrTheRunningSubscription) {
+    InitTable(
+        "key;en\n"
+        "SimpleText;{0}\n"
+        "VipPromotion_Days;{0} days\n"
+        "VipPromotion_TimeLeft;Ends in{0}\n"
+        "VipPromotion_DailyGems;{0} gems a day\n"
+        "VipPromotion_DailyElixir;{0} elixir a day\n"
+        "VipPromotion_PrivacyPolicy;Privacy policy\n"
+        "SimpleDays;d\n"
+        "SimpleHours;h\n",
+        "en");
+    auto* view = Make<VIPSubscriptionPromotionPopup>(PromotionViewTemplates::VipPopup);
+    ASSERT_NE(view, nullptr);
+    RunFrames(1);
+    std::vector<std::string> chosen;
+    view->BuyVIPButtonClicked().Subscribe(
+        [&chosen](const PromotionViewData& variant) { chosen.push_back(variant.ContentId); });
+    tobrins::promotions::PromotionMultyContentViewData offer;
+    offer.PromotionId = "vip";
+    offer.contentListsCollection = {VipVariant("year", 365, 50), VipVariant("month", 30, 10)};
+    view->Fill(offer);
+    view->SetSubscriptionState(false);
+
+    GameObject& root = view->Owner();
+    EXPECT_TRUE(root.FindChild("Buying")->ActiveSelf());
+    EXPECT_FALSE(root.FindChild("Info")->ActiveSelf());
+    EXPECT_EQ(TextAt(root, "Buying/Variant1/Days"), "30 days");
+    EXPECT_EQ(TextAt(root, "Buying/Variant2/Price"), "$year");
+    EXPECT_EQ(TextAt(root, "Gems"), "10 gems a day");
+    EXPECT_EQ(TextAt(root, "Privacy/Label"), "Privacy policy");
+    ASSERT_TRUE(root.FindChild("Buying/Variant2")->GetComponent<platform::ui::Button>()->Press());
+    EXPECT_EQ(chosen, std::vector<std::string>{"year"});
+
+    view->SetSubscriptionState(true);
+    view->SetRemainingTime(30 * 86400, 2 * 86400);
+    EXPECT_FALSE(root.FindChild("Buying")->ActiveSelf());
+    EXPECT_TRUE(root.FindChild("Info")->ActiveSelf());
+    EXPECT_EQ(TextAt(root, "Info/Enable/Length"), "30 days");
+}
+
+// Each offer view in the offer popup stays inside the screen and the popup's panel at the sizes
+// players have.
+TEST_F(PromotionViewTemplatesTest, EachOfferViewFitsTheOfferPopup) {
+    startup::PopupViewTemplates::Register(templates_);
+    templates_.Register(std::string(popup::promotions::PromotionPopupProvider::TemplateKey),
+                        &popup::promotions::PromotionPopupProvider::Build);
+    Table<popup::promotions::PromotionPopupProvider>();
+    popup::PopupControllerFactory factory;
+    popup::PopupController popups{roots_, blocker_,
+                                  [this](std::string_view type) { return TemplateOf(type); }, factory};
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "offer_popup_fit.json";
+    for (const std::string_view key :
+         {PromotionViewTemplates::ConfigurablePopup, PromotionViewTemplates::NoAdsPopup,
+          PromotionViewTemplates::TemporaryNoAdsPopup, PromotionViewTemplates::VipPopup}) {
+        for (const platform::device::ScreenSize screen :
+             {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
+            SCOPED_TRACE(std::string(key) + " at " + startup::test_support::ScreenName(screen));
+            device.SetScreenSize(screen);
+            auto shown = popups.ShowPopupOfType<popup::promotions::PromotionPopupProvider>();
+            popup::promotions::PromotionPopupProvider* popup = shown.GetResult();
+            ASSERT_NE(popup, nullptr);
+            popup->SetView(registry_.Find(key));
+            FinishAnimations();
+            const platform::json::Value dump = startup::test_support::DumpNow(*scenes_, screen, file);
+            startup::test_support::ExpectInside(dump, screen);
+            platform::json::Value inPanel = platform::json::Value::MakeArray();
+            platform::device::ScreenRect panel;
+            for (const platform::json::Value& element :
+                 startup::test_support::Get(dump, "elements").Items()) {
+                const std::string& path = startup::test_support::Get(element, "path").AsString();
+                if (path.ends_with("/PromotionPopup/Content")) {
+                    const platform::json::Value& rect = startup::test_support::Get(element, "rect");
+                    panel = {static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
+                             static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
+                             static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
+                             static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
+                } else if (path.find("/PromotionPopup/Content/ViewRoot/") != std::string::npos) {
+                    inPanel.Push(element);
+                }
+            }
+            platform::json::Value offerOnly = platform::json::Value::MakeObject();
+            offerOnly.Append("elements", std::move(inPanel));
+            startup::test_support::ExpectInside(offerOnly, screen, panel);
+            popups.CloseAllPopups();
+            FinishAnimations();
+        }
+    }
+    popups.Dispose();
+    std::filesystem::remove(file);
 }
 
 }  // namespace
