@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
 #include "ui/common/ChestThirdDRender.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
@@ -34,7 +35,9 @@ tobrins::common::UILocale& CellLabel(GameObject& parent, const char* name, float
     GameObject& label = parent.CreateChild(name);
     platform::ui::RectTransform::Of(label).SetSizeDelta({kCell, 40.0f});
     platform::ui::RectTransform::Of(label).SetAnchoredPosition({0.0f, y});
-    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& text = label.AddComponent<platform::ui::Text>();
+    text.SetRaycastTarget(false);
+    text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     auto& locale = label.AddComponent<tobrins::common::UILocale>();
     locale.Token = "SimpleText";
     return locale;

@@ -48,7 +48,9 @@ GameObject& OfferPart(GameObject& parent, const char* name, float y, float width
 tobrins::common::UILocale& OfferLabel(GameObject& parent, const char* name, float y, float width,
                                       std::string token) {
     GameObject& label = OfferPart(parent, name, y, width, 48.0f);
-    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    auto& text = label.AddComponent<platform::ui::Text>();
+    text.SetRaycastTarget(false);
+    text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     auto& locale = label.AddComponent<tobrins::common::UILocale>();
     locale.Token = std::move(token);
     return locale;
