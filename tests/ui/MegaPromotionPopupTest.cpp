@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,6 +36,7 @@
 #include "promotions/PromotionSegmentationController.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "ui/UiDumpParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -437,8 +437,7 @@ TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
         return placed;
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "mega_popup_fit.json";
-    for (const platform::device::ScreenSize screen :
-         {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
+    for (const platform::device::ScreenSize screen : testsupport::kPlayerScreens) {
         for (const std::size_t offers : {2U, 3U}) {
             SCOPED_TRACE(startup::test_support::ScreenName(screen) + " with " + std::to_string(offers) +
                          " offers");
@@ -455,33 +454,11 @@ TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
             startup::test_support::ExpectInside(dump, screen);
             // Within the popup: everything inside its panel, the scrolled part above the later
             // button, and the whole strip in view while two offers leave it room.
-            const auto rectOf = [&dump](const std::string& suffix, const char* key = "rect") {
-                for (const platform::json::Value& element :
-                     startup::test_support::Get(dump, "elements").Items()) {
-                    if (startup::test_support::Get(element, "path").AsString().ends_with(suffix)) {
-                        const platform::json::Value& rect = startup::test_support::Get(element, key);
-                        return platform::device::ScreenRect{
-                            static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
-                    }
-                }
-                ADD_FAILURE() << "no " << suffix;
-                return platform::device::ScreenRect{};
+            const auto rectOf = [&dump](std::string_view pathEnd, const char* key = "rect") {
+                return testsupport::DumpRectOf(dump, pathEnd, key);
             };
-            platform::json::Value elements = platform::json::Value::MakeArray();
-            for (const platform::json::Value& element :
-                 startup::test_support::Get(dump, "elements").Items()) {
-                if (startup::test_support::Get(element, "path")
-                        .AsString()
-                        .find("/MegaPromotionPopup/Content/") != std::string::npos) {
-                    elements.Push(element);
-                }
-            }
-            platform::json::Value inPopup = platform::json::Value::MakeObject();
-            inPopup.Append("elements", std::move(elements));
-            startup::test_support::ExpectInside(inPopup, screen, rectOf("/MegaPromotionPopup/Content"));
+            startup::test_support::ExpectInside(testsupport::DumpPart(dump, "/MegaPromotionPopup/Content/"),
+                                                screen, rectOf("/MegaPromotionPopup/Content"));
             // The viewport's mask, as the strip's status line is cut to it.
             const platform::device::ScreenRect viewport = rectOf("/Offers/BonusRewards/State/Text", "clip");
             EXPECT_GE(viewport.y, rectOf("/Content/LaterButton").YMax() - 0.5f);
@@ -493,8 +470,7 @@ TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
             FinishAnimations();
         }
     }
-    if (std::getenv("KEEP_DUMP") == nullptr)
-        std::filesystem::remove(file);
+    std::filesystem::remove(file);
 }
 
 // A controller over recorded streams and a model the test sets.

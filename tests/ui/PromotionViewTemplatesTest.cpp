@@ -18,6 +18,7 @@
 #include "promotions/PromotionViewData.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "ui/UiDumpParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -244,8 +245,7 @@ TEST_F(PromotionViewTemplatesTest, EachOfferViewFitsTheOfferPopup) {
     for (const std::string_view key :
          {PromotionViewTemplates::ConfigurablePopup, PromotionViewTemplates::NoAdsPopup,
           PromotionViewTemplates::TemporaryNoAdsPopup, PromotionViewTemplates::VipPopup}) {
-        for (const platform::device::ScreenSize screen :
-             {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
+        for (const platform::device::ScreenSize screen : testsupport::kPlayerScreens) {
             SCOPED_TRACE(std::string(key) + " at " + startup::test_support::ScreenName(screen));
             device.SetScreenSize(screen);
             auto shown = popups.ShowPopupOfType<popup::promotions::PromotionPopupProvider>();
@@ -255,24 +255,9 @@ TEST_F(PromotionViewTemplatesTest, EachOfferViewFitsTheOfferPopup) {
             FinishAnimations();
             const platform::json::Value dump = startup::test_support::DumpNow(*scenes_, screen, file);
             startup::test_support::ExpectInside(dump, screen);
-            platform::json::Value inPanel = platform::json::Value::MakeArray();
-            platform::device::ScreenRect panel;
-            for (const platform::json::Value& element :
-                 startup::test_support::Get(dump, "elements").Items()) {
-                const std::string& path = startup::test_support::Get(element, "path").AsString();
-                if (path.ends_with("/PromotionPopup/Content")) {
-                    const platform::json::Value& rect = startup::test_support::Get(element, "rect");
-                    panel = {static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
-                             static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
-                             static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
-                             static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
-                } else if (path.find("/PromotionPopup/Content/ViewRoot/") != std::string::npos) {
-                    inPanel.Push(element);
-                }
-            }
-            platform::json::Value offerOnly = platform::json::Value::MakeObject();
-            offerOnly.Append("elements", std::move(inPanel));
-            startup::test_support::ExpectInside(offerOnly, screen, panel);
+            startup::test_support::ExpectInside(
+                testsupport::DumpPart(dump, "/PromotionPopup/Content/ViewRoot/"), screen,
+                testsupport::DumpRectOf(dump, "/PromotionPopup/Content"));
             popups.CloseAllPopups();
             FinishAnimations();
         }
