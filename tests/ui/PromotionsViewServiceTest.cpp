@@ -33,6 +33,7 @@
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
+#include "ui/promotions/PromotionOfferViewTemplates.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -114,7 +115,13 @@ protected:
             "AuthorizationPopup_NoButton;No\n"
             "AuthorizationPopup_Confirmation;Confirm\n"
             "AreYouSureYouWantToCloseThisOffer;Close the offer?\n"
-            "AreYouSureYouWantToCloseThisOffer_starter;Leave the starter pack?\n",
+            "AreYouSureYouWantToCloseThisOffer_starter;Leave the starter pack?\n"
+            "ConfigurablePromotion_Header;{0} ends in {1}\n"
+            "promo_title_starter;Starter pack\n"
+            "SimpleHours;h\n"
+            "SimpleMinutes;m\n"
+            "SimpleSeconds;s\n"
+            "SimpleDays;d\n",
             "en");
         startup::PopupViewTemplates::Register(templates_);
         templates_.Register(std::string(PromotionPopupProvider::TemplateKey), &PromotionPopupProvider::Build);
@@ -549,6 +556,48 @@ TEST_F(PromotionsViewServiceTest, TheVipViewsOwnCloseButtonGoesTheLaterButtonsWa
     FinishAnimations();
     ASSERT_TRUE(Press(popup->View()->Owner(), "Close"));
     EXPECT_TRUE(popup->IsClosing());
+}
+
+TEST_F(PromotionsViewServiceTest, TheDefaultOfferTemplatesShowTheOfferTheirKindsAreFor) {
+    ui::promotions::PromotionOfferViewTemplates::Register(templates_);
+    views_->promotionsMapping[PromotionViewType::Configurable][PromotionViewPlace::Popup] =
+        ui::promotions::PromotionOfferViewTemplates::ConfigurableKey;
+    views_->promotionsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup] =
+        ui::promotions::PromotionOfferViewTemplates::VipPopupKey;
+    AddStandard("starter", PriceType::Both).BackgroundImageName = "";
+    configs_.PromotionContent["starter"].OfferId = "starter_store";
+    configs_.PromotionContent["starter"].PriceInGems = 300;
+    Activate("starter", Now + 2 * 3600);
+    for (int i = 0; i < 4; ++i) {
+        auto gem = std::make_shared<balance::GemPromotionReward>();
+        gem->Type = UniversalRewardType::Gem;
+        gem->Amount = 10 * (i + 1);
+        rewards_.push_back(gem);
+    }
+    rewards_.push_back(std::make_shared<balance::NoAdsPromotionReward>(UniversalRewardType::NoAds));
+    AddVip();
+
+    Service().ShowPromotionPopup("starter", "HudButton", "hud.cpp");
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    GameObject& offer = popup->View()->Owner();
+    EXPECT_EQ(Shown(offer, "Title"),
+              "Starter pack ends in " + tobrins::common::UILocale::GetAliquotTimeWithWords(2 * 3600, 2));
+    EXPECT_EQ(Shown(offer, "Buttons/Price/Label"), "$ starter_store");
+    EXPECT_TRUE(offer.FindChild("Buttons/GemPrice")->ActiveSelf());
+    EXPECT_TRUE(offer.FindChild("Buttons/Or")->ActiveSelf());
+    // Four resources in two pairs, then the no-ads cell.
+    EXPECT_EQ(offer.FindChild("Rewards")->Children().size(), 3u);
+    popups_.CloseAllPopups();
+    FinishAnimations();
+
+    Service().ShowPromotionPopup("vip", "HudButton", "hud.cpp");
+    popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    GameObject& vip = popup->View()->Owner();
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Days"), "30");
+    EXPECT_EQ(Shown(vip, "Buying/Variant2/Days"), "365");
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Price"), "$ vip_month_store");
 }
 
 }  // namespace
