@@ -23,6 +23,7 @@
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
 #include "ui/promotions/VIPButton.h"
+#include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/cards/CardProviderTemplate.h"
@@ -200,11 +201,30 @@ void PromotionOfferViewTemplates::BuildVipPopup(GameObject& root) {
     popup.SetPopupParts(popupParts);
 }
 
+void PromotionOfferViewTemplates::BuildVipBanner(GameObject& root) {
+    constexpr platform::ui::Vector2 bannerSize{620.0f, 260.0f};
+    platform::ui::RectTransform::Of(root).SetSizeDelta(bannerSize);
+    platform::ui::Image& background =
+        parts::Picture(parts::Part(root, "Background", {0.0f, 0.0f}, bannerSize));
+    tobrins::common::UILocale& header = OfferLabel(root, "Header", {0.0f, 90.0f}, {580.0f, 60.0f});
+    tobrins::common::UILocale& elixir = OfferLabel(root, "Elixir", {-150.0f, 10.0f}, {260.0f, 50.0f});
+    tobrins::common::UILocale& gem = OfferLabel(root, "Gem", {150.0f, 10.0f}, {260.0f, 50.0f});
+    GameObject& more = parts::Part(root, "More", {0.0f, -80.0f}, {260.0f, 80.0f});
+    platform::ui::Button& button = parts::ButtonOn(more);
+    tobrins::common::UILocale& label =
+        OfferLabel(more, "Label", {0.0f, 0.0f}, {240.0f, 70.0f}, "Button_Text_More");
+    auto& banner = root.AddComponent<VIPSubscriptionPromotionBaner>();
+    banner.SetMultyContentParts({&background, &header});
+    banner.SetVipParts({&elixir, &gem});
+    banner.SetBanerParts({&button, &label});
+}
+
 void PromotionOfferViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
     registry.Register(std::string(ConfigurableKey), &BuildConfigurable);
     registry.Register(std::string(NoAdsKey), &BuildNoAds);
     registry.Register(std::string(TemporaryNoAdsKey), &BuildTemporaryNoAds);
     registry.Register(std::string(VipPopupKey), &BuildVipPopup);
+    registry.Register(std::string(VipBannerKey), &BuildVipBanner);
 }
 
 }  // namespace tobrins::ui::promotions

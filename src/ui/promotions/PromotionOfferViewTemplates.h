@@ -18,20 +18,23 @@ namespace tobrins::ui::promotions {
 // "TemporaryNoAds". The temporary no-ads view adds "DoubleIncome/Time".
 // The VIP popup: "Background", "Header", "Elixir", "Gem", "Buying" with "Variant1" and
 // "Variant2" (each with "Price" and "Days"), "Info/Enable" with "TimeLeft" and "Length",
-// "Close" and "Privacy".
+// "Close" and "Privacy". The VIP banner (the VIP offer in the shop and in the ad and income popups):
+// "Background", "Header", "Elixir", "Gem" and "More" with its "Label".
 class PromotionOfferViewTemplates {
 public:
     static constexpr std::string_view ConfigurableKey = "PromotionConfigurableView";
     static constexpr std::string_view NoAdsKey = "PromotionNoAdsView";
     static constexpr std::string_view TemporaryNoAdsKey = "PromotionTemporaryNoAdsView";
     static constexpr std::string_view VipPopupKey = "VIPSubscriptionPromotionPopup";
+    static constexpr std::string_view VipBannerKey = "VIPSubscriptionPromotionBaner";
 
     static void BuildConfigurable(platform::engine::GameObject& root);
     static void BuildNoAds(platform::engine::GameObject& root);
     static void BuildTemporaryNoAds(platform::engine::GameObject& root);
     static void BuildVipPopup(platform::engine::GameObject& root);
+    static void BuildVipBanner(platform::engine::GameObject& root);
 
-    // The four templates under their keys.
+    // The five templates under their keys.
     static void Register(platform::engine::ViewTemplateRegistry& registry);
 };
 
