@@ -33,8 +33,8 @@
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
-#include "ui/promotions/PromotionOfferViewTemplates.h"
 #include "ui/promotions/SingleContentPromotionView.h"
+#include "ui/promotions/VIPPromotionViewTemplates.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "userdata/DetachedUserDataProxy.h"
 #include "userdata/IStatisticsDataProvider.h"
@@ -115,13 +115,7 @@ protected:
             "AuthorizationPopup_NoButton;No\n"
             "AuthorizationPopup_Confirmation;Confirm\n"
             "AreYouSureYouWantToCloseThisOffer;Close the offer?\n"
-            "AreYouSureYouWantToCloseThisOffer_starter;Leave the starter pack?\n"
-            "ConfigurablePromotion_Header;{0} ends in {1}\n"
-            "promo_title_starter;Starter pack\n"
-            "SimpleHours;h\n"
-            "SimpleMinutes;m\n"
-            "SimpleSeconds;s\n"
-            "SimpleDays;d\n",
+            "AreYouSureYouWantToCloseThisOffer_starter;Leave the starter pack?\n",
             "en");
         startup::PopupViewTemplates::Register(templates_);
         templates_.Register(std::string(PromotionPopupProvider::TemplateKey), &PromotionPopupProvider::Build);
@@ -558,46 +552,22 @@ TEST_F(PromotionsViewServiceTest, TheVipViewsOwnCloseButtonGoesTheLaterButtonsWa
     EXPECT_TRUE(popup->IsClosing());
 }
 
-TEST_F(PromotionsViewServiceTest, TheDefaultOfferTemplatesShowTheOfferTheirKindsAreFor) {
-    ui::promotions::PromotionOfferViewTemplates::Register(templates_);
-    views_->promotionsMapping[PromotionViewType::Configurable][PromotionViewPlace::Popup] =
-        ui::promotions::PromotionOfferViewTemplates::ConfigurableKey;
+TEST_F(PromotionsViewServiceTest, TheDefaultVipTemplateShowsTheVariantsShortestFirst) {
+    ui::promotions::VIPPromotionViewTemplates::Register(templates_);
     views_->promotionsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup] =
-        ui::promotions::PromotionOfferViewTemplates::VipPopupKey;
-    AddStandard("starter", PriceType::Both).BackgroundImageName = "";
-    configs_.PromotionContent["starter"].OfferId = "starter_store";
-    configs_.PromotionContent["starter"].PriceInGems = 300;
-    Activate("starter", Now + 2 * 3600);
-    for (int i = 0; i < 4; ++i) {
-        auto gem = std::make_shared<balance::GemPromotionReward>();
-        gem->Type = UniversalRewardType::Gem;
-        gem->Amount = 10 * (i + 1);
-        rewards_.push_back(gem);
-    }
-    rewards_.push_back(std::make_shared<balance::NoAdsPromotionReward>(UniversalRewardType::NoAds));
+        ui::promotions::VIPPromotionViewTemplates::PopupKey;
     AddVip();
-
-    Service().ShowPromotionPopup("starter", "HudButton", "hud.cpp");
-    PromotionPopupProvider* popup = OpenPopup();
-    ASSERT_NE(popup, nullptr);
-    GameObject& offer = popup->View()->Owner();
-    EXPECT_EQ(Shown(offer, "Title"),
-              "Starter pack ends in " + tobrins::common::UILocale::GetAliquotTimeWithWords(2 * 3600, 2));
-    EXPECT_EQ(Shown(offer, "Buttons/Price/Label"), "$ starter_store");
-    EXPECT_TRUE(offer.FindChild("Buttons/GemPrice")->ActiveSelf());
-    EXPECT_TRUE(offer.FindChild("Buttons/Or")->ActiveSelf());
-    // Four resources in two pairs, then the no-ads cell.
-    EXPECT_EQ(offer.FindChild("Rewards")->Children().size(), 3u);
-    popups_.CloseAllPopups();
-    FinishAnimations();
-
     Service().ShowPromotionPopup("vip", "HudButton", "hud.cpp");
-    popup = OpenPopup();
+    PromotionPopupProvider* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     GameObject& vip = popup->View()->Owner();
     EXPECT_EQ(Shown(vip, "Buying/Variant1/Days"), "30");
     EXPECT_EQ(Shown(vip, "Buying/Variant2/Days"), "365");
     EXPECT_EQ(Shown(vip, "Buying/Variant1/Price"), "$ vip_month_store");
+    EXPECT_FALSE(popup->LaterButton()->Owner().ActiveSelf()) << "the VIP view brings its own close button";
+    FinishAnimations();
+    ASSERT_TRUE(Press(vip, "Close"));
+    EXPECT_TRUE(popup->IsClosing());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "ui/VIPPopupParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/EnableVIPView.h"
-#include "ui/promotions/PromotionOfferViewTemplates.h"
 #include "ui/promotions/VIPButton.h"
+#include "ui/promotions/VIPPromotionViewTemplates.h"
 #include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/promotions/VIPSubscriptionPromotionView.h"
@@ -233,9 +233,9 @@ TEST_F(VIPPromotionViewsTest, ThePopupFollowsOnlyTheLastRemainingTimeObjectAndOn
 }
 
 TEST_F(VIPPromotionViewsTest, TheDefaultBannerTemplateShowsTheShortestsGiftsAndRaisesTheOffer) {
-    PromotionOfferViewTemplates::Register(templates_);
+    VIPPromotionViewTemplates::Register(templates_);
     auto* banner = templates_.InstantiateAs<VIPSubscriptionPromotionBaner>(
-        PromotionOfferViewTemplates::VipBannerKey, *canvas_);
+        VIPPromotionViewTemplates::BannerKey, *canvas_);
     ASSERT_NE(banner, nullptr);
     std::vector<std::string> raised;
     banner->BuyButtonClicked().Subscribe(
