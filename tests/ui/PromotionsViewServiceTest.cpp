@@ -34,6 +34,7 @@
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/promotions/SingleContentPromotionView.h"
+#include "ui/promotions/VIPPromotionViewTemplates.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "userdata/DetachedUserDataProxy.h"
 #include "userdata/IStatisticsDataProvider.h"
@@ -548,6 +549,24 @@ TEST_F(PromotionsViewServiceTest, TheVipViewsOwnCloseButtonGoesTheLaterButtonsWa
     ASSERT_NE(popup, nullptr);
     FinishAnimations();
     ASSERT_TRUE(Press(popup->View()->Owner(), "Close"));
+    EXPECT_TRUE(popup->IsClosing());
+}
+
+TEST_F(PromotionsViewServiceTest, TheDefaultVipTemplateShowsTheVariantsShortestFirst) {
+    ui::promotions::VIPPromotionViewTemplates::Register(templates_);
+    views_->promotionsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup] =
+        ui::promotions::VIPPromotionViewTemplates::PopupKey;
+    AddVip();
+    Service().ShowPromotionPopup("vip", "HudButton", "hud.cpp");
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    GameObject& vip = popup->View()->Owner();
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Days"), "30");
+    EXPECT_EQ(Shown(vip, "Buying/Variant2/Days"), "365");
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Price"), "$ vip_month_store");
+    EXPECT_FALSE(popup->LaterButton()->Owner().ActiveSelf()) << "the VIP view brings its own close button";
+    FinishAnimations();
+    ASSERT_TRUE(Press(vip, "Close"));
     EXPECT_TRUE(popup->IsClosing());
 }
 
