@@ -14,7 +14,6 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/json/Value.h"
 #include "platform/ui/Button.h"
-#include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/UiDumpChecks.h"
@@ -32,7 +31,7 @@
 #include "ui/promotions/PromotionNoAdsView.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
-#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
+#include "ui/promotions/VIPPromotionViewTemplates.h"
 
 namespace tobrins::ui::promotions {
 namespace {
@@ -69,6 +68,7 @@ protected:
             "en");
         tobrins::common::ServerTime::SetCurrentUtcSource([] { return kTemplatesNow; });
         PromotionViewTemplates::Register(registry_);
+        VIPPromotionViewTemplates::Register(registry_);
     }
     ~PromotionViewTemplatesTest() override { tobrins::common::ServerTime::SetCurrentUtcSource({}); }
 
@@ -84,7 +84,6 @@ protected:
 };
 
 TEST_F(PromotionViewTemplatesTest, EveryOfferKindHasAViewForThePopupAndTheShop) {
-    EXPECT_NE(Make<VIPSubscriptionPromotionPopup>(PromotionViewTemplates::VipPopup), nullptr);
     for (const std::string_view key :
          {PromotionViewTemplates::ConfigurablePopup, PromotionViewTemplates::ConfigurableShop}) {
         EXPECT_NE(Make<PromotionConfigurableView>(key), nullptr) << key;
@@ -170,69 +169,8 @@ TEST_F(PromotionViewTemplatesTest, ABreakFromAdsStandsInItsOwnCellBesideTheOther
     EXPECT_FALSE(view->Owner().FindChild("Buttons/GemPrice")->ActiveSelf());
 }
 
-// A VIP variant of the given length in days with its daily gems.
-PromotionViewData VipVariant(const char* id, std::int64_t days, std::int64_t gems) {
-    PromotionViewData content;
-    content.PromotionId = "vip";
-    content.ContentId = id;
-    content.PriceType = PriceType::Real;
-    content.RealPrice = std::string("$") + id;
-    PromotionRewardViewData pause;
-    pause.Type = UniversalRewardType::TemporaryNoAds;
-    pause.Amount = days * 86400;
-    PromotionRewardViewData daily;
-    daily.Type = UniversalRewardType::DailyRewards;
-    PromotionRewardViewData dailyGems;
-    dailyGems.Type = UniversalRewardType::Gem;
-    dailyGems.Amount = gems;
-    daily.DailyRewards = std::vector<PromotionRewardViewData>{dailyGems};
-    content.Rewards = {pause, daily};
-    return content;
-}
-
-TEST_F(PromotionViewTemplatesTest, TheVipOfferShowsItsVariantsOrTheRunningSubscription) {
-    InitTable(
-        "key;en\n"
-        "SimpleText;{0}\n"
-        "VipPromotion_Days;{0} days\n"
-        "VipPromotion_TimeLeft;Ends in{0}\n"
-        "VipPromotion_DailyGems;{0} gems a day\n"
-        "VipPromotion_DailyElixir;{0} elixir a day\n"
-        "VipPromotion_PrivacyPolicy;Privacy policy\n"
-        "SimpleDays;d\n"
-        "SimpleHours;h\n",
-        "en");
-    auto* view = Make<VIPSubscriptionPromotionPopup>(PromotionViewTemplates::VipPopup);
-    ASSERT_NE(view, nullptr);
-    RunFrames(1);
-    std::vector<std::string> chosen;
-    view->BuyVIPButtonClicked().Subscribe(
-        [&chosen](const PromotionViewData& variant) { chosen.push_back(variant.ContentId); });
-    tobrins::promotions::PromotionMultyContentViewData offer;
-    offer.PromotionId = "vip";
-    offer.contentListsCollection = {VipVariant("year", 365, 50), VipVariant("month", 30, 10)};
-    view->Fill(offer);
-    view->SetSubscriptionState(false);
-
-    GameObject& root = view->Owner();
-    EXPECT_TRUE(root.FindChild("Buying")->ActiveSelf());
-    EXPECT_FALSE(root.FindChild("Info")->ActiveSelf());
-    EXPECT_EQ(TextAt(root, "Buying/Variant1/Days"), "30 days");
-    EXPECT_EQ(TextAt(root, "Buying/Variant2/Price"), "$year");
-    EXPECT_EQ(TextAt(root, "Gems"), "10 gems a day");
-    EXPECT_EQ(TextAt(root, "Privacy/Label"), "Privacy policy");
-    ASSERT_TRUE(root.FindChild("Buying/Variant2")->GetComponent<platform::ui::Button>()->Press());
-    EXPECT_EQ(chosen, std::vector<std::string>{"year"});
-
-    view->SetSubscriptionState(true);
-    view->SetRemainingTime(30 * 86400, 2 * 86400);
-    EXPECT_FALSE(root.FindChild("Buying")->ActiveSelf());
-    EXPECT_TRUE(root.FindChild("Info")->ActiveSelf());
-    EXPECT_EQ(TextAt(root, "Info/Enable/Length"), "30 days");
-}
-
-// Each offer view in the offer popup stays inside the screen and the popup's panel at the sizes
-// players have.
+// Each offer view (the VIP one too) in the offer popup stays inside the screen and the popup's panel at the
+// sizes players have.
 TEST_F(PromotionViewTemplatesTest, EachOfferViewFitsTheOfferPopup) {
     startup::PopupViewTemplates::Register(templates_);
     templates_.Register(std::string(popup::promotions::PromotionPopupProvider::TemplateKey),
@@ -244,7 +182,7 @@ TEST_F(PromotionViewTemplatesTest, EachOfferViewFitsTheOfferPopup) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "offer_popup_fit.json";
     for (const std::string_view key :
          {PromotionViewTemplates::ConfigurablePopup, PromotionViewTemplates::NoAdsPopup,
-          PromotionViewTemplates::TemporaryNoAdsPopup, PromotionViewTemplates::VipPopup}) {
+          PromotionViewTemplates::TemporaryNoAdsPopup, VIPPromotionViewTemplates::PopupKey}) {
         for (const platform::device::ScreenSize screen : testsupport::kPlayerScreens) {
             SCOPED_TRACE(std::string(key) + " at " + startup::test_support::ScreenName(screen));
             device.SetScreenSize(screen);

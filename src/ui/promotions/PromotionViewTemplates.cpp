@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "ui/promotions/ButtonWithText.h"
-#include "ui/promotions/EnableVIPView.h"
 #include "ui/promotions/PromotionCardReward.h"
 #include "ui/promotions/PromotionChestReward.h"
 #include "ui/promotions/PromotionConfigurableView.h"
@@ -24,8 +23,6 @@
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
-#include "ui/promotions/VIPButton.h"
-#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 
 namespace tobrins::ui::promotions {
 namespace {
@@ -122,32 +119,6 @@ View& BuildOfferView(GameObject& root, bool forShop) {
     return view;
 }
 
-VIPButton& VipVariantButton(GameObject& parent, const char* name, float x) {
-    GameObject& object = OfferPart(parent, name, 0.0f, 380.0f, 200.0f);
-    platform::ui::RectTransform::Of(object).SetAnchoredPosition({x, 0.0f});
-    auto& image = object.AddComponent<platform::ui::Image>();
-    auto& button = object.AddComponent<platform::ui::Button>();
-    button.SetTargetGraphic(&image);
-    auto& variant = object.AddComponent<VIPButton>();
-    variant.SetParts(
-        {&button, &OfferLabel(object, "Price", -40.0f, 340.0f, "SimpleText"),
-         &OfferLabel(object, "Days", 40.0f, 340.0f, std::string(PromotionViewTemplates::VipDaysKey))});
-    return variant;
-}
-
-platform::ui::Button& VipTextButton(GameObject& parent, const char* name, float x, float y, float width,
-                                    std::string token) {
-    GameObject& object = OfferPart(parent, name, y, width, 72.0f);
-    platform::ui::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    auto& image = object.AddComponent<platform::ui::Image>();
-    auto& button = object.AddComponent<platform::ui::Button>();
-    button.SetTargetGraphic(&image);
-    if (!token.empty()) {
-        OfferLabel(object, "Label", 0.0f, width - 20.0f, std::move(token));
-    }
-    return button;
-}
-
 }  // namespace
 
 void PromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
@@ -159,7 +130,6 @@ void PromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& re
         registry.Register(std::string(forShop ? TemporaryNoAdsShop : TemporaryNoAdsPopup),
                           [forShop](GameObject& root) { BuildTemporaryNoAds(root, forShop); });
     }
-    registry.Register(std::string(VipPopup), &BuildVip);
 }
 
 void PromotionViewTemplates::BuildConfigurable(GameObject& root, bool forShop) {
@@ -182,43 +152,6 @@ void PromotionViewTemplates::BuildTemporaryNoAds(GameObject& root, bool forShop)
         rect.SetSizeDelta({rect.SizeDelta().x - 240.0f, rect.SizeDelta().y});
         rect.SetAnchoredPosition({120.0f, rect.AnchoredPosition().y});
     }
-}
-
-void PromotionViewTemplates::BuildVip(GameObject& root) {
-    constexpr float height = 720.0f;
-    platform::ui::RectTransform::Of(root).SetSizeDelta({kPopupWidth, height});
-    GameObject& background = root.CreateChild("Background");
-    platform::ui::RectTransform::Of(background).StretchToParent();
-    auto& backgroundImage = background.AddComponent<platform::ui::Image>();
-    backgroundImage.SetRaycastTarget(false);
-    auto& header = OfferLabel(root, "Header", height / 2.0f - 50.0f, kPopupWidth - 160.0f, "SimpleText");
-    auto& gems = OfferLabel(root, "Gems", 150.0f, kPopupWidth - 80.0f, std::string(VipDailyGemsKey));
-    auto& elixir = OfferLabel(root, "Elixir", 90.0f, kPopupWidth - 80.0f, std::string(VipDailyElixirKey));
-
-    GameObject& buying = OfferPart(root, "Buying", -110.0f, kPopupWidth - 40.0f, 200.0f);
-    VIPButton& first = VipVariantButton(buying, "Variant1", -200.0f);
-    VIPButton& second = VipVariantButton(buying, "Variant2", 200.0f);
-    GameObject& info = OfferPart(root, "Info", -110.0f, kPopupWidth - 40.0f, 200.0f);
-    GameObject& enable = OfferPart(info, "Enable", 0.0f, kPopupWidth - 40.0f, 200.0f);
-    auto& enableView = enable.AddComponent<EnableVIPView>();
-    enableView.SetParts(
-        {&OfferLabel(enable, "TimeLeft", 40.0f, kPopupWidth - 80.0f, std::string(VipTimeLeftKey)),
-         &OfferLabel(enable, "Length", -40.0f, kPopupWidth - 80.0f, std::string(VipDaysKey))});
-
-    VIPSubscriptionPromotionPopup::PopupParts parts;
-    parts.BuyingField = &buying;
-    parts.SubcriptionInfo = &info;
-    parts.VipVariant1Button = &first;
-    parts.VipVariant2Button = &second;
-    parts.EnableView = &enableView;
-    parts.CloseButton =
-        &VipTextButton(root, "Close", kPopupWidth / 2.0f - 50.0f, height / 2.0f - 50.0f, 72.0f, {});
-    parts.PrivacyPolicyButton =
-        &VipTextButton(root, "Privacy", 0.0f, -height / 2.0f + 60.0f, 420.0f, std::string(VipPrivacyKey));
-    auto& view = root.AddComponent<VIPSubscriptionPromotionPopup>();
-    view.SetMultyContentParts({&backgroundImage, &header});
-    view.SetVipParts({&elixir, &gems});
-    view.SetPopupParts(parts);
 }
 
 }  // namespace tobrins::ui::promotions
