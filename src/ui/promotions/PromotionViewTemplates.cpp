@@ -53,7 +53,7 @@ tobrins::common::UILocale& OfferLabel(GameObject& parent, const char* name, floa
     return locale;
 }
 
-ButtonWithText PriceButton(GameObject& parent, const char* name, float x) {
+ButtonWithText OfferPriceButton(GameObject& parent, const char* name, float x) {
     GameObject& object = OfferPart(parent, name, 0.0f, 260.0f, 90.0f);
     platform::ui::RectTransform::Of(object).SetAnchoredPosition({x, 0.0f});
     auto& image = object.AddComponent<platform::ui::Image>();
@@ -90,10 +90,10 @@ PromotionConfigurableView::ConfigurableParts BuildOfferParts(GameObject& root, b
 
     GameObject& buttons = OfferPart(root, "Buttons", -top + 60.0f, width - 40.0f, 90.0f);
     PromotionViewPriceButtonsGroup::Parts buttonParts;
-    buttonParts.PriceButton = PriceButton(buttons, "Price", -180.0f);
+    buttonParts.PriceButton = OfferPriceButton(buttons, "Price", -180.0f);
     buttonParts.TextOr =
         &OfferLabel(buttons, "Or", 0.0f, 80.0f, std::string(PromotionViewTemplates::OrKey)).Owner();
-    buttonParts.GemPriceButton = PriceButton(buttons, "GemPrice", 180.0f);
+    buttonParts.GemPriceButton = OfferPriceButton(buttons, "GemPrice", 180.0f);
     auto& group = buttons.AddComponent<PromotionViewPriceButtonsGroup>();
     group.SetParts(buttonParts);
     offerParts.ButtonsGroup = &group;
