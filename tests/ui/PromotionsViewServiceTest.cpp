@@ -463,6 +463,9 @@ TEST_F(PromotionsViewServiceTest, TheViewModelCarriesThePricesOfItsPriceType) {
         EXPECT_EQ(log_.Contains("IAP Product not found with data: starter", LogLevel::Error),
                   c.productMissingLogged);
     }
+    configs_.PromotionContent["starter"].PriceInGems = -5;
+    EXPECT_EQ(Service().GetPromotionViewModel("starter").GemPriceInt, 0);
+    EXPECT_TRUE(log_.Contains("costs -5 gems; shown as 0", LogLevel::Error));
     EXPECT_EQ(Service().GetPromotionViewModel("unknown").PromotionId, "");
     EXPECT_TRUE(log_.Contains("Promo with ID:unknown is not in configs!", LogLevel::Error));
 }
