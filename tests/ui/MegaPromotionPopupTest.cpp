@@ -23,17 +23,21 @@
 #include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "promotions/BasePromotionController.h"
+#include "promotions/IMegaPromotionTrigger.h"
 #include "promotions/MegaPromotionConfig.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionControllerTestSupport.h"
 #include "promotions/PromotionModeConfigs.h"
 #include "promotions/PromotionSegmentationController.h"
+#include "promotions/PromotionTriggerPair.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/UiDumpChecks.h"
 #include "ui/UiDumpParts.h"
@@ -730,6 +734,109 @@ TEST_F(MegaPromotionPopupTest, TheViewModelHoldsTheOffersWithAPopupViewAndTheRew
     EXPECT_FALSE(unmatched[0].Model.has_value());
     EXPECT_TRUE(builder.GetCurrentBonusRewardData("unknown").empty());
     EXPECT_TRUE(builder.GetMegaPromotionViewModel("unknown").Promotions.empty());
+}
+
+// Every mega promotion starts.
+class AnyMegaTrigger final : public tobrins::promotions::IMegaPromotionTrigger {
+public:
+    bool IsTriggered(const tobrins::promotions::MegaPromotionConfig&) const override { return true; }
+    void SetLevel(std::int32_t) override {}
+    std::string ToString() const override { return "AnyMegaTrigger { }"; }
+};
+
+// The popup over the real mega promotions: claims made on its points go to the controller, whose
+// slot changes refresh the strip, and once the first three are claimed the strip turns the page.
+TEST_F(MegaPromotionPopupTest, ClaimsOnThePointsMoveTheRealTimelineAndTurnThePage) {
+    tobrins::promotions::PromotionModeConfigs configs;
+    tobrins::promotions::test_support::ConfigBuilder offers{configs};
+    offers.Add("offer_1");
+    offers.Apply();
+    tobrins::promotions::MegaPromotionConfig mega;
+    mega.Id = "mega";
+    mega.StartTimestamp = kNow - 10;
+    mega.EndTimestamp = kNow + 100'000;
+    mega.Promotions = {"offer_1"};
+    configs.MegaPromotions.insert_or_assign("mega", mega);
+    tobrins::promotions::MegaPromotionBonusRewardsConfig lines;
+    for (const char* amount : {"1", "2", "3", "4", "5", "6"}) {
+        tobrins::promotions::MegaPromotionBonusRewardConfig line;
+        line.RewardType = UniversalRewardType::Coin;
+        line.Amount = amount;
+        line.TimeToNextReward = 60;
+        lines.push_back(line);
+    }
+    configs.MegaPromotionBonusRewards.insert_or_assign("mega", lines);
+
+    userdata::DetachedUserDataProxy<tobrins::promotions::PromotionsData> record;
+    userdata::DetachedUserDataProxy<tobrins::promotions::PromotionSegmentationData> segmentationData;
+    tobrins::promotions::PromotionSegmentationController segmentation{
+        segmentationData, configs, [](const tobrins::promotions::CriteriaArray&) { return true; }};
+    platform::reactive::Subject<Unit> seconds;
+    platform::reactive::Subject<tobrins::promotions::MegaPromotionTriggerPair> triggers;
+    platform::reactive::Subject<std::string> standardClosed;
+    platform::reactive::Subject<std::string> specialClosed;
+    platform::reactive::Subject<Unit> balanceReloaded;
+    tobrins::promotions::MegaPromotionsController megaController{
+        configs, record, segmentation,
+        tobrins::promotions::MegaPromotionsController::Sources{
+            seconds.AsObservable(), triggers.AsObservable(), standardClosed.AsObservable(),
+            specialClosed.AsObservable(), balanceReloaded.AsObservable(),
+            [] { return platform::task::Task<>::FromResult(); }, [] { return std::string("1"); },
+            [] { return false; }}};
+    megaController.Initialize();
+    triggers.OnNext({tobrins::common::PromotionTriggerType::Time, std::make_shared<AnyMegaTrigger>()});
+    ASSERT_TRUE(megaController.IsActiveMegaPromotion("mega"));
+
+    meta::DailyRewardsCollectionConfig dailyRewards;
+    PlainAmounts formulas;
+    balance::PromotionsContentConvertService convert{record, dailyRewards, formulas, segmentation};
+    tobrins::promotions::MegaPromotionsInfoProvider info{configs, record};
+    tobrins::promotions::MegaPromotionsViewService views{megaController, configs, record, info, {}};
+    PromotionRewardModelService rewards{popups_, {}};
+    MegaPromotionViewModelBuilder builder{views, info, configs, convert, rewards, {}};
+    MegaPromotionPopupController::Sources sources;
+    sources.ViewModel = [&builder](const std::string& id) { return builder.GetMegaPromotionViewModel(id); };
+    sources.SecondPassed = seconds.AsObservable();
+    sources.PromotionClosed = standardClosed.AsObservable();
+    sources.MegaPromotionClosed = megaController.MegaPromotionClosed();
+    sources.MegaPromotionRewardsUpdated = megaController.MegaPromotionRewardsUpdated();
+    sources.ClaimBonusReward = [&megaController](const std::string& id, std::int32_t index) {
+        megaController.ClaimBonusReward(id, index);
+    };
+    tobrins::promotions::BasePromotionController promotions{
+        [](const std::vector<std::string>&) { return true; }, configs};
+    const auto controller = std::make_shared<MegaPromotionPopupController>(popups_, promotions, sources);
+    auto shown = controller->Show("mega");
+    FinishAnimations();
+    MegaPromotionPopupProvider* popup = controller->Popup();
+    ASSERT_NE(popup, nullptr);
+    const auto claim = [&](int position) {
+        GameObject* button = Point(*popup, position).FindChild("ClaimButton");
+        ASSERT_TRUE(button->ActiveSelf()) << "point " << position;
+        ASSERT_TRUE(button->GetComponent<platform::ui::Button>()->Press());
+    };
+    const auto amounts = [&] {
+        std::vector<std::string> shownAmounts;
+        for (GameObject* cell : Cells(*popup)) {
+            shownAmounts.push_back(
+                cell->FindChild("Amount")->GetComponent<tobrins::common::UILocale>()->LocalizedValue());
+        }
+        return shownAmounts;
+    };
+    RunFrames(1);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"1", "2", "3"}));
+
+    claim(0);
+    EXPECT_TRUE(Point(*popup, 0).FindChild("Check")->ActiveSelf());
+    for (const int position : {1, 2}) {
+        now_ += 61;
+        seconds.OnNext();
+        claim(position);
+    }
+    RunFrames(1);
+    EXPECT_EQ(PointNumber(*popup, 0), "4");
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"4", "5", "6"}));
+    megaController.Dispose();
 }
 
 }  // namespace
