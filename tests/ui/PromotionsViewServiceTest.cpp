@@ -336,6 +336,16 @@ TEST_F(PromotionsViewServiceTest, TheControllersActivationsOpenThePopupUntilTheS
     EXPECT_FALSE(popups_.IsAnyPopupOpen()) << "a disposed service hears no activation";
 }
 
+TEST_F(PromotionsViewServiceTest, ASpecialOfferPopsUpOnItsActivation) {
+    AddSpecial("flash");
+    Service();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().ActiveSpecialPromotions().contains("flash"));
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View()->Id(), "flash");
+}
+
 TEST_F(PromotionsViewServiceTest, TheOpenedOfferIsFilledScaledMarkedViewedAndTicked) {
     AddStandard("starter");
     Activate("starter", Now + 3600);
