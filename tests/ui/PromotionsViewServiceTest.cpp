@@ -312,6 +312,40 @@ TEST_F(PromotionsViewServiceTest, AnActivationPopsUpUnlessThePromotionAskedNotTo
     EXPECT_FALSE(Service().IsNeedShowing("unknown")) << "an id the configs lack is never shown";
 }
 
+TEST_F(PromotionsViewServiceTest, TheControllersActivationsOpenThePopupUntilTheServiceIsDisposed) {
+    AddStandard("starter");
+    Service();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().AllActiveStandardPromotions().contains("starter"));
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View()->Id(), "starter");
+    popups_.CloseAllPopups();
+    FinishAnimations();
+
+    Service().Dispose();
+    Service().ShowPromotionPopupOnActivate("starter", "starter_content");
+    EXPECT_TRUE(IsOfferOpen()) << "the handler itself still opens it";
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    controller_->SetPromotionBought("starter");
+    builder_.Add("second");
+    builder_.Apply();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().AllActiveStandardPromotions().contains("second"));
+    EXPECT_FALSE(popups_.IsAnyPopupOpen()) << "a disposed service hears no activation";
+}
+
+TEST_F(PromotionsViewServiceTest, ASpecialOfferPopsUpOnItsActivation) {
+    AddSpecial("flash");
+    Service();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().ActiveSpecialPromotions().contains("flash"));
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View()->Id(), "flash");
+}
+
 TEST_F(PromotionsViewServiceTest, TheOpenedOfferIsFilledScaledMarkedViewedAndTicked) {
     AddStandard("starter");
     Activate("starter", Now + 3600);
