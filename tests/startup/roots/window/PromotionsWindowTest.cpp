@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -37,6 +39,7 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/gamehud/SidebarButton.h"
+#include "userdata/HardResource.h"
 
 namespace tobrins::startup {
 namespace {
@@ -62,6 +65,10 @@ protected:
     ui::popup::PopupController& Popups() { return Game()->Popups().PopupController(); }
     const promotions::PromotionsData::ReadOnly& Promotions() {
         return root_->Records().UserDataContainer().PromotionsData().ReadOnly();
+    }
+
+    platform::numeric::BigInteger Gems() {
+        return root_->Records().GlobalUserDataContainer().HardResource().ReadOnly().Value();
     }
 
     bool Free() {
@@ -274,7 +281,23 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
             },
             600))
             << "bonus reward " << claim << " is open";
+        const platform::numeric::BigInteger gems = Gems();
         Click(*button);
+        // The claimed reward is paid and shown; the player taps its popup away.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                    tap.button != nullptr) {
+                    Click(*tap.button);
+                }
+                return !Popups().IsPopupOpenedOfViewType("IAPRewardsPopupProvider") &&
+                       Popups().TryGetPopupOfType(mega);
+            },
+            600));
+        if (claim == 0) {
+            EXPECT_EQ(Gems(), gems + platform::numeric::BigInteger(20))
+                << "the first bonus reward pays 20 gems";
+        }
         ASSERT_TRUE(Free());
         RunFrames(30);
     }
