@@ -1,9 +1,11 @@
 #include "ui/popup/promotions/PromotionsViewService.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -417,6 +419,12 @@ TEST_F(PromotionsViewServiceTest, TheLaterButtonAsksFirstOnlyWhenTheOfferWantsIt
         ASSERT_NE(popup, nullptr);
         FinishAnimations();
         ASSERT_TRUE(popup->LaterButton()->Press());
+        ASSERT_TRUE(popup->LaterButton()->Press() || popup->IsClosing());
+        const auto opened = popups_.OpenedPopups();
+        EXPECT_EQ(std::count(opened.begin(), opened.end(),
+                             std::type_index(typeid(commonpopups::ConfirmationPopupProvider))),
+                  c.asks ? 1 : 0)
+            << "a second press asks no second question";
         commonpopups::ConfirmationPopupProvider* question = nullptr;
         ASSERT_EQ(popups_.TryGetPopupOfType(question), c.asks);
         if (c.asks) {

@@ -1,6 +1,7 @@
 #include "ui/popup/promotions/PromotionsViewService.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "balance/CardInfoProvider.h"
@@ -61,6 +62,18 @@ std::int32_t GemPriceOf(const PromotionContentConfigList& content, const std::st
     }
     return content.PriceInGems;
 }
+
+// Forgets that the popup's question is asked once the asking ends, however it ends.
+struct AskingMark {
+    AskingMark(std::set<const PromotionPopupProvider*>& askingSet, const PromotionPopupProvider* asked)
+        : asking(askingSet), popup(asked) {}
+    AskingMark(const AskingMark&) = delete;
+    AskingMark& operator=(const AskingMark&) = delete;
+    ~AskingMark() { asking.erase(popup); }
+
+    std::set<const PromotionPopupProvider*>& asking;
+    const PromotionPopupProvider* popup;
+};
 
 void ClosePopup(PromotionPopupProvider& popup) {
     if (!popup.IsClosing()) {
@@ -300,6 +313,11 @@ platform::task::Task<> PromotionsViewService::CloseAfterConfirmation(
         found = specials_.NeedToShowConfirmation(promotionId, showConfirmation);
     }
     if (found && showConfirmation) {
+        // One question per popup: a second press while it is asked adds none.
+        if (!asking_.insert(popup).second) {
+            co_return;
+        }
+        const AskingMark mark{asking_, popup};
         commonpopups::ConfirmationPopupController confirmation(popups_);
         const bool confirmed = co_await confirmation.Show(
             commonpopups::ConfirmButtonMode::Left,

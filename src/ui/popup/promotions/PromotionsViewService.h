@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,6 +177,8 @@ private:
     Sources sources_;
     platform::reactive::CompositeDisposable disposables_;
     PromotionChangePopupChecker checker_;
+    // The popups whose later button's question is being asked.
+    std::set<const PromotionPopupProvider*> asking_;
     // The popups opening or asking for a confirmation; destroying one withdraws it.
     std::vector<platform::task::Task<>> pending_;
 };
