@@ -1,15 +1,19 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/UILocale.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Button.h"
 #include "promotions/PromotionViewData.h"
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/UiDumpChecks.h"
+#include "ui/UiDumpParts.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -130,6 +134,26 @@ TEST_F(PromotionPopupsTest, TheGemConfirmationShowsThePriceAndItsFirstClickClose
     EXPECT_EQ(confirmed, 1);
     FinishAnimations();
     EXPECT_FALSE(popups_.IsAnyPopupOpen());
+}
+
+TEST_F(PromotionPopupsTest, TheGemConfirmationFitsTheScreensPlayersHave) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gem_confirmation_fit.json";
+    for (const platform::device::ScreenSize screen : testsupport::kPlayerScreens) {
+        SCOPED_TRACE(startup::test_support::ScreenName(screen));
+        device.SetScreenSize(screen);
+        PromotionsHardResourceConfirmPopupController controller(popups_);
+        PromotionViewData data;
+        data.PriceType = PriceType::Gems;
+        data.GemPriceInt = 12000;
+        auto shown = controller.Show(data);
+        ASSERT_NE(controller.Popup(), nullptr);
+        FinishAnimations();
+        RunFrames(2);
+        startup::test_support::ExpectInside(startup::test_support::DumpNow(*scenes_, screen, file), screen);
+        popups_.CloseAllPopups();
+        FinishAnimations();
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(PromotionPopupsTest, ClosingTheGemConfirmationAnyOtherWayConfirmsNothing) {

@@ -148,11 +148,19 @@ TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTi
         root_->Records().UserDataContainer().PromotionSegmentationData().ReadOnly().IssuedContent().contains(
             "starter_pack"));
 
-    // The mega offer starts with the second level too; its popup opened once no other was open,
-    // and the player put it off.
+    // The mega offer starts with the second level too; its popup opens once the way there has
+    // ended and no other is open, and the player puts it off.
     ASSERT_TRUE(RunUntil([this] { return Promotions().ActiveMegaPromotions().contains("mega_miner"); }));
-    ASSERT_TRUE(
-        RunUntil([this] { return Promotions().MegaPromotionLastClose().contains("mega_miner"); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
+            if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
+                mega->LaterButton() != nullptr) {
+                mega->LaterButton()->Press();
+            }
+            return Promotions().MegaPromotionLastClose().contains("mega_miner");
+        },
+        1200));
 
     // The special offer comes with the third level, once no popup is open, and the VIP offer with it.
     ASSERT_TRUE(NextLevel());
