@@ -271,7 +271,7 @@ TEST_F(PromotionViewTemplatesTest, AConfigurableOfferShowsItsRewardsAndPricesIns
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0U);
 }
 
-TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndTheirKinds) {
+TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndHidesTheBadgeWithoutABonus) {
     auto* view = Place<PromotionConfigurableView>(PromotionViewType::Configurable);
     ASSERT_NE(view, nullptr);
     PromotionRewardViewData chest = Plain(UniversalRewardType::Chest, 2);
@@ -284,8 +284,13 @@ TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndTheirKinds) {
     EXPECT_EQ(Shown(*view->RewardCells()[0], "Total"), "x2");
     EXPECT_TRUE(Active(*view->RewardCells()[1], "InfoButton"));
 
-    view->Fill(Offer(PriceType::Real, {Resource(UniversalRewardType::Elixir, 7)}));
+    EXPECT_TRUE(Active(view->Owner(), "PromotionBonus"));
+
+    PromotionViewData again = Offer(PriceType::Real, {Resource(UniversalRewardType::Elixir, 7)});
+    again.BonusText.clear();
+    view->Fill(again);
     RunFrames(1);
+    EXPECT_FALSE(Active(view->Owner(), "PromotionBonus")) << "no bonus, no badge";
     EXPECT_EQ(CellTexts(*view), (std::vector<std::string>{"7"}));
     EXPECT_EQ(view->Owner().FindChild("Rewards")->Children().size(), 1U);
 }
@@ -298,6 +303,7 @@ TEST_F(PromotionViewTemplatesTest, TheNoAdsOffersShowTheirBreakAndHideAnEmptyBon
     noAds->Fill(forGood);
     RunFrames(1);
     EXPECT_FALSE(Active(noAds->Owner(), "PromotionBonus"));
+    EXPECT_EQ(Shown(noAds->Owner(), "Title"), "No ads, for good");
     EXPECT_EQ(CellTexts(*noAds), (std::vector<std::string>{"No ads"}));
     RunFrames(1);
     ExpectInsideThePopup(noAds->Owner());
@@ -309,6 +315,8 @@ TEST_F(PromotionViewTemplatesTest, TheNoAdsOffersShowTheirBreakAndHideAnEmptyBon
                                             Resource(UniversalRewardType::Gem, 30)}));
     EXPECT_TRUE(Active(temporary->Owner(), "DoubleIncome"));
     EXPECT_EQ(Shown(temporary->Owner(), "DoubleIncome/Time"), "Double income and no ads for 7d");
+    RunFrames(1);
+    EXPECT_EQ(Shown(temporary->Owner(), "Title"), "A break from ads");
     EXPECT_EQ(CellTexts(*temporary), (std::vector<std::string>{"30"}));
     RunFrames(1);
     ExpectInsideThePopup(temporary->Owner());

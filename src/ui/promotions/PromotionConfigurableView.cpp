@@ -82,7 +82,10 @@ void PromotionConfigurableView::Fill(const PromotionViewData& data) {
         }
         bonus->SetParams({data.BonusText});
     }
-    if (platform::ui::Image* background = background_.Get(); background != nullptr) {
+    ShowBonusBadge(data.BonusText);
+    // An offer without a picture of its own keeps the panel its template drew.
+    if (platform::ui::Image* background = background_.Get();
+        background != nullptr && data.Background.has_value()) {
         background->SetSprite(data.Background);
     }
     const bool unaffordable = data.PriceType == PriceType::Gems &&
@@ -108,6 +111,12 @@ void PromotionConfigurableView::UpdateTimer(std::int64_t currentTimestamp) {
     title->SetNewToken(endTimestamp_ > 0 ? "ConfigurablePromotion_Header" : "SimpleText");
     title->SetParams({std::move(titleText), tobrins::common::UILocale::GetAliquotTimeWithWords(
                                                 endTimestamp_ - currentTimestamp, 2)});
+}
+
+void PromotionConfigurableView::ShowBonusBadge(const std::string& bonusText) {
+    if (platform::engine::GameObject* badge = PromotionBonus(); badge != nullptr) {
+        badge->SetActive(!bonusText.empty());
+    }
 }
 
 std::vector<platform::engine::GameObject*> PromotionConfigurableView::RewardCells() const {
