@@ -23,6 +23,7 @@
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
 #include "ui/promotions/VIPButton.h"
+#include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 
 namespace tobrins::ui::promotions {
@@ -66,8 +67,8 @@ platform::ui::Button& OfferButton(GameObject& parent, const char* name, Vector2 
 }
 
 // The panel of the view, its picture the offer's own once filled.
-platform::ui::Image& OfferPanel(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta({PromotionViewTemplates::kWidth, PromotionViewTemplates::kHeight});
+platform::ui::Image& OfferPanel(GameObject& root, float height = PromotionViewTemplates::kHeight) {
+    RectTransform::Of(root).SetSizeDelta({PromotionViewTemplates::kWidth, height});
     RectTransform::Of(root).SetAnchoredPosition({0.0f, 140.0f});
     GameObject& background = root.CreateChild("Background");
     RectTransform::Of(background).StretchToParent();
@@ -156,7 +157,17 @@ VIPButton& VariantButton(GameObject& parent, const char* name, float x) {
     return variant;
 }
 
-tobrins::common::UILocale& Gift(GameObject& gifts, const char* name, float x, const char* icon) {
+// A daily gift: its picture above its amount, or beside it in a row as low as the picture.
+tobrins::common::UILocale& Gift(GameObject& gifts, const char* name, float x, const char* icon,
+                                bool inRow = false) {
+    if (inRow) {
+        GameObject& gift = Child(gifts, name, {x, 0.0f}, {300.0f, 90.0f});
+        auto& picture =
+            Child(gift, "Icon", {-105.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<platform::ui::Image>();
+        picture.SetRaycastTarget(false);
+        ui::common::ImageExtensions::SetSpriteByName(picture, icon);
+        return OfferText(gift, "Amount", "VipNoAdsBanner_EveryDayText", {45.0f, 0.0f}, {200.0f, 56.0f});
+    }
     GameObject& gift = Child(gifts, name, {x, 0.0f}, {400.0f, 200.0f});
     auto& picture = Child(gift, "Icon", {0.0f, 40.0f}, {110.0f, 110.0f}).AddComponent<platform::ui::Image>();
     picture.SetRaycastTarget(false);
@@ -171,6 +182,7 @@ void PromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& re
     registry.Register(std::string(NoAdsTemplateKey), &PromotionViewTemplates::BuildNoAds);
     registry.Register(std::string(TemporaryNoAdsTemplateKey), &PromotionViewTemplates::BuildTemporaryNoAds);
     registry.Register(std::string(VipTemplateKey), &PromotionViewTemplates::BuildVip);
+    registry.Register(std::string(VipBannerTemplateKey), &PromotionViewTemplates::BuildVipBanner);
 }
 
 void PromotionViewTemplates::BuildConfigurable(GameObject& root) {
@@ -232,6 +244,25 @@ void PromotionViewTemplates::BuildVip(GameObject& root) {
     popup.SetMultyContentParts({&background, &header});
     popup.SetVipParts(vipParts);
     popup.SetPopupParts(parts);
+}
+
+void PromotionViewTemplates::BuildVipBanner(GameObject& root) {
+    constexpr float kBannerTop = kBannerHeight / 2.0f;
+    platform::ui::Image& background = OfferPanel(root, kBannerHeight);
+    tobrins::common::UILocale& header =
+        OfferText(root, "Header", "SimpleText", {-140.0f, kBannerTop - 60.0f}, {560.0f, 70.0f});
+    GameObject& gifts = Child(root, "Gifts", {-140.0f, -40.0f}, {600.0f, 120.0f});
+    VIPSubscriptionPromotionView::VipParts vipParts;
+    vipParts.ElixirLocale = &Gift(gifts, "Elixir", -150.0f, "resource_elixir", true);
+    vipParts.GemLocale = &Gift(gifts, "Gem", 150.0f, "resource_ruby", true);
+    platform::ui::Button& more = OfferButton(root, "MoreButton", {kWidth / 2.0f - 160.0f, -20.0f},
+                                             {260.0f, 110.0f}, "ui.button.green");
+    tobrins::common::UILocale& label =
+        OfferText(more.Owner(), "Label", "Button_Text_More", {0.0f, 0.0f}, {230.0f, 80.0f});
+    auto& banner = root.AddComponent<VIPSubscriptionPromotionBaner>();
+    banner.SetMultyContentParts({&background, &header});
+    banner.SetVipParts(vipParts);
+    banner.SetBanerParts({&more, &label});
 }
 
 }  // namespace tobrins::ui::promotions
