@@ -96,6 +96,14 @@ PromotionViewData Variant(const char* price, std::int64_t days, std::int64_t gem
     return content;
 }
 
+// The VIP offer of a month and a week, the longer first.
+PromotionMultyContentViewData VipOffer() {
+    PromotionMultyContentViewData offer;
+    offer.PromotionId = "vip";
+    offer.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    return offer;
+}
+
 // The offer views of the pack's view table, built from the registered templates and placed in the
 // offer popup as the popup service places them, with the pack's English texts.
 class PromotionViewTemplatesTest : public testsupport::WidgetsTest {
@@ -339,9 +347,7 @@ TEST_F(PromotionViewTemplatesTest, TheVipViewShowsItsVariantsOrItsRunningSubscri
     auto* vip = Place<VIPSubscriptionPromotionPopup>(PromotionViewType::Vip);
     ASSERT_NE(vip, nullptr);
     popup_->HideCloseButtons();
-    PromotionMultyContentViewData data;
-    data.PromotionId = "vip";
-    data.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    PromotionMultyContentViewData data = VipOffer();
     vip->Fill(data);
     const GameObject& root = vip->Owner();
     EXPECT_EQ(Shown(root, "Buying/Variant1/Days"), "7 days");
@@ -385,9 +391,7 @@ TEST_F(PromotionViewTemplatesTest, TheVipViewShowsItsVariantsOrItsRunningSubscri
 TEST_F(PromotionViewTemplatesTest, TheVipBannerShowsTheGiftsAndAsksForTheOffer) {
     auto* banner = Place<VIPSubscriptionPromotionBaner>(PromotionViewType::Vip, PromotionViewPlace::Shop);
     ASSERT_NE(banner, nullptr);
-    PromotionMultyContentViewData data;
-    data.PromotionId = "vip";
-    data.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    PromotionMultyContentViewData data = VipOffer();
     banner->Fill(data);
     banner->SetState(false);
     RunFrames(1);
@@ -415,9 +419,7 @@ TEST_F(PromotionViewTemplatesTest, EveryViewFitsTheOfferPopupAtThePlayersScreenS
     popup::PopupControllerFactory factory;
     popup::PopupController popups{roots_, blocker_,
                                   [this](std::string_view type) { return TemplateOf(type); }, factory};
-    PromotionMultyContentViewData vip;
-    vip.PromotionId = "vip";
-    vip.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    PromotionMultyContentViewData vip = VipOffer();
     const std::vector<PromotionRewardViewData> many{
         Resource(UniversalRewardType::Gem, 100000), Resource(UniversalRewardType::Elixir, 2000),
         Resource(UniversalRewardType::Coin, 30),    Resource(UniversalRewardType::Gem, 4),
