@@ -44,8 +44,8 @@ ICONS = [
     "resource_card_random", "resource_crystal", "resource_jetton", "resource_jetton_event",
     # gift icons of the gift configs
     "gift_icon",
-    # the mega offer's HUD button
-    "mega_promotion_icon",
+    # the offers' HUD buttons
+    "mega_promotion_icon", "promotion_icon", "vip_icon",
     # the HUD's badges and button icons
     "marker_icon_exclamation", "marker_icon_check", "marker_icon_loading", "marker_background_green",
     "marker_background_orange", "marker_background_red", "marker_background_blue", "offerwall_icon",

@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,22 +19,28 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
+#include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/json/Value.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "promotions/BasePromotionController.h"
+#include "promotions/IMegaPromotionTrigger.h"
 #include "promotions/MegaPromotionConfig.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionControllerTestSupport.h"
 #include "promotions/PromotionModeConfigs.h"
 #include "promotions/PromotionSegmentationController.h"
+#include "promotions/PromotionTriggerPair.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "ui/UiDumpParts.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -54,6 +59,7 @@
 #include "ui/promotions/PromotionNoAdsReward.h"
 #include "ui/promotions/PromotionSingleReward.h"
 #include "ui/promotions/PromotionView.h"
+#include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/window/cards/CardProvider.h"
 #include "ui/window/cards/CardProviderTemplate.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -157,6 +163,9 @@ protected:
             "SimpleMinutes;m\n"
             "SimpleSeconds;s\n"
             "PromotionPopup_LaterButton;Later\n"
+            "ConfigurablePromotion_Header;{0} ends in {1}\n"
+            "Promotion_Or;or\n"
+            "SimpleHours;h\n"
             "MegaPromotion_RewardDescription;Next in{0} ({1}/{2})\n"
             "MegaPromotion_RewardDescription_HasNoContentToOpening;Claim your rewards\n"
             "AreYouSureYouWantToCloseThisOffer;Close the offer?\n"
@@ -416,27 +425,24 @@ TEST_F(MegaPromotionPopupTest, TheCardCellsOfTheOfferViewsDrawTheirCards) {
     EXPECT_EQ(drawn->Id(), "card_7");
 }
 
-// The popup with two or three offers and a full page of rewards shows inside the screen at the
+// The popup with one to three configurable offers and a full page of rewards shows inside the screen at the
 // sizes players have (or inside the mask it is cut to).
 TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
-    const platform::engine::ViewTemplate sizedOffer("TestSizedOffer", [](GameObject& root) {
-        platform::ui::RectTransform::Of(root).SetSizeDelta({900.0f, 380.0f});
-        root.AddComponent<platform::ui::Image>();
-        GameObject& buy = root.CreateChild("Buy");
-        platform::ui::RectTransform::Of(buy).SetSizeDelta({300.0f, 100.0f});
-        buy.AddComponent<platform::ui::Image>();
-        buy.AddComponent<platform::ui::Button>();
-        root.AddComponent<RecordingOfferView>();
-    });
-    const auto offer = [&sizedOffer](const std::string& id) {
+    platform::engine::ViewTemplateRegistry views;
+    ui::promotions::PromotionViewTemplates::Register(views);
+    const auto offer = [&views](const std::string& id) {
         MegaPromotionViewData::Offer placed = Offer(id);
-        placed.View.Template = sizedOffer;
+        placed.View.Template = views.Find(ui::promotions::PromotionViewTemplates::ConfigurableTemplateKey);
+        placed.Data.PriceType = tobrins::promotions::PriceType::Both;
+        placed.Data.RealPrice = "$4.99";
+        placed.Data.GemPriceInt = 300;
+        placed.Data.EndTimestamp = kNow + 3600;
+        placed.Data.Rewards = {ResourceModel(500), ResourceModel(20), ResourceModel(3)};
         return placed;
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "mega_popup_fit.json";
-    for (const platform::device::ScreenSize screen :
-         {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
-        for (const std::size_t offers : {2U, 3U}) {
+    for (const platform::device::ScreenSize screen : testsupport::kPlayerScreens) {
+        for (const std::size_t offers : {1U, 2U, 3U}) {
             SCOPED_TRACE(startup::test_support::ScreenName(screen) + " with " + std::to_string(offers) +
                          " offers");
             device.SetScreenSize(screen);
@@ -451,38 +457,17 @@ TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
             const platform::json::Value dump = startup::test_support::DumpNow(*scenes_, screen, file);
             startup::test_support::ExpectInside(dump, screen);
             // Within the popup: everything inside its panel, the scrolled part above the later
-            // button, and the whole strip in view while two offers leave it room.
-            const auto rectOf = [&dump](const std::string& suffix, const char* key = "rect") {
-                for (const platform::json::Value& element :
-                     startup::test_support::Get(dump, "elements").Items()) {
-                    if (startup::test_support::Get(element, "path").AsString().ends_with(suffix)) {
-                        const platform::json::Value& rect = startup::test_support::Get(element, key);
-                        return platform::device::ScreenRect{
-                            static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
-                            static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
-                    }
-                }
-                ADD_FAILURE() << "no " << suffix;
-                return platform::device::ScreenRect{};
+            // button, and the whole strip in view while one offer leaves it room (below more
+            // offers the player scrolls to it).
+            const auto rectOf = [&dump](std::string_view pathEnd, const char* key = "rect") {
+                return testsupport::DumpRectOf(dump, pathEnd, key);
             };
-            platform::json::Value elements = platform::json::Value::MakeArray();
-            for (const platform::json::Value& element :
-                 startup::test_support::Get(dump, "elements").Items()) {
-                if (startup::test_support::Get(element, "path")
-                        .AsString()
-                        .find("/MegaPromotionPopup/Content/") != std::string::npos) {
-                    elements.Push(element);
-                }
-            }
-            platform::json::Value inPopup = platform::json::Value::MakeObject();
-            inPopup.Append("elements", std::move(elements));
-            startup::test_support::ExpectInside(inPopup, screen, rectOf("/MegaPromotionPopup/Content"));
+            startup::test_support::ExpectInside(testsupport::DumpPart(dump, "/MegaPromotionPopup/Content/"),
+                                                screen, rectOf("/MegaPromotionPopup/Content"));
             // The viewport's mask, as the strip's status line is cut to it.
             const platform::device::ScreenRect viewport = rectOf("/Offers/BonusRewards/State/Text", "clip");
             EXPECT_GE(viewport.y, rectOf("/Content/LaterButton").YMax() - 0.5f);
-            if (offers == 2) {
+            if (offers == 1) {
                 EXPECT_GE(rectOf("/Offers/BonusRewards/State/Point0/Number").y, viewport.y - 0.5f)
                     << "the strip is cut off";
             }
@@ -490,8 +475,7 @@ TEST_F(MegaPromotionPopupTest, ThePopupFitsTheScreensPlayersHave) {
             FinishAnimations();
         }
     }
-    if (std::getenv("KEEP_DUMP") == nullptr)
-        std::filesystem::remove(file);
+    std::filesystem::remove(file);
 }
 
 // A controller over recorded streams and a model the test sets.
@@ -751,6 +735,109 @@ TEST_F(MegaPromotionPopupTest, TheViewModelHoldsTheOffersWithAPopupViewAndTheRew
     EXPECT_FALSE(unmatched[0].Model.has_value());
     EXPECT_TRUE(builder.GetCurrentBonusRewardData("unknown").empty());
     EXPECT_TRUE(builder.GetMegaPromotionViewModel("unknown").Promotions.empty());
+}
+
+// Every mega promotion starts.
+class AnyMegaTrigger final : public tobrins::promotions::IMegaPromotionTrigger {
+public:
+    bool IsTriggered(const tobrins::promotions::MegaPromotionConfig&) const override { return true; }
+    void SetLevel(std::int32_t) override {}
+    std::string ToString() const override { return "AnyMegaTrigger { }"; }
+};
+
+// The popup over the real mega promotions: claims made on its points go to the controller, whose
+// slot changes refresh the strip, and once the first three are claimed the strip turns the page.
+TEST_F(MegaPromotionPopupTest, ClaimsOnThePointsMoveTheRealTimelineAndTurnThePage) {
+    tobrins::promotions::PromotionModeConfigs configs;
+    tobrins::promotions::test_support::ConfigBuilder offers{configs};
+    offers.Add("offer_1");
+    offers.Apply();
+    tobrins::promotions::MegaPromotionConfig mega;
+    mega.Id = "mega";
+    mega.StartTimestamp = kNow - 10;
+    mega.EndTimestamp = kNow + 100'000;
+    mega.Promotions = {"offer_1"};
+    configs.MegaPromotions.insert_or_assign("mega", mega);
+    tobrins::promotions::MegaPromotionBonusRewardsConfig lines;
+    for (const char* amount : {"1", "2", "3", "4", "5", "6"}) {
+        tobrins::promotions::MegaPromotionBonusRewardConfig line;
+        line.RewardType = UniversalRewardType::Coin;
+        line.Amount = amount;
+        line.TimeToNextReward = 60;
+        lines.push_back(line);
+    }
+    configs.MegaPromotionBonusRewards.insert_or_assign("mega", lines);
+
+    userdata::DetachedUserDataProxy<tobrins::promotions::PromotionsData> record;
+    userdata::DetachedUserDataProxy<tobrins::promotions::PromotionSegmentationData> segmentationData;
+    tobrins::promotions::PromotionSegmentationController segmentation{
+        segmentationData, configs, [](const tobrins::promotions::CriteriaArray&) { return true; }};
+    platform::reactive::Subject<Unit> seconds;
+    platform::reactive::Subject<tobrins::promotions::MegaPromotionTriggerPair> triggers;
+    platform::reactive::Subject<std::string> standardClosed;
+    platform::reactive::Subject<std::string> specialClosed;
+    platform::reactive::Subject<Unit> balanceReloaded;
+    tobrins::promotions::MegaPromotionsController megaController{
+        configs, record, segmentation,
+        tobrins::promotions::MegaPromotionsController::Sources{
+            seconds.AsObservable(), triggers.AsObservable(), standardClosed.AsObservable(),
+            specialClosed.AsObservable(), balanceReloaded.AsObservable(),
+            [] { return platform::task::Task<>::FromResult(); }, [] { return std::string("1"); },
+            [] { return false; }}};
+    megaController.Initialize();
+    triggers.OnNext({tobrins::common::PromotionTriggerType::Time, std::make_shared<AnyMegaTrigger>()});
+    ASSERT_TRUE(megaController.IsActiveMegaPromotion("mega"));
+
+    meta::DailyRewardsCollectionConfig dailyRewards;
+    PlainAmounts formulas;
+    balance::PromotionsContentConvertService convert{record, dailyRewards, formulas, segmentation};
+    tobrins::promotions::MegaPromotionsInfoProvider info{configs, record};
+    tobrins::promotions::MegaPromotionsViewService views{megaController, configs, record, info, {}};
+    PromotionRewardModelService rewards{popups_, {}};
+    MegaPromotionViewModelBuilder builder{views, info, configs, convert, rewards, {}};
+    MegaPromotionPopupController::Sources sources;
+    sources.ViewModel = [&builder](const std::string& id) { return builder.GetMegaPromotionViewModel(id); };
+    sources.SecondPassed = seconds.AsObservable();
+    sources.PromotionClosed = standardClosed.AsObservable();
+    sources.MegaPromotionClosed = megaController.MegaPromotionClosed();
+    sources.MegaPromotionRewardsUpdated = megaController.MegaPromotionRewardsUpdated();
+    sources.ClaimBonusReward = [&megaController](const std::string& id, std::int32_t index) {
+        megaController.ClaimBonusReward(id, index);
+    };
+    tobrins::promotions::BasePromotionController promotions{
+        [](const std::vector<std::string>&) { return true; }, configs};
+    const auto controller = std::make_shared<MegaPromotionPopupController>(popups_, promotions, sources);
+    auto shown = controller->Show("mega");
+    FinishAnimations();
+    MegaPromotionPopupProvider* popup = controller->Popup();
+    ASSERT_NE(popup, nullptr);
+    const auto claim = [&](int position) {
+        GameObject* button = Point(*popup, position).FindChild("ClaimButton");
+        ASSERT_TRUE(button->ActiveSelf()) << "point " << position;
+        ASSERT_TRUE(button->GetComponent<platform::ui::Button>()->Press());
+    };
+    const auto amounts = [&] {
+        std::vector<std::string> shownAmounts;
+        for (GameObject* cell : Cells(*popup)) {
+            shownAmounts.push_back(
+                cell->FindChild("Amount")->GetComponent<tobrins::common::UILocale>()->LocalizedValue());
+        }
+        return shownAmounts;
+    };
+    RunFrames(1);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"1", "2", "3"}));
+
+    claim(0);
+    EXPECT_TRUE(Point(*popup, 0).FindChild("Check")->ActiveSelf());
+    for (const int position : {1, 2}) {
+        now_ += 61;
+        seconds.OnNext();
+        claim(position);
+    }
+    RunFrames(1);
+    EXPECT_EQ(PointNumber(*popup, 0), "4");
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"4", "5", "6"}));
+    megaController.Dispose();
 }
 
 }  // namespace

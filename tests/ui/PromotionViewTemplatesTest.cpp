@@ -31,7 +31,6 @@
 #include "ui/promotions/PromotionNoAdsView.h"
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewTemplates.h"
-#include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 
 namespace tobrins::ui::promotions::viewtemplates {
@@ -206,11 +205,7 @@ TEST_F(PromotionViewTemplatesTest, EveryKindHasAViewOfItsClassAtBothPlaces) {
         EXPECT_NE(Place<PromotionConfigurableView>(PromotionViewType::Configurable, place), nullptr);
         EXPECT_NE(Place<PromotionNoAdsView>(PromotionViewType::NoAds, place), nullptr);
         EXPECT_NE(Place<PromotionTemporaryNoAdsView>(PromotionViewType::TemporaryNoAds, place), nullptr);
-        if (place == PromotionViewPlace::Popup) {
-            EXPECT_NE(Place<VIPSubscriptionPromotionPopup>(PromotionViewType::Vip, place), nullptr);
-        } else {
-            EXPECT_NE(Place<VIPSubscriptionPromotionBaner>(PromotionViewType::Vip, place), nullptr);
-        }
+        EXPECT_NE(Place<VIPSubscriptionPromotionPopup>(PromotionViewType::Vip, place), nullptr);
         tobrins::promotions::PromotionViewSettings settings;
         for (const PromotionViewType kind : {PromotionViewType::NoAds, PromotionViewType::Configurable,
                                              PromotionViewType::TemporaryNoAds, PromotionViewType::Vip}) {
@@ -384,30 +379,6 @@ TEST_F(PromotionViewTemplatesTest, TheVipViewShowsItsVariantsOrItsRunningSubscri
     EXPECT_TRUE(Active(single->Owner(), "Buying/Variant1"));
     EXPECT_FALSE(Active(single->Owner(), "Buying/Variant2"));
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 1U) << "one variant is logged";
-}
-
-// The shop's row of the VIP offer: the shortest variant's gifts, and a button that asks for the
-// offer until the subscription runs.
-TEST_F(PromotionViewTemplatesTest, TheVipBannerShowsTheGiftsAndAsksForTheOffer) {
-    auto* banner = Place<VIPSubscriptionPromotionBaner>(PromotionViewType::Vip, PromotionViewPlace::Shop);
-    ASSERT_NE(banner, nullptr);
-    PromotionMultyContentViewData data = VipOffer();
-    banner->Fill(data);
-    banner->SetState(false);
-    RunFrames(1);
-    const GameObject& root = banner->Owner();
-    EXPECT_EQ(Shown(root, "Gifts/Elixir/Amount"), "200 every day");
-    EXPECT_EQ(Shown(root, "Gifts/Gem/Amount"), "10 every day");
-    EXPECT_EQ(Shown(root, "MoreButton/Label"), "More");
-    std::vector<std::string> asked;
-    banner->BuyButtonClicked().Subscribe(
-        [&asked](const PromotionViewData& d) { asked.push_back(d.PromotionId); });
-    ASSERT_TRUE(Press(root, "MoreButton"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"vip"}));
-    banner->SetState(true);
-    RunFrames(1);
-    EXPECT_EQ(Shown(root, "MoreButton/Label"), "Active");
-    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0U);
 }
 
 // As the popup manager opens it at the screen sizes players have, the offer popup shows each view

@@ -33,6 +33,7 @@
 #include "ui/popup/commonpopups/ConfirmationPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
+#include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "userdata/DetachedUserDataProxy.h"
@@ -109,6 +110,7 @@ protected:
         InitTable(
             "key;en\n"
             "SimpleText;{0}\n"
+            "VipPopup_Days;{0} days\n"
             "PromotionPopup_LaterButton;Later\n"
             "AuthorizationPopup_OkButton;OK\n"
             "AuthorizationPopup_NoButton;No\n"
@@ -311,6 +313,40 @@ TEST_F(PromotionsViewServiceTest, AnActivationPopsUpUnlessThePromotionAskedNotTo
     EXPECT_FALSE(Service().IsNeedShowing("unknown")) << "an id the configs lack is never shown";
 }
 
+TEST_F(PromotionsViewServiceTest, TheControllersActivationsOpenThePopupUntilTheServiceIsDisposed) {
+    AddStandard("starter");
+    Service();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().AllActiveStandardPromotions().contains("starter"));
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View()->Id(), "starter");
+    popups_.CloseAllPopups();
+    FinishAnimations();
+
+    Service().Dispose();
+    Service().ShowPromotionPopupOnActivate("starter", "starter_content");
+    EXPECT_TRUE(IsOfferOpen()) << "the handler itself still opens it";
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    controller_->SetPromotionBought("starter");
+    builder_.Add("second");
+    builder_.Apply();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().AllActiveStandardPromotions().contains("second"));
+    EXPECT_FALSE(popups_.IsAnyPopupOpen()) << "a disposed service hears no activation";
+}
+
+TEST_F(PromotionsViewServiceTest, ASpecialOfferPopsUpOnItsActivation) {
+    AddSpecial("flash");
+    Service();
+    triggers_.OnNext(tobrins::promotions::test_support::Pair(tobrins::common::PromotionTriggerType::Level));
+    ASSERT_TRUE(promotions_.ReadOnly().ActiveSpecialPromotions().contains("flash"));
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View()->Id(), "flash");
+}
+
 TEST_F(PromotionsViewServiceTest, TheOpenedOfferIsFilledScaledMarkedViewedAndTicked) {
     AddStandard("starter");
     Activate("starter", Now + 3600);
@@ -462,6 +498,9 @@ TEST_F(PromotionsViewServiceTest, TheViewModelCarriesThePricesOfItsPriceType) {
         EXPECT_EQ(log_.Contains("IAP Product not found with data: starter", LogLevel::Error),
                   c.productMissingLogged);
     }
+    configs_.PromotionContent["starter"].PriceInGems = -5;
+    EXPECT_EQ(Service().GetPromotionViewModel("starter").GemPriceInt, 0);
+    EXPECT_TRUE(log_.Contains("costs -5 gems; shown as 0", LogLevel::Error));
     EXPECT_EQ(Service().GetPromotionViewModel("unknown").PromotionId, "");
     EXPECT_TRUE(log_.Contains("Promo with ID:unknown is not in configs!", LogLevel::Error));
 }
@@ -548,6 +587,24 @@ TEST_F(PromotionsViewServiceTest, TheVipViewsOwnCloseButtonGoesTheLaterButtonsWa
     ASSERT_NE(popup, nullptr);
     FinishAnimations();
     ASSERT_TRUE(Press(popup->View()->Owner(), "Close"));
+    EXPECT_TRUE(popup->IsClosing());
+}
+
+TEST_F(PromotionsViewServiceTest, TheDefaultVipTemplateShowsTheVariantsShortestFirst) {
+    ui::promotions::PromotionViewTemplates::Register(templates_);
+    views_->promotionsMapping[PromotionViewType::Vip][PromotionViewPlace::Popup] =
+        ui::promotions::PromotionViewTemplates::VipTemplateKey;
+    AddVip();
+    Service().ShowPromotionPopup("vip", "HudButton", "hud.cpp");
+    PromotionPopupProvider* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    GameObject& vip = popup->View()->Owner();
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Days"), "30 days");
+    EXPECT_EQ(Shown(vip, "Buying/Variant2/Days"), "365 days");
+    EXPECT_EQ(Shown(vip, "Buying/Variant1/Price"), "$ vip_month_store");
+    EXPECT_FALSE(popup->LaterButton()->Owner().ActiveSelf()) << "the VIP view brings its own close button";
+    FinishAnimations();
+    ASSERT_TRUE(Press(vip, "CloseButton"));
     EXPECT_TRUE(popup->IsClosing());
 }
 

@@ -14,6 +14,7 @@
 #include "ui/WidgetsFixture.h"
 #include "ui/promotions/EnableVIPView.h"
 #include "ui/promotions/VIPButton.h"
+#include "ui/promotions/VIPPromotionViewTemplates.h"
 #include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/promotions/VIPSubscriptionPromotionView.h"
@@ -229,6 +230,23 @@ TEST_F(VIPPromotionViewsTest, ThePopupFollowsOnlyTheLastRemainingTimeObjectAndOn
     platform::engine::Destroy(root);
     RunFrames(1);
     second.SetTimeRemaining(100 * kDay);
+}
+
+TEST_F(VIPPromotionViewsTest, TheDefaultBannerTemplateShowsTheShortestsGiftsAndRaisesTheOffer) {
+    VIPPromotionViewTemplates::Register(templates_);
+    auto* banner = templates_.InstantiateAs<VIPSubscriptionPromotionBaner>(
+        VIPPromotionViewTemplates::BannerKey, *canvas_);
+    ASSERT_NE(banner, nullptr);
+    std::vector<std::string> raised;
+    banner->BuyButtonClicked().Subscribe(
+        [&raised](const PromotionViewData& data) { raised.push_back(data.PromotionId); });
+    banner->Fill(Offer({Variant("year", 365 * kDay, 50, 500), Variant("month", 30 * kDay, 10, 100)}));
+    banner->SetState(true);
+    EXPECT_EQ(Shown(banner->Owner(), "Gem"), "10");
+    EXPECT_EQ(Shown(banner->Owner(), "Elixir"), "100");
+    EXPECT_EQ(Shown(banner->Owner(), "More/Label"), "Active");
+    EXPECT_TRUE(Press(banner->Owner(), "More"));
+    EXPECT_EQ(raised, std::vector<std::string>{"vip"});
 }
 
 }  // namespace

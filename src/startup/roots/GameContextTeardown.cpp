@@ -175,6 +175,7 @@ void GameContext::Teardown() {
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
     teardown.Dispose("VIPSubscriptionService", Purchases().vipSubscriptionService_.get());
+    teardown.Add("MegaPromotionBonusPayouts", [this] { Purchases().DisposeMegaBonusPayouts(); });
     teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());

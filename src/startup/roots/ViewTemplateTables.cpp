@@ -52,6 +52,7 @@
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
+#include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/events/EventRatingWindowProvider.h"
@@ -120,6 +121,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
     RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
     RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
+    // The offer views the offer popups place.
+    ui::promotions::PromotionViewTemplates::Register(registry);
 }
 
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {

@@ -37,9 +37,8 @@ bool MultyContentPromotionView::SetData(const PromotionMultyContentViewData& dat
         platform::log::Logger::Error("Datas for promotion view is not filling!");
         return false;
     }
-    // An offer without a picture of its own keeps the panel its template drew.
-    if (platform::ui::Image* background = background_.Get();
-        background != nullptr && datas.Background.has_value()) {
+    // An offer without a background of its own keeps the view's.
+    if (platform::ui::Image* background = background_.Get(); background != nullptr && datas.Background) {
         background->SetSprite(datas.Background);
     }
     if (tobrins::common::UILocale* header = header_.Get(); header != nullptr) {

@@ -82,12 +82,12 @@ void PromotionConfigurableView::Fill(const PromotionViewData& data) {
         }
         bonus->SetParams({data.BonusText});
     }
-    ShowBonusBadge(data.BonusText);
-    // An offer without a picture of its own keeps the panel its template drew.
-    if (platform::ui::Image* background = background_.Get();
-        background != nullptr && data.Background.has_value()) {
+    // An offer without a background of its own keeps the view's; one without a bonus text shows no
+    // badge.
+    if (platform::ui::Image* background = background_.Get(); background != nullptr && data.Background) {
         background->SetSprite(data.Background);
     }
+    ShowBonusBadge(data.BonusText);
     const bool unaffordable = data.PriceType == PriceType::Gems &&
                               platform::numeric::BigInteger(data.GemPriceInt) > data.GemsCurrent;
     if (PromotionViewPriceButtonsGroup* group = ButtonsGroup(); group != nullptr) {

@@ -23,7 +23,6 @@
 #include "ui/promotions/PromotionTemporaryNoAdsView.h"
 #include "ui/promotions/PromotionViewPriceButtonsGroup.h"
 #include "ui/promotions/VIPButton.h"
-#include "ui/promotions/VIPSubscriptionPromotionBaner.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 
 namespace tobrins::ui::promotions {
@@ -67,17 +66,20 @@ platform::ui::Button& OfferButton(GameObject& parent, const char* name, Vector2 
 }
 
 // The panel of the view, its picture the offer's own once filled.
-platform::ui::Image& OfferPanel(GameObject& root, float height = PromotionViewTemplates::kHeight) {
-    RectTransform::Of(root).SetSizeDelta({PromotionViewTemplates::kWidth, height});
+platform::ui::Image& OfferPanel(GameObject& root) {
+    RectTransform::Of(root).SetSizeDelta({PromotionViewTemplates::kWidth, PromotionViewTemplates::kHeight});
     RectTransform::Of(root).SetAnchoredPosition({0.0f, 140.0f});
     GameObject& background = root.CreateChild("Background");
     RectTransform::Of(background).StretchToParent();
     auto& image = background.AddComponent<platform::ui::Image>();
+    // Dark, so the view's light texts read on it, until an offer brings a background of its own.
+    ui::common::ImageExtensions::SetSpriteByName(image, "ui.panel.slot");
+    image.SetType(platform::ui::ImageType::Sliced);
     image.SetRaycastTarget(false);
     return image;
 }
 
-ButtonWithText PriceButton(GameObject& group, const char* name, const char* sprite) {
+ButtonWithText OfferPriceButton(GameObject& group, const char* name, const char* sprite) {
     platform::ui::Button& button = OfferButton(group, name, {0.0f, 0.0f}, {320.0f, 110.0f}, sprite);
     tobrins::common::UILocale& label =
         OfferText(button.Owner(), "Label", "SimpleText", {0.0f, 0.0f}, {290.0f, 80.0f});
@@ -91,11 +93,11 @@ PromotionViewPriceButtonsGroup& PriceButtons(GameObject& root, float y) {
     row.SetSpacing(24.0f);
     row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
     PromotionViewPriceButtonsGroup::Parts parts;
-    parts.PriceButton = PriceButton(group, "PriceButton", "ui.button.green");
+    parts.PriceButton = OfferPriceButton(group, "PriceButton", "ui.button.green");
     tobrins::common::UILocale& word =
         OfferText(group, "Or", "PromotionView_Or", {0.0f, 0.0f}, {90.0f, 60.0f});
     parts.TextOr = &word.Owner();
-    parts.GemPriceButton = PriceButton(group, "GemPriceButton", "ui.button.blue");
+    parts.GemPriceButton = OfferPriceButton(group, "GemPriceButton", "ui.button.blue");
     auto& buttons = group.AddComponent<PromotionViewPriceButtonsGroup>();
     buttons.SetParts(parts);
     buttons.HideAllButtons();
@@ -157,17 +159,7 @@ VIPButton& VariantButton(GameObject& parent, const char* name, float x) {
     return variant;
 }
 
-// A daily gift: its picture above its amount, or beside it in a row as low as the picture.
-tobrins::common::UILocale& Gift(GameObject& gifts, const char* name, float x, const char* icon,
-                                bool inRow = false) {
-    if (inRow) {
-        GameObject& gift = Child(gifts, name, {x, 0.0f}, {300.0f, 90.0f});
-        auto& picture =
-            Child(gift, "Icon", {-105.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<platform::ui::Image>();
-        picture.SetRaycastTarget(false);
-        ui::common::ImageExtensions::SetSpriteByName(picture, icon);
-        return OfferText(gift, "Amount", "VipNoAdsBanner_EveryDayText", {45.0f, 0.0f}, {200.0f, 56.0f});
-    }
+tobrins::common::UILocale& Gift(GameObject& gifts, const char* name, float x, const char* icon) {
     GameObject& gift = Child(gifts, name, {x, 0.0f}, {400.0f, 200.0f});
     auto& picture = Child(gift, "Icon", {0.0f, 40.0f}, {110.0f, 110.0f}).AddComponent<platform::ui::Image>();
     picture.SetRaycastTarget(false);
@@ -182,7 +174,6 @@ void PromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& re
     registry.Register(std::string(NoAdsTemplateKey), &PromotionViewTemplates::BuildNoAds);
     registry.Register(std::string(TemporaryNoAdsTemplateKey), &PromotionViewTemplates::BuildTemporaryNoAds);
     registry.Register(std::string(VipTemplateKey), &PromotionViewTemplates::BuildVip);
-    registry.Register(std::string(VipBannerTemplateKey), &PromotionViewTemplates::BuildVipBanner);
 }
 
 void PromotionViewTemplates::BuildConfigurable(GameObject& root) {
@@ -244,25 +235,6 @@ void PromotionViewTemplates::BuildVip(GameObject& root) {
     popup.SetMultyContentParts({&background, &header});
     popup.SetVipParts(vipParts);
     popup.SetPopupParts(parts);
-}
-
-void PromotionViewTemplates::BuildVipBanner(GameObject& root) {
-    constexpr float kBannerTop = kBannerHeight / 2.0f;
-    platform::ui::Image& background = OfferPanel(root, kBannerHeight);
-    tobrins::common::UILocale& header =
-        OfferText(root, "Header", "SimpleText", {-140.0f, kBannerTop - 60.0f}, {560.0f, 70.0f});
-    GameObject& gifts = Child(root, "Gifts", {-140.0f, -40.0f}, {600.0f, 120.0f});
-    VIPSubscriptionPromotionView::VipParts vipParts;
-    vipParts.ElixirLocale = &Gift(gifts, "Elixir", -150.0f, "resource_elixir", true);
-    vipParts.GemLocale = &Gift(gifts, "Gem", 150.0f, "resource_ruby", true);
-    platform::ui::Button& more = OfferButton(root, "MoreButton", {kWidth / 2.0f - 160.0f, -20.0f},
-                                             {260.0f, 110.0f}, "ui.button.green");
-    tobrins::common::UILocale& label =
-        OfferText(more.Owner(), "Label", "Button_Text_More", {0.0f, 0.0f}, {230.0f, 80.0f});
-    auto& banner = root.AddComponent<VIPSubscriptionPromotionBaner>();
-    banner.SetMultyContentParts({&background, &header});
-    banner.SetVipParts(vipParts);
-    banner.SetBanerParts({&more, &label});
 }
 
 }  // namespace tobrins::ui::promotions

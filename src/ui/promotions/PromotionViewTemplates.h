@@ -22,12 +22,9 @@ struct PromotionViewTemplates {
     static constexpr std::string_view NoAdsTemplateKey = "PromotionNoAdsView";
     static constexpr std::string_view TemporaryNoAdsTemplateKey = "PromotionTemporaryNoAdsView";
     static constexpr std::string_view VipTemplateKey = "VIPSubscriptionPromotionPopup";
-    // The VIP offer as one row among the shop's offers.
-    static constexpr std::string_view VipBannerTemplateKey = "VIPSubscriptionPromotionBaner";
 
     static constexpr float kWidth = 900.0f;
     static constexpr float kHeight = 720.0f;
-    static constexpr float kBannerHeight = 300.0f;
 
     static void Register(platform::engine::ViewTemplateRegistry& registry);
 
@@ -35,8 +32,6 @@ struct PromotionViewTemplates {
     static void BuildNoAds(platform::engine::GameObject& root);
     static void BuildTemporaryNoAds(platform::engine::GameObject& root);
     static void BuildVip(platform::engine::GameObject& root);
-    // Background, Header, Gifts (Elixir, Gem), MoreButton/Label.
-    static void BuildVipBanner(platform::engine::GameObject& root);
 };
 
 }  // namespace tobrins::ui::promotions

@@ -24,6 +24,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
+#include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -61,11 +62,15 @@ protected:
         Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
         const bool done = RunUntil(
             [this, &shown] {
-                // An offer that pops up on the way is put off, as a player would.
+                // The offers that pop up on the way are put off, as a player would.
                 ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
+                ui::popup::promotions::PromotionPopupProvider* offer = nullptr;
                 if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
                     mega->LaterButton() != nullptr) {
                     mega->LaterButton()->Press();
+                } else if (Game()->Popups().PopupController().TryGetPopupOfType(offer) &&
+                           offer->LaterButton() != nullptr) {
+                    offer->LaterButton()->Press();
                 } else if (const test_support::PortalSequenceTap tap =
                                test_support::NextPortalSequenceTap(*Game());
                            tap.button != nullptr) {

@@ -55,6 +55,9 @@
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
+#include "ui/popup/promotions/PromotionPopupProvider.h"
+#include "ui/promotions/PromotionView.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
@@ -236,6 +239,31 @@ private:
         }
     }
 
+    // Keeps the offer popups of the next level the first time each shows, once settled, and puts
+    // them off with their later buttons as the player would.
+    void TakeAndPutOffOffers(std::vector<Shot>& shots, std::set<std::string>& seen) {
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        ui::popup::promotions::PromotionPopupProvider* offer = nullptr;
+        ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
+        platform::ui::Button* later = nullptr;
+        std::string name;
+        if (popups.TryGetPopupOfType(offer) && offer->View() != nullptr) {
+            later = offer->LaterButton();
+            name = "the offer popup of " + offer->View()->Id();
+        } else if (popups.TryGetPopupOfType(mega)) {
+            later = mega->LaterButton();
+            name = "the mega offer popup";
+        }
+        if (later == nullptr || !Settled()) {
+            return;
+        }
+        if (seen.insert(name).second) {
+            Take(shots, name);
+        }
+        later->Press();
+        RunFrames(20);
+    }
+
     // Keeps the reward screen the portal's sequence shows now, the first time one of its kind
     // shows, and taps on as the player would.
     void TakeAndPassReward(std::vector<Shot>& shots, std::set<std::string>& seen) {
@@ -374,11 +402,20 @@ private:
                 ui::popup::portal::PortalActivationLogic& sequence = game.Portal().PortalActivationLogic();
                 EXPECT_TRUE(RunUntil(
                     [&] {
+                        TakeAndPutOffOffers(shots, seen);
                         TakeAndPassReward(shots, seen);
                         return !sequence.IsActivationLogicActive().Value();
                     },
                     60 * 60))
                     << "the portal's sequence ends";
+                // The next level's mega offer opens once no other popup is open.
+                EXPECT_TRUE(RunUntil(
+                    [&] {
+                        TakeAndPutOffOffers(shots, seen);
+                        return seen.contains("the mega offer popup");
+                    },
+                    20 * 60))
+                    << "the mega offer opens on the next level";
             }
             break;
         }
@@ -395,7 +432,8 @@ TEST_P(ScreenFitTest, EveryElementOfEveryScreenShowsInsideTheScreen) {
     // What the walk must reach, so that it cannot pass by seeing less.
     for (const char* expected :
          {"the first-load window", "the HUD", "the shaft activation popup", "the chest open popup",
-          "a gate's popup", "the portal popup", "the unlock popup"}) {
+          "a gate's popup", "the portal popup", "the unlock popup", "the offer popup of starter_pack",
+          "the mega offer popup"}) {
         EXPECT_TRUE(names.contains(expected)) << "the walk did not reach " << expected;
     }
     for (const Shot& shot : shots) {

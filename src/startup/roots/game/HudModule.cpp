@@ -17,7 +17,13 @@
 #include "field/ZonesService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/reactive/Merge.h"
+#include "promotions/MegaPromotionsController.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/PromotionsParametersConfig.h"
+#include "promotions/PromotionsRuntimeMigrateService.h"
+#include "promotions/SpecialPromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -158,17 +164,51 @@ void HudModule::BindHud() {
         return facts;
     };
 
-    // Of the offers only the gifts are in the game so far; the promotions join as they come.
+    // The running offers, each a sidebar button: the mega promotions, the special and the standard
+    // ones that have a HUD icon, then the gifts.
     sources.offers = [this] {
         std::vector<GameHudMethods::HudOffer> offers;
+        const state::SpecificConfigContainer& configs = ctx_.Parent().Records().SpecificConfigContainer();
+        const auto iconOf = [](const promotions::PromotionsParametersConfig& parameters,
+                               const std::string& id) {
+            const auto found = parameters.find(id);
+            return found != parameters.end() ? found->second.IconName : std::string();
+        };
+        for (const auto& [id, data] : ctx_.Promotions().MegaPromotionsController().ActiveMegaPromotions()) {
+            const auto config = configs.MegaPromotions.find(id);
+            offers.push_back({id, data.EndPromotionTimestamp,
+                              config != configs.MegaPromotions.end() ? config->second.IconName : ""});
+        }
+        for (const auto& [id, data] :
+             ctx_.Promotions().SpecialPromotionsController().SpecialPromotionToHudView()) {
+            offers.push_back(
+                {id, data.EndPromotionTimestamp, iconOf(configs.SpecialPromotionParameters(), id)});
+        }
+        for (const auto& [id, data] : ctx_.Promotions().PromotionsController().AllPromotionsToHudView()) {
+            offers.push_back({id, data.EndPromotionTimestamp, iconOf(configs.PromotionParameters(), id)});
+        }
         for (const auto& gift :
              ctx_.Parent().Records().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
-                 ctx_.Parent().Records().SpecificConfigContainer().GiftConfig)) {
+                 configs.GiftConfig)) {
             const userdata::GiftOfferData hud = gift.Gift.ToHudEntity(gift.Config);
             offers.push_back({gift.Id, hud.EndPromotionTimestamp, gift.Config.IconName});
         }
         return offers;
     };
+    {
+        promotions::MegaPromotionsController& mega = ctx_.Promotions().MegaPromotionsController();
+        promotions::SpecialPromotionsController& special = ctx_.Promotions().SpecialPromotionsController();
+        promotions::PromotionsController& standard = ctx_.Promotions().PromotionsController();
+        sources.offersChanged.insert(
+            sources.offersChanged.end(),
+            {mega.MegaPromotionRewardsUpdated().AsUnitObservable(),
+             mega.MegaPromotionClosed().AsUnitObservable(), mega.MegaPromotionActivated().AsUnitObservable(),
+             special.SpecialPromotionRepeatPopup().AsUnitObservable(),
+             special.SpecialPromotionActivated().AsUnitObservable(),
+             special.SpecialPromotionClosed().AsUnitObservable(), standard.DataChanged(),
+             standard.PromotionClosed().AsUnitObservable(), standard.PromotionActivated().AsUnitObservable(),
+             ctx_.Promotions().PromotionsRuntimeMigrateService().AnyPromotionClosed().AsUnitObservable()});
+    }
     sources.piggyBankState = [this] { return ctx_.Drag().PiggyBankService().State().Value(); };
     sources.piggyBankStateChanged = ctx_.Drag().PiggyBankService().State().Skip(1).AsUnitObservable();
     sources.secondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();

@@ -134,7 +134,12 @@ void PromotionsModule::BindPromotions() {
     // The gifts, which end their timers, are not part of the game yet.
     streams.SecondPassed = ticker.SecondPassedStream();
     promotions::PromotionsStartEventHandler::Sources sources;
-    sources.IsLevelLoaded = [&levelManager] { return levelManager.IsLevelLoaded().Value(); };
+    // A level is played once it is loaded and the portal's way to the next one has ended: the
+    // offers that start by the clock do not break into the portal's rewards.
+    sources.IsLevelLoaded = [this, &levelManager] {
+        return levelManager.IsLevelLoaded().Value() &&
+               !ctx_.Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+    };
     sources.IsOnlyNotClosableWindowsOpened = [this] {
         return ctx_.Windows().WindowController().IsOnlyNotClosableWindowsOpened();
     };

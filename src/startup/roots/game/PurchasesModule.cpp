@@ -24,6 +24,8 @@
 #include "platform/log/Logger.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
+#include "promotions/BonusRewardEvent.h"
+#include "promotions/MegaPromotionsController.h"
 #include "promotions/PromotionContentConfigList.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
@@ -221,6 +223,24 @@ void PurchasesModule::BindPurchases() {
     purchases.Shop = &records.SpecificConfigContainer().Shop;
     purchases.ShopPromotions = &globalConfigs.ShopPromotionsConfig();
     purchaseController_ = std::make_unique<shop::PurchaseController>(std::move(purchases));
+
+    // A claimed bonus reward of a mega offer is paid at once and shown in its reward popup; all
+    // that are left when the offer ends are paid together.
+    promotions::MegaPromotionsController& mega = ctx_.Promotions().MegaPromotionsController();
+    megaBonusPayouts_.Add(
+        mega.BonusRewardClaimed().Subscribe([this](const promotions::BonusRewardEvent& claimed) {
+            ctx_.Rewards().RewardSystem().GiveReward(
+                ui::rewards::RewardSystem::ConvertToUniversal(claimed.Reward, "MegaPromotion"));
+        }));
+    megaBonusPayouts_.Add(mega.AllBonusRewardClaimed().Subscribe(
+        [this](const std::vector<promotions::BonusRewardEvent>& claimed) {
+            std::vector<ui::rewards::RewardSystem::Config> rewards;
+            for (const promotions::BonusRewardEvent& reward : claimed) {
+                rewards.push_back(
+                    ui::rewards::RewardSystem::ConvertToUniversal(reward.Reward, "MegaPromotion"));
+            }
+            ctx_.Rewards().RewardSystem().GiveRewardsAsync(std::move(rewards)).Forget();
+        }));
 
     // The reward views are set by the reward system's start; the presenter reads them when it shows.
     purchaseRewardPresenter_ = std::make_unique<ui::shop::PurchaseRewardPresenter>(

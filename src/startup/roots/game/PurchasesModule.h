@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/reactive/CompositeDisposable.h"
+
 #include "startup/roots/game/SceneService.h"
 
 namespace tobrins::shop {
@@ -90,6 +92,10 @@ public:
     shop::AdventurePurchaseProcessor& AdventurePurchaseProcessor() const {
         return SceneService(adventurePurchaseProcessor_, "AdventurePurchaseProcessor");
     }
+    // Pays the mega offers' claimed bonus rewards, with their reward popups, until the promotions'
+    // purchase processor pays them; ends with the scene.
+    void DisposeMegaBonusPayouts() { megaBonusPayouts_.Clear(); }
+
     shop::PurchaseController& PurchaseController() const {
         return SceneService(purchaseController_, "PurchaseController");
     }
@@ -127,6 +133,7 @@ private:
     std::unique_ptr<shop::PurchaseController> purchaseController_;
     std::unique_ptr<ui::shop::PurchaseRewardPresenter> purchaseRewardPresenter_;
     std::unique_ptr<promotions::UserPaymentCriteriaCalculateService> userPaymentCriteriaCalculateService_;
+    platform::reactive::CompositeDisposable megaBonusPayouts_;
 };
 
 }  // namespace tobrins::startup::game

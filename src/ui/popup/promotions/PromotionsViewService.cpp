@@ -51,6 +51,17 @@ bool IsPaidInRealMoney(PriceType priceType) {
     return priceType == PriceType::Real || priceType == PriceType::Both;
 }
 
+// A negative gem price in the content is a slip of the table: the offer shows 0 gems.
+std::int32_t GemPriceOf(const PromotionContentConfigList& content, const std::string& promotionId) {
+    if (content.PriceInGems < 0) {
+        platform::log::Logger::Error(
+            "Promotions> the content {} of the promotion {} costs {} gems; shown as 0", content.ContentId,
+            promotionId, content.PriceInGems);
+        return 0;
+    }
+    return content.PriceInGems;
+}
+
 void ClosePopup(PromotionPopupProvider& popup) {
     if (!popup.IsClosing()) {
         popup.Close();
@@ -366,7 +377,7 @@ PromotionViewData PromotionsViewService::GetPromotionViewModel(const std::string
         data.Background = sources_.Sprites->GetSpriteByKey(config->second.BackgroundImageName);
     }
     data.PriceType = content.PriceType;
-    data.GemPriceInt = content.PriceInGems;
+    data.GemPriceInt = GemPriceOf(content, promotionId);
     if (sources_.Gems) {
         data.GemsCurrent = sources_.Gems();
     }
@@ -406,7 +417,7 @@ PromotionMultyContentViewData PromotionsViewService::GetMultyContentPromotionVie
         entry.ContentId = content.ContentId;
         entry.OfferId = content.OfferId;
         entry.PriceType = content.PriceType;
-        entry.GemPriceInt = content.PriceInGems;
+        entry.GemPriceInt = GemPriceOf(content, promotionId);
         entry.BonusText = content.BonusText;
         if (sources_.CalculatedContentOf) {
             entry.Rewards = RewardCells(sources_.CalculatedContentOf(promotionId, content));
