@@ -235,7 +235,7 @@ TEST_F(VIPPromotionViewsTest, ThePopupFollowsOnlyTheLastRemainingTimeObjectAndOn
 TEST_F(VIPPromotionViewsTest, TheDefaultBannerTemplateShowsTheShortestsGiftsAndRaisesTheOffer) {
     VIPPromotionViewTemplates::Register(templates_);
     auto* banner = templates_.InstantiateAs<VIPSubscriptionPromotionBaner>(
-        VIPPromotionViewTemplates::BannerKey, *canvas_);
+        VIPPromotionViewTemplates::BannerTemplateKey, *canvas_);
     ASSERT_NE(banner, nullptr);
     std::vector<std::string> raised;
     banner->BuyButtonClicked().Subscribe(

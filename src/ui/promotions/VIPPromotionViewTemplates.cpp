@@ -53,7 +53,7 @@ void VIPPromotionViewTemplates::BuildBanner(GameObject& root) {
 }
 
 void VIPPromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
-    registry.Register(std::string(BannerKey), &BuildBanner);
+    registry.Register(std::string(BannerTemplateKey), &BuildBanner);
 }
 
 }  // namespace tobrins::ui::promotions

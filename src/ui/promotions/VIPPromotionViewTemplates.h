@@ -16,7 +16,7 @@ namespace tobrins::ui::promotions {
 // "Elixir", "Gem" and "More" with its "Label".
 class VIPPromotionViewTemplates {
 public:
-    static constexpr std::string_view BannerKey = "VIPSubscriptionPromotionBaner";
+    static constexpr std::string_view BannerTemplateKey = "VIPSubscriptionPromotionBaner";
 
     static void BuildBanner(platform::engine::GameObject& root);
 
