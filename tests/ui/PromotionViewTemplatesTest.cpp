@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "common/ServerTime.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/json/Json.h"
+#include "platform/json/Value.h"
 #include "platform/log/LogLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
@@ -20,7 +22,10 @@
 #include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
 #include "promotions/PromotionViewsProvider.h"
+#include "startup/roots/UiDumpChecks.h"
 #include "ui/WidgetsFixture.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/promotions/PromotionConfigurableView.h"
 #include "ui/promotions/PromotionNoAdsView.h"
@@ -88,6 +93,14 @@ PromotionViewData Variant(const char* price, std::int64_t days, std::int64_t gem
                                                               Plain(UniversalRewardType::Gem, gems)};
     content.Rewards = {Plain(UniversalRewardType::TemporaryNoAds, days * kDay), daily};
     return content;
+}
+
+// The VIP offer of a month and a week, the longer first.
+PromotionMultyContentViewData VipOffer() {
+    PromotionMultyContentViewData offer;
+    offer.PromotionId = "vip";
+    offer.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    return offer;
 }
 
 // The offer views of the pack's view table, built from the registered templates and placed in the
@@ -271,7 +284,7 @@ TEST_F(PromotionViewTemplatesTest, AConfigurableOfferShowsItsRewardsAndPricesIns
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0U);
 }
 
-TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndTheirKinds) {
+TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndHidesTheBadgeWithoutABonus) {
     auto* view = Place<PromotionConfigurableView>(PromotionViewType::Configurable);
     ASSERT_NE(view, nullptr);
     PromotionRewardViewData chest = Plain(UniversalRewardType::Chest, 2);
@@ -284,8 +297,13 @@ TEST_F(PromotionViewTemplatesTest, ARefillReplacesTheCellsAndTheirKinds) {
     EXPECT_EQ(Shown(*view->RewardCells()[0], "Total"), "x2");
     EXPECT_TRUE(Active(*view->RewardCells()[1], "InfoButton"));
 
-    view->Fill(Offer(PriceType::Real, {Resource(UniversalRewardType::Elixir, 7)}));
+    EXPECT_TRUE(Active(view->Owner(), "PromotionBonus"));
+
+    PromotionViewData again = Offer(PriceType::Real, {Resource(UniversalRewardType::Elixir, 7)});
+    again.BonusText.clear();
+    view->Fill(again);
     RunFrames(1);
+    EXPECT_FALSE(Active(view->Owner(), "PromotionBonus")) << "no bonus, no badge";
     EXPECT_EQ(CellTexts(*view), (std::vector<std::string>{"7"}));
     EXPECT_EQ(view->Owner().FindChild("Rewards")->Children().size(), 1U);
 }
@@ -298,6 +316,7 @@ TEST_F(PromotionViewTemplatesTest, TheNoAdsOffersShowTheirBreakAndHideAnEmptyBon
     noAds->Fill(forGood);
     RunFrames(1);
     EXPECT_FALSE(Active(noAds->Owner(), "PromotionBonus"));
+    EXPECT_EQ(Shown(noAds->Owner(), "Title"), "No ads, for good");
     EXPECT_EQ(CellTexts(*noAds), (std::vector<std::string>{"No ads"}));
     RunFrames(1);
     ExpectInsideThePopup(noAds->Owner());
@@ -309,6 +328,8 @@ TEST_F(PromotionViewTemplatesTest, TheNoAdsOffersShowTheirBreakAndHideAnEmptyBon
                                             Resource(UniversalRewardType::Gem, 30)}));
     EXPECT_TRUE(Active(temporary->Owner(), "DoubleIncome"));
     EXPECT_EQ(Shown(temporary->Owner(), "DoubleIncome/Time"), "Double income and no ads for 7d");
+    RunFrames(1);
+    EXPECT_EQ(Shown(temporary->Owner(), "Title"), "A break from ads");
     EXPECT_EQ(CellTexts(*temporary), (std::vector<std::string>{"30"}));
     RunFrames(1);
     ExpectInsideThePopup(temporary->Owner());
@@ -321,9 +342,7 @@ TEST_F(PromotionViewTemplatesTest, TheVipViewShowsItsVariantsOrItsRunningSubscri
     auto* vip = Place<VIPSubscriptionPromotionPopup>(PromotionViewType::Vip);
     ASSERT_NE(vip, nullptr);
     popup_->HideCloseButtons();
-    PromotionMultyContentViewData data;
-    data.PromotionId = "vip";
-    data.contentListsCollection = {Variant("$9.99", 30, 20, 500), Variant("$2.99", 7, 10, 200)};
+    PromotionMultyContentViewData data = VipOffer();
     vip->Fill(data);
     const GameObject& root = vip->Owner();
     EXPECT_EQ(Shown(root, "Buying/Variant1/Days"), "7 days");
@@ -360,6 +379,79 @@ TEST_F(PromotionViewTemplatesTest, TheVipViewShowsItsVariantsOrItsRunningSubscri
     EXPECT_TRUE(Active(single->Owner(), "Buying/Variant1"));
     EXPECT_FALSE(Active(single->Owner(), "Buying/Variant2"));
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 1U) << "one variant is logged";
+}
+
+// As the popup manager opens it at the screen sizes players have, the offer popup shows each view
+// filled inside its panel and the screen.
+TEST_F(PromotionViewTemplatesTest, EveryViewFitsTheOfferPopupAtThePlayersScreenSizes) {
+    using popup::promotions::PromotionPopupProvider;
+    templates_.Register(std::string(PromotionPopupProvider::TemplateKey), &PromotionPopupProvider::Build);
+    Table<PromotionPopupProvider>();
+    popup::PopupControllerFactory factory;
+    popup::PopupController popups{roots_, blocker_,
+                                  [this](std::string_view type) { return TemplateOf(type); }, factory};
+    PromotionMultyContentViewData vip = VipOffer();
+    const std::vector<PromotionRewardViewData> many{
+        Resource(UniversalRewardType::Gem, 100000), Resource(UniversalRewardType::Elixir, 2000),
+        Resource(UniversalRewardType::Coin, 30),    Resource(UniversalRewardType::Gem, 4),
+        Resource(UniversalRewardType::Elixir, 5),   Resource(UniversalRewardType::Coin, 6),
+        Resource(UniversalRewardType::Gem, 7),      Resource(UniversalRewardType::Elixir, 8)};
+    std::vector<PromotionRewardViewData> withBreak = many;
+    withBreak.push_back(Plain(UniversalRewardType::TemporaryNoAds, 3 * kDay));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "offer_popup_fit.json";
+    for (const platform::device::ScreenSize screen :
+         {platform::device::ScreenSize{540, 960}, {720, 1280}, {648, 1152}, {1080, 1920}, {546, 972}}) {
+        device.SetScreenSize(screen);
+        for (const PromotionViewType kind : {PromotionViewType::NoAds, PromotionViewType::Configurable,
+                                             PromotionViewType::TemporaryNoAds, PromotionViewType::Vip}) {
+            SCOPED_TRACE(startup::test_support::ScreenName(screen) + " kind " +
+                         std::to_string(static_cast<int>(kind)));
+            platform::engine::ViewTemplate view;
+            ASSERT_TRUE(views_.has_value() &&
+                        views_->TryGetTemplate(kind, PromotionViewPlace::Popup, registry_, view));
+            auto shown = popups.ShowPopupOfType<PromotionPopupProvider>();
+            ASSERT_TRUE(shown.IsCompleted());
+            PromotionPopupProvider* popup = shown.GetResult();
+            ASSERT_NE(popup, nullptr);
+            popup->SetView(view);
+            ASSERT_NE(popup->View(), nullptr);
+            if (kind == PromotionViewType::Vip) {
+                popup->HideCloseButtons();
+                popup->View()->Fill(vip);
+            } else {
+                popup->View()->Fill(
+                    Offer(PriceType::Both, kind == PromotionViewType::TemporaryNoAds ? withBreak : many));
+            }
+            FinishAnimations();
+            const platform::json::Value dump = startup::test_support::DumpNow(*scenes_, screen, file);
+            startup::test_support::ExpectInside(dump, screen);
+            platform::json::Value inPopup = platform::json::Value::MakeObject();
+            platform::json::Value elements = platform::json::Value::MakeArray();
+            std::optional<platform::device::ScreenRect> panel;
+            for (const platform::json::Value& element :
+                 startup::test_support::Get(dump, "elements").Items()) {
+                const std::string& path = startup::test_support::Get(element, "path").AsString();
+                if (path.ends_with("/PromotionPopup/Content")) {
+                    const platform::json::Value& rect = startup::test_support::Get(element, "rect");
+                    panel = platform::device::ScreenRect{
+                        static_cast<float>(startup::test_support::Get(rect, "x").AsDouble()),
+                        static_cast<float>(startup::test_support::Get(rect, "y").AsDouble()),
+                        static_cast<float>(startup::test_support::Get(rect, "width").AsDouble()),
+                        static_cast<float>(startup::test_support::Get(rect, "height").AsDouble())};
+                } else if (path.find("/PromotionPopup/Content/") != std::string::npos) {
+                    elements.Push(element);
+                }
+            }
+            ASSERT_TRUE(panel.has_value());
+            inPopup.Append("elements", std::move(elements));
+            startup::test_support::ExpectInside(inPopup, screen, panel);
+            popups.CloseAllPopups();
+            FinishAnimations();
+        }
+    }
+    popups.Dispose();
+    std::filesystem::remove(file);
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0U);
 }
 
 }  // namespace

@@ -87,9 +87,7 @@ void PromotionConfigurableView::Fill(const PromotionViewData& data) {
     if (platform::ui::Image* background = background_.Get(); background != nullptr && data.Background) {
         background->SetSprite(data.Background);
     }
-    if (platform::engine::GameObject* badge = promotionBonus_.lock().get(); badge != nullptr) {
-        badge->SetActive(!data.BonusText.empty());
-    }
+    ShowBonusBadge(data.BonusText);
     const bool unaffordable = data.PriceType == PriceType::Gems &&
                               platform::numeric::BigInteger(data.GemPriceInt) > data.GemsCurrent;
     if (PromotionViewPriceButtonsGroup* group = ButtonsGroup(); group != nullptr) {
@@ -113,6 +111,12 @@ void PromotionConfigurableView::UpdateTimer(std::int64_t currentTimestamp) {
     title->SetNewToken(endTimestamp_ > 0 ? "ConfigurablePromotion_Header" : "SimpleText");
     title->SetParams({std::move(titleText), tobrins::common::UILocale::GetAliquotTimeWithWords(
                                                 endTimestamp_ - currentTimestamp, 2)});
+}
+
+void PromotionConfigurableView::ShowBonusBadge(const std::string& bonusText) {
+    if (platform::engine::GameObject* badge = PromotionBonus(); badge != nullptr) {
+        badge->SetActive(!bonusText.empty());
+    }
 }
 
 std::vector<platform::engine::GameObject*> PromotionConfigurableView::RewardCells() const {

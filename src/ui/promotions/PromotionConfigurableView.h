@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,8 @@ protected:
     tobrins::common::UILocale* BonusText() const { return bonusText_.Get(); }
     platform::engine::GameObject* PromotionBonus() const { return promotionBonus_.lock().get(); }
     void SetEndTimestamp(std::int64_t endTimestamp) { endTimestamp_ = endTimestamp; }
+    // The bonus badge shows only with a bonus to show.
+    void ShowBonusBadge(const std::string& bonusText);
 
 private:
     platform::ui::ComponentRef<tobrins::common::UILocale> bonusText_;

@@ -32,6 +32,7 @@ void PromotionTemporaryNoAdsView::Fill(const PromotionViewData& data) {
     if (tobrins::common::UILocale* bonus = BonusText(); bonus != nullptr) {
         bonus->SetParams({data.BonusText});
     }
+    ShowBonusBadge(data.BonusText);
     SetEndTimestamp(data.EndTimestamp);
     SetData(data);
     if (PromotionDoubleIncomeReward* doubleIncome = doubleIncome_.Get(); doubleIncome != nullptr) {

@@ -39,6 +39,11 @@ constexpr float kCellSide = 200.0f;
 constexpr float kCellSpacing = 20.0f;
 constexpr float kRowWidth = 4.0f * kCellSide + 3.0f * kCellSpacing;
 constexpr float kTop = PromotionViewTemplates::kHeight / 2.0f;
+// The configurable view writes its title with the time left; the no-ads views count nothing down and
+// keep the template's.
+constexpr const char* kTimedTitleToken = "SimpleText";
+constexpr const char* kNoAdsTitleToken = "NoAdsBanner_PermanentTitle";
+constexpr const char* kTemporaryNoAdsTitleToken = "PromotionView_TemporaryNoAdsTitle";
 
 tobrins::common::UILocale& OfferText(GameObject& parent, const char* name, std::string token,
                                      Vector2 position, Vector2 size) {
@@ -63,7 +68,7 @@ platform::ui::Button& OfferButton(GameObject& parent, const char* name, Vector2 
 // The panel of the view, its picture the offer's own once filled.
 platform::ui::Image& OfferPanel(GameObject& root) {
     RectTransform::Of(root).SetSizeDelta({PromotionViewTemplates::kWidth, PromotionViewTemplates::kHeight});
-    RectTransform::Of(root).SetAnchoredPosition({0.0f, 70.0f});
+    RectTransform::Of(root).SetAnchoredPosition({0.0f, 140.0f});
     GameObject& background = root.CreateChild("Background");
     RectTransform::Of(background).StretchToParent();
     auto& image = background.AddComponent<platform::ui::Image>();
@@ -74,7 +79,7 @@ platform::ui::Image& OfferPanel(GameObject& root) {
     return image;
 }
 
-ButtonWithText PriceButton(GameObject& group, const char* name, const char* sprite) {
+ButtonWithText OfferPriceButton(GameObject& group, const char* name, const char* sprite) {
     platform::ui::Button& button = OfferButton(group, name, {0.0f, 0.0f}, {320.0f, 110.0f}, sprite);
     tobrins::common::UILocale& label =
         OfferText(button.Owner(), "Label", "SimpleText", {0.0f, 0.0f}, {290.0f, 80.0f});
@@ -88,11 +93,11 @@ PromotionViewPriceButtonsGroup& PriceButtons(GameObject& root, float y) {
     row.SetSpacing(24.0f);
     row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
     PromotionViewPriceButtonsGroup::Parts parts;
-    parts.PriceButton = PriceButton(group, "PriceButton", "ui.button.green");
+    parts.PriceButton = OfferPriceButton(group, "PriceButton", "ui.button.green");
     tobrins::common::UILocale& word =
         OfferText(group, "Or", "PromotionView_Or", {0.0f, 0.0f}, {90.0f, 60.0f});
     parts.TextOr = &word.Owner();
-    parts.GemPriceButton = PriceButton(group, "GemPriceButton", "ui.button.blue");
+    parts.GemPriceButton = OfferPriceButton(group, "GemPriceButton", "ui.button.blue");
     auto& buttons = group.AddComponent<PromotionViewPriceButtonsGroup>();
     buttons.SetParts(parts);
     buttons.HideAllButtons();
@@ -102,12 +107,12 @@ PromotionViewPriceButtonsGroup& PriceButtons(GameObject& root, float y) {
 
 // Everything a configurable view and the two no-ads views share; the rewards row sits at rowY.
 template <typename View>
-View& BuildOffer(GameObject& root, float rowY) {
+View& BuildOffer(GameObject& root, float rowY, const char* titleToken) {
     platform::ui::Image& background = OfferPanel(root);
     tobrins::common::UILocale& title =
-        OfferText(root, "Title", "SimpleText", {0.0f, kTop - 55.0f}, {kRowWidth - 80.0f, 70.0f});
+        OfferText(root, "Title", titleToken, {0.0f, kTop - 55.0f}, {kRowWidth - 80.0f, 70.0f});
 
-    GameObject& badge = Child(root, "PromotionBonus", {-330.0f, kTop - 140.0f}, {200.0f, 70.0f});
+    GameObject& badge = Child(root, "PromotionBonus", {-330.0f, kTop - 130.0f}, {200.0f, 70.0f});
     auto& badgeImage = badge.AddComponent<platform::ui::Image>();
     ui::common::ImageExtensions::SetSpriteByName(badgeImage, "ui.button.yellow");
     badgeImage.SetType(platform::ui::ImageType::Sliced);
@@ -136,7 +141,7 @@ View& BuildOffer(GameObject& root, float rowY) {
     parts.TemporaryNoAdsTemplate =
         &PromotionRewardCellTemplates::BuildNoAds(templates, "TemporaryNoAds", kCellSide, false);
 
-    PromotionViewPriceButtonsGroup& buttons = PriceButtons(root, -kTop + 110.0f);
+    PromotionViewPriceButtonsGroup& buttons = PriceButtons(root, -kTop + 90.0f);
     auto& view = root.AddComponent<View>();
     view.SetPromotionParts({&title, nullptr, &buttons});
     view.SetConfigurableParts(parts);
@@ -144,7 +149,7 @@ View& BuildOffer(GameObject& root, float rowY) {
 }
 
 VIPButton& VariantButton(GameObject& parent, const char* name, float x) {
-    platform::ui::Button& button = OfferButton(parent, name, {x, 0.0f}, {400.0f, 260.0f}, "ui.button.green");
+    platform::ui::Button& button = OfferButton(parent, name, {x, 0.0f}, {400.0f, 240.0f}, "ui.button.green");
     VIPButton::Parts parts;
     parts.Button = &button;
     parts.Duration = &OfferText(button.Owner(), "Days", "VipPopup_Days", {0.0f, 55.0f}, {360.0f, 80.0f});
@@ -172,18 +177,18 @@ void PromotionViewTemplates::Register(platform::engine::ViewTemplateRegistry& re
 }
 
 void PromotionViewTemplates::BuildConfigurable(GameObject& root) {
-    BuildOffer<PromotionConfigurableView>(root, 60.0f);
+    BuildOffer<PromotionConfigurableView>(root, 40.0f, kTimedTitleToken);
 }
 
 void PromotionViewTemplates::BuildNoAds(GameObject& root) {
-    BuildOffer<PromotionNoAdsView>(root, 60.0f);
+    BuildOffer<PromotionNoAdsView>(root, 40.0f, kNoAdsTitleToken);
 }
 
 void PromotionViewTemplates::BuildTemporaryNoAds(GameObject& root) {
     // The break and the doubled income take a row of their own under the other rewards.
-    auto& view = BuildOffer<PromotionTemporaryNoAdsView>(root, 110.0f);
+    auto& view = BuildOffer<PromotionTemporaryNoAdsView>(root, 90.0f, kTemporaryNoAdsTitleToken);
     PromotionDoubleIncomeReward& income =
-        PromotionRewardCellTemplates::BuildDoubleIncome(root, "DoubleIncome", kRowWidth - 100.0f, 110.0f);
+        PromotionRewardCellTemplates::BuildDoubleIncome(root, "DoubleIncome", kRowWidth - 100.0f, 100.0f);
     RectTransform::Of(income.Owner()).SetAnchoredPosition({0.0f, -110.0f});
     income.Owner().SetActive(false);
     view.SetDoubleIncome(&income);
@@ -199,23 +204,23 @@ void PromotionViewTemplates::BuildVip(GameObject& root) {
     auto& closeButton = close.AddComponent<platform::ui::Button>();
     closeButton.SetTargetGraphic(&closeImage);
 
-    OfferText(root, "NoAdsText", "VipPopup_NoAds", {0.0f, kTop - 140.0f}, {kRowWidth, 60.0f});
-    GameObject& gifts = Child(root, "Gifts", {0.0f, 120.0f}, {kRowWidth, 200.0f});
+    OfferText(root, "NoAdsText", "VipPopup_NoAds", {0.0f, kTop - 120.0f}, {kRowWidth, 60.0f});
+    GameObject& gifts = Child(root, "Gifts", {0.0f, 90.0f}, {kRowWidth, 200.0f});
     VIPSubscriptionPromotionView::VipParts vipParts;
     vipParts.ElixirLocale = &Gift(gifts, "Elixir", -215.0f, "resource_elixir");
     vipParts.GemLocale = &Gift(gifts, "Gem", 215.0f, "resource_ruby");
 
-    GameObject& buying = Child(root, "Buying", {0.0f, -180.0f}, {kRowWidth, 280.0f});
-    GameObject& info = Child(root, "Info", {0.0f, -180.0f}, {kRowWidth, 280.0f});
+    GameObject& buying = Child(root, "Buying", {0.0f, -150.0f}, {kRowWidth, 260.0f});
+    GameObject& info = Child(root, "Info", {0.0f, -150.0f}, {kRowWidth, 260.0f});
     info.SetActive(false);
-    GameObject& enable = Child(info, "Enable", {0.0f, 0.0f}, {kRowWidth, 280.0f});
+    GameObject& enable = Child(info, "Enable", {0.0f, 0.0f}, {kRowWidth, 260.0f});
     auto& enableView = enable.AddComponent<EnableVIPView>();
     enableView.SetParts(
         {&OfferText(enable, "TimeLeft", "VipPopup_TimeLeft", {0.0f, 50.0f}, {kRowWidth, 70.0f}),
          &OfferText(enable, "Length", "VipPopup_Length", {0.0f, -50.0f}, {kRowWidth, 60.0f})});
 
     platform::ui::Button& privacy =
-        OfferButton(root, "PrivacyButton", {0.0f, -kTop + 55.0f}, {420.0f, 70.0f}, "ui.button.grey");
+        OfferButton(root, "PrivacyButton", {0.0f, -kTop + 45.0f}, {420.0f, 70.0f}, "ui.button.grey");
     OfferText(privacy.Owner(), "Label", "SettingsPopup_PrivacyPolicy", {0.0f, 0.0f}, {400.0f, 56.0f});
 
     VIPSubscriptionPromotionPopup::PopupParts parts;

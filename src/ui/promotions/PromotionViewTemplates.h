@@ -24,7 +24,7 @@ struct PromotionViewTemplates {
     static constexpr std::string_view VipTemplateKey = "VIPSubscriptionPromotionPopup";
 
     static constexpr float kWidth = 900.0f;
-    static constexpr float kHeight = 880.0f;
+    static constexpr float kHeight = 720.0f;
 
     static void Register(platform::engine::ViewTemplateRegistry& registry);
 
