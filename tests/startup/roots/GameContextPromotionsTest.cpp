@@ -10,9 +10,11 @@
 #include "RootsTestSupport.h"
 #include "common/ServerTime.h"
 #include "field/Portal.h"
+#include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/ui/Button.h"
 #include "promotions/CloseReasonType.h"
 #include "promotions/PromotionSegmentationData.h"
 #include "promotions/PromotionsData.h"
@@ -25,6 +27,7 @@
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
+#include "ui/promotions/PromotionView.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -52,6 +55,23 @@ protected:
         return root_->Records().UserDataContainer().Persistent().ReadOnly().Level();
     }
 
+    // Closes an offer popup as the player would: with its later button, or with the close button
+    // of a view that brings its own (the VIP offer).
+    static void PutOff(ui::popup::promotions::PromotionPopupProvider& offer) {
+        if (offer.LaterButton() != nullptr && offer.LaterButton()->Owner().ActiveInHierarchy()) {
+            offer.LaterButton()->Press();
+            return;
+        }
+        if (offer.View() == nullptr) {
+            return;
+        }
+        if (platform::engine::GameObject* close = offer.View()->Owner().FindChild("CloseButton")) {
+            if (auto* button = close->GetComponent<platform::ui::Button>()) {
+                button->Press();
+            }
+        }
+    }
+
     // Ends the level through its portal and plays the sequence through, tapping on through its
     // reward screens as a player would, until the next level is shown.
     bool NextLevel() {
@@ -68,9 +88,8 @@ protected:
                 if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
                     mega->LaterButton() != nullptr) {
                     mega->LaterButton()->Press();
-                } else if (Game()->Popups().PopupController().TryGetPopupOfType(offer) &&
-                           offer->LaterButton() != nullptr) {
-                    offer->LaterButton()->Press();
+                } else if (Game()->Popups().PopupController().TryGetPopupOfType(offer)) {
+                    PutOff(*offer);
                 } else if (const test_support::PortalSequenceTap tap =
                                test_support::NextPortalSequenceTap(*Game());
                            tap.button != nullptr) {

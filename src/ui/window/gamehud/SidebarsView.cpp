@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -19,6 +20,9 @@ constexpr const char* kColumnNames[4] = {"TopLeft", "TopRight", "DownLeft", "Dow
 
 // The four columns stand at the screen's corners and grow toward its middle.
 constexpr platform::ui::Vector2 kColumnAnchors[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}};
+// How far an offer button's countdown reaches below the button.
+constexpr float kCountdownOverhang = 24.0f;
+constexpr float kButtonSpacing = 12.0f + kCountdownOverhang;
 
 }  // namespace sidebarsview
 
@@ -31,7 +35,12 @@ SidebarsView& SidebarsView::Build(platform::engine::GameObject& root) {
         rect.SetPivot(sidebarsview::kColumnAnchors[index]);
         rect.SetSizeDelta({160.0f, 640.0f});
         auto& layout = column.AddComponent<platform::ui::VerticalLayoutGroup>();
-        layout.SetSpacing(12.0f);
+        // An offer's countdown hangs below its button: room for it under each button and below
+        // the last one of a lower column.
+        layout.SetSpacing(sidebarsview::kButtonSpacing);
+        if (index >= 2) {
+            layout.SetPadding(platform::ui::RectOffset{0.0f, 0.0f, 0.0f, sidebarsview::kCountdownOverhang});
+        }
         layout.SetChildAlignment(index < 2 ? platform::ui::TextAnchor::UpperCenter
                                            : platform::ui::TextAnchor::LowerCenter);
     }

@@ -289,8 +289,13 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
                 if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
                     tap.button != nullptr) {
                     Click(*tap.button);
+                } else if (Popups().IsPopupOpenedOfViewType("ChestOpenPopupProvider")) {
+                    // A chest pays out at the player's taps.
+                    Click({static_cast<float>(window->PixelWidth()) / 2.0f,
+                           static_cast<float>(window->PixelHeight()) / 3.0f});
                 }
                 return !Popups().IsPopupOpenedOfViewType("IAPRewardsPopupProvider") &&
+                       !Popups().IsPopupOpenedOfViewType("ChestOpenPopupProvider") &&
                        Popups().TryGetPopupOfType(mega);
             },
             600));
