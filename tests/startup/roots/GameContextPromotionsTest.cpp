@@ -10,7 +10,6 @@
 #include "RootsTestSupport.h"
 #include "common/ServerTime.h"
 #include "field/Portal.h"
-#include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
 #include "platform/reactive/Disposable.h"
@@ -25,9 +24,6 @@
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
-#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
-#include "ui/popup/promotions/PromotionPopupProvider.h"
-#include "ui/promotions/PromotionView.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -55,20 +51,11 @@ protected:
         return root_->Records().UserDataContainer().Persistent().ReadOnly().Level();
     }
 
-    // Closes an offer popup as the player would: with its later button, or with the close button
-    // of a view that brings its own (the VIP offer).
-    static void PutOff(ui::popup::promotions::PromotionPopupProvider& offer) {
-        if (offer.LaterButton() != nullptr && offer.LaterButton()->Owner().ActiveInHierarchy()) {
-            offer.LaterButton()->Press();
-            return;
-        }
-        if (offer.View() == nullptr) {
-            return;
-        }
-        if (platform::engine::GameObject* close = offer.View()->Owner().FindChild("CloseButton")) {
-            if (auto* button = close->GetComponent<platform::ui::Button>()) {
-                button->Press();
-            }
+    // Taps what the portal's sequence or an offer waits for now.
+    void TapOn() {
+        if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+            tap.button != nullptr) {
+            tap.button->Press();
         }
     }
 
@@ -83,18 +70,7 @@ protected:
         const bool done = RunUntil(
             [this, &shown] {
                 // The offers that pop up on the way are put off, as a player would.
-                ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
-                ui::popup::promotions::PromotionPopupProvider* offer = nullptr;
-                if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
-                    mega->LaterButton() != nullptr) {
-                    mega->LaterButton()->Press();
-                } else if (Game()->Popups().PopupController().TryGetPopupOfType(offer)) {
-                    PutOff(*offer);
-                } else if (const test_support::PortalSequenceTap tap =
-                               test_support::NextPortalSequenceTap(*Game());
-                           tap.button != nullptr) {
-                    tap.button->Press();
-                }
+                TapOn();
                 return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
             },
             3000);
@@ -172,11 +148,7 @@ TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTi
     ASSERT_TRUE(RunUntil([this] { return Promotions().ActiveMegaPromotions().contains("mega_miner"); }));
     ASSERT_TRUE(RunUntil(
         [this] {
-            ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
-            if (Game()->Popups().PopupController().TryGetPopupOfType(mega) &&
-                mega->LaterButton() != nullptr) {
-                mega->LaterButton()->Press();
-            }
+            TapOn();
             return Promotions().MegaPromotionLastClose().contains("mega_miner");
         },
         1200));

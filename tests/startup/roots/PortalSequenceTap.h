@@ -8,8 +8,11 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/promotions/MegaPromotionPopupProvider.h"
+#include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/promotions/PromotionView.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/chest/ChestRewardWindow.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
@@ -17,7 +20,8 @@
 namespace tobrins::startup::test_support {
 
 // What the portal's reward sequence waits for a player to tap now: the button, and the popup it
-// stands on ("unlock", "chest" or "rewards").
+// stands on ("unlock", "chest" or "rewards"; "offer" for an offer that pops up on the next level,
+// which the player puts off, once no popup of the sequence is open).
 struct PortalSequenceTap {
     platform::ui::Button* button = nullptr;
     std::string popup;
@@ -34,6 +38,8 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     ui::popup::unlock::UnlockPopupProvider* unlock = nullptr;
     ui::popup::chestopen::ChestOpenPopupProvider* chest = nullptr;
     ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
+    ui::popup::promotions::PromotionPopupProvider* offer = nullptr;
+    ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
     if (popups.TryGetPopupOfType(unlock)) {
         if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {
             return tap;
@@ -50,6 +56,15 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
             button = rewards->ChestRewardWindow()->TapButton();
         }
         tap = {button, "rewards"};
+    } else if (popups.TryGetPopupOfType(mega)) {
+        tap = {mega->LaterButton(), "offer"};
+    } else if (popups.TryGetPopupOfType(offer)) {
+        tap = {offer->LaterButton(), "offer"};
+        // A view that brings its own close button (the VIP offer) hides the later one.
+        if ((tap.button == nullptr || !tap.button->Owner().ActiveInHierarchy()) && offer->View() != nullptr) {
+            platform::engine::GameObject* close = offer->View()->Owner().FindChild("CloseButton");
+            tap.button = close != nullptr ? close->GetComponent<platform::ui::Button>() : nullptr;
+        }
     }
     if (tap.button != nullptr && !tap.button->Owner().ActiveInHierarchy()) {
         tap.button = nullptr;

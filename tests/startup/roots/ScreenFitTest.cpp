@@ -57,10 +57,10 @@
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
-#include "ui/promotions/PromotionView.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/promotions/PromotionView.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
@@ -273,7 +273,8 @@ private:
         }
         static const std::map<std::string, std::string> kScreens{{"unlock", "the unlock popup"},
                                                                  {"chest", "the portal's chest popup"},
-                                                                 {"rewards", "the rewards popup"}};
+                                                                 {"rewards", "the rewards popup"},
+                                                                 {"offer", "an offer popup"}};
         const std::string& name = kScreens.at(tap.popup);
         platform::ui::Button* button = tap.button;
         if (seen.insert(name).second) {

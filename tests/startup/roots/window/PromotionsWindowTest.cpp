@@ -153,7 +153,7 @@ protected:
                     PutOffMega(*mega);
                 } else if (const test_support::PortalSequenceTap tap =
                                test_support::NextPortalSequenceTap(*Game());
-                           tap.button != nullptr) {
+                           tap.button != nullptr && tap.popup != "offer") {
                     Click(*tap.button);
                 }
                 // The next level's offers pop up while the way there ends.
@@ -287,7 +287,7 @@ TEST_F(PromotionsWindowTest, TheLevelTwoOfferTheMegaOfferAndItsBonusPagesAndTheV
         ASSERT_TRUE(RunUntil(
             [&] {
                 if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
-                    tap.button != nullptr) {
+                    tap.button != nullptr && tap.popup != "offer") {
                     Click(*tap.button);
                 } else if (Popups().IsPopupOpenedOfViewType("ChestOpenPopupProvider")) {
                     // A chest pays out at the player's taps.
