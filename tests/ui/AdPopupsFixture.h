@@ -1,8 +1,9 @@
 #pragma once
 
-#include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFrameworkFixture.h"
@@ -11,9 +12,12 @@
 #include "ads/IImpressions.h"
 #include "ads/INoAdsService.h"
 #include "ads/IRewardedAdService.h"
+#include "common/UILocale.h"
+#include "platform/engine/GameObject.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "platform/ui/Text.h"
 #include "promotions/IActivePromotions.h"
 #include "promotions/IPromotionsViewService.h"
 #include "ui/popup/PopupController.h"
@@ -139,6 +143,24 @@ protected:
     template <typename View>
     View* Open() const {
         return dynamic_cast<View*>(popups.FirstOpenOfViewType(View::ViewType));
+    }
+    static bool Shown(const platform::engine::GameObject* part) {
+        return part != nullptr && part->ActiveSelf();
+    }
+    static std::string TextOf(tobrins::common::UILocale* locale) {
+        auto* text = locale != nullptr ? locale->Owner().GetComponent<platform::ui::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string();
+    }
+    // The names of the parts shown, in the order given, joined by commas.
+    static std::string ShownNames(
+        std::initializer_list<std::pair<const platform::engine::GameObject*, const char*>> parts) {
+        std::string shown;
+        for (const auto& [part, name] : parts) {
+            if (Shown(part)) {
+                shown += shown.empty() ? name : std::string(",") + name;
+            }
+        }
+        return shown;
     }
     ui::popup::watchad::VipBannerBlock::Sources Vip() {
         return {[this] { return vipActive.Value(); }, vipActive.AsReadOnly().Skip(1), &activePromotions,

@@ -67,24 +67,12 @@ protected:
         FinishAnimations();
         return Open<AdsDoubledIncomePopupProvider>();
     }
-    static bool Shown(platform::engine::GameObject* part) { return part != nullptr && part->ActiveSelf(); }
-    static std::string TextOf(tobrins::common::UILocale* locale) {
-        auto* text = locale != nullptr ? locale->Owner().GetComponent<platform::ui::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string();
-    }
     // The shown ones of the free, watch, not-loaded and can't-watch parts, in that order.
     static std::string Buttons(AdsDoubledIncomePopupProvider& view) {
-        std::string shown;
-        auto add = [&shown](bool visible, const char* name) {
-            if (visible) {
-                shown += shown.empty() ? name : std::string(",") + name;
-            }
-        };
-        add(Shown(&view.FreeButton()->Owner()), "free");
-        add(Shown(&view.AdButton()->Owner()), "watch");
-        add(Shown(view.AdNotLoaded()), "notLoaded");
-        add(Shown(&view.CantWatchButton()->Owner()), "cantWatch");
-        return shown;
+        return ShownNames({{&view.FreeButton()->Owner(), "free"},
+                           {&view.AdButton()->Owner(), "watch"},
+                           {view.AdNotLoaded(), "notLoaded"},
+                           {&view.CantWatchButton()->Owner(), "cantWatch"}});
     }
 
     FakeDoubleIncome income;
