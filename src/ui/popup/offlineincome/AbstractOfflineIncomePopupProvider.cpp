@@ -10,7 +10,7 @@ namespace tobrins::ui::popup::offlineincome {
 
 platform::engine::GameObject& AbstractOfflineIncomePopupProvider::BuildCommon(
     platform::engine::GameObject& root, const char* headerKey, const char* claimKey, float claimX) {
-    platform::engine::GameObject& content = BuildFrame(root, 0.45f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.5f);
     commonpopups::parts::Text(content, "Header", 300.0f, 60.0f, headerKey);
     commonpopups::parts::Text(content, "PassedTimeText", 200.0f, 60.0f, PassedTimeKey);
     commonpopups::parts::Text(content, "EarnedText", 100.0f, 80.0f, EarnedKey);

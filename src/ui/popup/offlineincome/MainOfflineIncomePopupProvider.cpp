@@ -14,17 +14,21 @@ void MainOfflineIncomePopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content =
         BuildCommon(root, "OfflineIncomePopup_Title", "OfflineIncomePopup_Claim", -200.0f);
     commonpopups::parts::LabelledButton(content, "ShowAdButton", 200.0f, -40.0f, "OfflineIncomePopup_Double");
-    commonpopups::parts::LabelledButton(content, "NoAdsButton", 0.0f, -150.0f,
-                                        "OfflineIncomePopup_NoAdsClose")
-        .Owner()
-        .SetActive(false);
+    // In the close button's place, which it stands in for while ads are off.
+    platform::ui::Button& noAds = commonpopups::parts::LabelledButton(content, "NoAdsButton", 0.0f, 0.0f,
+                                                                      "OfflineIncomePopup_NoAdsClose");
+    auto& noAdsRect = platform::ui::RectTransform::Of(noAds.Owner());
+    noAdsRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    noAdsRect.SetSizeDelta({140.0f, 64.0f});
+    noAdsRect.SetAnchoredPosition({-84.0f, -44.0f});
+    noAds.Owner().SetActive(false);
     platform::engine::GameObject& signs = content.CreateChild("AdSigns");
     platform::ui::RectTransform::Of(signs).SetSizeDelta({360.0f, 72.0f});
     platform::ui::RectTransform::Of(signs).SetAnchoredPosition({200.0f, -40.0f});
     commonpopups::parts::Text(signs, "AdNotLoaded", 0.0f, 72.0f, "WatchAd_AdNotLoaded")
         .Owner()
         .SetActive(false);
-    watchad::VipBannerBlock::Build(content, -230.0f);
+    watchad::VipBannerBlock::Build(content, -300.0f);
     banners::BannerSlot::Build(content);
     root.AddComponent<MainOfflineIncomePopupProvider>();
 }

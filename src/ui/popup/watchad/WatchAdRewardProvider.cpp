@@ -13,7 +13,7 @@
 namespace tobrins::ui::popup::watchad {
 
 void WatchAdRewardProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 0.5f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.55f);
     commonpopups::parts::Text(content, "Header", 330.0f, 60.0f, "WatchAdRewardPopup_Title");
     commonpopups::parts::Picture(content, "WithNoAds", 0.0f, 60.0f, 420.0f, 420.0f).Owner().SetActive(false);
     commonpopups::parts::Picture(content, "WithoutNoAds", 0.0f, 60.0f, 420.0f, 420.0f);
