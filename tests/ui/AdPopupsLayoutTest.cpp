@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AdPopupsFixture.h"
+#include "field/AnySprites.h"
+#include "field/Coin.h"
 #include "platform/backend/UiDump.h"
 #include "platform/device/DeviceInfo.h"
+#include "promotions/PromotionMultyContentViewData.h"
+#include "ui/common/ViewSkin.h"
 #include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/popup/offlineincome/EventOfflineIncomePopupProvider.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
@@ -28,6 +36,11 @@ using platform::device::ScreenSize;
 class AdPopupsLayoutTest : public testsupport::AdPopupsTest {
 protected:
     AdPopupsLayoutTest() {
+        std::ifstream file(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "locale" /
+                           "Localisation.csv");
+        std::stringstream table;
+        table << file.rdbuf();
+        InitTable(table.str(), "en");
         platform::device::DeviceInfo::SetCurrent(&device_);
         Register<watchad::WatchAdRewardProvider>();
         Register<ads::AdsDoubledIncomePopupProvider>();
@@ -64,6 +77,8 @@ protected:
                 auto* view = dynamic_cast<Shown*>(popups.FirstOpenOfViewType(View::ViewType));
                 ASSERT_NE(view, nullptr);
                 states[index](*view);
+                // The root's finishing step of every template's instance.
+                ui::common::ViewSkin::Apply(view->Owner());
                 RunFrames(2);
                 ExpectLaidOut(screen, view->ContentRoot()->Name());
                 popups.CloseAllPopups();
@@ -72,10 +87,24 @@ protected:
         }
     }
 
+    // The banner as an offer of a month fills it.
     static void ShowVipBanner(platform::engine::GameObject* content) {
-        if (auto* banner = watchad::VipBannerBlock::Find(*content)) {
-            banner->Owner().SetActive(true);
-        }
+        auto* banner = watchad::VipBannerBlock::Find(*content);
+        ASSERT_NE(banner, nullptr);
+        tobrins::promotions::PromotionViewData month;
+        month.ContentId = "month";
+        tobrins::promotions::PromotionRewardViewData daily{
+            config::UniversalRewardType::DailyRewards, 0, {}, {}, {}, {}};
+        daily.DailyRewards = std::vector<tobrins::promotions::PromotionRewardViewData>{
+            {config::UniversalRewardType::Elixir, 100, {}, {}, {}, {}},
+            {config::UniversalRewardType::Gem, 10, {}, {}, {}, {}}};
+        month.Rewards = {{config::UniversalRewardType::TemporaryNoAds, 30 * 86400, {}, {}, {}, {}}, daily};
+        tobrins::promotions::PromotionMultyContentViewData offer;
+        offer.PromotionId = "vip";
+        offer.contentListsCollection = {month};
+        banner->Owner().SetActive(true);
+        banner->SetState(false);
+        banner->Fill(offer);
     }
 
     void ExpectLaidOut(const ScreenSize& screen, const std::string& contentName) {
@@ -83,9 +112,20 @@ protected:
             platform::backend::CollectUiElements({&scenes_->PersistentScene()});
         ASSERT_FALSE(elements.empty());
         std::vector<const UiElement*> parts;
+        int texts = 0;
+        int images = 0;
         for (const UiElement& element : elements) {
             if (element.alpha <= 0.01f || element.rect.width <= 0.5f || element.rect.height <= 0.5f) {
                 continue;
+            }
+            texts += element.kind == platform::backend::DrawKind::Text && !element.text.empty() ? 1 : 0;
+            images += element.kind == platform::backend::DrawKind::Image ? 1 : 0;
+            if (element.kind == platform::backend::DrawKind::Image) {
+                EXPECT_TRUE(element.sprite.has_value()) << element.path << " is drawn without a sprite";
+            }
+            if (element.kind == platform::backend::DrawKind::Text) {
+                EXPECT_FALSE(std::regex_search(element.text, std::regex("\\{[0-9]+\\}|[A-Za-z]+_[A-Za-z]+")))
+                    << element.path << " shows \"" << element.text << "\"";
             }
             const float slack = 0.5f;
             EXPECT_TRUE(element.rect.x >= -slack && element.rect.y >= -slack &&
@@ -102,6 +142,8 @@ protected:
                 parts.push_back(&element);
             }
         }
+        EXPECT_GT(texts, 3);
+        EXPECT_GT(images, 1);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             for (std::size_t j = i + 1; j < parts.size(); ++j) {
                 const platform::ui::Rect& a = parts[i]->rect;
@@ -114,16 +156,31 @@ protected:
     }
 
     platform::device::DeviceInfo device_;
+    std::shared_ptr<field::testing::AnySprites> sprites_ = std::make_shared<field::testing::AnySprites>(0.0f);
 };
 
 TEST_F(AdPopupsLayoutTest, TheWatchAdPopupFits) {
     using View = watchad::WatchAdRewardProvider;
-    Check<View>("watch ad", {[](View& view) {
+    auto coins = std::make_shared<field::Coin>();
+    coins->SetValue(platform::numeric::BigInteger(1234567));
+    auto fill = [this, coins](View& view) {
+        watchad::WatchAdRewardContainerParams params;
+        params.PortraitSprites = sprites_;
+        view.Initialize(coins.get(), *sprites_, config::UniversalRewardType::Coin, params);
+    };
+    Check<View>("watch ad", {[fill](View& view) {
+                                 fill(view);
                                  view.RefreshButtonStates(false, true, false);
                                  ShowVipBanner(view.ContentRoot());
                              },
-                             [](View& view) { view.RefreshButtonStates(true, true, true); },
-                             [](View& view) { view.RefreshButtonStates(false, false, false); }});
+                             [fill](View& view) {
+                                 fill(view);
+                                 view.RefreshButtonStates(true, true, true);
+                             },
+                             [fill](View& view) {
+                                 fill(view);
+                                 view.RefreshButtonStates(false, false, false);
+                             }});
 }
 
 TEST_F(AdPopupsLayoutTest, TheDoubledIncomePopupFits) {

@@ -15,7 +15,6 @@
 #include "field/view/WeaponTypeExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
-#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/common/Worker3dView.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
@@ -46,9 +45,8 @@ void SetShown(GameObject* part, bool shown) {
 WatchAdRewardContainer& WatchAdRewardContainer::Build(GameObject& parent) {
     GameObject& root = watch_ad_container::Slot(parent, "WatchAdRewardContainer", 60.0f, 360.0f);
     watch_ad_container::Slot(root, "Reward", 20.0f, 300.0f);
-    GameObject& raw = watch_ad_container::Slot(root, "RawRewardImage", 20.0f, 300.0f);
-    raw.AddComponent<platform::ui::RawImage>().SetRaycastTarget(false);
-    raw.SetActive(false);
+    // Where the 3D layer draws the tobrin or the dynamite: it has no picture of its own.
+    watch_ad_container::Slot(root, "RawRewardImage", 20.0f, 300.0f).SetActive(false);
     GameObject& models = watch_ad_container::Slot(root, "3dContainer", 20.0f, 300.0f);
     models.SetActive(false);
     watch_ad_container::Slot(models, "Worker", 0.0f, 300.0f).SetActive(false);

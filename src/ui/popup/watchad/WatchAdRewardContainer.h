@@ -17,9 +17,6 @@ class Entity;
 namespace tobrins::platform::engine {
 class GameObject;
 }
-namespace tobrins::platform::ui {
-class RawImage;
-}
 namespace tobrins::ui::common {
 class Worker3dView;
 }
