@@ -137,7 +137,8 @@ protected:
             const std::string part =
                 at == std::string::npos ? std::string() : element.path.substr(at + contentName.size() + 2);
             // Backdrops: the decorations behind the reward, the bar under its text and sign.
-            const bool backdrop = part == "WithNoAds" || part == "WithoutNoAds" || part == "ProgressBar";
+            const bool backdrop = part == "WithNoAds" || part == "WithoutNoAds" || part == "ProgressBar" ||
+                                  part == "ProgressBarTrack";
             if (at != std::string::npos && part.find('/') == std::string::npos && !backdrop) {
                 parts.push_back(&element);
             }

@@ -34,18 +34,19 @@ void SetShown(platform::engine::GameObject* part, bool shown) {
 void AdsDoubledIncomePopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.5f);
     commonpopups::parts::Text(content, "Header", 330.0f, 60.0f, "AdsDoubledIncomePopup_Title");
-    commonpopups::parts::Text(content, "Description", 240.0f, 120.0f, "AdsDoubledIncomePopup_Description");
-    commonpopups::parts::Text(content, "TempNoAdsDescription", 240.0f, 120.0f,
+    commonpopups::parts::Text(content, "Description", 220.0f, 110.0f, "AdsDoubledIncomePopup_Description");
+    commonpopups::parts::Text(content, "TempNoAdsDescription", 220.0f, 110.0f,
                               "AdsDoubledIncomePopup_TempNoAdsDescription")
         .Owner()
         .SetActive(false);
+    commonpopups::parts::Picture(content, "ProgressBarTrack", 0.0f, 110.0f, 700.0f, 48.0f);
     platform::engine::GameObject& bar = content.CreateChild("ProgressBar");
     auto& barRect = platform::ui::RectTransform::Of(bar);
     barRect.SetSizeDelta({700.0f, 48.0f});
-    barRect.SetAnchoredPosition({0.0f, 130.0f});
+    barRect.SetAnchoredPosition({0.0f, 110.0f});
     bar.AddComponent<ui::common::SlicedFilledImage>();
-    commonpopups::parts::Text(content, "ProgressBarText", 130.0f, 48.0f, ProgressBarTextKey);
-    commonpopups::parts::Picture(content, "InfinityIcon", 0.0f, 130.0f, 64.0f, 64.0f)
+    commonpopups::parts::Text(content, "ProgressBarText", 110.0f, 48.0f, ProgressBarTextKey);
+    commonpopups::parts::Picture(content, "InfinityIcon", 0.0f, 110.0f, 64.0f, 64.0f)
         .Owner()
         .SetActive(false);
     commonpopups::parts::LabelledButton(content, "FreeButton", 0.0f, 20.0f, "AdsDoubledIncomePopup_Free");
@@ -54,7 +55,7 @@ void AdsDoubledIncomePopupProvider::Build(platform::engine::GameObject& root) {
                                                           "AdsDoubledIncomePopup_CantWatch");
     cantWatch.SetInteractable(false);
     commonpopups::parts::Text(content, "AdNotLoaded", 20.0f, 72.0f, "WatchAd_AdNotLoaded");
-    watchad::VipBannerBlock::Build(content, -160.0f);
+    watchad::VipBannerBlock::Build(content, -220.0f);
     banners::BannerSlot::Build(content);
     root.AddComponent<AdsDoubledIncomePopupProvider>();
 }
@@ -85,7 +86,12 @@ std::string AdsDoubledIncomePopupProvider::RemainingTimeText(std::chrono::second
         return "0" + doubled_income_view::TextOfKey("SimpleHours") + " 00" +
                doubled_income_view::TextOfKey("SimpleMinutes");
     }
-    return tobrins::common::UILocale::GetAliquotTimeWithWords(remaining.count(), 2);
+    // The words start with a space before each unit; the text reads as the zero case does.
+    std::string words = tobrins::common::UILocale::GetAliquotTimeWithWords(remaining.count(), 2);
+    if (!words.empty() && words.front() == ' ') {
+        words.erase(0, 1);
+    }
+    return words;
 }
 
 std::string AdsDoubledIncomePopupProvider::NextBoostText(std::chrono::seconds next) {

@@ -13,7 +13,7 @@ platform::engine::GameObject& AbstractOfflineIncomePopupProvider::BuildCommon(
     platform::engine::GameObject& content = BuildFrame(root, 0.5f);
     commonpopups::parts::Text(content, "Header", 300.0f, 60.0f, headerKey);
     commonpopups::parts::Text(content, "PassedTimeText", 200.0f, 60.0f, PassedTimeKey);
-    commonpopups::parts::Text(content, "EarnedText", 100.0f, 80.0f, EarnedKey);
+    commonpopups::parts::Text(content, "EarnedText", 100.0f, 60.0f, EarnedKey);
     commonpopups::parts::LabelledButton(content, "ClaimButton", claimX, -40.0f, claimKey);
     return content;
 }

@@ -28,7 +28,7 @@ void MainOfflineIncomePopupProvider::Build(platform::engine::GameObject& root) {
     commonpopups::parts::Text(signs, "AdNotLoaded", 0.0f, 72.0f, "WatchAd_AdNotLoaded")
         .Owner()
         .SetActive(false);
-    watchad::VipBannerBlock::Build(content, -300.0f);
+    watchad::VipBannerBlock::Build(content, -260.0f);
     banners::BannerSlot::Build(content);
     root.AddComponent<MainOfflineIncomePopupProvider>();
 }

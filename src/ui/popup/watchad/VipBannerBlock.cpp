@@ -21,17 +21,25 @@ using ui::promotions::VIPSubscriptionPromotionBaner;
 VIPSubscriptionPromotionBaner& VipBannerBlock::Build(GameObject& panel, float y) {
     GameObject& root = panel.CreateChild(Name);
     auto& rect = platform::ui::RectTransform::Of(root);
-    rect.SetAnchors({0.05f, 0.5f}, {0.95f, 0.5f});
-    rect.SetSizeDelta({0.0f, 200.0f});
+    // Inside the panel's frame.
+    rect.SetAnchors({0.12f, 0.5f}, {0.88f, 0.5f});
+    rect.SetSizeDelta({0.0f, 180.0f});
     rect.SetAnchoredPosition({0.0f, y});
     auto& background = root.AddComponent<platform::ui::Image>();
-    tobrins::common::UILocale& header = commonpopups::parts::Text(root, "Header", 60.0f, 50.0f, "SimpleText");
-    tobrins::common::UILocale& gems =
-        commonpopups::parts::Text(root, "Gems", 0.0f, 40.0f, "VipNoAdsBanner_EveryDayText");
-    tobrins::common::UILocale& elixir =
-        commonpopups::parts::Text(root, "Elixir", -45.0f, 40.0f, "VipNoAdsBanner_EveryDayText");
+    tobrins::common::UILocale& header = commonpopups::parts::Text(root, "Header", 55.0f, 44.0f, "SimpleText");
+    // The daily gifts on the left, the button on the right.
+    auto gift = [&root](const char* name, float at) -> tobrins::common::UILocale& {
+        tobrins::common::UILocale& text =
+            commonpopups::parts::Text(root, name, at, 36.0f, "VipNoAdsBanner_EveryDayText");
+        platform::ui::RectTransform::Of(text.Owner()).SetAnchors({0.05f, 0.5f}, {0.6f, 0.5f});
+        return text;
+    };
+    tobrins::common::UILocale& gems = gift("Gems", 0.0f);
+    tobrins::common::UILocale& elixir = gift("Elixir", -45.0f);
     platform::ui::Button& more =
-        commonpopups::parts::LabelledButton(root, "More", 0.0f, -100.0f, "Button_Text_More");
+        commonpopups::parts::LabelledButton(root, "More", 0.0f, -22.0f, "Button_Text_More");
+    auto& moreRect = platform::ui::RectTransform::Of(more.Owner());
+    moreRect.SetAnchors({0.8f, 0.5f}, {0.8f, 0.5f});
     auto* moreLabel = more.Owner().FindChild("Label")->GetComponent<tobrins::common::UILocale>();
     auto& banner = root.AddComponent<VIPSubscriptionPromotionBaner>();
     banner.SetMultyContentParts({&background, &header});

@@ -43,7 +43,7 @@ void SetShown(GameObject* part, bool shown) {
 }  // namespace watch_ad_container
 
 WatchAdRewardContainer& WatchAdRewardContainer::Build(GameObject& parent) {
-    GameObject& root = watch_ad_container::Slot(parent, "WatchAdRewardContainer", 60.0f, 360.0f);
+    GameObject& root = watch_ad_container::Slot(parent, "WatchAdRewardContainer", 120.0f, 360.0f);
     watch_ad_container::Slot(root, "Reward", 20.0f, 300.0f);
     // Where the 3D layer draws the tobrin or the dynamite: it has no picture of its own.
     watch_ad_container::Slot(root, "RawRewardImage", 20.0f, 300.0f).SetActive(false);

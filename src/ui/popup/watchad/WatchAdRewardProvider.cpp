@@ -13,20 +13,20 @@
 namespace tobrins::ui::popup::watchad {
 
 void WatchAdRewardProvider::Build(platform::engine::GameObject& root) {
-    platform::engine::GameObject& content = BuildFrame(root, 0.55f);
-    commonpopups::parts::Text(content, "Header", 330.0f, 60.0f, "WatchAdRewardPopup_Title");
-    commonpopups::parts::Picture(content, "WithNoAds", 0.0f, 60.0f, 420.0f, 420.0f).Owner().SetActive(false);
-    commonpopups::parts::Picture(content, "WithoutNoAds", 0.0f, 60.0f, 420.0f, 420.0f);
+    platform::engine::GameObject& content = BuildFrame(root, 0.6f);
+    commonpopups::parts::Text(content, "Header", 400.0f, 60.0f, "WatchAdRewardPopup_Title");
+    commonpopups::parts::Picture(content, "WithNoAds", 0.0f, 120.0f, 420.0f, 420.0f).Owner().SetActive(false);
+    commonpopups::parts::Picture(content, "WithoutNoAds", 0.0f, 120.0f, 420.0f, 420.0f);
     WatchAdRewardContainer::Build(content);
-    commonpopups::parts::Text(content, "WatchAdText", -160.0f, 50.0f, "WatchAdRewardPopup_WatchAd");
-    commonpopups::parts::LabelledButton(content, "GetButton", 0.0f, -240.0f, "WatchAdRewardPopup_Claim")
+    commonpopups::parts::Text(content, "WatchAdText", -110.0f, 50.0f, "WatchAdRewardPopup_WatchAd");
+    commonpopups::parts::LabelledButton(content, "GetButton", 0.0f, -190.0f, "WatchAdRewardPopup_Claim")
         .Owner()
         .SetActive(false);
-    commonpopups::parts::LabelledButton(content, "ShowAdButton", 0.0f, -240.0f, "WatchAdRewardPopup_ShowAd");
-    commonpopups::parts::Text(content, "AdNotLoaded", -240.0f, 72.0f, "WatchAd_AdNotLoaded")
+    commonpopups::parts::LabelledButton(content, "ShowAdButton", 0.0f, -190.0f, "WatchAdRewardPopup_ShowAd");
+    commonpopups::parts::Text(content, "AdNotLoaded", -190.0f, 72.0f, "WatchAd_AdNotLoaded")
         .Owner()
         .SetActive(false);
-    VipBannerBlock::Build(content, -400.0f);
+    VipBannerBlock::Build(content, -340.0f);
     banners::BannerSlot::Build(content);
     root.AddComponent<WatchAdRewardProvider>();
 }
