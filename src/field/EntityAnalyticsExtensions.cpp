@@ -2,14 +2,14 @@
 
 #include <typeindex>
 
-#include "field/Coin.h"
 #include "field/Dynamite.h"
-#include "field/Elixir.h"
 #include "field/Entity.h"
-#include "field/Gem.h"
+#include "field/EntityClasses.h"
 #include "field/Resource.h"
 #include "field/Worker.h"
+#include "platform/reflect/DerivedType.h"
 #include "platform/reflect/Registry.h"
+#include "platform/reflect/TypeInfo.h"
 
 namespace tobrins::field {
 
@@ -17,25 +17,14 @@ std::string EntityAnalyticsExtensions::ToAnalyticsName(const Entity* entity) {
     if (entity == nullptr) {
         return {};
     }
-    const platform::reflect::TypeInfo* info =
-        platform::reflect::Registry::Find(std::type_index(typeid(*entity)));
-    // The kinds an ad offer gives need no earlier load to be known by name.
-    if (info == nullptr && dynamic_cast<const Gem*>(entity) != nullptr) {
-        info = &platform::reflect::TypeInfoOf<Gem>();
-    } else if (info == nullptr && dynamic_cast<const Coin*>(entity) != nullptr) {
-        info = &platform::reflect::TypeInfoOf<Coin>();
-    } else if (info == nullptr && dynamic_cast<const Elixir*>(entity) != nullptr) {
-        info = &platform::reflect::TypeInfoOf<Elixir>();
-    } else if (info == nullptr && dynamic_cast<const Worker*>(entity) != nullptr) {
-        info = &platform::reflect::TypeInfoOf<Worker>();
-    } else if (info == nullptr && dynamic_cast<const Dynamite*>(entity) != nullptr) {
-        info = &platform::reflect::TypeInfoOf<Dynamite>();
-    }
-    if (info == nullptr) {
+    // The entity's own class in the field's closed list, described on first use.
+    const platform::reflect::DerivedType* derived =
+        platform::reflect::TypeInfoOf<Entity>().FindDerived(std::type_index(typeid(*entity)));
+    if (derived == nullptr) {
         return {};
     }
     // A saved name carries its assembly after a comma: "Runtime.Entities.Gem, Runtime".
-    const std::string& tag = info->Tag();
+    const std::string& tag = derived->Info().Tag();
     return tag.substr(0, tag.find(','));
 }
 
