@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "promotions/IActivePromotions.h"
 #include "promotions/IPromotionsViewService.h"
+#include "promotions/PromotionMultyContentViewData.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/watchad/VipBannerBlock.h"
@@ -125,14 +126,28 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> changed_;
 };
 
-// Remembers the popups asked for, by promotion id and caller name.
+// Remembers the popups asked for, by promotion id and caller name; a VIP offer has one variant of a
+// month unless WithVariants is cleared.
 class RecordingPromotionsView final : public tobrins::promotions::IPromotionsViewService {
 public:
+    tobrins::promotions::PromotionMultyContentViewData GetMultyContentPromotionViewModel(
+        const std::string& promotionId) const override {
+        tobrins::promotions::PromotionMultyContentViewData offer;
+        offer.PromotionId = promotionId;
+        if (WithVariants) {
+            tobrins::promotions::PromotionViewData month;
+            month.ContentId = "month";
+            month.Rewards = {{config::UniversalRewardType::TemporaryNoAds, 30 * 86400, {}, {}, {}, {}}};
+            offer.contentListsCollection.push_back(month);
+        }
+        return offer;
+    }
     void ShowPromotionPopup(const std::string& promotionId, std::string_view callerName,
                             std::string_view) override {
         Shown.push_back(promotionId + "@" + std::string(callerName));
     }
     std::vector<std::string> Shown;
+    bool WithVariants = true;
 };
 
 // The ad services and the VIP sources every ad popup takes, over the popup framework.

@@ -241,17 +241,20 @@ TEST_F(AdsDoubledIncomePopupTest, TheVipBannerShowsWhileAnOfferRunsWithoutASubsc
     struct Case {
         const char* name;
         std::string offer;
+        bool variants;
         bool subscribed;
         bool banner;
     };
     const std::vector<Case> cases{
-        {"an offer and no subscription", "vip", false, true},
-        {"no offer", "", false, false},
-        {"a subscriber", "vip", true, false},
+        {"an offer and no subscription", "vip", true, false, true},
+        {"no offer", "", true, false, false},
+        {"a subscriber", "vip", true, true, false},
+        {"an offer without variants", "vip", false, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         activePromotions.Subscription = test.offer;
+        promotionsView.WithVariants = test.variants;
         vipActive.SetValue(test.subscribed);
         auto controller = Controller();
         AdsDoubledIncomePopupProvider* view = ShowPopup(controller);

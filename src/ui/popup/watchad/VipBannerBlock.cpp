@@ -75,10 +75,19 @@ void VipBannerBlock::CheckVipBannerState(VIPSubscriptionPromotionBaner* banner, 
                                      promotionId);
         return;
     }
-    banner->SetState(false);
-    if (sources.PromotionsView != nullptr) {
-        banner->Fill(sources.PromotionsView->GetMultyContentPromotionViewModel(promotionId));
+    // An offer without a variant to show would leave the banner's texts unfilled.
+    const tobrins::promotions::PromotionMultyContentViewData model =
+        sources.PromotionsView != nullptr
+            ? sources.PromotionsView->GetMultyContentPromotionViewModel(promotionId)
+            : tobrins::promotions::PromotionMultyContentViewData{};
+    if (model.contentListsCollection.empty()) {
+        platform::log::Logger::Error("Ads> the VIP offer {} has no variants; its banner is not shown",
+                                     promotionId);
+        banner->Owner().SetActive(false);
+        return;
     }
+    banner->SetState(false);
+    banner->Fill(model);
     GameObject& owner = banner->Owner();
     const std::weak_ptr<GameObject> weak = owner.Weak();
     sources.SubscriptionStateChange
