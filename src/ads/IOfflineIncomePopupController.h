@@ -12,7 +12,8 @@ namespace tobrins::ads {
 
 // The offline-income popup of one offer.
 //
-// Declared here with what the shaft work calls; the popup comes with the ads' popups.
+// Declared here with what the shaft work calls; the main game's and a live event's popups answer
+// it.
 class IOfflineIncomePopupController {
 public:
     using BigInteger = platform::numeric::BigInteger;
@@ -26,6 +27,8 @@ public:
     // Fires when the player takes the reward: true for the doubled claim (after a watched ad, or
     // always while ads are switched off), false otherwise; the live-event variant reports false.
     virtual platform::reactive::Observable<bool> ClaimRewardStream() const = 0;
+    // From the start of Show until the popup closes.
+    virtual bool IsOpen() const { return false; }
 
 protected:
     IOfflineIncomePopupController() = default;

@@ -21,6 +21,11 @@ public:
     virtual bool TryGetActiveTemporaryNoAdsForBannersView(std::string& promotionId) const = 0;
     // The same for permanent no-ads.
     virtual bool TryGetActivePermanentNoAdsForBannersView(std::string& promotionId) const = 0;
+    // The first active subscription promotion, for the VIP banners of the ad popups; none here.
+    virtual bool TryGetActiveSubscriptionForBannersView(std::string& promotionId) const {
+        static_cast<void>(promotionId);
+        return false;
+    }
 
     // Whether the id is one of the active special or standard promotions of the saved data.
     virtual bool IsActiveSpecialOrStandardPromotion(const std::string& promotionId) const = 0;

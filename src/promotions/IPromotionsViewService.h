@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
 
 namespace tobrins::promotions {
@@ -15,6 +16,14 @@ public:
 
     virtual PromotionViewData GetPromotionViewModel(const std::string& promotionId) const {
         PromotionViewData data;
+        data.PromotionId = promotionId;
+        return data;
+    }
+    // The view model of an offer of several contents (the VIP subscription's variants); without
+    // contents here.
+    virtual PromotionMultyContentViewData GetMultyContentPromotionViewModel(
+        const std::string& promotionId) const {
+        PromotionMultyContentViewData data;
         data.PromotionId = promotionId;
         return data;
     }

@@ -91,7 +91,7 @@ public:
 
     bool TryGetActiveTemporaryNoAdsForBannersView(std::string& promotionId) const override;
     bool TryGetActivePermanentNoAdsForBannersView(std::string& promotionId) const override;
-    bool TryGetActiveSubscriptionForBannersView(std::string& promotionId) const;
+    bool TryGetActiveSubscriptionForBannersView(std::string& promotionId) const override;
     bool IsActiveSpecialOrStandardPromotion(const std::string& promotionId) const override;
 
     // The contents that the multi-content config lists for the promotion and the content config

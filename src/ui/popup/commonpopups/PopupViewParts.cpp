@@ -39,6 +39,17 @@ platform::ui::Button& LabelledButton(platform::engine::GameObject& parent, const
     return button;
 }
 
+platform::ui::Image& Picture(platform::engine::GameObject& parent, const char* name, float x, float y,
+                             float width, float height) {
+    platform::engine::GameObject& child = parent.CreateChild(name);
+    auto& rect = platform::ui::RectTransform::Of(child);
+    rect.SetSizeDelta({width, height});
+    rect.SetAnchoredPosition({x, y});
+    auto& image = child.AddComponent<platform::ui::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 tobrins::common::UILocale* LocaleAt(platform::engine::GameObject& object, std::string_view path,
                                     std::string_view view) {
     platform::engine::GameObject* child = object.FindChild(path);
