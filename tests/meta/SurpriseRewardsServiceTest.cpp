@@ -243,6 +243,10 @@ TEST_F(SurpriseRewardsServiceTest, EachRewardKindPaysIntoItsResource) {
         {scroll, scrollsOf(::tobrins::common::RareItemType::CriticalHitChance), 3, 1},
         // A kind the surprise does not pay gives nothing (the gems stay as the first row left them).
         {OfType(UniversalRewardType::Worker, 1), [this] { return Gems(); }, 7, 0},
+        // An amount below one pays nothing, whatever the kind.
+        {OfType(UniversalRewardType::Gem, -5), [this] { return Gems(); }, 7, 0},
+        {OfType(UniversalRewardType::SpecificCard, -2, "drill"),
+         [this] { return BigInteger(mode.CardReadOnly()["drill"].Value()); }, 2, 0},
     };
     std::int32_t index = 10;
     for (const auto& row : cases) {

@@ -170,6 +170,17 @@ TEST_F(SurpriseDrawTest, ASeededDrawRepeatsAndLeansOnTheRewardHistory) {
     EXPECT_LT(fiveFirst, 170);
 }
 
+TEST_F(SurpriseDrawTest, ABoxNeverDrawsARewardTheLevelLacks) {
+    AddGemRewards(config, 3, {1, 2, 3, 4});
+    for (std::int32_t opening = 1; opening <= 4; ++opening) {
+        SetFormulas(config, opening, {9, 1, 2, 3, 4}, "1");
+    }
+    EXPECT_EQ(SurpriseService(Services()).SelectRewards().RewardsIndexes,
+              (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Warning), 4u);
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 0u);
+}
+
 TEST_F(SurpriseDrawTest, AFormulaThatDoesNotCompileFailsTheDraw) {
     AddGemRewards(config, 3, {1, 2, 3, 4});
     SetFormulas(config, 1, {1, 2}, "gemsPoints +");

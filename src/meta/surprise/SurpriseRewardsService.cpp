@@ -181,6 +181,12 @@ std::optional<SurpriseRewardView> SurpriseRewardsService::GiveReward(
     using surprise_rewards_service::Required;
     SurpriseRewardView view;
     view.Reward = reward;
+    // A chest is one chest whatever its value; every other reward pays its value.
+    if (reward.Type != Kind::Chest && reward.Type != Kind::CollectAll && reward.Value.Sign() <= 0) {
+        platform::log::Logger::Error("Surprise> a {} reward of {} is not paid",
+                                     rewards::RewardKindName(reward.Type), reward.Value.ToString());
+        return std::nullopt;
+    }
     switch (reward.Type) {
         case Kind::Gem:
             Required(services_.Giver, "resource giver").GiveHard(GiverData(reward.Value));
@@ -200,7 +206,7 @@ std::optional<SurpriseRewardView> SurpriseRewardsService::GiveReward(
             if (!services_.StoreTimePotions) {
                 throw std::logic_error("the surprise payout has no time potion store");
             }
-            if (!reward.Value.FitsInt32() || reward.Value.Sign() < 0) {
+            if (!reward.Value.FitsInt32()) {
                 platform::log::Logger::Error("Surprise> {} time potions are out of range; not given",
                                              reward.Value.ToString());
                 return std::nullopt;

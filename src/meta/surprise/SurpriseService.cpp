@@ -202,6 +202,7 @@ SurpriseService::SurpriseRewardsData SurpriseService::SelectRewards() const {
     const PointsData points = ToPoints(values);
     const std::int32_t level = LevelNumber();
 
+    const LevelRewards* levelRewards = RewardsOf(level);
     std::vector<RewardData> rewards;
     std::vector<std::int32_t> drawn;
     for (const auto& [openingIndex, formulas] : services_.Config->Probabilities) {
@@ -210,6 +211,12 @@ SurpriseService::SurpriseRewardsData SurpriseService::SelectRewards() const {
         common::WeightedBag<std::int32_t> bag(services_.Random);
         for (const auto& [rewardIndex, formula] : formulas) {
             if (surprise_service::Contains(drawn, rewardIndex)) {
+                continue;
+            }
+            // A box could not pay a reward the level does not configure.
+            if (levelRewards != nullptr && !levelRewards->contains(rewardIndex)) {
+                platform::log::Logger::Warning("Surprise> level {} has no reward {}; box {} cannot give it",
+                                               level, rewardIndex, openingIndex);
                 continue;
             }
             const float weight = GetWeight(rewardIndex, formula, openingIndex, points);
