@@ -21,31 +21,8 @@ namespace {
 
 using config::UniversalRewardType;
 using platform::numeric::BigInteger;
+using test_support::AnsweringAds;
 using test_support::OfType;
-
-// Answers every ad with the answer set, and keeps what it was asked.
-class AnsweringAds final : public ads::IRewardedAdService {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-    platform::reactive::Observable<bool> IsRewardedAdLoadedStream() const override { return loaded; }
-    platform::reactive::Observable<ads::AdsState> AdState() const override { return state; }
-    std::string AdInfo() const override { return {}; }
-    bool IsAdRunning() const override { return false; }
-    platform::reactive::Observable<platform::reactive::Unit> BeforeAdShowed() const override {
-        return before;
-    }
-    platform::task::Task<bool> ShowRewardedVideo(ads::AdsData data) override {
-        asked.push_back(data.AdSource);
-        co_return answer;
-    }
-
-    bool answer = true;
-    std::vector<ads::AdSource> asked;
-    platform::reactive::Subject<bool> loaded;
-    platform::reactive::Subject<ads::AdsState> state;
-    platform::reactive::Subject<platform::reactive::Unit> before;
-};
 
 // The surprise payout over real records and the real history record of the mode.
 class SurpriseRewardsServiceTest : public rewards::test_support::RewardPaymentFixture {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/IRewardedAdService.h"
 #include "config/SurpriseRewardData.h"
 #include "meta/SurpriseConfig.h"
 #include "meta/surprise/ISurpriseHistory.h"
+#include "platform/reactive/Subject.h"
 
 // The surprise's history record as plain fields, and configs written in a few lines.
 namespace tobrins::meta::surprise::test_support {
@@ -30,6 +32,30 @@ public:
     std::int32_t lastLevel = 0;
     int writes = 0;
     int saves = 0;
+};
+
+// Answers every ad with the answer set, and keeps what it was asked.
+class AnsweringAds final : public ads::IRewardedAdService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::reactive::Observable<bool> IsRewardedAdLoadedStream() const override { return loaded; }
+    platform::reactive::Observable<ads::AdsState> AdState() const override { return state; }
+    std::string AdInfo() const override { return {}; }
+    bool IsAdRunning() const override { return false; }
+    platform::reactive::Observable<platform::reactive::Unit> BeforeAdShowed() const override {
+        return before;
+    }
+    platform::task::Task<bool> ShowRewardedVideo(ads::AdsData data) override {
+        asked.push_back(data.AdSource);
+        co_return answer;
+    }
+
+    bool answer = true;
+    std::vector<ads::AdSource> asked;
+    platform::reactive::Subject<bool> loaded;
+    platform::reactive::Subject<ads::AdsState> state;
+    platform::reactive::Subject<platform::reactive::Unit> before;
 };
 
 inline config::SurpriseRewardData Gems(std::int64_t value) {
