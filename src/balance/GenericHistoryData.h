@@ -52,6 +52,16 @@ public:
     using UserDataReadOnly::UserDataReadOnly;
 
     std::int32_t SurpriseLastLevel() const { return Data().SurpriseLastLevel; }
+    std::int32_t SurpriseLastOpeningCount() const { return Data().SurpriseLastOpeningCount; }
+    const std::vector<config::SurpriseRewardData>& SurpriseLastRewards() const {
+        return Data().SurpriseLastRewards;
+    }
+    const userdata::HistoryData<std::int32_t>& SurpriseRewardHistory() const {
+        return Data().SurpriseRewardHistory;
+    }
+    const userdata::HistoryData<std::int32_t>& SurpriseOpeningHistory() const {
+        return Data().SurpriseOpeningHistory;
+    }
 };
 
 }  // namespace tobrins::balance

@@ -44,6 +44,13 @@ public:
     common::Int2 FieldSize;
     // None only in a file that lacks it; the level manager then makes a fresh one.
     std::shared_ptr<field::LevelState> LevelState = std::make_shared<field::LevelState>();
+    // The state for changing it, made first when the file lacked it.
+    field::LevelState& EnsureState() {
+        if (!LevelState) {
+            LevelState = std::make_shared<field::LevelState>();
+        }
+        return *LevelState;
+    }
     std::vector<std::shared_ptr<Decoration>> Decorations;
     std::vector<std::shared_ptr<Worker>> Workers;
     std::vector<std::shared_ptr<Coin>> Coins;

@@ -20,12 +20,12 @@ struct SurpriseConfig {
     template <typename V>
     using ByNumber = platform::json::OrderedMap<std::int32_t, V>;
 
-    // By reward index.
+    // By opening index: the price of the first box opened, the second, ...
     ByNumber<SurpriseOpeningData> RewardOpenPrice;
     SurprisePoints Points;
-    // Surprise level → reward index → chance (a formula text).
+    // Opening index → reward index → weight (a formula text); the boxes draw in this order.
     ByNumber<ByNumber<std::string>> Probabilities;
-    // Surprise level → reward index → reward.
+    // Level number → reward index → reward.
     ByNumber<config::ConfigEntryMap<std::int32_t, config::SurpriseRewardData>> Rewards;
 
     template <int = 0>

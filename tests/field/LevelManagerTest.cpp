@@ -31,7 +31,11 @@ using Strings = std::vector<std::string>;
 
 class SwitchableSurprise final : public meta::surprise::SurpriseService {
 public:
-    void Set(bool active) { SetIsSurpriseActive(active); }
+    void Set(bool active) { active_ = active; }
+    bool IsSurpriseActive() const override { return active_; }
+
+private:
+    bool active_ = false;
 };
 
 template <typename T>

@@ -154,7 +154,8 @@ TEST_F(ResourceGiverTest, JettonsReportTheSourceTheTextsDecide) {
         SCOPED_TRACE(c.source);
         giver.GiveJetton(Data(6, c.source, c.chest), c.given);
         EXPECT_EQ(analytics.Last("get_minigame_coins", "type"), std::to_string(static_cast<int>(c.reported)));
-        EXPECT_EQ(analytics.events.back().AnalyticsToSend, analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
+        EXPECT_EQ(analytics.events.back().AnalyticsToSend,
+                  analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
     }
     EXPECT_EQ(given.size(), cases.size());
 }
@@ -180,7 +181,8 @@ TEST_F(ResourceGiverTest, ScrollAnalyticsCanBeSentApartFromTheGain) {
     EXPECT_EQ(analytics.Last("scrolls_get", "id"), "ObstacleReward");
     EXPECT_EQ(analytics.Last("scrolls_get", "amount"), "9");
     EXPECT_EQ(analytics.Last("scrolls_get", "amount_current"), "9");
-    EXPECT_EQ(analytics.events.back().AnalyticsToSend, analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
+    EXPECT_EQ(analytics.events.back().AnalyticsToSend,
+              analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
 }
 
 TEST_F(ResourceGiverTest, CachedConesReplaceEachOtherAndAreNotAnnounced) {

@@ -36,11 +36,14 @@ void MiddleHudComponentWindow::Build(platform::engine::GameObject& root) {
     if (auto* alternative = root.FindChild("AlternativeLevel")) {
         alternative->SetActive(false);
     }
-    platform::engine::GameObject& arrow =
+    platform::engine::GameObject& notificator =
         hudparts::Node(root, "SurpriseNotificator", {60.0f, 60.0f}, {0.0f, 300.0f});
+    platform::engine::GameObject& arrow =
+        hudparts::Node(notificator, gamehud::SurpriseNotificator::ArrowPath, {60.0f, 60.0f},
+                       {0.0f, gamehud::SurpriseNotificator::RestY});
     arrow.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    arrow.AddComponent<gamehud::SurpriseNotificator>();
-    arrow.SetActive(false);
+    notificator.AddComponent<gamehud::SurpriseNotificator>();
+    notificator.SetActive(false);
     ConesProgressbar::Build(root, "ConesProgressbar");
     if (auto* cones = root.FindChild("ConesProgressbar")) {
         platform::ui::RectTransform::Of(*cones).SetAnchoredPosition({0.0f, 460.0f});
