@@ -21,6 +21,8 @@
 #include "ui/sound/AudioVibroEmitter.h"
 
 #include "ads/AdQualityService.h"
+#include "ads/AdRewardCounter.h"
+#include "ads/AdSkipSignal.h"
 #include "ads/BannerAdsService.h"
 #include "ads/BannerAndInterstitialStateService.h"
 #include "ads/BannerUiResizer.h"
@@ -28,11 +30,11 @@
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/IBannerCameras.h"
 #include "ads/IBannerLockInputs.h"
+#include "ads/IImpressions.h"
 #include "ads/IRewardedAdService.h"
 #include "ads/InterstitialAdsService.h"
 #include "ads/NoAdsService.h"
 #include "ads/OfferwallFacade.h"
-#include "ads/OfflineIncomePopups.h"
 #include "analytics/IAnalytics.h"
 #include "analytics/MiniGameEvents.h"
 #include "balance/CannonInfoProvider.h"
@@ -70,6 +72,9 @@
 #include "balance/ShaftCalculatedInfoProvider.h"
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/StorageMiniGameFormulaInfo.h"
+#include "balance/SurpriseHistory.h"
+#include "balance/SurpriseScores.h"
+#include "balance/SurpriseWeightFormulaInfo.h"
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
@@ -111,6 +116,7 @@
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
 #include "field/SpawnPositionProvider.h"
+#include "field/SurpriseRewardsActivationService.h"
 #include "field/WizardBoostService.h"
 #include "field/WizardSpawner.h"
 #include "field/WorkersOnFieldFacts.h"
@@ -156,6 +162,8 @@
 #include "meta/rewards/ResourceTaker.h"
 #include "meta/rewards/ResourceUtility.h"
 #include "meta/rewards/RewardPayment.h"
+#include "meta/surprise/SurpriseInfoProvider.h"
+#include "meta/surprise/SurpriseRewardsService.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/sdk/IWebPageOpener.h"
@@ -227,6 +235,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/offlineincome/OfflineIncomePopups.h"
 #include "ui/popup/promotions/MegaPromotionViewModelBuilder.h"
 #include "ui/popup/promotions/PromotionRewardModelService.h"
 #include "ui/popup/promotions/PromotionsViewService.h"
@@ -247,6 +256,7 @@
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "ui/window/resourceview/ResourceWindowMethods.h"
 
@@ -326,6 +336,10 @@ void GameContext::ReleaseServices() {
     adsModule_->bannerAndInterstitialStateService_.reset();
     adsModule_->bannerLockInputs_.reset();
     adsModule_->adQualityService_.reset();
+    adsModule_->adRewardCounter_.reset();
+    balanceModule_->surpriseRewardsActivationService_.reset();
+    balanceModule_->surpriseRewardsService_.reset();
+    balanceModule_->surpriseInfoProvider_.reset();
     fieldPopupsModule_->shaftActivationService_.reset();
     fieldPopupsModule_->zoneUnlockService_.reset();
     portalModule_->audioVibroEmitter_.reset();
@@ -420,6 +434,7 @@ void GameContext::ReleaseServices() {
     levelModule_->eventServiceHelper_.reset();
     levelModule_->shaftAutomateService_.reset();
     windowsModule_->worldUIService_.reset();
+    hudModule_->surpriseNotificationManager_.reset();
     hudModule_->sidebarsController_.reset();
     hudModule_->gameHudMethods_.reset();
     hudModule_->gameHudInitializer_.reset();
@@ -472,6 +487,8 @@ void GameContext::ReleaseServices() {
     levelModule_->adsDoubleIncomeService_.reset();
     miningModule_->rewardedAdService_.reset();
     adsModule_->adsAnalytics_.reset();
+    adsModule_->adSkipSignal_.reset();
+    adsModule_->impressions_.reset();
     dragModule_->entityDragService_.reset();
     levelModule_->wizardSpawner_.reset();
     levelModule_->freeWorkerSpawner_.reset();
@@ -495,6 +512,9 @@ void GameContext::ReleaseServices() {
     levelModule_->gameInfoLogger_.reset();
     balanceModule_->levelManager_.reset();
     balanceModule_->surpriseService_.reset();
+    balanceModule_->surpriseScores_.reset();
+    balanceModule_->surpriseWeightFormulaInfo_.reset();
+    balanceModule_->surpriseHistory_.reset();
     balanceModule_->cannonInfoProvider_.reset();
     balanceModule_->scrollsInfoProvider_.reset();
     balanceModule_->eventChestFormulaInfo_.reset();
@@ -567,6 +587,8 @@ void GameContext::InitializeBindings() {
     Purchases().BindPurchases();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
+    // The surprise pays with the rewarded ads and the chests, and closes at a level load.
+    balanceModule_->BindSurprise();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
     Hud().BindHud();

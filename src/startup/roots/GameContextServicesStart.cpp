@@ -36,6 +36,7 @@
 #include "field/ShaftAutomateService.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
+#include "field/SurpriseRewardsActivationService.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
 #include "field/taps/OnEntityClickedActionService.h"
@@ -56,6 +57,7 @@
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/downtime/DowntimeService.h"
+#include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
@@ -106,6 +108,7 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 
 namespace tobrins::startup {
@@ -223,6 +226,14 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("AdventurePurchaseProcessor.Initialize",
               [this] { Purchases().AdventurePurchaseProcessor().Initialize(); })
         .Call("EventsHistoryUtil.Initialize", [this] { Mining().EventsHistoryUtil().Initialize(); })
+        // Before the level loads: the portal's first fill draws the surprise's boxes, the level
+        // load closes a finished surprise, and the level start may show the portal's hint.
+        .Call("SurpriseRewardsActivationService.Initialize",
+              [this] { Balance().SurpriseRewardsActivationService().Initialize(); })
+        .Call("SurpriseRewardsService.Initialize",
+              [this] { Balance().SurpriseRewardsService().Initialize(); })
+        .Call("SurpriseNotificationManager.Initialize",
+              [this] { Hud().SurpriseNotificationManager().Initialize(); })
         .Call("WizardSpawner.Initialize", [this] { Level().WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize",
               [this] { EntityViews().EntityUiPresentation().Initialize(); })

@@ -34,6 +34,7 @@
 #include "field/ShaftAutomationCardUpgradeNotificationService.h"
 #include "field/ShaftLevelUpService.h"
 #include "field/ShaftWorkService.h"
+#include "field/SurpriseRewardsActivationService.h"
 #include "field/WizardSpawner.h"
 #include "field/ZonesService.h"
 #include "field/taps/OnEntityClickedActionService.h"
@@ -54,6 +55,7 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionDaysEventHandler.h"
@@ -101,6 +103,7 @@
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 
 // The game scene's end: its services go in the reverse of their start.
@@ -203,6 +206,9 @@ void GameContext::Teardown() {
     teardown.Dispose("IAdQualityService", Ads().adQualityService_.get());
     teardown.Dispose("NoAdsService", Level().noAdsService_.get());
     teardown.Dispose("BarrelSpawner", Balance().barrelSpawner_.get());
+    teardown.Dispose("SurpriseRewardsActivationService", Balance().surpriseRewardsActivationService_.get());
+    teardown.Dispose("SurpriseRewardsService", Balance().surpriseRewardsService_.get());
+    teardown.Dispose("SurpriseNotificationManager", Hud().surpriseNotificationManager_.get());
     teardown.Dispose("WizardSpawner", Level().wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", Field().entityDamageAndHealthInfoProvider_.get());
     teardown.Dispose("WorldPositionAnimatedTransitionService",

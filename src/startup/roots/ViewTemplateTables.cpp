@@ -31,6 +31,8 @@
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/notifications/NotificationsInstructionsProvider.h"
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
+#include "ui/popup/offlineincome/EventOfflineIncomePopupProvider.h"
+#include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
@@ -51,6 +53,7 @@
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
+#include "ui/popup/watchad/WatchAdRewardProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
 #include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
@@ -113,6 +116,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::idfa::IdfaPopupProvider>(registry);
     RegisterView<ui::popup::rateus::RateUsPopupProvider>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
+    RegisterView<ui::popup::watchad::WatchAdRewardProvider>(registry);
+    RegisterView<ui::popup::offlineincome::MainOfflineIncomePopupProvider>(registry);
+    RegisterView<ui::popup::offlineincome::EventOfflineIncomePopupProvider>(registry);
     RegisterView<ui::popup::eventrewards::EventRewardPopupProvider>(registry);
     RegisterView<ui::popup::events::ExitEventPopupProvider>(registry);
     RegisterView<ui::popup::events::CollectAllKeyPopupProvider>(registry);

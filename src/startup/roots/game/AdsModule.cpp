@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "ads/AdQualityService.h"
+#include "ads/AdRewardCounter.h"
+#include "ads/AdSkipSignal.h"
 #include "ads/BannerAdsService.h"
 #include "ads/BannerAndInterstitialStateService.h"
 #include "ads/FakeAdsAnalytics.h"
+#include "ads/FakeImpressions.h"
 #include "ads/IBannerAds.h"
 #include "ads/IBannerLockInputs.h"
 #include "ads/IInterstitialAds.h"
@@ -16,6 +19,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsEventInfo.h"
 #include "config/FirebaseRemoteConfigContainer.h"
+#include "events/EventsHistoryUtil.h"
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
 #include "field/unlock/ShaftActivationService.h"
@@ -32,6 +36,7 @@
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/FieldPopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PurchasesModule.h"
@@ -106,13 +111,19 @@ private:
 }  // namespace
 
 AdsModule::AdsModule(GameContext& ctx)
-    : ctx_(ctx), adsAnalytics_(std::make_unique<ads::FakeAdsAnalytics>()) {}
+    : ctx_(ctx),
+      adsAnalytics_(std::make_unique<ads::FakeAdsAnalytics>()),
+      impressions_(std::make_unique<ads::FakeImpressions>()),
+      adSkipSignal_(std::make_unique<ads::AdSkipSignal>()) {}
 
 AdsModule::~AdsModule() = default;
 
 void AdsModule::BindAds() {
     RecordsModule& records = ctx_.Parent().Records();
     ProjectContext& parent = ctx_.Parent();
+    adRewardCounter_ = std::make_unique<ads::AdRewardCounter>(
+        records.GlobalUserDataContainer().Statistics(),
+        [this] { ctx_.Mining().EventsHistoryUtil().IncrementAdCountIfKeyAndCrownsEvent(); });
     adQualityService_ = std::make_unique<ads::AdQualityService>(records.UserDataContainer().Persistent(),
                                                                 records.SpecificConfigContainer().Parameters,
                                                                 parent.Ads().AdQualitySdk());

@@ -6,10 +6,13 @@
 
 namespace tobrins::ads {
 class AdQualityService;
+class AdRewardCounter;
+class AdSkipSignal;
 class BannerAdsService;
 class BannerAndInterstitialStateService;
 class IAdsAnalytics;
 class IBannerLockInputs;
+class IImpressions;
 class InterstitialAdsService;
 }  // namespace tobrins::ads
 
@@ -23,9 +26,11 @@ class GameContext;
 namespace tobrins::startup::game {
 
 // The scene's side of the ads: the ad analytics the rewarded ads report to, the ad-quality
-// service, the lock of the banner and the interstitials, and the banner and interstitial services
-// over the run's units. The no-ads state and the rewarded ads belong to the level and mining
-// modules, which the field reads them through; the banner's room is the camera module's.
+// service, the lock of the banner and the interstitials, the banner and interstitial services
+// over the run's units, and what the ad reward popups (registered with the popups) share: the
+// impression reports, the skipped-ad signal and the count of rewards paid without an ad. The no-ads state and
+// the rewarded ads belong to the level and mining modules, which the field reads them through; the banner's
+// room is the camera module's.
 class AdsModule final {
 public:
     explicit AdsModule(GameContext& ctx);
@@ -38,6 +43,13 @@ public:
 
     // Made with the module: the rewarded ads report to it from the mining module's build on.
     ads::IAdsAnalytics& IAdsAnalytics() const { return SceneService(adsAnalytics_, "IAdsAnalytics"); }
+    // Made with the module: what the ad popups report their impressions to.
+    ads::IImpressions& IImpressions() const { return SceneService(impressions_, "IImpressions"); }
+    // Made with the module: raised when an ad offer is left without its reward.
+    ads::AdSkipSignal& AdSkipSignal() const { return SceneService(adSkipSignal_, "AdSkipSignal"); }
+    ads::AdRewardCounter& AdRewardCounter() const {
+        return SceneService(adRewardCounter_, "AdRewardCounter");
+    }
     ads::AdQualityService& AdQualityService() const {
         return SceneService(adQualityService_, "AdQualityService");
     }
@@ -58,6 +70,9 @@ private:
 
     // Released by the root in the reverse of this order (GameContext::ReleaseServices).
     std::unique_ptr<ads::IAdsAnalytics> adsAnalytics_;
+    std::unique_ptr<ads::IImpressions> impressions_;
+    std::unique_ptr<ads::AdSkipSignal> adSkipSignal_;
+    std::unique_ptr<ads::AdRewardCounter> adRewardCounter_;
     std::unique_ptr<ads::AdQualityService> adQualityService_;
     std::unique_ptr<ads::IBannerLockInputs> bannerLockInputs_;
     std::unique_ptr<ads::BannerAndInterstitialStateService> bannerAndInterstitialStateService_;

@@ -25,6 +25,9 @@
 #include "balance/ShaftCalculatedInfoProvider.h"
 #include "balance/ShaftFormulaInfo.h"
 #include "balance/StorageMiniGameFormulaInfo.h"
+#include "balance/SurpriseHistory.h"
+#include "balance/SurpriseScores.h"
+#include "balance/SurpriseWeightFormulaInfo.h"
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
@@ -42,6 +45,7 @@
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "field/ShaftAutomationNeeds.h"
 #include "field/SpawnPositionProvider.h"
+#include "field/SurpriseRewardsActivationService.h"
 #include "field/WorkersOnFieldFacts.h"
 #include "field/ZonesService.h"
 #include "field/view/EntityWorldViewSpawner.h"
@@ -50,10 +54,15 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
 #include "meta/rewards/ResourceUtility.h"
+#include "meta/surprise/SurpriseInfoProvider.h"
+#include "meta/surprise/SurpriseRewardsService.h"
 #include "meta/surprise/SurpriseService.h"
 #include "platform/device/RandomSource.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/MiningModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -63,14 +72,37 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/surprise/SurprisePopupController.h"
+#include "ui/rewards/ChestService.h"
 #include "ui/window/WindowController.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tobrins::startup {
+
+namespace {
+
+// The surprise as the game scene runs it: a level is armed only while the mode's popup table can
+// make the surprise popup, since without it the boxes could be drawn but never opened.
+class SceneSurpriseService final : public meta::surprise::SurpriseService {
+public:
+    SceneSurpriseService(Services services, std::function<bool()> canShowPopup)
+        : SurpriseService(std::move(services)), canShowPopup_(std::move(canShowPopup)) {}
+
+    bool IsSurpriseActive() const override { return canShowPopup_() && SurpriseService::IsSurpriseActive(); }
+
+private:
+    std::function<bool()> canShowPopup_;
+};
+
+}  // namespace
 
 BalanceModule::BalanceModule(GameContext& ctx) : ctx_(ctx) {}
 
@@ -188,7 +220,29 @@ void BalanceModule::Bind() {
         ctx_.Parent().Records().SpecificConfigContainer().Wheel,
         ctx_.Parent().Platform().SecondTickerService(), ctx_.Field().TimeAccelerationService(),
         BarrelSpawner(), UniversalRewardFormulaInfo(), ResourceGiver());
-    surpriseService_ = std::make_unique<meta::surprise::SurpriseService>();
+    // The surprise's draw, which arms a level at its start: before the level manager.
+    RecordsModule& records = ctx_.Parent().Records();
+    surpriseHistory_ =
+        std::make_unique<balance::SurpriseHistory>(records.UserDataContainer().GenericHistoryData());
+    surpriseWeightFormulaInfo_ = std::make_unique<balance::SurpriseWeightFormulaInfo>(IFormulaEngine());
+    surpriseScores_ = std::make_unique<balance::SurpriseScores>(
+        records.CriteriaInfo(), ctx_.Field().CardInfoProvider(), records.SpecificConfigContainer().Cards);
+    meta::surprise::SurpriseService::Services draw;
+    draw.Config = &records.SpecificConfigContainer().Surprise;
+    draw.LevelIndex = [&records] { return records.UserDataContainer().Persistent().ReadOnly().Level(); };
+    draw.History = surpriseHistory_.get();
+    draw.ParseWeightFormula = [this](const std::string& text) {
+        return surpriseWeightFormulaInfo_->ParseWeightFormula(text);
+    };
+    draw.Gems = [this] { return surpriseScores_->Gems(); };
+    draw.LegendaryRunes = [this] { return surpriseScores_->LegendaryRunes(); };
+    draw.AveragePayment = [this] { return surpriseScores_->AveragePayment(); };
+    draw.MagicPoints = [this] { return surpriseScores_->MagicPoints(); };
+    draw.Random = common::WeightedBag<std::int32_t>::From(platform::device::RandomSource::Current());
+    surpriseService_ = std::make_unique<SceneSurpriseService>(std::move(draw), [this] {
+        const ui::popup::PopupControllerFactory* popups = ctx_.Popups().FindPopupControllerFactory();
+        return popups != nullptr && popups->Holds<ui::popup::surprise::SurprisePopupController>();
+    });
     const field::LevelManager::Records levelRecords{
         ctx_.Parent().Records().UserDataContainer().Persistent(),
         ctx_.Parent().Records().UserDataContainer().FirstEnter(),
@@ -203,6 +257,42 @@ void BalanceModule::Bind() {
         ctx_.Field().Field(), ctx_.Field().EntityStateChanged(), ctx_.Parent().Reload().LevelDataContainer(),
         levelRecords, ctx_.Field().LevelStateProvider(), ctx_.Parent().Events().EventsService(),
         [this] { return ctx_.Parent().Reload().ReloadService().VersionUpgradeReload(); }, SurpriseService());
+}
+
+void BalanceModule::BindSurprise() {
+    RecordsModule& records = ctx_.Parent().Records();
+    surpriseInfoProvider_ =
+        std::make_unique<meta::surprise::SurpriseInfoProvider>(records.SpecificConfigContainer().Surprise);
+    meta::surprise::SurpriseRewardsService::Services payout;
+    payout.Config = &records.SpecificConfigContainer().Surprise;
+    payout.History = surpriseHistory_.get();
+    payout.RewardedAds = &ctx_.Mining().IRewardedAdService();
+    payout.Gems = &records.GlobalUserDataContainer();
+    payout.Giver = &ResourceGiver();
+    payout.Chests = &ctx_.Drag().ChestService();
+    payout.MysteryPages = &records.GlobalUserDataContainer();
+    payout.Crystals = &records.GlobalUserDataContainer();
+    payout.MagicLevel = &records.GlobalUserDataContainer();
+    payout.StoreTimePotions = [this](const std::string& slotId, std::int32_t count) {
+        FreeTimeAccelerationInfo().AddFreeAcceleration(slotId, count);
+    };
+    payout.DrawRandomCard = [this](common::RarityType rarity) {
+        return ctx_.Field().CardInfoProvider().GetRandomCardId(rarity);
+    };
+    payout.Cards = [&records]() -> userdata::CardContainer* {
+        return &records.UserDataContainer().CardContainer();
+    };
+    payout.SplitScrolls = [this](const platform::numeric::BigInteger& scrolls) {
+        meta::surprise::SurpriseRewardsService::ScrollSplit split;
+        for (const auto& [type, amount] : ScrollsInfoProvider().GetTypedScrolls(scrolls)) {
+            split.emplace_back(type, amount);
+        }
+        return split;
+    };
+    payout.LevelLoaded = LevelManager().LevelLoadStream();
+    surpriseRewardsService_ = std::make_unique<meta::surprise::SurpriseRewardsService>(std::move(payout));
+    surpriseRewardsActivationService_ = std::make_unique<field::SurpriseRewardsActivationService>(
+        ctx_.Field().Field(), records.UserDataContainer().Level(), SurpriseService());
 }
 
 }  // namespace tobrins::startup

@@ -29,6 +29,9 @@ class ShaftBonusLevelFormulaInfo;
 class ShaftCalculatedInfoProvider;
 class ShaftFormulaInfo;
 class StorageMiniGameFormulaInfo;
+class SurpriseHistory;
+class SurpriseScores;
+class SurpriseWeightFormulaInfo;
 class UniversalRewardFormulaInfo;
 class WheelInfoService;
 class WorkerInfoProvider;
@@ -43,6 +46,7 @@ class LevelManager;
 class PaidWorkerSpawner;
 class ShaftAutomationNeeds;
 class SpawnPositionProvider;
+class SurpriseRewardsActivationService;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
 class WorldBarrelArrivalView;
@@ -53,6 +57,8 @@ class ResourceTaker;
 class ResourceUtility;
 }  // namespace tobrins::meta::rewards
 namespace tobrins::meta::surprise {
+class SurpriseInfoProvider;
+class SurpriseRewardsService;
 class SurpriseService;
 }  // namespace tobrins::meta::surprise
 namespace tobrins::state {
@@ -72,6 +78,9 @@ public:
     BalanceModule& operator=(const BalanceModule&) = delete;
 
     void Bind();
+    // The surprise's payment and its arming by the portal, once the rewarded ads, the chests and
+    // the level manager are built (after the portal).
+    void BindSurprise();
 
     balance::WorkerInfoProvider& WorkerInfoProvider() const {
         return SceneService(workerInfoProvider_, "WorkerInfoProvider");
@@ -131,6 +140,15 @@ public:
     meta::surprise::SurpriseService& SurpriseService() const {
         return SceneService(surpriseService_, "SurpriseService");
     }
+    meta::surprise::SurpriseInfoProvider& SurpriseInfoProvider() const {
+        return SceneService(surpriseInfoProvider_, "SurpriseInfoProvider");
+    }
+    meta::surprise::SurpriseRewardsService& SurpriseRewardsService() const {
+        return SceneService(surpriseRewardsService_, "SurpriseRewardsService");
+    }
+    field::SurpriseRewardsActivationService& SurpriseRewardsActivationService() const {
+        return SceneService(surpriseRewardsActivationService_, "SurpriseRewardsActivationService");
+    }
     field::LevelManager& LevelManager() const { return SceneService(levelManager_, "LevelManager"); }
     field::SpawnPositionProvider& SpawnPositionProvider() const {
         return SceneService(spawnPositionProvider_, "SpawnPositionProvider");
@@ -188,7 +206,13 @@ private:
     std::unique_ptr<balance::EventChestFormulaInfo> eventChestFormulaInfo_;
     std::unique_ptr<balance::ScrollsInfoProvider> scrollsInfoProvider_;
     std::unique_ptr<balance::CannonInfoProvider> cannonInfoProvider_;
+    std::unique_ptr<balance::SurpriseHistory> surpriseHistory_;
+    std::unique_ptr<balance::SurpriseWeightFormulaInfo> surpriseWeightFormulaInfo_;
+    std::unique_ptr<balance::SurpriseScores> surpriseScores_;
     std::unique_ptr<meta::surprise::SurpriseService> surpriseService_;
+    std::unique_ptr<meta::surprise::SurpriseInfoProvider> surpriseInfoProvider_;
+    std::unique_ptr<meta::surprise::SurpriseRewardsService> surpriseRewardsService_;
+    std::unique_ptr<field::SurpriseRewardsActivationService> surpriseRewardsActivationService_;
     std::unique_ptr<field::LevelManager> levelManager_;
     std::unique_ptr<field::SpawnPositionProvider> spawnPositionProvider_;
     std::unique_ptr<field::BaseTransition> baseTransition_;

@@ -15,6 +15,9 @@
 #include "field/LevelStateChanged.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/CameraService.h"
+#include "field/view/EntityWorldViewSpawner.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/MegaPromotionsController.h"
@@ -23,7 +26,12 @@
 #include "promotions/PromotionsRuntimeMigrateService.h"
 #include "promotions/SpecialPromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/EntityViewsModule.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PromotionsModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -37,6 +45,7 @@
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/SidebarsController.h"
+#include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "userdata/GiftUserData.h"
 #include "userdata/IMechanicsDataProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
@@ -83,6 +92,13 @@ HudModule::HudModule(GameContext& ctx) : ctx_(ctx) {}
 HudModule::~HudModule() = default;
 
 void HudModule::BindHud() {
+    namespace gamehud = ui::window::gamehud;
+    surpriseNotificationManager_ = std::make_unique<gamehud::SurpriseNotificationManager>(
+        ctx_.Parent().Records().UserDataContainer().Level(), ctx_.Field().Field(),
+        gamehud::SurpriseNotificationManager::SceneServices(
+            ctx_.Windows().WindowController(), ctx_.Camera().CameraService(),
+            ctx_.Camera().CameraScroll().OffsetChanged(), ctx_.EntityViews().EntityWorldViewSpawner(),
+            ctx_.Balance().LevelManager().LevelStartStream()));
     using platform::reactive::Unit;
     using ui::window::gamehud::GameHudMethods;
     GameHudMethods::Sources sources;

@@ -8,6 +8,7 @@ namespace tobrins::ui::window::gamehud {
 class GameHudInitializer;
 class GameHudMethods;
 class SidebarsController;
+class SurpriseNotificationManager;
 }  // namespace tobrins::ui::window::gamehud
 
 namespace tobrins::startup {
@@ -27,6 +28,9 @@ public:
     ui::window::gamehud::GameHudInitializer& GameHudInitializer() const {
         return SceneService(gameHudInitializer_, "GameHudInitializer");
     }
+    ui::window::gamehud::SurpriseNotificationManager& SurpriseNotificationManager() const {
+        return SceneService(surpriseNotificationManager_, "SurpriseNotificationManager");
+    }
 
 private:
     friend class GameContext;
@@ -36,6 +40,8 @@ private:
     std::unique_ptr<ui::window::gamehud::GameHudInitializer> gameHudInitializer_;
     std::unique_ptr<ui::window::gamehud::GameHudMethods> gameHudMethods_;
     std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
+    // The surprise level's hint over the portal: the HUD's arrow and the portal's shine.
+    std::unique_ptr<ui::window::gamehud::SurpriseNotificationManager> surpriseNotificationManager_;
 };
 
 }  // namespace tobrins::startup

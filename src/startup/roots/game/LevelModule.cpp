@@ -1,7 +1,6 @@
 #include "startup/roots/game/LevelModule.h"
 
 #include "ads/NoAdsService.h"
-#include "ads/OfflineIncomePopups.h"
 #include "balance/EventAdsDoubledIncomeService.h"
 #include "balance/EventInfoProvider.h"
 #include "balance/FormulaEngine.h"
@@ -57,6 +56,7 @@
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/offlineincome/OfflineIncomePopups.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
 #include "ui/window/GameHudEvents.h"
 #include "ui/window/WindowController.h"
@@ -228,7 +228,8 @@ void LevelModule::BindLevelServices() {
         ctx_.Field().Field());
     shaftWorkViews_ = std::make_unique<field::view::ShaftWorkViews>(
         ctx_.EntityViews().EntityUiViewSpawner(), &ctx_.EntityViews().EntityWorldViewSpawner());
-    offlineIncomePopups_ = std::make_unique<ads::OfflineIncomePopups>();
+    offlineIncomePopups_ =
+        std::make_unique<ui::popup::offlineincome::OfflineIncomePopups>(ctx_.Popups().PopupController());
     shaftWorkService_ = std::make_unique<field::ShaftWorkService>(
         ctx_.Parent().Records().UserDataContainer().Resource(),
         ctx_.Parent().Records().SpecificConfigContainer().Parameters, DowntimeService(),

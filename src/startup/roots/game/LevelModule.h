@@ -10,7 +10,6 @@ namespace tobrins::ads {
 class IAdsDoubleIncomeService;
 class INoAdsService;
 class NoAdsService;
-class OfflineIncomePopups;
 }  // namespace tobrins::ads
 namespace tobrins::events {
 class EventMaxWorkerLevel;
@@ -43,6 +42,9 @@ class GameInfoLogger;
 namespace tobrins::state {
 class ProgressHistoryService;
 }  // namespace tobrins::state
+namespace tobrins::ui::popup::offlineincome {
+class OfflineIncomePopups;
+}  // namespace tobrins::ui::popup::offlineincome
 
 namespace tobrins::startup {
 
@@ -126,7 +128,7 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> adsBoostEnabledFromPopup_;
     std::unique_ptr<field::ShaftLevelUpService> shaftLevelUpService_;
     std::unique_ptr<field::view::ShaftWorkViews> shaftWorkViews_;
-    std::unique_ptr<ads::OfflineIncomePopups> offlineIncomePopups_;
+    std::unique_ptr<ui::popup::offlineincome::OfflineIncomePopups> offlineIncomePopups_;
     std::unique_ptr<field::ShaftWorkService> shaftWorkService_;
 };
 

@@ -1,26 +1,45 @@
 #include "startup/roots/game/PopupsModule.h"
 
+#include "ads/AdRewardCounter.h"
+#include "ads/AdSkipSignal.h"
+#include "ads/IImpressions.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/CardViewModel.h"
+#include "common/ISpriteProvider.h"
+#include "common/SecondTickerService.h"
+#include "common/SoundType.h"
+#include "config/WorkersAbTestService.h"
+#include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/ShaftAutomationInfoCalculator.h"
+#include "field/view/AudioSystem.h"
+#include "field/view/EntityWorldViewProvider.h"
+#include "field/view/IAudioController.h"
+#include "field/view/ISoundController.h"
+#include "field/view/WorkerEntityWorldView.h"
 #include "meta/cards/UpgradeCardService.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
+#include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
+#include "shop/VIPSubscriptionService.h"
+#include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
+#include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
+#include "ui/popup/ads/AdsDoubledIncomePopupController.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupController.h"
@@ -32,11 +51,19 @@
 #include "ui/popup/commonpopups/LoadingPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/popup/magiclevel/MagicLevelHelpController.h"
+#include "ui/popup/offlineincome/EventOfflineIncomePopupController.h"
+#include "ui/popup/offlineincome/MainOfflineIncomePopupController.h"
+#include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rewards/IAPRewardPopupController.h"
+#include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
+#include "ui/popup/watchad/VipBannerBlock.h"
+#include "ui/popup/watchad/WatchAdRewardContainerParams.h"
+#include "ui/popup/watchad/WatchAdRewardController.h"
+#include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
 #include "userdata/IMechanicsDataProvider.h"
@@ -75,6 +102,46 @@ std::function<platform::task::Task<bool>(const std::string&)> BuyAbsentForCardHo
         }
         co_return co_await buy->ShowForCard(cardId);
     };
+}
+
+// The VIP offer that the ad popups show: the subscription's state and the running offers. The
+// subscription service and the offers' view service come with the banners, after this module's
+// popups are registered, so they are read when a popup opens.
+ui::popup::watchad::VipBannerBlock::Sources VipSources(GameContext& ctx) {
+    shop::VIPSubscriptionService& vip = ctx.Purchases().VIPSubscriptionService();
+    return ui::popup::watchad::VipBannerBlock::Sources{
+        [&vip] { return vip.IsSubscriptionActive(); }, vip.SubscriptionStateChange(),
+        &ctx.Promotions().PromotionsController(), &ctx.Banners().PromotionsViewService()};
+}
+
+// The barrel's picture: each look of the tobrins as the field draws it, and the portrait item of
+// a resource, from the pack loaded now.
+ui::popup::watchad::WatchAdRewardContainerParams WatchAdPicture(GameContext& ctx) {
+    const state::AddressablesService& addressables = ctx.Parent().Content().AddressablesService();
+    const std::shared_ptr<const ::tobrins::common::ISpriteProvider> sprites = addressables.SpriteProvider();
+    ui::popup::watchad::WatchAdRewardContainerParams picture;
+    picture.WorkersAbTestService = &ctx.Parent().Platform().WorkersAbTestService();
+    if (const auto views = addressables.EntityWorldView()) {
+        for (const auto& [modelType, data] : views->Workers) {
+            picture.Workers.emplace(modelType,
+                                    field::view::WorkerEntityWorldView::MakeTemplate(data, sprites));
+        }
+    }
+    if (const auto templates = addressables.UIViewTemplates()) {
+        picture.PortraitTemplate = templates->ChestOpenPortraitTemplate;
+    }
+    picture.PortraitSprites = sprites;
+    return picture;
+}
+
+void PlayPopupSound(::tobrins::common::SoundType sound, bool restart) {
+    if (field::view::IAudioController* audio = field::view::AudioSystem::Instance()) {
+        if (restart) {
+            audio->Sound().StopAndPlay(sound);
+        } else {
+            audio->Sound().Play(sound);
+        }
+    }
 }
 
 }  // namespace
@@ -162,6 +229,42 @@ void PopupsModule::BindPopups() {
         return std::make_shared<ui::popup::unlock::UnlockPopupController>(
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Field().RareItemsInfoProvider(),
             ctx_.Field().LegendaryItemsInfoProvider());
+    });
+    RegisterAdPopups();
+}
+
+void PopupsModule::RegisterAdPopups() {
+    namespace popup = ui::popup;
+    popup::PopupControllerFactory& factory = *popupControllerFactory_;
+    factory.Register<popup::ads::IAdsDoubledIncomePopupController>([this] {
+        return std::make_shared<popup::ads::AdsDoubledIncomePopupController>(
+            popup::ads::AdsDoubledIncomePopupController::Services{
+                PopupController(), ctx_.Level().IAdsDoubleIncomeService(), ctx_.Mining().IRewardedAdService(),
+                ctx_.Level().INoAdsService(),
+                ctx_.Parent().Platform().SecondTickerService().SecondPassedStream(),
+                ctx_.Ads().IImpressions(), ctx_.Ads().AdSkipSignal(), VipSources(ctx_)});
+    });
+    factory.Register<ads::IOfflineIncomePopupController>([this] {
+        startup::ApplicationEventsService& appEvents = ctx_.Parent().Platform().ApplicationEventsService();
+        return std::make_shared<popup::offlineincome::MainOfflineIncomePopupController>(
+            popup::offlineincome::MainOfflineIncomePopupController::Services{
+                PopupController(), ctx_.Windows().WindowController(), ctx_.Mining().IRewardedAdService(),
+                ctx_.Level().INoAdsService(), ctx_.Ads().IImpressions(), ctx_.Ads().AdRewardCounter(),
+                ctx_.Parent().Records().SpecificConfigContainer().Parameters.OfflineTimeToForceTemporaryNoAds,
+                &appEvents.ApplicationPause(), &appEvents.ApplicationFocus(), VipSources(ctx_)});
+    });
+    factory.RegisterEvent<ads::IOfflineIncomePopupController>([this] {
+        return std::make_shared<popup::offlineincome::EventOfflineIncomePopupController>(
+            PopupController(), ctx_.Windows().WindowController());
+    });
+    factory.Register<popup::watchad::WatchAdRewardController>([this] {
+        return std::make_shared<popup::watchad::WatchAdRewardController>(
+            popup::watchad::WatchAdRewardController::Services{
+                PopupController(), ctx_.Mining().IRewardedAdService(), ctx_.Ads().IImpressions(),
+                ctx_.Level().INoAdsService(), ctx_.EntityViews().UIBlackoutService(),
+                ctx_.Ads().AdRewardCounter(), ctx_.Ads().AdSkipSignal(),
+                ctx_.Parent().Content().AddressablesService().SpriteProvider(), WatchAdPicture(ctx_),
+                [] { return events::EventsService::IsMainMode(); }, &PlayPopupSound, VipSources(ctx_)});
     });
 }
 

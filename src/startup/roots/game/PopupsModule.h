@@ -43,6 +43,10 @@ public:
 private:
     friend class GameContext;
 
+    // The ad reward popups: the mystery barrel's, the offline income's (the main game's and a live
+    // event's) and the doubled income's, over what the ads module shares among them.
+    void RegisterAdPopups();
+
     GameContext& ctx_;
 
     // The popup manager with its controller tables and the popup view templates it builds from.
