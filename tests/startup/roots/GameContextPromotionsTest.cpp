@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "field/Portal.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
-#include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "promotions/CloseReasonType.h"
 #include "promotions/PromotionSegmentationData.h"
@@ -23,7 +23,6 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
-#include "ui/popup/portal/PortalActivationLogic.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -59,23 +58,12 @@ protected:
         }
     }
 
-    // Ends the level through its portal and plays the sequence through, tapping on through its
-    // reward screens as a player would, until the next level is shown.
+    // Ends the level through its portal and plays the sequence through, as a player would.
     bool NextLevel() {
-        bool shown = false;
-        platform::reactive::Disposable watch =
-            Game()->Portal().PortalActivationLogic().NewLevelShowedStream().Subscribe(
-                [&shown](std::int32_t) { shown = true; });
-        Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
-        const bool done = RunUntil(
-            [this, &shown] {
-                // The offers that pop up on the way are put off, as a player would.
-                TapOn();
-                return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
-            },
-            3000);
-        watch.Dispose();
-        return done;
+        return test_support::PlayPortalSequence(*Game(),
+                                                [this](const std::function<bool()>& condition, int frames) {
+                                                    return RunUntil(condition, frames);
+                                                });
     }
 
     void ExpectNoErrors() const {

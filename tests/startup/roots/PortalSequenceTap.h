@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "field/Portal.h"
 #include "platform/engine/GameObject.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -70,6 +76,28 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
         tap.button = nullptr;
     }
     return tap;
+}
+
+// Ends the level through its portal and plays the sequence through, tapping on through its reward
+// screens and putting off the offers as a player would, until the next level is shown and the
+// sequence has ended. runUntil runs frames until its condition holds, false when it never does.
+inline bool PlayPortalSequence(GameContext& game,
+                               const std::function<bool(const std::function<bool()>&, int)>& runUntil) {
+    bool shown = false;
+    platform::reactive::Disposable watch =
+        game.Portal().PortalActivationLogic().NewLevelShowedStream().Subscribe(
+            [&shown](std::int32_t) { shown = true; });
+    game.Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
+    const bool done = runUntil(
+        [&game, &shown] {
+            if (const PortalSequenceTap tap = NextPortalSequenceTap(game); tap.button != nullptr) {
+                tap.button->Press();
+            }
+            return shown && !game.Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+        },
+        3000);
+    watch.Dispose();
+    return done;
 }
 
 }  // namespace tobrins::startup::test_support
