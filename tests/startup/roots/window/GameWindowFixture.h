@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,8 @@
 #include "support/TestSourceDir.h"
 
 #include "platform/backend/GameWindow.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/InputBlocker.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/PointerDevice.h"
@@ -89,6 +95,17 @@ protected:
     }
 
     void Click(const platform::ui::Button& button) { Click(CentreOf(button)); }
+
+    // Draws the screen and saves it as name.png when TOBRINS_SCREENS_DIR names a directory.
+    void SaveScreen(const std::string& name) {
+        RunFrames(20);
+        const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
+        if (directory != nullptr && *directory != '\0') {
+            std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
+            drawn.push_back(&scenes->PersistentScene());
+            EXPECT_TRUE(window->SaveScreenshot(drawn, std::filesystem::path(directory) / (name + ".png")));
+        }
+    }
 
     platform::input::PointerDevice pointer;
     platform::input::InputBlocker blocker;

@@ -75,16 +75,7 @@ protected:
         return RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 240);
     }
 
-    // Draws the screen and saves it when TOBRINS_SCREENS_DIR names a directory.
-    void Look(const std::string& name) {
-        RunFrames(20);
-        const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
-        if (directory != nullptr && *directory != '\0') {
-            std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
-            drawn.push_back(&scenes->PersistentScene());
-            EXPECT_TRUE(window->SaveScreenshot(drawn, std::filesystem::path(directory) / (name + ".png")));
-        }
-    }
+    void Look(const std::string& name) { SaveScreen(name); }
 
     static void Collect(GameObject& object, const std::string& name, std::vector<GameObject*>& found) {
         if (!object.ActiveInHierarchy()) {
