@@ -30,6 +30,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/engine/animation/AnimatorManager.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/json/Json.h"
@@ -94,11 +95,14 @@ inline KilledChild KillWhenReached(pid_t child, int readEnd, int maxDelayMs) {
 
 // The game's two scenes on the default content pack, over a save directory, preferences and a
 // device of the test's own, run frame by frame as the app runs them.
-// Ticks the tweens after every Update, as the game's frame does: windows and popups animate in and
-// out on them.
+// Ticks the tweens and the animators after every Update, as the game's frame does: windows and
+// popups animate in and out on them, and the pause cover fades off on its animator.
 class RootsFrameServices final : public platform::engine::Behaviour {
 protected:
-    void LateUpdate() override { platform::engine::tween::TweenManager::Current().Tick(); }
+    void LateUpdate() override {
+        platform::engine::tween::TweenManager::Current().Tick();
+        platform::engine::animation::AnimatorManager::Current().Tick();
+    }
 };
 
 class RootsFixture : public platform::engine::testing::EngineTest {

@@ -35,6 +35,7 @@
 #include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
 #include "ui/popup/surprise/SurprisePopupController.h"
+#include "ui/root/AfterPauseRoot.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
@@ -131,6 +132,9 @@ TEST_F(AdPopupsWindowTest, AnAbsenceShowsTheOfflineIncomeAndItsClaimPaysTheCoins
     lifecycle.OnApplicationPause(true);
     now_ += 3600;
     lifecycle.OnApplicationPause(false);
+    ui::AfterPauseRoot* cover = Game()->Parent().Interface().UIProvider().AfterPauseRoot();
+    ASSERT_TRUE(RunUntil([&] { return cover == nullptr || !cover->IsShown(); }, 120))
+        << "the pause cover fades off on the return";
     ui::popup::offlineincome::MainOfflineIncomePopupProvider* offline = nullptr;
     ASSERT_TRUE(RunUntil([&] { return Popups().TryGetPopupOfType(offline); }, 600))
         << "the offline-income popup opens after the absence";
@@ -141,12 +145,10 @@ TEST_F(AdPopupsWindowTest, AnAbsenceShowsTheOfflineIncomeAndItsClaimPaysTheCoins
     ASSERT_TRUE(Free());
     Look("offline-income");
 
-    // The claim is pressed directly: in this scene the pause cover stays up over the popup after
-    // the return, so a click on the screen does not reach it.
     const BigInteger before = Coins();
     platform::ui::Button* claim = ActiveButton(offline->Owner().FindChild("Content/ClaimButton"));
     ASSERT_NE(claim, nullptr);
-    claim->Press();
+    Click(*claim);
     ASSERT_TRUE(RunUntil([&] { return !Popups().TryGetPopupOfType(offline); }, 240)) << "the claim closes it";
     EXPECT_GE(Coins(), before + offered) << "the claim pays the coins offered";
     EXPECT_TRUE(root_->Records().UserDataContainer().Resource().ReadOnly().OfflineRewardQueue.empty());
