@@ -4,6 +4,8 @@
 // are resolved.
 #include <cxxabi.h>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 #include <cstddef>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ServerTime.h"
 #include "common/ShaftType.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
@@ -42,6 +45,7 @@
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/ApplicationLifecycle.h"
 #include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/RootsTestSupport.h"
 #include "startup/roots/UiDumpChecks.h"
@@ -53,6 +57,7 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
@@ -65,6 +70,7 @@
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/chest/ChestRewardWindow.h"
+#include "ui/window/gamehud/DoubleIncomeHudButton.h"
 #include "ui/window/loading/MainLoadingWindowProvider.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
 #include "userdata/CardContainer.h"
@@ -138,7 +144,7 @@ protected:
         return found->second;
     }
 
-private:
+protected:
     Value Dump() { return test_support::DumpNow(*scenes, device_.Screen(), save_.Path() / "ui-dump.json"); }
 
     void Take(std::vector<Shot>& shots, std::string name) { shots.push_back(Shot{std::move(name), Dump()}); }
@@ -441,6 +447,64 @@ TEST_P(ScreenFitTest, EveryElementOfEveryScreenShowsInsideTheScreen) {
         SCOPED_TRACE(shot.name);
         ExpectInside(shot.dump, GetParam());
     }
+}
+
+// The ad popups a player meets on the second level: the offline income after an hour away (the
+// pause cover gone) and the HUD's doubled income.
+TEST_P(ScreenFitTest, TheOfflineAndTheDoubledIncomePopupsShowInsideTheScreen) {
+    std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    common::ServerTime::SetCurrentUtcSource([&now] { return now; });
+    struct ClockReset {
+        ~ClockReset() { common::ServerTime::SetCurrentUtcSource({}); }
+    } clockReset;
+    Write("Main/persistent.json", R"({"Level":1})");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
+        if (shaft->Type() != common::ShaftType::Smithy) {
+            shaft->SetIsActivated(true);
+            shaft->SetIsAutomated(true);
+            Game()->Field().EntityStateChanged().Dispatch(shaft);
+            break;
+        }
+    }
+    RunFrames(30);
+    ApplicationLifecycle::Current().OnApplicationPause(true);
+    now += 3600;
+    ApplicationLifecycle::Current().OnApplicationPause(false);
+
+    ui::popup::offlineincome::MainOfflineIncomePopupProvider* offline = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Game()->Popups().PopupController().TryGetPopupOfType(offline); }, 600));
+    ASSERT_TRUE(Settled());
+    {
+        SCOPED_TRACE("the offline-income popup");
+        ExpectInside(Dump(), GetParam());
+    }
+    platform::engine::GameObject* claim = offline->Owner().FindChild("Content/ClaimButton");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->GetComponent<platform::ui::Button>()->Press());
+    ASSERT_TRUE(
+        RunUntil([&] { return !Game()->Popups().PopupController().TryGetPopupOfType(offline); }, 240));
+
+    std::vector<Shot> shots;
+    for (platform::ui::Button* button : HudButtons()) {
+        for (const platform::engine::GameObject* object = &button->Owner(); object != nullptr;
+             object = object->Parent()) {
+            if (object->GetComponent<ui::window::gamehud::DoubleIncomeHudButton>() != nullptr) {
+                ASSERT_TRUE(PressAndTake(shots, *button, "the doubled-income button"));
+                break;
+            }
+        }
+        if (!shots.empty()) {
+            break;
+        }
+    }
+    ASSERT_EQ(shots.size(), 1u) << "the HUD shows the doubled-income button on the second level";
+    EXPECT_NE(shots[0].name.find("AdsDoubledIncomePopupProvider"), std::string::npos) << shots[0].name;
+    SCOPED_TRACE(shots[0].name);
+    ExpectInside(shots[0].dump, GetParam());
 }
 
 // A window resized while the game runs: the HUD follows to the new size, a landscape one
