@@ -109,8 +109,10 @@ TEST_F(PromotionsContentConvertServiceTest, MegaBonusRewardsKeepTheirIndexesAndT
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->Amount, 30);
     // A line that cannot be converted and a kind mega promotions do not pay stand as bare rewards.
-    EXPECT_EQ(typeid(*rewards[1].Reward), typeid(BasePromotionReward));
-    EXPECT_EQ(typeid(*rewards[2].Reward), typeid(BasePromotionReward));
+    const BasePromotionReward& unconverted = *rewards[1].Reward;
+    const BasePromotionReward& unpaid = *rewards[2].Reward;
+    EXPECT_EQ(typeid(unconverted), typeid(BasePromotionReward));
+    EXPECT_EQ(typeid(unpaid), typeid(BasePromotionReward));
     const auto* noAmount = dynamic_cast<const GemPromotionReward*>(rewards[3].Reward.get());
     ASSERT_NE(noAmount, nullptr);
     EXPECT_EQ(noAmount->Amount, 0);

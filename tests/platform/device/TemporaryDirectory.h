@@ -8,11 +8,13 @@
 
 namespace tobrins::platform::device::test_support {
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory under the system's temporary directory, removed with everything in it. Its
+// name holds nothing a test uses as a secret (a device id such as "device-1"), which the log would
+// conceal inside the paths it prints.
 class TemporaryDirectory {
 public:
     TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tobrins-device-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tobrins-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }

@@ -12,6 +12,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
+#include "ui/common/WidgetParts.h"
 #include "ui/popup/promotions/MegaPromotionViewData.h"
 #include "ui/promotions/MegaPromotionBonusRewardsStateProvider.h"
 #include "ui/promotions/PromotionCardReward.h"
@@ -33,12 +34,6 @@ using ui::promotions::PromotionRewardCellTemplates;
 using ui::promotions::PromotionSingleReward;
 
 constexpr float kStripCellSize = 180.0f;
-
-template <typename T>
-T* ComponentAt(GameObject& owner, const char* path) {
-    GameObject* object = owner.FindChild(path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
 
 // Forwards a cell's info clicks as the id of what it shows, for as long as the cell lives.
 void ForwardInfoClicks(platform::reactive::Observable<platform::reactive::Unit> clicks,
@@ -79,11 +74,11 @@ MegaPromotionBonusRewardsProvider& MegaPromotionBonusRewardsProvider::Build(Game
 
 void MegaPromotionBonusRewardsProvider::Awake() {
     rewardCells_.SetRoot(Owner().FindChild("RewardRoot"));
-    state_.Reset(ComponentAt<MegaPromotionBonusRewardsStateProvider>(Owner(), "State"));
-    singleReward_.Reset(ComponentAt<PromotionSingleReward>(Owner(), "Templates/Single"));
-    chestReward_.Reset(ComponentAt<PromotionChestReward>(Owner(), "Templates/Chest"));
-    cardReward_.Reset(ComponentAt<PromotionCardReward>(Owner(), "Templates/Card"));
-    noAdsReward_.Reset(ComponentAt<PromotionNoAdsReward>(Owner(), "Templates/NoAds"));
+    state_ = ui::common::parts::ComponentAt<MegaPromotionBonusRewardsStateProvider>(Owner(), "State");
+    singleReward_ = ui::common::parts::ComponentAt<PromotionSingleReward>(Owner(), "Templates/Single");
+    chestReward_ = ui::common::parts::ComponentAt<PromotionChestReward>(Owner(), "Templates/Chest");
+    cardReward_ = ui::common::parts::ComponentAt<PromotionCardReward>(Owner(), "Templates/Card");
+    noAdsReward_ = ui::common::parts::ComponentAt<PromotionNoAdsReward>(Owner(), "Templates/NoAds");
     if (MegaPromotionBonusRewardsStateProvider* state = state_.Get(); state != nullptr) {
         state->ClaimButtonStream()
             .Subscribe([this](std::int32_t index) { claims_.OnNext(index); })

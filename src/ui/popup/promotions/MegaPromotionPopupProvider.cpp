@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/common/WidgetParts.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
 #include "ui/popup/promotions/MegaPromotionBonusRewardsProvider.h"
 #include "ui/promotions/PromotionConfigurableView.h"
@@ -27,12 +28,6 @@ using ui::promotions::PromotionBuyClickEvent;
 using ui::promotions::PromotionView;
 
 namespace {
-
-template <typename T>
-T* MegaPopupPartAt(GameObject& owner, const char* path) {
-    GameObject* object = owner.FindChild(path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
 
 // Out of the layout at once; gone at the end of the frame.
 void RemoveOfferView(PromotionView& view) {
@@ -76,12 +71,12 @@ void MegaPromotionPopupProvider::Build(GameObject& root) {
 }
 
 void MegaPromotionPopupProvider::PopupAwake() {
-    background_.Reset(MegaPopupPartAt<platform::ui::Image>(Owner(), "Content/Background"));
-    layoutGroup_.Reset(
-        MegaPopupPartAt<platform::ui::VerticalLayoutGroup>(Owner(), "Content/Scroll/Viewport/Offers"));
-    bonusRewards_.Reset(MegaPopupPartAt<MegaPromotionBonusRewardsProvider>(
-        Owner(), "Content/Scroll/Viewport/Offers/BonusRewards"));
-    laterButton_.Reset(MegaPopupPartAt<platform::ui::Button>(Owner(), "Content/LaterButton"));
+    background_ = ui::common::parts::ComponentAt<platform::ui::Image>(Owner(), "Content/Background");
+    layoutGroup_ = ui::common::parts::ComponentAt<platform::ui::VerticalLayoutGroup>(
+        Owner(), "Content/Scroll/Viewport/Offers");
+    bonusRewards_ = ui::common::parts::ComponentAt<MegaPromotionBonusRewardsProvider>(
+        Owner(), "Content/Scroll/Viewport/Offers/BonusRewards");
+    laterButton_ = ui::common::parts::ComponentAt<platform::ui::Button>(Owner(), "Content/LaterButton");
     if (platform::ui::Button* later = laterButton_.Get(); later != nullptr) {
         later->OnClick()
             .Subscribe([this](const platform::reactive::Unit&) {

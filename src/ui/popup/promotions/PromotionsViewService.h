@@ -41,7 +41,7 @@ namespace tobrins::platform::sdk {
 class IWebPageOpener;
 }
 namespace tobrins::promotions {
-class PromotionContentConfigList;
+struct PromotionContentConfigList;
 class PromotionModeConfigs;
 class PromotionSegmentationController;
 class PromotionsController;

@@ -224,6 +224,16 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
         },
         60 * 60);
     ASSERT_TRUE(over) << "the sequence ends; popups tapped: " << seen.size();
+    // The next level's offers pop up on their own once the way there has ended (the mega offer a
+    // moment later); the player puts them off.
+    int frames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ClickThroughRewards(seen);
+            return ++frames > 240 && !game.Popups().PopupController().IsAnyPopupOpen();
+        },
+        1200))
+        << "the next level's offers are put off";
 
     // Paid into the records, and saved with the move to the next level.
     EXPECT_FALSE(cardUnlockedBefore);
