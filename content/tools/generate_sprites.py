@@ -805,6 +805,15 @@ def word_button(face, word, width=UI_SIZE, symbol=None):
     return canvas
 
 
+def surprise_arrow():
+    """The middle HUD's arrow to a surprise portal: gold with a dark rim, pointing down at it."""
+    canvas = Canvas(ICON_SIZE, ICON_SIZE)
+    rim = [(32, 60), (60, 30), (44, 30), (44, 4), (20, 4), (20, 30), (4, 30)]
+    canvas.polygon(rim, (90, 50, 10))
+    canvas.polygon([(32, 54), (53, 33), (40, 33), (40, 8), (24, 8), (24, 33), (11, 33)], (250, 200, 50))
+    return canvas
+
+
 def ui_sprites():
     buttons = {"green": (70, 180, 80), "blue": (60, 130, 220), "yellow": (240, 190, 40),
                "red": (220, 70, 60), "grey": (150, 150, 156)}
@@ -818,6 +827,7 @@ def ui_sprites():
     sprites["ui.button.automate"] = word_button(buttons["blue"], "AUTO", symbol="gear")
     for kind in ("shop", "cards", "magiclevel", "event", "lock", "cones", "nocones"):
         sprites[f"ui.icon.{kind}"] = hud_icon(kind)
+    sprites["ui.icon.surprise.arrow"] = surprise_arrow()
     sprites["ui.panel.window"] = frame((236, 220, 190), (110, 70, 40), 12, 5, False)
     # Dark, so the interface's light texts read on it.
     sprites["ui.panel.popup"] = frame((46, 52, 82), (214, 176, 96), 12, 4, False)

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/reactive/Subject.h"
+#include "platform/task/TaskCompletionSource.h"
 #include "ui/WidgetsFixture.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
@@ -69,12 +70,22 @@ protected:
             return std::optional<platform::ui::Vector2>(platform::ui::Vector2{200.0f, labelY});
         };
         services.ShowPortalShine = [this](const field::Portal&) { ++shines; };
+        if (framesByHand) {
+            services.NextFrame = [this] {
+                frame = platform::task::TaskCompletionSource<>();
+                return frame.Task();
+            };
+        }
         manager = std::make_unique<SurpriseNotificationManager>(record, field, services);
         manager->Initialize();
         levelStart.OnNext(0);
     }
 
     bool ArrowShown() const { return hud->SurpriseNotificator()->IsActive(); }
+    void NextFrame() {
+        platform::task::TaskCompletionSource<> current = frame;
+        current.TrySetResult();
+    }
     void Scroll() { offsetChanged.Invoke(0.5f); }
 
     MiddleHudComponentWindow* hud = nullptr;
@@ -88,6 +99,9 @@ protected:
     float portalY = 1500.0f;
     float labelY = 1600.0f;
     int shines = 0;
+    // The manager waits for frames the test gives by hand, as the game's does for real ones.
+    bool framesByHand = false;
+    platform::task::TaskCompletionSource<> frame;
     std::unique_ptr<SurpriseNotificationManager> manager;
 };
 
@@ -120,6 +134,44 @@ TEST_F(SurpriseNotificationManagerTest, ThePortalIsInViewTwoHundredPixelsBelowTh
             field.AddToField(portal);
         }
     }
+}
+
+// At a level's start the camera is framed and the HUD laid out over the next frames: the portal is
+// looked at once both stand still, and the framing's own scrolling meanwhile ends no hint.
+TEST_F(SurpriseNotificationManagerTest, TheStartIsLookedAtOnceTheScreenHasSettled) {
+    framesByHand = true;
+    portalY = 1300.0f;  // in view while the HUD is still being laid out
+    Start(true);
+    EXPECT_FALSE(ArrowShown());
+    labelY = 1450.0f;  // the label moves into place: the portal is no longer 200 pixels below it
+    Scroll();
+    NextFrame();
+    Scroll();
+    EXPECT_FALSE(ArrowShown()) << "still settling";
+    EXPECT_EQ(shines, 0) << "the framing's scrolling ended the hint";
+    NextFrame();  // nothing moved since the last frame
+    EXPECT_TRUE(ArrowShown());
+    EXPECT_FALSE(record.State().IsPortalWasFullyVisibleOnLevelStart);
+    EXPECT_FALSE(record.State().IsSurpriseNotificationShowed);
+
+    // The player's scrolling is heard again once settled.
+    portalY = 1000.0f;
+    Scroll();
+    EXPECT_EQ(shines, 1);
+    EXPECT_FALSE(ArrowShown());
+}
+
+// A screen that never holds still is looked at after the longest wait all the same.
+TEST_F(SurpriseNotificationManagerTest, AScreenThatKeepsMovingIsLookedAtAfterTheLongestWait) {
+    framesByHand = true;
+    portalY = 1500.0f;
+    Start(true);
+    for (int frames = 0; frames < SurpriseNotificationManager::MaxSettleFrames; ++frames) {
+        EXPECT_FALSE(ArrowShown()) << frames;
+        portalY += 1.0f;
+        NextFrame();
+    }
+    EXPECT_TRUE(ArrowShown());
 }
 
 TEST_F(SurpriseNotificationManagerTest, TheArrowShowsUntilTheCameraBringsThePortalIntoView) {

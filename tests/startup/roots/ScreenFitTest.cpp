@@ -32,9 +32,12 @@
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/IActivationRequestService.h"
+#include "field/MysteryBarrel.h"
+#include "field/MysteryBarrelSpawner.h"
 #include "field/Portal.h"
 #include "field/Shaft.h"
 #include "field/ShaftAutomateService.h"
+#include "field/taps/OnEntityClickedActionService.h"
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/ShaftEntityUiView.h"
 #include "field/view/ThreeStateEntityUiView.h"
@@ -49,6 +52,8 @@
 #include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/RootsTestSupport.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
@@ -384,6 +389,28 @@ protected:
             }
             CloseAll(before);
             break;
+        }
+        // An ad mystery barrel from the cannon, and the popup its tap opens.
+        if (game.Mining().MysteryBarrelSpawner().TrySpawnMysteryBarrel(false)) {
+            const auto barrels = game.Field().Field().GetAll<field::MysteryBarrel>();
+            const std::vector<std::string> before = Opened();
+            if (!barrels.empty()) {
+                game.Portal().OnEntityClickedActionService().OnEntityClicked(barrels.front());
+            }
+            if (RunUntil(
+                    [&] {
+                        return game.Popups().PopupController().IsPopupOpenedOfViewType(
+                            "WatchAdRewardProvider");
+                    },
+                    120)) {
+                EXPECT_TRUE(Settled());
+                Take(shots, "the mystery barrel's watch-ad popup");
+            } else {
+                ADD_FAILURE() << "a tap on the ad mystery barrel opens no popup";
+            }
+            CloseAll(before);
+        } else {
+            ADD_FAILURE() << "the cannon places no mystery barrel";
         }
         // Last, as it ends the level: the portal's popup and what its way on shows.
         for (const auto& portal : game.Field().Field().GetAll<field::Portal>()) {

@@ -82,7 +82,7 @@ PortalActivationLogic::PortalActivationLogic(
     field::view::EntityWorldViewSpawner* worldViews, Levels levels, field::Field& field,
     std::function<void(bool)> setTapsEnabled, Records records, PopupController& popupController,
     UIBlackoutService* blackout, meta::rateus::RateUsService& rateUsService,
-    ads::NotificationPermissionManager& notificationManager, Rewards rewards,
+    tobrins::ads::NotificationPermissionManager& notificationManager, Rewards rewards,
     meta::minigames::VudovoravService& vudovoravService, field::view::WorldCamera* worldCamera)
     : worldViews_(worldViews),
       levels_(std::move(levels)),

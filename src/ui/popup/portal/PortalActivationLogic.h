@@ -92,7 +92,7 @@ public:
                           std::function<void(bool)> setTapsEnabled, Records records,
                           PopupController& popupController, UIBlackoutService* blackout,
                           meta::rateus::RateUsService& rateUsService,
-                          ads::NotificationPermissionManager& notificationManager, Rewards rewards,
+                          tobrins::ads::NotificationPermissionManager& notificationManager, Rewards rewards,
                           meta::minigames::VudovoravService& vudovoravService,
                           field::view::WorldCamera* worldCamera);
     PortalActivationLogic(const PortalActivationLogic&) = delete;
@@ -165,7 +165,7 @@ private:
     PopupController& popupController_;
     UIBlackoutService* blackout_;
     meta::rateus::RateUsService& rateUsService_;
-    ads::NotificationPermissionManager& notificationManager_;
+    tobrins::ads::NotificationPermissionManager& notificationManager_;
     Rewards rewards_;
     meta::minigames::VudovoravService& vudovoravService_;
     field::view::WorldCamera* worldCamera_;

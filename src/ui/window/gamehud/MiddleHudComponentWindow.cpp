@@ -3,6 +3,7 @@
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/window/gamehud/ConesAvailabilityElement.h"
@@ -23,6 +24,9 @@ void MiddleHudLevelText(platform::engine::GameObject& root, const char* name,
     text.AddComponent<tobrins::common::UILocale>().Token = "HudLevel";
 }
 
+// The surprise hint's arrow, pointing down at the portal.
+constexpr const char* ArrowSprite = "ui.icon.surprise.arrow";
+
 }  // namespace
 
 void MiddleHudComponentWindow::Build(platform::engine::GameObject& root) {
@@ -41,7 +45,9 @@ void MiddleHudComponentWindow::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& arrow =
         hudparts::Node(notificator, gamehud::SurpriseNotificator::ArrowPath, {60.0f, 60.0f},
                        {0.0f, gamehud::SurpriseNotificator::RestY});
-    arrow.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
+    platform::ui::Image& arrowImage = arrow.AddComponent<platform::ui::Image>();
+    arrowImage.SetSprite(hudparts::NamedSprite(ArrowSprite));
+    arrowImage.SetRaycastTarget(false);
     notificator.AddComponent<gamehud::SurpriseNotificator>();
     notificator.SetActive(false);
     ConesProgressbar::Build(root, "ConesProgressbar");

@@ -1,5 +1,6 @@
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/PortalEntityWorldView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/task/Waits.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SurpriseNotificator.h"
@@ -41,6 +43,7 @@ SurpriseNotificationManager::Services SurpriseNotificationManager::SceneServices
         const platform::ui::Rect rect = platform::ui::RectTransform::Of(label->Owner()).ScreenRect();
         return platform::ui::Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
     };
+    services.NextFrame = [] { return platform::task::NextFrame(); };
     services.ShowPortalShine = [&views](const field::Portal& portal) {
         std::shared_ptr<field::view::PortalEntityWorldView> view;
         if (views.TryGet(portal, view)) {
@@ -79,6 +82,8 @@ void SurpriseNotificationManager::Dispose() {
     }
     offsetToken_ = platform::reactive::Event<float>::kNoToken;
     subscriptions_.Clear();
+    settling_ = {};
+    isSettling_ = false;
 }
 
 bool SurpriseNotificationManager::CanShowNotification() const {
@@ -91,19 +96,52 @@ bool SurpriseNotificationManager::CanShowNotification() const {
            !state.IsPortalWasFullyVisibleOnLevelStart;
 }
 
-bool SurpriseNotificationManager::CalculatingPortalFullyVisible() const {
+std::optional<platform::ui::Vector2> SurpriseNotificationManager::PortalAndLabelHeights() const {
     std::shared_ptr<field::Portal> portal;
     MiddleHudComponentWindow* hud = services_.OpenMiddleHud ? services_.OpenMiddleHud() : nullptr;
     if (!field_.TryGet(portal) || hud == nullptr || !services_.WorldToScreen ||
         !services_.LevelLabelOnScreen) {
-        return false;
+        return std::nullopt;
     }
-    const platform::ui::Vector2 portalOnScreen = services_.WorldToScreen(portal->WorldPosition());
     const std::optional<platform::ui::Vector2> label = services_.LevelLabelOnScreen(*hud);
-    return label.has_value() && label->y >= portalOnScreen.y + PortalInViewMargin;
+    if (!label.has_value()) {
+        return std::nullopt;
+    }
+    return platform::ui::Vector2{services_.WorldToScreen(portal->WorldPosition()).y, label->y};
+}
+
+bool SurpriseNotificationManager::CalculatingPortalFullyVisible() const {
+    const std::optional<platform::ui::Vector2> heights = PortalAndLabelHeights();
+    return heights.has_value() && heights->y >= heights->x + PortalInViewMargin;
 }
 
 void SurpriseNotificationManager::TryStartNotification() {
+    if (!services_.NextFrame) {
+        LookAtTheStart();
+        return;
+    }
+    isSettling_ = true;
+    settling_ = LookAtTheStartWhenSettled();
+}
+
+platform::task::Task<> SurpriseNotificationManager::LookAtTheStartWhenSettled() {
+    std::optional<platform::ui::Vector2> last = PortalAndLabelHeights();
+    for (int frame = 0; frame < MaxSettleFrames; ++frame) {
+        co_await services_.NextFrame();
+        const std::optional<platform::ui::Vector2> now = PortalAndLabelHeights();
+        const bool still = now.has_value() && last.has_value() &&
+                           std::abs(now->x - last->x) < SettledPixels &&
+                           std::abs(now->y - last->y) < SettledPixels;
+        last = now;
+        if (still) {
+            break;
+        }
+    }
+    isSettling_ = false;
+    LookAtTheStart();
+}
+
+void SurpriseNotificationManager::LookAtTheStart() {
     level_.ReadWrite().EnsureState().IsPortalWasFullyVisibleOnLevelStart = CalculatingPortalFullyVisible();
     level_.RequestSave();
     ProcessUINotification();
@@ -123,7 +161,7 @@ void SurpriseNotificationManager::ProcessUINotification() {
 }
 
 void SurpriseNotificationManager::UpdateCalculatingPortalFullyVisible(float /*offset*/) {
-    if (!CanShowNotification() || !CalculatingPortalFullyVisible()) {
+    if (isSettling_ || !CanShowNotification() || !CalculatingPortalFullyVisible()) {
         return;
     }
     std::shared_ptr<field::Portal> portal;

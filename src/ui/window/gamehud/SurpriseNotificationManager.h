@@ -9,6 +9,7 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Event.h"
 #include "platform/reactive/Observable.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Vector2.h"
 #include "ui/window/WindowController.h"
 #include "userdata/IUserDataProxy.h"
@@ -34,6 +35,11 @@ public:
     // The portal counts as in view when the HUD's level label stands at least this many pixels
     // above it on the screen.
     static constexpr float PortalInViewMargin = 200.0f;
+    // At a level's start and at the HUD's opening the camera is still being framed and the HUD laid
+    // out: the portal is looked at once both have held still from one frame to the next, or after
+    // this many frames at most. Scrolling meanwhile ends no hint.
+    static constexpr int MaxSettleFrames = 30;
+    static constexpr float SettledPixels = 0.5f;
 
     struct Services {
         // The level index at each level start (replayed to a new subscriber).
@@ -50,6 +56,8 @@ public:
             LevelLabelOnScreen;
         // Plays the shine of the portal's world view.
         std::function<void(const field::Portal&)> ShowPortalShine;
+        // Waits for the next frame; none: the start is looked at on the spot.
+        std::function<platform::task::Task<>()> NextFrame;
     };
 
     // The screen and view services of the game scene, as the manager reads them.
@@ -74,6 +82,10 @@ public:
 
 private:
     void TryStartNotification();
+    platform::task::Task<> LookAtTheStartWhenSettled();
+    void LookAtTheStart();
+    // The portal's and the level label's screen heights; none without a portal or an open HUD.
+    std::optional<platform::ui::Vector2> PortalAndLabelHeights() const;
     void ProcessUINotification();
     void UpdateCalculatingPortalFullyVisible(float offset);
 
@@ -82,6 +94,9 @@ private:
     Services services_;
     platform::reactive::Event<float>::Token offsetToken_ = platform::reactive::Event<float>::kNoToken;
     platform::reactive::CompositeDisposable subscriptions_;
+    // The look at the start that waits for the screen to settle; replaced by a newer one.
+    platform::task::Task<> settling_;
+    bool isSettling_ = false;
 };
 
 }  // namespace tobrins::ui::window::gamehud

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -7,14 +8,22 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "userdata/ModeRecords.h"
+#include "userdata/MysteryBarrelData.h"
 
 #include <gtest/gtest.h>
 
+#include "balance/MysteryBarrelType.h"
+#include "common/Int2.h"
 #include "common/ServerTime.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/LevelData.h"
+#include "field/LevelState.h"
+#include "field/MysteryBarrel.h"
 #include "field/Shaft.h"
+#include "field/view/CameraService.h"
+#include "platform/device/FileSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -24,25 +33,28 @@
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/PortalSequenceTap.h"
+#include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
-#include "ui/popup/surprise/SurprisePopupController.h"
+#include "ui/popup/watchad/WatchAdRewardProvider.h"
 #include "ui/root/AfterPauseRoot.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/DoubleIncomeHudButton.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
-#include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/gamehud/SurpriseNotificator.h"
+#include "userdata/HardResource.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -51,20 +63,12 @@ namespace {
 using platform::engine::GameObject;
 using platform::numeric::BigInteger;
 
-// Opens and completes at once: the surprise popup is not part of the game yet, and a level is
-// armed only while one can be made.
-class InstantSurprisePopup final : public ui::popup::surprise::SurprisePopupController {
-public:
-    platform::task::Task<> Open() override { co_return; }
-    platform::task::Task<> Show(std::int32_t, std::vector<std::int32_t>, std::int32_t) override { co_return; }
-};
-
 // The ad popups and the surprise hint as a player meets them on a phone-sized screen: the
 // offline income after an absence, the HUD's doubled income, the arrow to a surprise portal.
 class AdPopupsWindowTest : public test_support::GameWindowFixture {
 protected:
-    AdPopupsWindowTest()
-        : GameWindowFixture(720, 1280),
+    explicit AdPopupsWindowTest(int width = 720, int height = 1280)
+        : GameWindowFixture(width, height),
           now_(std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
                    .count()) {
@@ -114,7 +118,109 @@ protected:
         ADD_FAILURE() << "the level has no shaft to automate";
     }
 
+    // Drags the mine with the mouse over a fifth of the window, upwards or downwards.
+    void DragTheMine(bool upwards) {
+        const float width = static_cast<float>(window->PixelWidth());
+        const float height = static_cast<float>(window->PixelHeight());
+        platform::ui::Vector2 mouse{width * 0.5f, height * (upwards ? 0.6f : 0.4f)};
+        PushMouse(SDL_MOUSEBUTTONDOWN, mouse);
+        Frame();
+        for (int step = 0; step < 10; ++step) {
+            mouse.y += (upwards ? -0.02f : 0.02f) * height;
+            PushMouse(SDL_MOUSEMOTION, mouse);
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, mouse);
+        Frame();
+    }
+
+    // Puts off whatever offer pops up at the level's start, as a player would.
+    void PutOffTheOffers() {
+        for (int waits = 0; waits < 4; ++waits) {
+            RunFrames(60);
+            if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                tap.button != nullptr) {
+                Click(*tap.button);
+                ASSERT_TRUE(Free());
+            }
+        }
+    }
+
     std::int64_t now_;
+};
+
+TEST_F(AdPopupsWindowTest, ATapOnAnAdMysteryBarrelOffersItsRewardForAnAd) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(Free());
+
+    // The cannon fires a mystery barrel once the first level's "generationTime" has passed; the
+    // default pack's barrels hold their reward for an ad.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return root_->Records()
+                       .UserDataContainer()
+                       .MysteryBarrelData()
+                       .ReadOnly()
+                       .LastMysteryBarrelOpenUtc() != 0;
+        },
+        600))
+        << "the barrel clock starts";
+    now_ += 301;
+    std::shared_ptr<field::MysteryBarrel> barrel;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto barrels = Game()->Field().Field().GetAll<field::MysteryBarrel>();
+            barrel =
+                barrels.empty() ? nullptr : std::static_pointer_cast<field::MysteryBarrel>(barrels.front());
+            return barrel != nullptr;
+        },
+        600))
+        << "a mystery barrel arrives";
+    EXPECT_EQ(barrel->Type(), balance::MysteryBarrelType::Ads);
+    RunFrames(240);  // it lands
+    ASSERT_TRUE(Free());
+
+    // The player taps it: the popup shows what it holds and, with no ad loaded on the desktop, says so.
+    const common::Int2 cell = barrel->Cells().front();
+    const auto screen = Game()->Camera().CameraService().WorldPositionToScreenPoint(
+        {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+    Click(platform::ui::Vector2{std::round(screen.x), std::round(screen.y)});
+    ui::popup::watchad::WatchAdRewardProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Popups().TryGetPopupOfType(popup); }, 240))
+        << "the tap opens the popup";
+    ASSERT_TRUE(Free());
+    GameObject* notLoaded = popup->Part("AdNotLoaded");
+    ASSERT_NE(notLoaded, nullptr);
+    EXPECT_TRUE(notLoaded->ActiveInHierarchy());
+    EXPECT_EQ(ActiveButton(popup->GetButton() != nullptr ? &popup->GetButton()->Owner() : nullptr), nullptr)
+        << "nothing to claim before an ad";
+    Look("watch-ad-reward");
+
+    // Closed without an ad, the barrel is opened empty: it leaves the field and pays nothing.
+    const BigInteger gems = root_->Records().GlobalUserDataContainer().HardResource().ReadOnly().Value();
+    ASSERT_NE(popup->CloseButton(), nullptr);
+    Click(*popup->CloseButton());
+    ASSERT_TRUE(RunUntil([&] { return !Popups().TryGetPopupOfType(popup); }, 240));
+    EXPECT_TRUE(Game()->Field().Field().GetAll<field::MysteryBarrel>().empty());
+    EXPECT_EQ(root_->Records().GlobalUserDataContainer().HardResource().ReadOnly().Value(), gems);
+}
+
+// The smallest screen checked: there the level's start framing leaves the portal of the mine's
+// top row less than 200 pixels below the HUD's level label, behind the top bar.
+class SurpriseHintWindowTest : public AdPopupsWindowTest {
+protected:
+    SurpriseHintWindowTest() : AdPopupsWindowTest(540, 960) {}
+
+    const field::LevelState& LevelState() {
+        return *root_->Records().UserDataContainer().Level().ReadOnly().Data().LevelState;
+    }
+    ui::window::gamehud::SurpriseNotificator* Notificator() {
+        ui::window::gamehud::MiddleHudComponentWindow* hud = nullptr;
+        return Game()->Windows().WindowController().TryGetOpenedWindowOfType(hud) ? hud->SurpriseNotificator()
+                                                                                  : nullptr;
+    }
 };
 
 TEST_F(AdPopupsWindowTest, AnAbsenceShowsTheOfflineIncomeAndItsClaimPaysTheCoins) {
@@ -177,6 +283,51 @@ TEST_F(AdPopupsWindowTest, TheHudOpensTheDoubledIncomePopup) {
     ASSERT_TRUE(RunUntil([&] { return Popups().TryGetPopupOfType(doubled); }, 240));
     ASSERT_TRUE(Free());
     Look("doubled-income");
+}
+
+TEST_F(SurpriseHintWindowTest, ASurpriseLevelPointsAtItsPortalUntilThePlayerScrollsItIntoView) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    // The second level, armed with a surprise when it started, as the game saved it before a restart.
+    Write("Main/persistent.json", R"({"Level":1})");
+    std::string level =
+        platform::device::FileSystem::ReadAllText(Content() / "levels" / "level_2.json").value_or("");
+    const std::string unarmed = R"("wasSurpriseActivedOnLevelStart":false)";
+    const std::size_t flag = level.find(unarmed);
+    ASSERT_NE(flag, std::string::npos);
+    level.replace(flag, unarmed.size(), R"("wasSurpriseActivedOnLevelStart":true)");
+    Write("Main/level.json", level);
+    Write("Main/firstEnter.json", R"({"IsFirstEnter":false})");
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(Free());
+    PutOffTheOffers();
+
+    // The portal is behind the top bar: the middle HUD's arrow bobs towards it.
+    ASSERT_TRUE(LevelState().WasSurpriseActivedOnLevelStart);
+    EXPECT_FALSE(LevelState().IsPortalWasFullyVisibleOnLevelStart);
+    ui::window::gamehud::SurpriseNotificator* notificator = Notificator();
+    ASSERT_NE(notificator, nullptr);
+    ASSERT_TRUE(notificator->IsActive()) << "the surprise level shows its arrow";
+    GameObject* arrow = notificator->Owner().FindChild(ui::window::gamehud::SurpriseNotificator::ArrowPath);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    EXPECT_TRUE(notificator->Bob().IsActive());
+    Look("surprise-hint");
+
+    // Scrolling away from the portal leaves the hint as it is.
+    DragTheMine(false);
+    RunFrames(60);
+    EXPECT_TRUE(notificator->IsActive());
+    EXPECT_FALSE(LevelState().IsSurpriseNotificationShowed);
+
+    // The player brings the portal down into view: it shines, the arrow goes, for good.
+    for (int drags = 0; drags < 4 && !LevelState().IsSurpriseNotificationShowed; ++drags) {
+        DragTheMine(true);
+        RunFrames(30);
+    }
+    EXPECT_TRUE(LevelState().IsSurpriseNotificationShowed) << "the portal came into view";
+    EXPECT_FALSE(notificator->IsActive());
+    Look("surprise-hint-over");
 }
 
 }  // namespace
