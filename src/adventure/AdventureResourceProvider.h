@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/VisualContainer.h"
 #include "common/AdventureVisualTypes.h"
+#include "common/EntityType.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::adventure {
@@ -18,14 +21,14 @@ class AdventureResourceProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "AdventureResourceProvider";
 
-    // The look of one region: the sprite (by name) of its button in the zone list.
-    struct VisualContainer {
-        common::AdventureVisualTypes VisualType = common::AdventureVisualTypes::Maya;
-        std::string RegionSprite;
-    };
+    using VisualContainer = adventure::VisualContainer;
 
     // Filled by the adventure mode with its regions' visuals; the asset file does not list them yet.
     std::vector<VisualContainer> VisualContainers;
+    // The reward icon (a sprite name) of each kind of cell.
+    platform::json::OrderedMap<common::EntityType, std::string> CommonSpriteContainer;
+    // The view template of the lock over a premium cell whose pass is not bought.
+    std::string AdventureLockElement;
 
     // The container of a region. Without one: logged, the first container (nullptr when there is
     // none) and false.
