@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/ui/Color.h"
 
+namespace tobrins::common {
+class ISpriteProvider;
+}
 namespace tobrins::platform::engine {
 class GameObject;
 namespace animation {
@@ -31,6 +35,9 @@ public:
     static constexpr std::string_view OpenState = "Open";
     static constexpr std::string_view UnlockState = "Unlock";
     static constexpr float OutlineOff = -1.0f;
+    static constexpr double UnlockClipSeconds = 0.4;
+    static constexpr std::string_view OpenSprite = "adventure.cell.open";
+    static constexpr std::string_view OutlineSprite = "adventure.cell.outline";
 
     AdventureCell() = default;
     AdventureCell(const AdventureCell& other);
@@ -38,8 +45,11 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    // A stone of the sprite (by name) with its outline "Outline" under it, and this component.
-    static AdventureCell& Build(platform::engine::GameObject& root);
+    // The stone's pictures, closed ("Stone", of the sprite stoneSprite) and open ("Open"), its outline
+    // ("Outline") and this component.
+    static AdventureCell& Build(platform::engine::GameObject& root,
+                                const tobrins::common::ISpriteProvider* sprites,
+                                const std::string& stoneSprite);
     static platform::engine::animation::AnimatorController DefaultAnimator();
 
     // Set in the template.
@@ -57,15 +67,21 @@ public:
     platform::ui::Color OutlineColor() const { return outlineColor_; }
     platform::world::SpriteRenderer* Outline() const;
     platform::engine::animation::Animator* Animator() const { return animator_.get(); }
+    // Whether the open stone is drawn (the animator's "Open").
+    bool IsOpenShown() const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void EnsureReady();
     void ApplyOutline();
+    void ShowOpen(bool open);
 
     platform::engine::GameObject* lightOutlineReadyToUse_ = nullptr;
+    platform::engine::GameObject* stone_ = nullptr;
+    platform::engine::GameObject* open_ = nullptr;
     std::unique_ptr<platform::engine::animation::Animator> animator_;
     // The outline's own values (its private material): set once the model is made.
     bool hasMaterial_ = false;

@@ -13,7 +13,6 @@ class ISpriteProvider;
 }
 namespace tobrins::platform::engine {
 class GameObject;
-class ViewTemplate;
 }  // namespace tobrins::platform::engine
 namespace tobrins::platform::world {
 class SpriteRenderer;
@@ -38,23 +37,22 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    static AdventureFog& Build(platform::engine::GameObject& root, const common::ISpriteProvider* sprites);
-    static platform::engine::ViewTemplate MakeTemplate(
-        std::shared_ptr<const common::ISpriteProvider> sprites);
+    static AdventureFog& Build(platform::engine::GameObject& root,
+                               const tobrins::common::ISpriteProvider* sprites);
 
     // Set in the template.
     double _animationDuration = 4.0;
 
     void SetState(bool active);
-    void SetSizeAndPosition(common::Int2 fromGate, common::Int2 toGate);
+    void SetSizeAndPosition(tobrins::common::Int2 fromGate, tobrins::common::Int2 toGate);
     // Slides to the place of fromGate, then takes the size from fromGate to toGate.
-    void MoveFog(common::Int2 fromGate, common::Int2 toGate);
+    void MoveFog(tobrins::common::Int2 fromGate, tobrins::common::Int2 toGate);
     // Fades out, then hides and takes its colour back.
     void ClearFog();
     void SetSize(float height);
     void SetPosition(const platform::engine::Vector3& position);
-    platform::engine::Vector3 CalculatePosition(common::Int2 gate) const;
-    static float CalculateHeight(common::Int2 fromGate, common::Int2 toGate);
+    platform::engine::Vector3 CalculatePosition(tobrins::common::Int2 gate) const;
+    static float CalculateHeight(tobrins::common::Int2 fromGate, tobrins::common::Int2 toGate);
 
     // The drawn height and width in world units.
     float Height() const;
@@ -67,7 +65,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static float GateZ(common::Int2 gate);
+    static float GateZ(tobrins::common::Int2 gate);
+    // The picture's size in world units before its scale; a unit square without a picture.
+    platform::engine::Vector3 PictureSize() const;
 
     platform::engine::GameObject* _sprite = nullptr;
     platform::engine::tween::Tween moveTween_;

@@ -7,6 +7,9 @@
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/reactive/Disposable.h"
 
+namespace tobrins::common {
+class ISpriteProvider;
+}
 namespace tobrins::platform::engine {
 class GameObject;
 namespace animation {
@@ -34,8 +37,11 @@ public:
     ~AdventureLockElement() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
+    static constexpr std::string_view SpriteName = "adventure.lock";
+
     // The lock's picture on the object, and this component.
-    static AdventureLockElement& Build(platform::engine::GameObject& root);
+    static AdventureLockElement& Build(platform::engine::GameObject& root,
+                                       const tobrins::common::ISpriteProvider* sprites);
     static platform::engine::animation::AnimatorController DefaultAnimator();
 
     void PlayUnlockedAnimation();
@@ -45,9 +51,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void EnsureAnimator();
+
     std::unique_ptr<platform::engine::animation::Animator> lockAnimator_;
     platform::reactive::Disposable endOpenHandler_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/AdventureVisualTypes.h"
 
@@ -21,16 +22,18 @@ namespace tobrins::ui::adventure {
 struct AdventureViewTemplates {
     static constexpr int CellVariants = 3;
 
-    static std::string CellKey(common::AdventureVisualTypes visualType, int variant);
-    static std::string DirtKey(common::AdventureVisualTypes visualType);
-    static std::string CellSprite(common::AdventureVisualTypes visualType, int variant);
-    static std::string DirtSprite(common::AdventureVisualTypes visualType);
-    // The region's name in lower case, as the sprite names spell it.
-    static std::string RegionName(common::AdventureVisualTypes visualType);
+    static std::string CellKey(tobrins::common::AdventureVisualTypes visualType, int variant);
+    static std::string DirtKey(tobrins::common::AdventureVisualTypes visualType);
+    static std::string CellSprite(tobrins::common::AdventureVisualTypes visualType, int variant);
+    static std::string DirtSprite(tobrins::common::AdventureVisualTypes visualType);
+    // The region's name as the configs spell it ("Maya"), and in lower case as the sprites do.
+    static std::string VisualTypeName(tobrins::common::AdventureVisualTypes visualType);
+    static std::string RegionName(tobrins::common::AdventureVisualTypes visualType);
+    static const std::vector<tobrins::common::AdventureVisualTypes>& AllVisualTypes();
 
     // Registers every template above; sprites the provider lacks are logged when a view is built.
     static void Register(platform::engine::ViewTemplateRegistry& registry,
-                         std::shared_ptr<const common::ISpriteProvider> sprites);
+                         std::shared_ptr<const tobrins::common::ISpriteProvider> sprites);
 };
 
 }  // namespace tobrins::ui::adventure

@@ -20,7 +20,7 @@ namespace tobrins::ui::adventure {
 struct AdventureVisualResources {
     std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> Provider;
     std::shared_ptr<const platform::engine::ViewTemplateRegistry> Templates;
-    std::shared_ptr<const common::ISpriteProvider> Sprites;
+    std::shared_ptr<const tobrins::common::ISpriteProvider> Sprites;
 };
 
 }  // namespace tobrins::ui::adventure

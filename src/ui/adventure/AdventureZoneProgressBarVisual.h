@@ -39,8 +39,8 @@ public:
     static constexpr std::string_view TemplateKey = "AdventureZoneProgressBarVisual";
     static constexpr std::string_view NormalAnimation = "ProgressNorm";
     static constexpr std::string_view CloseAnimation = "ProgressOpenRegion";
-    static constexpr std::string_view UnlockTextToken = "AdventureZoneProgress";
-    static constexpr std::string_view TitleToken = "AdventureZoneTitle";
+    static constexpr std::string_view UnlockTextToken = "SimpleText";
+    static constexpr std::string_view TitleToken = "SimpleText";
     static constexpr double DeactivateSeconds = 2.0;
 
     AdventureZoneProgressBarVisual() = default;

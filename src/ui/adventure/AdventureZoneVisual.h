@@ -14,7 +14,6 @@ class ISpriteProvider;
 }
 namespace tobrins::platform::engine {
 class GameObject;
-class ViewTemplate;
 }  // namespace tobrins::platform::engine
 
 namespace tobrins::ui::adventure {
@@ -25,7 +24,7 @@ namespace tobrins::ui::adventure {
 class AdventureZoneVisual : public platform::engine::Behaviour {
 public:
     static constexpr std::string_view TemplateKey = "AdventureZoneVisual";
-    using Borders = std::map<common::AdventureVisualTypes, platform::engine::GameObject*>;
+    using Borders = std::map<tobrins::common::AdventureVisualTypes, platform::engine::GameObject*>;
 
     AdventureZoneVisual() = default;
     AdventureZoneVisual(const AdventureZoneVisual& other) = default;
@@ -34,19 +33,17 @@ public:
 
     // A border of every region, drawn with "adventure.border.<region>.up" and ".down".
     static AdventureZoneVisual& Build(platform::engine::GameObject& root,
-                                      const common::ISpriteProvider* sprites);
-    static platform::engine::ViewTemplate MakeTemplate(
-        std::shared_ptr<const common::ISpriteProvider> sprites);
+                                      const tobrins::common::ISpriteProvider* sprites);
 
     // Where the zone's interface (its progress bar) is anchored, above the gate.
     platform::engine::Vector3 _uiOffset{0.0f, 1.35f, 0.0f};
 
-    void Initialize(common::Int2 gatePosition, common::AdventureVisualTypes upVisualType,
-                    common::AdventureVisualTypes downVisualType);
+    void Initialize(tobrins::common::Int2 gatePosition, tobrins::common::AdventureVisualTypes upVisualType,
+                    tobrins::common::AdventureVisualTypes downVisualType);
     platform::engine::Vector3 WorldPositionWithUiOffset() const;
     // Shows the border of the region and hides the others; a region the borders lack is logged and
     // changes nothing.
-    static void SetBorder(const Borders& borders, common::AdventureVisualTypes visualType);
+    static void SetBorder(const Borders& borders, tobrins::common::AdventureVisualTypes visualType);
 
     const Borders& UpBorder() const { return _upBorder; }
     const Borders& DownBorder() const { return _downBorder; }

@@ -19,6 +19,9 @@
 namespace tobrins::adventure {
 struct VisualContainer;
 }
+namespace tobrins::common {
+class ISpriteProvider;
+}
 namespace tobrins::platform::engine {
 class GameObject;
 }
@@ -53,17 +56,21 @@ public:
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
 
+    static constexpr std::string_view BubbleSprite = "adventure.bubble";
+
     // The parts above under the object, and this component on it.
-    static ResourceInStoneVisual& Build(platform::engine::GameObject& root);
+    static ResourceInStoneVisual& Build(platform::engine::GameObject& root,
+                                        const tobrins::common::ISpriteProvider* sprites);
 
     // Set in the template: how far GeneralRoot rises, and how fast.
     platform::engine::Vector3 MoveToTop{0.0f, 0.12f, 0.0f};
     double generalRootMoveDuration = 0.2;
 
     // Places the view on its grid cell, makes its stone model and icon and shows the state at once.
-    void Initialize(AdventureVisualResources resources, common::AdventureVisualTypes visualType,
-                    common::EntityType entityType, std::int32_t zoneIndex, common::Int2 gridPosition,
-                    std::string localId, tobrins::adventure::AdventureEntityState state, bool isPremium);
+    void Initialize(AdventureVisualResources resources, tobrins::common::AdventureVisualTypes visualType,
+                    tobrins::common::EntityType entityType, std::int32_t zoneIndex,
+                    tobrins::common::Int2 gridPosition, std::string localId,
+                    tobrins::adventure::AdventureEntityState state, bool isPremium);
     // Nothing for the state already shown; a value outside the states throws std::invalid_argument.
     void SetState(tobrins::adventure::AdventureEntityState state, bool withAnimation);
     // After the logic claimed the cell: GeneralRoot goes back down and the stone plays "Unlock".
@@ -74,7 +81,7 @@ public:
 
     std::int32_t ZoneIndex() const { return zoneIndex_; }
     const std::string& LocalId() const { return localId_; }
-    common::Int2 GridPosition() const { return gridPosition_; }
+    tobrins::common::Int2 GridPosition() const { return gridPosition_; }
     tobrins::adventure::AdventureEntityState State() const { return state_; }
     bool IsInitialized() const { return isInitialized_; }
     bool IsPremium() const { return isPremium_; }
@@ -128,10 +135,10 @@ private:
     std::weak_ptr<platform::engine::GameObject> lock_;
     platform::engine::Vector3 initialPosition_{};
     AdventureVisualResources resources_;
-    common::AdventureVisualTypes visualType_ = common::AdventureVisualTypes::Maya;
-    common::EntityType entityType_{};
+    tobrins::common::AdventureVisualTypes visualType_ = tobrins::common::AdventureVisualTypes::Maya;
+    tobrins::common::EntityType entityType_{};
     std::int32_t zoneIndex_ = 0;
-    common::Int2 gridPosition_{};
+    tobrins::common::Int2 gridPosition_{};
     std::string localId_;
     tobrins::adventure::AdventureEntityState state_ = tobrins::adventure::AdventureEntityState::Locked;
     bool isInitialized_ = false;
