@@ -134,6 +134,8 @@ void AdventureEnvironmentManager::CreateCellsAndDecorations() {
                 }
                 view->Initialize(services_.Resources, theme, cell.EntityType, zone, cell.GridPosition,
                                  localId, cell.State, cell.IsPremium);
+                // In the map's plane, whatever the view took for its place.
+                view->GetTransform().localPosition = CellCentre(cell.GridPosition);
             }
         }
         const auto decorations = map.Decorations.find(zone);
@@ -190,6 +192,7 @@ void AdventureEnvironmentManager::CreateGates() {
             continue;
         }
         view->Initialize(gates[i].second->GridPosition, up->VisualType, down->VisualType);
+        view->GetTransform().localPosition = CellCentre(gates[i].second->GridPosition);
     }
 }
 

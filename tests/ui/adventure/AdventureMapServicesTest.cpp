@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/Physics.h"
+#include "platform/world/Ray.h"
 #include "platform/world/SpriteRenderer.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/WidgetsFixture.h"
@@ -312,6 +315,25 @@ TEST_F(AdventureMapServicesTest, StateChangesReachTheirCellAndTeardownEmptiesEve
     EXPECT_EQ(environment.ProgressBar(2), nullptr);
     EXPECT_EQ(environment.BonusRewardsVisual(), nullptr);
     EXPECT_TRUE(mode_->ObjectsContainer()->Children().size() <= 2U);  // the two fogs stay with the mode
+}
+
+// The map lies on the field's ground, where the shared camera looks: a ray from above through the
+// ground point of a cell's centre meets that cell's view while the cell takes taps.
+TEST_F(AdventureMapServicesTest, ARayFromAboveThroughACellsGroundCentreMeetsItsView) {
+    auto& environment = Build();
+    const platform::world::Physics physics(*scenes_);
+    const auto hitAt = [&physics](Int2 cell) -> const ResourceInStoneVisual* {
+        const platform::engine::Vector3 above{static_cast<float>(cell.x) + 0.5f, 10.0f,
+                                              static_cast<float>(cell.y) + 0.5f};
+        const auto hits =
+            physics.Raycast(platform::world::Ray(above, {0.0f, -1.0f, 0.0f}), {.maxDistance = 100.0f});
+        return hits.empty() ? nullptr : hits.front().collider->Owner().GetComponent<ResourceInStoneVisual>();
+    };
+    EXPECT_EQ(hitAt({4, 1}), environment.CellView(1, "4_1"));
+    EXPECT_EQ(hitAt({6, 2}), environment.CellView(1, "6_2"));
+    EXPECT_EQ(hitAt({6, 8}), nullptr);  // locked: no tap target
+    environment.UpdateEntityState(2, "6_8", AdventureEntityState::Unlocked);
+    EXPECT_EQ(hitAt({6, 8}), environment.CellView(2, "6_8"));
 }
 
 // Taps: a pointer down arms, a drag disarms, the release picks what is under it.
