@@ -717,14 +717,19 @@ def adventure_outline():
 
 
 def adventure_dirt(colour):
+    """Earth heaped around the stone's foot, low enough that the reward's icon shows above it."""
     canvas = Canvas(SIZE, SIZE)
-    earth = shade((120, 88, 60), 1.0)
-    canvas.rounded(2, 2, SIZE - 2, SIZE - 2, 10, shade(earth, 0.7))
-    canvas.rounded(5, 5, SIZE - 5, SIZE - 5, 8, earth)
-    for index in range(9):
-        x, y = 10 + (index * 17) % 44, 12 + (index * 23) % 40
+    earth = (120, 88, 60)
+    canvas.ellipse(32, 54, 31, 14, shade(earth, 0.7))
+    canvas.ellipse(32, 55, 28, 11, earth)
+    canvas.ellipse(12, 44, 10, 8, shade(earth, 0.85))
+    canvas.ellipse(52, 46, 11, 8, shade(earth, 0.9))
+    for index in range(7):
+        x, y = 10 + (index * 17) % 44, 50 + (index * 5) % 10
         canvas.ellipse(x, y, 3, 2, shade(earth, 0.6))
-    canvas.rect(6, 6, SIZE - 6, 12, colour)
+    # Tufts of the region's plants on the heap.
+    for x in (8, 24, 44, 58):
+        canvas.polygon([(x - 3, 46), (x, 38), (x + 3, 46)], colour)
     return canvas
 
 

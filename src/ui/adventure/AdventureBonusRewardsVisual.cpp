@@ -110,6 +110,7 @@ void AdventureBonusRewardsVisual::UpdateRewardsState(const Targets& targets,
         Owner().SetActive(false);
         return;
     }
+    Owner().SetActive(true);
     ResizeItems(targets.size());
     std::vector<std::int32_t> keys;
     keys.reserve(targets.size());

@@ -56,7 +56,7 @@ public:
     void Initialize(std::shared_ptr<const tobrins::common::ISpriteProvider> spriteProvider,
                     const config::ChestsConfig* chestsConfig);
     void UpdateAnchoredPosition(float x, float y);
-    // One item per target; an empty target map hides the strip (with a log line).
+    // One item per target, the strip shown; an empty target map hides it (with a log line).
     void UpdateRewardsState(const Targets& targets, const platform::numeric::BigInteger& collected,
                             const std::set<std::int32_t>& claimed);
     // The compass count of every reward pressed while ready to collect.

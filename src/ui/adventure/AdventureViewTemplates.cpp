@@ -75,6 +75,10 @@ std::string AdventureViewTemplates::DirtSprite(tobrins::common::AdventureVisualT
     return "adventure.dirt." + RegionName(visualType);
 }
 
+std::string AdventureViewTemplates::BorderSprite(tobrins::common::AdventureVisualTypes visualType, bool up) {
+    return "adventure.border." + RegionName(visualType) + (up ? ".up" : ".down");
+}
+
 void AdventureViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry,
                                       std::shared_ptr<const tobrins::common::ISpriteProvider> sprites) {
     using platform::engine::GameObject;

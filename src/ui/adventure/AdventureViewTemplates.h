@@ -26,6 +26,8 @@ struct AdventureViewTemplates {
     static std::string DirtKey(tobrins::common::AdventureVisualTypes visualType);
     static std::string CellSprite(tobrins::common::AdventureVisualTypes visualType, int variant);
     static std::string DirtSprite(tobrins::common::AdventureVisualTypes visualType);
+    // "adventure.border.<region>.up" or ".down".
+    static std::string BorderSprite(tobrins::common::AdventureVisualTypes visualType, bool up);
     // The region's name as the configs spell it ("Maya"), and in lower case as the sprites do.
     static std::string VisualTypeName(tobrins::common::AdventureVisualTypes visualType);
     static std::string RegionName(tobrins::common::AdventureVisualTypes visualType);

@@ -19,13 +19,12 @@ namespace {
 constexpr float BorderHalfOffset = 0.25f;
 
 void AddZoneBorders(platform::engine::GameObject& half, AdventureZoneVisual::Borders& borders,
-                    const tobrins::common::ISpriteProvider* sprites, std::string_view side) {
+                    const tobrins::common::ISpriteProvider* sprites, bool up) {
     for (const tobrins::common::AdventureVisualTypes visualType : AdventureViewTemplates::AllVisualTypes()) {
         platform::engine::GameObject& border =
             half.CreateChild(AdventureViewTemplates::VisualTypeName(visualType));
         auto& renderer = border.AddComponent<platform::world::SpriteRenderer>();
-        const std::string name =
-            "adventure.border." + AdventureViewTemplates::RegionName(visualType) + "." + std::string(side);
+        const std::string name = AdventureViewTemplates::BorderSprite(visualType, up);
         if (sprites != nullptr) {
             if (auto sprite = sprites->GetSpriteByKey(name)) {
                 renderer.SetSprite(std::move(*sprite));
@@ -57,10 +56,10 @@ AdventureZoneVisual& AdventureZoneVisual::Build(platform::engine::GameObject& ro
     Borders down;
     platform::engine::GameObject& upHalf = root.CreateChild("Up");
     upHalf.GetTransform().localPosition = {0.0f, BorderHalfOffset, 0.0f};
-    AddZoneBorders(upHalf, up, sprites, "up");
+    AddZoneBorders(upHalf, up, sprites, true);
     platform::engine::GameObject& downHalf = root.CreateChild("Down");
     downHalf.GetTransform().localPosition = {0.0f, -BorderHalfOffset, 0.0f};
-    AddZoneBorders(downHalf, down, sprites, "down");
+    AddZoneBorders(downHalf, down, sprites, false);
     auto& view = root.AddComponent<AdventureZoneVisual>();
     view._upBorder = std::move(up);
     view._downBorder = std::move(down);

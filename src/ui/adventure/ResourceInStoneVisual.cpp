@@ -220,7 +220,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
     switch (state_) {
         case AdventureEntityState::Locked:
             ShowDirt();
-            bubble_->SetActive(false);
+            SetBubbleShown(false);
             SetTapTarget(false);
             SetOutlineActive(false);
             SetLockShown(false);
@@ -229,7 +229,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
             break;
         case AdventureEntityState::Unlocked:
             ShowDirt();
-            bubble_->SetActive(true);
+            SetBubbleShown(true);
             SetTapTarget(true);
             SetOutlineActive(true);
             SetLockShown(false);
@@ -239,7 +239,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
             break;
         case AdventureEntityState::PremiumLocked:
             HideDirt();
-            bubble_->SetActive(false);
+            SetBubbleShown(false);
             SetTapTarget(true);
             SetOutlineActive(false);
             CreateLockIfMissing();
@@ -250,7 +250,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
             }
             break;
         case AdventureEntityState::PremiumUnlocked:
-            bubble_->SetActive(false);
+            SetBubbleShown(false);
             SetTapTarget(true);
             if (cell != nullptr) {
                 cell->SetPremiumOutline();
@@ -262,7 +262,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
             break;
         case AdventureEntityState::Excavated:
             HideDirt();
-            bubble_->SetActive(false);
+            SetBubbleShown(false);
             SetTapTarget(false);
             SetOutlineActive(false);
             SetLockShown(false);
@@ -277,7 +277,7 @@ void ResourceInStoneVisual::ApplyState(bool withAnimation) {
             break;
         case AdventureEntityState::Claimed:
             HideDirt();
-            bubble_->SetActive(false);
+            SetBubbleShown(false);
             SetTapTarget(false);
             SetOutlineActive(false);
             SetLockShown(false);
@@ -417,6 +417,12 @@ void ResourceInStoneVisual::SetPremiumParticles(bool shown) {
                 effect->Play();
             }
         }
+    }
+}
+
+void ResourceInStoneVisual::SetBubbleShown(bool shown) {
+    if (bubble_ != nullptr) {
+        bubble_->SetActive(shown);
     }
 }
 

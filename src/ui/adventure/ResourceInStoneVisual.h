@@ -113,6 +113,7 @@ private:
     void SetLockShown(bool shown);
     void SetPremiumParticles(bool shown);
     void SetRewardIconShown(bool shown);
+    void SetBubbleShown(bool shown);
     void SetTapTarget(bool enabled);
     void SetStoneOpen();
     void RaiseGeneralRoot();

@@ -248,6 +248,8 @@ TEST_F(AdventureBonusStripTest, TheStripKeepsOneItemPerTargetAndHidesWithoutAny)
     strip_.UpdateRewardsState({}, 10, {});
     EXPECT_FALSE(strip_.Owner().ActiveSelf());
     EXPECT_TRUE(strip_.BonusRewards().empty());
+    strip_.UpdateRewardsState(page, 10, {});
+    EXPECT_TRUE(strip_.Owner().ActiveSelf());
 }
 
 TEST_F(AdventureBonusStripTest, ARewardWithoutAPictureIsLogged) {
