@@ -48,7 +48,7 @@ float AdventureFog::GateZ(tobrins::common::Int2 gate) {
 }
 
 platform::engine::Vector3 AdventureFog::CalculatePosition(tobrins::common::Int2 gate) const {
-    return {GetTransform().Position().x, GateZ(gate) - BelowGate, 0.0f};
+    return {GetTransform().localPosition.x, GateZ(gate) - BelowGate, 0.0f};
 }
 
 float AdventureFog::CalculateHeight(tobrins::common::Int2 fromGate, tobrins::common::Int2 toGate) {
@@ -66,11 +66,12 @@ void AdventureFog::SetSizeAndPosition(tobrins::common::Int2 fromGate, tobrins::c
 
 void AdventureFog::MoveFog(tobrins::common::Int2 fromGate, tobrins::common::Int2 toGate) {
     moveTween_.Kill();
-    moveTween_ = platform::engine::tween::Tweens::Move(platform::engine::tween::PositionOf(GetTransform()),
-                                                       CalculatePosition(fromGate), _animationDuration)
-                     .SetEase(platform::engine::tween::Ease::InOutQuad)
-                     .SetLink(Owner().OnDestroyAsObservable())
-                     .OnComplete([this, fromGate, toGate] { SetSizeAndPosition(fromGate, toGate); });
+    moveTween_ =
+        platform::engine::tween::Tweens::Move(platform::engine::tween::LocalPositionOf(GetTransform()),
+                                              CalculatePosition(fromGate), _animationDuration)
+            .SetEase(platform::engine::tween::Ease::InOutQuad)
+            .SetLink(Owner().OnDestroyAsObservable())
+            .OnComplete([this, fromGate, toGate] { SetSizeAndPosition(fromGate, toGate); });
 }
 
 void AdventureFog::ClearFog() {
@@ -118,7 +119,7 @@ platform::engine::Vector3 AdventureFog::PictureSize() const {
 }
 
 void AdventureFog::SetPosition(const platform::engine::Vector3& position) {
-    GetTransform().SetPosition(position);
+    GetTransform().localPosition = position;
 }
 
 float AdventureFog::Height() const {

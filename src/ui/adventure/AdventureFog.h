@@ -20,7 +20,8 @@ class SpriteRenderer;
 
 namespace tobrins::ui::adventure {
 
-// The fog over the locked part of the adventure map. The object stands at the fog's lower edge;
+// The fog over the locked part of the adventure map, in its parent's plane (the map's container,
+// as the cells: a gate (x, y) at local (x + 0.5, y + 0.5)). The object stands at the fog's lower edge;
 // its picture ("Sprite", drawn with "adventure.fog") reaches up from there over the fog's height.
 // It slides up as zones open and fades away once none is locked.
 class AdventureFog : public platform::engine::Behaviour {

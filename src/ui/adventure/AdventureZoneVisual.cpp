@@ -70,14 +70,16 @@ void AdventureZoneVisual::Initialize(tobrins::common::Int2 gatePosition,
                                      tobrins::common::AdventureVisualTypes upVisualType,
                                      tobrins::common::AdventureVisualTypes downVisualType) {
     const platform::engine::Vector3 size = tobrins::common::Constants::Cell::Size;
-    GetTransform().SetPosition({static_cast<float>(gatePosition.x) * size.x + size.x / 2.0f,
-                                static_cast<float>(gatePosition.y) * size.y + size.y / 2.0f, 0.0f});
+    GetTransform().localPosition = {static_cast<float>(gatePosition.x) * size.x + size.x / 2.0f,
+                                    static_cast<float>(gatePosition.y) * size.y + size.y / 2.0f, 0.0f};
     SetBorder(_upBorder, upVisualType);
     SetBorder(_downBorder, downVisualType);
 }
 
 platform::engine::Vector3 AdventureZoneVisual::WorldPositionWithUiOffset() const {
-    return GetTransform().Position() + _uiOffset;
+    const platform::engine::Vector3 local = GetTransform().localPosition + _uiOffset;
+    const platform::engine::GameObject* parent = Owner().Parent();
+    return parent != nullptr ? parent->GetTransform().TransformPoint(local) : local;
 }
 
 void AdventureZoneVisual::SetBorder(const Borders& borders,

@@ -38,8 +38,10 @@ public:
     // Where the zone's interface (its progress bar) is anchored, above the gate.
     platform::engine::Vector3 _uiOffset{0.0f, 1.35f, 0.0f};
 
+    // Stands on the gate's cell in the parent's plane, as the cells do.
     void Initialize(tobrins::common::Int2 gatePosition, tobrins::common::AdventureVisualTypes upVisualType,
                     tobrins::common::AdventureVisualTypes downVisualType);
+    // In world space: the offset is in the map's plane.
     platform::engine::Vector3 WorldPositionWithUiOffset() const;
     // Shows the border of the region and hides the others; a region the borders lack is logged and
     // changes nothing.

@@ -155,7 +155,7 @@ void ResourceInStoneVisual::Initialize(AdventureVisualResources resources,
     const Vector3 size = tobrins::common::Constants::Cell::Size;
     initialPosition_ = {static_cast<float>(gridPosition.x) * size.x + size.x / 2.0f,
                         static_cast<float>(gridPosition.y) * size.y + size.y / 2.0f, 0.0f};
-    GetTransform().SetPosition(initialPosition_);
+    GetTransform().localPosition = initialPosition_;
 
     if (rayParticles_ != nullptr) {
         rayParticles_->SetActive(false);
@@ -311,8 +311,8 @@ platform::task::Task<> ResourceInStoneVisual::FinishClaimingEntityWithDelay() {
     if (isInitialized_ && generalRoot_ != nullptr) {
         moveTween_.Kill();
         moveTween_ = platform::engine::tween::Tweens::Move(
-                         platform::engine::tween::PositionOf(generalRoot_->GetTransform()), initialPosition_,
-                         generalRootMoveDuration)
+                         platform::engine::tween::LocalPositionOf(generalRoot_->GetTransform()),
+                         platform::engine::Vector3::Zero(), generalRootMoveDuration)
                          .SetLink(Owner().OnDestroyAsObservable());
     }
     if (AdventureCell* cell = Cell()) {
@@ -450,14 +450,14 @@ void ResourceInStoneVisual::RaiseGeneralRoot() {
     }
     platform::engine::Transform& transform = generalRoot_->GetTransform();
     if (!isInitialized_) {
-        transform.SetPosition(transform.Position() + MoveToTop);
+        transform.localPosition = transform.localPosition + MoveToTop;
         return;
     }
     moveTween_.Kill();
-    moveTween_ =
-        platform::engine::tween::Tweens::Move(platform::engine::tween::PositionOf(transform),
-                                              transform.Position() + MoveToTop, generalRootMoveDuration)
-            .SetLink(Owner().OnDestroyAsObservable());
+    moveTween_ = platform::engine::tween::Tweens::Move(platform::engine::tween::LocalPositionOf(transform),
+                                                       transform.localPosition + MoveToTop,
+                                                       generalRootMoveDuration)
+                     .SetLink(Owner().OnDestroyAsObservable());
 }
 
 void ResourceInStoneVisual::PlaySmoke() {

@@ -66,7 +66,8 @@ public:
     platform::engine::Vector3 MoveToTop{0.0f, 0.12f, 0.0f};
     double generalRootMoveDuration = 0.2;
 
-    // Places the view on its grid cell, makes its stone model and icon and shows the state at once.
+    // Places the view on its grid cell in its parent's plane (the map's container: cell (x, y) at local
+    // (x + 0.5, y + 0.5, 0)), makes its stone model and icon and shows the state at once.
     void Initialize(AdventureVisualResources resources, tobrins::common::AdventureVisualTypes visualType,
                     tobrins::common::EntityType entityType, std::int32_t zoneIndex,
                     tobrins::common::Int2 gridPosition, std::string localId,
@@ -85,6 +86,7 @@ public:
     tobrins::adventure::AdventureEntityState State() const { return state_; }
     bool IsInitialized() const { return isInitialized_; }
     bool IsPremium() const { return isPremium_; }
+    // In the parent's plane; GeneralRoot rests at the view's origin and rises by MoveToTop there.
     platform::engine::Vector3 InitialPosition() const { return initialPosition_; }
 
     // The parts, for the environment and for tests; nullptr where missing.

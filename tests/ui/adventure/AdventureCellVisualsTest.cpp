@@ -196,6 +196,15 @@ TEST_F(AdventureCellVisualsTest, TheViewStandsOnItsCellWithItsIcon) {
     EXPECT_EQ(view.ZoneIndex(), 1);
     EXPECT_EQ(view.LocalId(), "2_5");
     EXPECT_NE(view.Cell(), nullptr);
+
+    GameObject& ground = world_->CreateChild("Ground");
+    ground.GetTransform().localRotation = {90.0f, 0.0f, 0.0f};
+    auto* lying = resources_.Templates->InstantiateAs<ResourceInStoneVisual>(
+        ResourceInStoneVisual::TemplateKey, ground);
+    lying->Initialize(resources_, AdventureVisualTypes::Maya, EntityType::AdventureGem, 1, {2, 5}, "2_5",
+                      AdventureEntityState::Unlocked, false);
+    EXPECT_EQ(lying->GetTransform().localPosition, (platform::engine::Vector3{2.5f, 5.5f, 0.0f}));
+    EXPECT_EQ(lying->GeneralRoot()->GetTransform().localPosition, lying->MoveToTop);
 }
 
 TEST_F(AdventureCellVisualsTest, AMissingRegionOrIconIsLoggedAndTheViewGoesOn) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -88,6 +89,25 @@ TEST_F(AdventureMapVisualsTest, ABorderTakesTheRegionsOnEitherSide) {
     EXPECT_TRUE(log_.Contains("Greece"));
     EXPECT_FALSE(zone.UpBorder().at(AdventureVisualTypes::Maya)->ActiveSelf());
     EXPECT_TRUE(zone.UpBorder().at(AdventureVisualTypes::Vikings)->ActiveSelf());
+}
+
+// On the field the map's container lies on the ground: the views stand in its plane, and the
+// interface's anchor above a gate is a world point up the map.
+TEST_F(AdventureMapVisualsTest, ViewsStandInTheirContainersPlane) {
+    GameObject& ground = world_->CreateChild("Ground");
+    ground.GetTransform().localRotation = {90.0f, 0.0f, 0.0f};
+    auto& zone = Make<AdventureZoneVisual>(AdventureZoneVisual::TemplateKey, ground);
+    zone.Initialize({3, 10}, AdventureVisualTypes::Vikings, AdventureVisualTypes::Maya);
+    EXPECT_EQ(zone.GetTransform().localPosition, (platform::engine::Vector3{3.5f, 10.5f, 0.0f}));
+    const platform::engine::Vector3 anchor = zone.WorldPositionWithUiOffset();
+    EXPECT_NEAR(anchor.x, 3.5f, 1e-4f);
+    EXPECT_NEAR(anchor.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(anchor.z), 10.5f + zone._uiOffset.y, 1e-4f);
+
+    auto& fog = Make<AdventureFog>(AdventureFog::TemplateKey, ground);
+    fog.GetTransform().localPosition.x = 5.5f;
+    fog.SetSizeAndPosition({5, 9}, {5, 20});
+    EXPECT_EQ(fog.GetTransform().localPosition, (platform::engine::Vector3{5.5f, 8.0f, 0.0f}));
 }
 
 struct BarCase {
