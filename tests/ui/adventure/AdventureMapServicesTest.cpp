@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AdventureMapFakes.h"
+
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
 #include "adventure/AdventureProgressData.h"
@@ -53,27 +55,6 @@ using adv::AdventureEntityState;
 using platform::engine::GameObject;
 using tobrins::common::AdventureVisualTypes;
 using tobrins::common::Int2;
-
-class MapQuietAnr final : public userdata::IAnrSupervisor {
-public:
-    bool HadAnrRecently() const override { return false; }
-    void PauseANRSupervisor() override {}
-    void ResumeANRSupervisor() override {}
-};
-
-class MapNoAuthoredMaps final : public adv::IAdventureMapSource {
-public:
-    platform::task::Task<adv::AdventureLevelData> LoadAdventureLevelData(bool) const override {
-        return platform::task::Task<adv::AdventureLevelData>::FromException(
-            std::make_exception_ptr(std::logic_error("the map is the test's")));
-    }
-};
-
-class MapProgress final : public adv::IAdventureProgressProvider {
-public:
-    userdata::IUserDataProxy<adv::AdventureProgressData>& AdventureProgress() override { return proxy; }
-    testsupport::MemoryRecordProxy<adv::AdventureProgressData> proxy;
-};
 
 class MapZoneInfo final : public adv::IAdventureZoneInfoProvider {
 public:
@@ -208,10 +189,10 @@ protected:
         return *environment_;
     }
 
-    MapQuietAnr anr_;
+    test_support::QuietAnr anr_;
     userdata::UserDataSaver saver_{anr_};
-    MapNoAuthoredMaps maps_;
-    MapProgress progress_;
+    test_support::NoAuthoredMaps maps_;
+    test_support::MemoryProgress progress_;
     adv::AdventureLevelDataController levels_{maps_, saver_, progress_};
     MapZoneInfo zoneInfo_;
     MapConfigs configs_;
