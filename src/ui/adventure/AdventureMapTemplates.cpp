@@ -43,7 +43,7 @@ std::string AdventureMapTemplates::DecorationSprite(tobrins::adventure::Adventur
 void AdventureMapTemplates::Register(platform::engine::ViewTemplateRegistry& registry,
                                      std::shared_ptr<const tobrins::common::ISpriteProvider> sprites) {
     // The environment gives the platform its region's ground.
-    registry.Register(std::string(PlatformKey), [](platform::engine::GameObject& root) {
+    registry.Register(std::string(PlatformTemplateKey), [](platform::engine::GameObject& root) {
         AddPicture(root, nullptr, {}, PlatformSortingOrder);
     });
     for (auto value = static_cast<std::int32_t>(tobrins::adventure::AdventureDecorationType::Deco_1_1_1);

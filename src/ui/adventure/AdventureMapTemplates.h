@@ -20,7 +20,7 @@ namespace tobrins::ui::adventure {
 // stretches under a zone and gives its region's ground) and one scenery piece per decoration type,
 // "AdventureDecoration.<n>" drawn with "adventure.deco.<n>" (n the type's value).
 struct AdventureMapTemplates {
-    static constexpr std::string_view PlatformKey = "AdventurePlatform";
+    static constexpr std::string_view PlatformTemplateKey = "AdventurePlatform";
     // Over the platform, under the borders and the cells.
     static constexpr int PlatformSortingOrder = 0;
     static constexpr int DecorationSortingOrder = 3;
