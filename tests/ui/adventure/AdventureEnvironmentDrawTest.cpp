@@ -17,12 +17,18 @@
 #include "adventure/AdventureFogService.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
+#include "adventure/AdventureLogicManager.h"
+#include "adventure/AdventurePremiumPassesConfigNew.h"
 #include "adventure/AdventureProgressData.h"
 #include "adventure/AdventureResourceProvider.h"
+#include "adventure/AdventureRewardsConfigNew.h"
+#include "adventure/AdventureRewardsManager.h"
 #include "adventure/AdventureZoneConfigs.h"
 #include "adventure/IAdventureConfigs.h"
 #include "adventure/IAdventureMapSource.h"
+#include "adventure/IAdventurePopups.h"
 #include "adventure/IAdventureProgressProvider.h"
+#include "adventure/IAdventureRewardSystem.h"
 #include "adventure/IAdventureZoneInfoProvider.h"
 #include "common/GlobalSerializerSettings.h"
 #include "common/SpriteProviderComposite.h"
@@ -30,6 +36,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/device/RandomSource.h"
+#include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplateRegistry.h"
@@ -45,7 +52,9 @@
 #include "ui/adventure/AdventureMapTemplates.h"
 #include "ui/adventure/AdventureModeContainer.h"
 #include "ui/adventure/AdventureViewTemplates.h"
-#include "userdata/IAnrSupervisor.h"
+#include "userdata/CompassResource.h"
+#include "userdata/ICompassResourceProvider.h"
+#include "userdata/IUserDataSaving.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::ui::adventure {
@@ -66,15 +75,11 @@ std::string PackText(const std::string& relative) {
     return text.str();
 }
 
-// The pack's zone configs answer the themes and requirements.
+// The pack's old-map configs answer the themes, requirements, rewards and passes.
 class DrawConfigs final : public adv::IAdventureConfigs, public adv::IAdventureZoneInfoProvider {
 public:
-    const adv::AdventureRewardsConfig& AdventureRewardsConfig() const override {
-        throw std::logic_error("none");
-    }
-    const adv::AdventurePremiumPassesConfig& AdventurePremiumPassesConfig() const override {
-        throw std::logic_error("none");
-    }
+    const adv::AdventureRewardsConfig& AdventureRewardsConfig() const override { return rewards; }
+    const adv::AdventurePremiumPassesConfig& AdventurePremiumPassesConfig() const override { return passes; }
     const adv::AdventureZoneConfigs& AdventureZoneConfigs() const override { return zones; }
     std::optional<std::uint64_t> GetZoneUnlockValue(std::int32_t zone) const override {
         const auto* config = zones.Query(zone);
@@ -89,13 +94,45 @@ public:
         return {};
     }
     adv::AdventureZoneConfigs zones;
+    // Read as the new map's types, which share the old ones' form.
+    adv::AdventureRewardsConfigNew rewards;
+    adv::AdventurePremiumPassesConfigNew passes;
+};
+
+// Credits every reward at once, without a popup.
+class DrawRewardSystem final : public adv::IAdventureRewardSystem {
+public:
+    platform::numeric::BigInteger GetValue(const meta::rewards::UniversalRewardConfig&, bool) const override {
+        return 1;
+    }
+    platform::numeric::BigInteger GetLevel(const meta::rewards::UniversalRewardConfig&) const override {
+        return 1;
+    }
+    platform::task::Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig,
+                                           std::function<void()> onRewardIssued) override {
+        ++paid;
+        onRewardIssued();
+        co_return;
+    }
+    int paid = 0;
+};
+
+class DrawRecords final : public userdata::IUserDataSaving,
+                          public userdata::ICompassResourceProvider,
+                          public adv::IAdventurePopups {
+public:
+    void RequestSave() override {}
+    void ForceSave() override {}
+    userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return compasses; }
+    void ShowPremiumPassPopup() override {}
+    tobrins::ui::testsupport::MemoryRecordProxy<userdata::CompassResource> compasses;
 };
 
 // The pack's five-zone map with the pack's content asset and pictures, seen from above as the
 // field's camera sees it in the adventure: the first zone open with its cells in every state, the
 // fogs over the closed zones. A press on an open cell comes out of the click service as that cell.
 // The picture is left in the build tree ("adventure-five-zones.png").
-TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellNamesIt) {
+TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellReachesTheRules) {
     platform::testing::GameDriver driver(
         platform::testing::GameDriverOptions{.screen = platform::device::ScreenSize{kMapWidth, kMapHeight}});
     platform::assets::AssetLoader loader(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content");
@@ -129,8 +166,14 @@ TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellNamesIt) 
         DrawConfigs configs;
         platform::json::PopulateObject(PackText("configs/1.0/global/AdventureZoneConfigs.json"),
                                        configs.zones);
+        platform::json::PopulateObject(PackText("configs/1.0/global/AdventureRewardsConfig.json"),
+                                       configs.rewards);
+        platform::json::PopulateObject(PackText("configs/1.0/global/AdventurePremiumPassesConfig.json"),
+                                       configs.passes);
         test_support::MemoryProgress progress;
         progress.proxy.ReadWrite().ExcavatedObjectCount = 7;
+        const platform::device::test_support::TemporaryDirectory saves;
+        userdata::UserDataSaver::SetSaveDirectoryForTests(saves.Path());
         test_support::QuietAnr anr;
         userdata::UserDataSaver saver(anr);
         test_support::NoAuthoredMaps maps;
@@ -159,7 +202,15 @@ TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellNamesIt) 
                                                        {.maxDistance = 100.0f});
             return hits.empty() ? nullptr : hits.front().collider;
         });
+        DrawRewardSystem rewardSystem;
+        DrawRecords records;
+        records.compasses.ReadWrite().SetValue(5);
+        adv::AdventureRewardsManager rewards(rewardSystem, configs, progress);
+        adv::AdventureLogicManager logic(
+            adv::AdventureLogicManager::Services{environment, fog, clicks, records, records, records,
+                                                 progress, rewards, configs, levels, saver, records});
         clicks.Initialize();
+        logic.Initialize(0);
         std::vector<adv::EntityInfo> tapped;
         platform::reactive::CompositeDisposable subscriptions;
         clicks.EntityClickedStream()
@@ -183,8 +234,16 @@ TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellNamesIt) 
         EXPECT_TRUE(driver.ClickAt({screen.x, screen.y}).ok);
         driver.RunFrames(2);
         ASSERT_EQ(tapped.size(), 1U);
-        EXPECT_EQ(tapped.front().ZoneIndex, levels.LevelData().ZoneEntities.begin()->first);
+        const std::int32_t firstZone = levels.LevelData().ZoneEntities.begin()->first;
+        EXPECT_EQ(tapped.front().ZoneIndex, firstZone);
         EXPECT_EQ(tapped.front().LocalId, firstId);
+        // The rules took the tap: a compass spent, the cell dug and paid.
+        driver.RunSeconds(2.0);
+        EXPECT_EQ(records.compasses.ReadOnly().Value(), 4);
+        EXPECT_EQ(rewardSystem.paid, 1);
+        EXPECT_EQ(levels.LevelData().TryGetEntity(firstZone, firstId)->State, AdventureEntityState::Claimed);
+        // The view took the excavation; the claim ends with its finishing routine, not a state of its own.
+        EXPECT_EQ(environment.CellView(firstZone, firstId)->State(), AdventureEntityState::Excavated);
 
         SDL_Surface* loaded = IMG_Load(file.c_str());
         ASSERT_NE(loaded, nullptr);
@@ -201,14 +260,16 @@ TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellNamesIt) 
             EXPECT_FALSE(magenta) << "row " << y;
         }
         SDL_FreeSurface(picture);
+        logic.Dispose();
         clicks.Dispose();
         environment.Dispose();
+        userdata::UserDataSaver::SetSaveDirectoryForTests({});
     }
     EXPECT_FALSE(log.Contains("placeholder")) << "a picture the map names is not in the pack";
     EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 0u);
     for (const auto& message : log.Messages()) {
         if (message.level >= platform::log::LogLevel::Warning) {
-            ADD_FAILURE() << message.text;
+            ADD_FAILURE() << message.text << message.details;
         }
     }
     platform::device::RandomSource::SetCurrent(nullptr);
