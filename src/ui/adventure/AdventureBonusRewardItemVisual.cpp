@@ -56,7 +56,7 @@ AdventureBonusRewardItemVisual& AdventureBonusRewardItemVisual::Build(platform::
     platform::ui::RectTransform::Of(root).SetSizeDelta({140.0f, 140.0f});
     platform::engine::GameObject& button =
         common::parts::Child(root, "Button", {0.0f, 0.0f}, {140.0f, 140.0f});
-    button.AddComponent<platform::ui::Image>();
+    button.AddComponent<platform::ui::Image>().SetType(platform::ui::ImageType::Sliced);
     button.AddComponent<platform::ui::Button>().SetInteractable(false);
     platform::engine::GameObject& reward =
         common::parts::Child(button, "Reward", {0.0f, 0.0f}, {100.0f, 100.0f});
