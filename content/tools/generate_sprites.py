@@ -815,6 +815,68 @@ def adventure_sprites():
     return sprites
 
 
+# The ground under each zone, the zone list's region buttons, the passes' tickets and the scenery of
+# the adventure map (the environment's and the HUD's; AdventureDecorationType 1 to 11).
+ADVENTURE_DECORATIONS = 11
+
+
+def adventure_ground(colour):
+    """A tile of the region's ground; the environment stretches it under the whole zone."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(0, 0, SIZE, SIZE, shade(colour, 0.45))
+    for index in range(9):
+        x, y = 6 + (index * 23) % 52, 6 + (index * 37) % 52
+        canvas.ellipse(x, y, 5, 3, shade(colour, 0.55))
+    return canvas
+
+
+def adventure_region_button(colour, region):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 30, 30, shade(colour, 0.6))
+    canvas.ellipse(32, 32, 26, 26, colour)
+    canvas.text(region[:2].upper(), 32, 32, 2)
+    return canvas
+
+
+def adventure_ticket(colour):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(4, 14, 60, 50, 6, shade(colour, 0.6))
+    canvas.rounded(7, 17, 57, 47, 5, colour)
+    for y in (24, 32, 40):
+        canvas.ellipse(18, y, 2, 2, WHITE)
+    canvas.text("VIP", 38, 32, 1)
+    return canvas
+
+
+def adventure_decoration(kind):
+    canvas = Canvas(SIZE, SIZE)
+    leaf = ((70, 150, 70), (90, 170, 80), (60, 130, 90))[kind % 3]
+    if kind % 4 == 1:
+        canvas.rect(29, 34, 35, 58, (110, 80, 50))
+        canvas.ellipse(32, 26, 18, 16, leaf)
+    elif kind % 4 == 2:
+        rock_shape(canvas, (130, 122, 110), 0)
+    elif kind % 4 == 3:
+        for x in (18, 32, 46):
+            canvas.polygon([(x - 6, 58), (x, 24 + x % 7), (x + 6, 58)], leaf)
+    else:
+        canvas.ellipse(32, 44, 20, 12, leaf)
+        canvas.ellipse(26, 40, 4, 4, (240, 220, 90))
+        canvas.ellipse(38, 46, 4, 4, (230, 110, 140))
+    return canvas
+
+
+def adventure_ground_sprites():
+    sprites = {}
+    for region, colour in ADVENTURE_REGIONS.items():
+        sprites[f"adventure.platform.{region}"] = adventure_ground(colour)
+        sprites[f"adventure.region.{region}"] = adventure_region_button(colour, region)
+        sprites[f"adventure.ticket.{region}"] = adventure_ticket(colour)
+    for kind in range(1, ADVENTURE_DECORATIONS + 1):
+        sprites[f"adventure.deco.{kind}"] = adventure_decoration(kind)
+    return sprites
+
+
 # ---- the interface: nine-sliced frames ----------------------------------------------------------
 
 UI_BORDER = 16
@@ -1135,7 +1197,7 @@ def main():
         entries.append(sprite_entry(name, "field", pixels_per_unit=pixels_per_unit))
     # The adventure map's pictures, one map cell a world unit as on the field.
     (sprites / "adventure").mkdir(parents=True, exist_ok=True)
-    adventure = adventure_sprites()
+    adventure = {**adventure_sprites(), **adventure_ground_sprites()}
     for name, canvas in adventure.items():
         (sprites / "adventure" / file_name(name)).write_bytes(canvas.png())
         # The bonus strip's frames are the interface's: nine-sliced like its other frames.
