@@ -784,6 +784,16 @@ def adventure_icon(colour, label):
     return canvas
 
 
+def adventure_bonus_frame(face, edge, tick=False):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(0, 0, SIZE, SIZE, 12, edge)
+    canvas.rounded(4, 4, SIZE - 4, SIZE - 4, 9, face)
+    if tick:
+        canvas.line(40, 50, 47, 57, (60, 200, 90), 4)
+        canvas.line(47, 57, 60, 40, (60, 200, 90), 4)
+    return canvas
+
+
 def adventure_sprites():
     sprites = {}
     for region, colour in ADVENTURE_REGIONS.items():
@@ -797,6 +807,9 @@ def adventure_sprites():
     sprites["adventure.lock"] = adventure_lock()
     sprites["adventure.bubble"] = adventure_bubble()
     sprites["adventure.fog"] = adventure_fog()
+    sprites["adventure.bonus.frame"] = adventure_bonus_frame((70, 64, 86), (40, 36, 48))
+    sprites["adventure.bonus.frame.active"] = adventure_bonus_frame((250, 214, 90), (200, 120, 30))
+    sprites["adventure.bonus.frame.collected"] = adventure_bonus_frame((60, 70, 64), (36, 44, 40), tick=True)
     for name, (colour, label) in ADVENTURE_ICONS.items():
         sprites[f"adventure.icon.{name}"] = adventure_icon(colour, label)
     return sprites
@@ -1187,7 +1200,9 @@ def main():
     adventure = {**adventure_sprites(), **adventure_ground_sprites()}
     for name, canvas in adventure.items():
         (sprites / "adventure" / file_name(name)).write_bytes(canvas.png())
-        entries.append(sprite_entry(name, "adventure", pixels_per_unit=SIZE))
+        # The bonus strip's frames are the interface's: nine-sliced like its other frames.
+        border = [UI_BORDER] * 4 if name.startswith("adventure.bonus.frame") else None
+        entries.append(sprite_entry(name, "adventure", pixels_per_unit=SIZE, border=border))
     write_provider(sprites / "providers" / "AdventureSprites.json", adventure)
     ui = {**ui_sprites(), **shaft_level_up_sprites()}
     for name, canvas in ui.items():

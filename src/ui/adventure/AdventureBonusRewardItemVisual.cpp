@@ -25,6 +25,8 @@ namespace animation = platform::engine::animation;
 using config::UniversalRewardType;
 
 constexpr double BonusItemCollectClipSeconds = 0.5;
+// A collected reward stays in its place, faded, under the collected frame's tick.
+constexpr float CollectedRewardAlpha = 0.45f;
 
 std::string RewardTypeName(UniversalRewardType type) {
     if (const std::string* name =
@@ -54,7 +56,7 @@ AdventureBonusRewardItemVisual& AdventureBonusRewardItemVisual::Build(platform::
     platform::ui::RectTransform::Of(root).SetSizeDelta({140.0f, 140.0f});
     platform::engine::GameObject& button =
         common::parts::Child(root, "Button", {0.0f, 0.0f}, {140.0f, 140.0f});
-    button.AddComponent<platform::ui::Image>();
+    button.AddComponent<platform::ui::Image>().SetType(platform::ui::ImageType::Sliced);
     button.AddComponent<platform::ui::Button>().SetInteractable(false);
     platform::engine::GameObject& reward =
         common::parts::Child(button, "Reward", {0.0f, 0.0f}, {100.0f, 100.0f});
@@ -152,6 +154,7 @@ void AdventureBonusRewardItemVisual::UpdateStateAndVisual(std::int32_t key, Adve
         return;
     }
     _state = state;
+    ShowFrame();
     platform::ui::Button* button = Button();
     if (button != nullptr) {
         button->SetInteractable(false);
@@ -179,6 +182,20 @@ platform::ui::Button* AdventureBonusRewardItemVisual::Button() const {
 
 platform::ui::Image* AdventureBonusRewardItemVisual::RewardImage() const {
     return rewardImage_ != nullptr ? rewardImage_->GetComponent<platform::ui::Image>() : nullptr;
+}
+
+void AdventureBonusRewardItemVisual::ShowFrame() {
+    platform::ui::Image* frame = button_ != nullptr ? button_->GetComponent<platform::ui::Image>() : nullptr;
+    if (frame == nullptr || _spriteProvider == nullptr) {
+        return;
+    }
+    const std::string_view name = _state == AdventureBonusRewardState::ReadyToCollect ? ActiveFrameSprite
+                                  : _state == AdventureBonusRewardState::Collected    ? CollectedFrameSprite
+                                                                                      : FrameSprite;
+    frame->SetSprite(_spriteProvider->GetSpriteByKey(name));
+    if (platform::ui::Image* reward = RewardImage()) {
+        reward->SetAlpha(_state == AdventureBonusRewardState::Collected ? CollectedRewardAlpha : 1.0f);
+    }
 }
 
 void AdventureBonusRewardItemVisual::OnDestroy() {

@@ -41,6 +41,10 @@ public:
     static constexpr std::string_view NormalStateAnimationName = "Normal";
     static constexpr std::string_view ReadyToCollectStateAnimationName = "Active";
     static constexpr std::string_view CollectStateAnimationName = "Collect";
+    // The button's frame by state.
+    static constexpr std::string_view FrameSprite = "adventure.bonus.frame";
+    static constexpr std::string_view ActiveFrameSprite = "adventure.bonus.frame.active";
+    static constexpr std::string_view CollectedFrameSprite = "adventure.bonus.frame.collected";
 
     AdventureBonusRewardItemVisual() = default;
     AdventureBonusRewardItemVisual(const AdventureBonusRewardItemVisual& other);
@@ -75,6 +79,7 @@ protected:
 private:
     void EnsureAnimator();
     void Bind();
+    void ShowFrame();
 
     platform::engine::GameObject* button_ = nullptr;
     platform::engine::GameObject* rewardImage_ = nullptr;

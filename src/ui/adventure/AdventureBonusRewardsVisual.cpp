@@ -85,9 +85,14 @@ void AdventureBonusRewardsVisual::ResizeItems(std::size_t count) {
         platform::engine::Destroy(bonusRewards_.back()->Owner());
         bonusRewards_.pop_back();
     }
-    while (bonusRewards_.size() < count && itemTemplate_ != nullptr && rewardsContainer_ != nullptr) {
-        AdventureBonusRewardItemVisual* item = platform::engine::Instantiate(
-            *itemTemplate_->GetComponent<AdventureBonusRewardItemVisual>(), *rewardsContainer_);
+    const AdventureBonusRewardItemVisual* original =
+        itemTemplate_ != nullptr ? itemTemplate_->GetComponent<AdventureBonusRewardItemVisual>() : nullptr;
+    if (bonusRewards_.size() < count && (original == nullptr || rewardsContainer_ == nullptr)) {
+        platform::log::Logger::Error("Adventure> The bonus strip has no item template or row");
+        return;
+    }
+    while (bonusRewards_.size() < count) {
+        AdventureBonusRewardItemVisual* item = platform::engine::Instantiate(*original, *rewardsContainer_);
         if (item == nullptr) {
             platform::log::Logger::Error("Adventure> The bonus reward item could not be made");
             return;

@@ -16,7 +16,7 @@ namespace {
 namespace animation = platform::engine::animation;
 
 constexpr double EndEventLeadSeconds = 1.0 / 60.0;
-// How much the lock grows while it opens, before it goes.
+// How much the lock grows while it opens and fades, before it goes.
 constexpr float LockOpenGrowth = 0.3f;
 
 }  // namespace
@@ -97,6 +97,7 @@ void AdventureLockElement::OnEndOpenLock() {
         Owner().SetActive(false);
     }
     GetTransform().localScale = platform::engine::Vector3::One();
+    SetAlpha(1.0f);
 }
 
 void AdventureLockElement::Update() {
@@ -108,6 +109,15 @@ void AdventureLockElement::Update() {
         state.IsName(OpenState) ? std::clamp(static_cast<float>(state.normalizedTime), 0.0f, 1.0f) : 0.0f;
     const float scale = 1.0f + LockOpenGrowth * progress;
     GetTransform().localScale = {scale, scale, 1.0f};
+    SetAlpha(1.0f - progress);
+}
+
+void AdventureLockElement::SetAlpha(float alpha) {
+    if (auto* renderer = Owner().GetComponent<platform::world::SpriteRenderer>()) {
+        platform::ui::Color colour = renderer->Color();
+        colour.a = alpha;
+        renderer->SetColor(colour);
+    }
 }
 
 void AdventureLockElement::OnDestroy() {

@@ -56,6 +56,7 @@ protected:
 
 private:
     void EnsureAnimator();
+    void SetAlpha(float alpha);
 
     std::unique_ptr<platform::engine::animation::Animator> lockAnimator_;
     platform::reactive::Disposable endOpenHandler_;

@@ -10,6 +10,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,7 @@ namespace animation = platform::engine::animation;
 using tobrins::adventure::AdventureEntityState;
 
 constexpr double ZoneBarOpenClipSeconds = 1.0;
+constexpr float ZoneBarOpenGrowth = 0.15f;
 
 platform::engine::GameObject& ZoneBarText(platform::engine::GameObject& parent, const char* name,
                                           platform::ui::Vector2 position, platform::ui::Vector2 size,
@@ -61,6 +63,7 @@ void AdventureZoneProgressBarVisual::OnCloned(const platform::engine::CloneMap& 
 
 AdventureZoneProgressBarVisual& AdventureZoneProgressBarVisual::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).SetSizeDelta({360.0f, 120.0f});
+    root.AddComponent<platform::ui::CanvasGroup>();
     platform::engine::GameObject& title =
         ZoneBarText(root, "Title", {0.0f, 36.0f}, {360.0f, 44.0f}, 30.0f, TitleToken);
     platform::engine::GameObject& icon =
@@ -168,6 +171,22 @@ tobrins::common::UILocale* AdventureZoneProgressBarVisual::UnlockText() const {
 
 tobrins::common::UILocale* AdventureZoneProgressBarVisual::Title() const {
     return _title != nullptr ? _title->GetComponent<tobrins::common::UILocale>() : nullptr;
+}
+
+void AdventureZoneProgressBarVisual::Update() {
+    if (_animator == nullptr || _animator->LayerCount() == 0) {
+        return;
+    }
+    // The opening of the region fades the bar out and lifts it a little.
+    const platform::engine::animation::AnimatorStateInfo state = _animator->GetCurrentAnimatorStateInfo(0);
+    const float closing = state.IsName(CloseAnimation)
+                              ? std::clamp(static_cast<float>(state.normalizedTime), 0.0f, 1.0f)
+                              : 0.0f;
+    if (auto* group = Owner().GetComponent<platform::ui::CanvasGroup>()) {
+        group->SetAlpha(1.0f - closing);
+    }
+    const float scale = 1.0f + ZoneBarOpenGrowth * closing;
+    GetTransform().localScale = {scale, scale, 1.0f};
 }
 
 void AdventureZoneProgressBarVisual::OnDestroy() {

@@ -454,10 +454,10 @@ void ResourceInStoneVisual::RaiseGeneralRoot() {
         return;
     }
     moveTween_.Kill();
-    moveTween_ = platform::engine::tween::Tweens::Move(platform::engine::tween::LocalPositionOf(transform),
-                                                       transform.localPosition + MoveToTop,
-                                                       generalRootMoveDuration)
-                     .SetLink(Owner().OnDestroyAsObservable());
+    moveTween_ =
+        platform::engine::tween::Tweens::Move(platform::engine::tween::LocalPositionOf(transform),
+                                              transform.localPosition + MoveToTop, generalRootMoveDuration)
+            .SetLink(Owner().OnDestroyAsObservable());
 }
 
 void ResourceInStoneVisual::PlaySmoke() {

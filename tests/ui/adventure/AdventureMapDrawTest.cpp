@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureResourceProvider.h"
+#include "common/LocaleTestSupport.h"
 #include "common/SpriteProviderComposite.h"
+#include "config/ChestsConfig.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/device/RandomSource.h"
@@ -17,14 +19,21 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "platform/numeric/BigInteger.h"
 #include "platform/testing/GameDriver.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
 #include "support/TestSourceDir.h"
+#include "ui/adventure/AdventureBonusRewardsVisual.h"
 #include "ui/adventure/AdventureFog.h"
 #include "ui/adventure/AdventureLockElement.h"
 #include "ui/adventure/AdventureViewTemplates.h"
+#include "ui/adventure/AdventureZoneProgressBarVisual.h"
 #include "ui/adventure/AdventureZoneVisual.h"
 #include "ui/adventure/ResourceInStoneVisual.h"
+#include "ui/common/ImageExtensions.h"
+#include "ui/common/ViewSkin.h"
 
 namespace tobrins::ui::adventure {
 namespace {
@@ -135,6 +144,65 @@ TEST(AdventureMapDraw, TheMapDrawsWithThePacksPictures) {
     EXPECT_FALSE(log.Contains("placeholder")) << "a picture the views name is not in the pack";
     EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 0u);
     platform::device::RandomSource::SetCurrent(nullptr);
+    platform::assets::AssetLoader::SetCurrent(nullptr);
+}
+
+// A zone's bar and the bonus strip over the interface, with the pack's frames, drawn offscreen
+// ("adventure-strips.png"): no picture is missing.
+class AdventureStripsDraw : public tobrins::common::testsupport::LocaleTest {};
+
+TEST_F(AdventureStripsDraw, TheBarAndTheBonusStripDrawWithThePacksPictures) {
+    InitTable("key;en\nSimpleText;{0}\nAdventureZone1;The Maya jungle\n", "en");
+    platform::testing::GameDriver driver(
+        platform::testing::GameDriverOptions{.screen = platform::device::ScreenSize{kWidth, kHeight}});
+    platform::assets::AssetLoader loader(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content");
+    platform::assets::AssetLoader::SetCurrent(&loader);
+    platform::log::ScopedLogCapture log;
+    {
+        const std::shared_ptr<const tobrins::common::ISpriteProvider> sprites =
+            loader.ReadAsset<tobrins::common::SpriteProviderComposite>("SpriteProviderComposite.Main.asset");
+        ASSERT_NE(sprites, nullptr);
+        common::ImageExtensions::SetSpriteSource([sprites] { return sprites; });
+        platform::engine::ViewTemplateRegistry registry;
+        AdventureViewTemplates::Register(registry, sprites);
+        platform::engine::GameObject& canvas = driver.ActiveScene().CreateGameObject("Canvas");
+        canvas.AddComponent<platform::ui::Canvas>().SetScaleFactor(static_cast<float>(kWidth) / 1080.0f);
+        platform::engine::GameObject& frame = canvas.CreateChild("Frame");
+        platform::ui::RectTransform::Of(frame).StretchToParent();
+
+        auto* bar = registry.InstantiateAs<AdventureZoneProgressBarVisual>(
+            AdventureZoneProgressBarVisual::TemplateKey, frame);
+        ASSERT_NE(bar, nullptr);
+        common::ViewSkin::Apply(bar->Owner());
+        bar->Initialize(0.0f, 400.0f, AdventureEntityState::Locked, 10, 4, "AdventureZone1");
+
+        auto* strip = registry.InstantiateAs<AdventureBonusRewardsVisual>(
+            AdventureBonusRewardsVisual::TemplateKey, frame);
+        ASSERT_NE(strip, nullptr);
+        common::ViewSkin::Apply(strip->Owner());
+        config::ChestsConfig chests;
+        chests["Golden_chest_main"].Id = "Golden_chest_main";
+        chests["Golden_chest_main"].Type = tobrins::common::ChestVisualType::Golden;
+        strip->Initialize(sprites, &chests);
+        AdventureBonusRewardsVisual::Targets targets;
+        targets[3].RewardType = config::UniversalRewardType::Gem;
+        targets[6].RewardType = config::UniversalRewardType::Chest;
+        targets[6].RewardQueryId = "Golden_chest_main";
+        targets[9].RewardType = config::UniversalRewardType::RandomCard;
+        targets[9].CardRarity = tobrins::common::RarityType::Rare;
+        strip->UpdateRewardsState(targets, platform::numeric::BigInteger(7), {3});
+        strip->UpdateAnchoredPosition(0.0f, -200.0f);
+        driver.RunFrames(5);
+
+        auto offscreen = platform::backend::OffscreenRenderer::Create(kWidth, kHeight);
+        ASSERT_NE(offscreen, nullptr);
+        offscreen->Draw({&driver.ActiveScene()});
+        ASSERT_TRUE(offscreen->SaveScreenshot(std::filesystem::current_path() / "adventure-strips.png"));
+        common::ImageExtensions::SetSpriteSource(nullptr);
+    }
+    EXPECT_FALSE(log.Contains("placeholder")) << "a picture the strips name is not in the pack";
+    EXPECT_FALSE(log.Contains("has no sprite")) << "an image of the strips has no picture";
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 0u);
     platform::assets::AssetLoader::SetCurrent(nullptr);
 }
 

@@ -240,6 +240,16 @@ TEST_F(AdventureBonusStripTest, ItemsFollowTheCollectedCompasses) {
         AdventureBonusRewardItemVisual::CollectStateAnimationName));
     EXPECT_FALSE(last.Button()->Interactable());
     EXPECT_TRUE(strip_.BonusRewards()[1]->Button()->Interactable());
+    // The frames tell the states apart.
+    const auto frameOf = [this](std::size_t index) {
+        return strip_.BonusRewards()[index]
+            ->Button()
+            ->Owner()
+            .GetComponent<platform::ui::Image>()
+            ->SpriteKey();
+    };
+    EXPECT_EQ(frameOf(0), AdventureBonusRewardItemVisual::CollectedFrameSprite);
+    EXPECT_EQ(frameOf(1), AdventureBonusRewardItemVisual::ActiveFrameSprite);
     EXPECT_FLOAT_EQ(strip_.ProgressBar()->FillAmount(), 1.0f);
 }
 

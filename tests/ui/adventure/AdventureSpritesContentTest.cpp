@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/TestSourceDir.h"
+#include "ui/adventure/AdventureBonusRewardItemVisual.h"
 #include "ui/adventure/AdventureCell.h"
 #include "ui/adventure/AdventureFog.h"
 #include "ui/adventure/AdventureLockElement.h"
