@@ -29,6 +29,12 @@ std::vector<std::int32_t> ReadLadder(const AdventureBonusRewardsConfig& config) 
     std::vector<std::int32_t> ladder;
     ladder.reserve(config.size());
     for (const auto& [threshold, reward] : config) {
+        // Reached before a single compass is collected: a broken entry, not a reward for nothing.
+        if (threshold < 1) {
+            platform::log::Logger::Error("Adventure> Compass bonus threshold {} is not positive; left out",
+                                         threshold);
+            continue;
+        }
         ladder.push_back(threshold);
     }
     if (!std::is_sorted(ladder.begin(), ladder.end())) {
@@ -55,6 +61,15 @@ AdventureBonusRewardsService::~AdventureBonusRewardsService() {
 }
 
 void AdventureBonusRewardsService::Initialize() {
+    auto& progress = services_.Progress.AdventureProgress();
+    if (progress.ReadOnly().BonusRewardsData().InitialCompassesCount < -1) {
+        // Only -1 means off and a baseline is a compass count: the bonus starts afresh when due.
+        platform::log::Logger::Error(
+            "Adventure> Compass bonus baseline {} is not a compass count; the bonus is off",
+            progress.ReadOnly().BonusRewardsData().InitialCompassesCount.ToString());
+        progress.ReadWrite().BonusRewardsData.InitialCompassesCount = -1;
+        progress.RequestSave();
+    }
     if (IsServiceActive()) {
         services_.Environment.InitializeBonusRewardsVisual(*this);
     }
@@ -174,7 +189,7 @@ void AdventureBonusRewardsService::OnBonusRewardClicked(std::int32_t threshold) 
         return;
     }
     const auto found = services_.Config.find(threshold);
-    if (found == services_.Config.end()) {
+    if (found == services_.Config.end() || !std::binary_search(ladder_.begin(), ladder_.end(), threshold)) {
         return;
     }
     if (CollectedCompasses() < threshold) {

@@ -246,6 +246,20 @@ TEST_F(AdventureBonusRewardsServiceTest, AnUnclearedMapOrAnEmptyLadderKeepsTheBo
     EXPECT_TRUE(log_.Contains("no thresholds"));
 }
 
+TEST_F(AdventureBonusRewardsServiceTest, ABrokenThresholdOrBaselineIsLoggedAndLeftOut) {
+    SwitchedOnAt(-7);  // not a compass count
+    SetCompasses(40);
+    Start(true, {0, 10, 20});
+    EXPECT_EQ(service_->Ladder(), (std::vector<std::int32_t>{10, 20}));
+    // Off, then on afresh at the compasses in hand, since the map is cleared.
+    EXPECT_EQ(Bonus().InitialCompassesCount, 40);
+    EXPECT_EQ(activations_, 1);
+    panel_.handler->OnBonusRewardClicked(0);
+    EXPECT_TRUE(rewards_.paid.empty());
+    EXPECT_TRUE(log_.Contains("threshold 0 is not positive"));
+    EXPECT_TRUE(log_.Contains("baseline -7"));
+}
+
 TEST_F(AdventureBonusRewardsServiceTest, ATapPaysOnlyAReachedUnpaidThresholdAndRecordsItWithTheCredit) {
     SwitchedOnAt(100);
     SetCompasses(115);
