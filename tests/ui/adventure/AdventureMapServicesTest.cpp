@@ -285,6 +285,15 @@ TEST_F(AdventureMapServicesTest, StateChangesReachTheirCellAndTeardownEmptiesEve
     FinishAnimations();
     EXPECT_EQ(environment.CellView(1, "4_1")->State(), AdventureEntityState::Claimed);
 
+    // A claim's finish runs on over frames after the call: the raised cell comes back down.
+    ResourceInStoneVisual* open = environment.CellView(1, "6_2");
+    ASSERT_NE(open, nullptr);
+    FinishAnimations();
+    ASSERT_GT(open->GeneralRoot()->GetTransform().localPosition.y, 0.0f);
+    environment.FinishClaimingEntity(1, "6_2");
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(open->GeneralRoot()->GetTransform().localPosition.y, 0.0f);
+
     MapBonusClicks clicks;
     environment.InitializeBonusRewardsVisual(clicks);
     EXPECT_NE(environment.BonusRewardsVisual(), nullptr);
