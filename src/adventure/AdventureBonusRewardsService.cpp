@@ -23,9 +23,9 @@ namespace tobrins::adventure {
 
 namespace {
 
-constexpr std::int32_t kDefaultPageSize = 4;
+constexpr std::int32_t kDefaultBonusPageSize = 4;
 
-std::vector<std::int32_t> ReadLadder(const AdventureBonusRewardsConfig& config) {
+std::vector<std::int32_t> ReadBonusLadder(const AdventureBonusRewardsConfig& config) {
     std::vector<std::int32_t> ladder;
     ladder.reserve(config.size());
     for (const auto& [threshold, reward] : config) {
@@ -47,10 +47,10 @@ std::vector<std::int32_t> ReadLadder(const AdventureBonusRewardsConfig& config) 
 }  // namespace
 
 AdventureBonusRewardsService::AdventureBonusRewardsService(Services services)
-    : services_(std::move(services)), ladder_(ReadLadder(services_.Config)) {
+    : services_(std::move(services)), ladder_(ReadBonusLadder(services_.Config)) {
     if (services_.PageSize < 1) {
         platform::log::Logger::Error("Adventure> Compass bonus page size {} is not positive; {} taken",
-                                     services_.PageSize, kDefaultPageSize);
+                                     services_.PageSize, kDefaultBonusPageSize);
     } else {
         pageSize_ = services_.PageSize;
     }

@@ -38,12 +38,12 @@ using platform::engine::Vector3;
 namespace {
 
 // Cells and decorations stand at their cell's centre in the map's plane.
-Vector3 CellCentre(tobrins::common::Int2 cell) {
+Vector3 MapCellCentre(tobrins::common::Int2 cell) {
     return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
 }
 
 template <typename Map>
-typename Map::mapped_type FindIn(const Map& map, const typename Map::key_type& key) {
+typename Map::mapped_type FindMapView(const Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : found->second;
 }
@@ -135,7 +135,7 @@ void AdventureEnvironmentManager::CreateCellsAndDecorations() {
                 view->Initialize(services_.Resources, theme, cell.EntityType, zone, cell.GridPosition,
                                  localId, cell.State, cell.IsPremium);
                 // In the map's plane, whatever the view took for its place.
-                view->GetTransform().localPosition = CellCentre(cell.GridPosition);
+                view->GetTransform().localPosition = MapCellCentre(cell.GridPosition);
             }
         }
         const auto decorations = map.Decorations.find(zone);
@@ -160,7 +160,7 @@ void AdventureEnvironmentManager::CreateCellsAndDecorations() {
                 views.erase(decoration.LocalId());
                 continue;
             }
-            view->GetTransform().localPosition = CellCentre(decoration.GridPosition);
+            view->GetTransform().localPosition = MapCellCentre(decoration.GridPosition);
         }
     }
 }
@@ -192,7 +192,7 @@ void AdventureEnvironmentManager::CreateGates() {
             continue;
         }
         view->Initialize(gates[i].second->GridPosition, up->VisualType, down->VisualType);
-        view->GetTransform().localPosition = CellCentre(gates[i].second->GridPosition);
+        view->GetTransform().localPosition = MapCellCentre(gates[i].second->GridPosition);
     }
 }
 
@@ -210,7 +210,7 @@ void AdventureEnvironmentManager::CreateProgressBars() {
             platform::log::Logger::Error("Adventure> Zone {} is not in AdventureZoneConfigs", zone);
             continue;
         }
-        const AdventureZoneVisual* gateView = FindIn(gates_, zone);
+        const AdventureZoneVisual* gateView = FindMapView(gates_, zone);
         if (gateView == nullptr) {
             platform::log::Logger::Error("Adventure> Zone {} is not created on field", zone);
             continue;
@@ -318,13 +318,13 @@ platform::ui::Vector2 AdventureEnvironmentManager::GetViewPosition(const Vector3
 
 void AdventureEnvironmentManager::UpdateUIPosition() {
     for (const auto& [zone, bar] : progressBars_) {
-        if (const AdventureZoneVisual* gate = FindIn(gates_, zone)) {
+        if (const AdventureZoneVisual* gate = FindMapView(gates_, zone)) {
             bar->RectTransform().SetAnchoredPosition(GetViewPosition(gate->WorldPositionWithUiOffset()));
         }
     }
     if (bonusPanel_ != nullptr && Objects() != nullptr) {
         const Vector3 world = Objects()->GetTransform().TransformPoint(
-            CellCentre(services_.LevelController.BonusRewardsGridPosition()));
+            MapCellCentre(services_.LevelController.BonusRewardsGridPosition()));
         const platform::ui::Vector2 position = GetViewPosition(world);
         bonusPanel_->UpdateAnchoredPosition(position.x, position.y);
     }
@@ -352,7 +352,7 @@ void AdventureEnvironmentManager::FinishClaimingEntity(std::int32_t zone, const 
 void AdventureEnvironmentManager::UnlockZones(
     const platform::json::OrderedMap<std::int32_t, const adv::BaseAdventureEntity*>& zones) {
     for (const auto& [zone, gate] : zones) {
-        if (AdventureZoneProgressBarVisual* bar = FindIn(progressBars_, zone)) {
+        if (AdventureZoneProgressBarVisual* bar = FindMapView(progressBars_, zone)) {
             Keep(bar->Deactivate());
         }
     }
@@ -445,24 +445,24 @@ void AdventureEnvironmentManager::Destroy() {
 ResourceInStoneVisual* AdventureEnvironmentManager::CellView(std::int32_t zone,
                                                              const std::string& localId) const {
     const auto views = cells_.find(zone);
-    return views == cells_.end() ? nullptr : FindIn(views->second, localId);
+    return views == cells_.end() ? nullptr : FindMapView(views->second, localId);
 }
 
 GameObject* AdventureEnvironmentManager::DecorationView(std::int32_t zone, const std::string& localId) const {
     const auto views = decorations_.find(zone);
-    return views == decorations_.end() ? nullptr : FindIn(views->second, localId);
+    return views == decorations_.end() ? nullptr : FindMapView(views->second, localId);
 }
 
 AdventureZoneVisual* AdventureEnvironmentManager::GateView(std::int32_t zone) const {
-    return FindIn(gates_, zone);
+    return FindMapView(gates_, zone);
 }
 
 AdventureZoneProgressBarVisual* AdventureEnvironmentManager::ProgressBar(std::int32_t zone) const {
-    return FindIn(progressBars_, zone);
+    return FindMapView(progressBars_, zone);
 }
 
 GameObject* AdventureEnvironmentManager::Platform(std::int32_t zone) const {
-    return FindIn(platforms_, zone);
+    return FindMapView(platforms_, zone);
 }
 
 platform::world::SpriteRenderer* AdventureEnvironmentManager::PlatformSprite(std::int32_t zone) const {
@@ -472,7 +472,7 @@ platform::world::SpriteRenderer* AdventureEnvironmentManager::PlatformSprite(std
 }
 
 GameObject* AdventureEnvironmentManager::ZoneContainer(std::int32_t zone) const {
-    return FindIn(zoneContainers_, zone);
+    return FindMapView(zoneContainers_, zone);
 }
 
 std::size_t AdventureEnvironmentManager::CellViewCount() const {

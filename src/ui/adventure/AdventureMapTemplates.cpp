@@ -14,8 +14,8 @@ namespace tobrins::ui::adventure {
 
 namespace {
 
-void AddPicture(platform::engine::GameObject& root, const tobrins::common::ISpriteProvider* sprites,
-                const std::string& name, int sortingOrder) {
+void AddMapPicture(platform::engine::GameObject& root, const tobrins::common::ISpriteProvider* sprites,
+                   const std::string& name, int sortingOrder) {
     auto& renderer = root.AddComponent<platform::world::SpriteRenderer>();
     renderer.SetSortingOrder(sortingOrder);
     if (name.empty()) {
@@ -44,7 +44,7 @@ void AdventureMapTemplates::Register(platform::engine::ViewTemplateRegistry& reg
                                      std::shared_ptr<const tobrins::common::ISpriteProvider> sprites) {
     // The environment gives the platform its region's ground.
     registry.Register(std::string(PlatformTemplateKey), [](platform::engine::GameObject& root) {
-        AddPicture(root, nullptr, {}, PlatformSortingOrder);
+        AddMapPicture(root, nullptr, {}, PlatformSortingOrder);
     });
     for (auto value = static_cast<std::int32_t>(tobrins::adventure::AdventureDecorationType::Deco_1_1_1);
          value <= static_cast<std::int32_t>(tobrins::adventure::AdventureDecorationType::Deco_2_1_3);
@@ -52,7 +52,7 @@ void AdventureMapTemplates::Register(platform::engine::ViewTemplateRegistry& reg
         const auto type = static_cast<tobrins::adventure::AdventureDecorationType>(value);
         registry.Register(DecorationKey(type),
                           [sprites, name = DecorationSprite(type)](platform::engine::GameObject& root) {
-                              AddPicture(root, sprites.get(), name, DecorationSortingOrder);
+                              AddMapPicture(root, sprites.get(), name, DecorationSortingOrder);
                           });
     }
 }
