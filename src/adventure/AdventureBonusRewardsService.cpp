@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -223,7 +224,9 @@ platform::task::Task<AdventureBonusRewardsService::Payment> AdventureBonusReward
     auto credited = std::make_shared<bool>(false);
     // Recorded in the save that writes the credit: a payment cut short after this point is
     // complete, one cut short before it is offered again.
-    auto onIssued = [this, threshold, credited] {
+    // Named as a std::function before the await: a temporary inside the awaited call is destroyed
+    // twice by this compiler.
+    std::function<void()> onIssued = [this, threshold, credited] {
         *credited = true;
         auto& progress = services_.Progress.AdventureProgress();
         progress.ReadWrite().BonusRewardsData.ClaimedRewards.insert(threshold);
@@ -232,7 +235,7 @@ platform::task::Task<AdventureBonusRewardsService::Payment> AdventureBonusReward
         UpdateSystemState();
     };
     try {
-        co_await services_.RewardSystem.GiveRewardAsync(std::move(*universal), onIssued);
+        co_await services_.RewardSystem.GiveRewardAsync(std::move(*universal), std::move(onIssued));
     } catch (const std::exception& error) {
         paying_.erase(threshold);
         platform::log::Logger::Error("Adventure> Paying compass bonus {} failed: {}", threshold,
@@ -266,7 +269,8 @@ platform::task::Task<> AdventureBonusRewardsService::TryStopService() {
             break;
         }
         const std::int32_t threshold = *next;
-        const Payment payment = co_await GiveBonusRewards(threshold, services_.Config.at(threshold));
+        config::ContentConfig reward = services_.Config.at(threshold);
+        const Payment payment = co_await GiveBonusRewards(threshold, std::move(reward));
         if (payment == Payment::Failed) {
             unpaid.insert(threshold);
         } else if (payment == Payment::NotPayable) {
