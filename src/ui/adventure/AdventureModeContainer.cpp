@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/Color.h"
+#include "platform/world/SpriteRenderer.h"
 #include "ui/adventure/AdventureFog.h"
 
 namespace tobrins::ui::adventure {
@@ -25,6 +27,12 @@ AdventureModeContainer::AdventureModeContainer(platform::engine::GameObject& par
     }
     if (transparent_.view != nullptr) {
         transparent_.view->Owner().SetName("TransparentFog");
+        // The lowest closed zone shows through its fog; the zones above do not.
+        if (platform::world::SpriteRenderer* sprite = transparent_.view->Sprite()) {
+            platform::ui::Color colour = sprite->Color();
+            colour.a *= TransparentFogAlpha;
+            sprite->SetColor(colour);
+        }
     }
     if (opaque_.view != nullptr) {
         opaque_.view->Owner().SetName("OpaqueFog");

@@ -23,6 +23,8 @@ class AdventureModeContainer {
 public:
     // The map's plane turned onto the field's ground (local +y along the world's +z).
     static constexpr platform::engine::Vector3 LyingOnTheField{90.0f, 0.0f, 0.0f};
+    // The share of the fog picture's opacity the transparent fog keeps.
+    static constexpr float TransparentFogAlpha = 0.6f;
 
     // Builds the objects under parent; a fog whose template is missing is logged and left out. The
     // objects go with the container.
