@@ -15,6 +15,7 @@
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
 #include "meta/rewards/UniversalRewardConfig.h"
+#include "platform/json/Json.h"
 #include "platform/log/Logger.h"
 #include "platform/numeric/BigInteger.h"
 #include "userdata/CompassResource.h"
@@ -46,6 +47,11 @@ std::vector<std::int32_t> ReadBonusLadder(const AdventureBonusRewardsConfig& con
 }
 
 }  // namespace
+
+std::string AdventureBonusRewardsService::AdventureBonusRewardInfo::ToString() const {
+    return "AdventureBonusRewardInfo { Compass = " + std::to_string(Compass) +
+           ", Reward = " + platform::json::ToJson(Reward) + " }";
+}
 
 AdventureBonusRewardsService::AdventureBonusRewardsService(Services services)
     : services_(std::move(services)), ladder_(ReadBonusLadder(services_.Config)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "adventure/IAdventureBonusRewardsEnvironment.h"
@@ -42,6 +43,10 @@ public:
         config::ContentConfig Reward;
 
         friend bool operator==(const AdventureBonusRewardInfo&, const AdventureBonusRewardInfo&) = default;
+
+        // "AdventureBonusRewardInfo { Compass = 10, Reward = {...} }" with the reward line's JSON, for the
+        // logs.
+        std::string ToString() const;
     };
 
     struct Services {

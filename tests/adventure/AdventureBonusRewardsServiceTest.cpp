@@ -161,6 +161,7 @@ protected:
         service_->BonusRewardClaimed()
             .Subscribe([this](const AdventureBonusRewardsService::AdventureBonusRewardInfo& info) {
                 claimedEvents_.push_back(info.Compass);
+                lastClaimed_ = info;
             })
             .AddTo(subscriptions_);
         service_->Initialize();
@@ -178,6 +179,7 @@ protected:
     platform::reactive::CompositeDisposable subscriptions_;
     int activations_ = 0;
     std::vector<std::int32_t> claimedEvents_;
+    AdventureBonusRewardsService::AdventureBonusRewardInfo lastClaimed_;
     std::unique_ptr<AdventureLevelDataController> controller_;
     std::unique_ptr<AdventureBonusRewardsService> service_;
 };
@@ -283,6 +285,8 @@ TEST_F(AdventureBonusRewardsServiceTest, ATapPaysOnlyAReachedUnpaidThresholdAndR
 
     rewards_.Release();
     EXPECT_EQ(claimedEvents_, (std::vector<std::int32_t>{10}));
+    EXPECT_EQ(lastClaimed_.ToString().rfind("AdventureBonusRewardInfo { Compass = 10, Reward = {", 0), 0U)
+        << lastClaimed_.ToString();
 }
 
 TEST_F(AdventureBonusRewardsServiceTest, APaymentThatFailsBeforeTheCreditIsOfferedAgain) {

@@ -383,6 +383,7 @@ TEST_F(AdventureMapClicksTest, OnlyATapThatEndsOnACellReportsIt) {
     Press(cellA_);
     Release(cellB_);  // a locked cell of another zone is reported too: the rules decide
     EXPECT_EQ(reported_, (std::vector<std::string>{"2 6_8"}));
+    EXPECT_EQ((adv::EntityInfo{2, "6_8"}).ToString(), "EntityInfo { ZoneIndex = 2, LocalId = 6_8 }");
 
     clicks_.SetIsEnabled(false);
     Press(cellA_);
