@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +13,8 @@
 
 #include "AdventureMapFakes.h"
 
+#include "adventure/AdventureBonusRewardsConfig.h"
+#include "adventure/AdventureBonusRewardsService.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
 #include "adventure/AdventureProgressData.h"
@@ -19,6 +23,7 @@
 #include "adventure/IAdventureConfigs.h"
 #include "adventure/IAdventureMapSource.h"
 #include "adventure/IAdventureProgressProvider.h"
+#include "adventure/IAdventureRewardSystem.h"
 #include "adventure/IAdventureZoneInfoProvider.h"
 #include "adventure/IBonusRewardClickHandler.h"
 #include "field/view/IAdventureCamera.h"
@@ -27,6 +32,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/BoxCollider.h"
@@ -35,6 +41,8 @@
 #include "platform/world/SpriteRenderer.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/WidgetsFixture.h"
+#include "ui/adventure/AdventureBonusRewardItemVisual.h"
+#include "ui/adventure/AdventureBonusRewardsVisual.h"
 #include "ui/adventure/AdventureCameraAndScrollController.h"
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/adventure/AdventureEnvironmentManager.h"
@@ -44,7 +52,9 @@
 #include "ui/adventure/AdventureZoneVisual.h"
 #include "ui/adventure/ResourceInStoneVisual.h"
 #include "ui/common/SlicedFilledImage.h"
+#include "userdata/CompassResource.h"
 #include "userdata/IAnrSupervisor.h"
+#include "userdata/ICompassResourceProvider.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::ui::adventure {
@@ -324,6 +334,66 @@ TEST_F(AdventureMapServicesTest, ARayFromAboveThroughACellsGroundCentreMeetsItsV
     EXPECT_EQ(hitAt({6, 8}), nullptr);  // locked: no tap target
     environment.UpdateEntityState(2, "6_8", AdventureEntityState::Unlocked);
     EXPECT_EQ(hitAt({6, 8}), environment.CellView(2, "6_8"));
+}
+
+// The bonus service behind the environment's strip: a press on the one ready reward pays it, and
+// the strip then shows it collected.
+class MapBonusRecords final : public userdata::ICompassResourceProvider, public adv::IAdventureRewardSystem {
+public:
+    userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return compasses; }
+    platform::numeric::BigInteger GetValue(const meta::rewards::UniversalRewardConfig&, bool) const override {
+        return 1;
+    }
+    platform::numeric::BigInteger GetLevel(const meta::rewards::UniversalRewardConfig&) const override {
+        return 1;
+    }
+    platform::task::Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig,
+                                           std::function<void()> onRewardIssued) override {
+        ++paid;
+        onRewardIssued();
+        co_return;
+    }
+    tobrins::ui::testsupport::MemoryRecordProxy<userdata::CompassResource> compasses;
+    int paid = 0;
+};
+
+TEST_F(AdventureMapServicesTest, APressOnTheStripsReadyRewardIsPaidByTheBonusService) {
+    adv::AdventureLevelData cleared = ThreeZones();
+    for (auto& [zone, gate] : cleared.ZoneGates) {
+        gate.State = AdventureEntityState::Unlocked;
+    }
+    for (adv::AdventureEntity* cell : cleared.GetAllZoneEntities()) {
+        cell->State = AdventureEntityState::Claimed;
+    }
+    auto& environment = Build(std::move(cleared));
+    MapBonusRecords records;
+    records.compasses.ReadWrite().SetValue(100);
+    adv::AdventureBonusRewardsConfig ladder;
+    for (const std::int32_t threshold : {3, 6, 9}) {
+        tobrins::config::ContentConfig reward;
+        reward.Amount = "1";
+        ladder.insert_or_assign(threshold, reward);
+    }
+    platform::reactive::Subject<platform::reactive::Unit> dataChanged;
+    adv::AdventureBonusRewardsService bonus(adv::AdventureBonusRewardsService::Services{
+        levels_, progress_, records, ladder, 3, environment, records, dataChanged.AsObservable()});
+    bonus.Initialize();
+    AdventureBonusRewardsVisual* strip = environment.BonusRewardsVisual();
+    ASSERT_NE(strip, nullptr);
+    records.compasses.ReadWrite().ResetWithRedraw(104);
+    RunFrames(1);
+    ASSERT_EQ(strip->BonusRewards().size(), 3U);
+
+    for (AdventureBonusRewardItemVisual* item : strip->BonusRewards()) {
+        if (item->Button()->Interactable()) {
+            item->Button()->Press();
+        }
+    }
+    RunFrames(1);
+    EXPECT_EQ(records.paid, 1);
+    EXPECT_EQ(progress_.proxy.ReadOnly().BonusRewardsData().ClaimedRewards, (std::set<std::int32_t>{3}));
+    EXPECT_EQ(strip->BonusRewards().front()->State(), AdventureBonusRewardState::Collected);
+    bonus.Dispose();
 }
 
 // Taps: a pointer down arms, a drag disarms, the release picks what is under it.
