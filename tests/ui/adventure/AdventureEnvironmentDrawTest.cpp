@@ -108,24 +108,6 @@ public:
     void OnBonusRewardClicked(std::int32_t) override {}
 };
 
-// Credits every reward at once, without a popup.
-class DrawRewardSystem final : public adv::IAdventureRewardSystem {
-public:
-    platform::numeric::BigInteger GetValue(const meta::rewards::UniversalRewardConfig&, bool) const override {
-        return 1;
-    }
-    platform::numeric::BigInteger GetLevel(const meta::rewards::UniversalRewardConfig&) const override {
-        return 1;
-    }
-    platform::task::Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig,
-                                           std::function<void()> onRewardIssued) override {
-        ++paid;
-        onRewardIssued();
-        co_return;
-    }
-    int paid = 0;
-};
-
 class DrawRecords final : public userdata::IUserDataSaving,
                           public userdata::ICompassResourceProvider,
                           public adv::IAdventurePopups {
@@ -228,7 +210,7 @@ TEST(AdventureEnvironmentDraw, TheFiveZoneMapIsDrawnAndATapOnAnOpenCellReachesTh
                                                        {.maxDistance = 100.0f});
             return hits.empty() ? nullptr : hits.front().collider;
         });
-        DrawRewardSystem rewardSystem;
+        test_support::CreditingRewardSystem rewardSystem;
         DrawRecords records;
         records.compasses.ReadWrite().SetValue(5);
         adv::AdventureRewardsManager rewards(rewardSystem, configs, progress);

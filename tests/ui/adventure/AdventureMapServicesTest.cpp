@@ -338,23 +338,10 @@ TEST_F(AdventureMapServicesTest, ARayFromAboveThroughACellsGroundCentreMeetsItsV
 
 // The bonus service behind the environment's strip: a press on the one ready reward pays it, and
 // the strip then shows it collected.
-class MapBonusRecords final : public userdata::ICompassResourceProvider, public adv::IAdventureRewardSystem {
+class MapBonusCompasses final : public userdata::ICompassResourceProvider {
 public:
     userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return compasses; }
-    platform::numeric::BigInteger GetValue(const meta::rewards::UniversalRewardConfig&, bool) const override {
-        return 1;
-    }
-    platform::numeric::BigInteger GetLevel(const meta::rewards::UniversalRewardConfig&) const override {
-        return 1;
-    }
-    platform::task::Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig,
-                                           std::function<void()> onRewardIssued) override {
-        ++paid;
-        onRewardIssued();
-        co_return;
-    }
     tobrins::ui::testsupport::MemoryRecordProxy<userdata::CompassResource> compasses;
-    int paid = 0;
 };
 
 TEST_F(AdventureMapServicesTest, APressOnTheStripsReadyRewardIsPaidByTheBonusService) {
@@ -366,7 +353,8 @@ TEST_F(AdventureMapServicesTest, APressOnTheStripsReadyRewardIsPaidByTheBonusSer
         cell->State = AdventureEntityState::Claimed;
     }
     auto& environment = Build(std::move(cleared));
-    MapBonusRecords records;
+    MapBonusCompasses records;
+    test_support::CreditingRewardSystem rewards;
     records.compasses.ReadWrite().SetValue(100);
     adv::AdventureBonusRewardsConfig ladder;
     for (const std::int32_t threshold : {3, 6, 9}) {
@@ -376,7 +364,7 @@ TEST_F(AdventureMapServicesTest, APressOnTheStripsReadyRewardIsPaidByTheBonusSer
     }
     platform::reactive::Subject<platform::reactive::Unit> dataChanged;
     adv::AdventureBonusRewardsService bonus(adv::AdventureBonusRewardsService::Services{
-        levels_, progress_, records, ladder, 3, environment, records, dataChanged.AsObservable()});
+        levels_, progress_, records, ladder, 3, environment, rewards, dataChanged.AsObservable()});
     bonus.Initialize();
     AdventureBonusRewardsVisual* strip = environment.BonusRewardsVisual();
     ASSERT_NE(strip, nullptr);
@@ -390,7 +378,7 @@ TEST_F(AdventureMapServicesTest, APressOnTheStripsReadyRewardIsPaidByTheBonusSer
         }
     }
     RunFrames(1);
-    EXPECT_EQ(records.paid, 1);
+    EXPECT_EQ(rewards.paid, 1);
     EXPECT_EQ(progress_.proxy.ReadOnly().BonusRewardsData().ClaimedRewards, (std::set<std::int32_t>{3}));
     EXPECT_EQ(strip->BonusRewards().front()->State(), AdventureBonusRewardState::Collected);
     bonus.Dispose();
