@@ -246,6 +246,17 @@ TEST_F(AdventureBonusRewardsServiceTest, AnUnclearedMapOrAnEmptyLadderKeepsTheBo
     EXPECT_EQ(activations_, 0);
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 1U);
     EXPECT_TRUE(log_.Contains("no thresholds"));
+    service_.reset();
+
+    // Switched on in an earlier visit, and the ladder is gone since: the panel gets an empty page,
+    // which hides it, and a tap pays nothing.
+    SwitchedOnAt(10);
+    SetCompasses(30);
+    Start(true, {});
+    EXPECT_EQ(panel_.created, 1);
+    EXPECT_TRUE(panel_.page.empty());
+    panel_.handler->OnBonusRewardClicked(10);
+    EXPECT_TRUE(rewards_.paid.empty());
 }
 
 TEST_F(AdventureBonusRewardsServiceTest, ABrokenThresholdOrBaselineIsLoggedAndLeftOut) {
