@@ -4,7 +4,8 @@
 - icons/, atlas/: reward and resource icons, a coloured disc each (the colour derived from the name);
 - field/: what the mine field shows (tobrins and rocks by level with the level written on them,
   shafts and their potions, the smithy, the cannon, gates, portals, barrels, chests, dynamite, decorations);
-- ui/: buttons, panels and bars, drawn to be nine-sliced along their catalogue border.
+- ui/: buttons, panels and bars, drawn to be nine-sliced along their catalogue border;
+- adventure/: the adventure map's stones, dirt, locks, bubbles, borders, fog and reward icons.
 
 It also writes the sprite providers of the field and UI sprites, and appends to catalogue.json an
 entry for every sprite it lacks (entries already there are left as they are). Pure Python; run from
@@ -657,6 +658,227 @@ def chest_sprites():
     return sprites
 
 
+# ---- the adventure map ---------------------------------------------------------------------------
+
+# The regions' colours (AdventureVisualTypes), their stone models per region and the cell kinds whose
+# reward icon a cell shows (EntityType 30 to 50).
+ADVENTURE_REGIONS = {
+    "maya": (96, 168, 84), "vikings": (96, 140, 196), "celts": (72, 156, 120), "japan": (222, 128, 150),
+    "greece": (236, 236, 240), "france": (120, 120, 210), "russia": (206, 92, 80), "england": (150, 150, 120),
+}
+ADVENTURE_CELL_VARIANTS = 3
+ADVENTURE_ICONS = {
+    "gem": ((220, 40, 60), "GEM"), "gate": ((150, 110, 70), "GATE"), "elixir": ((160, 70, 220), "ELX"),
+    "mystery_page": ((230, 210, 150), "PAGE"), "scrolls": ((210, 180, 110), "SCR"),
+    "jettons": ((240, 170, 40), "JET"), "crystal": ((80, 220, 230), "CRY"),
+    "wooden_chest": (CHEST_LOOKS["Wooden"], "WOOD"), "iron_chest": (CHEST_LOOKS["Iron"], "IRON"),
+    "forged_chest": (CHEST_LOOKS["Forged"], "FORG"), "silver_chest": (CHEST_LOOKS["Silver"], "SILV"),
+    "gold_chest": (CHEST_LOOKS["Golden"], "GOLD"), "royal_chest": (CHEST_LOOKS["Royal"], "ROYL"),
+    "common_card": ((170, 170, 170), "C"), "uncommon_card": ((90, 190, 90), "U"),
+    "rare_card": ((70, 130, 230), "R"), "legendary_card": ((240, 160, 40), "L"),
+    "magic_card": ((200, 80, 220), "M"), "time_potion_1h": ((80, 200, 240), "1H"),
+    "time_potion_4h": ((60, 160, 230), "4H"), "time_potion_12h": ((40, 110, 210), "12H"),
+}
+# The map is eleven cells wide; a border spans it, half a cell high.
+ADVENTURE_MAP_CELLS = 11
+
+
+def adventure_stone(colour, variant):
+    canvas = Canvas(SIZE, SIZE)
+    stone = shade((150, 140, 128), 0.9 + 0.08 * variant)
+    outline = [(6, 40), (10, 16), (24, 6), (42, 6), (58, 18), (58, 44), (44, 58), (16, 58)]
+    if variant == 2:
+        outline = [(6, 30), (14, 10), (34, 4), (54, 12), (60, 34), (50, 56), (26, 60), (8, 50)]
+    elif variant == 3:
+        outline = [(4, 24), (20, 6), (46, 8), (60, 26), (56, 52), (34, 60), (12, 54)]
+    canvas.polygon(outline, shade(stone, 0.55))
+    canvas.polygon([(x + (32 - x) * 0.1, y + (32 - y) * 0.1) for x, y in outline], stone)
+    # The region's moss along the top of the stone.
+    canvas.polygon([(14, 14), (30, 8), (48, 12), (40, 20), (22, 20)], colour)
+    return canvas
+
+
+def adventure_open_stone():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 36, 26, 20, (70, 58, 48))
+    canvas.ellipse(32, 38, 18, 13, (40, 32, 26))
+    for x, y in ((10, 22), (52, 20), (16, 54), (50, 54)):
+        canvas.polygon([(x - 6, y + 4), (x - 2, y - 5), (x + 6, y - 3), (x + 4, y + 5)], (140, 130, 118))
+    return canvas
+
+
+def adventure_outline():
+    canvas = Canvas(SIZE, SIZE)
+    centre = (SIZE - 1) / 2
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = max(abs(x - centre), abs(y - centre))
+            if d >= centre - 4:
+                canvas.put(x, y, WHITE, 230)
+    return canvas
+
+
+def adventure_dirt(colour):
+    """Earth heaped around the stone's foot, low enough that the reward's icon shows above it."""
+    canvas = Canvas(SIZE, SIZE)
+    earth = (120, 88, 60)
+    canvas.ellipse(32, 54, 31, 14, shade(earth, 0.7))
+    canvas.ellipse(32, 55, 28, 11, earth)
+    canvas.ellipse(12, 44, 10, 8, shade(earth, 0.85))
+    canvas.ellipse(52, 46, 11, 8, shade(earth, 0.9))
+    for index in range(7):
+        x, y = 10 + (index * 17) % 44, 50 + (index * 5) % 10
+        canvas.ellipse(x, y, 3, 2, shade(earth, 0.6))
+    # Tufts of the region's plants on the heap.
+    for x in (8, 24, 44, 58):
+        canvas.polygon([(x - 3, 46), (x, 38), (x + 3, 46)], colour)
+    return canvas
+
+
+def adventure_lock():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(14, 28, 50, 58, 6, (236, 184, 40))
+    canvas.rect(20, 10, 26, 30, (200, 200, 210))
+    canvas.rect(38, 10, 44, 30, (200, 200, 210))
+    canvas.rect(20, 8, 44, 14, (200, 200, 210))
+    canvas.ellipse(32, 40, 4, 4, (90, 60, 20))
+    canvas.rect(30, 42, 34, 52, (90, 60, 20))
+    return canvas
+
+
+def adventure_bubble():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 28, 24, 22, (40, 40, 48))
+    canvas.ellipse(32, 28, 21, 19, WHITE)
+    canvas.polygon([(24, 46), (34, 46), (22, 60)], WHITE)
+    canvas.rect(29, 14, 35, 34, (230, 120, 30))
+    canvas.rect(29, 37, 35, 42, (230, 120, 30))
+    return canvas
+
+
+def adventure_fog():
+    width = (ADVENTURE_MAP_CELLS + 4) * SIZE
+    canvas = Canvas(width, SIZE)
+    for y in range(SIZE):
+        for x in range(width):
+            wave = 0.5 + 0.5 * math.sin(x * 0.05 + y * 0.11) * math.cos(x * 0.013 - y * 0.07)
+            grey = int(196 + 30 * wave)
+            canvas.put(x, y, (grey, grey, min(255, grey + 18)), 236)
+    return canvas
+
+
+def adventure_border(colour, up):
+    width, height = ADVENTURE_MAP_CELLS * SIZE, SIZE // 2
+    canvas = Canvas(width, height)
+    canvas.rect(0, 0, width, height, shade(colour, 0.55))
+    edge = (0, 4) if up else (height - 4, height)
+    canvas.rect(0, edge[0], width, edge[1], shade(colour, 1.2))
+    for x in range(0, width, 32):
+        canvas.rect(x + 4, 8, x + 26, height - 8, colour)
+    return canvas
+
+
+def adventure_icon(colour, label):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.polygon([(32, 6), (56, 30), (32, 58), (8, 30)], shade(colour, 0.6))
+    canvas.polygon([(32, 10), (52, 30), (32, 54), (12, 30)], colour)
+    canvas.text(label, 32, 31, 2 if len(label) <= 2 else 1)
+    return canvas
+
+
+def adventure_bonus_frame(face, edge, tick=False):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(0, 0, SIZE, SIZE, 12, edge)
+    canvas.rounded(4, 4, SIZE - 4, SIZE - 4, 9, face)
+    if tick:
+        canvas.line(40, 50, 47, 57, (60, 200, 90), 4)
+        canvas.line(47, 57, 60, 40, (60, 200, 90), 4)
+    return canvas
+
+
+def adventure_sprites():
+    sprites = {}
+    for region, colour in ADVENTURE_REGIONS.items():
+        for variant in range(1, ADVENTURE_CELL_VARIANTS + 1):
+            sprites[f"adventure.cell.{region}.{variant}"] = adventure_stone(colour, variant)
+        sprites[f"adventure.dirt.{region}"] = adventure_dirt(colour)
+        sprites[f"adventure.border.{region}.up"] = adventure_border(colour, True)
+        sprites[f"adventure.border.{region}.down"] = adventure_border(colour, False)
+    sprites["adventure.cell.open"] = adventure_open_stone()
+    sprites["adventure.cell.outline"] = adventure_outline()
+    sprites["adventure.lock"] = adventure_lock()
+    sprites["adventure.bubble"] = adventure_bubble()
+    sprites["adventure.fog"] = adventure_fog()
+    sprites["adventure.bonus.frame"] = adventure_bonus_frame((70, 64, 86), (40, 36, 48))
+    sprites["adventure.bonus.frame.active"] = adventure_bonus_frame((250, 214, 90), (200, 120, 30))
+    sprites["adventure.bonus.frame.collected"] = adventure_bonus_frame((60, 70, 64), (36, 44, 40), tick=True)
+    for name, (colour, label) in ADVENTURE_ICONS.items():
+        sprites[f"adventure.icon.{name}"] = adventure_icon(colour, label)
+    return sprites
+
+
+# The ground under each zone, the zone list's region buttons, the passes' tickets and the scenery of
+# the adventure map (the environment's and the HUD's; AdventureDecorationType 1 to 11).
+ADVENTURE_DECORATIONS = 11
+
+
+def adventure_ground(colour):
+    """A tile of the region's ground; the environment stretches it under the whole zone."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(0, 0, SIZE, SIZE, shade(colour, 0.45))
+    for index in range(9):
+        x, y = 6 + (index * 23) % 52, 6 + (index * 37) % 52
+        canvas.ellipse(x, y, 5, 3, shade(colour, 0.55))
+    return canvas
+
+
+def adventure_region_button(colour, region):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 30, 30, shade(colour, 0.6))
+    canvas.ellipse(32, 32, 26, 26, colour)
+    canvas.text(region[:2].upper(), 32, 32, 2)
+    return canvas
+
+
+def adventure_ticket(colour):
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(4, 14, 60, 50, 6, shade(colour, 0.6))
+    canvas.rounded(7, 17, 57, 47, 5, colour)
+    for y in (24, 32, 40):
+        canvas.ellipse(18, y, 2, 2, WHITE)
+    canvas.text("VIP", 38, 32, 1)
+    return canvas
+
+
+def adventure_decoration(kind):
+    canvas = Canvas(SIZE, SIZE)
+    leaf = ((70, 150, 70), (90, 170, 80), (60, 130, 90))[kind % 3]
+    if kind % 4 == 1:
+        canvas.rect(29, 34, 35, 58, (110, 80, 50))
+        canvas.ellipse(32, 26, 18, 16, leaf)
+    elif kind % 4 == 2:
+        rock_shape(canvas, (130, 122, 110), 0)
+    elif kind % 4 == 3:
+        for x in (18, 32, 46):
+            canvas.polygon([(x - 6, 58), (x, 24 + x % 7), (x + 6, 58)], leaf)
+    else:
+        canvas.ellipse(32, 44, 20, 12, leaf)
+        canvas.ellipse(26, 40, 4, 4, (240, 220, 90))
+        canvas.ellipse(38, 46, 4, 4, (230, 110, 140))
+    return canvas
+
+
+def adventure_ground_sprites():
+    sprites = {}
+    for region, colour in ADVENTURE_REGIONS.items():
+        sprites[f"adventure.platform.{region}"] = adventure_ground(colour)
+        sprites[f"adventure.region.{region}"] = adventure_region_button(colour, region)
+        sprites[f"adventure.ticket.{region}"] = adventure_ticket(colour)
+    for kind in range(1, ADVENTURE_DECORATIONS + 1):
+        sprites[f"adventure.deco.{kind}"] = adventure_decoration(kind)
+    return sprites
+
+
 # ---- the interface: nine-sliced frames ----------------------------------------------------------
 
 UI_BORDER = 16
@@ -987,6 +1209,15 @@ def main():
         # A picture wider than a cell spans the cells of its entity's footprint.
         pixels_per_unit = PLATFORM_PIXELS if name == "field.platform" else min(canvas.width, SIZE)
         entries.append(sprite_entry(name, "field", pixels_per_unit=pixels_per_unit))
+    # The adventure map's pictures, one map cell a world unit as on the field.
+    (sprites / "adventure").mkdir(parents=True, exist_ok=True)
+    adventure = {**adventure_sprites(), **adventure_ground_sprites()}
+    for name, canvas in adventure.items():
+        (sprites / "adventure" / file_name(name)).write_bytes(canvas.png())
+        # The bonus strip's frames are the interface's: nine-sliced like its other frames.
+        border = [UI_BORDER] * 4 if name.startswith("adventure.bonus.frame") else None
+        entries.append(sprite_entry(name, "adventure", pixels_per_unit=SIZE, border=border))
+    write_provider(sprites / "providers" / "AdventureSprites.json", adventure)
     ui = {**ui_sprites(), **shaft_level_up_sprites()}
     for name, canvas in ui.items():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
@@ -1005,6 +1236,8 @@ def main():
          "labels": ["sprites"]},
         {"key": "UiSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/UiSprites.json",
          "labels": ["sprites"]},
+        {"key": "AdventureSprites.asset", "type": "BasicSpriteProvider",
+         "file": "sprites/providers/AdventureSprites.json", "labels": ["sprites"]},
     ]
     append_catalogue_entries(entries)
 

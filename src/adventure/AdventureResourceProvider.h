@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/VisualContainer.h"
 #include "common/AdventureVisualTypes.h"
+#include "common/EntityType.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::adventure {
@@ -18,13 +21,21 @@ class AdventureResourceProvider : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "AdventureResourceProvider";
 
-    // The look of one region: the sprite (by name) of its button in the zone list.
-    struct VisualContainer {
-        common::AdventureVisualTypes VisualType = common::AdventureVisualTypes::Maya;
-        std::string RegionSprite;
-    };
+    using VisualContainer = adventure::VisualContainer;
 
-    // Filled by the adventure mode with its regions' visuals; the asset file does not list them yet.
+    // View templates, by the keys the adventure's views register.
+    std::string ResourceInStoneVisual = "ResourceInStoneVisual";
+    std::string AdventureZoneVisual = "AdventureZoneVisual";
+    std::string AdventureZoneProgressBarVisual = "AdventureZoneProgressBarVisual";
+    // The lock over a premium cell whose pass is not bought.
+    std::string AdventureLockElement = "AdventureLockElement";
+    std::string BonusRewardsVisual = "AdventureBonusRewardsVisual";
+    // The ground under a zone: an object with a sprite renderer lying on the map.
+    std::string AdventurePlatform = "AdventurePlatform";
+    std::string AdventureFog = "AdventureFog";
+    // The reward icon (a sprite name) of each kind of cell.
+    platform::json::OrderedMap<common::EntityType, std::string> CommonSpriteContainer;
+    // One per region theme.
     std::vector<VisualContainer> VisualContainers;
 
     // The container of a region. Without one: logged, the first container (nullptr when there is
@@ -34,7 +45,19 @@ public:
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<AdventureResourceProvider>& type) {
-        type.Name("AdventureResourceProvider").Base<platform::assets::DataAsset>();
+        using P = AdventureResourceProvider;
+        type.Name("AdventureResourceProvider")
+            .Base<platform::assets::DataAsset>()
+            .Field("ResourceInStoneVisual", &P::ResourceInStoneVisual, "resourceInStoneVisual")
+            .Field("AdventureZoneVisual", &P::AdventureZoneVisual, "adventureZoneVisual")
+            .Field("AdventureZoneProgressBarVisual", &P::AdventureZoneProgressBarVisual,
+                   "adventureZoneProgressBarVisual")
+            .Field("AdventureLockElement", &P::AdventureLockElement, "adventureLockElement")
+            .Field("BonusRewardsVisual", &P::BonusRewardsVisual, "bonusRewardsVisual")
+            .Field("AdventurePlatform", &P::AdventurePlatform, "adventurePlatform")
+            .Field("AdventureFog", &P::AdventureFog, "adventureFog")
+            .Field("CommonSpriteContainer", &P::CommonSpriteContainer, "commonSpriteContainer")
+            .Field("VisualContainers", &P::VisualContainers, "zoneVisualContainers");
     }
 };
 

@@ -11,6 +11,11 @@ struct EntityInfo {
     std::string LocalId;
 
     friend bool operator==(const EntityInfo&, const EntityInfo&) = default;
+
+    // "EntityInfo { ZoneIndex = 2, LocalId = 4_7 }", for the logs.
+    std::string ToString() const {
+        return "EntityInfo { ZoneIndex = " + std::to_string(ZoneIndex) + ", LocalId = " + LocalId + " }";
+    }
 };
 
 }  // namespace tobrins::adventure

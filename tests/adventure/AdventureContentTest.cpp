@@ -11,7 +11,9 @@
 #include "adventure/AdventureBonusRewardsConfig.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventurePremiumPassesConfigNew.h"
+#include "adventure/AdventureResourceProvider.h"
 #include "adventure/AdventureRewardsConfigNew.h"
+#include "adventure/AdventureZoneConfigs.h"
 #include "adventure/AdventureZoneConfigsNew.h"
 #include "common/GlobalSerializerSettings.h"
 #include "platform/json/Json.h"
@@ -192,6 +194,41 @@ TEST(AdventureContentBonusTest, TheChestsAndPotionSlotsTheRewardsNameExistInEver
         const std::set<std::string> present = Keys(file, "timeAccelerationPotion");
         for (const std::string& slot : slots) {
             EXPECT_TRUE(present.contains(slot)) << "slot " << slot << " in " << file;
+        }
+    }
+}
+
+// The content asset has what both maps draw: a look for every theme a zone config names (with its
+// stone models, dirt, ground and every decoration the map places) and an icon for every cell kind.
+TEST(AdventureContentProviderTest, EveryThemeAndDecorationOfBothMapsAndEveryCellKindHasItsLook) {
+    const auto provider = ReadPack<AdventureResourceProvider>("adventure/AdventureResourceProvider.json");
+    for (auto type = static_cast<std::int32_t>(common::EntityType::AdventureGem);
+         type <= static_cast<std::int32_t>(common::EntityType::AdventureTimePotionTwelveHour); ++type) {
+        const auto icon = provider.CommonSpriteContainer.find(static_cast<common::EntityType>(type));
+        ASSERT_NE(icon, provider.CommonSpriteContainer.end()) << "entity type " << type;
+        EXPECT_FALSE(icon->second.empty()) << "entity type " << type;
+    }
+    for (const auto& [mapFile, zonesFile] :
+         {std::pair{"levels/AdventureLevel.json", "configs/1.0/global/AdventureZoneConfigs.json"},
+          std::pair{"levels/AdventureLevelNew.json", "configs/1.0/global/AdventureZoneConfigsNew.json"}}) {
+        SCOPED_TRACE(mapFile);
+        const auto map = ReadPack<AdventureLevelData>(mapFile, common::GlobalSerializerSettings::WithType());
+        const auto zones = ReadPack<AdventureZoneConfigs>(zonesFile);
+        for (const auto& [zone, config] : zones) {
+            const VisualContainer* look = nullptr;
+            ASSERT_TRUE(provider.TryGetVisualContainer(config.VisualType, look)) << "zone " << zone;
+            EXPECT_FALSE(look->Cells.empty());
+            EXPECT_FALSE(look->Dirt.empty());
+            EXPECT_FALSE(look->PlatformSprite.empty());
+            EXPECT_FALSE(look->RegionTicket.empty());
+            const auto decorations = map.Decorations.find(zone);
+            if (decorations == map.Decorations.end()) {
+                continue;
+            }
+            for (const AdventureDecorationEntity& decoration : decorations->second) {
+                EXPECT_TRUE(look->Decorations.contains(decoration.DecorationType))
+                    << "zone " << zone << " decoration " << static_cast<int>(decoration.DecorationType);
+            }
         }
     }
 }

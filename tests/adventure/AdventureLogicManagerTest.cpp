@@ -44,6 +44,7 @@ using common::EntityType;
 using common::Int2;
 using platform::task::Task;
 using State = AdventureEntityState;
+using test_support::Records;
 using userdata::test_support::ModeSample;
 
 // Everything the views are told, one line a call, in order.
@@ -116,15 +117,6 @@ public:
 
 private:
     userdata::UserDataSaver& saver_;
-};
-
-class Records final : public IAdventureProgressProvider, public userdata::ICompassResourceProvider {
-public:
-    explicit Records(userdata::UserDataSaver& saver) : progress(saver), compasses(saver) {}
-    userdata::IUserDataProxy<AdventureProgressData>& AdventureProgress() override { return progress; }
-    userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return compasses; }
-    userdata::UserDataProxy<AdventureProgressData> progress;
-    userdata::UserDataProxy<userdata::CompassResource> compasses;
 };
 
 class FixedZoneInfo final : public IAdventureZoneInfoProvider {

@@ -117,8 +117,11 @@ protected:
         popups_.Register<popup::adventure::AdventureCompassInfoPopupController>(
             [this] { return std::make_shared<CountingCompassPopup>(compassInfoShown_); });
         auto provider = std::make_shared<tobrins::adventure::AdventureResourceProvider>();
-        provider->VisualContainers = {{AdventureVisualTypes::Maya, "region_maya"},
-                                      {AdventureVisualTypes::Vikings, "region_vikings"}};
+        provider->VisualContainers.resize(2);
+        provider->VisualContainers[0].VisualType = AdventureVisualTypes::Maya;
+        provider->VisualContainers[0].RegionSprite = "region_maya";
+        provider->VisualContainers[1].VisualType = AdventureVisualTypes::Vikings;
+        provider->VisualContainers[1].RegionSprite = "region_vikings";
         provider_ = provider;
     }
 

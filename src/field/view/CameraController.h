@@ -4,6 +4,7 @@
 
 #include "common/IInitializable.h"
 #include "common/Int2.h"
+#include "field/view/IAdventureCamera.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/IDisposable.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
@@ -33,7 +34,9 @@ class IInputEvents;
 // Decides where the camera looks: it follows the scroll, frames the smithy when a level loads,
 // moves to cells at once or animated, switches between the main and the adventure framing, and
 // shakes the camera when a shaft, a gate or the portal becomes filled.
-class CameraController final : public common::IInitializable<>, public platform::reactive::IDisposable {
+class CameraController final : public common::IInitializable<>,
+                               public platform::reactive::IDisposable,
+                               public IAdventureCamera {
 public:
     // Seconds of animated move per unit of normalised offset.
     static constexpr float MoveSpeedMultiplier = 1.2f;
@@ -62,9 +65,9 @@ public:
     // Ends when the move is done; ends canceled when a touch, a newer move or the token stops it
     // where it is.
     platform::task::Task<> MoveCameraToGridPositionAsync(
-        common::Int2 gridPosition, platform::task::CancellationToken cancellationToken = {});
-    void SwitchToAdventureMode(common::Int2 gridPosition);
-    void SwitchToMainMode();
+        common::Int2 gridPosition, platform::task::CancellationToken cancellationToken = {}) override;
+    void SwitchToAdventureMode(common::Int2 gridPosition) override;
+    void SwitchToMainMode() override;
 
     bool IsWaitingForSmithy() const { return needToMoveCameraAfterSmithyAdded_; }
 
