@@ -2,6 +2,8 @@
 
 #include "ads/NotificationManager.h"
 #include "ads/NotificationPermissionManager.h"
+#include "adventure/AdventureService.h"
+#include "adventure/AdventureUnlockService.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrManager.h"
 #include "analytics/AnrStateManager.h"
@@ -201,6 +203,7 @@
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
+#include "startup/roots/adventure/AdventureModeScene.h"
 #include "startup/roots/game/AccountPopupsModule.h"
 #include "startup/roots/game/AnalyticsModule.h"
 #include "startup/roots/game/BalanceModule.h"
@@ -303,7 +306,8 @@ GameContext::GameContext(Settings settings)
       hudModule_(std::make_unique<HudModule>(*this)),
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
-      adsModule_(std::make_unique<game::AdsModule>(*this)) {}
+      adsModule_(std::make_unique<game::AdsModule>(*this)),
+      adventureModule_(std::make_unique<AdventureModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -315,6 +319,10 @@ GameContext::~GameContext() {
 }
 
 void GameContext::ReleaseServices() {
+    // A visit of the adventure still open goes first: it is shown over the whole scene.
+    adventureModule_->adventureService_.reset();
+    adventureModule_->adventureModeScene_.reset();
+    adventureModule_->adventureUnlockService_.reset();
     // The purchases go first: they pay through and show over most of the scene.
     purchasesModule_->purchaseRewardPresenter_.reset();
     purchasesModule_->purchaseController_.reset();
@@ -566,6 +574,9 @@ void GameContext::InitializeBindings() {
     if (Level().gameInfoLogger_ != nullptr) {
         throw std::logic_error("the scene services are built once");
     }
+    // First: the HUD, the card popups and the event rewards ask it, and it reads the scene only
+    // when the mode is entered.
+    Adventure().BindAdventure();
     Popups().BindPopups();
     ItemUpgradePopups().BindItemUpgradePopups();
     SettingsPopups().BindSettingsPopups();

@@ -12,6 +12,7 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/game/AccountPopupsModule.h"
 #include "startup/roots/game/AdsModule.h"
+#include "startup/roots/game/AdventureModule.h"
 #include "startup/roots/game/AnalyticsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
@@ -120,6 +121,7 @@ public:
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
+    AdventureModule& Adventure() const { return *adventureModule_; }
 
 protected:
     void Start() override;
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
+    std::unique_ptr<AdventureModule> adventureModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -10,6 +10,7 @@
 #include "ads/IRewardedAdService.h"
 #include "ads/InterstitialAdsService.h"
 #include "ads/NoAdsService.h"
+#include "adventure/AdventureService.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
@@ -223,6 +224,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Purchases().RubyPromotionPurchaseProcessor().Initialize(); })
         .Call("MultiContentPromotionPurchaseProcessor.Initialize",
               [this] { Purchases().MultiContentPromotionPurchaseProcessor().Initialize(); })
+        // The map variant of a new player is chosen before the adventure's purchases are taken.
+        .Call("AdventureService.Initialize", [this] { Adventure().AdventureService().Initialize(); })
         .Call("AdventurePurchaseProcessor.Initialize",
               [this] { Purchases().AdventurePurchaseProcessor().Initialize(); })
         .Call("EventsHistoryUtil.Initialize", [this] { Mining().EventsHistoryUtil().Initialize(); })

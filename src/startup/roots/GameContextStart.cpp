@@ -86,6 +86,7 @@ void GameContext::BuildStartSequence() {
     startSequence_ = std::make_unique<StartupSequence>("GameContext");
     startSequence_->Call("Link", [this] { Link(); })
         .Call("InitializeBindings", [this] { InitializeBindings(); })
+        .Call("AdventureUnlockService.SetDependencies", [this] { Adventure().SetUnlockDependencies(); })
         .Call("ReloadService.SetLateDependencies",
               [this] {
                   Parent().Reload().ReloadService().SetLateDependencies(Balance().levelManager_.get());

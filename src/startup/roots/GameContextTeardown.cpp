@@ -7,6 +7,7 @@
 #include "ads/IRewardedAdService.h"
 #include "ads/InterstitialAdsService.h"
 #include "ads/NoAdsService.h"
+#include "adventure/AdventureService.h"
 #include "analytics/AnrManager.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
@@ -148,6 +149,7 @@ void GameContext::Teardown() {
     teardown.Dispose("RubyPromotionPurchaseProcessor", Purchases().rubyPromotionPurchaseProcessor_.get());
     teardown.Dispose("MultiContentPromotionPurchaseProcessor",
                      Purchases().multiContentPromotionPurchaseProcessor_.get());
+    teardown.Dispose("AdventureService", Adventure().adventureService_.get());
     teardown.Dispose("AdventurePurchaseProcessor", Purchases().adventurePurchaseProcessor_.get());
     teardown.Dispose("PruvoIapManager", Purchases().pruvoIapManager_.get());
     teardown.Dispose("GameHudInteractions", ResourceBars().gameHudInteractions_.get());

@@ -73,6 +73,11 @@ GameObject* AdventureEnvironmentManager::Objects() const {
     return services_.Mode.ObjectsContainer();
 }
 
+void AdventureEnvironmentManager::SetProvider(
+    std::shared_ptr<const adv::AdventureResourceProvider> provider) {
+    services_.Resources.Provider = std::move(provider);
+}
+
 void AdventureEnvironmentManager::Initialize() {
     if (disposed_) {
         return;

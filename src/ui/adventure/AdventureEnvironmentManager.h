@@ -19,6 +19,7 @@
 
 namespace tobrins::adventure {
 class AdventureLevelDataController;
+class AdventureResourceProvider;
 class IAdventureConfigs;
 class IAdventureProgressProvider;
 class IAdventureZoneInfoProvider;
@@ -89,6 +90,8 @@ public:
     static WorldToUi ProjectThrough(const field::view::CameraService& camera,
                                     const platform::engine::GameObject& worldUiRoot);
 
+    // The adventure content, once its load is over; before Initialize.
+    void SetProvider(std::shared_ptr<const tobrins::adventure::AdventureResourceProvider> provider);
     void Initialize();
     // Stops following the camera and takes everything down; once.
     void Dispose();

@@ -11,12 +11,25 @@ namespace tobrins::ui::adventure {
 
 AdventureModeContainer::AdventureModeContainer(platform::engine::GameObject& parent,
                                                const platform::engine::ViewTemplateRegistry& templates,
-                                               std::string_view fogTemplate) {
+                                               std::string_view fogTemplate)
+    : AdventureModeContainer(parent) {
+    CreateFogs(templates, fogTemplate);
+}
+
+AdventureModeContainer::AdventureModeContainer(platform::engine::GameObject& parent) {
     platform::engine::GameObject& objects = parent.CreateChild("AdventureObjects");
     objects_ = objects.Weak();
     objects.GetTransform().localRotation = LyingOnTheField;
-    transparent_.view = templates.InstantiateAs<AdventureFog>(fogTemplate, objects);
-    opaque_.view = templates.InstantiateAs<AdventureFog>(fogTemplate, objects);
+}
+
+void AdventureModeContainer::CreateFogs(const platform::engine::ViewTemplateRegistry& templates,
+                                        std::string_view fogTemplate) {
+    platform::engine::GameObject* objects = ObjectsContainer();
+    if (objects == nullptr || transparent_.view != nullptr || opaque_.view != nullptr) {
+        return;
+    }
+    transparent_.view = templates.InstantiateAs<AdventureFog>(fogTemplate, *objects);
+    opaque_.view = templates.InstantiateAs<AdventureFog>(fogTemplate, *objects);
     if (transparent_.view == nullptr || opaque_.view == nullptr) {
         platform::log::Logger::Error("Adventure> The fog template '{}' gives no fog", fogTemplate);
     }

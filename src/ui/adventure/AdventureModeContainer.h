@@ -31,6 +31,8 @@ public:
     AdventureModeContainer(platform::engine::GameObject& parent,
                            const platform::engine::ViewTemplateRegistry& templates,
                            std::string_view fogTemplate);
+    // The objects without their fogs, for a visit whose content is still loading.
+    explicit AdventureModeContainer(platform::engine::GameObject& parent);
     ~AdventureModeContainer();
     AdventureModeContainer(const AdventureModeContainer&) = delete;
     AdventureModeContainer& operator=(const AdventureModeContainer&) = delete;
@@ -39,6 +41,8 @@ public:
     platform::engine::GameObject* ObjectsContainer() const { return objects_.lock().get(); }
     tobrins::adventure::IAdventureFog& TransparentFog() { return transparent_; }
     tobrins::adventure::IAdventureFog& OpaqueFog() { return opaque_; }
+    // Builds the two fogs, once; a missing template is logged and the fogs left out.
+    void CreateFogs(const platform::engine::ViewTemplateRegistry& templates, std::string_view fogTemplate);
     // The fogs stand over the middle of the map.
     void CentreFogs(float x);
     AdventureFog* TransparentFogView() const { return transparent_.view; }

@@ -50,6 +50,10 @@ public:
     field::WorldSizeProvider& WorldSizeProvider() const {
         return SceneService(worldSizeProvider_, "WorldSizeProvider");
     }
+    // The field's full-screen input hub.
+    field::view::InputEventsListener& InputEventsListener() const {
+        return SceneService(inputEventsListener_, "InputEventsListener");
+    }
     field::view::CameraRectInfo& CameraRectInfo() const {
         return SceneService(cameraRectInfo_, "CameraRectInfo");
     }

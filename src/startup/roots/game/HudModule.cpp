@@ -2,6 +2,7 @@
 
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/INoAdsService.h"
+#include "adventure/AdventureUnlockService.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/SecondTickerService.h"
@@ -225,6 +226,10 @@ void HudModule::BindHud() {
              standard.PromotionClosed().AsUnitObservable(), standard.PromotionActivated().AsUnitObservable(),
              ctx_.Promotions().PromotionsRuntimeMigrateService().AnyPromotionClosed().AsUnitObservable()});
     }
+    sources.isAdventureAvailable = [this] {
+        const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();
+        return unlock != nullptr && unlock->IsMechanicsAvailable();
+    };
     sources.piggyBankState = [this] { return ctx_.Drag().PiggyBankService().State().Value(); };
     sources.piggyBankStateChanged = ctx_.Drag().PiggyBankService().State().Skip(1).AsUnitObservable();
     sources.secondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();

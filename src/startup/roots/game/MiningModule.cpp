@@ -3,6 +3,7 @@
 #include "ads/BaseRewardedAdsService.h"
 #include "ads/IAdsAnalytics.h"
 #include "ads/RewardedAdsService.h"
+#include "adventure/AdventureUnlockService.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChestContentInfoService.h"
 #include "balance/ChestFormulaInfo.h"
@@ -247,8 +248,11 @@ void MiningModule::BindRewardsAndMining() {
         return ctx_.Parent().Events().EventsService().IsPlayerPlayedEvent();
     };
     eventRewards.IsMagicLevelLocked = [this] { return MechanicsRecord(ctx_).IsMagicLevelLocked().Value(); };
-    // The adventure map is not in the game yet, so its compasses are of no use: they are swapped.
-    eventRewards.IsAdventureMechanicsUnlocked = [] { return false; };
+    // Compasses are of no use to a player without the adventure: they are swapped.
+    eventRewards.IsAdventureMechanicsUnlocked = [this] {
+        const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();
+        return unlock != nullptr && unlock->IsMechanicsUnlocked();
+    };
     eventRewards.SwapConfig = [this] {
         return &ctx_.Parent().Records().GlobalConfigContainer().EventRewardsSwapConfig();
     };

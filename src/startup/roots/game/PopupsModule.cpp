@@ -216,11 +216,12 @@ void PopupsModule::BindPopups() {
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),
             ctx_.Field().UpgradeCardService(), ctx_.Windows().UIUnlockService(),
             ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().UserDataContainer(),
-            ctx_.Parent().Records().IMechanicsDataProvider(), nullptr, std::move(hooks));
+            ctx_.Parent().Records().IMechanicsDataProvider(), ctx_.Adventure().FindAdventureService(),
+            std::move(hooks));
     });
     factory.Register<ui::popup::cardupgrade::CardToAdventurePopupController>([this] {
-        return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(PopupController(),
-                                                                                        nullptr);
+        return std::make_shared<ui::popup::cardupgrade::CardToAdventurePopupController>(
+            PopupController(), ctx_.Adventure().FindAdventureService());
     });
     factory.Register<ui::popup::magiclevel::MagicLevelHelpController>([this] {
         return std::make_shared<ui::popup::magiclevel::MagicLevelHelpController>(PopupController());

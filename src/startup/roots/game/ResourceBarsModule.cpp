@@ -114,15 +114,22 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
     });
 
     ui::window::gamehud::GameHudInteractions::Services clicks{
-        ctx_.Windows().WindowController(), ctx_.Popups().PopupController(),
-        ctx_.Promotions().MegaPromotionsController(), ctx_.Promotions().MegaPromotionsViewService(),
-        ctx_.Promotions().PromotionsController(), *ctx_.Banners().FindPromotionsViewService(),
-        *promotionMultiContentController_, ctx_.Parent().Records().SpecificConfigContainer(),
-        *offerwallFacade_, [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
+        ctx_.Windows().WindowController(),
+        ctx_.Popups().PopupController(),
+        ctx_.Promotions().MegaPromotionsController(),
+        ctx_.Promotions().MegaPromotionsViewService(),
+        ctx_.Promotions().PromotionsController(),
+        *ctx_.Banners().FindPromotionsViewService(),
+        *promotionMultiContentController_,
+        ctx_.Parent().Records().SpecificConfigContainer(),
+        *offerwallFacade_,
+        [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },
         [this] { return ctx_.Balance().LevelManager().CurrentLevelsCount(); },
-        // The adventure mode is not in the game yet.
-        nullptr, ctx_.Parent().Events().EventsService(), *ctx_.Windows().FindGameHudInterface(),
-        *conesUiService_, ctx_.Drag().PiggyBankService()};
+        ctx_.Adventure().FindAdventureService(),
+        ctx_.Parent().Events().EventsService(),
+        *ctx_.Windows().FindGameHudInterface(),
+        *conesUiService_,
+        ctx_.Drag().PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
     ctx_.EventRatingWindow().BindEventRatingWindow();
 }

@@ -429,7 +429,15 @@ void GameHudMethods::OnOfferwallButton() {
 }
 
 void GameHudMethods::UpdateAdventure() {
-    sidebars_->SetAdventure(std::nullopt);
+    if (!sources_.isAdventureAvailable || !sources_.isAdventureAvailable() ||
+        !IsVisible(config::UIButtons::Adventure)) {
+        sidebars_->SetAdventure(std::nullopt);
+        return;
+    }
+    SidebarButtonSimpleViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->AdventureClickedSubject());
+    data.AutoTestData = config::UIButtons::Adventure;
+    sidebars_->SetAdventure(data);
 }
 
 void GameHudMethods::UpdateWheelButton() {

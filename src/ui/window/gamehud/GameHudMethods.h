@@ -111,6 +111,8 @@ public:
 
         // None while the mini-game is not in the game: its button stays away.
         std::function<bool()> isMiniGameAvailable;
+        // The adventure mode may be offered now; none keeps its button away.
+        std::function<bool()> isAdventureAvailable;
         // In a live event, the seconds until the available event ends.
         std::function<std::int64_t()> secondsToEventEnd;
 
