@@ -302,7 +302,9 @@ protected:
     test_support::HeldConfigs configs_;
     ScriptedRewardSystem rewardSystem_;
     ScriptedRewards rewards_{rewardSystem_, configs_, records_};
-    AdventurePremiumPassManager passes_;
+    // Never buys: the server save points of passes are not under test here.
+    struct NoPasses final : AdventurePremiumPassManager {
+    } passes_;
     platform::reactive::CompositeDisposable subscriptions_;
     int savePoints_ = 0;
     int dataChanges_ = 0;
