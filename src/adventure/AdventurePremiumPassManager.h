@@ -80,7 +80,7 @@ public:
     void Dispose();
 
     // Starts the store purchase of the pass; an unknown id is logged and buys nothing.
-    void BuyPremiumPass(const std::string& id);
+    virtual void BuyPremiumPass(const std::string& id);
     // The pass popup's data of the zone on offer; Default (logged) without its passes, zone config
     // or visuals.
     virtual AdventurePremiumPassPopupViewData GetPremiumPassesView() const;
