@@ -22,6 +22,8 @@
 #include "balance/IUniversalRewardFormulaInfo.h"
 #include "common/UILocale.h"
 #include "config/ParametersConfig.h"
+#include "events/EventState.h"
+#include "events/EventsService.h"
 #include "meta/rewards/IUniversalRewardEvaluator.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +33,8 @@
 #include "ui/WidgetsFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/adventure/AdventureCompassInfoPopupController.h"
+#include "ui/popup/adventure/AdventureCompassInfoPopupProvider.h"
 #include "ui/popup/adventure/AdventureIntoTutorialPopupController.h"
 #include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
 #include "ui/popup/adventure/AdventurePopupControllerFactory.h"
@@ -38,7 +42,11 @@
 #include "ui/popup/adventure/AdventurePremiumPassInfoPopupProvider.h"
 #include "ui/popup/adventure/AdventurePremiumPassPopupController.h"
 #include "ui/popup/adventure/AdventurePremiumPassPopupProvider.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowControllerFactory.h"
 #include "ui/window/adventure/AdventureHudBottomPanel.h"
+#include "ui/window/events/IEventPresentationWindowController.h"
+#include "ui/window/events/IEventRatingWindowController.h"
 #include "userdata/IAnrSupervisor.h"
 #include "userdata/IMiscDataProvider.h"
 #include "userdata/MiscData.h"
@@ -378,6 +386,59 @@ TEST_F(AdventurePopupsTest, ThePassInfoOfAZoneWithoutPremiumCellsIsEmptyAndAnUnk
     EXPECT_NO_THROW(showing.GetResult());
     EXPECT_TRUE(log_.Contains("AdventurePremiumPassInfo Error"));
     EXPECT_TRUE(popups_.IsPopupOpenedOfType<AdventurePremiumPassInfoPopupProvider>());
+}
+
+// The event's two windows, counting how they were asked to open.
+class CountingPresentation final : public window::events::IEventPresentationWindowController {
+public:
+    explicit CountingPresentation(std::vector<std::string>& opened) : opened_(opened) {}
+    platform::task::Task<> Show(bool closeButtonState, int horizontalIndex, window::WindowSource) override {
+        opened_.push_back("presentation " + std::to_string(closeButtonState) + " " +
+                          std::to_string(horizontalIndex));
+        co_return;
+    }
+
+private:
+    std::vector<std::string>& opened_;
+};
+
+class CountingRating final : public window::events::IEventRatingWindowController {
+public:
+    explicit CountingRating(std::vector<std::string>& opened) : opened_(opened) {}
+    platform::task::Task<> Show(bool openCrownSection) override {
+        opened_.push_back("rating " + std::to_string(openCrownSection));
+        co_return;
+    }
+
+private:
+    std::vector<std::string>& opened_;
+};
+
+TEST_F(AdventurePopupsTest, TheCompassInfoLeadsToTheEventOrToItsRatingWhileItsRewardsWait) {
+    Register<AdventureCompassInfoPopupProvider>();
+    std::vector<std::string> opened;
+    window::WindowControllerFactory windowFactory;
+    windowFactory.Register<window::events::IEventPresentationWindowController>(
+        [&opened] { return std::make_shared<CountingPresentation>(opened); });
+    windowFactory.Register<window::events::IEventRatingWindowController>(
+        [&opened] { return std::make_shared<CountingRating>(opened); });
+    window::WindowController windows{
+        roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); }, windowFactory};
+    events::EventsService events;
+    for (const events::EventState state :
+         {events::EventState::ReadyToPlay, events::EventState::ClaimRewards}) {
+        events.SetEventState(state);
+        AdventureCompassInfoPopupController controller(popups_, events, windows);
+        controller.Show().GetResult();
+        FinishAnimations();
+        auto* popup = Open<AdventureCompassInfoPopupProvider>();
+        ASSERT_NE(popup, nullptr);
+        popup->ToEventButton()->Press();
+        FinishAnimations();
+        EXPECT_FALSE(popups_.IsAnyPopupOpen());
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"presentation 1 0", "rating 1"}));
+    windows.Dispose();
 }
 
 struct BottomCase {
