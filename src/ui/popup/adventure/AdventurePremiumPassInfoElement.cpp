@@ -14,18 +14,18 @@ namespace tobrins::ui::popup::adventure {
 AdventurePremiumPassInfoElement& AdventurePremiumPassInfoElement::Build(
     platform::engine::GameObject& parent) {
     platform::engine::GameObject& root = common::parts::Child(parent, "Item", {0.0f, 0.0f}, {200.0f, 250.0f});
-    common::parts::Child(root, "Icon", {0.0f, 30.0f}, {140.0f, 140.0f})
+    common::parts::Child(root, "Icon", {0.0f, 50.0f}, {120.0f, 120.0f})
         .AddComponent<platform::ui::Image>()
         .SetRaycastTarget(false);
     platform::engine::GameObject& chestRoot =
-        common::parts::Child(root, "ChestRoot", {0.0f, 30.0f}, {160.0f, 160.0f});
+        common::parts::Child(root, "ChestRoot", {0.0f, 50.0f}, {130.0f, 130.0f});
     ui::common::ChestThirdDRender::Build(chestRoot, "Chest");
     platform::engine::GameObject& amount =
-        common::parts::Child(root, "Amount", {0.0f, -30.0f}, {190.0f, 50.0f});
+        common::parts::Child(root, "Amount", {0.0f, -45.0f}, {190.0f, 44.0f});
     amount.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     amount.AddComponent<tobrins::common::UILocale>().SetNewToken("AdventurePremiumPassInfo_Amount");
     platform::engine::GameObject& label =
-        common::parts::Child(root, "Label", {0.0f, -95.0f}, {190.0f, 60.0f});
+        common::parts::Child(root, "Label", {0.0f, -97.0f}, {190.0f, 52.0f});
     label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     label.AddComponent<tobrins::common::UILocale>();
     return root.AddComponent<AdventurePremiumPassInfoElement>();

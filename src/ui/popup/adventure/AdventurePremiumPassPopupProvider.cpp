@@ -71,7 +71,7 @@ const AdventurePremiumPassViewData* FirstWithRewards(const AdventurePremiumPassP
 void AdventurePremiumPassPopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.55f);
     commonpopups::parts::Text(content, "Header", 440.0f, 90.0f, "AdventurePremiumPass_Header");
-    commonpopups::parts::LabelledButton(content, "InfoButton", -380.0f, 440.0f, "AdventurePremiumPass_Info");
+    commonpopups::parts::LabelledButton(content, "InfoButton", 0.0f, -450.0f, "AdventurePremiumPass_Info");
     BuildPass(content, "Base", -230.0f, "AdventurePremiumPass_BaseDescription");
     platform::engine::GameObject& extended =
         BuildPass(content, "Extended", 230.0f, "AdventurePremiumPass_ExtendedDescription");

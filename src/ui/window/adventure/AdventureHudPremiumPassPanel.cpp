@@ -17,6 +17,10 @@ AdventureHudPremiumPassPanel& AdventureHudPremiumPassPanel::Build(platform::engi
     platform::engine::GameObject& button =
         common::parts::Child(root, "PremiumButton", {200.0f, 0.0f}, {180.0f, 90.0f});
     button.AddComponent<platform::ui::Button>().SetTargetGraphic(&button.AddComponent<platform::ui::Image>());
+    platform::engine::GameObject& label =
+        common::parts::Child(button, "Label", {0.0f, 0.0f}, {170.0f, 70.0f});
+    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    label.AddComponent<tobrins::common::UILocale>().SetNewToken("AdventureHud_PremiumBuy");
     common::parts::Child(root, "RegionIcon", {-240.0f, 0.0f}, {90.0f, 90.0f})
         .AddComponent<platform::ui::Image>();
     platform::engine::GameObject& title =
