@@ -42,6 +42,19 @@ AdventureService::~AdventureService() {
     visit_.reset();
 }
 
+void AdventureService::Dispose() {
+    entering_ = {};
+    active_ = false;
+    visitSubscriptions_.Clear();
+    if (visit_ == nullptr) {
+        return;
+    }
+    AdventureServiceLog().Log("The scene ends during a visit; the visit is disposed");
+    Step("Releasing the content", [this] { visit_->ReleaseContent(); });
+    Step("Disposing the visit", [this] { visit_->Dispose(); });
+    retired_.push_back(std::move(visit_));
+}
+
 void AdventureService::Initialize() {
     CheckMigration();
 }
@@ -63,7 +76,8 @@ void AdventureService::CheckMigration() {
     data.NeedToCheckMigration = false;
     // Written now: a choice lost to a kill would be made again later, on another level.
     progress.ForceSave();
-    AdventureServiceLog().Log("The {} map, rewards and passes are the player's", data.UseOldMapAndRewards ? "old" : "new");
+    AdventureServiceLog().Log("The {} map, rewards and passes are the player's",
+                              data.UseOldMapAndRewards ? "old" : "new");
 }
 
 void AdventureService::RunAdventureMode() {
@@ -107,7 +121,7 @@ platform::task::Task<> AdventureService::Enter() {
     }
     if (failure != nullptr) {
         AdventureServiceLog().Error("Entering failed while {}: {}; the mine comes back", step,
-                    platform::log::ExceptionMessage(failure));
+                                    platform::log::ExceptionMessage(failure));
         UndoEntry(done);
         co_return;
     }

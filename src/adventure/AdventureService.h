@@ -62,8 +62,9 @@ public:
     virtual void RunAdventureMode();
     // Leaves the mode at once; nothing when it is not active.
     void ExitFromAdventureMode();
-    // Nothing: the scene's end disposes a visit still open through the destructor.
-    void Dispose() {}
+    // At the scene's end: a visit still open is disposed and its content let go, while the scene's
+    // services it uses are still there; the scene itself is not given back.
+    void Dispose();
 
     // Fires once per exit, after the visit's services are disposed.
     platform::reactive::Observable<platform::reactive::Unit> Exited() const { return exited_.AsObservable(); }

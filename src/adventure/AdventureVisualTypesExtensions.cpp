@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/log/Logger.h"
+#include "platform/reflect/EnumInfo.h"
+#include "platform/reflect/Registry.h"
 
 namespace tobrins::adventure {
 
@@ -28,6 +30,12 @@ std::string AdventureVisualTypesExtensions::GetIconName(common::AdventureVisualT
     }
     platform::log::Logger::Error("Unknown Adventure Visual Type: {}", static_cast<std::int32_t>(visualType));
     return {};
+}
+
+std::string AdventureVisualTypesExtensions::ToName(common::AdventureVisualTypes visualType) {
+    const std::string* name = platform::reflect::EnumInfoOf<common::AdventureVisualTypes>().NameOf(
+        static_cast<std::int64_t>(visualType));
+    return name != nullptr ? *name : std::to_string(static_cast<std::int32_t>(visualType));
 }
 
 }  // namespace tobrins::adventure

@@ -25,6 +25,10 @@ platform::task::Task<bool> AdventurePurchaseProcessor::ProcessPurchase(PurchaseI
     return platform::task::Task<bool>::FromResult(true);
 }
 
+platform::reactive::Observable<std::string> AdventurePurchaseProcessor::PurchasedPassIds() const {
+    return purchase_.AsReadOnly().Select([](const PurchaseInfo& info) { return info.Id; });
+}
+
 void AdventurePurchaseProcessor::PurchaseHandled() {
     purchase_.SetValueAndForceNotify(PurchaseInfo{});
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "adventure/IAdventurePassStore.h"
+#include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/task/Task.h"
@@ -11,21 +13,24 @@
 namespace tobrins::shop {
 
 // The adventure premium pass's purchases: the last paid one is held on PurchaseProperty until the
-// pass has paid it out and calls PurchaseHandled.
-class AdventurePurchaseProcessor final : public AbstractPurchaseProcessor {
+// adventure has recorded the pass and calls PurchaseHandled. It is the adventure's store.
+class AdventurePurchaseProcessor final : public AbstractPurchaseProcessor,
+                                         public adventure::IAdventurePassStore {
 public:
     using AbstractPurchaseProcessor::AbstractPurchaseProcessor;
 
     std::string Name() const override;
-    void TryBuy(const std::string& productId, const std::string& definitionId);
-    std::string GetIapPrice(const std::string& definitionId);
+    void TryBuy(const std::string& productId, const std::string& definitionId) override;
+    std::string GetIapPrice(const std::string& definitionId) override;
     platform::task::Task<bool> ProcessPurchase(PurchaseInfo info) override;
 
     // An empty info while no purchase waits.
     platform::reactive::ReadOnlyReactiveProperty<PurchaseInfo> PurchaseProperty() const {
         return purchase_.AsReadOnly();
     }
-    void PurchaseHandled();
+    void PurchaseHandled() override;
+    // The purchase's Id: empty while none waits.
+    platform::reactive::Observable<std::string> PurchasedPassIds() const override;
 
 private:
     platform::reactive::ReactiveProperty<PurchaseInfo> purchase_;

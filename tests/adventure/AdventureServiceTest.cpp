@@ -324,6 +324,21 @@ TEST_F(AdventureServiceTest, AStartThatFailsLaterIsUndoneToo) {
     RunFrame();
 }
 
+// The scene's end during a visit disposes it and lets its content go; the scene is not given back
+// and no exit is reported.
+TEST_F(AdventureServiceTest, TheScenesEndDisposesAVisitStillOpen) {
+    Service().Dispose();
+    EXPECT_TRUE(Take().empty());
+    Service().RunAdventureMode();
+    Take();
+    Service().Dispose();
+    EXPECT_EQ(Take(), (Journal{"ReleaseContent", "Dispose"}));
+    EXPECT_FALSE(Service().IsActive());
+    EXPECT_EQ(exits_, 0);
+    service_.reset();
+    EXPECT_TRUE(Take().empty());
+}
+
 // The unlock rule: the wizard card, the first visit, or the level (the main game's, saved at the
 // event's start, during a live event); offered only in the main game.
 TEST_F(AdventureServiceTest, TheUnlockRule) {

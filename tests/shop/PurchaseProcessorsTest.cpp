@@ -176,8 +176,13 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
     EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
     EXPECT_EQ(adventure.PurchaseProperty().Value(), Paid("pass"));
+    // The adventure sees the waiting pass when it subscribes, and the clearing once it is handled.
+    std::vector<std::string> passIds;
+    subscriptions.Add(
+        adventure.PurchasedPassIds().Subscribe([&passIds](const std::string& id) { passIds.push_back(id); }));
     adventure.PurchaseHandled();
     EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
+    EXPECT_EQ(passIds, (std::vector<std::string>{"pass", ""}));
     subscriptions.Dispose();
 }
 

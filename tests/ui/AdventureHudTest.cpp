@@ -244,10 +244,10 @@ TEST_F(AdventureHudTest, PanelsOpenTheirPopupsAndClaim) {
     EXPECT_EQ(panel.Value(), passes_.panel);
     EXPECT_TRUE(Active(panel.Owner(), "PremiumButton"));
 
-    passes_.panel.CanBuyPremiumPass = false;
+    passes_.panel.State = false;
     logic_.ChangeData();
     EXPECT_FALSE(Active(panel.Owner(), "PremiumButton"));
-    passes_.panel.CanBuyPremiumPass = true;
+    passes_.panel.State = true;
     logic_.ChangeData();
 
     panel.Owner().FindChild("PremiumButton")->GetComponent<platform::ui::Button>()->Press();

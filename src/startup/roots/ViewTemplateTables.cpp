@@ -6,6 +6,10 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
+#include "ui/popup/adventure/AdventureCompassInfoPopupProvider.h"
+#include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
+#include "ui/popup/adventure/AdventurePremiumPassInfoPopupProvider.h"
+#include "ui/popup/adventure/AdventurePremiumPassPopupProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
@@ -94,6 +98,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::shaftautomation::ShaftAutomatePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::CardUpgradePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::CardToAdventurePopupProvider>(registry);
+    RegisterView<ui::popup::adventure::AdventurePremiumPassPopupProvider>(registry);
+    RegisterView<ui::popup::adventure::AdventureCompassInfoPopupProvider>(registry);
+    RegisterView<ui::popup::adventure::AdventureIntroTutorialPopupProvider>(registry);
+    RegisterView<ui::popup::adventure::AdventurePremiumPassInfoPopupProvider>(registry);
     RegisterView<ui::popup::magiclevel::MagicLevelHelpProvider>(registry);
     RegisterView<ui::popup::portal::VudovoravStartPopup>(registry);
     RegisterView<ui::popup::portal::PortalOpenPopupProvider>(registry);

@@ -12,7 +12,6 @@
 #include "adventure/AdventureService.h"
 #include "adventure/AdventureUnlockService.h"
 #include "config/UIButtons.h"
-#include "ui/common/UIUnlockService.h"
 #include "field/WorldEntityContainer.h"
 #include "field/WorldSizeProvider.h"
 #include "field/view/CameraService.h"
@@ -29,12 +28,16 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
 #include "state/UserDataContainer.h"
-#include "userdata/PersistentData.h"
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/adventure/AdventureEnvironmentManager.h"
+#include "ui/adventure/AdventureUIManager.h"
+#include "ui/common/UIUnlockService.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/gamehud/AdventureHudButton.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
 namespace {
@@ -126,9 +129,28 @@ TEST_F(AdventureModeRootTest, TwoVisitsEachBuildTheirOwnServicesAndGiveTheFieldB
         EXPECT_FALSE(inside.reloadShown);
         ASSERT_NE(MapObjects(), nullptr);
 
-        Adventure().ExitFromAdventureMode();
+        // The adventure HUD is up; the first visit is left by the service, the second by the HUD's
+        // exit button.
+        ASSERT_TRUE(RunUntil([root] { return root->AdventureUIManager->HudWindow() != nullptr; }, 120));
+        // Its buttons listen from its first frame on.
+        RunFrames(3);
+        ui::window::adventure::AdventureHudComponentWindow* hud = root->AdventureUIManager->HudWindow();
+        if (visit == 1) {
+            Adventure().ExitFromAdventureMode();
+        } else {
+            ASSERT_NE(hud->ExitButton(), nullptr);
+            ASSERT_TRUE(hud->ExitButton()->Press());
+            ASSERT_TRUE(RunUntil([this] { return !Adventure().IsActive(); }, 120));
+        }
         Adventure().ExitFromAdventureMode();
         EXPECT_EQ(exits, visit);
+        EXPECT_TRUE(RunUntil(
+            [&game] {
+                return !game.Windows()
+                            .WindowController()
+                            .IsWindowOpenedOfType<ui::window::adventure::AdventureHudComponentWindow>();
+            },
+            120));
         EXPECT_FALSE(Adventure().IsActive());
         RunFrames(5);
         ExpectUsable(FieldNow(), before);
@@ -138,7 +160,19 @@ TEST_F(AdventureModeRootTest, TwoVisitsEachBuildTheirOwnServicesAndGiveTheFieldB
     for (const auto& message : log_.Messages()) {
         EXPECT_LT(message.level, LogLevel::Error) << message.text;
     }
-    (void)game;
+}
+
+// A scene that ends while the map is shown takes the visit down with it, while the scene's services
+// it uses are still there.
+TEST_F(AdventureModeRootTest, TheSceneEndingDuringAVisitDisposesTheVisit) {
+    Started();
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(Adventure().IsActive());
+    RunFrames(5);
+    Quit();
+    for (const auto& message : log_.Messages()) {
+        EXPECT_LT(message.level, LogLevel::Error) << message.text;
+    }
 }
 
 // An entry whose step fails (the content, the map, a service's start) is logged and undone: the
@@ -211,7 +245,8 @@ protected:
 
     static ui::window::gamehud::AdventureHudButton* AdventureButton() {
         const ui::UIProvider& provider = ProjectContext::Instance()->Interface().UIProvider();
-        for (platform::engine::GameObject* root : {provider.WindowRoot(), provider.BottomPanelRoot(), provider.ResourceRoot()}) {
+        for (platform::engine::GameObject* root :
+             {provider.WindowRoot(), provider.BottomPanelRoot(), provider.ResourceRoot()}) {
             if (root == nullptr) {
                 continue;
             }

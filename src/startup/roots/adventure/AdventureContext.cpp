@@ -17,6 +17,8 @@
 #include "adventure/AdventureZoneInfoProvider.h"
 #include "analytics/AdventureEvents.h"
 #include "analytics/TutorialEventsAdventure.h"
+#include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/UniversalRewardTypeExtensions.h"
 #include "common/Float2.h"
 #include "field/LevelDataContainer.h"
 #include "field/WorldSizeProvider.h"
@@ -27,10 +29,12 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
 #include "server/ServerProfileManager.h"
+#include "shop/AdventurePurchaseProcessor.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureRewardSystem.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -46,12 +50,20 @@
 #include "ui/adventure/AdventureEnvironmentManager.h"
 #include "ui/adventure/AdventureMapTemplates.h"
 #include "ui/adventure/AdventureModeContainer.h"
+#include "ui/adventure/AdventureUIManager.h"
 #include "ui/adventure/AdventureViewTemplates.h"
 #include "ui/adventure/AdventureVisualResources.h"
+#include "ui/popup/PopupController.h"
 #include "ui/popup/adventure/AdventureCompassInfoPopupController.h"
+#include "ui/popup/adventure/AdventureIntoTutorialPopupController.h"
 #include "ui/popup/adventure/AdventurePopupControllerFactory.h"
+#include "ui/popup/adventure/AdventurePopups.h"
+#include "ui/popup/adventure/AdventurePremiumPassInfoPopupController.h"
 #include "ui/popup/adventure/AdventurePremiumPassPopupController.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowCloseReason.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -107,8 +119,10 @@ AdventureContext::~AdventureContext() {
     AdventureBonusRewardsService.reset();
     TutorialServiceAdventure.reset();
     AdventureServerProgressController.reset();
+    AdventureUIManager.reset();
     AdventurePremiumPassManager.reset();
     AdventureLogicManager.reset();
+    AdventurePopups.reset();
     AdventurePopupControllerFactory.reset();
     AdventureEnvironmentManager.reset();
     AdventureFogService.reset();
@@ -194,23 +208,32 @@ void AdventureContext::InitializeBindings() {
 
     AdventurePopupControllerFactory =
         std::make_unique<ui::popup::adventure::AdventurePopupControllerFactory>();
-    // Slot: the pass popup, the compass info and the pass info popups take their services with the
-    // popups' own work; until then the declared controllers stand in.
-    AdventurePopupControllerFactory->Register<ui::popup::adventure::AdventurePremiumPassPopupController>(
-        [] { return std::make_shared<ui::popup::adventure::AdventurePremiumPassPopupController>(); });
-    AdventurePopupControllerFactory->Register<ui::popup::adventure::AdventureCompassInfoPopupController>(
-        [] { return std::make_shared<ui::popup::adventure::AdventureCompassInfoPopupController>(); });
+    RegisterPopupControllers();
+    AdventurePopups = std::make_unique<ui::popup::adventure::AdventurePopups>(
+        Popups().PopupController(), *AdventurePopupControllerFactory);
 
     AdventureLogicManager =
         std::make_unique<adventure::AdventureLogicManager>(adventure::AdventureLogicManager::Services{
             *AdventureEnvironmentManager, *AdventureFogService, *AdventureEntityClickService,
             project.Records().GlobalUserDataContainer(), project.Records().UserDataContainer(),
             project.Records().ICompassResourceProvider(), progress, *AdventureRewardsManager,
-            *IAdventureZoneInfoProvider, *AdventureLevelDataController, saver, *this});
-    // Slot: the premium pass manager takes the logic manager, the configs, the rewards and the
-    // adventure purchase processor with the passes' own work.
-    AdventurePremiumPassManager = std::make_unique<adventure::AdventurePremiumPassManager>();
-    // Slot: the UI manager (the adventure HUD window, its close requests and zone picks).
+            *IAdventureZoneInfoProvider, *AdventureLevelDataController, saver, *AdventurePopups});
+    state::AddressablesService& addressables = project.Content().AddressablesService();
+    const auto content = [&addressables]() -> std::shared_ptr<const adventure::AdventureResourceProvider> {
+        return addressables.AdventureResourceProvider();
+    };
+    const balance::UniversalRewardFormulaInfo& formulas = Balance().UniversalRewardFormulaInfo();
+    AdventurePremiumPassManager = std::make_unique<adventure::AdventurePremiumPassManager>(
+        adventure::AdventurePremiumPassManager::Services{
+            *AdventureLogicManager, *AdventureLevelDataController, globalConfigs, content,
+            [&formulas](const std::string& formula) { return formulas.ParseResourceValueFormula(formula)(); },
+            &balance::UniversalRewardTypeExtensions::ToIconName, progress, *RewardSystem,
+            Purchases().AdventurePurchaseProcessor(), *AdventurePopups});
+    AdventureUIManager =
+        std::make_unique<ui::adventure::AdventureUIManager>(ui::adventure::AdventureUIManager::Services{
+            Windows().WindowController(), project.Records().ICompassResourceProvider(),
+            *AdventurePopupControllerFactory, *AdventurePremiumPassManager, *AdventureLogicManager,
+            *AdventureLevelDataController, *IAdventureZoneInfoProvider, content});
     AdventureServerProgressController = std::make_unique<adventure::AdventureServerProgressController>(
         [&project] { project.Accounts().ServerProfileManager().OnSavePointTriggered(); },
         *AdventureLogicManager, *AdventurePremiumPassManager, *AdventureLevelDataController);
@@ -227,7 +250,7 @@ void AdventureContext::InitializeBindings() {
         ui::adventure::AdventureCameraAndScrollController::Services{
             Camera().CameraController(), *AdventureLevelDataController,
             [&bonus] { return bonus.IsServiceActive(); }, bonus.OnSystemActivatedStream(),
-            AdventureLogicManager->ZoneUnlockedStream(), regionSelected_.AsObservable()});
+            AdventureLogicManager->ZoneUnlockedStream(), AdventureUIManager->RegionSelectedStream()});
 }
 
 void AdventureContext::DisposeContext() {
@@ -236,7 +259,15 @@ void AdventureContext::DisposeContext() {
     }
     disposed_ = true;
     DisposeStep("AdventureEnvironmentManager", AdventureEnvironmentManager);
-    // Slots: the premium pass manager's and the UI manager's disposal.
+    DisposeStep("AdventurePremiumPassManager", AdventurePremiumPassManager);
+    DisposeStep("AdventureUIManager", AdventureUIManager);
+    // A visit left otherwise than by the HUD's own close takes the HUD down; its close reaches
+    // nobody now.
+    if (AdventureUIManager != nullptr) {
+        if (ui::window::adventure::AdventureHudComponentWindow* hud = AdventureUIManager->HudWindow()) {
+            hud->Close(ui::window::WindowCloseReason::Undefined);
+        }
+    }
     DisposeStep("AdventureEntityClickService", AdventureEntityClickService);
     DisposeStep("AdventureLogicManager", AdventureLogicManager);
     DisposeStep("AdventureServerProgressController", AdventureServerProgressController);
@@ -299,7 +330,8 @@ platform::task::Task<> AdventureContext::StartGame() {
     AdventureServerProgressController->Initialize();
     AdventureLogicManager->Initialize(addedZones);
     FailIfAsked("AdventureLogicManager.Initialize");
-    // Slots: the UI manager's and the premium pass manager's start.
+    AdventureUIManager->Initialize();
+    AdventurePremiumPassManager->Initialize();
     AdventureBonusRewardsService->Initialize();
     AdventureCameraAndScrollController->Initialize();
 
@@ -308,7 +340,7 @@ platform::task::Task<> AdventureContext::StartGame() {
 }
 
 platform::reactive::Observable<platform::reactive::Unit> AdventureContext::CloseRequested() {
-    return closeRequested_.AsObservable();
+    return Built(AdventureUIManager, "UI manager").CloseStream();
 }
 
 bool AdventureContext::IsCanCloseAdventure() {
@@ -332,18 +364,33 @@ void AdventureContext::ShowIntroIfDue() {
             .AdventureIntroCompassesClaimed()) {
         return;
     }
-    // Slot: the intro popup comes with the adventure popups.
-}
-
-void AdventureContext::ShowPremiumPassPopup() {
-    if (AdventurePopupControllerFactory == nullptr) {
+    auto intro = Popups()
+                     .PopupController()
+                     .CreateController<ui::popup::adventure::AdventureIntoTutorialPopupController>();
+    if (intro == nullptr) {
         return;
     }
-    auto controller = AdventurePopupControllerFactory
-                          ->Construct<ui::popup::adventure::AdventurePremiumPassPopupController>();
-    if (controller != nullptr) {
-        Keep(controller->Show());
-    }
+    // The controller lives as long as its popup.
+    Keep([](std::shared_ptr<ui::popup::adventure::AdventureIntoTutorialPopupController> shown)
+             -> platform::task::Task<> { co_await shown->Show(); }(std::move(intro)));
+}
+
+void AdventureContext::RegisterPopupControllers() {
+    using namespace ui::popup::adventure;
+    AdventurePopupControllerFactory->Register<AdventurePremiumPassPopupController>([this] {
+        return std::make_shared<AdventurePremiumPassPopupController>(
+            Popups().PopupController(), *AdventurePremiumPassManager, *AdventurePopupControllerFactory,
+            *AdventureLevelDataController, *AdventureLogicManager);
+    });
+    AdventurePopupControllerFactory->Register<AdventureCompassInfoPopupController>([this] {
+        return std::make_shared<AdventureCompassInfoPopupController>(
+            Popups().PopupController(), Project().Events().EventsService(), Windows().WindowController());
+    });
+    AdventurePopupControllerFactory->Register<AdventurePremiumPassInfoPopupController>([this] {
+        return std::make_shared<AdventurePremiumPassInfoPopupController>(
+            Popups().PopupController(), *AdventureLevelDataController,
+            Project().Records().GlobalConfigContainer(), *RewardSystem);
+    });
 }
 
 void AdventureContext::FailIfAsked(const char* step) const {

@@ -5,9 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "adventure/IAdventurePopups.h"
 #include "adventure/IAdventureVisit.h"
-#include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "startup/roots/IContext.h"
@@ -39,10 +37,12 @@ class AdventureCameraAndScrollController;
 class AdventureEntityClickService;
 class AdventureEnvironmentManager;
 class AdventureModeContainer;
+class AdventureUIManager;
 }  // namespace tobrins::ui::adventure
 namespace tobrins::ui::popup::adventure {
 class AdventurePopupControllerFactory;
-}
+class AdventurePopups;
+}  // namespace tobrins::ui::popup::adventure
 
 namespace tobrins::startup {
 
@@ -118,9 +118,7 @@ class HudModule;
 //
 // It is also the visit the adventure service drives: the content's load, the start of the services
 // in their order, the HUD's close requests and the disposal.
-class AdventureContext final : public IContext,
-                               public adventure::IAdventureVisit,
-                               public adventure::IAdventurePopups {
+class AdventureContext final : public IContext, public adventure::IAdventureVisit {
 public:
     // Stores the parent; builds nothing yet.
     explicit AdventureContext(GameContext& parent);
@@ -161,9 +159,6 @@ public:
         DisposeContext();
     }
 
-    // IAdventurePopups
-    void ShowPremiumPassPopup() override;
-
     // A step of the start that throws, for the tests of an entry that fails; none in the game.
     void SetFailingStepForTests(std::function<void(const char* step)> hook) {
         failingStep_ = std::move(hook);
@@ -184,7 +179,7 @@ public:
     std::unique_ptr<ui::adventure::AdventureEnvironmentManager> AdventureEnvironmentManager;
     std::unique_ptr<adventure::AdventureLogicManager> AdventureLogicManager;
     std::unique_ptr<adventure::AdventurePremiumPassManager> AdventurePremiumPassManager;
-    // Slot: the adventure's UI manager (its HUD window and close requests) comes with the HUD panels.
+    std::unique_ptr<ui::adventure::AdventureUIManager> AdventureUIManager;
     std::unique_ptr<adventure::AdventureServerProgressController> AdventureServerProgressController;
     adventure::IAdventureZoneInfoProvider* IAdventureZoneInfoProvider = nullptr;
     std::unique_ptr<tutorial::TutorialServiceAdventure> TutorialServiceAdventure;
@@ -194,8 +189,11 @@ public:
     std::unique_ptr<adventure::AdventureLogicSupervisor> AdventureLogicSupervisor;
     std::unique_ptr<ui::adventure::AdventureCameraAndScrollController> AdventureCameraAndScrollController;
     std::unique_ptr<ui::popup::adventure::AdventurePopupControllerFactory> AdventurePopupControllerFactory;
+    // The adventure's popups as its rules and passes open and close them, over the factory.
+    std::unique_ptr<ui::popup::adventure::AdventurePopups> AdventurePopups;
 
 private:
+    void RegisterPopupControllers();
     void FailIfAsked(const char* step) const;
     void Keep(platform::task::Task<> task);
 
@@ -204,9 +202,6 @@ private:
     bool contentLoadStarted_ = false;
     bool disposed_ = false;
     std::function<void(const char*)> failingStep_;
-    // The close requests of the HUD (the UI manager's, once it is built) and the zone picks.
-    platform::reactive::Subject<platform::reactive::Unit> closeRequested_;
-    platform::reactive::Subject<std::int32_t> regionSelected_;
     std::vector<platform::task::Task<>> running_;
 };
 

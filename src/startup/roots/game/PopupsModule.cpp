@@ -5,6 +5,7 @@
 #include "ads/IImpressions.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/CardViewModel.h"
+#include "balance/UniversalRewardFormulaInfo.h"
 #include "common/ISpriteProvider.h"
 #include "common/SecondTickerService.h"
 #include "common/SoundType.h"
@@ -18,6 +19,7 @@
 #include "field/view/ISoundController.h"
 #include "field/view/WorkerEntityWorldView.h"
 #include "meta/cards/UpgradeCardService.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
@@ -33,6 +35,7 @@
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
@@ -40,6 +43,7 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/PopupProvider.h"
 #include "ui/popup/ads/AdsDoubledIncomePopupController.h"
+#include "ui/popup/adventure/AdventureIntoTutorialPopupController.h"
 #include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupController.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupController.h"
@@ -183,6 +187,12 @@ void PopupsModule::BindPopups() {
         [this] { return std::make_shared<common::BasicPopupController>(PopupController()); });
     factory.Register<ui::popup::rateus::RateUsPopupController>(
         [this] { return std::make_shared<ui::popup::rateus::RateUsPopupController>(PopupController()); });
+    factory.Register<ui::popup::adventure::AdventureIntoTutorialPopupController>([this] {
+        return std::make_shared<ui::popup::adventure::AdventureIntoTutorialPopupController>(
+            PopupController(), ctx_.Balance().ResourceGiver(),
+            ctx_.Parent().Records().SpecificConfigContainer().Parameters,
+            ctx_.Parent().Records().GlobalUserDataContainer(), ctx_.Balance().UniversalRewardFormulaInfo());
+    });
     factory.Register<ui::popup::rewards::IAPRewardPopupController>([this] {
         return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
             PopupController(), &ctx_.Drag().RewardViewCreator(), &ctx_.Owner().GetScene());

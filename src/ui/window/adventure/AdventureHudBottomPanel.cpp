@@ -17,10 +17,14 @@ AdventureHudBottomPanel& AdventureHudBottomPanel::Build(platform::engine::GameOb
     claim.AddComponent<platform::ui::Button>().SetTargetGraphic(&claim.AddComponent<platform::ui::Image>());
     platform::engine::GameObject& count = common::parts::Child(claim, "Count", {0.0f, 0.0f}, {260.0f, 70.0f});
     count.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    count.AddComponent<tobrins::common::UILocale>();
+    count.AddComponent<tobrins::common::UILocale>().SetNewToken("AdventureHud_PremiumClaim");
+    common::parts::Child(root, "State", {150.0f, 40.0f}, {36.0f, 36.0f})
+        .AddComponent<platform::ui::Image>()
+        .SetRaycastTarget(false);
     platform::engine::GameObject& noCompass =
         common::parts::Child(root, "NoCompass", {0.0f, 0.0f}, {560.0f, 90.0f});
     noCompass.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    noCompass.AddComponent<tobrins::common::UILocale>().SetNewToken("AdventureHud_NoCompass");
     return root.AddComponent<AdventureHudBottomPanel>();
 }
 
@@ -32,6 +36,7 @@ void AdventureHudBottomPanel::Bind() const {
     claimButton_ = common::parts::ComponentAt<platform::ui::Button>(Owner(), "ClaimButton");
     count_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "ClaimButton/Count");
     noCompass_ = common::parts::ObjectAt(Owner(), "NoCompass");
+    state_ = common::parts::ObjectAt(Owner(), "State");
 }
 
 platform::reactive::Observable<platform::reactive::Unit> AdventureHudBottomPanel::ClaimPremiumRewards()
@@ -51,6 +56,7 @@ void AdventureHudBottomPanel::SetValue(const ViewData& value) {
     if (auto* button = claimButton_.Get()) {
         button->SetInteractable(value.PremiumActive);
     }
+    common::parts::SetActive(state_, value.PremiumActive);
     if (auto* count = count_.Get()) {
         count->SetParams({value.PremiumCount});
     }

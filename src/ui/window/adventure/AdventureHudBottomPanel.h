@@ -18,8 +18,9 @@ class Button;
 namespace tobrins::ui::window::adventure {
 
 // The adventure HUD's bottom panel: offers to claim the premium cells that wait, or says that the
-// player has no compass left. Parts, by path under its object: "ClaimButton", "Count" (the number
-// of cells waiting) and "NoCompass" (the no-compass text).
+// player has no compass left. Parts, by path under its object: "ClaimButton", "ClaimButton/Count"
+// (the number of cells waiting), "State" (shown while cells wait) and "NoCompass" (the no-compass
+// text).
 class AdventureHudBottomPanel : public platform::engine::Behaviour {
 public:
     struct ViewData {
@@ -51,6 +52,7 @@ private:
     mutable platform::ui::ComponentRef<platform::ui::Button> claimButton_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> count_;
     mutable std::weak_ptr<platform::engine::GameObject> noCompass_;
+    mutable std::weak_ptr<platform::engine::GameObject> state_;
 };
 
 }  // namespace tobrins::ui::window::adventure

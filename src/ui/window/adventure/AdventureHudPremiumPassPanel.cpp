@@ -1,5 +1,6 @@
 #include "ui/window/adventure/AdventureHudPremiumPassPanel.h"
 
+#include "common/Locale.h"
 #include "common/UILocale.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Button.h"
@@ -16,15 +17,20 @@ AdventureHudPremiumPassPanel& AdventureHudPremiumPassPanel::Build(platform::engi
     platform::engine::GameObject& button =
         common::parts::Child(root, "PremiumButton", {200.0f, 0.0f}, {180.0f, 90.0f});
     button.AddComponent<platform::ui::Button>().SetTargetGraphic(&button.AddComponent<platform::ui::Image>());
+    platform::engine::GameObject& label =
+        common::parts::Child(button, "Label", {0.0f, 0.0f}, {170.0f, 70.0f});
+    label.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    label.AddComponent<tobrins::common::UILocale>().SetNewToken("AdventureHud_PremiumBuy");
     common::parts::Child(root, "RegionIcon", {-240.0f, 0.0f}, {90.0f, 90.0f})
         .AddComponent<platform::ui::Image>();
     platform::engine::GameObject& title =
         common::parts::Child(root, "RegionTitle", {-40.0f, 30.0f}, {280.0f, 50.0f});
     title.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-    title.AddComponent<tobrins::common::UILocale>();
-    common::parts::Child(root, "Rewards", {-40.0f, -30.0f}, {280.0f, 50.0f})
-        .AddComponent<platform::ui::Text>()
-        .SetRaycastTarget(false);
+    title.AddComponent<tobrins::common::UILocale>().SetNewToken(RegionTitleToken);
+    platform::engine::GameObject& rewards =
+        common::parts::Child(root, "Rewards", {-40.0f, -30.0f}, {280.0f, 50.0f});
+    rewards.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
+    rewards.AddComponent<tobrins::common::UILocale>().SetNewToken(RewardsToken);
     return root.AddComponent<AdventureHudPremiumPassPanel>();
 }
 
@@ -36,7 +42,7 @@ void AdventureHudPremiumPassPanel::Bind() const {
     premiumButton_ = common::parts::ComponentAt<platform::ui::Button>(Owner(), "PremiumButton");
     regionIcon_ = common::parts::ComponentAt<platform::ui::Image>(Owner(), "RegionIcon");
     regionTitle_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "RegionTitle");
-    rewards_ = common::parts::ComponentAt<platform::ui::Text>(Owner(), "Rewards");
+    rewards_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "Rewards");
 }
 
 platform::reactive::Observable<platform::reactive::Unit> AdventureHudPremiumPassPanel::PremiumButtonClicked()
@@ -52,17 +58,19 @@ void AdventureHudPremiumPassPanel::Set(const ViewData& value) {
     Bind();
     value_ = value;
     if (auto* button = premiumButton_.Get()) {
-        button->Owner().SetActive(value.CanBuyPremiumPass);
-        button->SetInteractable(value.CanBuyPremiumPass);
+        button->Owner().SetActive(value.State);
+        button->SetInteractable(value.State);
     }
-    if (auto* icon = regionIcon_.Get(); icon != nullptr && !value.RegionTicketIcon.empty()) {
-        common::ImageExtensions::SetSpriteByName(*icon, value.RegionTicketIcon);
+    if (auto* icon = regionIcon_.Get(); icon != nullptr && !value.Icon.empty()) {
+        common::ImageExtensions::SetSpriteByName(*icon, value.Icon);
     }
-    if (auto* title = regionTitle_.Get(); title != nullptr && !value.RegionKey.empty()) {
-        title->SetNewToken(value.RegionKey);
+    if (auto* title = regionTitle_.Get()) {
+        const tobrins::common::Locale* locale = tobrins::common::UILocale::CurrentLocale();
+        title->SetParams({locale != nullptr && !value.RegionKey.empty() ? locale->GetLocale(value.RegionKey)
+                                                                        : value.RegionKey});
     }
     if (auto* rewards = rewards_.Get()) {
-        rewards->SetText(value.RewardsText);
+        rewards->SetParams({value.CurrentRewards});
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "adventure/AdventurePremiumPassPanelViewData.h"
+#include "adventure/AdventureHudPremiumPassPanelViewData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
@@ -14,17 +14,19 @@ class UILocale;
 namespace tobrins::platform::ui {
 class Button;
 class Image;
-class Text;
 }  // namespace tobrins::platform::ui
 
 namespace tobrins::ui::window::adventure {
 
 // The adventure HUD's premium-pass panel: the zone's region, the rewards claimed and the button
 // that offers the zone's pass. Parts, by path under its object: "PremiumButton", "RegionIcon",
-// "RegionTitle" and "Rewards".
+// "RegionTitle" (the zone's name as its parameter) and "Rewards" (the "{0}/{1}" claimed).
 class AdventureHudPremiumPassPanel : public platform::engine::Behaviour {
 public:
-    using ViewData = tobrins::adventure::AdventurePremiumPassPanelViewData;
+    using ViewData = tobrins::adventure::AdventureHudPremiumPassPanelViewData;
+    // The keys of the two texts; each takes one parameter.
+    static constexpr const char* RegionTitleToken = "AdventureHud_PremiumRegionTitle";
+    static constexpr const char* RewardsToken = "AdventureHud_PremiumRewardsClaimed";
 
     static AdventureHudPremiumPassPanel& Build(platform::engine::GameObject& parent);
 
@@ -33,7 +35,7 @@ public:
     }
 
     platform::reactive::Observable<platform::reactive::Unit> PremiumButtonClicked() const;
-    // The button is shown and takes clicks while a pass can be bought.
+    // The button is shown and takes clicks while a pass can be bought; the region is shown either way.
     void Set(const ViewData& value);
     const ViewData& Value() const { return value_; }
 
@@ -45,7 +47,7 @@ private:
     mutable platform::ui::ComponentRef<platform::ui::Button> premiumButton_;
     mutable platform::ui::ComponentRef<platform::ui::Image> regionIcon_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> regionTitle_;
-    mutable platform::ui::ComponentRef<platform::ui::Text> rewards_;
+    mutable platform::ui::ComponentRef<tobrins::common::UILocale> rewards_;
 };
 
 }  // namespace tobrins::ui::window::adventure
