@@ -1,6 +1,9 @@
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,11 @@
 #include "ui/adventure/AdventureEnvironmentManager.h"
 #include "ui/adventure/AdventureUIManager.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/popup/adventure/AdventureCompassInfoPopupController.h"
+#include "ui/popup/adventure/AdventureIntoTutorialPopupController.h"
+#include "ui/popup/adventure/AdventurePopupControllerFactory.h"
+#include "ui/popup/adventure/AdventurePremiumPassInfoPopupController.h"
+#include "ui/popup/adventure/AdventurePremiumPassPopupController.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
@@ -160,6 +168,38 @@ TEST_F(AdventureModeRootTest, TwoVisitsEachBuildTheirOwnServicesAndGiveTheFieldB
     for (const auto& message : log_.Messages()) {
         EXPECT_LT(message.level, LogLevel::Error) << message.text;
     }
+}
+
+// The visit's popup factory builds each of its three controllers anew at every ask, by the
+// controller's type; a type it does not build is logged with the types it does and gives none.
+TEST_F(AdventureModeRootTest, ThePopupFactoryBuildsANewControllerPerAskByItsType) {
+    Started();
+    ASSERT_TRUE(Enter());
+    AdventureContext* root = AdventureContext::Instance();
+    ASSERT_NE(root, nullptr);
+    ui::popup::adventure::AdventurePopupControllerFactory& factory = *root->AdventurePopupControllerFactory;
+    const auto twice = [&factory](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        const std::shared_ptr<T> first = factory.Construct<T>();
+        const std::shared_ptr<T> second = factory.Construct<T>();
+        EXPECT_NE(first, nullptr) << typeid(T).name();
+        EXPECT_NE(first, second) << typeid(T).name();
+    };
+    twice(static_cast<ui::popup::adventure::AdventurePremiumPassPopupController*>(nullptr));
+    twice(static_cast<ui::popup::adventure::AdventureCompassInfoPopupController*>(nullptr));
+    twice(static_cast<ui::popup::adventure::AdventurePremiumPassInfoPopupController*>(nullptr));
+    log_.Clear();
+    EXPECT_EQ(factory.Construct<ui::popup::adventure::AdventureIntoTutorialPopupController>(), nullptr);
+    std::string logged;
+    for (const auto& message : log_.Messages()) {
+        logged += message.text;
+    }
+    for (const char* name :
+         {"AdventureIntoTutorialPopupController", "AdventurePremiumPassPopupController",
+          "AdventureCompassInfoPopupController", "AdventurePremiumPassInfoPopupController"}) {
+        EXPECT_NE(logged.find(name), std::string::npos) << name << " in: " << logged;
+    }
+    Adventure().ExitFromAdventureMode();
 }
 
 // A scene that ends while the map is shown takes the visit down with it, while the scene's services

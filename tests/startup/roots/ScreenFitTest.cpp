@@ -109,25 +109,6 @@ std::string Demangled(const char* name) {
     return status == 0 && text != nullptr ? std::string(text.get()) : std::string(name);
 }
 
-// The string table's keys with their English texts ("key;en;..." after a header row).
-std::map<std::string, std::string> StringTable(const std::filesystem::path& content) {
-    std::map<std::string, std::string> table;
-    std::ifstream file(content / "locale" / "Localisation.csv");
-    std::string line;
-    std::getline(file, line);
-    while (std::getline(file, line)) {
-        const auto keyEnd = line.find(';');
-        if (keyEnd == std::string::npos || keyEnd == 0) {
-            continue;
-        }
-        const auto textEnd = line.find(';', keyEnd + 1);
-        table.emplace(
-            line.substr(0, keyEnd),
-            line.substr(keyEnd + 1, textEnd == std::string::npos ? std::string::npos : textEnd - keyEnd - 1));
-    }
-    return table;
-}
-
 class ScreenFitTest : public test_support::RootsFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     ScreenFitTest() { device_.SetScreenSize(GetParam()); }
@@ -590,12 +571,7 @@ TEST_P(ScreenFitTest, EveryImageHasASprite) {
     ASSERT_GE(shots.size(), 2u);
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
-        for (const Value& element : Get(shot.dump, "elements").Items()) {
-            if (Get(element, "kind").AsString() == "image" && Shown(element)) {
-                EXPECT_TRUE(Get(element, "sprite").IsString())
-                    << Describe(element) << " is drawn without a sprite";
-            }
-        }
+        test_support::ExpectEveryImageHasASprite(shot.dump);
     }
 }
 
@@ -603,25 +579,10 @@ TEST_P(ScreenFitTest, EveryImageHasASprite) {
 TEST_P(ScreenFitTest, EveryTextIsResolved) {
     const auto& shots = Shots();
     ASSERT_GE(shots.size(), 2u);
-    const std::map<std::string, std::string> table = StringTable(Content());
-    // A key's shape: words joined by dots or underscores, or run together in capitals, no spaces.
-    const std::regex keyShape("[A-Za-z][A-Za-z0-9]*([._][A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]+)+");
-    const std::regex parameter("\\{[0-9]+\\}");
+    const std::map<std::string, std::string> table = test_support::StringTable(Content());
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
-        for (const Value& element : Get(shot.dump, "elements").Items()) {
-            if (Get(element, "kind").AsString() != "text" || !Shown(element)) {
-                continue;
-            }
-            const std::string& text = Get(element, "text").AsString();
-            // A word that is its own English text ("Common") is no key left unresolved.
-            const auto entry = table.find(text);
-            const bool isKey =
-                entry != table.end() ? entry->second != text : std::regex_match(text, keyShape);
-            EXPECT_FALSE(isKey) << Describe(element) << " shows the key \"" << text << "\"";
-            EXPECT_FALSE(std::regex_search(text, parameter))
-                << Describe(element) << " shows an unfilled parameter: \"" << text << "\"";
-        }
+        test_support::ExpectEveryTextResolved(shot.dump, table);
     }
 }
 

@@ -4,8 +4,11 @@
 // screen size and the tests in a real window.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +47,25 @@ inline Value DumpNow(platform::engine::SceneManager& scenes, ScreenSize screen,
     EXPECT_TRUE(platform::backend::WriteUiDump(drawn, screen, file));
     const std::optional<std::string> text = platform::device::FileSystem::ReadAllText(file);
     return text.has_value() ? platform::json::Parse(*text) : Value();
+}
+
+// The string table's keys with their English texts ("key;en;..." after a header row).
+inline std::map<std::string, std::string> StringTable(const std::filesystem::path& content) {
+    std::map<std::string, std::string> table;
+    std::ifstream file(content / "locale" / "Localisation.csv");
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        const auto keyEnd = line.find(';');
+        if (keyEnd == std::string::npos || keyEnd == 0) {
+            continue;
+        }
+        const auto textEnd = line.find(';', keyEnd + 1);
+        table.emplace(
+            line.substr(0, keyEnd),
+            line.substr(keyEnd + 1, textEnd == std::string::npos ? std::string::npos : textEnd - keyEnd - 1));
+    }
+    return table;
 }
 
 inline std::string ScreenName(const ScreenSize& screen) {
@@ -108,6 +130,37 @@ inline void ExpectInside(const Value& dump, const ScreenSize& screen,
                     right <= within.XMax() + slack && top <= within.YMax() + slack)
             << Describe(element) << " is not inside (" << within.x << ", " << within.y << ") size "
             << within.width << " x " << within.height << " of the " << ScreenName(screen) << " screen";
+    }
+}
+
+// Every image a player sees has its art: an image without a sprite draws as a flat box.
+inline void ExpectEveryImageHasASprite(const Value& dump) {
+    for (const Value& element : Get(dump, "elements").Items()) {
+        if (Get(element, "kind").AsString() == "image" && Shown(element)) {
+            EXPECT_TRUE(Get(element, "sprite").IsString())
+                << Describe(element) << " is drawn without a sprite";
+        }
+    }
+}
+
+// Every text a player sees is resolved: no string-table key (table: key to English text) and no
+// unfilled parameter.
+inline void ExpectEveryTextResolved(const Value& dump, const std::map<std::string, std::string>& table) {
+    // A key's shape: words joined by dots or underscores, or run together in capitals, no spaces.
+    static const std::regex keyShape(
+        "[A-Za-z][A-Za-z0-9]*([._][A-Za-z0-9]+)+|[A-Z][a-z0-9]+([A-Z][a-z0-9]+)+");
+    static const std::regex parameter("\\{[0-9]+\\}");
+    for (const Value& element : Get(dump, "elements").Items()) {
+        if (Get(element, "kind").AsString() != "text" || !Shown(element)) {
+            continue;
+        }
+        const std::string& text = Get(element, "text").AsString();
+        // A word that is its own English text ("Common") is no key left unresolved.
+        const auto entry = table.find(text);
+        const bool isKey = entry != table.end() ? entry->second != text : std::regex_match(text, keyShape);
+        EXPECT_FALSE(isKey) << Describe(element) << " shows the key \"" << text << "\"";
+        EXPECT_FALSE(std::regex_search(text, parameter))
+            << Describe(element) << " shows an unfilled parameter: \"" << text << "\"";
     }
 }
 

@@ -1,0 +1,92 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "UiDumpChecks.h"
+#include "adventure/AdventureService.h"
+#include "platform/ui/Button.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/adventure/AdventureContext.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "ui/adventure/AdventureUIManager.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/adventure/AdventureCompassInfoPopupProvider.h"
+#include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/adventure/AdventureHudComponentWindow.h"
+
+namespace tobrins::startup {
+namespace {
+
+using test_support::ScreenSize;
+using test_support::Value;
+
+// The adventure's screens at every checked size, as a player at the adventure button's level meets
+// them: the intro popup over the map, the map with its HUD, the compass info popup. Each shows
+// inside the screen, every image with its art and every text resolved.
+class AdventureScreenFitTest : public test_support::RootsFixture,
+                               public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    AdventureScreenFitTest() { device_.SetScreenSize(GetParam()); }
+
+    bool Settled() {
+        RunUntil([this] { return !root_->Interface().UIBlockerService().IsBlocked(); }, 240);
+        // Windows and popups scale in: the dump waits for their end.
+        RunFrames(40);
+        return !root_->Interface().UIBlockerService().IsBlocked();
+    }
+    void Check(const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Settled());
+        const Value dump = test_support::DumpNow(*scenes, device_.Screen(), save_.Path() / "ui-dump.json");
+        test_support::ExpectInside(dump, GetParam());
+        test_support::ExpectEveryImageHasASprite(dump);
+        test_support::ExpectEveryTextResolved(dump, test_support::StringTable(Content()));
+    }
+};
+
+TEST_P(AdventureScreenFitTest, TheAdventuresScreensShowInsideTheScreen) {
+    Write("Main/persistent.json", R"({"Level":2})");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    adventure::AdventureService& adventure = game.Adventure().AdventureService();
+    adventure.RunAdventureMode();
+    ASSERT_TRUE(RunUntil([&adventure] { return adventure.IsActive() || !adventure.HasVisit(); }));
+    ASSERT_TRUE(adventure.IsActive());
+    AdventureContext* visit = AdventureContext::Instance();
+    ui::popup::PopupController& popups = game.Popups().PopupController();
+
+    ui::popup::adventure::AdventureIntroTutorialPopupProvider* intro = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(intro); }, 240)) << "the intro opens";
+    Check("the adventure intro popup");
+    ASSERT_TRUE(popups.TryGetPopupOfType(intro));
+    ASSERT_NE(intro->ClaimButton(), nullptr);
+    ASSERT_TRUE(intro->ClaimButton()->Press());
+    ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240))
+        << "the claim closes the intro";
+
+    ui::window::adventure::AdventureHudComponentWindow* hud = visit->AdventureUIManager->HudWindow();
+    ASSERT_NE(hud, nullptr);
+    Check("the adventure map");
+
+    ASSERT_NE(hud->CompassInfoButton(), nullptr);
+    ASSERT_TRUE(hud->CompassInfoButton()->Press());
+    ui::popup::adventure::AdventureCompassInfoPopupProvider* info = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(info); }, 240)) << "the compass info opens";
+    Check("the compass info popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdventureScreenFitTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{720, 1280}, ScreenSize{648, 1152},
+                                           ScreenSize{1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return test_support::ScreenName(info.param);
+                         });
+
+}  // namespace
+}  // namespace tobrins::startup
