@@ -6,6 +6,7 @@ namespace tobrins::ui::window::gamehud {
 
 AdventureHudButton& AdventureHudButton::Build(platform::engine::GameObject& parent, const char* name) {
     platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name);
+    hudparts::ImageNode(root, "Icon");
     hudparts::Node(root, "Effect").SetActive(false);
     BuildParts(root);
     return root.AddComponent<AdventureHudButton>();
@@ -19,8 +20,15 @@ platform::engine::GameObject* AdventureHudButton::EffectRoot() const {
     return Owner().FindChild("Effect");
 }
 
+platform::ui::Image* AdventureHudButton::Icon() const {
+    return hudparts::At<platform::ui::Image>(*this, "Icon");
+}
+
 void AdventureHudButton::SetValue(const ViewData& value) {
     SidebarButtonSimple::SetValue(value);
+    if (auto* icon = Icon()) {
+        common::ImageExtensions::SetSpriteByName(*icon, IconSpriteName);
+    }
     if (auto* effect = EffectRoot()) {
         effect->SetActive(value.Marker.has_value() && value.Marker->IsVisible);
     }
