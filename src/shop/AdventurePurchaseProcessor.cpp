@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/ProductType.h"
+#include "platform/log/Logger.h"
 #include "shop/IPurchaseStarter.h"
 #include "shop/PruvoPurchaseProcessorName.h"
 
@@ -21,6 +22,12 @@ std::string AdventurePurchaseProcessor::GetIapPrice(const std::string& definitio
 }
 
 platform::task::Task<bool> AdventurePurchaseProcessor::ProcessPurchase(PurchaseInfo info) {
+    if (isKnownPass_ && !isKnownPass_(info.Id)) {
+        platform::log::Logger::Error(
+            "Adventure> Premium Passes Config is not found for id: {}; the purchase is left unconfirmed",
+            info.Id);
+        return platform::task::Task<bool>::FromResult(false);
+    }
     purchase_.SetValueAndForceNotify(std::move(info));
     return platform::task::Task<bool>::FromResult(true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "adventure/IAdventurePassStore.h"
 #include "platform/reactive/Observable.h"
@@ -19,6 +21,12 @@ class AdventurePurchaseProcessor final : public AbstractPurchaseProcessor,
 public:
     using AbstractPurchaseProcessor::AbstractPurchaseProcessor;
 
+    // Whether a product id names a pass the adventure knows; set by the root. A purchase of an
+    // unknown pass is declined: the store keeps it unconfirmed and delivers it again.
+    void SetPassCheck(std::function<bool(const std::string& productId)> isKnownPass) {
+        isKnownPass_ = std::move(isKnownPass);
+    }
+
     std::string Name() const override;
     void TryBuy(const std::string& productId, const std::string& definitionId) override;
     std::string GetIapPrice(const std::string& definitionId) override;
@@ -34,6 +42,7 @@ public:
 
 private:
     platform::reactive::ReactiveProperty<PurchaseInfo> purchase_;
+    std::function<bool(const std::string&)> isKnownPass_;
 };
 
 }  // namespace tobrins::shop

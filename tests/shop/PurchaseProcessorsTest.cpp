@@ -183,6 +183,13 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     adventure.PurchaseHandled();
     EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
     EXPECT_EQ(passIds, (std::vector<std::string>{"pass", ""}));
+
+    // A pass the adventure does not know is declined, so the store keeps it unconfirmed.
+    adventure.SetPassCheck([](const std::string& id) { return id == "pass"; });
+    EXPECT_FALSE(Await(adventure.ProcessPurchase(Paid("retired_pass"))));
+    EXPECT_EQ(passIds, (std::vector<std::string>{"pass", ""}));
+    EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
+    EXPECT_EQ(passIds, (std::vector<std::string>{"pass", "", "pass"}));
     subscriptions.Dispose();
 }
 
