@@ -1,5 +1,6 @@
 #include "adventure/AdventurePremiumPassManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -34,6 +35,15 @@ const AdventurePremiumPassData* ReadRecordOf(IAdventureProgressProvider& progres
     const auto& bought = progress.AdventureProgress().ReadOnly().BoughtPremiumsInfo();
     const auto found = bought.find(zone);
     return found == bought.end() ? nullptr : &found->second;
+}
+
+bool DropPending(IAdventureProgressProvider& progress, const std::string& id) {
+    const auto& pending = progress.AdventureProgress().ReadOnly().PendingPremiumPasses();
+    if (std::find(pending.begin(), pending.end(), id) == pending.end()) {
+        return false;
+    }
+    std::erase(progress.AdventureProgress().ReadWrite().PendingPremiumPasses, id);
+    return true;
 }
 
 }  // namespace
@@ -82,6 +92,12 @@ platform::task::Task<> AdventurePremiumPassManager::StartUp() {
         for (const std::int32_t zone : pending) {
             co_await GiveRewards(zone);
         }
+        // Paid at the store before a quit, and not applied then.
+        const std::vector<std::string> waiting =
+            services_->Progress.AdventureProgress().ReadOnly().PendingPremiumPasses();
+        for (const std::string& id : waiting) {
+            co_await HandlePurchase(id);
+        }
     } catch (const platform::task::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -116,6 +132,9 @@ platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string i
         // its content is in the record and is paid from there.
         Logger::Log("Adventure> Pass {} of zone {} is applied already; nothing is paid for it again", id,
                     zone);
+        if (DropPending(s.Progress, id)) {
+            s.Progress.AdventureProgress().ForceSave();
+        }
         s.Store.PurchaseHandled();
         co_return;
     }
@@ -137,6 +156,8 @@ platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string i
     record->Id = id;
     record->RewardsToGive.insert(record->RewardsToGive.end(), content.begin(), content.end());
     pass = *record;
+    // The pass leaves the waiting list in the save that records it.
+    DropPending(s.Progress, id);
     s.Progress.AdventureProgress().ForceSave();
     s.Store.PurchaseHandled();
     onPremiumBought_.OnNext(pass);

@@ -1,7 +1,9 @@
 #include "shop/AdventurePurchaseProcessor.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "adventure/AdventureProgressData.h"
 #include "common/ProductType.h"
 #include "platform/log/Logger.h"
 #include "shop/IPurchaseStarter.h"
@@ -27,6 +29,13 @@ platform::task::Task<bool> AdventurePurchaseProcessor::ProcessPurchase(PurchaseI
             "Adventure> Premium Passes Config is not found for id: {}; the purchase is left unconfirmed",
             info.Id);
         return platform::task::Task<bool>::FromResult(false);
+    }
+    if (progress_ != nullptr) {
+        auto& pending = progress_->AdventureProgress().ReadWrite().PendingPremiumPasses;
+        if (std::find(pending.begin(), pending.end(), info.Id) == pending.end()) {
+            pending.push_back(info.Id);
+        }
+        progress_->AdventureProgress().ForceSave();
     }
     purchase_.SetValueAndForceNotify(std::move(info));
     return platform::task::Task<bool>::FromResult(true);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "adventure/IAdventurePassStore.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
@@ -27,6 +28,10 @@ public:
         isKnownPass_ = std::move(isKnownPass);
     }
 
+    // The adventure's progress record, in which a paid pass is noted (and saved with the payout,
+    // before the store is told) until the adventure has applied it; set by the root.
+    void SetPendingPasses(adventure::IAdventureProgressProvider* progress) { progress_ = progress; }
+
     std::string Name() const override;
     void TryBuy(const std::string& productId, const std::string& definitionId) override;
     std::string GetIapPrice(const std::string& definitionId) override;
@@ -43,6 +48,7 @@ public:
 private:
     platform::reactive::ReactiveProperty<PurchaseInfo> purchase_;
     std::function<bool(const std::string&)> isKnownPass_;
+    adventure::IAdventureProgressProvider* progress_ = nullptr;
 };
 
 }  // namespace tobrins::shop

@@ -336,6 +336,25 @@ TEST_P(KillBetweenRowsTest, ResumesAtTheNextStartAndPaysEachRowOnce) {
 
 INSTANTIATE_TEST_SUITE_P(AfterTheFirstOrSecondRow, KillBetweenRowsTest, ::testing::Values(1U, 2U));
 
+// The store paid the pass and the game quit before it was applied: the waiting list on disk brings
+// it back at the next start; one applied already is only taken off the list.
+TEST_F(AdventurePremiumPassManagerTest, APassPaidBeforeAQuitIsAppliedFromTheWaitingListAtTheNextStart) {
+    auto& progress = records_.AdventureProgress();
+    progress.ReadWrite().BoughtPremiumsInfo.insert_or_assign(1, AdventurePremiumPassData{"pass.1", 1, {}});
+    progress.ReadWrite().PendingPremiumPasses = {"pass.1", "pass.2.extended"};
+    configs_.passes.insert_or_assign(
+        1, std::vector<AdventurePremiumPassConfig>{Pass("pass.1", 1, {Row(UniversalRewardType::Gem, "9")})});
+    progress.ForceSave();
+    Kill();
+    Visit();
+    Start();
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "50", "7"}));
+    EXPECT_EQ(PremiumCellOf(2), State::PremiumUnlocked);
+    EXPECT_EQ(bought_, std::vector<std::string>{"pass.2.extended"});
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    EXPECT_EQ(SavedPasses().at(2).Id, "pass.2.extended");
+}
+
 TEST_F(AdventurePremiumPassManagerTest, APassWithoutConfigOrMapZoneIsLeftWaitingAtTheStoreAndPaysNothing) {
     configs_.passes.insert_or_assign(9, std::vector<AdventurePremiumPassConfig>{Pass("pass.9", 9, {})});
     Start();
