@@ -17,6 +17,7 @@
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
 #include "platform/log/Logger.h"
+#include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
 
 namespace tobrins::adventure {
@@ -96,7 +97,7 @@ platform::task::Task<> AdventurePremiumPassManager::StartUp() {
         const std::vector<std::string> waiting =
             services_->Progress.AdventureProgress().ReadOnly().PendingPremiumPasses();
         for (const std::string& id : waiting) {
-            co_await HandlePurchase(id);
+            co_await ApplyPurchase(id);
         }
     } catch (const platform::task::OperationCanceledException&) {
         throw;
@@ -110,10 +111,21 @@ platform::task::Task<> AdventurePremiumPassManager::StartUp() {
     services_->Store.PurchasedPassIds()
         .Subscribe([this](const std::string& id) {
             if (!id.empty()) {
-                Keep(HandlePurchase(id));
+                Keep(ApplyPurchase(id));
             }
         })
         .AddTo(disposables_);
+}
+
+platform::task::Task<> AdventurePremiumPassManager::ApplyPurchase(std::string id) {
+    try {
+        co_await HandlePurchase(id);
+    } catch (const platform::task::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // What was saved before the failure stays: the record's rows are paid at the next start.
+        Logger::Error("Adventure> Applying the pass {} failed: {}", id, error.what());
+    }
 }
 
 platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string id) {
@@ -265,6 +277,9 @@ void AdventurePremiumPassManager::BuyPremiumPass(const std::string& id) {
 
 std::int32_t AdventurePremiumPassManager::ZoneOnOffer() const {
     std::int32_t zone = -1;
+    if (services_ == nullptr) {
+        return zone;
+    }
     if (services_->LogicManager.TryGetZoneForPremiumBuy(zone)) {
         return zone;
     }
