@@ -23,8 +23,13 @@
 #include "adventure/IAdventurePassStore.h"
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
+#include "platform/reactive/Event.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/PurchaseInfo.h"
+#include "shop/support/CountingBlackout.h"
+#include "shop/support/RecordingStarter.h"
 #include "userdata/CompassResource.h"
 #include "userdata/ICompassResourceProvider.h"
 #include "userdata/RecordTestSupport.h"
@@ -199,7 +204,7 @@ protected:
             [](UniversalRewardType type) -> std::optional<std::string> {
                 return "icon." + std::to_string(static_cast<int>(type));
             },
-            records_, rewardSystem_, store_, passPopups_});
+            records_, rewardSystem_, *storeInUse_, passPopups_});
         passes_->OnPremiumBought()
             .Subscribe([this](const AdventurePremiumPassData& pass) { bought_.push_back(pass.Id); })
             .AddTo(subscriptions_);
@@ -241,6 +246,7 @@ protected:
     PassRewardSystem rewardSystem_;
     AdventureRewardsManager rewards_{rewardSystem_, configs_, records_};
     PassStore store_;
+    IAdventurePassStore* storeInUse_ = &store_;
     PassPopups passPopups_;
     std::shared_ptr<const AdventureResourceProvider> resources_;
     platform::reactive::CompositeDisposable subscriptions_;
@@ -353,6 +359,67 @@ TEST_F(AdventurePremiumPassManagerTest, APassPaidBeforeAQuitIsAppliedFromTheWait
     EXPECT_EQ(bought_, std::vector<std::string>{"pass.2.extended"});
     EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
     EXPECT_EQ(SavedPasses().at(2).Id, "pass.2.extended");
+}
+
+// The store's side as the game has it: the adventure purchase processor, over a recording purchase
+// starter. A new processor after each kill, as a new run of the game has.
+class StoreProcessor {
+public:
+    explicit StoreProcessor(test_support::HeldConfigs& configs, IAdventureProgressProvider& progress) {
+        processor.SetPassCheck([&configs](const std::string& id) {
+            return configs.AdventurePremiumPassesConfig().Query(id) != nullptr;
+        });
+        processor.SetPendingPasses(&progress);
+    }
+    // What the purchase manager does with a paid purchase: true lets it confirm the purchase.
+    bool Paid(const std::string& id) {
+        shop::PurchaseInfo info;
+        info.Id = id;
+        info.Product.TransactionId = "tx-" + id;
+        auto answer = processor.ProcessPurchase(info);
+        EXPECT_TRUE(answer.IsCompleted());
+        return answer.GetResult();
+    }
+
+    shop::testing::CountingBlackout blackout;
+    platform::reactive::Event<bool> pause;
+    shop::testing::RecordingStarter starter;
+    shop::AdventurePurchaseProcessor processor{starter, pause, blackout};
+};
+
+TEST_F(AdventurePremiumPassManagerTest,
+       PurchasesThroughTheProcessorAreOnDiskBeforeTheStoreIsToldAndPayOncePerRow) {
+    // Bought while the mode is closed, the game quits before the next visit.
+    auto store = std::make_unique<StoreProcessor>(configs_, records_);
+    EXPECT_TRUE(store->Paid("pass.2.extended"));
+    EXPECT_FALSE(store->Paid("pass.retired"));
+    EXPECT_EQ(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses(),
+              std::vector<std::string>{"pass.2.extended"});
+    Kill();
+
+    // The next visit applies it; its popup is shown when the game quits again.
+    store = std::make_unique<StoreProcessor>(configs_, records_);
+    storeInUse_ = &store->processor;
+    rewardSystem_.hold = true;
+    Visit();
+    Start();
+    ASSERT_EQ(rewardSystem_.paid.size(), 1U);
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    Kill();
+
+    // The visit after pays the rest; a restore of the pass by the store pays nothing.
+    store = std::make_unique<StoreProcessor>(configs_, records_);
+    storeInUse_ = &store->processor;
+    rewardSystem_.hold = false;
+    Visit();
+    Start();
+    EXPECT_TRUE(store->Paid("pass.2.extended"));
+    RunFrames(3);
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "50", "7"}));
+    EXPECT_TRUE(SavedPasses().at(2).RewardsToGive.empty());
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    EXPECT_EQ(store->processor.PurchaseProperty().Value().Id, "");
+    passes_.reset();
 }
 
 TEST_F(AdventurePremiumPassManagerTest, APassWithoutConfigOrMapZoneIsLeftWaitingAtTheStoreAndPaysNothing) {
