@@ -215,9 +215,19 @@ platform::task::Task<> AdventurePremiumPassManager::GiveRewards(std::int32_t zon
     IAdventureProgressProvider& progress = services_->Progress;
     const AdventureZoneVisualConfig* found = ZoneConfigForPayout(zone);
     const AdventureZoneVisualConfig zoneConfig = found != nullptr ? *found : AdventureZoneVisualConfig{};
+    // Rows the reward system did not credit, one after the other: once every row left has failed,
+    // the payout waits for the next start.
+    std::size_t failedInARow = 0;
     while (true) {
         const AdventurePremiumPassData* record = ReadRecordOf(progress, zone);
         if (record == nullptr || record->RewardsToGive.empty()) {
+            co_return;
+        }
+        if (failedInARow >= record->RewardsToGive.size()) {
+            Logger::Warning(
+                "Adventure> {} rewards of the pass of zone {} were not credited; they are paid at the next "
+                "start",
+                record->RewardsToGive.size(), zone);
             co_return;
         }
         const config::ContentConfig row = record->RewardsToGive.front();
@@ -253,13 +263,25 @@ platform::task::Task<> AdventurePremiumPassManager::GiveRewards(std::int32_t zon
             }
             progress.AdventureProgress().ForceSave();
         };
-        co_await services_->RewardSystem.GiveRewardAsync(std::move(*reward), std::move(onIssued));
-        if (!*credited) {
-            Logger::Warning(
-                "Adventure> A reward of the pass of zone {} was not credited; it is paid at the next start",
-                zone);
-            co_return;
+        try {
+            co_await services_->RewardSystem.GiveRewardAsync(std::move(*reward), std::move(onIssued));
+        } catch (const platform::task::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Logger::Error("Adventure> Paying a reward of the pass of zone {} failed: {}", zone, error.what());
         }
+        if (*credited) {
+            failedInARow = 0;
+            continue;
+        }
+        // Kept, behind the others: a row that cannot be paid now holds back none of the rest.
+        ++failedInARow;
+        if (AdventurePremiumPassData* writable = RecordOf(progress, zone);
+            writable != nullptr && !writable->RewardsToGive.empty()) {
+            std::rotate(writable->RewardsToGive.begin(), writable->RewardsToGive.begin() + 1,
+                        writable->RewardsToGive.end());
+        }
+        progress.AdventureProgress().ForceSave();
     }
 }
 

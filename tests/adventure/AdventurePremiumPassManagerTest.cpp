@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     }
     Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig reward,
                            std::function<void()> onRewardIssued) override {
+        if (refused.contains(reward.ValueFormula.value_or(""))) {
+            co_return;
+        }
         paid.push_back(reward);
         onRewardIssued();
         if (hold) {
@@ -101,6 +105,8 @@ public:
     }
 
     std::vector<meta::rewards::UniversalRewardConfig> paid;
+    // Amounts it does not credit, as a reward the game cannot pay now.
+    std::set<std::string> refused;
     bool hold = false;
     std::unique_ptr<platform::task::TaskCompletionSource<>> presentation =
         std::make_unique<platform::task::TaskCompletionSource<>>();
@@ -420,6 +426,25 @@ TEST_F(AdventurePremiumPassManagerTest,
     EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
     EXPECT_EQ(store->processor.PurchaseProperty().Value().Id, "");
     passes_.reset();
+}
+
+// A row the reward system cannot credit now holds back none of the others and is paid at a later
+// start.
+TEST_F(AdventurePremiumPassManagerTest, ARowNotCreditedStaysInTheRecordBehindTheOthersAndIsPaidLater) {
+    rewardSystem_.refused = {"50"};
+    Start();
+    store_.Deliver("pass.2.extended");
+    RunFrames(3);
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "7"}));
+    ASSERT_EQ(SavedPasses().at(2).RewardsToGive.size(), 1U);
+    EXPECT_EQ(SavedPasses().at(2).RewardsToGive[0].Amount, "50");
+    EXPECT_EQ(store_.handled, 1);
+
+    rewardSystem_.refused.clear();
+    Visit();
+    Start();
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "7", "50"}));
+    EXPECT_TRUE(SavedPasses().at(2).RewardsToGive.empty());
 }
 
 TEST_F(AdventurePremiumPassManagerTest, APassWithoutConfigOrMapZoneIsLeftWaitingAtTheStoreAndPaysNothing) {
