@@ -111,7 +111,7 @@ public:
     void UpdateVisualOnPremiumEntitiesUnlock(const AdventurePremiumPassData& pass);
 
     // The highest open zone without a bought pass; false and -1 when there is none.
-    bool TryGetZoneForPremiumBuy(std::int32_t& zoneNum) const;
+    virtual bool TryGetZoneForPremiumBuy(std::int32_t& zoneNum) const;
     bool HasPremiumsToBuy() const;
 
 protected:

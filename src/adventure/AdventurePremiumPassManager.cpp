@@ -1,5 +1,6 @@
 #include "adventure/AdventurePremiumPassManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
 #include "platform/log/Logger.h"
+#include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
 
 namespace tobrins::adventure {
@@ -34,6 +36,15 @@ const AdventurePremiumPassData* ReadRecordOf(IAdventureProgressProvider& progres
     const auto& bought = progress.AdventureProgress().ReadOnly().BoughtPremiumsInfo();
     const auto found = bought.find(zone);
     return found == bought.end() ? nullptr : &found->second;
+}
+
+bool DropPending(IAdventureProgressProvider& progress, const std::string& id) {
+    const auto& pending = progress.AdventureProgress().ReadOnly().PendingPremiumPasses();
+    if (std::find(pending.begin(), pending.end(), id) == pending.end()) {
+        return false;
+    }
+    std::erase(progress.AdventureProgress().ReadWrite().PendingPremiumPasses, id);
+    return true;
 }
 
 }  // namespace
@@ -82,6 +93,12 @@ platform::task::Task<> AdventurePremiumPassManager::StartUp() {
         for (const std::int32_t zone : pending) {
             co_await GiveRewards(zone);
         }
+        // Paid at the store before a quit, and not applied then.
+        const std::vector<std::string> waiting =
+            services_->Progress.AdventureProgress().ReadOnly().PendingPremiumPasses();
+        for (const std::string& id : waiting) {
+            co_await ApplyPurchase(id);
+        }
     } catch (const platform::task::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -94,10 +111,21 @@ platform::task::Task<> AdventurePremiumPassManager::StartUp() {
     services_->Store.PurchasedPassIds()
         .Subscribe([this](const std::string& id) {
             if (!id.empty()) {
-                Keep(HandlePurchase(id));
+                Keep(ApplyPurchase(id));
             }
         })
         .AddTo(disposables_);
+}
+
+platform::task::Task<> AdventurePremiumPassManager::ApplyPurchase(std::string id) {
+    try {
+        co_await HandlePurchase(id);
+    } catch (const platform::task::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // What was saved before the failure stays: the record's rows are paid at the next start.
+        Logger::Error("Adventure> Applying the pass {} failed: {}", id, error.what());
+    }
 }
 
 platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string id) {
@@ -116,6 +144,9 @@ platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string i
         // its content is in the record and is paid from there.
         Logger::Log("Adventure> Pass {} of zone {} is applied already; nothing is paid for it again", id,
                     zone);
+        if (DropPending(s.Progress, id)) {
+            s.Progress.AdventureProgress().ForceSave();
+        }
         s.Store.PurchaseHandled();
         co_return;
     }
@@ -137,6 +168,8 @@ platform::task::Task<> AdventurePremiumPassManager::HandlePurchase(std::string i
     record->Id = id;
     record->RewardsToGive.insert(record->RewardsToGive.end(), content.begin(), content.end());
     pass = *record;
+    // The pass leaves the waiting list in the save that records it.
+    DropPending(s.Progress, id);
     s.Progress.AdventureProgress().ForceSave();
     s.Store.PurchaseHandled();
     onPremiumBought_.OnNext(pass);
@@ -182,9 +215,19 @@ platform::task::Task<> AdventurePremiumPassManager::GiveRewards(std::int32_t zon
     IAdventureProgressProvider& progress = services_->Progress;
     const AdventureZoneVisualConfig* found = ZoneConfigForPayout(zone);
     const AdventureZoneVisualConfig zoneConfig = found != nullptr ? *found : AdventureZoneVisualConfig{};
+    // Rows the reward system did not credit, one after the other: once every row left has failed,
+    // the payout waits for the next start.
+    std::size_t failedInARow = 0;
     while (true) {
         const AdventurePremiumPassData* record = ReadRecordOf(progress, zone);
         if (record == nullptr || record->RewardsToGive.empty()) {
+            co_return;
+        }
+        if (failedInARow >= record->RewardsToGive.size()) {
+            Logger::Warning(
+                "Adventure> {} rewards of the pass of zone {} were not credited; they are paid at the next "
+                "start",
+                record->RewardsToGive.size(), zone);
             co_return;
         }
         const config::ContentConfig row = record->RewardsToGive.front();
@@ -220,13 +263,25 @@ platform::task::Task<> AdventurePremiumPassManager::GiveRewards(std::int32_t zon
             }
             progress.AdventureProgress().ForceSave();
         };
-        co_await services_->RewardSystem.GiveRewardAsync(std::move(*reward), std::move(onIssued));
-        if (!*credited) {
-            Logger::Warning(
-                "Adventure> A reward of the pass of zone {} was not credited; it is paid at the next start",
-                zone);
-            co_return;
+        try {
+            co_await services_->RewardSystem.GiveRewardAsync(std::move(*reward), std::move(onIssued));
+        } catch (const platform::task::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Logger::Error("Adventure> Paying a reward of the pass of zone {} failed: {}", zone, error.what());
         }
+        if (*credited) {
+            failedInARow = 0;
+            continue;
+        }
+        // Kept, behind the others: a row that cannot be paid now holds back none of the rest.
+        ++failedInARow;
+        if (AdventurePremiumPassData* writable = RecordOf(progress, zone);
+            writable != nullptr && !writable->RewardsToGive.empty()) {
+            std::rotate(writable->RewardsToGive.begin(), writable->RewardsToGive.begin() + 1,
+                        writable->RewardsToGive.end());
+        }
+        progress.AdventureProgress().ForceSave();
     }
 }
 
@@ -244,6 +299,9 @@ void AdventurePremiumPassManager::BuyPremiumPass(const std::string& id) {
 
 std::int32_t AdventurePremiumPassManager::ZoneOnOffer() const {
     std::int32_t zone = -1;
+    if (services_ == nullptr) {
+        return zone;
+    }
     if (services_->LogicManager.TryGetZoneForPremiumBuy(zone)) {
         return zone;
     }

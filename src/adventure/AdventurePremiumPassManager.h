@@ -92,7 +92,8 @@ public:
         return onPremiumBought_.AsObservable();
     }
 
-    // The zone on offer: the highest open zone without a pass, else the last open zone.
+    // The zone on offer: the highest open zone without a pass, else the last open zone (-1 for a
+    // manager without services).
     std::int32_t ZoneOnOffer() const;
 
 protected:
@@ -104,6 +105,8 @@ protected:
 
 private:
     platform::task::Task<> StartUp();
+    // HandlePurchase with its failure logged.
+    platform::task::Task<> ApplyPurchase(std::string id);
     platform::task::Task<> HandlePurchase(std::string id);
     platform::task::Task<> GiveRewards(std::int32_t zone);
     meta::rewards::UniversalRewardConfig ToReward(const config::ContentConfig& row,

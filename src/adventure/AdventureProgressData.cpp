@@ -142,6 +142,7 @@ void AdventureProgressData::OnNewClaimed(std::int32_t zoneId) {
 
 bool operator==(const AdventureProgressData& left, const AdventureProgressData& right) {
     return left.BoughtPremiumsInfo == right.BoughtPremiumsInfo &&
+           left.PendingPremiumPasses == right.PendingPremiumPasses &&
            left.BonusRewardsData == right.BonusRewardsData &&
            left.NeedToCheckMigration == right.NeedToCheckMigration &&
            left.UseOldMapAndRewards == right.UseOldMapAndRewards &&
@@ -157,6 +158,7 @@ bool operator==(const AdventureProgressData& left, const AdventureProgressData& 
 void AdventureProgressData::Describe(platform::reflect::TypeBuilder<AdventureProgressData>& type) {
     type.Name("AdventureProgressData")
         .Field("BoughtPremiumsInfo", &AdventureProgressData::BoughtPremiumsInfo)
+        .Field("PendingPremiumPasses", &AdventureProgressData::PendingPremiumPasses)
         .Field("BonusRewardsData", &AdventureProgressData::BonusRewardsData)
         .Field("NeedToCheckMigration", &AdventureProgressData::NeedToCheckMigration)
         .Field("UseOldMapAndRewards", &AdventureProgressData::UseOldMapAndRewards)

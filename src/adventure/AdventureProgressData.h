@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "adventure/AdventurePremiumPassData.h"
 #include "adventure/BonusRewardsData.h"
@@ -40,6 +41,9 @@ public:
 
     // The pass bought for each zone, at most one a zone.
     platform::json::OrderedMap<std::int32_t, AdventurePremiumPassData> BoughtPremiumsInfo;
+    // Pass purchases the store has paid that are not applied yet, by pass id in arrival order: saved
+    // before the store is told, so a quit before the pass is applied loses none.
+    std::vector<std::string> PendingPremiumPasses;
     adventure::BonusRewardsData BonusRewardsData;
     // The one-time choice of the map variant is still to be made.
     bool NeedToCheckMigration = true;
@@ -84,6 +88,7 @@ class AdventureProgressData::ReadOnly : public userdata::UserDataReadOnly<Advent
 public:
     using UserDataReadOnly::UserDataReadOnly;
 
+    const std::vector<std::string>& PendingPremiumPasses() const { return Data().PendingPremiumPasses; }
     const platform::json::OrderedMap<std::int32_t, AdventurePremiumPassData>& BoughtPremiumsInfo() const {
         return Data().BoughtPremiumsInfo;
     }

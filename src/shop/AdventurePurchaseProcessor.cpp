@@ -1,8 +1,11 @@
 #include "shop/AdventurePurchaseProcessor.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "adventure/AdventureProgressData.h"
 #include "common/ProductType.h"
+#include "platform/log/Logger.h"
 #include "shop/IPurchaseStarter.h"
 #include "shop/PruvoPurchaseProcessorName.h"
 
@@ -21,6 +24,19 @@ std::string AdventurePurchaseProcessor::GetIapPrice(const std::string& definitio
 }
 
 platform::task::Task<bool> AdventurePurchaseProcessor::ProcessPurchase(PurchaseInfo info) {
+    if (isKnownPass_ && !isKnownPass_(info.Id)) {
+        platform::log::Logger::Error(
+            "Adventure> Premium Passes Config is not found for id: {}; the purchase is left unconfirmed",
+            info.Id);
+        return platform::task::Task<bool>::FromResult(false);
+    }
+    if (progress_ != nullptr) {
+        auto& pending = progress_->AdventureProgress().ReadWrite().PendingPremiumPasses;
+        if (std::find(pending.begin(), pending.end(), info.Id) == pending.end()) {
+            pending.push_back(info.Id);
+        }
+        progress_->AdventureProgress().ForceSave();
+    }
     purchase_.SetValueAndForceNotify(std::move(info));
     return platform::task::Task<bool>::FromResult(true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "adventure/IAdventurePassStore.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
@@ -19,6 +22,16 @@ class AdventurePurchaseProcessor final : public AbstractPurchaseProcessor,
 public:
     using AbstractPurchaseProcessor::AbstractPurchaseProcessor;
 
+    // Whether a product id names a pass the adventure knows; set by the root. A purchase of an
+    // unknown pass is declined: the store keeps it unconfirmed and delivers it again.
+    void SetPassCheck(std::function<bool(const std::string& productId)> isKnownPass) {
+        isKnownPass_ = std::move(isKnownPass);
+    }
+
+    // The adventure's progress record, in which a paid pass is noted (and saved with the payout,
+    // before the store is told) until the adventure has applied it; set by the root.
+    void SetPendingPasses(adventure::IAdventureProgressProvider* progress) { progress_ = progress; }
+
     std::string Name() const override;
     void TryBuy(const std::string& productId, const std::string& definitionId) override;
     std::string GetIapPrice(const std::string& definitionId) override;
@@ -34,6 +47,8 @@ public:
 
 private:
     platform::reactive::ReactiveProperty<PurchaseInfo> purchase_;
+    std::function<bool(const std::string&)> isKnownPass_;
+    adventure::IAdventureProgressProvider* progress_ = nullptr;
 };
 
 }  // namespace tobrins::shop

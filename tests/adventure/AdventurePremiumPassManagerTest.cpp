@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@
 #include "adventure/IAdventurePassStore.h"
 #include "adventure/IAdventureProgressProvider.h"
 #include "adventure/IAdventureRewardSystem.h"
+#include "platform/reactive/Event.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/PurchaseInfo.h"
+#include "shop/support/CountingBlackout.h"
+#include "shop/support/RecordingStarter.h"
 #include "userdata/CompassResource.h"
 #include "userdata/ICompassResourceProvider.h"
 #include "userdata/RecordTestSupport.h"
@@ -76,6 +82,9 @@ public:
     }
     Task<> GiveRewardAsync(meta::rewards::UniversalRewardConfig reward,
                            std::function<void()> onRewardIssued) override {
+        if (refused.contains(reward.ValueFormula.value_or(""))) {
+            co_return;
+        }
         paid.push_back(reward);
         onRewardIssued();
         if (hold) {
@@ -96,6 +105,8 @@ public:
     }
 
     std::vector<meta::rewards::UniversalRewardConfig> paid;
+    // Amounts it does not credit, as a reward the game cannot pay now.
+    std::set<std::string> refused;
     bool hold = false;
     std::unique_ptr<platform::task::TaskCompletionSource<>> presentation =
         std::make_unique<platform::task::TaskCompletionSource<>>();
@@ -199,7 +210,7 @@ protected:
             [](UniversalRewardType type) -> std::optional<std::string> {
                 return "icon." + std::to_string(static_cast<int>(type));
             },
-            records_, rewardSystem_, store_, passPopups_});
+            records_, rewardSystem_, *storeInUse_, passPopups_});
         passes_->OnPremiumBought()
             .Subscribe([this](const AdventurePremiumPassData& pass) { bought_.push_back(pass.Id); })
             .AddTo(subscriptions_);
@@ -241,6 +252,7 @@ protected:
     PassRewardSystem rewardSystem_;
     AdventureRewardsManager rewards_{rewardSystem_, configs_, records_};
     PassStore store_;
+    IAdventurePassStore* storeInUse_ = &store_;
     PassPopups passPopups_;
     std::shared_ptr<const AdventureResourceProvider> resources_;
     platform::reactive::CompositeDisposable subscriptions_;
@@ -335,6 +347,105 @@ TEST_P(KillBetweenRowsTest, ResumesAtTheNextStartAndPaysEachRowOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterTheFirstOrSecondRow, KillBetweenRowsTest, ::testing::Values(1U, 2U));
+
+// The store paid the pass and the game quit before it was applied: the waiting list on disk brings
+// it back at the next start; one applied already is only taken off the list.
+TEST_F(AdventurePremiumPassManagerTest, APassPaidBeforeAQuitIsAppliedFromTheWaitingListAtTheNextStart) {
+    auto& progress = records_.AdventureProgress();
+    progress.ReadWrite().BoughtPremiumsInfo.insert_or_assign(1, AdventurePremiumPassData{"pass.1", 1, {}});
+    progress.ReadWrite().PendingPremiumPasses = {"pass.1", "pass.2.extended"};
+    configs_.passes.insert_or_assign(
+        1, std::vector<AdventurePremiumPassConfig>{Pass("pass.1", 1, {Row(UniversalRewardType::Gem, "9")})});
+    progress.ForceSave();
+    Kill();
+    Visit();
+    Start();
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "50", "7"}));
+    EXPECT_EQ(PremiumCellOf(2), State::PremiumUnlocked);
+    EXPECT_EQ(bought_, std::vector<std::string>{"pass.2.extended"});
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    EXPECT_EQ(SavedPasses().at(2).Id, "pass.2.extended");
+}
+
+// The store's side as the game has it: the adventure purchase processor, over a recording purchase
+// starter. A new processor after each kill, as a new run of the game has.
+class StoreProcessor {
+public:
+    explicit StoreProcessor(test_support::HeldConfigs& configs, IAdventureProgressProvider& progress) {
+        processor.SetPassCheck([&configs](const std::string& id) {
+            return configs.AdventurePremiumPassesConfig().Query(id) != nullptr;
+        });
+        processor.SetPendingPasses(&progress);
+    }
+    // What the purchase manager does with a paid purchase: true lets it confirm the purchase.
+    bool Paid(const std::string& id) {
+        shop::PurchaseInfo info;
+        info.Id = id;
+        info.Product.TransactionId = "tx-" + id;
+        auto answer = processor.ProcessPurchase(info);
+        EXPECT_TRUE(answer.IsCompleted());
+        return answer.GetResult();
+    }
+
+    shop::testing::CountingBlackout blackout;
+    platform::reactive::Event<bool> pause;
+    shop::testing::RecordingStarter starter;
+    shop::AdventurePurchaseProcessor processor{starter, pause, blackout};
+};
+
+TEST_F(AdventurePremiumPassManagerTest,
+       PurchasesThroughTheProcessorAreOnDiskBeforeTheStoreIsToldAndPayOncePerRow) {
+    // Bought while the mode is closed, the game quits before the next visit.
+    auto store = std::make_unique<StoreProcessor>(configs_, records_);
+    EXPECT_TRUE(store->Paid("pass.2.extended"));
+    EXPECT_FALSE(store->Paid("pass.retired"));
+    EXPECT_EQ(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses(),
+              std::vector<std::string>{"pass.2.extended"});
+    Kill();
+
+    // The next visit applies it; its popup is shown when the game quits again.
+    store = std::make_unique<StoreProcessor>(configs_, records_);
+    storeInUse_ = &store->processor;
+    rewardSystem_.hold = true;
+    Visit();
+    Start();
+    ASSERT_EQ(rewardSystem_.paid.size(), 1U);
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    Kill();
+
+    // The visit after pays the rest; a restore of the pass by the store pays nothing.
+    store = std::make_unique<StoreProcessor>(configs_, records_);
+    storeInUse_ = &store->processor;
+    rewardSystem_.hold = false;
+    Visit();
+    Start();
+    EXPECT_TRUE(store->Paid("pass.2.extended"));
+    RunFrames(3);
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "50", "7"}));
+    EXPECT_TRUE(SavedPasses().at(2).RewardsToGive.empty());
+    EXPECT_TRUE(Load<AdventureProgressData>()->ReadOnly().PendingPremiumPasses().empty());
+    EXPECT_EQ(store->processor.PurchaseProperty().Value().Id, "");
+    passes_.reset();
+}
+
+// A row the reward system cannot credit now holds back none of the others and is paid at a later
+// start.
+TEST_F(AdventurePremiumPassManagerTest, ARowNotCreditedStaysInTheRecordBehindTheOthersAndIsPaidLater) {
+    rewardSystem_.refused = {"50"};
+    Start();
+    store_.Deliver("pass.2.extended");
+    RunFrames(3);
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "7"}));
+    ASSERT_EQ(SavedPasses().at(2).RewardsToGive.size(), 1U);
+    EXPECT_EQ(SavedPasses().at(2).RewardsToGive[0].Amount, "50");
+    EXPECT_EQ(store_.handled, 1);
+
+    rewardSystem_.refused.clear();
+    Visit();
+    Start();
+    EXPECT_EQ(rewardSystem_.PaidAmounts(), (std::vector<std::string>{"1", "7", "50"}));
+    EXPECT_TRUE(SavedPasses().at(2).RewardsToGive.empty());
+}
 
 TEST_F(AdventurePremiumPassManagerTest, APassWithoutConfigOrMapZoneIsLeftWaitingAtTheStoreAndPaysNothing) {
     configs_.passes.insert_or_assign(9, std::vector<AdventurePremiumPassConfig>{Pass("pass.9", 9, {})});

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/AdventureProgressData.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "config/ConesPremiumConfig.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -156,6 +158,24 @@ PurchaseInfo Paid(std::string id, std::string contentId = "") {
     return info;
 }
 
+// The adventure's progress record in memory, counting its forced saves.
+class PendingPassesRecord final : public adventure::IAdventureProgressProvider,
+                                  public userdata::IUserDataProxy<adventure::AdventureProgressData> {
+public:
+    userdata::IUserDataProxy<adventure::AdventureProgressData>& AdventureProgress() override { return *this; }
+    adventure::AdventureProgressData& ReadWrite() override { return proxy.ReadWrite(); }
+    void SetReadWrite(adventure::AdventureProgressData record) override {
+        proxy.SetReadWrite(std::move(record));
+    }
+    const adventure::AdventureProgressData::ReadOnly& ReadOnly() const override { return proxy.ReadOnly(); }
+    void RequestSave() override {}
+    void ForceSave() override { ++saves; }
+    void ForceIsDirty() override {}
+
+    userdata::DetachedUserDataProxy<adventure::AdventureProgressData> proxy;
+    int saves = 0;
+};
+
 bool Await(platform::task::Task<bool> task) {
     EXPECT_TRUE(task.IsCompleted());
     return task.GetResult();
@@ -183,6 +203,21 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     adventure.PurchaseHandled();
     EXPECT_EQ(adventure.PurchaseProperty().Value(), PurchaseInfo{});
     EXPECT_EQ(passIds, (std::vector<std::string>{"pass", ""}));
+
+    // A pass the adventure does not know is declined, so the store keeps it unconfirmed.
+    adventure.SetPassCheck([](const std::string& id) { return id == "pass"; });
+    EXPECT_FALSE(Await(adventure.ProcessPurchase(Paid("retired_pass"))));
+    EXPECT_EQ(passIds, (std::vector<std::string>{"pass", ""}));
+    EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
+    EXPECT_EQ(passIds, (std::vector<std::string>{"pass", "", "pass"}));
+
+    // With the adventure's record, a paid pass is noted there (once) and saved before the store is told.
+    PendingPassesRecord record;
+    adventure.SetPendingPasses(&record);
+    EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
+    EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
+    EXPECT_EQ(record.proxy.ReadOnly().PendingPremiumPasses(), std::vector<std::string>{"pass"});
+    EXPECT_EQ(record.saves, 2);
     subscriptions.Dispose();
 }
 

@@ -128,7 +128,14 @@ public:
     std::vector<std::pair<std::string, bool>> bought;
 };
 
-class NoLogic final : public adv::AdventureLogicManager {};
+// Offers zone 2 for a pass.
+class OfferingLogic final : public adv::AdventureLogicManager {
+public:
+    bool TryGetZoneForPremiumBuy(std::int32_t& zone) const override {
+        zone = 2;
+        return true;
+    }
+};
 
 class HeldConfigs final : public adv::IAdventureConfigs {
 public:
@@ -277,7 +284,7 @@ protected:
     HeldConfigs configs_;
     FormulaValues values_;
     OfferingPasses passes_;
-    NoLogic logic_;
+    OfferingLogic logic_;
 };
 
 TEST_F(AdventurePopupsTest, ABuyButtonClosesThePassPopupThenBuysItsPass) {
@@ -299,6 +306,21 @@ TEST_F(AdventurePopupsTest, ABuyButtonClosesThePassPopupThenBuysItsPass) {
     }
     EXPECT_EQ(passes_.bought,
               (std::vector<std::pair<std::string, bool>>{{"pass.extended", false}, {"pass.base", false}}));
+}
+
+TEST_F(AdventurePopupsTest, ThePassPopupsInfoButtonListsWhatTheZoneOnOfferHolds) {
+    passes_.offer = Offer({PassWith("pass.base", 0), PassWith("pass.extended", 2)});
+    AdventurePremiumPassPopupController controller(popups_, passes_, factory_, levels_, logic_);
+    controller.Show().GetResult();
+    FinishAnimations();
+    auto* popup = Open<AdventurePremiumPassPopupProvider>();
+    ASSERT_NE(popup, nullptr);
+    popup->InfoButton()->Press();
+    FinishAnimations();
+    auto* info = Open<AdventurePremiumPassInfoPopupProvider>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Items().size(), 3U);
+    EXPECT_TRUE(popups_.IsPopupOpenedOfType<AdventurePremiumPassPopupProvider>());
 }
 
 TEST_F(AdventurePopupsTest, APassPopupThatCannotSellLeavesItsButtonsUnwiredAndSaysWhy) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 
 namespace tobrins::ui::window::adventure {
@@ -37,6 +38,11 @@ void AdventureHudBottomPanel::Bind() const {
     count_ = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "ClaimButton/Count");
     noCompass_ = common::parts::ObjectAt(Owner(), "NoCompass");
     state_ = common::parts::ObjectAt(Owner(), "State");
+    if (auto state = state_.lock()) {
+        if (auto* mark = state->GetComponent<platform::ui::Image>()) {
+            common::ImageExtensions::SetSpriteByName(*mark, "marker_background_green");
+        }
+    }
 }
 
 platform::reactive::Observable<platform::reactive::Unit> AdventureHudBottomPanel::ClaimPremiumRewards()
