@@ -42,7 +42,8 @@ private:
     std::map<std::shared_ptr<Wizard>, std::vector<common::Int2>> boostedPositions_;
     Field& field_;
     IEntityDragService& entityDragService_;
-    const PathfindingInfoService& pathfinding_;
+    // Held for the scene's construction order; the boost areas are the wizard's neighbour cells.
+    [[maybe_unused]] const PathfindingInfoService& pathfinding_;
     EntityStateChanged& entityStateChanged_;
     std::shared_ptr<Entity> dragEntity_;
     IEntityDragService::DragEvent::Token beginDragToken_ = IEntityDragService::DragEvent::kNoToken;

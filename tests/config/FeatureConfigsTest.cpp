@@ -203,13 +203,16 @@ TEST(FeatureConfigsPackTest, TheDefaultPackReadsAndHoldsTogether) {
                   "wooden_chest");
         EXPECT_GT(ReadPackDocument<MiniGameConfig>(dir + "MiniGameConfig.json").FreeJettonsReward, 0);
         const auto surprise = ReadPackDocument<SurpriseConfig>(dir + "SurpriseConfig.json");
-        // Every level that has chances has its rewards, index for index.
-        for (const auto& [level, chances] : surprise.Probabilities) {
-            ASSERT_TRUE(surprise.Rewards.contains(level)) << mode << " " << level;
-            for (const auto& [index, chance] : chances) {
-                EXPECT_TRUE(surprise.Rewards.at(level).contains(index))
-                    << mode << " " << level << "/" << index;
-                EXPECT_TRUE(surprise.RewardOpenPrice.contains(index)) << mode << " " << index;
+        // Each box (by the order it is opened in) that has weights has its price, and every reward a
+        // weight names is configured on every surprise level.
+        EXPECT_FALSE(surprise.Rewards.empty()) << mode;
+        for (const auto& [opening, chances] : surprise.Probabilities) {
+            EXPECT_TRUE(surprise.RewardOpenPrice.contains(opening)) << mode << " box " << opening;
+            for (const auto& [level, rewards] : surprise.Rewards) {
+                for (const auto& [index, weight] : chances) {
+                    EXPECT_TRUE(rewards.contains(index))
+                        << mode << " level " << level << " reward " << index << " (" << weight << ")";
+                }
             }
         }
         const auto unlocks = ReadPackDocument<UIUnlockConfigs>(dir + "UIUnlockConfigs.json");

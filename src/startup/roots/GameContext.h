@@ -145,6 +145,7 @@ private:
     // The scene services go one by one in one fixed order across the modules, each before the
     // services it was built on, and only then the modules.
     void ReleaseServices();
+    void ReleaseRemainingServices();
 
     Settings settings_;
     ProjectContext* parent_ = nullptr;

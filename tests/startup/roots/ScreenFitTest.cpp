@@ -51,6 +51,7 @@
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/RootsTestSupport.h"
+#include "startup/roots/ShaftAutomation.h"
 #include "startup/roots/UiDumpChecks.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -470,14 +471,7 @@ TEST_P(ScreenFitTest, TheOfflineAndTheDoubledIncomePopupsShowInsideTheScreen) {
     Write("Main/persistent.json", R"({"Level":1})");
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
-        if (shaft->Type() != common::ShaftType::Smithy) {
-            shaft->SetIsActivated(true);
-            shaft->SetIsAutomated(true);
-            Game()->Field().EntityStateChanged().Dispatch(shaft);
-            break;
-        }
-    }
+    ASSERT_NE(test_support::AutomateAShaft(*Game()), nullptr);
     RunFrames(30);
     ApplicationLifecycle::Current().OnApplicationPause(true);
     now += 3600;

@@ -143,7 +143,7 @@ public:
     tobrins::promotions::PromotionViewData GetPromotionViewModel(
         const std::string& promotionId) const override;
     tobrins::promotions::PromotionMultyContentViewData GetMultyContentPromotionViewModel(
-        const std::string& promotionId) const;
+        const std::string& promotionId) const override;
     // The card a card cell draws: a random card's stand-in of its rarity, or the card as the
     // player holds it; none for a card the cards config lacks (logged) or without the cards.
     std::optional<balance::CardViewModel> GetCardModel(

@@ -16,12 +16,10 @@
 #include "balance/MysteryBarrelType.h"
 #include "common/Int2.h"
 #include "common/ServerTime.h"
-#include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/LevelData.h"
 #include "field/LevelState.h"
 #include "field/MysteryBarrel.h"
-#include "field/Shaft.h"
 #include "field/view/CameraService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/engine/GameObject.h"
@@ -33,6 +31,7 @@
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/PortalSequenceTap.h"
+#include "startup/roots/ShaftAutomation.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -103,19 +102,6 @@ protected:
         for (GameObject* child : object.Children()) {
             FindDoubleIncome(*child, found);
         }
-    }
-
-    // A shaft of the level working on its own, as the player would have it.
-    void AutomateAShaft() {
-        for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
-            if (shaft->Type() != common::ShaftType::Smithy) {
-                shaft->SetIsActivated(true);
-                shaft->SetIsAutomated(true);
-                Game()->Field().EntityStateChanged().Dispatch(shaft);
-                return;
-            }
-        }
-        ADD_FAILURE() << "the level has no shaft to automate";
     }
 
     // Drags the mine with the mouse over a fifth of the window, upwards or downwards.
@@ -230,7 +216,7 @@ TEST_F(AdPopupsWindowTest, AnAbsenceShowsTheOfflineIncomeAndItsClaimPaysTheCoins
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     ASSERT_TRUE(Free());
-    AutomateAShaft();
+    ASSERT_NE(test_support::AutomateAShaft(*Game()), nullptr) << "the level has a shaft to automate";
     RunFrames(30);
 
     // The player turns away for an hour, far more than "offlineIncomeMinSeconds", and comes back.
