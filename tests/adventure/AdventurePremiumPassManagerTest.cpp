@@ -462,6 +462,17 @@ TEST_F(AdventurePremiumPassManagerTest, APassWithoutConfigOrMapZoneIsLeftWaiting
     EXPECT_TRUE(SavedPasses().empty());
 }
 
+TEST_F(AdventurePremiumPassManagerTest, AZoneWithoutConfigPaysItsTicketUnderTheFirstZonesNameAndTheme) {
+    configs_.zones.erase(2);
+    Start();
+    store_.Deliver("pass.2.base");
+    RunFrames(3);
+    ASSERT_EQ(rewardSystem_.paid.size(), 1U);
+    EXPECT_EQ(rewardSystem_.paid[0].Id, "Zone_Maya");
+    EXPECT_EQ(rewardSystem_.paid[0].AdventureVisualType, common::AdventureVisualTypes::Maya);
+    EXPECT_TRUE(log_.Contains("Region Config is not found for number: 2"));
+}
+
 TEST_F(AdventurePremiumPassManagerTest, PurchasesAreTakenOnlyAfterTheStartDelay) {
     store_.Deliver("pass.2.base");
     passes_->Initialize();

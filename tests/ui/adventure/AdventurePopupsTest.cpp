@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdventureMapFakes.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
 #include "adventure/AdventureLogicManager.h"
@@ -95,27 +96,6 @@ TEST(AdventurePremiumPassPopupRule, SellableOnlyWithOneBaseAndOneExtendedPass) {
         EXPECT_EQ(AdventurePremiumPassPopupProvider::IsSellable(c.data), c.sellable);
     }
 }
-
-class NoAuthoredMaps final : public adv::IAdventureMapSource {
-public:
-    platform::task::Task<adv::AdventureLevelData> LoadAdventureLevelData(bool) const override {
-        throw std::logic_error("the popups load no map");
-    }
-};
-
-class NoProgress final : public adv::IAdventureProgressProvider {
-public:
-    userdata::IUserDataProxy<adv::AdventureProgressData>& AdventureProgress() override {
-        throw std::logic_error("the popups read no progress");
-    }
-};
-
-class QuietAnr final : public userdata::IAnrSupervisor {
-public:
-    bool HadAnrRecently() const override { return false; }
-    void PauseANRSupervisor() override {}
-    void ResumeANRSupervisor() override {}
-};
 
 // Offers what the test sets and records the passes bought.
 class OfferingPasses final : public adv::AdventurePremiumPassManager {
@@ -276,9 +256,9 @@ protected:
     PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                             mainFactory_};
     AdventurePopupControllerFactory factory_;
-    NoAuthoredMaps maps_;
-    NoProgress progress_;
-    QuietAnr anr_;
+    ui::adventure::test_support::NoAuthoredMaps maps_;
+    ui::adventure::test_support::MemoryProgress progress_;
+    ui::adventure::test_support::QuietAnr anr_;
     userdata::UserDataSaver saver_{anr_};
     adv::AdventureLevelDataController levels_{maps_, saver_, progress_};
     HeldConfigs configs_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdventureMapFakes.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
 #include "adventure/AdventureLogicManager.h"
@@ -40,27 +41,6 @@ class ManagerCompasses final : public userdata::ICompassResourceProvider {
 public:
     userdata::IUserDataProxy<userdata::CompassResource>& CompassResource() override { return proxy; }
     testsupport::MemoryRecordProxy<userdata::CompassResource> proxy;
-};
-
-class ManagerNoMaps final : public adv::IAdventureMapSource {
-public:
-    platform::task::Task<adv::AdventureLevelData> LoadAdventureLevelData(bool) const override {
-        throw std::logic_error("the screen loads no map");
-    }
-};
-
-class ManagerNoProgress final : public adv::IAdventureProgressProvider {
-public:
-    userdata::IUserDataProxy<adv::AdventureProgressData>& AdventureProgress() override {
-        throw std::logic_error("the screen reads no progress");
-    }
-};
-
-class ManagerQuietAnr final : public userdata::IAnrSupervisor {
-public:
-    bool HadAnrRecently() const override { return false; }
-    void PauseANRSupervisor() override {}
-    void ResumeANRSupervisor() override {}
 };
 
 // Opens zones when the test says so.
@@ -116,9 +96,9 @@ protected:
     popup::adventure::AdventurePopupControllerFactory popupFactory_;
     NoPasses passes_;
     OpeningLogic logic_;
-    ManagerNoMaps maps_;
-    ManagerNoProgress progress_;
-    ManagerQuietAnr anr_;
+    test_support::NoAuthoredMaps maps_;
+    test_support::MemoryProgress progress_;
+    test_support::QuietAnr anr_;
     userdata::UserDataSaver saver_{anr_};
     adv::AdventureLevelDataController levels_{maps_, saver_, progress_};
     TwoZones zones_;
