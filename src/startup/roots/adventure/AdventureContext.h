@@ -128,7 +128,8 @@ public:
     AdventureContext(const AdventureContext&) = delete;
     AdventureContext& operator=(const AdventureContext&) = delete;
 
-    // The root bound last; it stays after its visit ended, until the next one binds.
+    // The root bound last; it stays after its visit ended until it is destroyed (a frame later) or
+    // the next one binds, and is nullptr then.
     static AdventureContext* Instance();
 
     GameContext& Parent() const { return parent_; }
