@@ -128,8 +128,8 @@ public:
     AdventureContext(const AdventureContext&) = delete;
     AdventureContext& operator=(const AdventureContext&) = delete;
 
-    // The root bound last; it stays after its visit ended until it is destroyed (a frame later) or
-    // the next one binds, and is nullptr then.
+    // The root bound last. It stays after its visit ended until the next one binds or it is
+    // destroyed (a frame after the exit), which leaves nullptr.
     static AdventureContext* Instance();
 
     GameContext& Parent() const { return parent_; }
