@@ -118,6 +118,10 @@ TEST_F(AdventureModeRootTest, TwoVisitsEachBuildTheirOwnServicesAndGiveTheFieldB
         ASSERT_TRUE(Adventure().IsActive());
         AdventureContext* root = AdventureContext::Instance();
         ASSERT_NE(root, nullptr);
+        // The root hands on the scene's modules and the global root as they are.
+        EXPECT_EQ(&root->Adventure().AdventureService(), &Adventure());
+        EXPECT_EQ(&root->Windows(), &game.Windows());
+        EXPECT_EQ(&root->Project(), root_);
         // A visit's own state does not reach the next one: the first visit switches its taps off.
         EXPECT_TRUE(root->AdventureEntityClickService->IsEnabled());
         root->AdventureEntityClickService->SetIsEnabled(false);

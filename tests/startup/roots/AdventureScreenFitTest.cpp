@@ -7,6 +7,7 @@
 #include "RootsTestSupport.h"
 #include "UiDumpChecks.h"
 #include "adventure/AdventureService.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureContext.h"
@@ -15,8 +16,10 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/adventure/AdventureCompassInfoPopupProvider.h"
 #include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
+#include "ui/popup/adventure/AdventurePremiumPassPopupProvider.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "ui/window/adventure/AdventureHudPremiumPassPanel.h"
 
 namespace tobrins::startup {
 namespace {
@@ -25,8 +28,8 @@ using test_support::ScreenSize;
 using test_support::Value;
 
 // The adventure's screens at every checked size, as a player at the adventure button's level meets
-// them: the intro popup over the map, the map with its HUD, the compass info popup. Each shows
-// inside the screen, every image with its art and every text resolved.
+// them: the intro popup over the map, the map with its HUD, the compass info popup, the pass popup. Each
+// shows inside the screen, every image with its art and every text resolved.
 class AdventureScreenFitTest : public test_support::RootsFixture,
                                public ::testing::WithParamInterface<ScreenSize> {
 protected:
@@ -79,6 +82,20 @@ TEST_P(AdventureScreenFitTest, TheAdventuresScreensShowInsideTheScreen) {
     ui::popup::adventure::AdventureCompassInfoPopupProvider* info = nullptr;
     ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(info); }, 240)) << "the compass info opens";
     Check("the compass info popup");
+    ASSERT_TRUE(popups.TryGetPopupOfType(info));
+    ASSERT_NE(info->CloseButton(), nullptr);
+    ASSERT_TRUE(info->CloseButton()->Press());
+    ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240));
+
+    // The pass panel's button opens the pass of the zone on offer.
+    ASSERT_TRUE(Settled());
+    ASSERT_NE(hud->PremiumPanel(), nullptr);
+    platform::engine::GameObject* premium = hud->PremiumPanel()->Owner().FindChild("PremiumButton");
+    ASSERT_NE(premium, nullptr);
+    ASSERT_TRUE(premium->GetComponent<platform::ui::Button>()->Press());
+    ui::popup::adventure::AdventurePremiumPassPopupProvider* pass = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(pass); }, 240)) << "the pass popup opens";
+    Check("the premium pass popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdventureScreenFitTest,

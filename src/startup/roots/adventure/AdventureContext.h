@@ -79,7 +79,8 @@ class ProjectContext;
     X(HudModule, Hud)                             \
     X(game::PurchasesModule, Purchases)           \
     X(game::PromotionsModule, Promotions)         \
-    X(game::AdsModule, Ads)
+    X(game::AdsModule, Ads)                       \
+    X(AdventureModule, Adventure)
 
 namespace game {
 class PurchasesModule;
@@ -110,6 +111,7 @@ class RewardsModule;
 class PortalModule;
 class FieldPopupsModule;
 class HudModule;
+class AdventureModule;
 
 // The child composition root of the adventure mode: built by the adventure service at every entry
 // and thrown away at the exit, so the adventure's services live exactly one visit. It builds its
@@ -126,7 +128,8 @@ public:
     AdventureContext(const AdventureContext&) = delete;
     AdventureContext& operator=(const AdventureContext&) = delete;
 
-    // The root bound last; it stays after its visit ended, until the next one binds.
+    // The root bound last. It stays after its visit ended until the next one binds or it is
+    // destroyed (a frame after the exit), which leaves nullptr.
     static AdventureContext* Instance();
 
     GameContext& Parent() const { return parent_; }

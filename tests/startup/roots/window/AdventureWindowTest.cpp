@@ -29,8 +29,11 @@
 #include "ui/popup/PopupController.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/gamehud/AdventureHudButton.h"
+#include "ui/window/resourceview/AbstractResourceWindowProvider.h"
+#include "ui/window/resourceview/ResourceUiWindowProvider.h"
 #include "userdata/CompassResource.h"
 #include "userdata/ICompassResourceProvider.h"
 #include "userdata/MiscData.h"
@@ -57,6 +60,19 @@ protected:
             }
         }
         return nullptr;
+    }
+    // Whether every counter of the resource bar that unlocks takes clicks.
+    static bool UnlockButtonsInteractable(GameContext& game) {
+        ui::window::resourceview::AbstractResourceWindowProvider* bar = nullptr;
+        EXPECT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(bar));
+        bool interactable = bar != nullptr && !bar->UnlockButtons().empty();
+        if (bar != nullptr) {
+            for (const auto* counter : bar->UnlockButtons()) {
+                interactable =
+                    interactable && counter->Button() != nullptr && counter->Button()->Interactable();
+            }
+        }
+        return interactable;
     }
     bool InputFree() const { return !root_->Interface().UIBlockerService().IsBlocked(); }
 };
@@ -124,6 +140,9 @@ TEST_F(AdventureWindowTest, TheHudButtonOpensTheMapAClickDigsACellAndTheExitBrin
     ui::popup::PopupController& popups = game.Popups().PopupController();
     ui::popup::BasePopupProvider* reward = nullptr;
     ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(reward); }, 240)) << "the reward popup opened";
+    // While the claim runs the resource bar's gem and elixir counters take no clicks.
+    ASSERT_TRUE(visit->AdventureLogicManager->IsEntityClaimInProgress().Value());
+    EXPECT_FALSE(UnlockButtonsInteractable(game));
     ASSERT_TRUE(RunUntil([this] { return InputFree(); }, 240));
     SaveScreen("adventure-dug");
     ASSERT_TRUE(popups.TryGetPopupOfType(reward));
@@ -134,6 +153,7 @@ TEST_F(AdventureWindowTest, TheHudButtonOpensTheMapAClickDigsACellAndTheExitBrin
         RunUntil([visit] { return !visit->AdventureLogicManager->IsEntityClaimInProgress().Value(); }, 240));
     ASSERT_TRUE(RunUntil([this] { return InputFree(); }, 240));
     SaveScreen("adventure-after-the-claim");
+    EXPECT_TRUE(UnlockButtonsInteractable(game));
 
     // Out through the adventure HUD's exit.
     ui::window::adventure::AdventureHudComponentWindow* hud = visit->AdventureUIManager->HudWindow();
