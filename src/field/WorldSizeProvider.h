@@ -12,6 +12,9 @@ class Field;
 // adventure map's while it is open, always 11 wide.
 class WorldSizeProvider {
 public:
+    // The adventure map is as wide as the widest main level.
+    static constexpr float AdventureWidth = 11.0f;
+
     explicit WorldSizeProvider(const Field& field) : field_(field) {}
 
     common::Float2 Size() const;

@@ -63,12 +63,17 @@ TEST_F(CameraServiceTest, APointWhoseRayMissesTheLevelIsAMissNotAnError) {
     EXPECT_EQ(scroll->ContentPosition(), before);
 }
 
-TEST_F(CameraServiceTest, TheAdventureFramingLooksStraightDownAtFiveAndAHalfCells) {
+// The adventure map is seen whole across the screen, from its left edge to its right one.
+TEST_F(CameraServiceTest, TheAdventureFramingLooksStraightDownAtTheMapsWholeWidth) {
+    worldSize.SetAdventureMode({5.0f, 30.0f});
     controller->SwitchToAdventureMode({5, 4});
     EXPECT_FLOAT_EQ(rig->GetTransform().localRotation.x, 90.0f);
-    EXPECT_NEAR(cameraService->VisibleRect().width, 5.5f, 1e-3f);
-    EXPECT_FLOAT_EQ(cameraRect->CameraRect().YMax(), field.WorldSize().y + 2.6f);
+    const auto& visible = cameraService->VisibleRect();
+    EXPECT_NEAR(visible.XMin(), 0.0f, 1e-3f);
+    EXPECT_NEAR(visible.XMax(), WorldSizeProvider::AdventureWidth, 1e-3f);
+    EXPECT_FLOAT_EQ(cameraRect->CameraRect().YMax(), 30.0f + 2.6f);
 
+    worldSize.SetMainMode();
     controller->SwitchToMainMode();
     EXPECT_FLOAT_EQ(rig->GetTransform().localRotation.x, 50.0f);
     EXPECT_NEAR(cameraService->VisibleRect().width, 9.0f, 1e-3f);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/WorldSizeProvider.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/reactive/Event.h"
 
@@ -19,9 +20,10 @@ class ShakeView;
 class WorldCamera final : public platform::engine::Behaviour {
 public:
     struct Settings {
-        // Cells across the screen width.
+        // Cells across the screen width: the mine's, and the adventure map's whole width, its side
+        // columns included, so that no cell of it is cut at the screen's edges.
         float mainViewedGridSize = 9.0f;
-        float adventureViewedGridSize = 5.5f;
+        float adventureViewedGridSize = WorldSizeProvider::AdventureWidth;
         // Pitch about the x axis, in degrees; 90 looks straight down.
         float cameraRotationForMainGame = 50.0f;
         float cameraRotationForAdventureMode = 90.0f;
