@@ -41,4 +41,18 @@ inline platform::engine::GameObject& Child(platform::engine::GameObject& parent,
     return child;
 }
 
+// The same, placed from an anchor point of its parent (its edges: (0.5, 0) the middle of the
+// bottom, (1, 0.5) the middle of the right side), so that it keeps to that edge on a screen of any
+// height.
+inline platform::engine::GameObject& ChildAt(platform::engine::GameObject& parent, const char* name,
+                                             platform::ui::Vector2 anchor, platform::ui::Vector2 position,
+                                             platform::ui::Vector2 size) {
+    platform::engine::GameObject& child = parent.CreateChild(name);
+    auto& rect = platform::ui::RectTransform::Of(child);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return child;
+}
+
 }  // namespace tobrins::ui::common::parts

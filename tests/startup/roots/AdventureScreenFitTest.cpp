@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,10 +8,16 @@
 #include "RootsTestSupport.h"
 #include "UiDumpChecks.h"
 #include "adventure/AdventureService.h"
+#include "common/UILocale.h"
+#include "field/WorldSizeProvider.h"
+#include "field/view/CameraService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureContext.h"
+#include "startup/roots/game/CameraModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "ui/adventure/AdventureUIManager.h"
 #include "ui/popup/PopupController.h"
@@ -20,6 +27,8 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
 #include "ui/window/adventure/AdventureHudPremiumPassPanel.h"
+#include "ui/window/adventure/AdventureRegionButtonComponent.h"
+#include "ui/window/adventure/ZonesScrollController.h"
 
 namespace tobrins::startup {
 namespace {
@@ -51,6 +60,56 @@ protected:
     }
 };
 
+// The map and its HUD each have their own room: the camera shows the map's whole width, the zone
+// buttons keep to the map's right-hand border column, and no two of the HUD's parts lie over one
+// another.
+void ExpectTheHudLeavesTheMapItsRoom(GameContext& game,
+                                     const ui::window::adventure::AdventureHudComponentWindow& hud) {
+    const field::view::CameraService& camera = game.Camera().CameraService();
+    const float mapWidth = game.Camera().WorldSizeProvider().Size().x;
+    const platform::ui::Rect& visible = camera.VisibleRect();
+    EXPECT_NEAR(visible.XMin(), 0.0f, 1e-3f) << "the map's left edge is cut";
+    EXPECT_NEAR(visible.XMax(), mapWidth, 1e-3f) << "the map's right edge is cut";
+
+    std::vector<std::pair<std::string, platform::ui::Rect>> parts;
+    const auto add = [&parts](const std::string& name, platform::engine::GameObject* object) {
+        ASSERT_NE(object, nullptr) << name;
+        if (object->ActiveInHierarchy()) {
+            parts.emplace_back(name, platform::ui::RectTransform::Of(*object).ScreenRect());
+        }
+    };
+    add("the exit button", &hud.ExitButton()->Owner());
+    add("the compass counter", &hud.CompassCounter()->Owner());
+    add("the compass info button", &hud.CompassInfoButton()->Owner());
+    for (const char* part : {"RegionIcon", "RegionTitle", "Rewards", "PremiumButton"}) {
+        add(std::string("the pass panel's ") + part, hud.PremiumPanel()->Owner().FindChild(part));
+    }
+    const ui::window::adventure::ZonesScrollController* zones = hud.GetZonesScrollController();
+    ASSERT_NE(zones, nullptr);
+    ASSERT_NE(zones->Container(), nullptr);
+    // The right-hand border column starts one cell in from the map's right edge.
+    const float borderColumn =
+        camera.WorldPositionToScreenPoint({mapWidth - 1.0f, 0.0f, visible.Center().y}).x;
+    std::size_t buttons = 0;
+    for (platform::engine::GameObject* child : zones->Container()->Children()) {
+        if (child->GetComponent<ui::window::adventure::AdventureRegionButtonComponent>() == nullptr ||
+            !child->ActiveInHierarchy()) {
+            continue;
+        }
+        const std::string name = "zone button " + std::to_string(++buttons);
+        add(name, child);
+        EXPECT_GE(parts.back().second.x, borderColumn - 0.5f) << name << " covers the map's cells";
+    }
+    EXPECT_GT(buttons, 0u);
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            const platform::ui::Rect common = parts[a].second.Intersect(parts[b].second);
+            EXPECT_FALSE(common.width > 0.5f && common.height > 0.5f)
+                << parts[a].first << " and " << parts[b].first << " overlap";
+        }
+    }
+}
+
 TEST_P(AdventureScreenFitTest, TheAdventuresScreensShowInsideTheScreen) {
     Write("Main/persistent.json", R"({"Level":2})");
     Boot();
@@ -76,6 +135,7 @@ TEST_P(AdventureScreenFitTest, TheAdventuresScreensShowInsideTheScreen) {
     ui::window::adventure::AdventureHudComponentWindow* hud = visit->AdventureUIManager->HudWindow();
     ASSERT_NE(hud, nullptr);
     Check("the adventure map");
+    ExpectTheHudLeavesTheMapItsRoom(game, *hud);
 
     ASSERT_NE(hud->CompassInfoButton(), nullptr);
     ASSERT_TRUE(hud->CompassInfoButton()->Press());

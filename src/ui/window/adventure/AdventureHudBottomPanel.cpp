@@ -11,8 +11,9 @@
 namespace tobrins::ui::window::adventure {
 
 AdventureHudBottomPanel& AdventureHudBottomPanel::Build(platform::engine::GameObject& parent) {
+    // On the bottom edge, just over the pass panel.
     platform::engine::GameObject& root =
-        common::parts::Child(parent, "BottomPanel", {0.0f, 120.0f}, {600.0f, 140.0f});
+        common::parts::ChildAt(parent, "BottomPanel", {0.5f, 0.0f}, {0.0f, 260.0f}, {600.0f, 140.0f});
     platform::engine::GameObject& claim =
         common::parts::Child(root, "ClaimButton", {0.0f, 0.0f}, {280.0f, 90.0f});
     claim.AddComponent<platform::ui::Button>().SetTargetGraphic(&claim.AddComponent<platform::ui::Image>());

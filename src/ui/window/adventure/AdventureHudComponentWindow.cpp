@@ -26,16 +26,19 @@ namespace tobrins::ui::window::adventure {
 
 void AdventureHudComponentWindow::Build(platform::engine::GameObject& root) {
     platform::ui::RectTransform::Of(root).StretchToParent();
+    // The top row stands under the resource bar, which keeps the screen's top edge in the mode.
+    constexpr platform::ui::Vector2 top{0.5f, 1.0f};
+    constexpr float topRowY = -150.0f;
     platform::engine::GameObject& exit =
-        common::parts::Child(root, "ExitButton", {-440.0f, 860.0f}, {120.0f, 120.0f});
+        common::parts::ChildAt(root, "ExitButton", top, {-440.0f, topRowY}, {120.0f, 120.0f});
     exit.AddComponent<platform::ui::Button>().SetTargetGraphic(&exit.AddComponent<platform::ui::Image>());
     platform::engine::GameObject& counter =
-        common::parts::Child(root, "CompassCounter", {300.0f, 860.0f}, {200.0f, 80.0f});
+        common::parts::ChildAt(root, "CompassCounter", top, {300.0f, topRowY}, {200.0f, 80.0f});
     counter.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
     auto& counterText = counter.AddComponent<tobrins::common::UILocale>();
     counterText.SetNewToken("SimpleText");
     platform::engine::GameObject& info =
-        common::parts::Child(root, "CompassInfoButton", {440.0f, 860.0f}, {80.0f, 80.0f});
+        common::parts::ChildAt(root, "CompassInfoButton", top, {440.0f, topRowY}, {80.0f, 80.0f});
     info.AddComponent<platform::ui::Button>().SetTargetGraphic(&info.AddComponent<platform::ui::Image>());
     AdventureHudPremiumPassPanel::Build(root);
     AdventureHudBottomPanel::Build(root);

@@ -11,15 +11,17 @@ namespace tobrins::ui::window::adventure {
 AdventureRegionButtonComponent::AdventureRegionButtonComponent(const AdventureRegionButtonComponent& other)
     : Behaviour(other), zoneIndex_(other.zoneIndex_) {}
 
-AdventureRegionButtonComponent& AdventureRegionButtonComponent::Build(platform::engine::GameObject& parent) {
+AdventureRegionButtonComponent& AdventureRegionButtonComponent::Build(platform::engine::GameObject& parent,
+                                                                      float size) {
     platform::engine::GameObject& root =
-        common::parts::Child(parent, "RegionButton", {0.0f, 0.0f}, {220.0f, 220.0f});
-    auto& image = common::parts::Child(root, "Image", {0.0f, 0.0f}, {200.0f, 200.0f})
+        common::parts::Child(parent, "RegionButton", {0.0f, 0.0f}, {size, size});
+    const float picture = size * 10.0f / 11.0f;
+    auto& image = common::parts::Child(root, "Image", {0.0f, 0.0f}, {picture, picture})
                       .AddComponent<platform::ui::Image>();
     root.AddComponent<platform::ui::Button>().SetTargetGraphic(&image);
     // Hidden by default: only a locked zone shows its lock.
     platform::engine::GameObject& locked =
-        common::parts::Child(root, "Locked", {0.0f, 0.0f}, {200.0f, 200.0f});
+        common::parts::Child(root, "Locked", {0.0f, 0.0f}, {picture, picture});
     locked.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
     locked.SetActive(false);
     return root.AddComponent<AdventureRegionButtonComponent>();

@@ -29,7 +29,8 @@ public:
         return std::make_unique<AdventureRegionButtonComponent>(*this);
     }
 
-    static AdventureRegionButtonComponent& Build(platform::engine::GameObject& parent);
+    // A square button of that side in interface units, its picture and lock a little inside it.
+    static AdventureRegionButtonComponent& Build(platform::engine::GameObject& parent, float size);
 
     // The lock is shown for a locked zone; any other state leaves it as the template has it.
     void Initialize(std::int32_t zoneIndex, tobrins::adventure::AdventureEntityState state,

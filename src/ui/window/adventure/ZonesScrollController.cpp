@@ -6,6 +6,7 @@
 #include "common/ISpriteProvider.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
@@ -16,15 +17,18 @@ namespace tobrins::ui::window::adventure {
 ZonesScrollController::ZonesScrollController(const ZonesScrollController& other) : Behaviour(other) {}
 
 ZonesScrollController& ZonesScrollController::Build(platform::engine::GameObject& parent) {
-    platform::engine::GameObject& root =
-        common::parts::Child(parent, "ZonesScroll", {0.0f, 0.0f}, {260.0f, 900.0f});
+    // A column on the right edge, as wide as the map's right-hand border column, so it covers
+    // none of the cells; the buttons stack from its middle.
+    platform::engine::GameObject& root = common::parts::ChildAt(
+        parent, "ZonesScroll", {1.0f, 0.5f}, {-ColumnWidth / 2.0f, 60.0f}, {ColumnWidth, 700.0f});
     platform::engine::GameObject& container =
-        common::parts::Child(root, "Container", {0.0f, 0.0f}, {240.0f, 880.0f});
-    container.AddComponent<platform::ui::VerticalLayoutGroup>();
+        common::parts::Child(root, "Container", {0.0f, 0.0f}, {ColumnWidth, 700.0f});
+    container.AddComponent<platform::ui::VerticalLayoutGroup>().SetChildAlignment(
+        platform::ui::TextAnchor::MiddleCenter);
     platform::engine::GameObject& templates = root.CreateChild("Templates");
     templates.SetActive(false);
-    AdventureRegionButtonComponent::Build(templates);
-    common::parts::Child(templates, "Separator", {0.0f, 0.0f}, {120.0f, 24.0f});
+    AdventureRegionButtonComponent::Build(templates, ColumnWidth);
+    common::parts::Child(templates, "Separator", {0.0f, 0.0f}, {ColumnWidth / 2.0f, 16.0f});
     return root.AddComponent<ZonesScrollController>();
 }
 

@@ -36,6 +36,10 @@ public:
         return std::make_unique<ZonesScrollController>(*this);
     }
 
+    // Interface units: a little less than one of the map's eleven columns across the reference
+    // width of 1080.
+    static constexpr float ColumnWidth = 96.0f;
+
     static ZonesScrollController& Build(platform::engine::GameObject& parent);
 
     // Makes the zone buttons, once.
