@@ -234,7 +234,9 @@ TEST_F(AdventureServiceTest, EachVisitIsFreshAndEachExitIsReportedOnce) {
         EXPECT_EQ(Service().LogicManager(), nullptr);
         RunFrame();
     }
-    EXPECT_NE(scene_.visits[0], scene_.visits[1]);
+    // Each entry bound a visit of its own (the first is gone by the second, so their addresses
+    // may well be the same).
+    EXPECT_EQ(scene_.visits.size(), 2u);
     EXPECT_TRUE(Progress().AdventureShown().Value());
 }
 
