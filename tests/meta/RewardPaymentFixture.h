@@ -140,8 +140,12 @@ protected:
         services.Cards = [this] { return &mode.CardContainer(); };
         services.TimeAcceleration = &timeAcceleration;
         services.DailyRewards = &dailyRewards;
-        services.HasAdventureRegion = [](::tobrins::common::AdventureVisualTypes region) {
-            return region == ::tobrins::common::AdventureVisualTypes::Vikings;
+        services.AdventureRegionTicket =
+            [](::tobrins::common::AdventureVisualTypes region) -> std::optional<std::string> {
+            if (region != ::tobrins::common::AdventureVisualTypes::Vikings) {
+                return std::nullopt;
+            }
+            return "ticket.vikings";
         };
         return services;
     }

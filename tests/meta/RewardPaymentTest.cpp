@@ -209,7 +209,10 @@ TEST_F(RewardPaymentTest, UnsupportedKindsAndAMissingRegionPayNothing) {
     EXPECT_TRUE(log_.Contains("Non supported type of reward 99", LogLevel::Error));
     EXPECT_EQ(issued, 0);
 
-    EXPECT_EQ(Pay(Reward(UniversalRewardType::PremiumPass, "1", "pass_name"))->ReportedValue, 1);
+    const std::optional<RewardPayout> pass = Pay(Reward(UniversalRewardType::PremiumPass, "1", "pass_name"));
+    ASSERT_TRUE(pass.has_value());
+    EXPECT_EQ(pass->ReportedValue, 1);
+    EXPECT_EQ(pass->PremiumPassTicket, "ticket.vikings");
     EXPECT_EQ(issued, 1);
     UniversalRewardConfig elsewhere = Reward(UniversalRewardType::PremiumPass, "1", "pass_name");
     elsewhere.AdventureVisualType = ::tobrins::common::AdventureVisualTypes::Japan;

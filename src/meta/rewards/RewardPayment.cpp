@@ -299,12 +299,16 @@ std::optional<RewardPayout> RewardPayment::Pay(const Config& rewardConfig, bool 
             return payout;
         }
         case Kind::PremiumPass: {
-            if (!services_.HasAdventureRegion ||
-                !services_.HasAdventureRegion(rewardConfig.AdventureVisualType)) {
+            std::optional<std::string> ticket =
+                services_.AdventureRegionTicket
+                    ? services_.AdventureRegionTicket(rewardConfig.AdventureVisualType)
+                    : std::nullopt;
+            if (!ticket.has_value()) {
                 platform::log::Logger::Error("RewardSystem> Cannot creat reward with type {}",
                                              RewardKindName(rewardConfig.Type));
                 return std::nullopt;
             }
+            payout.PremiumPassTicket = std::move(*ticket);
             payout.ReportedValue = BigInteger(1);
             issued();
             return payout;

@@ -70,8 +70,10 @@ public:
         std::function<userdata::CardContainer*()> Cards;
         meta::downtime::TimeAccelerationService* TimeAcceleration = nullptr;
         meta::dailyrewards::DailyRewardsService* DailyRewards = nullptr;
-        // Whether the adventure's looks of a region are loaded (the premium pass shows its ticket).
-        std::function<bool(::tobrins::common::AdventureVisualTypes)> HasAdventureRegion;
+        // The ticket sprite of a region whose adventure looks are loaded (the premium pass shows
+        // it); nothing when the looks or the region are missing.
+        std::function<std::optional<std::string>(::tobrins::common::AdventureVisualTypes)>
+            AdventureRegionTicket;
     };
 
     explicit RewardPayment(Services services);

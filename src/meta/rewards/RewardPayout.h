@@ -28,6 +28,8 @@ struct RewardPayout {
     std::vector<std::pair<::tobrins::common::RareItemType, platform::numeric::BigInteger>> Scrolls;
     // Whether a time potion was applied at once instead of stored.
     bool TimePotionUsedNow = false;
+    // A premium pass: its region's ticket sprite.
+    std::string PremiumPassTicket;
     // Chests: the showing of their opening popups, deferred.
     std::shared_ptr<platform::task::Task<>> ChestPopups;
 };

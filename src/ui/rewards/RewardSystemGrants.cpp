@@ -125,7 +125,7 @@ static RewardItems RewardGrantsItemsOf(const RewardPayout& payout, const config:
                                                RewardGrantsTimePotionAmount(shop, config.Id, payout.Value),
                                                "Shop.Slot.Icon." + config.Id, "Shop.Slot.Name." + config.Id)};
         case UniversalRewardType::PremiumPass:
-            return {creator.CreatePremiumPassItem(config.Type, "RegionTicket", "", config.Id)};
+            return {creator.CreatePremiumPassItem(config.Type, payout.PremiumPassTicket, "", config.Id)};
         default:
             return {};
     }

@@ -22,11 +22,15 @@
 #include "field/view/EntityDragService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
+#include "platform/task/Task.h"
 #include "platform/ui/Button.h"
+#include "shop/AdventurePurchaseProcessor.h"
+#include "shop/PurchaseInfo.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/LoadingScreenController.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/adventure/AdventureModeScene.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -252,6 +256,54 @@ TEST_F(AdventureModeRootTest, AnEntryWithAFailingStepReturnsToAUsableField) {
     EXPECT_TRUE(Adventure().IsActive());
     Adventure().ExitFromAdventureMode();
     EXPECT_EQ(exits, 1);
+}
+
+// A pass the premium passes config does not know is left unconfirmed at the store, which delivers
+// it again; a known one paid while the mode is closed is noted in the adventure's record before the
+// store is told, and the record on disk still holds it after a quit.
+TEST_F(AdventureModeRootTest, APassPaidOutsideTheModeWaitsInTheRecordAcrossAQuit) {
+    Started();
+    shop::AdventurePurchaseProcessor& store = Game()->Purchases().AdventurePurchaseProcessor();
+    shop::PurchaseInfo unknown;
+    unknown.Id = "adventurenew_pass_99";
+    unknown.Processor = store.Name();
+    platform::task::Task<bool> declined = store.ProcessPurchase(unknown);
+    ASSERT_TRUE(declined.IsCompleted());
+    EXPECT_FALSE(declined.GetResult());
+    EXPECT_TRUE(Progress().PendingPremiumPasses().empty());
+    EXPECT_TRUE(log_.Contains("adventurenew_pass_99", LogLevel::Error));
+
+    shop::PurchaseInfo known = unknown;
+    known.Id = "adventurenew_pass_1";
+    platform::task::Task<bool> confirmed = store.ProcessPurchase(known);
+    ASSERT_TRUE(confirmed.IsCompleted());
+    EXPECT_TRUE(confirmed.GetResult());
+    EXPECT_EQ(Progress().PendingPremiumPasses(), std::vector<std::string>{"adventurenew_pass_1"});
+    Quit();
+    const std::string saved =
+        platform::device::FileSystem::ReadAllText(save_.Path() / "adventureData.json").value_or("");
+    EXPECT_NE(saved.find("\"PendingPremiumPasses\":[\"adventurenew_pass_1\"]"), std::string::npos) << saved;
+}
+
+// A pass waiting in the record from an earlier run is applied at the next visit: its zone's pass is
+// recorded, it leaves the waiting list, and what it pays reaches the player.
+TEST_F(AdventureModeRootTest, APassWaitingFromAnEarlierRunIsAppliedAtTheNextVisit) {
+    Write("adventureData.json",
+          "{\"NeedToCheckMigration\":false,\"UseOldMapAndRewards\":false,"
+          "\"PendingPremiumPasses\":[\"adventurenew_pass_1\"]}");
+    Started();
+    EXPECT_EQ(Progress().PendingPremiumPasses(), std::vector<std::string>{"adventurenew_pass_1"});
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(Adventure().IsActive());
+    ASSERT_TRUE(RunUntil([this] { return Progress().PendingPremiumPasses().empty(); }, 600));
+    const auto& bought = Progress().BoughtPremiumsInfo();
+    const auto zone = bought.find(1);
+    ASSERT_NE(zone, bought.end());
+    EXPECT_EQ(zone->second.Id, "adventurenew_pass_1");
+    Adventure().ExitFromAdventureMode();
+    for (const auto& message : log_.Messages()) {
+        EXPECT_LT(message.level, LogLevel::Error) << message.text;
+    }
 }
 
 // The first start chooses the map: a player below the adventure button's level gets the new map, a

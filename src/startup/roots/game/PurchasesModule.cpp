@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include "ads/INoAdsService.h"
+#include "adventure/AdventurePremiumPassesConfig.h"
 
 #include "analytics/AnalyticsController.h"
 #include "balance/ChestContentInfoService.h"
@@ -210,6 +212,14 @@ void PurchasesModule::BindPurchases() {
         std::make_unique<shop::MultiContentPromotionPurchaseProcessor>(manager, pause, *blackout_);
     adventurePurchaseProcessor_ =
         std::make_unique<shop::AdventurePurchaseProcessor>(manager, pause, *blackout_);
+    // A pass no premium passes config knows stays unconfirmed at the store, which delivers it again
+    // after a config update; a known one is noted in the adventure's record, so that a pass paid
+    // outside the mode, or just before a quit, is applied at the next visit. The config is read at
+    // each purchase: a reload replaces it.
+    adventurePurchaseProcessor_->SetPassCheck([&globalConfigs](const std::string& productId) {
+        return globalConfigs.AdventurePremiumPassesConfig().Query(std::string_view(productId)) != nullptr;
+    });
+    adventurePurchaseProcessor_->SetPendingPasses(&records.IAdventureProgressProvider());
 
     shop::PurchaseController::Services purchases;
     purchases.Giver = &giver;

@@ -1,10 +1,13 @@
 #include "startup/roots/game/RewardsModule.h"
 
 #include "ads/INoAdsService.h"
+#include "adventure/AdventureResourceProvider.h"
+#include "adventure/VisualContainer.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/FreeTimeAccelerationInfo.h"
 #include "balance/ScrollsInfoProvider.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "common/AdventureVisualTypes.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
@@ -12,8 +15,10 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/RewardPayment.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/RecordsModule.h"
+#include "state/AddressablesService.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
@@ -23,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +74,16 @@ void RewardsModule::BindRewards() {
     payment.Cards = [this] { return &ctx_.Parent().Records().UserDataContainer().CardContainer(); };
     payment.TimeAcceleration = &ctx_.Field().TimeAccelerationService();
     payment.DailyRewards = &DailyRewardsService();
-    // No region of the adventure has its looks loaded until the adventure is built.
+    // The adventure's looks are loaded with the content; a premium pass shows its region's ticket.
+    payment.AdventureRegionTicket =
+        [this](::tobrins::common::AdventureVisualTypes region) -> std::optional<std::string> {
+        const auto looks = ctx_.Parent().Content().AddressablesService().AdventureResourceProvider();
+        const adventure::VisualContainer* container = nullptr;
+        if (looks == nullptr || !looks->TryGetVisualContainer(region, container) || container == nullptr) {
+            return std::nullopt;
+        }
+        return container->RegionTicket;
+    };
     rewardPayment_ = std::make_unique<meta::rewards::RewardPayment>(std::move(payment));
     ui::rewards::RewardSystem::Services services;
     services.CardViews = &ctx_.Field().CardInfoProvider();
