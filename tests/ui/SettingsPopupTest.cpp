@@ -36,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "promotions/PromotionModeConfigs.h"
 #include "server/IAuthorizationStateProvider.h"
 #include "server/LogOutData.h"
 #include "shop/IAPConfig.h"
@@ -64,7 +65,9 @@
 #include "ui/popup/settings/SettingsPopupProvider.h"
 #include "ui/popup/signin/SignInPopupController.h"
 #include "userdata/AuthorizationType.h"
+#include "userdata/DetachedUserDataProxy.h"
 #include "userdata/GdprData.h"
+#include "userdata/IAPData.h"
 #include "userdata/IGdprDataProvider.h"
 
 namespace tobrins::ui::popup::settings {
@@ -159,6 +162,12 @@ protected:
                 return nullptr;
             });
         iap_.AllProducts.insert_or_assign("com.tobrins.forever", shop::IAPProduct{"9.99", 1, {}, ""});
+        promotions::PromotionContentConfigList forever;
+        forever.OfferId = "com.tobrins.forever";
+        promotionConfigs_.PromotionContent.insert_or_assign("forever", forever);
+        promotions::PromotionsParametersConfig parameters;
+        parameters.insert_or_assign("forever", promotions::PromotionParametersConfig{});
+        promotionConfigs_.SetAllPromotionsParameters(std::move(parameters));
         platform::device::Clipboard::SetSinkForTests(
             [this](const std::string& text) { copied_.push_back(text); });
         platform::device::SystemBrowser::SetOpenerForTests(
@@ -245,8 +254,26 @@ protected:
     shop::IAPConfig iap_;
     int alreadyRestoredShown_ = 0;
     int storeRestores_ = 0;
-    shop::IAPRestoreService restore_{[this] { return &iap_; },
-                                     {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }}};
+    // "forever" is the promotion the non-consumable product sells.
+    promotions::PromotionModeConfigs promotionConfigs_;
+    userdata::DetachedUserDataProxy<userdata::IAPData> iapRecord_;
+    shop::IAPRestoreService::Services RestoreServices(shop::IAPRestoreService::CatalogueSource catalogue) {
+        shop::IAPRestoreService::Services services;
+        services.Catalogue = std::move(catalogue);
+        services.Promotions = &promotionConfigs_;
+        services.Record = &iapRecord_;
+        services.RestoreFromStore = [this](const shop::IAPRestoreService::Mapping&,
+                                           const shop::IAPRestoreService::RestoreCallback&) {
+            ++storeRestores_;
+        };
+        services.ShowInfo = [this](const std::string& text, const std::string&) {
+            if (text == shop::IAPRestoreService::AlreadyRestoredText) {
+                ++alreadyRestoredShown_;
+            }
+        };
+        return services;
+    }
+    shop::IAPRestoreService restore_{RestoreServices([this] { return &iap_; })};
     SwitchableConnection connection_;
     FakeAuthorization authorization_;
     testsupport::RecordingHelpDesk helpDeskBridge_;
@@ -518,7 +545,7 @@ TEST_F(SettingsPopupTest, TheNavigationButtonsReachTheirTargets) {
 
     Press(*view, "RestoreButton");
     EXPECT_EQ(storeRestores_, 1);
-    restore_.MarkRestored();
+    iapRecord_.ReadWrite().IsPurchasesRestored = true;
     Press(*view, "RestoreButton");
     EXPECT_EQ(alreadyRestoredShown_, 1);
     EXPECT_EQ(storeRestores_, 1);
@@ -530,8 +557,7 @@ TEST_F(SettingsPopupTest, RestoreWithoutNonConsumablesOnlyLogs) {
     iap_.AllProducts.clear();
     iap_.AllProducts.insert_or_assign("com.tobrins.gems", shop::IAPProduct{"0.99", 0, {}, ""});
     restore_.RestoreIAP();
-    shop::IAPRestoreService withoutConfig(
-        nullptr, {[this] { ++alreadyRestoredShown_; }, [this] { ++storeRestores_; }});
+    shop::IAPRestoreService withoutConfig(RestoreServices(nullptr));
     withoutConfig.RestoreIAP();
     EXPECT_EQ(storeRestores_, 0);
     EXPECT_EQ(alreadyRestoredShown_, 0);

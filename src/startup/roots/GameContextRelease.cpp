@@ -87,9 +87,11 @@
 #include "shop/ChainPromotionPurchaseProcessor.h"
 #include "shop/ConesPremiumPurchaseProcessor.h"
 #include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/IAPRestoreService.h"
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PromotionsPurchaseProcessor.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/PurchaseController.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
@@ -122,6 +124,7 @@
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/event/EventRewardsPresentation.h"
+#include "ui/shop/PromotionsPurchasePresenter.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/shop/UIScreenBlackout.h"
 #include "ui/sound/AudioVibroEmitter.h"
@@ -140,6 +143,8 @@ void GameContext::ReleaseServices() {
     adventureModule_->adventureUnlockService_.reset();
     // The purchases go first: they pay through and show over most of the scene.
     purchasesModule_->purchaseRewardPresenter_.reset();
+    purchasesModule_->promotionsPurchasePresenter_.reset();
+    purchasesModule_->iapRestoreService_.reset();
     purchasesModule_->purchaseController_.reset();
     purchasesModule_->adventurePurchaseProcessor_.reset();
     purchasesModule_->multiContentPromotionPurchaseProcessor_.reset();
@@ -149,6 +154,7 @@ void GameContext::ReleaseServices() {
     purchasesModule_->piggyBankPurchaseProcessor_.reset();
     purchasesModule_->conesPremiumPurchaseProcessor_.reset();
     purchasesModule_->subscriptionPurchaseProcessor_.reset();
+    purchasesModule_->promotionsPurchaseProcessor_.reset();
     purchasesModule_->shopPurchaseProcessor_.reset();
     purchasesModule_->jettonsShopPurchaseProcessor_.reset();
     purchasesModule_->pruvoIapManager_.reset();

@@ -92,7 +92,6 @@
 #include "meta/surprise/SurpriseService.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
-#include "shop/IAPRestoreService.h"
 #include "startup/GameInfoLogger.h"
 #include "startup/roots/ProgressAndAuthPopups.h"
 #include "startup/roots/game/AdsModule.h"
@@ -168,7 +167,6 @@ void GameContext::ReleaseRemainingServices() {
     balanceModule_->shaftAutomationNeeds_.reset();
     fieldModule_->shaftAutomationInfoCalculator_.reset();
     progressAndAuthPopups_.reset();
-    settingsPopupsModule_->iapRestoreService_.reset();
     popupsModule_->popupController_.reset();
     popupsModule_->popupTemplates_.reset();
     popupsModule_->popupControllerFactory_.reset();

@@ -71,9 +71,11 @@
 #include "shop/ChainPromotionPurchaseProcessor.h"
 #include "shop/ConesPremiumPurchaseProcessor.h"
 #include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
+#include "shop/IAPRestoreService.h"
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PromotionsPurchaseProcessor.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
@@ -104,6 +106,7 @@
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/shop/PromotionsPurchasePresenter.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
@@ -147,6 +150,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         // The no-ads flag follows a period that ends by itself from here on.
         .Call("NoAdsService.Initialize", [this] { Level().noAdsService_->Initialize(); })
         .Call("PruvoIapManager.Initialize", [this] { Purchases().PruvoIapManager().Initialize(); })
+        .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
@@ -210,6 +214,10 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Purchases().ShopPurchaseProcessor().Initialize(); })
         .Call("PurchaseRewardPresenter.Initialize",
               [this] { Purchases().PurchaseRewardPresenter().Initialize(); })
+        .Call("PromotionsPurchaseProcessor.Initialize",
+              [this] { Purchases().PromotionsPurchaseProcessor().Initialize(); })
+        .Call("PromotionsPurchasePresenter.Initialize",
+              [this] { Purchases().PromotionsPurchasePresenter().Initialize(); })
         .Call("ConesPremiumPurchaseProcessor.Initialize",
               [this] { Purchases().ConesPremiumPurchaseProcessor().Initialize(); })
         .Call("SubscriptionPurchaseProcessor.Initialize",

@@ -20,6 +20,8 @@
 #include "server/RemoveProgressPopupManager.h"
 #include "server/ResendService.h"
 #include "server/ServerProfileManager.h"
+#include "shop/IAPRestoreService.h"
+#include "shop/PromotionsPurchaseProcessor.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/ShopPurchaseProcessor.h"
 #include "shop/VIPSubscriptionService.h"
@@ -166,6 +168,8 @@ void GameContext::SubscribeServerProfileSavePoints() {
             [&keys](platform::reactive::Unit) { return keys.ReadOnly().Value() > 0; }),
         Parent().StartupChecks().RemoteActionsControlService().CommandsCompleted(),
         point(Purchases().ShopPurchaseProcessor().PurchasedStream()),
+        point(Purchases().PromotionsPurchaseProcessor().PurchasedStream()),
+        Purchases().IAPRestoreService().SuccessRestoreStream(),
         point(Purchases().PruvoIapManager().AddSuccessTransactionStream()),
     });
     serverProfileSubscribed_ = true;

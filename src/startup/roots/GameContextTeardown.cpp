@@ -73,6 +73,7 @@
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PromotionsPurchaseProcessor.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
 #include "shop/ShopPurchaseProcessor.h"
@@ -98,6 +99,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/root/PauseWindowController.h"
+#include "ui/shop/PromotionsPurchasePresenter.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
@@ -138,6 +140,7 @@ void GameContext::Teardown() {
     // lifts any screen lock it still holds, and the manager stops its loop and hands the store
     // layer's processor and cacher back.
     teardown.Dispose("PurchaseRewardPresenter", Purchases().purchaseRewardPresenter_.get());
+    teardown.Dispose("PromotionsPurchasePresenter", Purchases().promotionsPurchasePresenter_.get());
     teardown.Dispose("JettonsShopPurchaseProcessor", Purchases().jettonsShopPurchaseProcessor_.get());
     teardown.Dispose("ShopPurchaseProcessor", Purchases().shopPurchaseProcessor_.get());
     teardown.Dispose("ConesPremiumPurchaseProcessor", Purchases().conesPremiumPurchaseProcessor_.get());
@@ -180,7 +183,8 @@ void GameContext::Teardown() {
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
     teardown.Dispose("VIPSubscriptionService", Purchases().vipSubscriptionService_.get());
-    teardown.Add("MegaPromotionBonusPayouts", [this] { Purchases().DisposeMegaBonusPayouts(); });
+    // Its mega bonus payouts end before the mega promotions do.
+    teardown.Dispose("PromotionsPurchaseProcessor", Purchases().promotionsPurchaseProcessor_.get());
     teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());

@@ -1,5 +1,9 @@
 #include "startup/roots/game/PurchasesModule.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,13 +14,17 @@
 #include "adventure/AdventurePremiumPassesConfig.h"
 
 #include "analytics/AnalyticsController.h"
+#include "balance/CardInfoProvider.h"
 #include "balance/ChestContentInfoService.h"
 #include "balance/FreeChestInfo.h"
 #include "balance/FreeTimeAccelerationInfo.h"
 #include "balance/GemsInfoProvider.h"
+#include "balance/PromotionsContentConvertService.h"
+#include "balance/ScrollsInfoProvider.h"
 #include "common/SecondTickerService.h"
 #include "config/ConesConfig.h"
 #include "events/EventServiceHelper.h"
+#include "field/BarrelSpawner.h"
 #include "field/LevelManager.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
@@ -30,6 +38,8 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/PromotionContentConfigList.h"
 #include "promotions/PromotionSegmentationController.h"
+#include "promotions/PromotionsController.h"
+#include "promotions/SpecialPromotionsController.h"
 #include "promotions/UserPaymentCriteriaCalculateService.h"
 #include "server/ConnectionChecker.h"
 #include "shop/AdventurePurchaseProcessor.h"
@@ -37,9 +47,11 @@
 #include "shop/ConesPremiumPurchaseProcessor.h"
 #include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
 #include "shop/IAPConfig.h"
+#include "shop/IAPRestoreService.h"
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
+#include "shop/PromotionsPurchaseProcessor.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/PurchaseController.h"
 #include "shop/RubyPromotionPurchaseProcessor.h"
@@ -50,9 +62,13 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/RewardsModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -70,8 +86,12 @@
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/root/UIBlackoutService.h"
+#include "ui/shop/PromotionsPurchasePresenter.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
 #include "ui/shop/UIScreenBlackout.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/WindowSource.h"
+#include "ui/window/shop/ShopWindowController.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup::game {
@@ -79,6 +99,104 @@ namespace tobrins::startup::game {
 PurchasesModule::PurchasesModule(GameContext& ctx) : ctx_(ctx) {}
 
 PurchasesModule::~PurchasesModule() = default;
+
+void PurchasesModule::BindPromotionsPurchases(
+    const std::function<void(const std::string&, const std::string&)>& showInfo) {
+    RecordsModule& records = ctx_.Parent().Records();
+    state::SpecificConfigContainer& configs = records.SpecificConfigContainer();
+    PromotionsModule& promotions = ctx_.Promotions();
+    shop::PromotionsPurchaseProcessor::Services services;
+    services.Configs = &configs;
+    services.Segmentation = &promotions.PromotionSegmentationController();
+    services.ContentConvert = &promotions.PromotionsContentConvertService();
+    services.MegaPromotions = &promotions.MegaPromotionsController();
+    services.SetPromotionBought = [&promotions](const std::string& id) {
+        promotions.PromotionsController().SetPromotionBought(id);
+    };
+    services.SetSpecialPromotionBought = [&promotions](const std::string& id) {
+        promotions.SpecialPromotionsController().SetPromotionBought(id);
+    };
+    services.OpenChest = [this](const std::string& chestId) {
+        return ctx_.Drag().ChestService().Grant(chestId, common::ChestSource::Promotion, std::nullopt);
+    };
+    services.Giver = &ctx_.Balance().ResourceGiver();
+    services.Gems = &records.IHardResourceProvider();
+    services.Crystals = &records.GlobalUserDataContainer();
+    services.Cards = [&records]() -> userdata::CardContainer& {
+        return records.UserDataContainer().CardContainer();
+    };
+    services.RandomCardId = [this](common::RarityType rarity) {
+        return ctx_.Field().CardInfoProvider().GetRandomCardId(rarity);
+    };
+    services.TypedScrolls = [this](const platform::numeric::BigInteger& scrolls) {
+        std::vector<std::pair<common::RareItemType, platform::numeric::BigInteger>> typed;
+        for (const auto& [type, amount] : ctx_.Balance().ScrollsInfoProvider().GetTypedScrolls(scrolls)) {
+            typed.emplace_back(type, amount);
+        }
+        return typed;
+    };
+    services.FreeTimeAcceleration = &ctx_.Balance().FreeTimeAccelerationInfo();
+    services.NoAds = &ctx_.Level().INoAdsService();
+    services.DailyRewards = &ctx_.Rewards().DailyRewardsService();
+    services.SpawnBarrel = [this](bool dynamite, std::int64_t level) {
+        const auto clamped = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(level, 0, std::numeric_limits<std::int32_t>::max()));
+        field::BarrelSpawner& barrels = ctx_.Balance().BarrelSpawner();
+        return dynamite ? barrels.TrySpawnDynamiteBarrel(clamped) : barrels.TrySpawnWorkerBarrel(clamped);
+    };
+    services.OfferToBuyGems = OfferToBuyGemsHook();
+    services.OpenShopAtGems = OpenShopAtGemsHook();
+    services.ConfirmGemPurchase = [this](const promotions::PromotionViewData& data) {
+        return PromotionsPurchasePresenter().ConfirmGemPurchase(data);
+    };
+    promotionsPurchaseProcessor_ = std::make_unique<shop::PromotionsPurchaseProcessor>(
+        *pruvoIapManager_, ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause(), *blackout_,
+        std::move(services));
+    promotionsPurchasePresenter_ = std::make_unique<ui::shop::PromotionsPurchasePresenter>(
+        *promotionsPurchaseProcessor_, ctx_.Popups().PopupController(), ctx_.Windows().WindowController(),
+        ctx_.Drag().RewardViewCreator(), ctx_.Drag().ChestService());
+
+    // A restore gives back the non-consumable offer the store says the player owns.
+    shop::IAPRestoreService::Services restore;
+    restore.Catalogue = [this] {
+        return static_cast<const shop::IAPConfig*>(
+            ctx_.Parent().Content().GlobalAppConfigsContainer().IAP().get());
+    };
+    restore.Promotions = &configs;
+    restore.Record = &records.GlobalUserDataContainer().IAPData();
+    restore.RestoreFromStore = [this](const shop::IAPRestoreService::Mapping& mapping,
+                                      shop::IAPRestoreService::RestoreCallback callback) {
+        pruvoIapManager_->Restore(mapping, std::move(callback));
+    };
+    restore.Pay = [this](shop::PurchaseInfo info) {
+        return promotionsPurchaseProcessor_->ProcessPurchase(std::move(info));
+    };
+    restore.ForceSaveGlobal = [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); };
+    restore.Analytics = &analytics::AnalyticsController::Instance();
+    restore.ShowInfo = showInfo;
+    iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(std::move(restore));
+}
+
+std::function<platform::task::Task<bool>(platform::numeric::BigInteger)>
+PurchasesModule::OfferToBuyGemsHook() {
+    return [](platform::numeric::BigInteger missing) -> platform::task::Task<bool> {
+        platform::log::Logger::Log("Purchases> {} gems are missing; no gem offer is made",
+                                   missing.ToString());
+        co_return false;
+    };
+}
+
+std::function<platform::task::Task<>()> PurchasesModule::OpenShopAtGemsHook() {
+    return [this]() -> platform::task::Task<> {
+        const std::shared_ptr<ui::window::shop::ShopWindowController> shop =
+            ctx_.Windows().WindowController().CreateController<ui::window::shop::ShopWindowController>();
+        if (shop == nullptr) {
+            co_return;
+        }
+        co_await shop->Show(ui::window::WindowSource::AbsentBuy, nullptr);
+        shop->ScrollToType(::tobrins::shop::ShopCategoryType::Gems);
+    };
+}
 
 void PurchasesModule::BindPurchases() {
     RecordsModule& records = ctx_.Parent().Records();
@@ -153,6 +271,18 @@ void PurchasesModule::BindPurchases() {
             ctx_.Balance().LevelManager().LevelStartStream(),
             ctx_.Parent().Platform().SecondTickerService().SecondPassedStream()});
 
+    // An info popup with one button, not awaited.
+    const auto showInfo = [this](const std::string& textKey, const std::string& titleKey) {
+        if (auto info = ctx_.Popups()
+                            .PopupController()
+                            .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
+            [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown, std::string text,
+               std::string title) -> platform::task::Task<> {
+                co_await shown->Show(std::move(text), std::move(title));
+            }(std::move(info), textKey, titleKey)
+                                         .Forget();
+        }
+    };
     shop::PruvoIapManager& manager = *pruvoIapManager_;
     platform::reactive::Event<bool>& pause =
         ctx_.Parent().Platform().ApplicationEventsService().ApplicationPause();
@@ -161,6 +291,7 @@ void PurchasesModule::BindPurchases() {
         std::make_unique<shop::JettonsShopPurchaseProcessor>(manager, pause, *blackout_);
     shopPurchaseProcessor_ = std::make_unique<shop::ShopPurchaseProcessor>(
         manager, pause, *blackout_, ctx_.Field().GemsInfoProvider(), giver);
+    BindPromotionsPurchases(showInfo);
     subscriptionPlans_ = ctx_.Parent().Content().GlobalAppConfigsContainer().IAP();
     if (subscriptionPlans_ == nullptr) {
         platform::log::Logger::Error("Purchases> No IAP config is loaded; no subscription plan is offered");
@@ -185,17 +316,7 @@ void PurchasesModule::BindPurchases() {
     vip.RandomRange = [](std::int32_t minInclusive, std::int32_t maxExclusive) {
         return platform::device::RandomSource::Current().NextInt(minInclusive, maxExclusive);
     };
-    vip.ShowInfoPopup = [this](const std::string& textKey, const std::string& titleKey) {
-        if (auto info = ctx_.Popups()
-                            .PopupController()
-                            .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
-            [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown, std::string text,
-               std::string title) -> platform::task::Task<> {
-                co_await shown->Show(std::move(text), std::move(title));
-            }(std::move(info), textKey, titleKey)
-                                         .Forget();
-        }
-    };
+    vip.ShowInfoPopup = showInfo;
     vip.ForceSaveGlobal = [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); };
     vipSubscriptionService_ = std::make_unique<shop::VIPSubscriptionService>(std::move(vip));
     conesPremiumPurchaseProcessor_ = std::make_unique<shop::ConesPremiumPurchaseProcessor>(
@@ -233,24 +354,6 @@ void PurchasesModule::BindPurchases() {
     purchases.Shop = &records.SpecificConfigContainer().Shop;
     purchases.ShopPromotions = &globalConfigs.ShopPromotionsConfig();
     purchaseController_ = std::make_unique<shop::PurchaseController>(std::move(purchases));
-
-    // A claimed bonus reward of a mega offer is paid at once and shown in its reward popup; all
-    // that are left when the offer ends are paid together.
-    promotions::MegaPromotionsController& mega = ctx_.Promotions().MegaPromotionsController();
-    megaBonusPayouts_.Add(
-        mega.BonusRewardClaimed().Subscribe([this](const promotions::BonusRewardEvent& claimed) {
-            ctx_.Rewards().RewardSystem().GiveReward(
-                ui::rewards::RewardSystem::ConvertToUniversal(claimed.Reward, "MegaPromotion"));
-        }));
-    megaBonusPayouts_.Add(mega.AllBonusRewardClaimed().Subscribe(
-        [this](const std::vector<promotions::BonusRewardEvent>& claimed) {
-            std::vector<ui::rewards::RewardSystem::Config> rewards;
-            for (const promotions::BonusRewardEvent& reward : claimed) {
-                rewards.push_back(
-                    ui::rewards::RewardSystem::ConvertToUniversal(reward.Reward, "MegaPromotion"));
-            }
-            ctx_.Rewards().RewardSystem().GiveRewardsAsync(std::move(rewards)).Forget();
-        }));
 
     // The reward views are set by the reward system's start; the presenter reads them when it shows.
     purchaseRewardPresenter_ = std::make_unique<ui::shop::PurchaseRewardPresenter>(

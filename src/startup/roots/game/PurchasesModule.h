@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/reactive/CompositeDisposable.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/task/Task.h"
 
 #include "startup/roots/game/SceneService.h"
 
@@ -13,7 +16,9 @@ class ConesPremiumPurchaseProcessor;
 class DelayedRewardsPromotionPurchaseProcessor;
 class JettonsShopPurchaseProcessor;
 class MultiContentPromotionPurchaseProcessor;
+class IAPRestoreService;
 class PiggyBankPurchaseProcessor;
+class PromotionsPurchaseProcessor;
 class PruvoIapManager;
 class PurchaseController;
 class RubyPromotionPurchaseProcessor;
@@ -26,6 +31,7 @@ namespace tobrins::promotions {
 class UserPaymentCriteriaCalculateService;
 }  // namespace tobrins::promotions
 namespace tobrins::ui::shop {
+class PromotionsPurchasePresenter;
 class PurchaseRewardPresenter;
 class UIScreenBlackout;
 }  // namespace tobrins::ui::shop
@@ -92,9 +98,19 @@ public:
     shop::AdventurePurchaseProcessor& AdventurePurchaseProcessor() const {
         return SceneService(adventurePurchaseProcessor_, "AdventurePurchaseProcessor");
     }
-    // Pays the mega offers' claimed bonus rewards, with their reward popups, until the promotions'
-    // purchase processor pays them; ends with the scene.
-    void DisposeMegaBonusPayouts() { megaBonusPayouts_.Clear(); }
+    // The standard and special offers, bought for real money or gems, and the mega offers' bonus
+    // rewards.
+    shop::PromotionsPurchaseProcessor& PromotionsPurchaseProcessor() const {
+        return SceneService(promotionsPurchaseProcessor_, "PromotionsPurchaseProcessor");
+    }
+    // The offers' price presses and the rewards shown after each of its payouts.
+    ui::shop::PromotionsPurchasePresenter& PromotionsPurchasePresenter() const {
+        return SceneService(promotionsPurchasePresenter_, "PromotionsPurchasePresenter");
+    }
+    // What the settings popup's restore button calls.
+    shop::IAPRestoreService& IAPRestoreService() const {
+        return SceneService(iapRestoreService_, "IAPRestoreService");
+    }
 
     shop::PurchaseController& PurchaseController() const {
         return SceneService(purchaseController_, "PurchaseController");
@@ -110,6 +126,13 @@ public:
 private:
     friend class startup::GameContext;
 
+    // The promotions' processor, its presenter and the restore, which pays through the processor.
+    void BindPromotionsPurchases(const std::function<void(const std::string&, const std::string&)>& showInfo);
+    // The gem offer for the gems a gem-priced offer lacks; true when the player took it up.
+    std::function<platform::task::Task<bool>(platform::numeric::BigInteger)> OfferToBuyGemsHook();
+    // Closes the absent-resources popups and opens the shop at its gems.
+    std::function<platform::task::Task<>()> OpenShopAtGemsHook();
+
     GameContext& ctx_;
 
     // The root releases these in its one order across the modules (GameContext::ReleaseServices):
@@ -119,6 +142,9 @@ private:
     std::unique_ptr<shop::PruvoIapManager> pruvoIapManager_;
     std::unique_ptr<shop::JettonsShopPurchaseProcessor> jettonsShopPurchaseProcessor_;
     std::unique_ptr<shop::ShopPurchaseProcessor> shopPurchaseProcessor_;
+    std::unique_ptr<shop::PromotionsPurchaseProcessor> promotionsPurchaseProcessor_;
+    std::unique_ptr<ui::shop::PromotionsPurchasePresenter> promotionsPurchasePresenter_;
+    std::unique_ptr<shop::IAPRestoreService> iapRestoreService_;
     // The store plans the subscriptions are checked against, as the scene started with them.
     std::shared_ptr<const shop::IAPConfig> subscriptionPlans_;
     std::unique_ptr<shop::SubscriptionPurchaseProcessor> subscriptionPurchaseProcessor_;
@@ -133,7 +159,6 @@ private:
     std::unique_ptr<shop::PurchaseController> purchaseController_;
     std::unique_ptr<ui::shop::PurchaseRewardPresenter> purchaseRewardPresenter_;
     std::unique_ptr<promotions::UserPaymentCriteriaCalculateService> userPaymentCriteriaCalculateService_;
-    platform::reactive::CompositeDisposable megaBonusPayouts_;
 };
 
 }  // namespace tobrins::startup::game

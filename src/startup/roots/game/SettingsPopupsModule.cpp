@@ -7,6 +7,7 @@
 #include "shop/IAPRestoreService.h"
 #include "startup/BuildConfigService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/GameServerModule.h"
@@ -14,11 +15,9 @@
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
-#include "state/GlobalAppConfigsContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/settings/ISettingsPopupController.h"
 #include "ui/popup/settings/SettingsPopupController.h"
 
@@ -33,25 +32,6 @@ SettingsPopupsModule::~SettingsPopupsModule() = default;
 
 void SettingsPopupsModule::BindSettingsPopups() {
     namespace settings = ui::popup::settings;
-    iapRestoreService_ = std::make_unique<shop::IAPRestoreService>(
-        [this] {
-            return static_cast<const shop::IAPConfig*>(
-                ctx_.Parent().Content().GlobalAppConfigsContainer().IAP().get());
-        },
-        shop::IAPRestoreService::Hooks{
-            [this] {
-                if (auto info = ctx_.Popups()
-                                    .PopupController()
-                                    .CreateController<ui::popup::commonpopups::InfoPopupController>()) {
-                    [](std::shared_ptr<ui::popup::commonpopups::InfoPopupController> shown)
-                        -> platform::task::Task<> {
-                        co_await shown->Show(shop::IAPRestoreService::AlreadyRestoredText,
-                                             shop::IAPRestoreService::AlreadyRestoredHeader);
-                    }(std::move(info))
-                               .Forget();
-                }
-            },
-            {}});
     ctx_.Popups().FindPopupControllerFactory()->Register<settings::ISettingsPopupController>([this]() {
         ProjectContext& parent = ctx_.Parent();
         server::ProgressAndAuthManager& progressAndAuth = parent.Accounts().ProgressAndAuthManager();
@@ -61,7 +41,7 @@ void SettingsPopupsModule::BindSettingsPopups() {
             [this]() -> std::shared_ptr<const common::ISpriteProvider> {
                 return ctx_.Parent().Content().AddressablesService().SpriteProvider();
             },
-            *iapRestoreService_,
+            ctx_.Purchases().IAPRestoreService(),
             ctx_.Parent().GameServer().ConnectionChecker(),
             progressAndAuth,
             [&progressAndAuth] { return progressAndAuth.LogOut(); },
