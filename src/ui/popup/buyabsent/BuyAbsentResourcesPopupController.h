@@ -41,6 +41,8 @@ class BuyResourcesInfoProvider;
 // what has a gem price is offered: with nothing priced missing there is no popup.
 class BuyAbsentResourcesPopupController : public IBuyAbsentResourcesPopupController {
 public:
+    using AbsentResources = tobrins::shop::BuyAbsentResourcesPriceProvider::AbsentResources;
+
     // Everything is the scene's and outlives the popup.
     struct Services {
         PopupController* Popups = nullptr;
@@ -55,8 +57,7 @@ public:
         // Gives the resources and takes the gems.
         tobrins::shop::PurchaseController* Purchases = nullptr;
         // The purchase for analytics: each resource with its price.
-        std::function<void(const tobrins::shop::BuyAbsentResourcesPriceProvider::AbsentResources& priceList)>
-            OnAbsentResourcePurchased;
+        std::function<void(const AbsentResources& priceList)> OnAbsentResourcePurchased;
     };
 
     explicit BuyAbsentResourcesPopupController(Services services);

@@ -15,15 +15,15 @@ class Image;
 }
 namespace tobrins::ui::common {
 class ActionButtonProvider;
-class PopupHeaderProvider;
-}  // namespace tobrins::ui::common
+}
 
 namespace tobrins::ui::popup::buyabsent {
 
 // The offer of what an upgrade lacks for gems, and in its not-enough-gems state the offer of gems.
 //
 //   Content
-//     Header            PopupHeaderProvider (its CloseButton is the frame's)
+//     CloseButton       the frame's: answers false and closes the popup
+//     Header
 //     AbsentItems       the missing amounts in words
 //     Resources         the two amounts with their icons: Card, Elixirs (each Icon and Text)
 //     Price             the gem price
@@ -49,16 +49,20 @@ public:
     // also closes the popup). False at once when the popup has neither.
     platform::task::Task<bool> WaitForClick();
 
-    common::PopupHeaderProvider* HeaderView() const { return header_.Get(); }
+    tobrins::common::UILocale* Header() const { return header_.Get(); }
     common::ActionButtonProvider* ActionButton() const { return actionButton_.Get(); }
 
 protected:
     void PopupAwake() override;
 
 private:
+    void Bind();
+    void SetText(std::string_view path, std::string text);
     void SetLine(std::string_view path, std::string text, const std::string& icon);
+    void SetActive(std::string_view path, bool active);
 
-    platform::ui::ComponentRef<common::PopupHeaderProvider> header_;
+    bool bound_ = false;
+    platform::ui::ComponentRef<tobrins::common::UILocale> header_;
     platform::ui::ComponentRef<common::ActionButtonProvider> actionButton_;
 };
 

@@ -3,8 +3,13 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/task/Task.h"
 
+#include "ui/window/WindowSource.h"
+
 namespace tobrins::ui::popup {
 class PopupController;
+}
+namespace tobrins::ui::window {
+class WindowController;
 }
 
 namespace tobrins::ui::popup::buyabsent {
@@ -22,6 +27,11 @@ public:
     // True when the player pressed the offer's button, false on its close button (or when the
     // popup cannot open).
     virtual platform::task::Task<bool> OfferToBuyRubies(platform::numeric::BigInteger missing);
+
+    // Where a yes leads: a new shop, opened from source, moved to its gems once it is open; nothing
+    // when the windows make no shop.
+    static platform::task::Task<> OpenShopAtGems(window::WindowController& windows,
+                                                 window::WindowSource source);
 
 private:
     PopupController& popups_;

@@ -68,8 +68,6 @@ public:
         tobrins::ads::AdSkipSignal* AdSkip = nullptr;
         // An ad skipped because the player owns no-ads, counted as watched in the ad statistics.
         std::function<void()> CountSkippedAd;
-        // Stops the sound the apply-time-potion popup started.
-        std::function<void()> StopSpecialActionSound;
     };
 
     explicit ShopBuyItemPopupController(Services services);
