@@ -17,6 +17,7 @@
 #include "config/ShopTimeAccelerationPotionConfig.h"
 #include "config/UniversalRewardType.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Event.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/task/CancellationTokenSource.h"
@@ -48,10 +49,6 @@ struct ShopConfig;
 }  // namespace tobrins::config
 namespace tobrins::platform::engine {
 class GameObject;
-}
-namespace tobrins::platform::reactive {
-template <typename T>
-class Event;
 }
 namespace tobrins::promotions {
 class IPromotionsViewService;
@@ -113,7 +110,7 @@ public:
         ads::OfferwallFacade& offerwall;
         tobrins::promotions::PromotionsController& promotions;
         tobrins::promotions::IPromotionsViewService& promotionViews;
-        common::SecondTickerService& secondTicker;
+        tobrins::common::SecondTickerService& secondTicker;
         tobrins::shop::IShopAnalytics& analytics;
         tobrins::shop::PruvoIapManager& iap;
         tobrins::shop::ShopPurchaseProcessor& shopPurchases;
@@ -138,7 +135,7 @@ public:
             showCrystalBuyPopup;
         // The purchase reward popup with one item of the kind and amount bought.
         std::function<void(config::UniversalRewardType, std::int32_t)> showPurchasedItems;
-        std::function<void(common::SoundType)> playSound;
+        std::function<void(tobrins::common::SoundType)> playSound;
     };
 
     explicit ShopWindowController(Services services);
@@ -205,7 +202,7 @@ private:
     void OnNextFreeChestChanged(const userdata::NextFreeChest& next);
     void OnChestClicked(const std::string& slotId, const config::ShopChestConfig& slot);
     void UpdateOfferwallBanners(const ads::OfferwallData& data);
-    void PlaySound(common::SoundType sound) const;
+    void PlaySound(tobrins::common::SoundType sound) const;
     bool IsCancelled() const;
 
     std::optional<Services> services_;
