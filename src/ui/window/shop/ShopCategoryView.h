@@ -68,6 +68,13 @@ public:
 
     // Writes the time left of the promotion into its header; done every frame while it has one.
     void RefreshTimer();
+    // Sizes the category to its title, its active items and its second section, and places them.
+    void FitHeight();
+
+    static constexpr float Width = 1000.0f;
+    static constexpr float TitleHeight = 110.0f;
+    static constexpr float PromotionHeaderHeight = 70.0f;
+    static constexpr float ItemSpacing = 24.0f;
 
 protected:
     void Update() override;

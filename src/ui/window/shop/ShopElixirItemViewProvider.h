@@ -7,6 +7,7 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/ComponentRef.h"
+#include "ui/window/shop/ShopItemParts.h"
 #include "ui/window/shop/ShopItemPortraitView.h"
 #include "ui/window/shop/ShopResourceView.h"
 
@@ -44,10 +45,7 @@ private:
     void Bind() const;
 
     mutable bool bound_ = false;
-    mutable platform::ui::ComponentRef<tobrins::common::UILocale> title_;
-    mutable platform::ui::ComponentRef<ShopItemPortraitView> portrait_;
-    mutable platform::ui::ComponentRef<ShopResourceView> price_;
-    mutable platform::ui::ComponentRef<platform::ui::Button> button_;
+    mutable ShopItemParts::Named parts_;
 };
 
 }  // namespace tobrins::ui::window::shop

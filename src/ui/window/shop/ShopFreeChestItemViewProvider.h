@@ -14,8 +14,8 @@ namespace tobrins::ui::window::shop {
 // The free chest of the shop: the chests waiting (x2), or the time until the next one, and
 // whether the next is free, needs an ad, or is not ready.
 //
-// Parts beyond the chest item's: "RemainingAmount", "Timer" (with "Label"), "FreeLabel", "AdLabel",
-// "NotReadyLabel" and "AdsButton" (a locale text).
+// Parts beyond the chest item's: "RemainingAmount", "Timer" (with "Label"), and on the button
+// "FreeLabel", "AdLabel" (its text says whether the ad is skipped under no-ads) and "NotReadyLabel".
 class ShopFreeChestItemViewProvider : public ShopChestItemViewProvider {
 public:
     struct SpecificViewData {

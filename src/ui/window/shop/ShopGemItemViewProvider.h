@@ -9,6 +9,7 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/ComponentRef.h"
+#include "ui/window/shop/ShopItemParts.h"
 #include "ui/window/shop/ShopItemPortraitView.h"
 #include "ui/window/shop/ShopResourceView.h"
 
@@ -69,10 +70,7 @@ private:
 
     ViewData value_;
     mutable bool bound_ = false;
-    mutable platform::ui::ComponentRef<tobrins::common::UILocale> title_;
-    mutable platform::ui::ComponentRef<ShopItemPortraitView> portrait_;
-    mutable platform::ui::ComponentRef<ShopResourceView> price_;
-    mutable platform::ui::ComponentRef<platform::ui::Button> button_;
+    mutable ShopItemParts::Named parts_;
     mutable std::weak_ptr<platform::engine::GameObject> deferred_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> bonusAmount_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> availableText_;

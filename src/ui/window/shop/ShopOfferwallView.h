@@ -5,12 +5,17 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/ComponentRef.h"
+#include "platform/ui/Vector2.h"
 
 namespace tobrins::common {
 class UILocale;
+}
+namespace tobrins::platform::input {
+class PointerDevice;
 }
 namespace tobrins::platform::ui {
 class Button;
@@ -44,10 +49,13 @@ public:
 
     platform::reactive::Observable<platform::reactive::Unit> ShowOfferwallClicked() const;
 
+    // The presses that close the tooltip when they land outside it.
+    void Setup(platform::input::PointerDevice* pointer);
+
     void ShowTooltip();
     void CloseTooltip();
     // A press at a screen point: outside the open tooltip it closes the tooltip.
-    void OnPointerDown(float screenX, float screenY);
+    void OnPointerDown(platform::ui::Vector2 screenPoint);
     bool IsTooltipShown() const { return tooltipShown_; }
 
     // Writes the time left into the timer; done once a second while the view lives.
@@ -56,6 +64,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Bind() const;
@@ -67,7 +76,7 @@ private:
     // Alpha the tooltip fades towards and the fade's seconds left; negative when no fade runs.
     float tooltipTargetAlpha_ = 0.0f;
     double tooltipFadeLeft_ = -1.0;
-    bool pointerWasDown_ = false;
+    platform::reactive::CompositeDisposable outsideClicks_;
     mutable bool bound_ = false;
     mutable platform::ui::ComponentRef<platform::ui::Button> showButton_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> timer_;

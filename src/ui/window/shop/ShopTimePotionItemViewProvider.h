@@ -10,6 +10,7 @@
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reactive/Unit.h"
 #include "platform/ui/ComponentRef.h"
+#include "ui/window/shop/ShopItemParts.h"
 #include "ui/window/shop/ShopItemPortraitView.h"
 #include "ui/window/shop/ShopResourceView.h"
 
@@ -58,10 +59,7 @@ private:
 
     platform::reactive::CompositeDisposable available_;
     mutable bool bound_ = false;
-    mutable platform::ui::ComponentRef<tobrins::common::UILocale> title_;
-    mutable platform::ui::ComponentRef<ShopItemPortraitView> portrait_;
-    mutable platform::ui::ComponentRef<ShopResourceView> price_;
-    mutable platform::ui::ComponentRef<platform::ui::Button> button_;
+    mutable ShopItemParts::Named parts_;
     mutable std::weak_ptr<platform::engine::GameObject> useButton_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> useButtonLabel_;
 };
