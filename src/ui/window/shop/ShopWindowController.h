@@ -50,6 +50,9 @@ struct ShopConfig;
 namespace tobrins::platform::engine {
 class GameObject;
 }
+namespace tobrins::platform::input {
+class PointerDevice;
+}
 namespace tobrins::promotions {
 class IPromotionsViewService;
 class PromotionsController;
@@ -118,6 +121,8 @@ public:
         tobrins::shop::IScreenBlackout& blackout;
         // None where the game has no VIP subscription.
         tobrins::shop::VIPSubscriptionService* vip = nullptr;
+        // The presses that close an offerwall banner's tooltip; none without pointer input.
+        platform::input::PointerDevice* pointer = nullptr;
 
         // ShopUtilities::CanBuyWithRealMoney: false near a live event's end, after telling the
         // player so.
@@ -169,13 +174,19 @@ protected:
 
 private:
     struct GemBuild;
+    struct LockState;
 
     platform::task::Task<> BuildCategories(WindowSource source);
     platform::task::Task<> CreatePromotionsCategory();
     platform::task::Task<> CreateGemCategory();
-    platform::task::Task<> CreateChestCategory(WindowSource source);
-    platform::task::Task<> CreateTimePotionCategory();
-    platform::task::Task<> CreateElixirCategory();
+    // The frame pattern of the chests, potions and elixir: the category, a frame, its items, a
+    // frame, and its layout off a while later.
+    platform::task::Task<> CreateItemCategory(
+        tobrins::shop::ShopCategoryType type,
+        std::function<void(ShopWindowProvider&, platform::engine::GameObject&)> fill);
+    void FillChest(ShopWindowProvider& window, platform::engine::GameObject& items, WindowSource source);
+    void FillTimePotion(ShopWindowProvider& window, platform::engine::GameObject& items);
+    void FillElixir(ShopWindowProvider& window, platform::engine::GameObject& items);
     platform::task::Task<> TurnOffLayouts(tobrins::shop::ShopCategoryType type);
     platform::task::Task<> SetStateForAllLayouts();
 
@@ -195,12 +206,13 @@ private:
                       const std::shared_ptr<GemBuild>& build);
     void LockBuyButtons(const std::shared_ptr<GemBuild>& build);
 
-    void SetupChest(ShopChestItemViewProvider& item, const config::ShopChestConfig& slot, bool highlight);
+    void SetupChest(ShopChestItemViewProvider& item, const std::string& slotId,
+                    const config::ShopChestConfig& slot, bool highlight);
     void SetupFreeChest(ShopFreeChestItemViewProvider& item);
     ShopChestItemViewProvider::ViewData GetShopChestItemViewData(const config::ShopChestConfig& slot,
                                                                  bool highlight) const;
     void OnNextFreeChestChanged(const userdata::NextFreeChest& next);
-    void OnChestClicked(const std::string& slotId, const config::ShopChestConfig& slot);
+    void OnChestClicked(const std::string& slotId, const config::ShopChestConfig& shown);
     void UpdateOfferwallBanners(const ads::OfferwallData& data);
     void PlaySound(tobrins::common::SoundType sound) const;
     bool IsCancelled() const;
@@ -212,6 +224,8 @@ private:
     std::map<std::string, promotions::PromotionView*> promotionViews_;
     ShopCategoryView* categoryView_ = nullptr;
     ShopWindowProvider* window_ = nullptr;
+    // The latest lock of the gem buttons, which a refused purchase start releases.
+    std::shared_ptr<LockState> lock_;
     std::weak_ptr<platform::engine::GameObject> windowObject_;
     // The window's subscriptions; they end with the window.
     platform::reactive::CompositeDisposable disposable_;
