@@ -142,6 +142,19 @@ config::ShopGemConfig GemsInfoProvider::Item(const std::string& slotId) const {
     return shopGems.empty() ? config::ShopGemConfig{} : shopGems.begin()->second;
 }
 
+std::optional<promotions::ShopGemWithPromotionConfig> GemsInfoProvider::PromotionItem(
+    const std::string& slotId) const {
+    if (shop_.Gems.find(slotId) != shop_.Gems.end()) {
+        return std::nullopt;
+    }
+    const auto& promotionGems = PromotionsConfig().Gems;
+    const auto found = promotionGems.find(slotId);
+    if (found == promotionGems.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 std::int32_t GemsInfoProvider::GetPromotionSlotPurchaseCount(const std::string& slotId) const {
     const promotions::BaseShopPromotionConfig* config = active_.Config();
     return config != nullptr ? GetPromotionSlotPurchaseCount(slotId, config->Id) : 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 #include "promotions/GlobalShopData.h"
+#include "promotions/ShopGemWithPromotionConfig.h"
 #include "promotions/ShopPromotionConfig.h"
 #include "promotions/ShopPromotionData.h"
 #include "promotions/WelcomeBonusRubyConfig.h"
@@ -82,6 +84,8 @@ public:
     // answered with the shop's first pack (an empty pack when the shop has none).
     config::ShopGemConfig Item(const std::string& slotId) const;
     config::ShopGemConfig operator[](const std::string& slotId) const { return Item(slotId); }
+    // The promotion's pack of a slot id; none for a shop slot or an unknown one.
+    std::optional<promotions::ShopGemWithPromotionConfig> PromotionItem(const std::string& slotId) const;
 
     // Purchases counted on the slot in the running promotion, or in that promotion; 0 without a
     // saved state.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "promotions/PromotionMultyContentViewData.h"
 #include "promotions/PromotionViewData.h"
+#include "promotions/PromotionViewInstanceData.h"
+#include "promotions/PromotionViewPlace.h"
 
 namespace tobrins::promotions {
 
@@ -26,6 +29,13 @@ public:
         PromotionMultyContentViewData data;
         data.PromotionId = promotionId;
         return data;
+    }
+    // The template and its placing for the offer's view at the place; none without views.
+    virtual std::optional<PromotionViewInstanceData> GetPromotionProvider(const std::string& promotionId,
+                                                                          PromotionViewPlace place) const {
+        static_cast<void>(promotionId);
+        static_cast<void>(place);
+        return std::nullopt;
     }
     // Opens the offer's popup without waiting for it; the caller's name and file serve its error
     // line.

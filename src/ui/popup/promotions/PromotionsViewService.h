@@ -132,7 +132,7 @@ public:
     // The template and its placing for the offer's view kind at the place; none, logged, when the
     // offer has no content or the views have nothing for its kind.
     std::optional<tobrins::promotions::PromotionViewInstanceData> GetPromotionProvider(
-        const std::string& promotionId, tobrins::promotions::PromotionViewPlace place) const;
+        const std::string& promotionId, tobrins::promotions::PromotionViewPlace place) const override;
     std::optional<tobrins::promotions::PromotionViewInstanceData> TryGetAllData(
         const std::string& promotionId, tobrins::promotions::PromotionViewType viewType,
         tobrins::promotions::PromotionViewPlace place) const;
