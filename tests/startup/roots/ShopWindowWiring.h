@@ -6,11 +6,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/OfferwallFacade.h"
 #include "config/UniversalRewardType.h"
 #include "shop/IShopAnalytics.h"
 #include "shop/PurchaseController.h"
+#include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
@@ -32,18 +35,27 @@
 
 namespace tobrins::startup::test_support {
 
+// The clicks the shop reports, by slot and category.
+class RecordingShopAnalytics final : public shop::IShopAnalytics {
+public:
+    void ShopItemClick(const std::string& slotId, shop::ShopCategoryType type) override {
+        clicks.emplace_back(slotId, type);
+    }
+    std::vector<std::pair<std::string, shop::ShopCategoryType>> clicks;
+};
+
 // What the shop's services need beyond the game's: kept by the test as long as the game runs.
 struct ShopWindowParts {
     explicit ShopWindowParts(GameContext& game) : blackout(game.EntityViews().UIBlackoutService()) {}
 
     ads::OfferwallFacade offerwall;
-    shop::IShopAnalytics analytics;
+    RecordingShopAnalytics analytics;
     ui::shop::UIScreenBlackout blackout;
     std::function<bool()> canBuyWithRealMoney = [] { return true; };
 };
 
 inline ui::window::shop::ShopWindowController::Services ShopWindowServices(GameContext& game,
-                                                                          ShopWindowParts& parts) {
+                                                                           ShopWindowParts& parts) {
     auto& configs = game.Parent().Records().SpecificConfigContainer();
     shop::PurchaseController& purchases = game.Purchases().PurchaseController();
     ui::window::shop::ShopWindowController::Services services{
@@ -71,7 +83,8 @@ inline ui::window::shop::ShopWindowController::Services ShopWindowServices(GameC
         [&purchases](const std::string& slotId, const config::ShopTimeAccelerationPotionConfig& potion) {
             purchases.PurchaseTimePotion(slotId, potion);
         },
-        [&purchases](const std::string&, const config::ShopElixirConfig& elixir, std::function<void()> bought) {
+        [&purchases](const std::string&, const config::ShopElixirConfig& elixir,
+                     std::function<void()> bought) {
             purchases.PurchaseResource(elixir);
             bought();
         },
@@ -85,10 +98,10 @@ inline ui::window::shop::ShopWindowController::Services ShopWindowServices(GameC
     return services;
 }
 
-// Registers the shop window's controller in the main game's window table unless the game has one.
+// Registers the shop window's controller in the main game's window table, in place of the game's.
 inline void RegisterShopWindow(GameContext& game, ShopWindowParts& parts) {
     ui::window::WindowControllerFactory* factory = game.Windows().FindWindowControllerFactory();
-    if (factory == nullptr || factory->Holds<ui::window::shop::ShopWindowController>()) {
+    if (factory == nullptr) {
         return;
     }
     factory->Register<ui::window::shop::ShopWindowController>([&game, &parts] {

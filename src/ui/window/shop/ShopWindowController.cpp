@@ -34,6 +34,7 @@
 #include "ui/promotions/PromotionView.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionBaner.h"
+#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/shop/ShopCategoryNames.h"
 #include "ui/window/shop/ShopElixirItemViewProvider.h"
@@ -294,10 +295,18 @@ void ShopWindowController::CreatePromotion(const std::string& promotionId) {
     } else if (auto* multi = dynamic_cast<promotions::MultyContentPromotionView*>(view)) {
         multi->SetData(services_->promotionViews.GetMultyContentPromotionViewModel(promotionId));
         auto* banner = dynamic_cast<promotions::VIPSubscriptionPromotionBaner*>(view);
-        if (banner != nullptr && services_->vip != nullptr) {
-            banner->SetState(services_->vip->IsSubscriptionActive());
+        auto* full = dynamic_cast<promotions::VIPSubscriptionPromotionPopup*>(view);
+        if ((banner != nullptr || full != nullptr) && services_->vip != nullptr) {
+            const auto setState = [banner, full](bool active) {
+                if (banner != nullptr) {
+                    banner->SetState(active);
+                } else {
+                    full->SetSubscriptionState(active);
+                }
+            };
+            setState(services_->vip->IsSubscriptionActive());
             services_->vip->SubscriptionStateChange()
-                .Subscribe([banner](const bool& active) { banner->SetState(active); })
+                .Subscribe([setState](const bool& active) { setState(active); })
                 .AddTo(view->Owner());
         }
     } else {
