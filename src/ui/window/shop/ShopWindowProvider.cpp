@@ -35,9 +35,9 @@ using platform::engine::GameObject;
 using platform::ui::RectTransform;
 
 constexpr const char* kContentPath = "Scroll/Viewport/Content";
-// The window keeps clear of the resource bar above it and the HUD's buttons below it.
+// The window keeps clear of the resource bar above it.
 constexpr float kTopInset = 330.0f;
-constexpr float kBottomInset = 250.0f;
+constexpr float kBottomInset = 40.0f;
 
 GameObject& TopAnchored(GameObject& parent, const char* name, float y, platform::ui::Vector2 size) {
     GameObject& child = parent.CreateChild(name);
