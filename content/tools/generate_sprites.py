@@ -57,6 +57,10 @@ ICONS = [
     "item_rare_worker_limit_scroll",
     # the flags of the string table's languages in the settings
     "en_language_flag", "ru_language_flag",
+    # the shop's category titles and its slots
+    "shop_category_sprite_gems", "shop_category_sprite_elixirs", "shop_category_sprite_time_potion",
+    "shop_category_sprite_chests", "shop_category_sprite_promotions", "Shop.Slot.Icon.3",
+    "Shop.Slot.Icon.4", "Shop.Slot.Icon.7", "Shop.Slot.Icon.8", "Shop.Slot.Icon.9", "Shop.Slot.Icon.10",
 ]
 
 # The card rarity icons live in one atlas.

@@ -459,7 +459,7 @@ TEST_F(GemsInfoProviderTest, TheDefaultContentOffersItsWelcomeBonusOverTheShopPa
         platform::json::FromJson<promotions::ShopPromotionsConfig>(*text);
     ASSERT_TRUE(loaded.has_value());
     promotionsConfig_ = *loaded;
-    configs_.Shop.Gems = {{"5", Gem("com.tobrins.gems_100", 100)}, {"6", Gem("com.tobrins.gems_550", 550)}};
+    configs_.Shop.Gems = {{"9", Gem("com.tobrins.gems_100", 100)}, {"10", Gem("com.tobrins.gems_550", 550)}};
     GemsInfoProvider& gems = Start();
 
     ASSERT_TRUE(gems.IsWelcomeBonusActive());
@@ -467,7 +467,7 @@ TEST_F(GemsInfoProviderTest, TheDefaultContentOffersItsWelcomeBonusOverTheShopPa
     ASSERT_EQ(SlotIds(onSale), (std::vector<std::string>{"welcome_5", "welcome_6"}));
     EXPECT_EQ(onSale.begin()->second.Amount, 200);
     gems.OnGemsSlotPurchased("welcome_5");
-    EXPECT_EQ(SlotIds(gems.ActiveGems()), (std::vector<std::string>{"5", "welcome_6"}));
+    EXPECT_EQ(SlotIds(gems.ActiveGems()), (std::vector<std::string>{"9", "welcome_6"}));
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

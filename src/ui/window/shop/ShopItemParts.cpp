@@ -40,8 +40,13 @@ void ShopItemParts::Named::Bind(platform::engine::GameObject& owner) {
 
 tobrins::common::UILocale& ShopItemParts::LocaleText(platform::engine::GameObject& parent, const char* name,
                                                      const char* token, float y, float height) {
-    platform::engine::GameObject& label =
-        common::parts::Child(parent, name, {0.0f, y}, {CellWidth - 20.0f, height});
+    return LocaleText(parent, name, token, {0.0f, y}, {CellWidth - 20.0f, height});
+}
+
+tobrins::common::UILocale& ShopItemParts::LocaleText(platform::engine::GameObject& parent, const char* name,
+                                                     const char* token, platform::ui::Vector2 position,
+                                                     platform::ui::Vector2 size) {
+    platform::engine::GameObject& label = common::parts::Child(parent, name, position, size);
     auto& text = label.AddComponent<platform::ui::Text>();
     text.SetRaycastTarget(false);
     text.SetAlignment(platform::ui::TextAnchor::MiddleCenter);

@@ -34,6 +34,7 @@
 #include "ui/promotions/PromotionView.h"
 #include "ui/promotions/SingleContentPromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionBaner.h"
+#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/shop/ShopCategoryNames.h"
 #include "ui/window/shop/ShopElixirItemViewProvider.h"
@@ -123,10 +124,13 @@ platform::task::Task<> ShopWindowController::Show(WindowSource source,
     window_ = nullptr;
     windowObject_.reset();
     cancellation_ = std::make_unique<platform::task::CancellationTokenSource>();
-    ShopWindowProvider* window =
-        callingView == nullptr ? co_await services_->windows.ShowWindowOfType<ShopWindowProvider>(source)
-                               : co_await services_->windows.ShowWindowWithGoBackButton<ShopWindowProvider>(
-                                     *callingView, source);
+    ShopWindowProvider* window = nullptr;
+    if (callingView == nullptr) {
+        window = co_await services_->windows.ShowWindowOfType<ShopWindowProvider>(source);
+    } else {
+        window =
+            co_await services_->windows.ShowWindowWithGoBackButton<ShopWindowProvider>(*callingView, source);
+    }
     if (window == nullptr || window->IsDestroyed() || cancellation_->IsCancellationRequested()) {
         co_return;
     }
@@ -291,10 +295,18 @@ void ShopWindowController::CreatePromotion(const std::string& promotionId) {
     } else if (auto* multi = dynamic_cast<promotions::MultyContentPromotionView*>(view)) {
         multi->SetData(services_->promotionViews.GetMultyContentPromotionViewModel(promotionId));
         auto* banner = dynamic_cast<promotions::VIPSubscriptionPromotionBaner*>(view);
-        if (banner != nullptr && services_->vip != nullptr) {
-            banner->SetState(services_->vip->IsSubscriptionActive());
+        auto* full = dynamic_cast<promotions::VIPSubscriptionPromotionPopup*>(view);
+        if ((banner != nullptr || full != nullptr) && services_->vip != nullptr) {
+            const auto setState = [banner, full](bool active) {
+                if (banner != nullptr) {
+                    banner->SetState(active);
+                } else {
+                    full->SetSubscriptionState(active);
+                }
+            };
+            setState(services_->vip->IsSubscriptionActive());
             services_->vip->SubscriptionStateChange()
-                .Subscribe([banner](const bool& active) { banner->SetState(active); })
+                .Subscribe([setState](const bool& active) { setState(active); })
                 .AddTo(view->Owner());
         }
     } else {
@@ -740,10 +752,10 @@ void ShopWindowController::FillTimePotion(ShopWindowProvider& window, platform::
             item->SetAvailableAmountLabel(services_->freeAccelerations.RemainingFreeAccelerations(slotId));
         }
         item->ClickStream()
-            .Subscribe([this, slotId = slotId, potion = potion] {
+            .Subscribe([this, slotId = slotId, entry = &potion] {
                 services_->analytics.ShopItemClick(slotId, ShopCategoryType::TimePotions);
                 if (services_->showTimePotionBuyPopup) {
-                    services_->showTimePotionBuyPopup(slotId, potion);
+                    services_->showTimePotionBuyPopup(slotId, *entry);
                 }
                 PlaySound(tobrins::common::SoundType::LongTap);
             })
@@ -764,11 +776,12 @@ void ShopWindowController::FillElixir(ShopWindowProvider& window, platform::engi
         data.Portrait.Amount = std::to_string(elixir.Amount);
         item->SetValue(data);
         item->ClickStream()
-            .Subscribe([this, slotId = slotId, elixir = elixir] {
+            // The buy popup is handed the mode's own config: the purchase finds its slot by it.
+            .Subscribe([this, slotId = slotId, entry = &elixir] {
                 services_->analytics.ShopItemClick(slotId, ShopCategoryType::Elixirs);
                 if (services_->showElixirBuyPopup) {
-                    const std::int32_t amount = elixir.Amount;
-                    services_->showElixirBuyPopup(slotId, elixir, [this, amount] {
+                    const std::int32_t amount = entry->Amount;
+                    services_->showElixirBuyPopup(slotId, *entry, [this, amount] {
                         if (services_->showPurchasedItems) {
                             services_->showPurchasedItems(config::UniversalRewardType::Elixir, amount);
                         }

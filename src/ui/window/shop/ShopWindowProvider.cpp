@@ -18,6 +18,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/promotions/PromotionView.h"
+#include "ui/promotions/VIPSubscriptionPromotionPopup.h"
 #include "ui/window/shop/ShopChestItemViewProvider.h"
 #include "ui/window/shop/ShopElixirItemViewProvider.h"
 #include "ui/window/shop/ShopFreeChestItemViewProvider.h"
@@ -34,9 +35,9 @@ using platform::engine::GameObject;
 using platform::ui::RectTransform;
 
 constexpr const char* kContentPath = "Scroll/Viewport/Content";
-// The window keeps clear of the resource bar above it and the HUD's buttons below it.
+// The window keeps clear of the resource bar above it.
 constexpr float kTopInset = 330.0f;
-constexpr float kBottomInset = 250.0f;
+constexpr float kBottomInset = 40.0f;
 
 GameObject& TopAnchored(GameObject& parent, const char* name, float y, platform::ui::Vector2 size) {
     GameObject& child = parent.CreateChild(name);
@@ -213,13 +214,23 @@ promotions::PromotionView* ShopWindowProvider::CreateShopPromotion(
     if (view == nullptr) {
         return nullptr;
     }
-    view->BuyButtonClicked()
-        .Subscribe([this, canBuy = std::move(canBuy)](const tobrins::promotions::PromotionViewData& data) {
-            if (!canBuy || canBuy()) {
-                buyButtonPromotions_.OnNext(data);
-            }
-        })
-        .AddTo(Owner());
+    // A plan of a multi-content offer carries no offer id of its own: it is the view's.
+    auto forward = [this, view,
+                    canBuy = std::move(canBuy)](const tobrins::promotions::PromotionViewData& data) {
+        if (canBuy && !canBuy()) {
+            return;
+        }
+        tobrins::promotions::PromotionViewData clicked = data;
+        if (clicked.PromotionId.empty()) {
+            clicked.PromotionId = view->Id();
+        }
+        buyButtonPromotions_.OnNext(clicked);
+    };
+    view->BuyButtonClicked().Subscribe(forward).AddTo(Owner());
+    // The VIP offer's full view raises its plans' presses on a stream of its own.
+    if (auto* vip = dynamic_cast<promotions::VIPSubscriptionPromotionPopup*>(view)) {
+        vip->BuyVIPButtonClicked().Subscribe(forward).AddTo(Owner());
+    }
     return view;
 }
 

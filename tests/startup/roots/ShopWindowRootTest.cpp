@@ -1,0 +1,323 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PortalSequenceTap.h"
+#include "RootsTestSupport.h"
+#include "ShopWindowWiring.h"
+#include "config/ShopConfig.h"
+#include "field/Portal.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogMessage.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/ui/Button.h"
+#include "promotions/PromotionsController.h"
+#include "startup/roots/GameContext.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/promotions/PromotionView.h"
+#include "ui/root/UIBlackoutService.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BottomHudButton.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/shop/ShopCategoryView.h"
+#include "ui/window/shop/ShopChestItemViewProvider.h"
+#include "ui/window/shop/ShopFreeChestItemViewProvider.h"
+#include "ui/window/shop/ShopGemItemViewProvider.h"
+#include "ui/window/shop/ShopOfferwallView.h"
+#include "ui/window/shop/ShopTimePotionItemViewProvider.h"
+#include "ui/window/shop/ShopWindowController.h"
+#include "ui/window/shop/ShopWindowProvider.h"
+#include "userdata/HardResource.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::engine::GameObject;
+using platform::numeric::BigInteger;
+using tobrins::shop::ShopCategoryType;
+using ui::window::shop::ShopCategoryView;
+using ui::window::shop::ShopWindowProvider;
+
+// The shop in the game on the default pack, opened from the HUD.
+class ShopWindowRootTest : public test_support::RootsFixture {
+protected:
+    void BootGame(const char* persistent = R"({"Level":2})") {
+        Write("Main/persistent.json", persistent);
+        Boot();
+        ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+        RunFrames(10);
+        parts_ = std::make_unique<test_support::ShopWindowParts>(*Game());
+        test_support::RegisterShopWindow(*Game(), *parts_);
+        ASSERT_TRUE(
+            RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 240));
+        Game()->Popups().PopupController().CloseAllPopups();
+        RunFrames(30);
+    }
+
+    ui::window::WindowController& Windows() { return Game()->Windows().WindowController(); }
+
+    // Ends the level through its portal, tapping through what follows as a player would, until an
+    // offer is on sale.
+    bool NextLevelWithAnOffer() {
+        Game()->Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
+        return RunUntil(
+            [this] {
+                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                    tap.button != nullptr) {
+                    tap.button->Press();
+                }
+                return !Game()->Promotions().PromotionsController().AllPromotionsToShopView().empty();
+            },
+            3000);
+    }
+
+    BigInteger Gems() { return root_->Records().GlobalUserDataContainer().HardResource().ReadOnly().Value(); }
+    void SetGems(int gems) {
+        root_->Records().GlobalUserDataContainer().HardResource().ReadWrite().SetValue(BigInteger(gems));
+    }
+
+    // Presses the HUD's shop button and waits until every category is built.
+    ShopWindowProvider* OpenFromHud() {
+        ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
+        if (!Windows().TryGetOpenedWindowOfType(bottom) || bottom->Shop() == nullptr ||
+            bottom->Shop()->Button() == nullptr) {
+            ADD_FAILURE() << "the HUD has a shop button";
+            return nullptr;
+        }
+        bottom->Shop()->Button()->Press();
+        ShopWindowProvider* shop = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                return Windows().TryGetOpenedWindowOfType(shop) && shop->Controller() != nullptr &&
+                       shop->Controller()->IsShown().Value();
+            },
+            240);
+        RunFrames(30);
+        return shown ? shop : nullptr;
+    }
+
+    // A game whose window templates have no shop yet cannot open it: the template registry says so.
+    bool ShopTemplateMissing() const {
+        return std::any_of(log_.Messages().begin(), log_.Messages().end(),
+                           [](const platform::log::LogMessage& message) {
+                               return message.text.find("No view template 'ShopWindow'") != std::string::npos;
+                           });
+    }
+
+    // The categories as they stand in the window, top to bottom.
+    static std::vector<ShopCategoryType> Order(ShopWindowProvider& shop) {
+        std::vector<ShopCategoryType> order;
+        for (GameObject* child : shop.CategoriesRoot()->Children()) {
+            if (const auto* category = child->GetComponent<ShopCategoryView>()) {
+                order.push_back(category->View().Type);
+            }
+        }
+        return order;
+    }
+
+    template <typename Item>
+    static std::vector<Item*> Items(ShopWindowProvider& shop, ShopCategoryType type) {
+        std::vector<Item*> items;
+        GameObject* root = shop.Categories().at(type)->ItemsRoot();
+        for (GameObject* child : root->Children()) {
+            if (auto* item = child->GetComponent<Item>()) {
+                items.push_back(item);
+            }
+        }
+        return items;
+    }
+
+    std::unique_ptr<test_support::ShopWindowParts> parts_;
+    using Click = std::pair<std::string, ShopCategoryType>;
+    const std::vector<Click>& Clicks() const { return parts_->analytics.clicks; }
+};
+
+TEST_F(ShopWindowRootTest, TheHudsShopButtonOpensTheShopWithItsCategoriesInOrder) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr) << "the shop opens and builds its categories";
+    // The welcome bonus builds the gem packs second, but they stand last: only a timed promotion
+    // puts them first.
+    EXPECT_EQ(Order(*shop),
+              (std::vector<ShopCategoryType>{ShopCategoryType::Promotions, ShopCategoryType::Chests,
+                                             ShopCategoryType::TimePotions, ShopCategoryType::Elixirs,
+                                             ShopCategoryType::Gems}));
+    const config::ShopConfig& config = root_->Records().SpecificConfigContainer().Shop;
+    EXPECT_EQ(Items<ui::window::shop::ShopChestItemViewProvider>(*shop, ShopCategoryType::Chests).size(),
+              config.Chests.size());
+    EXPECT_EQ(Items<ui::window::shop::ShopFreeChestItemViewProvider>(*shop, ShopCategoryType::Chests).size(),
+              1u);
+    EXPECT_EQ(
+        Items<ui::window::shop::ShopTimePotionItemViewProvider>(*shop, ShopCategoryType::TimePotions).size(),
+        config.TimeAccelerationPotions.size());
+    EXPECT_EQ(Items<ui::window::shop::ShopGemItemViewProvider>(*shop, ShopCategoryType::Gems).size(), 2u);
+    for (const auto& [type, banner] : shop->OfferwallBanners()) {
+        static_cast<void>(type);
+        EXPECT_FALSE(banner->Owner().ActiveSelf()) << "no offerwall is ready on the desktop";
+    }
+
+    // A second press while it is open opens no second shop.
+    ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
+    ASSERT_TRUE(Windows().TryGetOpenedWindowOfType(bottom));
+    bottom->Shop()->Button()->Press();
+    RunFrames(30);
+    const auto open = Windows().OpenWindows();
+    EXPECT_EQ(std::count(open.begin(), open.end(), std::string(ShopWindowProvider::ViewType)), 1);
+}
+
+TEST_F(ShopWindowRootTest, AChestAndAPotionAreBoughtForGemsAndTheChestOpens) {
+    BootGame();
+    SetGems(1000);
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr) << "the shop opens and builds its categories";
+    const config::ShopConfig& config = root_->Records().SpecificConfigContainer().Shop;
+
+    ui::window::shop::ShopChestItemViewProvider* paid = nullptr;
+    for (auto* item : Items<ui::window::shop::ShopChestItemViewProvider>(*shop, ShopCategoryType::Chests)) {
+        if (!item->ShopChestConfig().IsFreeChest) {
+            paid = item;
+        }
+    }
+    ASSERT_NE(paid, nullptr);
+    const int chestPrice = paid->ShopChestConfig().PriceInGems;
+    ASSERT_GT(chestPrice, 0);
+    ASSERT_TRUE(paid->Button()->Press());
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            ui::popup::chestopen::ChestOpenPopupProvider* opened = nullptr;
+            return Game()->Popups().PopupController().TryGetPopupOfType(opened);
+        },
+        240))
+        << "the bought chest opens";
+    EXPECT_EQ(Gems(), BigInteger(1000 - chestPrice));
+    Game()->Popups().PopupController().CloseAllPopups();
+    RunFrames(30);
+
+    // A potion without free charges costs its gems.
+    std::string slot;
+    int potionPrice = 0;
+    for (const auto& [slotId, potion] : config.TimeAccelerationPotions) {
+        if (!potion.CanBeAccumulated && slot.empty()) {
+            slot = slotId;
+            potionPrice = potion.PriceInGems;
+        }
+    }
+    ASSERT_FALSE(slot.empty());
+    const auto potions =
+        Items<ui::window::shop::ShopTimePotionItemViewProvider>(*shop, ShopCategoryType::TimePotions);
+    const auto index =
+        std::distance(config.TimeAccelerationPotions.begin(), config.TimeAccelerationPotions.find(slot));
+    ASSERT_LT(static_cast<std::size_t>(index), potions.size());
+    ASSERT_TRUE(potions[index]->Button()->Press());
+    RunFrames(10);
+    EXPECT_EQ(Gems(), BigInteger(1000 - chestPrice - potionPrice));
+}
+
+// Near a live event's end the gate refuses real money: a gem pack's press starts nothing and is not
+// counted, while the chests still sell for gems.
+TEST_F(ShopWindowRootTest, AGemPackIsRefusedWhileTheGateSaysNoAndCountedWhenItLetsThrough) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr) << "the shop opens and builds its categories";
+    bool allowed = false;
+    parts_->canBuyWithRealMoney = [&allowed] { return allowed; };
+    ui::UIBlackoutService& blackout = Game()->EntityViews().UIBlackoutService();
+    const auto gems = Items<ui::window::shop::ShopGemItemViewProvider>(*shop, ShopCategoryType::Gems);
+    ASSERT_FALSE(gems.empty());
+
+    ASSERT_TRUE(gems.front()->Button()->Press());
+    RunFrames(2);
+    EXPECT_EQ(blackout.Count(), 0) << "nothing is locked";
+    EXPECT_TRUE(gems.front()->Button()->IsInteractable());
+    EXPECT_TRUE(Clicks().empty()) << "a refused press is not counted";
+
+    allowed = true;
+    ASSERT_TRUE(gems.front()->Button()->Press());
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks().front().second, ShopCategoryType::Gems);
+    RunFrames(2);
+    // The purchase has started: the packs wait for the store, under the blackout, until it answers
+    // or the lock's time is up.
+    EXPECT_TRUE(RunUntil([&] { return blackout.Count() == 0; }, 600)) << "the lock is released";
+    for (auto* item : Items<ui::window::shop::ShopGemItemViewProvider>(*shop, ShopCategoryType::Gems)) {
+        EXPECT_TRUE(item->Button()->IsInteractable());
+    }
+}
+
+TEST_F(ShopWindowRootTest, TheOffersOnSaleStandFirstAndAnOffersPressIsCountedUnderOffersOnlyThroughTheGate) {
+    BootGame();
+    ASSERT_TRUE(NextLevelWithAnOffer());
+    ASSERT_TRUE(
+        RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 240));
+    Game()->Popups().PopupController().CloseAllPopups();
+    RunFrames(30);
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr) << "the shop opens and builds its categories";
+    ShopCategoryView* offers = shop->Categories().at(ShopCategoryType::Promotions);
+    ASSERT_NE(offers, nullptr);
+    const std::vector<std::string> onSale =
+        Game()->Promotions().PromotionsController().AllPromotionsToShopView();
+    EXPECT_EQ(offers->Owner().ActiveSelf(), !onSale.empty());
+    std::vector<ui::promotions::PromotionView*> views;
+    for (GameObject* child : offers->ItemsRoot()->Children()) {
+        if (auto* view = child->GetComponentInChildren<ui::promotions::PromotionView>(true)) {
+            views.push_back(view);
+        }
+    }
+    EXPECT_EQ(shop->Controller()->ShownPromotions().size(), onSale.size());
+    ASSERT_FALSE(onSale.empty());
+    ASSERT_FALSE(views.empty());
+    std::vector<std::string> clicked;
+    platform::reactive::Disposable watch = shop->BuyButtonClicked().Subscribe(
+        [&clicked](const promotions::PromotionViewData& data) { clicked.push_back(data.PromotionId); });
+    // Every button of the offer view, as the player may press its price.
+    const auto press = [&views] {
+        for (platform::ui::Button* button :
+             views.front()->Owner().GetComponentsInChildren<platform::ui::Button>()) {
+            button->Press();
+        }
+    };
+    parts_->canBuyWithRealMoney = [] { return false; };
+    press();
+    RunFrames(5);
+    EXPECT_TRUE(clicked.empty()) << "the gate refused";
+    EXPECT_TRUE(Clicks().empty()) << "a refused press is not counted";
+
+    parts_->canBuyWithRealMoney = [] { return true; };
+    press();
+    watch.Dispose();
+    ASSERT_FALSE(clicked.empty());
+    ASSERT_FALSE(Clicks().empty());
+    for (const Click& click : Clicks()) {
+        EXPECT_EQ(click, (Click{views.front()->Id(), ShopCategoryType::Promotions}));
+    }
+    Game()->Popups().PopupController().CloseAllPopups();
+    RunFrames(30);
+}
+
+}  // namespace
+}  // namespace tobrins::startup

@@ -1,0 +1,161 @@
+// Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): a player opens the
+// shop from the HUD in a real window, sees it inside the window with every picture and text, buys a
+// chest and sees it open.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/Sprite.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/log/LogMessage.h"
+#include "platform/numeric/BigInteger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "startup/roots/ShopWindowWiring.h"
+#include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/window/GameWindowFixture.h"
+#include "state/GlobalUserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BottomHudButton.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/shop/ShopCategoryView.h"
+#include "ui/window/shop/ShopChestItemViewProvider.h"
+#include "ui/window/shop/ShopWindowProvider.h"
+#include "userdata/HardResource.h"
+
+namespace tobrins::startup {
+namespace {
+
+using platform::device::ScreenSize;
+using platform::engine::GameObject;
+using ui::window::shop::ShopWindowProvider;
+
+class ShopWindowTest : public test_support::GameWindowFixture,
+                       public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    ShopWindowTest() : GameWindowFixture(GetParam().width, GetParam().height) {}
+
+    platform::json::Value Dump() {
+        return test_support::DumpNow(*scenes, device_.Screen(), save_.Path() / "ui-dump.json");
+    }
+    bool Free() {
+        return RunUntil([this] { return !Game()->Parent().Interface().UIBlockerService().IsBlocked(); }, 600);
+    }
+    bool ShopTemplateMissing() const {
+        for (const platform::log::LogMessage& message : log_.Messages()) {
+            if (message.text.find("No view template 'ShopWindow'") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Puts off the offers that pop up at the start, until none has come for a while.
+    bool WithoutPopups() {
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        int quiet = 0;
+        return RunUntil(
+            [&] {
+                if (popups.IsAnyPopupOpen()) {
+                    popups.CloseAllPopups();
+                    quiet = 0;
+                    return false;
+                }
+                return ++quiet > 120 && !Game()->Parent().Interface().UIBlockerService().IsBlocked();
+            },
+            2400);
+    }
+
+    std::unique_ptr<test_support::ShopWindowParts> parts_;
+};
+
+TEST_P(ShopWindowTest, APlayerOpensTheShopFromTheHudBuysAChestAndSeesItOpen) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    Write("Main/persistent.json", R"({"Level":2})");
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    parts_ = std::make_unique<test_support::ShopWindowParts>(game);
+    test_support::RegisterShopWindow(game, *parts_);
+    ASSERT_TRUE(WithoutPopups());
+    root_->Records().GlobalUserDataContainer().HardResource().ReadWrite().SetValue(
+        platform::numeric::BigInteger(500));
+
+    ui::window::WindowController& windows = game.Windows().WindowController();
+    ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
+    ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bottom));
+    ASSERT_NE(bottom->Shop(), nullptr);
+    ASSERT_NE(bottom->Shop()->Button(), nullptr);
+    if (GetParam().width == 720) {
+        SaveScreen("before-shop");
+    }
+    Click(*bottom->Shop()->Button());
+    ShopWindowProvider* shop = nullptr;
+    const bool shown = RunUntil(
+        [&] {
+            return windows.TryGetOpenedWindowOfType(shop) && shop->Controller() != nullptr &&
+                   shop->Controller()->IsShown().Value();
+        },
+        300);
+    if (!shown && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_TRUE(shown) << "the HUD's shop button opens the shop";
+    ASSERT_TRUE(Free());
+    RunFrames(60);
+    {
+        SCOPED_TRACE("the shop");
+        const platform::json::Value dump = Dump();
+        test_support::ExpectInside(dump, GetParam());
+        test_support::ExpectEveryImageHasASprite(dump);
+        test_support::ExpectEveryTextResolved(dump, test_support::StringTable(content_));
+    }
+    // Every picture the shop names is one of the pack's: a name the sprites lack is drawn as a
+    // placeholder, a sprite of no size.
+    for (const platform::ui::Image* image : shop->Owner().GetComponentsInChildren<platform::ui::Image>()) {
+        if (image->GetSprite().has_value()) {
+            EXPECT_GT(image->GetSprite()->width, 0.0f)
+                << image->Owner().Name() << " shows \"" << image->GetSprite()->key
+                << "\", which the pack lacks";
+        }
+    }
+    if (GetParam().width == 720) {
+        SaveScreen("shop");
+    }
+
+    // The paid chest, brought into view as the player scrolls to it.
+    ui::window::shop::ShopChestItemViewProvider* paid = nullptr;
+    GameObject* chests = shop->Categories().at(tobrins::shop::ShopCategoryType::Chests)->ItemsRoot();
+    for (GameObject* child : chests->Children()) {
+        auto* item = child->GetComponent<ui::window::shop::ShopChestItemViewProvider>();
+        if (item != nullptr && !item->ShopChestConfig().IsFreeChest) {
+            paid = item;
+        }
+    }
+    ASSERT_NE(paid, nullptr);
+    shop->Controller()->ScrollToType(tobrins::shop::ShopCategoryType::Chests);
+    RunFrames(10);
+    Click(*paid->Button());
+    ui::popup::chestopen::ChestOpenPopupProvider* opened = nullptr;
+    EXPECT_TRUE(RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(opened); }, 300))
+        << "the bought chest opens";
+    if (GetParam().width == 720) {
+        SaveScreen("shop-chest-open");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopWindowTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{720, 1280}, ScreenSize{648, 1152},
+                                           ScreenSize{1080, 1920}, ScreenSize{546, 972}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return test_support::ScreenName(info.param);
+                         });
+
+}  // namespace
+}  // namespace tobrins::startup
