@@ -17,14 +17,17 @@
 #include "config/ShopTimeAccelerationPotionConfig.h"
 #include "events/EventServiceHelper.h"
 #include "meta/chests/ChestService.h"
+#include "meta/chests/IChestContentInfo.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "meta/rewards/ResourceTaker.h"
 #include "meta/rewards/ResourceUtility.h"
 #include "platform/numeric/BigInteger.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shop/PurchaseController.h"
+#include "ui/AdPopupsFixture.h"
 #include "ui/CardPopupsFixture.h"
 #include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
 #include "ui/popup/shop/BuyChestPopupProvider.h"
@@ -32,6 +35,8 @@
 #include "ui/popup/shop/BuyTimePotionPopupProvider.h"
 #include "ui/popup/shop/ShopBuyItemPopupController.h"
 #include "ui/shop/ShopUtilities.h"
+#include "userdata/FreeChestData.h"
+#include "userdata/NextFreeChest.h"
 #include "userdata/ResourceGiverData.h"
 
 namespace tobrins::ui::popup::shop {
@@ -55,12 +60,23 @@ class NotingChests final : public meta::chests::ChestService {
 public:
     explicit NotingChests(std::vector<std::string>& calls) : calls_(calls) {}
     void AddResourcesAndShowPopup(const std::string& chestId, tobrins::common::ChestSource,
-                                  const std::optional<config::ChestRewards>&) override {
-        calls_.push_back("chest " + chestId);
+                                  const std::optional<config::ChestRewards>& rewards) override {
+        calls_.push_back("chest " + chestId + (rewards ? " elixir " + rewards->Elixirs.ToString() : ""));
     }
 
 private:
     std::vector<std::string>& calls_;
+};
+
+// A fresh roll of a free chest: 999 elixir, so a test tells it from the queued contents.
+class FreshRolls final : public meta::chests::IChestContentInfo {
+public:
+    config::ChestRewards GetRewards(const std::string&) override {
+        config::ChestRewards rewards;
+        rewards.Elixirs = BigInteger(999);
+        return rewards;
+    }
+    config::ChestState GetChestState(const std::string&) override { return {}; }
 };
 
 // The shop's buy popups over the player's records, with a wooden chest, an elixir pack and a time
@@ -146,6 +162,8 @@ protected:
     meta::downtime::TimeAccelerationService timeAcceleration_;
     balance::FreeTimeAccelerationInfo freeTime_{mode_.Shop(), configs_.Shop};
     config::ShopTimeAccelerationPotionConfig potion_;
+    FreshRolls rolls_;
+    std::vector<userdata::FreeChestData> queue_;
     tobrins::shop::PurchaseController purchases_{[this] {
         tobrins::shop::PurchaseController::Services services;
         services.Giver = &giver_;
@@ -155,6 +173,15 @@ protected:
         services.TimeAcceleration = &timeAcceleration_;
         services.FreeTimeAcceleration = &freeTime_;
         services.Shop = &configs_.Shop;
+        services.ChestContent = &rolls_;
+        services.DequeueFreeChest = [this]() -> std::optional<userdata::FreeChestData> {
+            if (queue_.empty()) {
+                return std::nullopt;
+            }
+            userdata::FreeChestData head = queue_.front();
+            queue_.erase(queue_.begin());
+            return head;
+        };
         return services;
     }()};
     events::EventServiceHelper events_;
@@ -272,6 +299,166 @@ TEST_F(ShopBuyItemPopupTest, AnElixirPackIsBoughtAnnouncedAndClosed) {
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(Gems(), BigInteger(0));
     EXPECT_EQ(Open<BuyResourcePopupProvider>(), nullptr);
+    subscription.Dispose();
+}
+
+// The free chests at the head of the queue, with the ad services: the queue holds a wooden chest
+// with 100 elixir rolled, then an iron one.
+class FreeChestPopupTest : public ShopBuyItemPopupTest {
+protected:
+    FreeChestPopupTest() {
+        config::ChestConfig iron;
+        iron.Id = "iron";
+        iron.Type = tobrins::common::ChestVisualType::Iron;
+        configs_.Chests.insert_or_assign("iron", iron);
+        Refill();
+    }
+    // The popups go before the ad services they report to.
+    ~FreeChestPopupTest() override { popups_.Dispose(); }
+
+    void Refill() {
+        queue_.clear();
+        for (const char* id : {"wooden", "iron"}) {
+            userdata::FreeChestData chest;
+            chest.ChestId = id;
+            config::ChestRewards rewards;
+            rewards.Elixirs = BigInteger(100);
+            chest.Rewards = rewards;
+            queue_.push_back(chest);
+        }
+    }
+
+    std::shared_ptr<ShopBuyItemPopupController> FreeController() {
+        ShopBuyItemPopupController::Services services;
+        services.Popups = &popups_;
+        services.Purchases = &purchases_;
+        services.Utilities = &utilities_;
+        services.Resources = &utility_;
+        services.Chests.Chests = &configs_.Chests;
+        services.FreeChests =
+            ShopBuyItemPopupController::FreeChestState{next_, freeAvailable_, adAvailable_, untilNext_};
+        services.RewardedAds = &ads_;
+        services.NoAds = &noAds_;
+        services.Impressions = &impressions_;
+        services.AdSkip = &adSkip_;
+        services.CountSkippedAd = [this] { ++skippedAds_; };
+        return std::make_shared<ShopBuyItemPopupController>(std::move(services));
+    }
+    void OpenFreeChest() {
+        controller_ = FreeController();
+        controller_->ShowChestBuyPopup({"wooden", BigInteger(0), UniversalRewardType::Gem, true}).Forget();
+        FinishAnimations();
+    }
+    // Presses the free chest's button that is on screen.
+    bool PressShown() {
+        BuyChestPopupProvider* popup = Open<BuyChestPopupProvider>();
+        if (popup == nullptr) {
+            return false;
+        }
+        for (const char* path : {"Content/FreeButton", "Content/AdFreeButton"}) {
+            platform::engine::GameObject* button = popup->Owner().FindChild(path);
+            if (button != nullptr && button->ActiveInHierarchy()) {
+                const bool pressed = button->GetComponent<platform::ui::Button>()->Press();
+                FinishAnimations();
+                return pressed;
+            }
+        }
+        return false;
+    }
+
+    platform::reactive::ReactiveProperty<userdata::NextFreeChest> next_{
+        userdata::NextFreeChest{"wooden", {}}};
+    platform::reactive::ReactiveProperty<bool> freeAvailable_{false};
+    platform::reactive::ReactiveProperty<bool> adAvailable_{false};
+    platform::reactive::ReactiveProperty<std::int64_t> untilNext_{0};
+    testsupport::FakeRewardedAds ads_;
+    testsupport::FakeNoAds noAds_;
+    testsupport::RecordingImpressions impressions_;
+    ads::AdSkipSignal adSkip_;
+    int skippedAds_ = 0;
+    std::shared_ptr<ShopBuyItemPopupController> controller_;
+};
+
+// How a free chest is claimed: without an ad it opens with what was rolled into the queue; an ad
+// chest after a watched ad with a fresh roll, or, under no-ads, without the ad but counted as one.
+// An ad that is not watched buys nothing and closes the popup.
+TEST_F(FreeChestPopupTest, AFreeChestIsClaimedWithOrWithoutItsAd) {
+    struct Case {
+        const char* name;
+        bool adChest;
+        bool noAds;
+        std::optional<bool> watched;
+        std::vector<std::string> calls;
+        std::size_t adsShown;
+        int skipped;
+        bool stillOpen;
+    };
+    const std::vector<Case> cases{
+        {"free chest", false, false, std::nullopt, {"chest wooden elixir 100"}, 0, 0, true},
+        {"ad chest, ad watched", true, false, true, {"chest wooden elixir 999"}, 1, 0, true},
+        {"ad chest, ad not watched", true, false, false, {}, 1, 0, false},
+        {"ad chest under no-ads", true, true, std::nullopt, {"chest wooden elixir 100"}, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Refill();
+        calls_.clear();
+        ads_.Requests.clear();
+        impressions_.Calls.clear();
+        skippedAds_ = 0;
+        freeAvailable_.SetValue(!c.adChest);
+        adAvailable_.SetValue(c.adChest);
+        noAds_.Set(c.noAds);
+        OpenFreeChest();
+        ASSERT_NE(Open<BuyChestPopupProvider>(), nullptr);
+        EXPECT_FALSE(Open<BuyChestPopupProvider>()->Owner().FindChild("Content/Price")->ActiveSelf());
+        ASSERT_TRUE(PressShown());
+        if (c.watched.has_value()) {
+            // A second press while the ad runs is ignored.
+            PressShown();
+            ASSERT_EQ(ads_.Requests.size(), 1U);
+            EXPECT_EQ(ads_.Requests[0].Reward, "wooden");
+            ads_.Answer(*c.watched);
+            FinishAnimations();
+        }
+        EXPECT_EQ(calls_, c.calls);
+        EXPECT_EQ(ads_.Requests.size(), c.adsShown);
+        EXPECT_EQ(skippedAds_, c.skipped);
+        EXPECT_EQ(impressions_.Count("reward"), c.calls.empty() ? 0 : (c.adChest ? 1 : 0));
+        EXPECT_EQ(Open<BuyChestPopupProvider>() != nullptr, c.stillOpen);
+        EXPECT_EQ(queue_.size(), c.calls.empty() ? 2U : 1U);
+
+        if (BuyChestPopupProvider* popup = Open<BuyChestPopupProvider>()) {
+            popup->Close();
+            FinishAnimations();
+        }
+    }
+}
+
+// After a claim the popup shows the next chest of the queue.
+TEST_F(FreeChestPopupTest, AfterAClaimThePopupShowsTheNextChest) {
+    freeAvailable_.SetValue(true);
+    OpenFreeChest();
+    BuyChestPopupProvider* popup = Open<BuyChestPopupProvider>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Header()->TokenValue(), configs_.Chests.at("wooden").ChestNameToken());
+    next_.SetValueAndForceNotify(userdata::NextFreeChest{"iron", {}});
+    ASSERT_TRUE(PressShown());
+    ASSERT_EQ(Open<BuyChestPopupProvider>(), popup);
+    EXPECT_EQ(popup->Header()->TokenValue(), configs_.Chests.at("iron").ChestNameToken());
+}
+
+// Closing the free chest's popup while an ad chest waits counts as skipping that ad.
+TEST_F(FreeChestPopupTest, ClosingWhileAnAdChestWaitsSkipsTheAd) {
+    int skips = 0;
+    auto subscription = adSkip_.Skipped().Subscribe([&skips] { ++skips; });
+    adAvailable_.SetValue(true);
+    OpenFreeChest();
+    EXPECT_EQ(impressions_.Count("start"), 1);
+    ASSERT_TRUE(Open<BuyChestPopupProvider>()->CloseButton()->Press());
+    FinishAnimations();
+    EXPECT_EQ(skips, 1);
+    EXPECT_EQ(impressions_.Count("finish"), 1);
     subscription.Dispose();
 }
 

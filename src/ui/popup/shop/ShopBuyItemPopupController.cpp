@@ -99,6 +99,12 @@ void StopSpecialActionSound() {
 
 }  // namespace
 
+ShopBuyItemPopupController::FreeChestState ShopBuyItemPopupController::FreeChestsOf(
+    const balance::FreeChestInfo& info) {
+    return FreeChestState{info.NextFreeChest(), info.IsFreeChestAvailable(), info.IsAdChestAvailable(),
+                          info.TimeUntilNextAvailableChest()};
+}
+
 ShopBuyItemPopupController::ShopBuyItemPopupController(Services services) : services_(std::move(services)) {
     adRequest_.Amount = "1";
     adRequest_.AdSource = tobrins::ads::AdSource::Chest;
@@ -131,10 +137,10 @@ BuyChestPopupProvider::SpecificViewData ShopBuyItemPopupController::GetBuyChestD
     }
     data.IsFree = isFree;
     data.IsNoAdsActive = services_.NoAds != nullptr && services_.NoAds->AreAdsDisabled();
-    if (services_.FreeChests != nullptr) {
-        data.IsFreeChestAvailable = services_.FreeChests->IsFreeChestAvailable();
-        data.IsAdChestAvailable = services_.FreeChests->IsAdChestAvailable();
-        data.ReplenishRemainingTime = services_.FreeChests->TimeUntilNextAvailableChest();
+    if (services_.FreeChests.has_value()) {
+        data.IsFreeChestAvailable = services_.FreeChests->IsFreeChestAvailable;
+        data.IsAdChestAvailable = services_.FreeChests->IsAdChestAvailable;
+        data.ReplenishRemainingTime = services_.FreeChests->TimeUntilNextAvailableChest;
     }
     if (services_.RewardedAds != nullptr) {
         data.IsRewardedAdLoaded = services_.RewardedAds->IsRewardedAdLoadedStream();
@@ -146,8 +152,8 @@ void ShopBuyItemPopupController::FillChest(BuyChestPopupProvider& popup,
                                            const tobrins::shop::ChestBuyData& offer) {
     std::string shownId = offer.ChestId;
     std::optional<config::ChestState> state;
-    if (offer.IsFreeChest && services_.FreeChests != nullptr) {
-        const userdata::NextFreeChest next = services_.FreeChests->NextFreeChest().Value();
+    if (offer.IsFreeChest && services_.FreeChests.has_value()) {
+        const userdata::NextFreeChest next = services_.FreeChests->NextFreeChest.Value();
         shownId = next.Id.value_or(offer.ChestId);
         state = next.State;
     }
@@ -209,11 +215,11 @@ platform::task::Task<> ShopBuyItemPopupController::ShowChestBuyPopup(tobrins::sh
         .AddTo(*popup);
     const bool isFree = chestBuyData.IsFreeChest;
     popup->CloseStream().Subscribe([self, isFree] { self->OnChestBuyClose(isFree); }).AddTo(*popup);
-    if (services_.FreeChests != nullptr) {
-        services_.FreeChests->IsAdChestAvailable()
+    if (services_.FreeChests.has_value()) {
+        services_.FreeChests->IsAdChestAvailable
             .Subscribe([self](bool available) { self->OnAdChestAvailableChanged(available); })
             .AddTo(*popup);
-        services_.FreeChests->IsFreeChestAvailable()
+        services_.FreeChests->IsFreeChestAvailable
             .Subscribe([self](bool available) {
                 if (available && self->services_.Impressions != nullptr) {
                     self->services_.Impressions->RegisterFreeImpression();
@@ -234,8 +240,7 @@ platform::task::Task<> ShopBuyItemPopupController::ShowChestBuyPopup(tobrins::sh
 }
 
 void ShopBuyItemPopupController::OnChestBuyClose(bool isFreeChest) {
-    const bool adChest =
-        services_.FreeChests != nullptr && services_.FreeChests->IsAdChestAvailable().Value();
+    const bool adChest = services_.FreeChests.has_value() && services_.FreeChests->IsAdChestAvailable.Value();
     if (isFreeChest && adChest && services_.AdSkip != nullptr) {
         services_.AdSkip->OnNext();
     }
@@ -265,8 +270,8 @@ platform::task::Task<> ShopBuyItemPopupController::OnChestBuy(tobrins::shop::Che
     // Keeps this controller for the whole purchase, the ad included.
     const std::shared_ptr<ShopBuyItemPopupController> self = shared_from_this();
     const platform::ui::ComponentRef<BuyChestPopupProvider> popup(shown);
-    const bool adChest = chestBuyData.IsFreeChest && services_.FreeChests != nullptr &&
-                         services_.FreeChests->IsAdChestAvailable().Value();
+    const bool adChest = chestBuyData.IsFreeChest && services_.FreeChests.has_value() &&
+                         services_.FreeChests->IsAdChestAvailable.Value();
     const bool adsDisabled = services_.NoAds != nullptr && services_.NoAds->AreAdsDisabled();
     bool adWatched = false;
     if (adChest && !adsDisabled) {

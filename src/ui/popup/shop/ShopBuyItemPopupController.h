@@ -8,12 +8,14 @@
 
 #include "ads/AdsData.h"
 #include "config/ChestState.h"
+#include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/ComponentRef.h"
 #include "ui/popup/chestinfo/ChestInfoSources.h"
 #include "ui/popup/shop/BuyChestPopupProvider.h"
 #include "ui/popup/shop/BuyTimePotionPopupProvider.h"
 #include "ui/popup/shop/IShopBuyItemPopupController.h"
+#include "userdata/NextFreeChest.h"
 
 namespace tobrins::ads {
 class AdSkipSignal;
@@ -55,13 +57,23 @@ namespace tobrins::ui::popup::shop {
 class ShopBuyItemPopupController : public IShopBuyItemPopupController,
                                    public std::enable_shared_from_this<ShopBuyItemPopupController> {
 public:
+    // The free chests' queue as the popups follow it.
+    struct FreeChestState {
+        platform::reactive::ReadOnlyReactiveProperty<userdata::NextFreeChest> NextFreeChest;
+        platform::reactive::ReadOnlyReactiveProperty<bool> IsFreeChestAvailable;
+        platform::reactive::ReadOnlyReactiveProperty<bool> IsAdChestAvailable;
+        platform::reactive::ReadOnlyReactiveProperty<std::int64_t> TimeUntilNextAvailableChest;
+    };
+    static FreeChestState FreeChestsOf(const balance::FreeChestInfo& info);
+
     // Everything is the scene's and outlives the popups.
     struct Services {
         PopupController* Popups = nullptr;
         tobrins::shop::PurchaseController* Purchases = nullptr;
         ui::shop::ShopUtilities* Utilities = nullptr;
         const meta::rewards::ResourceUtility* Resources = nullptr;
-        balance::FreeChestInfo* FreeChests = nullptr;
+        // None: no free chests in this scene.
+        std::optional<FreeChestState> FreeChests;
         // The free time potions left per shop slot.
         balance::FreeTimeAccelerationInfo* FreeTimeAccelerations = nullptr;
         // The chests' names and contents.
