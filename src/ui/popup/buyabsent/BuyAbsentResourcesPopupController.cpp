@@ -73,7 +73,11 @@ platform::task::Task<bool> BuyAbsentResourcesPopupController::HandleClick(
     const platform::ui::ComponentRef<BuyAbsentResourcesProvider> popup(&shown);
     while (true) {
         BuyAbsentResourcesProvider* view = popup.Get();
-        if (view == nullptr || !co_await view->WaitForClick()) {
+        if (view == nullptr) {
+            co_return false;
+        }
+        platform::task::Task<bool> click = view->WaitForClick();
+        if (!co_await click) {
             co_return false;
         }
         const BigInteger price = info.BuyPrice();
