@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PopupLayoutSupport.h"
 #include "UiFrameworkFixture.h"
 #include "config/ChestConfig.h"
 #include "config/UniversalRewardType.h"
@@ -42,7 +43,7 @@ protected:
         std::stringstream text;
         text << file.rdbuf();
         InitTable(text.str(), "en");
-        table_ = startup::test_support::StringTable(content);
+        strings_ = startup::test_support::StringTable(content);
         platform::device::DeviceInfo::SetCurrent(&device_);
         Register<buyabsent::BuyAbsentResourcesProvider>();
         Register<timepotion::ApplyTimePotionPopupProvider>();
@@ -58,8 +59,7 @@ protected:
 
     template <typename View>
     void Register() {
-        templates_.Register(std::string(View::TemplateKey), &View::Build);
-        Table<View>();
+        testsupport::RegisterPopupView<View>(templates_, table_);
     }
 
     template <typename View>
@@ -67,8 +67,7 @@ protected:
 
     template <typename View>
     void Check(const char* name, const std::vector<State<View>>& states) {
-        for (const ScreenSize screen :
-             {ScreenSize{540, 960}, ScreenSize{720, 1280}, ScreenSize{1080, 1920}, ScreenSize{546, 972}}) {
+        for (const ScreenSize screen : testsupport::kPlayerScreens) {
             for (std::size_t index = 0; index < states.size(); ++index) {
                 SCOPED_TRACE(std::string(name) + " at " + std::to_string(screen.width) + "x" +
                              std::to_string(screen.height) + ", state " + std::to_string(index));
@@ -84,7 +83,7 @@ protected:
                     startup::test_support::DumpNow(*scenes_, screen, directory_.Path() / "dump.json");
                 startup::test_support::ExpectInside(dump, screen);
                 startup::test_support::ExpectEveryImageHasASprite(dump);
-                startup::test_support::ExpectEveryTextResolved(dump, table_);
+                startup::test_support::ExpectEveryTextResolved(dump, strings_);
                 popups_.CloseAllPopups();
                 FinishAnimations();
             }
@@ -103,7 +102,7 @@ protected:
 
     platform::device::DeviceInfo device_;
     platform::device::test_support::TemporaryDirectory directory_;
-    std::map<std::string, std::string> table_;
+    std::map<std::string, std::string> strings_;
     PopupControllerFactory factory_;
     PopupController popups_{roots_, blocker_, [this](std::string_view type) { return TemplateOf(type); },
                             factory_};
