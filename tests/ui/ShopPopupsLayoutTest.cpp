@@ -177,7 +177,7 @@ TEST_F(ShopPopupsLayoutTest, TheTimePotionAndResourcePopupsFit) {
                         Resource::SpecificViewData data;
                         data.Resource.Icon = "Shop.Slot.Icon.7";
                         data.Resource.Amount = "500";
-                        data.NameToken = "New.Shop.Slot.Name.7";
+                        data.NameToken = "MagicDust";
                         data.DescriptionToken = "BuyResourcePopupBase_DescriptionText";
                         view.SetSpecificValue(data);
                     }});
