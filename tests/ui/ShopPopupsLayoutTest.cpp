@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,13 +11,17 @@
 
 #include "PopupLayoutSupport.h"
 #include "UiFrameworkFixture.h"
+#include "common/SpriteProviderComposite.h"
 #include "config/ChestConfig.h"
 #include "config/UniversalRewardType.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/backend/OffscreenRenderer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/common/ViewSkin.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -45,6 +51,11 @@ protected:
         InitTable(text.str(), "en");
         strings_ = startup::test_support::StringTable(content);
         platform::device::DeviceInfo::SetCurrent(&device_);
+        // The pack's own art, so a picture of a popup shows what players see.
+        platform::assets::AssetLoader::SetCurrent(&loader_);
+        sprites_ =
+            loader_.ReadAsset<tobrins::common::SpriteProviderComposite>("SpriteProviderComposite.Main.asset");
+        common::ImageExtensions::SetSpriteSource([sprites = sprites_] { return sprites; });
         Register<buyabsent::BuyAbsentResourcesProvider>();
         Register<timepotion::ApplyTimePotionPopupProvider>();
         Register<shop::BuyChestPopupProvider>();
@@ -54,6 +65,8 @@ protected:
     }
     ~ShopPopupsLayoutTest() override {
         popups_.Dispose();
+        common::ImageExtensions::SetSpriteSource(nullptr);
+        platform::assets::AssetLoader::SetCurrent(nullptr);
         platform::device::DeviceInfo::SetCurrent(nullptr);
     }
 
@@ -84,10 +97,23 @@ protected:
                 startup::test_support::ExpectInside(dump, screen);
                 startup::test_support::ExpectEveryImageHasASprite(dump);
                 startup::test_support::ExpectEveryTextResolved(dump, strings_);
+                SavePicture(screen, std::string(name) + "-" + std::to_string(index));
                 popups_.CloseAllPopups();
                 FinishAnimations();
             }
         }
+    }
+
+    // At 720x1280, a picture for a person to look at, when TOBRINS_SCREENS_DIR names a directory.
+    void SavePicture(const ScreenSize& screen, const std::string& name) {
+        const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
+        if (directory == nullptr || screen.width != 720) {
+            return;
+        }
+        auto offscreen = platform::backend::OffscreenRenderer::Create(screen.width, screen.height);
+        ASSERT_NE(offscreen, nullptr);
+        offscreen->Draw({&scenes_->PersistentScene()});
+        EXPECT_TRUE(offscreen->SaveScreenshot(std::filesystem::path(directory) / (name + ".png")));
     }
 
     shop::BuyItemPopupProvider::ViewData Price(std::string token, bool canBuy) {
@@ -101,6 +127,8 @@ protected:
     }
 
     platform::device::DeviceInfo device_;
+    platform::assets::AssetLoader loader_{std::filesystem::path(TOBRINS_SOURCE_DIR) / "content"};
+    std::shared_ptr<const tobrins::common::ISpriteProvider> sprites_;
     platform::device::test_support::TemporaryDirectory directory_;
     std::map<std::string, std::string> strings_;
     PopupControllerFactory factory_;
