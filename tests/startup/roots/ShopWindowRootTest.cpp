@@ -14,6 +14,8 @@
 #include "platform/log/LogMessage.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -317,6 +319,60 @@ TEST_F(ShopWindowRootTest, TheOffersOnSaleStandFirstAndAnOffersPressIsCountedUnd
     }
     Game()->Popups().PopupController().CloseAllPopups();
     RunFrames(30);
+}
+
+TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolledArea) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    const auto topOf = [](GameObject& object) {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
+        return area.y + area.height;
+    };
+    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    const auto bottomOf = [](GameObject& object) {
+        return platform::ui::RectTransform::Of(object).ScreenRect().y;
+    };
+    for (const ShopCategoryType type : {ShopCategoryType::TimePotions, ShopCategoryType::Chests}) {
+        shop->Controller()->ScrollToType(type);
+        RunFrames(10);
+        GameObject* point = shop->Categories().at(type)->ScrollPoint();
+        ASSERT_NE(point, nullptr);
+        EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f) << static_cast<int>(type);
+    }
+    // The last category stops where the content ends.
+    shop->Controller()->ScrollToType(ShopCategoryType::Gems);
+    RunFrames(10);
+    EXPECT_NEAR(bottomOf(*shop->CategoriesRoot()), bottomOf(viewport), 2.0f);
+    // A category the window does not have leaves it where it is.
+    const float before = topOf(*shop->CategoriesRoot());
+    shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
+    RunFrames(2);
+    EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+}
+
+// A window closed while its categories are built stops building them and never counts as shown.
+TEST_F(ShopWindowRootTest, AShopClosedWhileItIsBuiltBuildsNoMoreAndIsNeverShown) {
+    BootGame();
+    const auto controller = Windows().CreateController<ui::window::shop::ShopWindowController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Show(ui::window::WindowSource::HudBottom, nullptr).Forget();
+    ShopWindowProvider* shop = nullptr;
+    if (!Windows().TryGetOpenedWindowOfType(shop) && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    RunFrames(3);
+    const std::size_t built = shop->Categories().size();
+    ASSERT_LT(built, 5u) << "the categories are still being built";
+    shop->Close(ui::window::WindowCloseReason::CloseButtonClick);
+    RunFrames(120);
+    EXPECT_FALSE(controller->IsShown().Value());
+    EXPECT_FALSE(Windows().IsWindowOpenedOfType<ShopWindowProvider>());
+    EXPECT_EQ(Exceptions(), "");
 }
 
 }  // namespace
