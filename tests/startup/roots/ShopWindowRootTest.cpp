@@ -8,6 +8,7 @@
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "ShopWindowWiring.h"
+#include "balance/GemsInfoProvider.h"
 #include "config/ShopConfig.h"
 #include "field/Portal.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
@@ -352,6 +354,43 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
     shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
     RunFrames(2);
     EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+}
+
+// The welcome bonus: its packs show the gift; once one is bought up to its limit, the open shop
+// shows the plain pack in its place.
+TEST_F(ShopWindowRootTest, AWelcomePackBoughtUpToItsLimitGivesWayToThePlainPackInTheOpenShop) {
+    BootGame();
+    balance::GemsInfoProvider& gems = Game()->Field().GemsInfoProvider();
+    ASSERT_TRUE(gems.IsWelcomeBonusActive()) << "a new player has the welcome bonus";
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    using GemData = ui::window::shop::ShopGemItemViewProvider::ViewData;
+    const auto shown = [&] {
+        std::vector<GemData> values;
+        for (auto* item : Items<ui::window::shop::ShopGemItemViewProvider>(*shop, ShopCategoryType::Gems)) {
+            if (!item->Owner().IsDestroyed()) {
+                values.push_back(item->Value());
+            }
+        }
+        return values;
+    };
+    std::vector<GemData> before = shown();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[0].Promotion, GemData::PromotionType::WelcomeBonus);
+    EXPECT_GT(before[0].BonusAmount, 0);
+    const std::string welcomeSlot = gems.ActiveGems().begin()->first;
+
+    gems.OnGemsSlotPurchased(welcomeSlot);
+    RunFrames(3);
+    const std::vector<GemData> after = shown();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Promotion, GemData::PromotionType::None) << "the plain pack again";
+    EXPECT_EQ(after[0].Name, before[0].Name) << "named after the same shop slot";
+    EXPECT_EQ(after[0].BonusAmount, 0);
+    EXPECT_EQ(after[1].Promotion, GemData::PromotionType::WelcomeBonus) << "the other welcome pack stays";
 }
 
 // A window closed while its categories are built stops building them and never counts as shown.
