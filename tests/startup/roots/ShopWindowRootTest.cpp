@@ -393,6 +393,58 @@ TEST_F(ShopWindowRootTest, AWelcomePackBoughtUpToItsLimitGivesWayToThePlainPackI
     EXPECT_EQ(after[1].Promotion, GemData::PromotionType::WelcomeBonus) << "the other welcome pack stays";
 }
 
+// The offerwall banner of the kind on offer shows while it is ready, with its bonus: the tripling
+// one above everything, the others below the categories; none while nothing is ready.
+TEST_F(ShopWindowRootTest, TheBannerOfTheOfferwallOnOfferShowsWhileItIsReady) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    const auto banners = shop->OfferwallBanners();
+    ASSERT_EQ(banners.size(), 3u);
+    const auto shownBanners = [&banners] {
+        std::vector<ads::OfferwallType> shown;
+        for (const auto& [type, banner] : banners) {
+            if (banner->Owner().ActiveSelf()) {
+                shown.push_back(type);
+            }
+        }
+        return shown;
+    };
+    const auto firstShown = [shop]() -> GameObject* {
+        for (GameObject* child : shop->CategoriesRoot()->Children()) {
+            if (child->ActiveSelf()) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(shownBanners().empty());
+
+    const std::int64_t end = DeviceNowUtc() + 3600;
+    parts_->offerwall.Set({ads::OfferwallType::Bonus50Percent, true, end});
+    EXPECT_EQ(shownBanners(), (std::vector<ads::OfferwallType>{ads::OfferwallType::Bonus50Percent}));
+    EXPECT_EQ(banners.at(ads::OfferwallType::Bonus50Percent)->Value().Bonus, "+50%");
+    EXPECT_NE(firstShown(), &banners.at(ads::OfferwallType::Bonus50Percent)->Owner())
+        << "below the categories";
+
+    parts_->offerwall.Set({ads::OfferwallType::BonusX3, true, end});
+    EXPECT_EQ(shownBanners(), (std::vector<ads::OfferwallType>{ads::OfferwallType::BonusX3}));
+    EXPECT_EQ(banners.at(ads::OfferwallType::BonusX3)->Value().Bonus, "x3");
+    EXPECT_EQ(firstShown(), &banners.at(ads::OfferwallType::BonusX3)->Owner()) << "above everything";
+    ASSERT_TRUE(banners.at(ads::OfferwallType::BonusX3)
+                    ->Owner()
+                    .FindChild("ShowButton")
+                    ->GetComponent<platform::ui::Button>()
+                    ->Press());
+    EXPECT_EQ(parts_->offerwall.shown, 1) << "its button opens the offerwall";
+
+    parts_->offerwall.Set({ads::OfferwallType::BonusX3, false, end});
+    EXPECT_TRUE(shownBanners().empty());
+}
+
 // A window closed while its categories are built stops building them and never counts as shown.
 TEST_F(ShopWindowRootTest, AShopClosedWhileItIsBuiltBuildsNoMoreAndIsNeverShown) {
     BootGame();
