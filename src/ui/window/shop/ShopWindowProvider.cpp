@@ -317,9 +317,10 @@ void ShopWindowProvider::UpdateDynamicTitle(float scrollY) {
             continue;
         }
         const platform::ui::Rect area = RectTransform::Of(*child).CanvasRect();
-        // How far below the content's top the child begins.
+        // How far below the content's top the child begins; within a unit counts as there, as the
+        // layout's placing leaves rounding behind.
         const float top = contentTop - (area.y + area.height);
-        if (std::abs(top) > scrollY) {
+        if (std::abs(top) > scrollY + 1.0f) {
             break;
         }
         const auto* category = child->GetComponent<ShopCategoryView>();
