@@ -19,6 +19,7 @@
 #include "ui/UiFrameworkFixture.h"
 #include "ui/promotions/PromotionView.h"
 #include "ui/window/shop/ShopCategoryView.h"
+#include "ui/window/shop/ShopChestItemViewProvider.h"
 #include "ui/window/shop/ShopFreeChestItemViewProvider.h"
 #include "ui/window/shop/ShopGemItemViewProvider.h"
 #include "ui/window/shop/ShopOfferwallView.h"
@@ -238,6 +239,32 @@ TEST_F(ShopViewsTest, TheFreeChestFollowsItsCountAndWhatIsAvailable) {
         EXPECT_EQ(Shown(item->FreeLabel()), c.free);
         EXPECT_EQ(Shown(item->AdLabel()), c.ad);
     }
+}
+
+// A glowing chest glows 15 seconds, fades out over one, and stops at once when clicked.
+TEST_F(ShopViewsTest, AChestsGlowFadesAfterItsTimeAndStopsOnAClick) {
+    ShopCategoryView::ViewData data;
+    data.Type = ShopCategoryType::Chests;
+    GameObject& items = *window_->CreateCategoryView(data)->ItemsRoot();
+    ShopChestItemViewProvider* item = window_->CreateShopChestItem(items);
+    ASSERT_NE(item, nullptr);
+    ShopChestItemViewProvider::ViewData value;
+    value.Glow = true;
+    item->SetValue(value);
+    EXPECT_TRUE(item->IsGlowing());
+    RunFrames(60 * 14);
+    EXPECT_TRUE(item->IsGlowing()) << "still within its 15 seconds";
+    RunFrames(60 * 3);
+    EXPECT_FALSE(item->IsGlowing()) << "faded out";
+
+    item->SetValue(value);
+    ASSERT_TRUE(item->IsGlowing());
+    item->Button()->Press();
+    EXPECT_FALSE(item->IsGlowing());
+    value.Glow = false;
+    item->SetValue(value);
+    RunFrames(2);
+    EXPECT_FALSE(item->IsGlowing());
 }
 
 TEST_F(ShopViewsTest, ATimePotionsFreeChargesTakeThePricesPlace) {

@@ -72,11 +72,31 @@ struct ShopWindowController::GemBuild {
     std::vector<platform::ui::ComponentRef<ShopGemItemViewProvider>> items;
 };
 
+// One lock of the gem buttons; released once, by whichever comes first.
+struct ShopWindowController::LockState {
+    std::function<void()> release;
+    bool released = false;
+
+    void Release() {
+        if (released) {
+            return;
+        }
+        released = true;
+        if (release) {
+            release();
+        }
+    }
+};
+
 ShopWindowController::ShopWindowController() = default;
 
 ShopWindowController::ShopWindowController(Services services) : services_(std::move(services)) {}
 
 ShopWindowController::~ShopWindowController() {
+    // The gem buttons' lock ends with the window: the blackout is the scene's, the window's is gone.
+    if (lock_ != nullptr) {
+        lock_->Release();
+    }
     disposable_.Dispose();
     if (cancellation_ != nullptr) {
         cancellation_->Cancel();
@@ -546,22 +566,6 @@ void ShopWindowController::OnGemsInfoChanged() {
     SetStateForAllLayouts().Forget();
     ReorderCategoriesIfRequired();
 }
-
-// One lock of the gem buttons; released once, by whichever comes first.
-struct ShopWindowController::LockState {
-    std::function<void()> release;
-    bool released = false;
-
-    void Release() {
-        if (released) {
-            return;
-        }
-        released = true;
-        if (release) {
-            release();
-        }
-    }
-};
 
 void ShopWindowController::OnGemClicked(const std::string& slotId, const config::ShopGemConfig& config,
                                         const std::shared_ptr<GemBuild>& build) {

@@ -5,26 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include "field/Portal.h"
 #include "platform/assets/Sprite.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/LogMessage.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "promotions/PromotionsController.h"
+#include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/ShopWindowWiring.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/GlobalUserDataContainer.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/shop/ShopCategoryView.h"
 #include "ui/window/shop/ShopChestItemViewProvider.h"
+#include "ui/window/shop/ShopWindowController.h"
 #include "ui/window/shop/ShopWindowProvider.h"
 #include "userdata/HardResource.h"
 
@@ -148,6 +155,58 @@ TEST_P(ShopWindowTest, APlayerOpensTheShopFromTheHudBuysAChestAndSeesItOpen) {
     if (GetParam().width == 720) {
         SaveScreen("shop-chest-open");
     }
+}
+
+// With an offer on sale the offers stand first in the shop, inside the window.
+TEST_P(ShopWindowTest, TheOffersOnSaleShowInsideTheShop) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    GameContext& game = *Game();
+    parts_ = std::make_unique<test_support::ShopWindowParts>(game);
+    test_support::RegisterShopWindow(game, *parts_);
+    ASSERT_TRUE(Free());
+    game.Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(game);
+                tap.button != nullptr) {
+                tap.button->Press();
+            }
+            return !game.Promotions().PromotionsController().AllPromotionsToShopView().empty();
+        },
+        3000))
+        << "the next level puts an offer on sale";
+    ASSERT_TRUE(WithoutPopups());
+
+    const auto controller =
+        game.Windows().WindowController().CreateController<ui::window::shop::ShopWindowController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Show(ui::window::WindowSource::HudBottom, nullptr).Forget();
+    if (!RunUntil([&] { return controller->IsShown().Value(); }, 300) && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_TRUE(controller->IsShown().Value());
+    ASSERT_TRUE(Free());
+    RunFrames(60);
+    ShopWindowProvider* shop = controller->Window();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->Categories().at(tobrins::shop::ShopCategoryType::Promotions)->Owner().ActiveSelf());
+    const platform::json::Value dump = Dump();
+    test_support::ExpectInside(dump, GetParam());
+    test_support::ExpectEveryImageHasASprite(dump);
+    test_support::ExpectEveryTextResolved(dump, test_support::StringTable(content_));
+    if (GetParam().width == 720) {
+        SaveScreen("shop-offers");
+    }
+
+    // The title over the column names the category scrolled to.
+    ASSERT_NE(shop->DynamicTitle(), nullptr);
+    EXPECT_EQ(shop->DynamicTitle()->GetText(), "Offers");
+    controller->ScrollToType(tobrins::shop::ShopCategoryType::TimePotions);
+    RunFrames(10);
+    EXPECT_EQ(shop->DynamicTitle()->GetText(), "Time potions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopWindowTest,
