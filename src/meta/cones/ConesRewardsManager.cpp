@@ -383,7 +383,8 @@ void ConesRewardsManager::TryEndCurrent() {
 }
 
 platform::task::Task<> ConesRewardsManager::TryRestart() {
-    if (co_await PreEndLine()) {
+    const bool closed = co_await PreEndLine();
+    if (closed) {
         TryActivateLine();
     }
 }
