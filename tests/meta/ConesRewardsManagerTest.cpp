@@ -350,11 +350,13 @@ TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
     EXPECT_NE(Compact(Read(MainFile("cones.json"))).find("\"value\":290"), std::string::npos);
     EXPECT_NE(Compact(Read(MainFile("conesData.json"))).find("\"isCanSpawnCones\":false"), std::string::npos);
 
-    // Waiting changes nothing: no second timer end, no redraw.
+    // Waiting changes nothing: no second timer end, no redraw, nothing to save.
     Second();
     Second();
     EXPECT_EQ(timerEnds, 1);
     EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(saver_.BufferedPaths().empty());
+    EXPECT_FALSE(mode.ConesData().ReadOnly().IsDirty());
     EXPECT_TRUE(Data().HasActiveLine());
 
     // Cones collected meanwhile go aside.
