@@ -28,6 +28,7 @@ using WorkerPtr = std::shared_ptr<Worker>;
 class ConesTimersManagerTest : public ::testing::Test {
 protected:
     ConesTimersManagerTest() {
+        line.Id = "a";
         line.MinTimer = 10;
         line.MaxTimer = 40;
         ConesTimersManager::LineServices services;
@@ -124,6 +125,20 @@ TEST_F(ConesTimersManagerTest, ACountdownCountsOnlyTheSecondsItsTobrinMines) {
     EXPECT_TRUE(TimerOf(worker).IsRunning());
     EXPECT_EQ(TimerOf(worker).Current(), 0);
     EXPECT_EQ(bounds.back(), std::make_pair(10, 40));
+
+    // Bounds the wrong way round, or below a second, still give a whole second or more.
+    struct Case {
+        std::int32_t min;
+        std::int32_t max;
+        std::pair<std::int32_t, std::int32_t> drawn;
+    };
+    for (const Case& c : {Case{40, 10, {10, 40}}, Case{0, 0, {1, 1}}, Case{-5, 3, {1, 3}}}) {
+        line.MinTimer = c.min;
+        line.MaxTimer = c.max;
+        entityStateChanged.OnWorkerMerged(worker);
+        EXPECT_EQ(bounds.back(), c.drawn) << c.min << ".." << c.max;
+    }
+    EXPECT_TRUE(log.Contains("Cones> Line a drops cones every 0 to 0 seconds; at least 1 is used"));
 }
 
 TEST_F(ConesTimersManagerTest, WithoutALineNothingCountsAndNothingRestarts) {
