@@ -327,6 +327,45 @@ TEST_F(ConesRewardsManagerTest, AClaimPaysOnceWithTheConesSource) {
     EXPECT_EQ(manager->GetStateOfRewards(config.Lines.at("a")).at(2), State::Claimed);
 }
 
+// Drops stop once the cones held cover the line's largest reward, or that reward is claimed.
+TEST_F(ConesRewardsManagerTest, EnoughConesForAllRewardsLooksAtTheLargestReward) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::int32_t, std::int64_t>> rewards;
+        std::vector<std::int32_t> claimed;
+        std::int64_t cones;
+        bool enough;
+    };
+    const std::vector<Case> cases{
+        {"below the largest", {{1, 100}, {2, 600}, {3, 250}}, {1, 3}, 599, false},
+        {"at the largest", {{1, 100}, {2, 600}, {3, 250}}, {}, 600, true},
+        {"the largest claimed", {{1, 100}, {2, 600}, {3, 250}}, {2}, 0, true},
+        {"of equal largest, the first in the config counts", {{2, 600}, {1, 600}}, {2}, 0, true},
+        {"of equal largest, the first in the config counts, unclaimed", {{2, 600}, {1, 600}}, {1}, 0, false},
+        {"a line without rewards", {}, {}, 0, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        config.Lines.insert_or_assign("a", Line("a", c.rewards));
+        Claim(c.claimed);
+        EXPECT_EQ(manager->IsEnoughConesForAllAwards(BigInteger(c.cones)), c.enough) << c.name;
+    }
+
+    // Without a line there is nothing to drop for.
+    mode.ConesData().ReadWrite().CurrentLine = {};
+    EXPECT_TRUE(manager->IsEnoughConesForAllAwards(BigInteger(0)));
+    std::vector<config::ConesRewardConfig> waiting;
+    EXPECT_FALSE(manager->TryGetNotClaimedRewards(waiting));
+    EXPECT_FALSE(manager->IsAllRewardsClaimed());
+
+    // A line whose id left the config counts as covered, and says so.
+    mode.ConesData().ReadWrite().CurrentLine.Line = "gone";
+    EXPECT_TRUE(manager->IsEnoughConesForAllAwards(BigInteger(0)));
+    EXPECT_FALSE(manager->IsAllRewardsClaimed());
+    EXPECT_TRUE(log_.Contains("Cones> Has active line with id gone,but cannot get config from balance",
+                              platform::log::LogLevel::Error));
+}
+
 // Reached rewards hold the line open past its end: the field's cones are credited and saved with
 // the line, drops stop, and the line closes once they are claimed; unreached rewards are lost.
 TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
