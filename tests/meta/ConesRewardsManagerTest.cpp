@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/MiniGameEvents.h"
 #include "common/ServerTime.h"
 #include "config/ConesConfig.h"
 #include "config/EventsConfig.h"
 #include "events/EventState.h"
+#include "meta/RewardsTestSupport.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/cones/ConesRewardsManager.h"
 #include "meta/cones/EventsTimerForConesGenerator.h"
 #include "meta/cones/IConesOnField.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -181,6 +184,10 @@ protected:
     state::GlobalConfigContainer globalConfigs;
     state::GlobalUserDataContainer global{saver_, "1.0.0"};
     state::UserDataContainer mode{configs, saver_, global, globalConfigs};
+    rewards::test_support::RecordingAnalytics analytics;
+    analytics::MiniGameEvents miniGames{analytics};
+    rewards::ResourceGiver giver{analytics, mode, global, mode,   global,   global,
+                                 global,    mode, global, global, miniGames};
 
     std::unique_ptr<EventsTimerForConesGenerator> gaps;
     std::unique_ptr<ConesRewardsManager> manager;
@@ -398,8 +405,11 @@ TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
     EXPECT_FALSE(mode.ConesData().ReadOnly().IsDirty());
     EXPECT_TRUE(Data().HasActiveLine());
 
-    // Cones collected meanwhile go aside.
-    mode.ConeResource().ReadWrite().Cached = 7;
+    // Cones collected meanwhile go aside, every one of them.
+    const ConesRewardLineInfoProvider provider(*manager);
+    giver.GiveCones(provider.GetConesData(5, "field"));
+    giver.GiveCones(provider.GetConesData(2, "field"));
+    EXPECT_EQ(Held(), 290);
     auto claim = manager->ClaimRemainingRewards();
     EXPECT_TRUE(claim.IsCompleted());
     EXPECT_EQ(paidWithPopup.size(), 2u);
