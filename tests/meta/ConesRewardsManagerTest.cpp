@@ -371,6 +371,10 @@ TEST_F(ConesRewardsManagerTest, EnoughConesForAllRewardsLooksAtTheLargestReward)
     EXPECT_FALSE(manager->IsAllRewardsClaimed());
     EXPECT_TRUE(log_.Contains("Cones> Has active line with id gone,but cannot get config from balance",
                               platform::log::LogLevel::Error));
+    const std::size_t errors = log_.Count(platform::log::LogLevel::Error);
+    Second();
+    Second();
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), errors);
 }
 
 // Reached rewards hold the line open past its end: the field's cones are credited and saved with

@@ -188,7 +188,9 @@ const config::ConesLineOfAwards* ConesRewardsManager::ActiveLineConfigOrLog() co
         return nullptr;
     }
     const config::ConesLineOfAwards* line = CurrentLineConfig();
-    if (line == nullptr) {
+    // Asked every second: said once per line, not once a second.
+    if (line == nullptr && missingConfigLogged_ != Data().Line().Line) {
+        missingConfigLogged_ = Data().Line().Line;
         platform::log::Logger::Error("Cones> Has active line with id {},but cannot get config from balance",
                                      Data().Line().Line);
     }
