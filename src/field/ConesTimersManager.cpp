@@ -27,7 +27,9 @@ ConesTimersManager::ConesTimersManager(Field& field,
       line_(std::move(line)) {}
 
 ConesTimersManager::~ConesTimersManager() {
-    Dispose();
+    if (!disposed_) {
+        Dispose();
+    }
 }
 
 void ConesTimersManager::Initialize() {
@@ -65,6 +67,7 @@ void ConesTimersManager::Initialize() {
 }
 
 void ConesTimersManager::Dispose() {
+    disposed_ = true;
     OnLevelCompleted();
     serviceSubscriptionDisposable_.Clear();
 }

@@ -102,6 +102,7 @@ private:
     std::vector<Countdown> workersTimers_;
     mutable std::mt19937 random_{std::random_device{}()};
     mutable bool badBoundsLogged_ = false;
+    bool disposed_ = false;
     platform::reactive::CompositeDisposable serviceSubscriptionDisposable_;
 };
 
