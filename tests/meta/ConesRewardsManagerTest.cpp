@@ -430,6 +430,13 @@ TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
     EXPECT_EQ(Held(), 7);
     EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 0);
     EXPECT_EQ(paid.size() + paidWithPopup.size(), 2u);
+
+    // The next line, in the gap after e1, starts from the cones set aside.
+    eventState.SetValue(EventState::ComingSoon);
+    ASSERT_TRUE(Data().HasActiveLine());
+    EXPECT_EQ(CurrentLine().StartFromEventEndId, "e1");
+    EXPECT_EQ(Held(), 7);
+    EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 0);
 }
 
 TEST_F(ConesRewardsManagerTest, CollectedConesGoAsideOnlyOnceTheLineHasEnded) {

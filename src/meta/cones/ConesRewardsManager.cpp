@@ -501,8 +501,16 @@ void ConesRewardsManager::TryActivateLine() {
     data.CurrentLine.Line = lineId;
     data.CurrentLine.Timer = gap;
     data.IsCanSpawnCones = true;
+    // The player's first line starts from no cones. A later one starts from the cones collected
+    // after the last line's end time, which that line's end handed on as the cones held: resetting
+    // them here would throw away cones the player saw credited.
+    const bool firstLine = !Data().WasFirstConeEventEnd;
     services_.ConesData->RequestSave();
-    services_.Cones->ConeResource().ReadWrite().Reset();
+    if (firstLine) {
+        services_.Cones->ConeResource().ReadWrite().Reset();
+    } else {
+        services_.Cones->ConeResource().ReadWrite().Cached = 0;
+    }
     services_.Cones->ConeResource().RequestSave();
     lineActivated_.OnNext(NewLineData{Data().Line(), gap});
 }
