@@ -55,6 +55,7 @@ struct SerializableGuidHash {
 }  // namespace tobrins::tutorial
 
 #include "platform/json/JsonAttributes.h"
+#include "platform/json/JsonPrinter.h"
 
 namespace tobrins::tutorial {
 
@@ -69,7 +70,9 @@ void SerializableGuid::Describe(platform::reflect::TypeBuilder<SerializableGuid>
                 if (json.IsNull()) {
                     guid = Empty();
                 } else {
-                    guid = FromStored(json.IsString() ? json.AsString() : platform::json::Dump(json));
+                    guid = FromStored(json.IsString() ? json.AsString()
+                                                      : platform::json::JsonPrinter::Print(
+                                                            json, platform::json::Formatting::Compact));
                 }
             }));
 }
