@@ -18,7 +18,8 @@
 #include "tutorial/nodes/checkers/TutorialTime.h"
 
 namespace tobrins::tutorial::testing {
-namespace {
+// Named rather than anonymous: the test sources of this directory are compiled together.
+namespace checker_cases {
 
 using CheckerCalls = std::vector<std::string>;
 
@@ -316,5 +317,5 @@ TEST_F(TutorialCheckersTest, TimedCheckerOnABranchSendsItTheFalseWay) {
     EXPECT_EQ(sequence->CurrentStep()->StepInfo().StepIndex, "F");
 }
 
-}  // namespace
+}  // namespace checker_cases
 }  // namespace tobrins::tutorial::testing

@@ -8,7 +8,8 @@
 #include "tutorial/graph/TutorialError.h"
 
 namespace tobrins::tutorial {
-namespace {
+// Named rather than anonymous: the test sources of this directory are compiled together.
+namespace data_cases {
 
 TEST(TutorialDataTest, StepProgressKeepsTheLastNumericStepPerSequence) {
     struct Case {
@@ -78,5 +79,5 @@ TEST(TutorialDataTest, CheckpointOperationsWithoutGroupOrMarkerAreAuthoringError
     EXPECT_TRUE(record.Checkpoints.empty());
 }
 
-}  // namespace
+}  // namespace data_cases
 }  // namespace tobrins::tutorial

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/json/JsonError.h"
+#include "platform/json/UnreadMemberWarnings.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "tutorial/TutorialTestSupport.h"
 #include "tutorial/graph/TutorialError.h"
@@ -12,7 +13,8 @@
 #include "tutorial/runtime/TutorialBegin.h"
 
 namespace tobrins::tutorial::testing {
-namespace {
+// Named rather than anonymous: the test sources of this directory are compiled together.
+namespace graph_cases {
 
 std::string NodeId(int number) {
     std::string digits = std::to_string(number);
@@ -84,6 +86,16 @@ TEST(TutorialSequenceDataTest, ReadsRecordsAsTheirClassesInOrderWithTheirFields)
     // Left out, the port is unconnected.
     EXPECT_TRUE(step->CheckPointOut.IsEmpty());
     EXPECT_NE(dynamic_cast<const ProbeCheckerData*>(asset.ObjectData[6].get()), nullptr);
+}
+
+TEST(TutorialSequenceDataTest, EditorDataInARecordIsNoUnreadMember) {
+    platform::json::UnreadMemberWarnings unread;
+    platform::log::ScopedLogCapture log;
+    const std::string text = Document({R"({"$type": "TutorialEndData", "Guid": ")" + NodeId(4) +
+                                       R"(", "Position": {"x": 120.5, "y": -40}, "Typo": 1})"});
+    TutorialSequenceData::Read("end", text, TestRecordTypes());
+    EXPECT_FALSE(log.Contains("Position"));
+    EXPECT_TRUE(log.Contains("Typo", platform::log::LogLevel::Warning));
 }
 
 TEST(TutorialSequenceDataTest, DocumentsThatAreNoSequenceAreRefused) {
@@ -189,5 +201,5 @@ TEST(TutorialNodesContainerTest, LooksUpByIdWithOrWithoutTheKindAndListsNodesInR
     EXPECT_EQ(begins[1]->Guid().ToString(), NodeId(2));
 }
 
-}  // namespace
+}  // namespace graph_cases
 }  // namespace tobrins::tutorial::testing

@@ -8,7 +8,8 @@
 #include "tutorial/TutorialTestSupport.h"
 
 namespace tobrins::tutorial::testing {
-namespace {
+// Named rather than anonymous: the test sources of this directory are compiled together.
+namespace sequence_cases {
 
 using Calls = std::vector<std::string>;
 
@@ -177,6 +178,25 @@ TEST_F(TutorialSequenceTest, CheckpointIsRegisteredWhenItsStepCompletesNotWhenTh
     subscription.Dispose();
 }
 
+TEST_F(TutorialSequenceTest, StepWithoutDescriptionReportsNothingButStillRegistersItsCheckpoint) {
+    const std::string text = R"({"ObjectData": [
+        {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+         "StepOut": "00000000-0000-0000-0000-000000000002"},
+        {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "3",
+         "CheckPointOut": "00000000-0000-0000-0000-000000000005"},
+        {"$type": "TutorialCheckPointData", "Guid": "00000000-0000-0000-0000-000000000005",
+         "Group": "Chapter 1", "CheckPointMarker": "Silent"}]})";
+    auto sequence = sequences.FromText("silent", text);
+    StepEvents events(*sequence);
+    platform::log::ScopedLogCapture log;
+    sequences.Start(*sequence);
+
+    EXPECT_TRUE(events.events.empty());
+    EXPECT_EQ(sequences.progress.ReadOnly().LoadCheckPoint({"Chapter 1"}), "Silent");
+    // The checkpoint leads nowhere: the sequence has finished.
+    EXPECT_FALSE(sequence->IsRunning());
+}
+
 TEST_F(TutorialSequenceTest, StartsAtTheSavedCheckpointAndRestoresItOnceBeforeTheFirstNode) {
     sequences.progress.ReadWrite().SaveCheckPoint({"Chapter 1"}, {"Reached"});
     auto sequence = sequences.FromFixture("checkpoint.json");
@@ -270,5 +290,5 @@ TEST_F(TutorialSequenceTest, CycleThatPassesAtOnceStopsTheSequenceInsteadOfHangi
     EXPECT_FALSE(other->IsStopped());
 }
 
-}  // namespace
+}  // namespace sequence_cases
 }  // namespace tobrins::tutorial::testing
