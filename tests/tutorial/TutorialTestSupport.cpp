@@ -30,7 +30,8 @@ namespace {
 // The record as its exact class (the factory's lookup does not search bases), or null.
 template <typename R>
 std::shared_ptr<const R> Exactly(const std::shared_ptr<const TutorialObjectData>& record) {
-    return typeid(*record) == typeid(R) ? std::static_pointer_cast<const R>(record) : nullptr;
+    const TutorialObjectData& data = *record;
+    return typeid(data) == typeid(R) ? std::static_pointer_cast<const R>(record) : nullptr;
 }
 
 template <typename Node, typename R, typename... Services>
@@ -112,7 +113,8 @@ std::unique_ptr<TutorialObject> TestSequences::MakeNode(
                       Make<ProbeActivity, ProbeActivityData>(record, node, journal) ||
                       Make<ProbeChecker, ProbeCheckerData>(record, node, journal);
     if (!made) {
-        throw std::logic_error("the test factory builds no " + std::string(typeid(*record).name()));
+        const TutorialObjectData& data = *record;
+        throw std::logic_error("the test factory builds no " + std::string(typeid(data).name()));
     }
     return node;
 }
