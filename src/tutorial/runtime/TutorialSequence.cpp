@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/TutorialError.h"
 #include "tutorial/graph/TutorialLog.h"
 #include "tutorial/graph/TutorialNodesContainer.h"
