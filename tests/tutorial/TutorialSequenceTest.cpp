@@ -89,6 +89,15 @@ TEST_F(TutorialSequenceTest, DisposingLeavesTheCurrentStepWithoutEventsAndAnothe
 
     sequences.Start(*sequence);
     EXPECT_EQ(events.events, (Calls{"+1", "-1", "+2", "+1", "-1", "+2"}));
+    sequence->Dispose();
+    sequences.journal.Take();
+
+    // Made current but never ticked, the first step was not activated: disposing undoes nothing.
+    sequence->Activate(sequences.StartPoint(*sequence));
+    EXPECT_TRUE(sequence->IsRunning());
+    sequence->Dispose();
+    EXPECT_FALSE(sequence->IsRunning());
+    EXPECT_TRUE(sequences.journal.Calls().empty());
 }
 
 TEST_F(TutorialSequenceTest, BranchTakesTheWayItsCheckerAnswersInTheFrameItIsReached) {

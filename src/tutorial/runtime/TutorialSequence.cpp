@@ -100,6 +100,10 @@ void TutorialSequence::Dispose() {
         return;
     }
     ITutorialStep* step = std::exchange(step_, nullptr);
+    // A node made current but not yet reached by a tick was never activated: nothing to undo.
+    if (!step->IsActive()) {
+        return;
+    }
     try {
         step->Deactivate(TutorialStepDeactivationReason::Dispose);
     } catch (...) {
