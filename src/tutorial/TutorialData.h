@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Constants.h"
 #include "common/GlobalSerializerSettings.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "tutorial/graph/TutorialCheckPointGroup.h"
+#include "tutorial/graph/TutorialCheckPointMarker.h"
 #include "userdata/IMigratable.h"
 #include "userdata/SavedRecord.h"
 #include "userdata/UserDataProxy.h"
@@ -28,6 +32,16 @@ public:
     std::vector<std::string> DisabledSequences;
     // Per sequence, the id of the last reported step that became active.
     std::map<std::string, std::int32_t> TutorialProgress;
+
+    // Stores the step as the sequence's progress when it is a decimal 32-bit number (white space
+    // around it and a sign allowed), replacing any earlier value; other text changes nothing.
+    void SaveSequenceProgress(std::string_view tutorialID, std::string_view tutorialStep);
+    // Appends the marker to the group's list. A group or marker that is not set throws TutorialError.
+    void SaveCheckPoint(const TutorialCheckPointGroup& group, const TutorialCheckPointMarker& marker);
+    // The group's last registered marker; none when it has none. A group that is not set throws.
+    std::optional<std::string> LoadCheckPoint(const TutorialCheckPointGroup& group) const;
+    // Forgets the group's markers. A group that is not set throws.
+    void ClearCheckPointGroup(const TutorialCheckPointGroup& group);
 
     std::filesystem::path DirectoryPath() const override {
         return userdata::UserDataSaver::EventDirectoryPath();
