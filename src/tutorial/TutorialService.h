@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tutorial/ITutorialState.h"
+#include "tutorial/runtime/ITutorialGate.h"
+
 namespace tobrins::tutorial {
 
 // The tutorial as the field's timers see it. IsEnabled holds while the game window and the level
@@ -8,19 +11,19 @@ namespace tobrins::tutorial {
 //
 // Declared here with what the field reads; the sequences, steps and their streams come with the
 // tutorial. Until then no tutorial runs and the field counts as shown and idle.
-class TutorialService {
+class TutorialService : public ITutorialState, public ITutorialGate {
 public:
     TutorialService() = default;
-    virtual ~TutorialService() = default;
+    ~TutorialService() override = default;
     TutorialService(const TutorialService&) = delete;
     TutorialService& operator=(const TutorialService&) = delete;
 
-    virtual bool IsEnabled() const { return isEnabled_; }
-    virtual void SetIsEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
+    bool IsEnabled() const override { return isEnabled_; }
+    void SetIsEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }
     // A tutorial step that is not a hint is showing.
-    virtual bool IsNonHintActive() const { return false; }
+    bool IsNonHintActive() const override { return false; }
     // A tutorial sequence runs.
-    virtual bool IsActive() const { return false; }
+    bool IsActive() const override { return false; }
 
 private:
     bool isEnabled_ = true;

@@ -77,6 +77,7 @@
 #include "state/PruvoSaveUserDataService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/TutorialService.h"
 #include "ui/popup/activation/ActivationRequestService.h"
 #include "ui/popup/activation/EventActivationRequestService.h"
 #include "userdata/IMechanicsDataProvider.h"
