@@ -46,14 +46,14 @@ enum class Happening {
     PortalEnds,
 };
 
-struct Step {
+struct GateStep {
     Happening happening;
     bool tutorialOn;
 };
 
 struct Scenario {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<GateStep> steps;
 };
 
 class TutorialActivityServiceTest : public ::testing::TestWithParam<Scenario> {
@@ -134,7 +134,7 @@ TEST_P(TutorialActivityServiceTest, SwitchesTheTutorialAsTheSceneChanges) {
     gate.Initialize();
     EXPECT_FALSE(tutorial_.IsEnabled()) << "off until the window and the level are ready";
     int index = 0;
-    for (const Step& step : GetParam().steps) {
+    for (const GateStep& step : GetParam().steps) {
         Apply(gate, step.happening);
         EXPECT_EQ(tutorial_.IsEnabled(), step.tutorialOn) << "after step " << index;
         ++index;

@@ -106,6 +106,7 @@
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/runtime/TutorialLoader.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
 #include "ui/popup/gdpr/GDPRPopupController.h"
 #include "ui/root/UIProvider.h"
@@ -449,6 +450,8 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Reload().LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize",
                   [this] { return Migrations().CurrentDayService().Initialize(); })
+        // Every sequence that can be read; one that cannot is logged and left out.
+        .Await("TutorialLoader.Initialize", [this] { return Content().TutorialLoader().Initialize(nullptr); })
         // Late: the event record is repaired against the configs and records loaded above.
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/codec/Guid.h"
+#include "platform/json/Json.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::tutorial {
