@@ -79,9 +79,12 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
         names.push_back(row.name);
     }
     EXPECT_EQ(names.front(), "TutorialStepData");
-    const std::vector<std::string> graphTail{"TutorialBeginData", "TutorialCheckPointData", "TutorialEndData",
-                                             "TutorialBranchData", "TutorialRestartData"};
-    EXPECT_EQ(std::vector<std::string>(names.end() - 5, names.end()), graphTail);
+    // The composite and timing checkers at their places, then the graph's own records.
+    const std::vector<std::string> rest{
+        "DelayedCheckerData",     "DelayedHintCheckerData", "SleepCheckerData",   "TimerCheckerData",
+        "TutorialCheckerAllData", "TutorialCheckerAnyData", "NotCheckerData",     "TutorialBeginData",
+        "TutorialCheckPointData", "TutorialEndData",        "TutorialBranchData", "TutorialRestartData"};
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
     for (const std::string& name : names) {
         EXPECT_NE(TutorialNodeTable::RecordTypes().Find(name), nullptr) << "the reader knows " << name;
     }

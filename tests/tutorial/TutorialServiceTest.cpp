@@ -63,8 +63,8 @@ TEST_F(TutorialServiceTest, BuildsHighestPriorityFirstAndEqualPrioritiesInLoadOr
 
 TEST_F(TutorialServiceTest, SavesAStepsProgressBeforeListenersHearOfIt) {
     loader_.sequences = {Sequence("chapter", 0,
-                                  {Begin(1, 2), Step(2, "7", 3, 4), ProbeCheck(3, "first"),
-                                   Step(4, "8", 5, 6), ProbeCheck(5, "second"), End(6)})};
+                                  {Begin(1, 2), Step(2, "7", 3, 4), ServiceProbeCheck(3, "first"),
+                                   Step(4, "8", 5, 6), ServiceProbeCheck(5, "second"), End(6)})};
     auto service = MakeService();
     std::vector<std::int32_t> seen;
     service->StepActivated().Subscribe([&](const TutorialService::StepChange&) {
@@ -82,9 +82,10 @@ TEST_F(TutorialServiceTest, SavesAStepsProgressBeforeListenersHearOfIt) {
 
 // A chapter: step "1" registers checkpoint "half" of the group "intro" and leads to step "2".
 std::shared_ptr<const TutorialSequenceData> Chapter() {
-    return Sequence("chapter", 0,
-                    {Begin(1, 2), Step(2, "1", 3, 5, 4), ProbeCheck(3, "first"),
-                     CheckPoint(4, "intro", "half", 5), Step(5, "2", 6, 7), ProbeCheck(6, "second"), End(7)});
+    return Sequence(
+        "chapter", 0,
+        {Begin(1, 2), Step(2, "1", 3, 5, 4), ServiceProbeCheck(3, "first"), CheckPoint(4, "intro", "half", 5),
+         Step(5, "2", 6, 7), ServiceProbeCheck(6, "second"), End(7)});
 }
 
 TEST_F(TutorialServiceTest, StartsEachSequenceAtItsSavedCheckpointOrItsBegin) {
@@ -164,9 +165,10 @@ TEST_F(TutorialServiceTest, AFaultySequenceIsLeftOutAndTheOthersRun) {
         Sequence("unknown record", 0, {Begin(1, 2), Step(2, "1", 0, 0), Orphan(3)}),
         Sequence("missing node", 0, {Begin(1, 2), Step(2, "1", 9, 0)}),
         Sequence("restart without begin", 0, {Restart(1)}),
-        Sequence("checks badly", 0, {Begin(1, 2), Step(2, "1", 3, 4), ProbeCheck(3, "bad check"), End(4)}),
+        Sequence("checks badly", 0,
+                 {Begin(1, 2), Step(2, "1", 3, 4), ServiceProbeCheck(3, "bad check"), End(4)}),
         Sequence("disposes badly", 0,
-                 {Begin(1, 2), Step(2, "1", 3, 4), ProbeCheck(3, "bad dispose"), End(4)}),
+                 {Begin(1, 2), Step(2, "1", 3, 4), ServiceProbeCheck(3, "bad dispose"), End(4)}),
     };
     platform::log::ScopedLogCapture log;
     auto service = MakeService();

@@ -28,12 +28,12 @@ namespace tobrins::tutorial::test_support {
 
 // A checker the test drives by name: it passes, waits or throws as its probe says, and notes every
 // call in the shared journal ("Check b", "Dispose b").
-struct ProbeCheckerData : TutorialCheckerData {
+struct ServiceProbeData : TutorialCheckerData {
     std::string Probe;
 
     template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<ProbeCheckerData>& type) {
-        type.Name("ProbeCheckerData").Base<TutorialCheckerData>().Field("Probe", &ProbeCheckerData::Probe);
+    static void Describe(platform::reflect::TypeBuilder<ServiceProbeData>& type) {
+        type.Name("ServiceProbeData").Base<TutorialCheckerData>().Field("Probe", &ServiceProbeData::Probe);
     }
 };
 
@@ -61,9 +61,9 @@ inline Probes& CurrentProbes() {
     return probes;
 }
 
-class ProbeChecker final : public TutorialChecker<ProbeCheckerData> {
+class ServiceProbe final : public TutorialChecker<ServiceProbeData> {
 public:
-    explicit ProbeChecker(std::shared_ptr<const ProbeCheckerData> data) : TutorialChecker(std::move(data)) {}
+    explicit ServiceProbe(std::shared_ptr<const ServiceProbeData> data) : TutorialChecker(std::move(data)) {}
 
     bool Check() override {
         Probes& probes = CurrentProbes();
@@ -90,11 +90,11 @@ inline const std::vector<TutorialNodeTable::Row>& ProbeTable(
     auto [found, added] = tables.try_emplace(&base, base);
     if (added) {
         found->second.push_back(TutorialNodeTable::Row{
-            std::type_index(typeid(ProbeCheckerData)), "ProbeCheckerData",
+            std::type_index(typeid(ServiceProbeData)), "ServiceProbeData",
             [](const TutorialNodeTable::Context&,
                const std::shared_ptr<const TutorialObjectData>& record) -> std::unique_ptr<TutorialObject> {
-                return std::make_unique<ProbeChecker>(
-                    std::static_pointer_cast<const ProbeCheckerData>(record));
+                return std::make_unique<ServiceProbe>(
+                    std::static_pointer_cast<const ServiceProbeData>(record));
             }});
     }
     return found->second;
@@ -169,7 +169,7 @@ public:
 inline const TutorialRecordTypes& FixtureRecordTypes() {
     static const TutorialRecordTypes types = [] {
         TutorialRecordTypes all = TutorialNodeTable::RecordTypes();
-        all.Add<ProbeCheckerData>().Add<OrphanData>();
+        all.Add<ServiceProbeData>().Add<OrphanData>();
         return all;
     }();
     return types;
@@ -213,8 +213,8 @@ inline std::string Step(int id, const std::string& stepId, int checker, int next
     }
     return text + "}";
 }
-inline std::string ProbeCheck(int id, const std::string& probe) {
-    return "{\"$type\": \"ProbeCheckerData\", \"Guid\": " + Id(id) + ", \"Probe\": \"" + probe + "\"}";
+inline std::string ServiceProbeCheck(int id, const std::string& probe) {
+    return "{\"$type\": \"ServiceProbeData\", \"Guid\": " + Id(id) + ", \"Probe\": \"" + probe + "\"}";
 }
 inline std::string CheckPoint(int id, const std::string& group, const std::string& marker, int stepOut) {
     return "{\"$type\": \"TutorialCheckPointData\", \"Guid\": " + Id(id) + ", \"Group\": \"" + group +
@@ -234,7 +234,7 @@ inline std::string Orphan(int id) {
 inline std::shared_ptr<const TutorialSequenceData> Waiting(std::string name, std::int32_t priority,
                                                            const std::string& probe, bool isHint = false) {
     return Sequence(std::move(name), priority,
-                    {Begin(1, 2), Step(2, "1", 3, 4), ProbeCheck(3, probe), End(4)}, isHint);
+                    {Begin(1, 2), Step(2, "1", 3, 4), ServiceProbeCheck(3, probe), End(4)}, isHint);
 }
 
 }  // namespace tobrins::tutorial::test_support

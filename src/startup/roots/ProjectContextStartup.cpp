@@ -200,6 +200,16 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
     return startupSequence_->Run();
 }
 
+task::Task<> ProjectContext::InitializeTutorialLoader() {
+    try {
+        co_await Content().TutorialLoader().Initialize(nullptr);
+    } catch (...) {
+        tutorialLoaderInitialized_.TrySetException(std::current_exception());
+        throw;
+    }
+    tutorialLoaderInitialized_.TrySetResult();
+}
+
 task::Task<> ProjectContext::InitializeEventsService() {
     try {
         co_await Events().EventsService().Initialize(
@@ -451,7 +461,7 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("CurrentDayService.Initialize",
                   [this] { return Migrations().CurrentDayService().Initialize(); })
         // Every sequence that can be read; one that cannot is logged and left out.
-        .Await("TutorialLoader.Initialize", [this] { return Content().TutorialLoader().Initialize(nullptr); })
+        .Start("TutorialLoader.Initialize", [this] { return InitializeTutorialLoader(); })
         // Late: the event record is repaired against the configs and records loaded above.
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
@@ -464,6 +474,7 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Ads().MaxSdkBannerService().Initialize(); })
         .Progress("MaxSdkInterstitialAdsService.Initialize",
                   [this] { return Ads().MaxSdkInterstitialAdsService().Initialize(); })
+        .Progress("TutorialLoader.Initialize done", [this] { return tutorialLoaderInitialized_.Task(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });

@@ -10,6 +10,20 @@
 #include "tutorial/graph/TutorialEndData.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/checkers/DelayedChecker.h"
+#include "tutorial/nodes/checkers/DelayedCheckerData.h"
+#include "tutorial/nodes/checkers/DelayedHintChecker.h"
+#include "tutorial/nodes/checkers/DelayedHintCheckerData.h"
+#include "tutorial/nodes/checkers/NotChecker.h"
+#include "tutorial/nodes/checkers/NotCheckerData.h"
+#include "tutorial/nodes/checkers/SleepChecker.h"
+#include "tutorial/nodes/checkers/SleepCheckerData.h"
+#include "tutorial/nodes/checkers/TimerChecker.h"
+#include "tutorial/nodes/checkers/TimerCheckerData.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAll.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAllData.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAny.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAnyData.h"
 #include "tutorial/runtime/TutorialBegin.h"
 #include "tutorial/runtime/TutorialBranch.h"
 #include "tutorial/runtime/TutorialEnd.h"
@@ -63,6 +77,13 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
+    tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
+    tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
+    tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
+    tables.Both<TutorialCheckerAllData>(&BuildFromRecord<TutorialCheckerAllData, TutorialCheckerAll>);
+    tables.Both<TutorialCheckerAnyData>(&BuildFromRecord<TutorialCheckerAnyData, TutorialCheckerAny>);
+    tables.Both<NotCheckerData>(&BuildFromRecord<NotCheckerData, NotChecker>);
     tables.Both<TutorialBeginData>(&BuildFromRecord<TutorialBeginData, TutorialBegin>);
     tables.Both<TutorialCheckPointData>(&BuildCheckPoint);
     tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);

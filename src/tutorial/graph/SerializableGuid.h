@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "platform/codec/Guid.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonAttributes.h"
+#include "platform/json/JsonPrinter.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace tobrins::tutorial {
@@ -41,8 +42,24 @@ public:
         return left.guid_ == right.guid_;
     }
 
+    // In a document: its text, "" for Empty; null, "" or text that is no id read as Empty.
     template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<SerializableGuid>& type);
+    static void Describe(platform::reflect::TypeBuilder<SerializableGuid>& type) {
+        type.Name("SerializableGuid")
+            .TypeAttribute(platform::json::MakeConverter<SerializableGuid>(
+                [](const SerializableGuid& guid) {
+                    return platform::json::Value(guid.IsEmpty() ? std::string() : guid.ToString());
+                },
+                [](const platform::json::Value& json, SerializableGuid& guid) {
+                    if (json.IsNull()) {
+                        guid = Empty();
+                    } else {
+                        guid = FromStored(json.IsString() ? json.AsString()
+                                                          : platform::json::JsonPrinter::Print(
+                                                                json, platform::json::Formatting::Compact));
+                    }
+                }));
+    }
 
 private:
     platform::codec::Guid guid_;
@@ -52,28 +69,6 @@ private:
 struct SerializableGuidHash {
     std::size_t operator()(const SerializableGuid& guid) const { return guid.Hash(); }
 };
-
-}  // namespace tobrins::tutorial
-
-#include "platform/json/JsonAttributes.h"
-
-namespace tobrins::tutorial {
-
-template <int>
-void SerializableGuid::Describe(platform::reflect::TypeBuilder<SerializableGuid>& type) {
-    type.Name("SerializableGuid")
-        .TypeAttribute(platform::json::MakeConverter<SerializableGuid>(
-            [](const SerializableGuid& guid) {
-                return platform::json::Value(guid.IsEmpty() ? std::string() : guid.ToString());
-            },
-            [](const platform::json::Value& json, SerializableGuid& guid) {
-                if (json.IsNull()) {
-                    guid = Empty();
-                } else {
-                    guid = FromStored(json.IsString() ? json.AsString() : platform::json::Dump(json));
-                }
-            }));
-}
 
 }  // namespace tobrins::tutorial
 

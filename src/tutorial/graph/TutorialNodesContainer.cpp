@@ -12,10 +12,12 @@ TutorialNodesContainer::TutorialNodesContainer(const std::vector<std::unique_ptr
     nodes_.reserve(nodes.size());
     index_.reserve(nodes.size());
     for (const std::unique_ptr<TutorialObject>& node : nodes) {
-        if (!index_.emplace(node->Guid(), node.get()).second) {
-            throw TutorialError("Two nodes have the id " + node->Guid().ToString() + " (" +
-                                ClassName(typeid(*index_.at(node->Guid()))) + " and " +
-                                ClassName(typeid(*node)) + ")");
+        const auto [entry, added] = index_.emplace(node->Guid(), node.get());
+        if (!added) {
+            const TutorialObject& earlier = *entry->second;
+            const TutorialObject& later = *node;
+            throw TutorialError("Two nodes have the id " + later.Guid().ToString() + " (" +
+                                ClassName(typeid(earlier)) + " and " + ClassName(typeid(later)) + ")");
         }
         nodes_.push_back(node.get());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Float2.h"
+#include "platform/json/KeptMembers.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "tutorial/graph/SerializableGuid.h"
 
@@ -18,7 +19,10 @@ struct TutorialObjectData {
 
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<TutorialObjectData>& type) {
-        type.Name("TutorialObjectData").Field("Guid", &TutorialObjectData::Guid);
+        // The editor's canvas place is kept in the documents but not read.
+        type.Name("TutorialObjectData")
+            .TypeAttribute(platform::json::KeptMembers::Keys({"Position"}))
+            .Field("Guid", &TutorialObjectData::Guid);
     }
 };
 

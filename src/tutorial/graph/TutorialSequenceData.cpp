@@ -14,7 +14,7 @@ namespace {
 // Far beyond any authored graph; a document with more records is not a sequence.
 constexpr std::size_t MaxSequenceRecords = 4096;
 
-std::string Kind(const platform::json::Value& value) {
+std::string DocumentKind(const platform::json::Value& value) {
     if (value.IsObject()) {
         return "an object";
     }
@@ -33,13 +33,13 @@ TutorialSequenceData TutorialSequenceData::Read(std::string name, std::string_vi
                                                 const TutorialRecordTypes& types) {
     const platform::json::Value document = platform::json::Parse(text);
     if (!document.IsObject()) {
-        throw TutorialError("The sequence asset is " + Kind(document) + ", not an object");
+        throw TutorialError("The sequence asset is " + DocumentKind(document) + ", not an object");
     }
     TutorialSequenceData sequence;
     sequence.Name = std::move(name);
     if (const platform::json::Value* records = document.Find("ObjectData"); records && !records->IsNull()) {
         if (!records->IsArray()) {
-            throw TutorialError("ObjectData is " + Kind(*records) + ", not a list");
+            throw TutorialError("ObjectData is " + DocumentKind(*records) + ", not a list");
         }
         if (records->Size() > MaxSequenceRecords) {
             throw TutorialError("ObjectData holds " + std::to_string(records->Size()) +

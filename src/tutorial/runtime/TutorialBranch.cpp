@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/TutorialNodesContainer.h"
 #include "tutorial/nodes/checkers/EmptyChecker.h"
 

@@ -2,13 +2,14 @@
 
 #include <memory>
 
-#include "tutorial/graph/ITutorialCheckPoint.h"
-#include "tutorial/graph/ITutorialChecker.h"
 #include "tutorial/graph/ITutorialStep.h"
 #include "tutorial/graph/TutorialBranchData.h"
 #include "tutorial/graph/TutorialObjectWithData.h"
 
 namespace tobrins::tutorial {
+
+class ITutorialChecker;
+class ITutorialCheckPoint;
 
 // Asks its checker once, in the frame it is reached, and goes on to the true or the false step.
 class TutorialBranch final : public TutorialObjectWithData<TutorialBranchData>, public ITutorialStep {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tutorial/TutorialData.h"
+#include "tutorial/graph/ITutorialActivity.h"
 #include "tutorial/graph/ITutorialStep.h"
 #include "tutorial/graph/TutorialError.h"
 #include "tutorial/graph/TutorialLog.h"

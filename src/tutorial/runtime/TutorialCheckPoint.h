@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/reactive/Subject.h"
-#include "tutorial/graph/ITutorialActivity.h"
 #include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/TutorialCheckPointData.h"
 #include "tutorial/graph/TutorialObjectWithData.h"
@@ -13,6 +12,7 @@
 
 namespace tobrins::tutorial {
 
+class ITutorialActivity;
 class TutorialData;
 
 // A point the sequence resumes at once passed. Registering it saves its marker in its group and

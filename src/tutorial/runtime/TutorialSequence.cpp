@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/TutorialError.h"
 #include "tutorial/graph/TutorialLog.h"
 #include "tutorial/graph/TutorialNodesContainer.h"
@@ -11,7 +12,7 @@
 namespace tobrins::tutorial {
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
+std::string ErrorMessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
@@ -99,6 +100,10 @@ void TutorialSequence::Dispose() {
         return;
     }
     ITutorialStep* step = std::exchange(step_, nullptr);
+    // A node made current but not yet reached by a tick was never activated: nothing to undo.
+    if (!step->IsActive()) {
+        return;
+    }
     try {
         step->Deactivate(TutorialStepDeactivationReason::Dispose);
     } catch (...) {
@@ -109,13 +114,13 @@ void TutorialSequence::Dispose() {
 void TutorialSequence::Stop(std::exception_ptr error) {
     stopped_ = true;
     startCheckPoint_ = nullptr;
-    TutorialLog::SequenceError(name_, MessageOf(error));
+    TutorialLog::SequenceError(name_, ErrorMessageOf(error));
     if (ITutorialStep* step = std::exchange(step_, nullptr); step != nullptr && step->IsActive()) {
         try {
             step->Deactivate(TutorialStepDeactivationReason::Dispose);
         } catch (...) {
-            TutorialLog::SequenceError(
-                name_, "Disposing the stopped sequence failed too: " + MessageOf(std::current_exception()));
+            TutorialLog::SequenceError(name_, "Disposing the stopped sequence failed too: " +
+                                                  ErrorMessageOf(std::current_exception()));
         }
     }
 }

@@ -9,12 +9,12 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
-#include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/ITutorialStep.h"
 #include "tutorial/graph/TutorialObject.h"
 
 namespace tobrins::tutorial {
 
+class ITutorialCheckPoint;
 struct TutorialSequenceData;
 
 // One running tutorial graph: the node it stands on, advanced as checkers pass, with the step

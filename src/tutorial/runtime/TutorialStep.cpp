@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tutorial/graph/ITutorialActivity.h"
+#include "tutorial/graph/ITutorialCheckPoint.h"
 #include "tutorial/graph/TutorialNodesContainer.h"
 #include "tutorial/nodes/checkers/EmptyChecker.h"
 

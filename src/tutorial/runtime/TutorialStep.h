@@ -3,14 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "tutorial/graph/ITutorialActivity.h"
-#include "tutorial/graph/ITutorialCheckPoint.h"
-#include "tutorial/graph/ITutorialChecker.h"
 #include "tutorial/graph/ITutorialStep.h"
 #include "tutorial/graph/TutorialObjectWithData.h"
 #include "tutorial/graph/TutorialStepData.h"
 
 namespace tobrins::tutorial {
+
+class ITutorialActivity;
+class ITutorialChecker;
+class ITutorialCheckPoint;
 
 // A step: its activities run while its checker does not pass. Completing it registers its
 // out-checkpoint before the checker and the activities are disposed.
