@@ -70,6 +70,19 @@ TEST_F(TutorialLoaderTest, LoadsEveryReadableSequenceLabelledTutorialInCatalogue
     EXPECT_TRUE(loader_.Sequences().empty());
 }
 
+// A bad value inside a good record keeps its default, and the warning says which file it is in.
+TEST_F(TutorialLoaderTest, ABadValueInARecordIsAWarningNamingTheFile) {
+    pack_.Add("Odd", "TextAsset",
+              "{\"ObjectData\": [" + Begin(1, 2) + ", {\"$type\": \"TutorialStepData\", \"Guid\": " + Id(2) +
+                  ", \"IsVisible\": \"yes\"}]}",
+              {"tutorial"}, "tutorial/Odd.json");
+    pack_.Loader();
+    platform::log::ScopedLogCapture log;
+    Complete(loader_.Initialize(nullptr));
+    EXPECT_EQ(Names(loader_), std::vector<std::string>{"Odd"});
+    EXPECT_TRUE(log.Contains("tutorial/Odd.json", platform::log::LogLevel::Warning));
+}
+
 TEST_F(TutorialLoaderTest, APackWithoutSequencesGivesNone) {
     pack_.Add("Elsewhere", "TextAsset", Document(0), {"configs"});
     pack_.Loader();

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/json/DocumentScope.h"
 #include "platform/log/Logger.h"
 #include "tutorial/graph/TutorialLog.h"
 #include "tutorial/graph/TutorialRecordTypes.h"
@@ -50,6 +51,8 @@ platform::task::Task<> TutorialLoader::Load() {
         try {
             const std::shared_ptr<platform::assets::TextAsset> text =
                 co_await loader.LoadAssetAsync<platform::assets::TextAsset>(key).Completion();
+            // A bad value inside a record is a warning that names the file.
+            const platform::json::DocumentScope scope(text->File, text->Text, key);
             sequence = std::make_shared<const TutorialSequenceData>(
                 TutorialSequenceData::Read(text->Name, text->Text, recordTypes_));
         } catch (...) {
