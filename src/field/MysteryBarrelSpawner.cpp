@@ -25,7 +25,7 @@
 #include "field/ZonesService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
-#include "tutorial/TutorialService.h"
+#include "tutorial/ITutorialState.h"
 
 namespace tobrins::field {
 
@@ -43,7 +43,7 @@ std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
 MysteryBarrelSpawner::MysteryBarrelSpawner(
     userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData, BarrelSpawner& barrelSpawner,
     const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
-    meta::downtime::DowntimeService& downtime, Field& field, const tutorial::TutorialService& tutorial,
+    meta::downtime::DowntimeService& downtime, Field& field, const tutorial::ITutorialState& tutorial,
     const ZonesService& zones, const balance::RareItemsInfoProvider& rareItems,
     const SpawnPositionProvider& spawnPositions)
     : barrelData_(barrelData),

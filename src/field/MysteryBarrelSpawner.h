@@ -20,7 +20,7 @@ struct DowntimeEvent;
 class DowntimeService;
 }  // namespace tobrins::meta::downtime
 namespace tobrins::tutorial {
-class TutorialService;
+class ITutorialState;
 }
 namespace tobrins::field {
 
@@ -39,7 +39,7 @@ public:
     MysteryBarrelSpawner(userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData,
                          BarrelSpawner& barrelSpawner, const balance::CannonInfoProvider& cannon,
                          balance::MysteryBarrelInfo& info, meta::downtime::DowntimeService& downtime,
-                         Field& field, const tutorial::TutorialService& tutorial, const ZonesService& zones,
+                         Field& field, const tutorial::ITutorialState& tutorial, const ZonesService& zones,
                          const balance::RareItemsInfoProvider& rareItems,
                          const SpawnPositionProvider& spawnPositions);
     MysteryBarrelSpawner(const MysteryBarrelSpawner&) = delete;
@@ -82,7 +82,7 @@ private:
     balance::MysteryBarrelInfo& info_;
     meta::downtime::DowntimeService& downtime_;
     Field& field_;
-    const tutorial::TutorialService& tutorial_;
+    const tutorial::ITutorialState& tutorial_;
     const ZonesService& zones_;
     const balance::RareItemsInfoProvider& rareItems_;
     const SpawnPositionProvider& spawnPositions_;

@@ -19,7 +19,7 @@
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/log/Logger.h"
-#include "tutorial/TutorialService.h"
+#include "tutorial/ITutorialState.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/IReadOnlyResourceWithLevel.h"
@@ -72,7 +72,7 @@ struct ShaftWorkService::Services {
     ZonesService& zonesService;
     ads::IAdsDoubleIncomeService& adsDoubleIncome;
     ads::IOfflineIncomePopups& popups;
-    tutorial::TutorialService& tutorialService;
+    tutorial::ITutorialState& tutorialService;
     userdata::ILegendaryItemsResourceProvider& legendaryItems;
     userdata::IRareItemsResourceProvider& rareItems;
 };
@@ -92,7 +92,7 @@ ShaftWorkService::ShaftWorkService(
     EntityStateChanged& entityStateChanged, balance::IShaftInfoProvider& shaftInfoProvider,
     balance::FormulaEngine& formulaEngine, ZonesService& zonesService,
     ads::IAdsDoubleIncomeService& adsDoubleIncomeService, ads::IOfflineIncomePopups& popups,
-    tutorial::TutorialService& tutorialService, userdata::ILegendaryItemsResourceProvider& legendaryItems,
+    tutorial::ITutorialState& tutorialService, userdata::ILegendaryItemsResourceProvider& legendaryItems,
     userdata::IRareItemsResourceProvider& rareItems)
     : services_(std::make_unique<Services>(
           Services{resource, parameters, downtimeService, timeAccelerationService, field, views,

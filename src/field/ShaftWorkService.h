@@ -32,7 +32,7 @@ class DowntimeService;
 class TimeAccelerationService;
 }  // namespace tobrins::meta::downtime
 namespace tobrins::tutorial {
-class TutorialService;
+class ITutorialState;
 }
 namespace tobrins::userdata {
 class ILegendaryItemsResourceProvider;
@@ -70,7 +70,7 @@ public:
                      IShaftWorkViews& views, EntityStateChanged& entityStateChanged,
                      balance::IShaftInfoProvider& shaftInfoProvider, balance::FormulaEngine& formulaEngine,
                      ZonesService& zonesService, ads::IAdsDoubleIncomeService& adsDoubleIncomeService,
-                     ads::IOfflineIncomePopups& popups, tutorial::TutorialService& tutorialService,
+                     ads::IOfflineIncomePopups& popups, tutorial::ITutorialState& tutorialService,
                      userdata::ILegendaryItemsResourceProvider& legendaryItems,
                      userdata::IRareItemsResourceProvider& rareItems);
     ~ShaftWorkService() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeTutorialState.h"
 #include "common/ServerTime.h"
 #include "common/ShaftType.h"
 #include "field/EntityClasses.h"
@@ -24,7 +25,6 @@
 #include "platform/reactive/Subject.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
-#include "tutorial/TutorialService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
@@ -202,7 +202,7 @@ protected:
     meta::cones::ConesRewardLineInfoProvider cones_;
     FakeMysteryBarrelInfo info_;
     NoDowntime downtime_;
-    tutorial::TutorialService tutorial_;
+    test_support::FakeTutorialState tutorial_;
     MysteryBarrelSpawner mysteryBarrels_{userData_->MysteryBarrelData(),
                                          barrels_,
                                          *cannonInfo_,

@@ -23,7 +23,7 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/reactive/Subject.h"
 #include "state/FormulaStateViews.h"
-#include "tutorial/TutorialService.h"
+#include "tutorial/ITutorialState.h"
 
 namespace tobrins::field {
 namespace {
@@ -159,8 +159,10 @@ public:
     void Away(std::int64_t seconds) { RaiseDowntime({seconds, 0}); }
 };
 
-class TestTutorial final : public tutorial::TutorialService {
+class TestTutorial final : public tutorial::ITutorialState {
 public:
+    bool IsEnabled() const override { return true; }
+    bool IsActive() const override { return nonHint; }
     bool IsNonHintActive() const override { return nonHint; }
     bool nonHint = false;
 };

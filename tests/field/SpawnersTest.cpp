@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeTutorialState.h"
 #include "SpawnWorld.h"
 #include "field/Coin.h"
 #include "field/Dynamite.h"
@@ -17,7 +18,6 @@
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "tutorial/TutorialService.h"
 
 namespace tobrins::field {
 namespace {
@@ -166,7 +166,7 @@ protected:
 
     test_support::FakeMysteryBarrelInfo info_;
     TestDowntime downtime_;
-    tutorial::TutorialService tutorial_;
+    test_support::FakeTutorialState tutorial_;
     MysteryBarrelSpawner spawner_{userData_->MysteryBarrelData(),
                                   barrels_,
                                   *cannonInfo_,

@@ -40,8 +40,10 @@
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/PlatformModule.h"
+#include "tutorial/TutorialService.h"
 
 #include <stdexcept>
 
@@ -84,6 +86,7 @@ GameContext::GameContext(Settings settings)
       portalModule_(std::make_unique<PortalModule>(*this)),
       fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
       hudModule_(std::make_unique<HudModule>(*this)),
+      tutorialModule_(std::make_unique<TutorialModule>(*this)),
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
@@ -142,6 +145,7 @@ void GameContext::InitializeBindings() {
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
     Hud().BindHud();
+    Tutorial().BindTutorial();
 }
 
 void GameContext::Link() {
@@ -157,6 +161,7 @@ void GameContext::Update() {
         return;
     }
     Parent().Platform().AnrManager().Tick();
+    Field().TutorialService().Tick();
     const auto deltaTime = static_cast<float>(platform::time::FrameClock::Current().DeltaTime());
     Mining().MiningService().Tick(deltaTime);
     Level().ShaftWorkService().Tick(deltaTime);

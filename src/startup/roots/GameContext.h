@@ -37,6 +37,7 @@
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
 
 namespace tobrins::platform::input {
@@ -118,6 +119,7 @@ public:
     PortalModule& Portal() const { return *portalModule_; }
     FieldPopupsModule& FieldPopups() const { return *fieldPopupsModule_; }
     HudModule& Hud() const { return *hudModule_; }
+    TutorialModule& Tutorial() const { return *tutorialModule_; }
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<PortalModule> portalModule_;
     std::unique_ptr<FieldPopupsModule> fieldPopupsModule_;
     std::unique_ptr<HudModule> hudModule_;
+    std::unique_ptr<TutorialModule> tutorialModule_;
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;

@@ -107,11 +107,14 @@
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "state/FormulaStateViews.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
+#include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/runtime/TutorialActivityService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
@@ -133,6 +136,7 @@ namespace tobrins::startup {
 // The second half of the scene services' release, in the order it goes on in.
 void GameContext::ReleaseRemainingServices() {
     windowsModule_->worldUIService_.reset();
+    tutorialModule_->tutorialActivityService_.reset();
     hudModule_->surpriseNotificationManager_.reset();
     hudModule_->sidebarsController_.reset();
     hudModule_->gameHudMethods_.reset();
@@ -205,6 +209,7 @@ void GameContext::ReleaseRemainingServices() {
     fieldModule_->rareItemUpgradeService_.reset();
     fieldModule_->upgradeCardService_.reset();
     fieldModule_->tutorialService_.reset();
+    fieldModule_->tutorialNodeServices_.reset();
     fieldModule_->levelStateChanged_.reset();
     levelModule_->pathfindingUnlockService_.reset();
     levelModule_->gameInfoLogger_.reset();

@@ -99,6 +99,8 @@
 #include "state/AddressablesService.h"
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/runtime/TutorialActivityService.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
 #include "ui/common/UIUnlockService.h"
@@ -122,6 +124,11 @@ namespace tobrins::startup {
 void GameContext::InitializeSceneServices(StartupSequence& sequence) {
     sequence.Call("ResourceEmitterSender.Initialize", [this] { Drag().ResourceEmitterSender().Initialize(); })
         .Call("EmitterController.Initialize", [this] { Drag().EmitterController().Initialize(); })
+        // The gate listens before the sequences are built; it switches them on once the level and
+        // the resource window are ready.
+        .Call("TutorialActivityService.Initialize",
+              [this] { Tutorial().TutorialActivityService().Initialize(); })
+        .Call("TutorialService.Initialize", [this] { Field().TutorialService().Initialize(); })
         // The HUD's clicks are heard before anything can be clicked.
         .Call("GameHudInteractions.Initialize", [this] { ResourceBars().gameHudInteractions_->Initialize(); })
         .Call("WindowController.Initialize", [this] { Windows().WindowController().Initialize(); })

@@ -94,6 +94,8 @@
 #include "state/ProgressHistoryService.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "state/ServerRemoteConfigsUpdateHandler.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/runtime/TutorialActivityService.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
@@ -119,6 +121,8 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     teardown.Dispose("TobrinsAdRevenueBridge", Analytics().tobrinsAdRevenueBridge_.get());
+    teardown.Dispose("TutorialActivityService", Tutorial().tutorialActivityService_.get());
+    teardown.Dispose("TutorialService", Field().tutorialService_.get());
     if (parent_ != nullptr && serverProfileSubscribed_) {
         teardown.Add("ServerProfileManager.Unsubscribe",
                      [this] { parent_->Accounts().ServerProfileManager().Unsubscribe(); });

@@ -189,6 +189,7 @@ private:
     platform::task::Task<> ValidateLevels();
     // Started in the start-up and awaited a few steps later.
     platform::task::Task<> InitializeEventsService();
+    platform::task::Task<> InitializeTutorialLoader();
     platform::task::Task<> CheckToRestore();
 
     Template template_;
@@ -224,6 +225,7 @@ private:
     std::unique_ptr<StartupSequence> remoteServicesSequence_;
     platform::task::TaskCompletionSource<StartupOutcome> bootstrapDone_;
     platform::task::TaskCompletionSource<> eventsServiceInitialized_;
+    platform::task::TaskCompletionSource<> tutorialLoaderInitialized_;
     platform::task::Task<> bootstrap_;
 };
 

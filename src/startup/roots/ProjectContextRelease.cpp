@@ -144,6 +144,7 @@
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/runtime/TutorialLoader.h"
 #include "ui/debug/DebugConsoleContainer.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
 #include "ui/popup/gdpr/GDPRPopupController.h"
@@ -283,6 +284,7 @@ void ProjectContext::ReleaseServices() {
     remoteConfigModule_->remoteConfigClient_.reset();
     remoteConfigModule_->remoteConfigHttpClient_.reset();
     remoteConfigModule_->appConfigProvider_.reset();
+    contentModule_->tutorialLoader_.reset();
     contentModule_->addressablesLocalizationService_.reset();
     contentModule_->globalAppConfigsContainer_.reset();
     contentModule_->addressablesService_.reset();

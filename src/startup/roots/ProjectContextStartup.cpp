@@ -106,6 +106,7 @@
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/runtime/TutorialLoader.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
 #include "ui/popup/gdpr/GDPRPopupController.h"
 #include "ui/root/UIProvider.h"
@@ -197,6 +198,16 @@ task::Task<StartupOutcome> ProjectContext::Initialize() {
     }
     BuildStartupSequence();
     return startupSequence_->Run();
+}
+
+task::Task<> ProjectContext::InitializeTutorialLoader() {
+    try {
+        co_await Content().TutorialLoader().Initialize(nullptr);
+    } catch (...) {
+        tutorialLoaderInitialized_.TrySetException(std::current_exception());
+        throw;
+    }
+    tutorialLoaderInitialized_.TrySetResult();
 }
 
 task::Task<> ProjectContext::InitializeEventsService() {
@@ -449,6 +460,8 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Reload().LevelDataContainer().Initialize(nullptr); })
         .Progress("CurrentDayService.Initialize",
                   [this] { return Migrations().CurrentDayService().Initialize(); })
+        // Every sequence that can be read; one that cannot is logged and left out.
+        .Start("TutorialLoader.Initialize", [this] { return InitializeTutorialLoader(); })
         // Late: the event record is repaired against the configs and records loaded above.
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
         .Progress("EventConfigContainer.Reload",
@@ -461,6 +474,7 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Ads().MaxSdkBannerService().Initialize(); })
         .Progress("MaxSdkInterstitialAdsService.Initialize",
                   [this] { return Ads().MaxSdkInterstitialAdsService().Initialize(); })
+        .Progress("TutorialLoader.Initialize done", [this] { return tutorialLoaderInitialized_.Task(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });

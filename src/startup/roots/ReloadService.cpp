@@ -232,6 +232,10 @@ task::Task<> ReloadService::WholeGameReload() {
     AddRecordsAndConfigsReloads(steps)
         .Await("reload the install time", [this] { return installTimeService_.Reload(); })
         .Await("reload the levels", [this] { return levelDataContainer_.Reload(); })
+        .Await("reload the tutorial's sequences",
+               [this] {
+                   return tutorialReload_ != nullptr ? tutorialReload_->Reload() : task::Task<>::FromResult();
+               })
         .Await("reload the event's configs", [this] { return eventConfigContainer_.Reload(); })
         .Await("reload the live events",
                [this] {

@@ -118,6 +118,9 @@ public:
     // The live events, which a whole-game reload makes read the player's event record anew. Without
     // them (a test of the reloads alone) nothing is reread for them.
     void SetEventsReload(common::IReloadable* events) { eventsReload_ = events; }
+    // The tutorial's sequences, which a whole-game reload loads anew after the levels. Without them
+    // nothing is reloaded for the tutorial.
+    void SetTutorialReload(common::IReloadable* tutorial) { tutorialReload_ = tutorial; }
 
     // The new game scene is ready.
     void OnGameInitializationComplete() { isReloading_ = false; }
@@ -186,6 +189,7 @@ private:
 
     std::function<void()> modeVariantsStep_;
     common::IReloadable* eventsReload_ = nullptr;
+    common::IReloadable* tutorialReload_ = nullptr;
     field::LevelManager* levelManager_ = nullptr;
     ui::window::WindowController* windowController_ = nullptr;
 

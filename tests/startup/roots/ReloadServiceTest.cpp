@@ -1,5 +1,6 @@
 #include "startup/roots/ReloadService.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,17 +38,29 @@ using test_support::ReloadKind;
 using test_support::ReloadServiceTest;
 
 // After a sign-in chose another progress, the live events read the player's event record anew,
-// once the configs it is checked against are loaded and before the scene that shows it.
+// once the configs it is checked against are loaded and before the scene that shows it; the
+// tutorial's sequences are loaded anew right after the levels.
 TEST_F(ReloadServiceTest, AWholeGameReloadRereadsTheLiveEventsBeforeTheScene) {
     test_support::FakeReloadable events{"live events", reloads_};
+    test_support::FakeReloadable tutorial{"tutorial sequences", reloads_};
     reload_->SetEventsReload(&events);
+    reload_->SetTutorialReload(&tutorial);
     Task<> reload = reload_->ReloadWholeGame();
     if (!reload.IsCompleted()) {
         scene_.Finish();
     }
     reload.GetResult();
-    EXPECT_EQ(reloads_, (std::vector<std::string>{"balance versions", "global configs", "AB tests", "mode configs",
-                                                  "levels", "event configs", "live events", "scene load"}));
+    EXPECT_EQ(reloads_, (std::vector<std::string>{"balance versions", "global configs", "AB tests",
+                                                  "mode configs", "levels", "tutorial sequences",
+                                                  "event configs", "live events", "scene load"}));
+
+    // A switch of mode keeps the sequences it has.
+    reloads_.clear();
+    Task<> toEvent = reload_->ReloadWithEventId("Event5", EventType::Desert);
+    if (!toEvent.IsCompleted()) {
+        scene_.Finish();
+    }
+    EXPECT_EQ(std::count(reloads_.begin(), reloads_.end(), "tutorial sequences"), 0);
 }
 
 TEST_F(ReloadServiceTest, ASwitchOfModeSavesTheOldModeAndLoadsTheNewOneBeforeTheScene) {

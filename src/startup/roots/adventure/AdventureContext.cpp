@@ -30,6 +30,7 @@
 #include "platform/log/Logger.h"
 #include "server/ServerProfileManager.h"
 #include "shop/AdventurePurchaseProcessor.h"
+#include "startup/ApproveService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureRewardSystem.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -45,6 +46,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialServiceAdventure.h"
+#include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/runtime/TutorialCheckPoint.h"
 #include "ui/adventure/AdventureCameraAndScrollController.h"
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/adventure/AdventureEnvironmentManager.h"
@@ -118,6 +121,7 @@ AdventureContext::~AdventureContext() {
     AdventureEvents.reset();
     AdventureBonusRewardsService.reset();
     TutorialServiceAdventure.reset();
+    TutorialNodeServices.reset();
     AdventureServerProgressController.reset();
     AdventureUIManager.reset();
     AdventurePremiumPassManager.reset();
@@ -203,7 +207,15 @@ void AdventureContext::InitializeBindings() {
             *AdventureModeContainer, *adventureUiRoot,
             ui::adventure::AdventureEnvironmentManager::ProjectThrough(camera, *adventureUiRoot),
             &camera.CameraPositionUpdated(), &specificConfigs.Chests});
-    TutorialServiceAdventure = std::make_unique<tutorial::TutorialServiceAdventure>();
+    TutorialNodeServices = std::make_unique<tutorial::TutorialAdventureNodeServices>();
+    TutorialNodeServices->UserDataContainer = &project.Records().UserDataContainer().TutorialData();
+    TutorialServiceAdventure = std::make_unique<tutorial::TutorialServiceAdventure>(
+        project.Content().ITutorialLoader(), project.Records().UserDataContainer().TutorialData(),
+        [&project] { return project.Reload().ApproveService().IsInApproveMode(); }, *TutorialNodeServices);
+    // A checkpoint of the adventure survives the process ending: the scene saves on it as on the
+    // main game's.
+    tutorialCheckPoints_ = TutorialServiceAdventure->CheckPointActivation().Subscribe(
+        [this] { parent_.Tutorial().AdventureCheckPointActivation().OnNext(); });
     TutorialEventsAdventure = std::make_unique<analytics::TutorialEventsAdventure>();
 
     AdventurePopupControllerFactory =
@@ -273,6 +285,7 @@ void AdventureContext::DisposeContext() {
     DisposeStep("AdventureServerProgressController", AdventureServerProgressController);
     DisposeStep("TutorialEventsAdventure", TutorialEventsAdventure);
     DisposeStep("AdventureEvents", AdventureEvents);
+    tutorialCheckPoints_.Dispose();
     DisposeStep("TutorialServiceAdventure", TutorialServiceAdventure);
     DisposeStep("AdventureBonusRewardsService", AdventureBonusRewardsService);
     DisposeStep("AdventureCameraAndScrollController", AdventureCameraAndScrollController);

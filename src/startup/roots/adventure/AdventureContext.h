@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/IAdventureVisit.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "startup/roots/IContext.h"
@@ -30,8 +31,9 @@ namespace tobrins::platform::engine {
 class ViewTemplateRegistry;
 }
 namespace tobrins::tutorial {
+struct TutorialAdventureNodeServices;
 class TutorialServiceAdventure;
-}
+}  // namespace tobrins::tutorial
 namespace tobrins::ui::adventure {
 class AdventureCameraAndScrollController;
 class AdventureEntityClickService;
@@ -185,6 +187,8 @@ public:
     std::unique_ptr<ui::adventure::AdventureUIManager> AdventureUIManager;
     std::unique_ptr<adventure::AdventureServerProgressController> AdventureServerProgressController;
     adventure::IAdventureZoneInfoProvider* IAdventureZoneInfoProvider = nullptr;
+    // What the adventure tutorial's nodes are built with.
+    std::unique_ptr<tutorial::TutorialAdventureNodeServices> TutorialNodeServices;
     std::unique_ptr<tutorial::TutorialServiceAdventure> TutorialServiceAdventure;
     std::unique_ptr<adventure::AdventureBonusRewardsService> AdventureBonusRewardsService;
     std::unique_ptr<analytics::AdventureEvents> AdventureEvents;
@@ -206,6 +210,8 @@ private:
     bool disposed_ = false;
     std::function<void(const char*)> failingStep_;
     std::vector<platform::task::Task<>> running_;
+    // The adventure tutorial's checkpoints, passed on to the game scene's save service.
+    platform::reactive::Disposable tutorialCheckPoints_;
 };
 
 }  // namespace tobrins::startup

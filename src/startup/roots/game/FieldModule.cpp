@@ -30,11 +30,14 @@
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "startup/ApplicationEventsService.h"
+#include "startup/ApproveService.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "startup/roots/project/RemoteConfigModule.h"
 #include "state/EventConfigContainer.h"
 #include "state/GlobalConfigContainer.h"
@@ -42,6 +45,7 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
+#include "tutorial/factory/TutorialNodeServices.h"
 #include "ui/root/PauseWindowController.h"
 #include "ui/root/UIProvider.h"
 
@@ -77,7 +81,11 @@ void FieldModule::Bind() {
     }
     entityStateChanged_ = std::make_unique<field::EntityStateChanged>();
     levelStateChanged_ = std::make_unique<field::LevelStateChanged>();
-    tutorialService_ = std::make_unique<tutorial::TutorialService>();
+    tutorialNodeServices_ = std::make_unique<tutorial::TutorialNodeServices>();
+    tutorialNodeServices_->UserDataContainer = &ctx_.Parent().Records().UserDataContainer().TutorialData();
+    tutorialService_ = std::make_unique<tutorial::TutorialService>(
+        ctx_.Parent().Content().ITutorialLoader(), ctx_.Parent().Records().UserDataContainer().TutorialData(),
+        [this] { return ctx_.Parent().Reload().ApproveService().IsInApproveMode(); }, *tutorialNodeServices_);
     cardInfoProvider_ = std::make_unique<balance::CardInfoProvider>(
         ctx_.Parent().Records().UserDataContainer().Resource(),
         ctx_.Parent().Records().IMechanicsDataProvider(),

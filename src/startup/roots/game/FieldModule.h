@@ -42,6 +42,7 @@ class PortalRewardsService;
 }  // namespace tobrins::meta::rewards
 namespace tobrins::tutorial {
 class TutorialService;
+struct TutorialNodeServices;
 }  // namespace tobrins::tutorial
 namespace tobrins::ui {
 class PauseWindowController;
@@ -105,6 +106,10 @@ public:
     tutorial::TutorialService& TutorialService() const {
         return SceneService(tutorialService_, "TutorialService");
     }
+    // What the tutorial's nodes are built with, from this scene.
+    const tutorial::TutorialNodeServices& TutorialNodeServices() const {
+        return SceneService(tutorialNodeServices_, "TutorialNodeServices");
+    }
     meta::cards::UpgradeCardService& UpgradeCardService() const {
         return SceneService(upgradeCardService_, "UpgradeCardService");
     }
@@ -158,6 +163,7 @@ private:
     std::unique_ptr<field::ZonesService> zonesService_;
     std::unique_ptr<balance::MainEntityDamageAndHealthInfoProvider> entityDamageAndHealthInfoProvider_;
     std::unique_ptr<field::LevelStateChanged> levelStateChanged_;
+    std::unique_ptr<tutorial::TutorialNodeServices> tutorialNodeServices_;
     std::unique_ptr<tutorial::TutorialService> tutorialService_;
     std::unique_ptr<meta::cards::UpgradeCardService> upgradeCardService_;
     std::unique_ptr<balance::RareItemUpgradeService> rareItemUpgradeService_;

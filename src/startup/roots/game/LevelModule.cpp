@@ -54,6 +54,7 @@
 #include "state/ProgressHistoryService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/TutorialService.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/offlineincome/OfflineIncomePopups.h"

@@ -77,6 +77,8 @@
 #include "state/PruvoSaveUserDataService.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/runtime/TutorialActivityService.h"
 #include "ui/popup/activation/ActivationRequestService.h"
 #include "ui/popup/activation/EventActivationRequestService.h"
 #include "userdata/IMechanicsDataProvider.h"
@@ -95,6 +97,9 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
     namespace reactive = platform::reactive;
     state::PruvoSaveUserDataService::Triggers triggers;
     triggers.applicationFocus = &root.Parent().Platform().ApplicationEventsService().ApplicationFocus();
+    triggers.checkpointActivated =
+        reactive::Merge(root.Field().TutorialService().CheckPointActivation().AsUnitObservable(),
+                        root.Tutorial().AdventureCheckPointActivation().AsObservable());
     triggers.zoneUnlocked = reactive::Merge(root.Field().ZonesService().ZoneUnlocked().AsUnitObservable(),
                                             root.Field().ZonesService().GateFilled());
     triggers.fieldChanged = reactive::Merge(root.Field().Field().EntityRemoveStream().AsUnitObservable(),
@@ -123,6 +128,9 @@ state::PruvoSaveUserDataService::Triggers SaveTriggers(const GameContext& root) 
 field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     field::LevelEventsService::Handlers handlers;
     handlers.zonesLevelLoaded = [&root] { root.Field().ZonesService().LevelLoaded(); };
+    handlers.tutorialActivityLevelLoaded = [&root] {
+        root.Tutorial().TutorialActivityService().OnLevelLoaded();
+    };
     handlers.environmentLevelLoaded = [&root] {
         root.Presentations().EnvironmentOptimizations().LevelLoaded();
     };

@@ -18,6 +18,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialData.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/runtime/TutorialSequence.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/GameHudEvents.h"
@@ -72,13 +74,16 @@ void WindowsModule::BindWindows() {
                    ? ctx_.Parent().Records().UserDataContainer().Persistent().ReadOnly().Level() + 1
                    : ctx_.Parent().Events().EventsService().EventData().PlayerLevelInMain + 1;
     };
+    unlocks.isTutorialActive = [this] { return !ctx_.Field().TutorialService().Sequences().empty(); };
+    unlocks.tutorialEnded = ctx_.Field().TutorialService().TutorialEndedStream().AsUnitObservable();
+    unlocks.tutorialStepActivated = ctx_.Field().TutorialService().StepActivated().AsUnitObservable();
     unlocks.tutorialProgress = [this] {
         return ctx_.Parent().Records().UserDataContainer().TutorialData().ReadOnly().TutorialProgress;
     };
     unlocks.levelLoaded =
         ctx_.Balance().LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
     unlocks.balanceVersionChanged = ctx_.Parent().Reload().ReloadService().AfterBalanceVersionChangedStream();
-    // No tutorial sequence runs and the piggy bank stays locked until those features are built.
+    // The piggy bank stays locked until that feature is built.
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>(std::move(unlocks));
 }
 

@@ -15,6 +15,8 @@
 #include "state/AddressablesConfigsService.h"
 #include "state/AddressablesService.h"
 #include "state/GlobalAppConfigsContainer.h"
+#include "tutorial/factory/TutorialNodeTable.h"
+#include "tutorial/runtime/TutorialLoader.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/ViewSkin.h"
 
@@ -52,6 +54,11 @@ void ContentModule::BindContent() {
     platform::engine::SetViewTemplateFinishingStep(&ui::common::ViewSkin::Apply);
     globalAppConfigsContainer_ = std::make_unique<state::GlobalAppConfigsContainer>(AddressablesService());
     addressablesLocalizationService_ = std::make_unique<common::AddressablesLocalizationService>();
+    tutorialLoader_ = std::make_unique<tutorial::TutorialLoader>(tutorial::TutorialNodeTable::RecordTypes());
+}
+
+tutorial::ITutorialLoader& ContentModule::ITutorialLoader() const {
+    return TutorialLoader();
 }
 
 field::view::IAudioDataLoader& ContentModule::IAudioDataLoader() const {

@@ -14,6 +14,10 @@ class IAudioDataLoader;
 namespace tobrins::platform::assets {
 class LocalContentDelivery;
 }  // namespace tobrins::platform::assets
+namespace tobrins::tutorial {
+class ITutorialLoader;
+class TutorialLoader;
+}  // namespace tobrins::tutorial
 namespace tobrins::state {
 class AddressablesConfigsService;
 class AddressablesService;
@@ -24,8 +28,8 @@ namespace tobrins::startup {
 
 class ProjectContext;
 
-// The content: its delivery, the addressables and their configs, the application configs and the
-// localisation.
+// The content: its delivery, the addressables and their configs, the application configs, the
+// localisation and the tutorial's sequences.
 class ContentModule final {
 public:
     explicit ContentModule(ProjectContext& ctx);
@@ -51,6 +55,10 @@ public:
     common::AddressablesLocalizationService& AddressablesLocalizationService() const {
         return GlobalService(addressablesLocalizationService_, "AddressablesLocalizationService");
     }
+    tutorial::TutorialLoader& TutorialLoader() const {
+        return GlobalService(tutorialLoader_, "TutorialLoader");
+    }
+    tutorial::ITutorialLoader& ITutorialLoader() const;
 
 private:
     friend class ProjectContext;
@@ -64,6 +72,7 @@ private:
     std::unique_ptr<state::AddressablesService> addressablesService_;
     std::unique_ptr<state::GlobalAppConfigsContainer> globalAppConfigsContainer_;
     std::unique_ptr<common::AddressablesLocalizationService> addressablesLocalizationService_;
+    std::unique_ptr<tutorial::TutorialLoader> tutorialLoader_;
 };
 
 }  // namespace tobrins::startup

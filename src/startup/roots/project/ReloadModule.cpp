@@ -30,6 +30,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "tutorial/runtime/TutorialLoader.h"
 #include "ui/root/UIProvider.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/InstallTimeService.h"
@@ -71,6 +72,7 @@ void ReloadModule::BindReload() {
             ctx_.Events().EventsService().CheckUpdateComplexityVariant();
     });
     reloadService_->SetEventsReload(&ctx_.Events().EventsService());
+    reloadService_->SetTutorialReload(&ctx_.Content().TutorialLoader());
 }
 
 }  // namespace tobrins::startup

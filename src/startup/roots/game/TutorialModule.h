@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::tutorial {
+class TutorialActivityService;
+}  // namespace tobrins::tutorial
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The tutorial's gate over the scene it waits for: the level, the windows, the popups, the input
+// block, the portal and the reloads. The tutorial service itself is the field's (FieldModule), since
+// the field's timers ask it from the start.
+class TutorialModule final {
+public:
+    explicit TutorialModule(GameContext& ctx);
+    ~TutorialModule();
+    TutorialModule(const TutorialModule&) = delete;
+    TutorialModule& operator=(const TutorialModule&) = delete;
+
+    // Once the level, the windows, the popups and the portal are built.
+    void BindTutorial();
+
+    tutorial::TutorialActivityService& TutorialActivityService() const {
+        return SceneService(tutorialActivityService_, "TutorialActivityService");
+    }
+    // The checkpoints the adventure's tutorial registers while a visit runs (its root publishes
+    // them here), so the scene's save service writes them as it writes the main game's.
+    platform::reactive::Subject<platform::reactive::Unit>& AdventureCheckPointActivation() {
+        return adventureCheckPointActivation_;
+    }
+
+private:
+    friend class GameContext;
+
+    GameContext& ctx_;
+
+    std::unique_ptr<tutorial::TutorialActivityService> tutorialActivityService_;
+    platform::reactive::Subject<platform::reactive::Unit> adventureCheckPointActivation_;
+};
+
+}  // namespace tobrins::startup

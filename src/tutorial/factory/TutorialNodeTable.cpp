@@ -1,0 +1,114 @@
+#include "tutorial/factory/TutorialNodeTable.h"
+
+#include <utility>
+
+#include "platform/reflect/Registry.h"
+#include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/graph/TutorialBeginData.h"
+#include "tutorial/graph/TutorialBranchData.h"
+#include "tutorial/graph/TutorialCheckPointData.h"
+#include "tutorial/graph/TutorialEndData.h"
+#include "tutorial/graph/TutorialRestartData.h"
+#include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/checkers/DelayedChecker.h"
+#include "tutorial/nodes/checkers/DelayedCheckerData.h"
+#include "tutorial/nodes/checkers/DelayedHintChecker.h"
+#include "tutorial/nodes/checkers/DelayedHintCheckerData.h"
+#include "tutorial/nodes/checkers/NotChecker.h"
+#include "tutorial/nodes/checkers/NotCheckerData.h"
+#include "tutorial/nodes/checkers/SleepChecker.h"
+#include "tutorial/nodes/checkers/SleepCheckerData.h"
+#include "tutorial/nodes/checkers/TimerChecker.h"
+#include "tutorial/nodes/checkers/TimerCheckerData.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAll.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAllData.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAny.h"
+#include "tutorial/nodes/checkers/TutorialCheckerAnyData.h"
+#include "tutorial/runtime/TutorialBegin.h"
+#include "tutorial/runtime/TutorialBranch.h"
+#include "tutorial/runtime/TutorialEnd.h"
+#include "tutorial/runtime/TutorialRestart.h"
+#include "tutorial/runtime/TutorialStep.h"
+
+namespace tobrins::tutorial {
+namespace {
+
+using Context = TutorialNodeTable::Context;
+using Record = std::shared_ptr<const TutorialObjectData>;
+
+// A node built from its record alone.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildFromRecord(const Context&, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record));
+}
+
+std::unique_ptr<TutorialObject> BuildCheckPoint(const Context& context, const Record& record) {
+    if (context.services.UserDataContainer == nullptr) {
+        throw std::logic_error("the tutorial's nodes were given no player data");
+    }
+    return std::make_unique<TutorialCheckPoint>(
+        std::static_pointer_cast<const TutorialCheckPointData>(record), *context.services.UserDataContainer,
+        context.checkPointActivation);
+}
+
+struct Tables {
+    std::vector<TutorialNodeTable::Row> main;
+    std::vector<TutorialNodeTable::Row> adventure;
+    TutorialRecordTypes types;
+
+    // A row of both tables, at the same place of each.
+    template <typename Data>
+    void Both(TutorialNodeTable::Builder build) {
+        main.push_back(RowOf<Data>(build));
+        adventure.push_back(RowOf<Data>(build));
+        types.Add<Data>();
+    }
+
+    template <typename Data>
+    static TutorialNodeTable::Row RowOf(TutorialNodeTable::Builder build) {
+        return TutorialNodeTable::Row{std::type_index(typeid(Data)),
+                                      platform::reflect::TypeInfoOf<Data>().Name(), build};
+    }
+};
+
+// The one order of the rows, which the failure message lists. The node library's rows go in at
+// their places; the rows of the game scene alone and of the adventure alone come last, in that
+// order.
+Tables MakeTables() {
+    Tables tables;
+    tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
+    tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
+    tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
+    tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
+    tables.Both<TutorialCheckerAllData>(&BuildFromRecord<TutorialCheckerAllData, TutorialCheckerAll>);
+    tables.Both<TutorialCheckerAnyData>(&BuildFromRecord<TutorialCheckerAnyData, TutorialCheckerAny>);
+    tables.Both<NotCheckerData>(&BuildFromRecord<NotCheckerData, NotChecker>);
+    tables.Both<TutorialBeginData>(&BuildFromRecord<TutorialBeginData, TutorialBegin>);
+    tables.Both<TutorialCheckPointData>(&BuildCheckPoint);
+    tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);
+    tables.Both<TutorialBranchData>(&BuildFromRecord<TutorialBranchData, TutorialBranch>);
+    tables.Both<TutorialRestartData>(&BuildFromRecord<TutorialRestartData, TutorialRestart>);
+    return tables;
+}
+
+const Tables& AllTables() {
+    static const Tables tables = MakeTables();
+    return tables;
+}
+
+}  // namespace
+
+const std::vector<TutorialNodeTable::Row>& TutorialNodeTable::Main() {
+    return AllTables().main;
+}
+
+const std::vector<TutorialNodeTable::Row>& TutorialNodeTable::Adventure() {
+    return AllTables().adventure;
+}
+
+const TutorialRecordTypes& TutorialNodeTable::RecordTypes() {
+    return AllTables().types;
+}
+
+}  // namespace tobrins::tutorial

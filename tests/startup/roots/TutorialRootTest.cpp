@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RootsTestSupport.h"
+#include "adventure/AdventureService.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/json/Json.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "startup/roots/adventure/AdventureContext.h"
+#include "startup/roots/game/AdventureModule.h"
+#include "startup/roots/game/MiningModule.h"
+#include "startup/roots/project/ContentModule.h"
+#include "state/PruvoSaveUserDataService.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/TutorialServiceAdventure.h"
+#include "tutorial/runtime/TutorialLoader.h"
+#include "tutorial/runtime/TutorialSequence.h"
+
+namespace tobrins::startup {
+namespace {
+
+namespace json = platform::json;
+
+class TutorialRootTest : public test_support::RootsFixture {
+protected:
+    // A copy of the default pack with the sequences given (name, document) labelled "tutorial".
+    void UsePackWith(const std::vector<std::pair<std::string, std::string>>& sequences) {
+        std::filesystem::copy(Content(), contentCopy_.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(contentCopy_.Path() / "tutorial");
+        const std::filesystem::path catalogue = contentCopy_.Path() / "catalogue.json";
+        json::Value pack = json::Parse(platform::device::FileSystem::ReadAllText(catalogue).value_or("{}"));
+        for (const auto& [name, document] : sequences) {
+            ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
+                contentCopy_.Path() / "tutorial" / (name + ".json"), document));
+            json::Value entry = json::Value::MakeObject();
+            entry["key"] = name;
+            entry["type"] = "TextAsset";
+            entry["file"] = "tutorial/" + name + ".json";
+            json::Value labels = json::Value::MakeArray();
+            labels.Push("tutorial");
+            entry["labels"] = std::move(labels);
+            pack["assets"].Push(std::move(entry));
+        }
+        ASSERT_TRUE(platform::device::FileSystem::WriteAllText(catalogue, json::Dump(pack)));
+        UseContent(contentCopy_.Path());
+    }
+
+    // Two reported steps, the first registering the checkpoint `marker` of the group `group`; the
+    // second passes at once, or waits a long while.
+    static std::string Chapter(const std::string& group, const std::string& marker, bool secondWaits) {
+        std::string second = R"({"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000004",
+             "Step": "2", "Description": "done", "NextStep": "00000000-0000-0000-0000-000000000005")";
+        second += secondWaits ? R"(, "Checker": "00000000-0000-0000-0000-000000000006"},
+            {"$type": "TimerCheckerData", "Guid": "00000000-0000-0000-0000-000000000006", "Timer": 100000},)"
+                              : "},";
+        return R"({"ObjectData": [
+            {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+             "StepOut": "00000000-0000-0000-0000-000000000002"},
+            {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "1",
+             "Description": "welcome", "IsVisible": true,
+             "NextStep": "00000000-0000-0000-0000-000000000004",
+             "CheckPointOut": "00000000-0000-0000-0000-000000000003"},
+            {"$type": "TutorialCheckPointData", "Guid": "00000000-0000-0000-0000-000000000003",
+             "Group": ")" +
+               group + R"(", "CheckPointMarker": ")" + marker +
+               R"(", "StepOut": "00000000-0000-0000-0000-000000000004"},
+            )" +
+               second + R"(
+            {"$type": "TutorialEndData", "Guid": "00000000-0000-0000-0000-000000000005"}],
+            "Properties": {"Priority": 1, "IsHint": false}})";
+    }
+
+    // Whether the mode's saved tutorial progress on disk holds the group.
+    bool SavedGroup(const std::string& group) const {
+        const json::Value saved = ReadJson("Main/tutorial.json");
+        const json::Value* checkpoints = saved.IsObject() ? saved.Find("checkpoints") : nullptr;
+        return checkpoints != nullptr && checkpoints->Find(group) != nullptr;
+    }
+
+    tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
+
+    platform::device::test_support::TemporaryDirectory contentCopy_;
+};
+
+// Without any sequence the gate still opens once the HUD and the level are ready: the field's
+// timers that wait for it run as before.
+TEST_F(TutorialRootTest, TheGameStartsWithoutATutorialWhenNoAssetIsLabelledSo) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    EXPECT_TRUE(root_->Content().TutorialLoader().Sequences().empty());
+    EXPECT_TRUE(Tutorial().Sequences().empty());
+    EXPECT_TRUE(RunUntil([this] { return Tutorial().IsEnabled(); }));
+    EXPECT_FALSE(Tutorial().IsActive());
+    EXPECT_FALSE(log_.Contains("Tutorial error", platform::log::LogLevel::Warning));
+}
+
+TEST_F(TutorialRootTest, APacksSequenceRunsOnceTheGateOpensAndItsCheckpointReachesTheDisk) {
+    UsePackWith({{"Tutorial 1 Intro", Chapter("intro", "first", false)}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    EXPECT_EQ(Tutorial().Sequences().front()->Name(), "Tutorial 1 Intro");
+    ASSERT_TRUE(RunUntil([this] { return Tutorial().IsEnabled(); }));
+    EXPECT_EQ(Tutorial().GetTutorialGroupCurrentStepCount("Tutorial 1 Intro"), 2);
+    EXPECT_FALSE(Tutorial().Sequences().front()->IsRunning()) << "it has reached its end";
+    // The checkpoint's activation saves the player's data.
+    EXPECT_TRUE(RunUntil([this] { return SavedGroup("intro"); }));
+}
+
+// The adventure's sequence is the adventure's alone, and its checkpoint reaches the disk too.
+TEST_F(TutorialRootTest, TheAdventuresSequenceRunsInAVisitAndItsCheckpointIsSaved) {
+    UsePackWith({{"Tutorial Adventure", Chapter("adventure", "camp", true)}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    EXPECT_TRUE(Tutorial().Sequences().empty());
+    RunFrames(10);
+    std::vector<std::string> saves;
+    platform::reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(Game()->Mining().PruvoSaveUserDataService().ForceSaveAllTrigger().Subscribe(
+        [&saves](const std::string& caller) { saves.push_back(caller); }));
+    adventure::AdventureService& adventure = Game()->Adventure().AdventureService();
+    adventure.RunAdventureMode();
+    ASSERT_TRUE(RunUntil([&adventure] { return adventure.IsActive() || !adventure.HasVisit(); }));
+    ASSERT_TRUE(adventure.IsActive());
+    AdventureContext* visit = AdventureContext::Instance();
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->TutorialServiceAdventure->Sequences().size(), 1U);
+    // It waits on its second step's timer.
+    EXPECT_TRUE(
+        RunUntil([visit] { return visit->TutorialServiceAdventure->Sequences().front()->IsRunning(); }));
+    EXPECT_EQ(visit->TutorialServiceAdventure->GetTutorialGroupCurrentStepCount("Tutorial Adventure"), 2);
+    EXPECT_TRUE(RunUntil([this] { return SavedGroup("adventure"); }));
+    // The scene's save service saved on the adventure's checkpoint, not only on its own triggers.
+    EXPECT_NE(std::find(saves.begin(), saves.end(), "CheckPointActivation"), saves.end());
+}
+
+}  // namespace
+}  // namespace tobrins::startup

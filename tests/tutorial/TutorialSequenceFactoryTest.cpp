@@ -1,0 +1,127 @@
+#include "tutorial/factory/TutorialSequenceFactory.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TutorialServiceTestSupport.h"
+#include "tutorial/factory/TutorialSequenceFactoryAdventure.h"
+#include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/runtime/TutorialEnd.h"
+#include "tutorial/runtime/TutorialEvent.h"
+
+namespace tobrins::tutorial {
+namespace {
+
+using namespace test_support;
+
+// A record of a class that derives from a listed one without being listed itself.
+struct DerivedStepData : TutorialStepData {};
+
+class TutorialSequenceFactoryTest : public ::testing::Test {
+protected:
+    TutorialSequenceFactoryTest() { services_.UserDataContainer = &progress_; }
+
+    // "Can't instantiate ...", then the table's record classes one a line, none after the last.
+    static std::string FailureOf(const std::string& type, const std::string& factory,
+                                 const std::vector<TutorialNodeTable::Row>& table) {
+        std::string message = "Can't instantiate " + type +
+                              ". Check Constructor attributes. Context: " + factory + "\nAvailableTypes:";
+        for (const TutorialNodeTable::Row& row : table) {
+            message += "\n" + row.name;
+        }
+        return message;
+    }
+
+    template <typename Factory>
+    static std::string MessageOf(Factory& factory, const TutorialSequenceData& asset) {
+        try {
+            factory.CreateSequence(asset);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "nothing was thrown";
+    }
+
+    MemoryTutorialData progress_;
+    TutorialAdventureNodeServices services_;
+    TutorialCheckPoint::Activations checkPoints_;
+    TutorialSequenceList sequences_;
+    platform::reactive::Subject<TutorialEvent> events_;
+    TutorialSequenceFactory main_{services_, checkPoints_, sequences_, events_};
+    TutorialSequenceFactoryAdventure adventure_{services_, checkPoints_, sequences_, events_};
+};
+
+TEST_F(TutorialSequenceFactoryTest, ARecordWithoutARowNamesTheFactoryAndItsRecordClasses) {
+    const auto orphan = Sequence("orphan", 0, {Begin(1, 2), End(2), Orphan(3)});
+    EXPECT_EQ(MessageOf(main_, *orphan),
+              FailureOf("tobrins::tutorial::test_support::OrphanData",
+                        "tobrins::tutorial::TutorialSequenceFactory", TutorialNodeTable::Main()));
+    EXPECT_EQ(MessageOf(adventure_, *orphan), FailureOf("tobrins::tutorial::test_support::OrphanData",
+                                                        "tobrins::tutorial::TutorialSequenceFactoryAdventure",
+                                                        TutorialNodeTable::Adventure()));
+
+    // Only the exact class is looked up.
+    auto derived = std::make_shared<TutorialSequenceData>();
+    derived->Name = "derived";
+    derived->ObjectData.push_back(std::make_shared<DerivedStepData>());
+    EXPECT_EQ(MessageOf(main_, *derived),
+              FailureOf("tobrins::tutorial::(anonymous namespace)::DerivedStepData",
+                        "tobrins::tutorial::TutorialSequenceFactory", TutorialNodeTable::Main()));
+}
+
+TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder) {
+    std::vector<std::string> names;
+    for (const TutorialNodeTable::Row& row : TutorialNodeTable::Main()) {
+        names.push_back(row.name);
+    }
+    EXPECT_EQ(names.front(), "TutorialStepData");
+    // The composite and timing checkers at their places, then the graph's own records.
+    const std::vector<std::string> rest{
+        "DelayedCheckerData",     "DelayedHintCheckerData", "SleepCheckerData",   "TimerCheckerData",
+        "TutorialCheckerAllData", "TutorialCheckerAnyData", "NotCheckerData",     "TutorialBeginData",
+        "TutorialCheckPointData", "TutorialEndData",        "TutorialBranchData", "TutorialRestartData"};
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
+    for (const std::string& name : names) {
+        EXPECT_NE(TutorialNodeTable::RecordTypes().Find(name), nullptr) << "the reader knows " << name;
+    }
+}
+
+TEST_F(TutorialSequenceFactoryTest, BuildsTheNodesInRecordOrderWithTheServicesBoundValues) {
+    EXPECT_EQ(main_.RegistrySize(), 0U) << "filled on the first node only";
+    const auto empty = Sequence("empty", 4, {}, true);
+    std::unique_ptr<TutorialSequence> none = main_.CreateSequence(*empty);
+    EXPECT_TRUE(none->TutorialObjects().empty());
+    EXPECT_EQ(none->Name(), "empty");
+    EXPECT_EQ(none->Priority(), 4);
+    EXPECT_TRUE(none->IsHint());
+
+    // The end comes first and the begin links to a step listed after it.
+    const auto asset = Sequence(
+        "chapter", 0, {End(4), Begin(1, 2), Step(2, "1", 0, 4, 3), CheckPoint(3, "intro", "half", 4)});
+    std::unique_ptr<TutorialSequence> chapter = main_.CreateSequence(*asset);
+    const std::size_t filled = main_.RegistrySize();
+    EXPECT_EQ(filled, TutorialNodeTable::Main().size());
+    ASSERT_EQ(chapter->TutorialObjects().size(), 4U);
+    EXPECT_NE(dynamic_cast<TutorialEnd*>(chapter->TutorialObjects()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<TutorialCheckPoint*>(chapter->TutorialObjects()[3].get()), nullptr);
+
+    std::unique_ptr<TutorialSequence> again = adventure_.CreateSequence(*asset);
+    std::vector<std::string> registered;
+    checkPoints_.Subscribe([&](const std::shared_ptr<const TutorialCheckPointData>& checkPoint) {
+        registered.push_back(checkPoint->CheckPointMarker.Name);
+    });
+    for (TutorialSequence* sequence : {chapter.get(), again.get()}) {
+        sequence->Activate(dynamic_cast<ITutorialCheckPoint*>(sequence->TutorialObjects()[1].get()));
+        sequence->Tick();
+    }
+    EXPECT_EQ(registered, (std::vector<std::string>{"half", "half"})) << "one subject for every checkpoint";
+    EXPECT_EQ(progress_.data.Checkpoints["intro"], (std::vector<std::string>{"half", "half"}));
+    EXPECT_EQ(main_.RegistrySize(), filled);
+}
+
+}  // namespace
+}  // namespace tobrins::tutorial
