@@ -28,6 +28,7 @@
 #include "ui/common/ActionButtonProvider.h"
 #include "ui/popup/buyabsent/BuyAbsentResourcesPopupController.h"
 #include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
+#include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/shop/ShopUtilities.h"
 #include "userdata/HardResource.h"
 #include "userdata/RareItemResource.h"
@@ -324,6 +325,50 @@ TEST_F(BuyAbsentResourcesPopupTest, ARareItemIsSoldItsCrystalsButNotItsScrolls) 
     EXPECT_EQ(global_.GlobalResources().ReadOnly().Crystals.Value(), BigInteger(100));
     EXPECT_EQ(item.Value(), BigInteger(4));
     EXPECT_EQ(Gems(), BigInteger(0));
+}
+
+// An event helper that says whether the event is about to end.
+class EndingEvent final : public events::EventServiceHelper {
+public:
+    explicit EndingEvent(bool endsSoon) : endsSoon_(endsSoon) {}
+    bool WillEventBeOverSoon() const override { return endsSoon_; }
+
+private:
+    bool endsSoon_;
+};
+
+// Real money may be spent in the main game and in an event that is not about to end; near an
+// event's end the gate says no and tells the player why.
+TEST_F(BuyAbsentResourcesPopupTest, RealMoneyIsRefusedOnlyNearALiveEventsEnd) {
+    InitTable(std::string(kMetaTable) +
+                  "ShopPopup_WillEventBeOverSoon;Purchases are closed until the event is over\n"
+                  "ShopPopup_WillEventBeOverSoonHeader;The event ends soon\n"
+                  "InfoPopup_Ok;OK\n",
+              "en");
+    Table<commonpopups::InfoPopupProvider>();
+    struct Case {
+        const char* name;
+        bool mainMode;
+        bool endsSoon;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"main game", true, true, true}, Case{"event going on", false, false, true},
+                          Case{"event about to end", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        EndingEvent events(c.endsSoon);
+        const bool mainMode = c.mainMode;
+        shop::ShopUtilities utilities(events, popups_, windows_, [mainMode] { return mainMode; });
+        EXPECT_EQ(utilities.CanBuyWithRealMoney(), c.allowed);
+        FinishAnimations();
+        commonpopups::InfoPopupProvider* info = nullptr;
+        EXPECT_EQ(popups_.TryGetPopupOfType(info), !c.allowed);
+        if (info != nullptr) {
+            EXPECT_EQ(info->Header()->LocalizedValue(), "The event ends soon");
+            EXPECT_EQ(info->Description()->LocalizedValue(), "Purchases are closed until the event is over");
+            popups_.CloseAllPopups();
+            FinishAnimations();
+        }
+    }
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ void BuyChestPopupProvider::Build(platform::engine::GameObject& root) {
             buttons->Buttons.push_back(&adFree);
         }
     }
+    for (const char* button : {"FreeButton", "AdFreeButton", "NotReadyButton"}) {
+        SizeButton(content, button);
+    }
     for (const char* hidden :
          {"ReplenishTimer", "AdNotLoaded", "FreeButton", "AdFreeButton", "NotReadyButton"}) {
         if (platform::engine::GameObject* child = content.FindChild(hidden)) {
