@@ -78,18 +78,32 @@ protected:
             2400);
     }
 
+    // The game on the pack in the window, with the test's shop.
+    void StartGame() {
+        ASSERT_NE(window, nullptr) << "no window under the virtual display";
+        Boot(&router);
+        ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+        RunFrames(10);
+        parts_ = std::make_unique<test_support::ShopWindowParts>(*Game());
+        test_support::RegisterShopWindow(*Game(), *parts_);
+    }
+
+    // The shop as the dump sees it: inside the window, every image with a sprite, every text resolved.
+    void ExpectShopFits() {
+        const platform::json::Value dump = Dump();
+        test_support::ExpectInside(dump, GetParam());
+        test_support::ExpectEveryImageHasASprite(dump);
+        test_support::ExpectEveryTextResolved(dump, test_support::StringTable(content_));
+    }
+
     std::unique_ptr<test_support::ShopWindowParts> parts_;
 };
 
 TEST_P(ShopWindowTest, APlayerOpensTheShopFromTheHudBuysAChestAndSeesItOpen) {
-    ASSERT_NE(window, nullptr) << "no window under the virtual display";
     Write("Main/persistent.json", R"({"Level":2})");
-    Boot(&router);
-    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    RunFrames(10);
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
     GameContext& game = *Game();
-    parts_ = std::make_unique<test_support::ShopWindowParts>(game);
-    test_support::RegisterShopWindow(game, *parts_);
     ASSERT_TRUE(WithoutPopups());
     root_->Records().GlobalUserDataContainer().HardResource().ReadWrite().SetValue(
         platform::numeric::BigInteger(500));
@@ -118,10 +132,7 @@ TEST_P(ShopWindowTest, APlayerOpensTheShopFromTheHudBuysAChestAndSeesItOpen) {
     RunFrames(60);
     {
         SCOPED_TRACE("the shop");
-        const platform::json::Value dump = Dump();
-        test_support::ExpectInside(dump, GetParam());
-        test_support::ExpectEveryImageHasASprite(dump);
-        test_support::ExpectEveryTextResolved(dump, test_support::StringTable(content_));
+        ExpectShopFits();
     }
     // Every picture the shop names is one of the pack's: a name the sprites lack is drawn as a
     // placeholder, a sprite of no size.
@@ -159,13 +170,9 @@ TEST_P(ShopWindowTest, APlayerOpensTheShopFromTheHudBuysAChestAndSeesItOpen) {
 
 // With an offer on sale the offers stand first in the shop, inside the window.
 TEST_P(ShopWindowTest, TheOffersOnSaleShowInsideTheShop) {
-    ASSERT_NE(window, nullptr) << "no window under the virtual display";
-    Boot(&router);
-    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    RunFrames(10);
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
     GameContext& game = *Game();
-    parts_ = std::make_unique<test_support::ShopWindowParts>(game);
-    test_support::RegisterShopWindow(game, *parts_);
     ASSERT_TRUE(Free());
     game.Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
     ASSERT_TRUE(RunUntil(
@@ -193,10 +200,7 @@ TEST_P(ShopWindowTest, TheOffersOnSaleShowInsideTheShop) {
     ShopWindowProvider* shop = controller->Window();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->Categories().at(tobrins::shop::ShopCategoryType::Promotions)->Owner().ActiveSelf());
-    const platform::json::Value dump = Dump();
-    test_support::ExpectInside(dump, GetParam());
-    test_support::ExpectEveryImageHasASprite(dump);
-    test_support::ExpectEveryTextResolved(dump, test_support::StringTable(content_));
+    ExpectShopFits();
     if (GetParam().width == 720) {
         SaveScreen("shop-offers");
     }
