@@ -40,15 +40,11 @@ platform::ui::Image* ShopResourceView::Icon() const {
     return icon_.Get();
 }
 
-std::string_view ShopResourceView::IconOf(config::UniversalRewardType resource) {
-    switch (resource) {
-        case config::UniversalRewardType::Gem:
-            return "game.header-panel.icon.gem";
-        case config::UniversalRewardType::Jetton:
-            return "jettons-icon";
-        default:
-            return {};
+std::optional<std::string> ShopResourceView::IconOf(config::UniversalRewardType resource) {
+    if (resource == config::UniversalRewardType::None) {
+        return std::nullopt;
     }
+    return balance::UniversalRewardTypeExtensions::ToIconName(resource);
 }
 
 tobrins::common::UILocale* ShopResourceView::Label() const {
@@ -65,10 +61,10 @@ void ShopResourceView::SetValue(const ViewData& value) {
     label->SetNewToken(balance::UniversalRewardTypeExtensions::ToFormatToken(value.Resource));
     label->SetParams({value.Text});
     if (platform::ui::Image* icon = Icon()) {
-        const std::string_view sprite = IconOf(value.Resource);
-        icon->Owner().SetActive(!sprite.empty());
-        if (!sprite.empty()) {
-            common::ImageExtensions::SetSpriteByName(*icon, sprite);
+        const std::optional<std::string> sprite = IconOf(value.Resource);
+        icon->Owner().SetActive(sprite.has_value());
+        if (sprite.has_value()) {
+            common::ImageExtensions::SetSpriteByName(*icon, *sprite);
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "config/UniversalRewardType.h"
 #include "platform/engine/Behaviour.h"
@@ -41,7 +41,7 @@ public:
     platform::ui::Image* Icon() const;
 
     // The picture beside a price in a resource; none for a price without one (a store price).
-    static std::string_view IconOf(config::UniversalRewardType resource);
+    static std::optional<std::string> IconOf(config::UniversalRewardType resource);
 
 private:
     void Bind() const;
