@@ -227,6 +227,33 @@ CardInfoProvider::Resources CardInfoProvider::GetMissingResourcesToUpgrade(const
     return {-remaining.Cards, -remaining.Elixir};
 }
 
+CardInfoProvider::AbsentResources CardInfoProvider::GetAbsentResourcesForCardUpgrade(
+    const std::string& id) const {
+    AbsentResources absent;
+    const userdata::CardResource* held = FindCard(id);
+    if (held == nullptr || IsAtTopLevel(id)) {
+        return absent;
+    }
+    const Resources missing = GetMissingResourcesToUpgrade(id, held->GetLevel() + 1);
+    userdata::ResourceData& resources = resources_->ReadWrite();
+    if (missing.Cards > 0) {
+        absent.emplace_back(&resources.Cards.GetItemSafe(id), missing.Cards);
+    }
+    if (missing.Elixir > 0) {
+        absent.emplace_back(&resources.Elixirs, missing.Elixir);
+    }
+    return absent;
+}
+
+std::optional<std::string> CardInfoProvider::GetCardId(const userdata::CardResource& card) const {
+    for (const auto& [id, held] : resources_->ReadOnly().Cards.Cards()) {
+        if (&held == &card) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 CardInfoProvider::Resources CardInfoProvider::GetResourcesToUpgrade(common::RarityType rarity,
                                                                     std::int32_t fromLevel,
                                                                     std::int32_t toLevel) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CardType.h"
@@ -24,6 +25,7 @@ class CardsUpgradeRewardsConfig;
 namespace tobrins::userdata {
 class CardResource;
 class IMechanicsDataProvider;
+class ResourceBase;
 }  // namespace tobrins::userdata
 
 namespace tobrins::balance {
@@ -98,6 +100,12 @@ public:
     virtual bool HasEnoughElixirsToUpgrade(const std::string& id, std::int32_t targetLevel) const;
     // The amounts still needed to reach targetLevel, whatever the card's state.
     Resources GetMissingResourcesToUpgrade(const std::string& id, std::int32_t targetLevel) const;
+    // Each resource short for the card's next level, copies first, then elixir, with the amount
+    // missing; empty for a card the records lack or one at its top level.
+    using AbsentResources = std::vector<std::pair<userdata::ResourceBase*, platform::numeric::BigInteger>>;
+    AbsentResources GetAbsentResourcesForCardUpgrade(const std::string& id) const;
+    // The id the records keep this very card under; none for a card that is not theirs.
+    std::optional<std::string> GetCardId(const userdata::CardResource& card) const;
     // The costs of the levels from max(fromLevel, 1) to toLevel - 1; reaching level 1 takes one
     // copy.
     Resources GetResourcesToUpgrade(common::RarityType rarity, std::int32_t fromLevel,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 #include "balance/FreeTimeAccelerationInfo.h"
@@ -17,7 +18,9 @@
 #include "meta/rewards/ResourceTaker.h"
 #include "platform/log/Logger.h"
 #include "promotions/ShopPromotionsConfig.h"
+#include "userdata/CardResource.h"
 #include "userdata/CrystalResource.h"
+#include "userdata/ElixirResource.h"
 #include "userdata/FreeChestData.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/ResourceGiverData.h"
@@ -141,6 +144,34 @@ void PurchaseController::PurchaseResource(const config::ShopCrystalConfig& confi
     services_.Taker->Take(UniversalRewardType::Gem, price);
     std::string key = slotId.empty() ? KeyHolding(services_.ShopPromotions->Crystals, config) : slotId;
     purchased_.OnNext(PurchaseEvent{PurchaseEventType::Crystal, config.PriceInGems, std::move(key)});
+}
+
+bool PurchaseController::PurchaseAbsentResources(
+    const BuyAbsentResourcesPriceProvider::AbsentResources& absent, const BigInteger& price) {
+    if (!CanPay("Absent resources", UniversalRewardType::Gem, price)) {
+        return false;
+    }
+    for (const auto& [resource, amount] : absent) {
+        if (dynamic_cast<userdata::ElixirResource*>(resource) != nullptr) {
+            userdata::ResourceGiverData data;
+            data.Amount = amount;
+            data.Source = "buy_absent";
+            data.IsWithSound = true;
+            services_.Giver->GiveElixir(data);
+        } else if (dynamic_cast<userdata::CrystalResource*>(resource) != nullptr ||
+                   dynamic_cast<userdata::CardResource*>(resource) != nullptr) {
+            resource->IncrementWithRedraw(amount, true);
+        } else {
+            const char* kind = "none";
+            if (resource != nullptr) {
+                const userdata::ResourceBase& held = *resource;
+                kind = typeid(held).name();
+            }
+            platform::log::Logger::Error("Unsupported absent resource type {}", kind);
+        }
+    }
+    services_.Taker->Take(UniversalRewardType::Gem, price);
+    return true;
 }
 
 }  // namespace tobrins::shop

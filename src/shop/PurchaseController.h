@@ -6,6 +6,7 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
+#include "shop/BuyAbsentResourcesPriceProvider.h"
 #include "shop/ChestBuyData.h"
 #include "shop/PurchaseEvent.h"
 
@@ -79,6 +80,12 @@ public:
     // slotId, when given, names the crystal offer (the shop's crystal lists hold copies of the
     // config); otherwise the key of the shop promotions' crystal offers holding this very config.
     void PurchaseResource(const config::ShopCrystalConfig& config, const std::string& slotId = {});
+
+    // What an upgrade lacks, bought for price gems in one step: elixir through the giver, crystals
+    // and card copies added to their resource; any other kind is not given and is logged. False,
+    // with nothing given or taken, while the gems do not reach the price.
+    bool PurchaseAbsentResources(const BuyAbsentResourcesPriceProvider::AbsentResources& absent,
+                                 const platform::numeric::BigInteger& price);
 
     platform::reactive::Observable<PurchaseEvent> PurchasedStream() const { return purchased_; }
 

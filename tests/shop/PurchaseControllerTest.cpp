@@ -27,10 +27,13 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "userdata/CardResource.h"
 #include "userdata/CrystalResource.h"
 #include "userdata/FreeChestData.h"
 #include "userdata/IReadOnlyResource.h"
+#include "userdata/RareItemResource.h"
 #include "userdata/ResourceBase.h"
+#include "userdata/ResourceData.h"
 #include "userdata/SaverTestSupport.h"
 
 namespace tobrins::shop {
@@ -317,6 +320,39 @@ TEST_F(PurchaseControllerTest, EmptyFreeChestQueueBuysNothing) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(content.rolls, 0);
+}
+
+TEST_F(PurchaseControllerTest, AbsentResourcesAreGivenForTheirPriceOnlyWhenTheGemsReachIt) {
+    userdata::ResourceData& resources = mode.Resource().ReadWrite();
+    userdata::CardResource& card = resources.Cards.GetItemSafe("miner");
+    userdata::RareItemResource scrolls;
+    userdata::ResourceBase& crystals = global.CrystalResource();
+    const BuyAbsentResourcesPriceProvider::AbsentResources absent{
+        {&card, BigInteger(3)}, {&resources.Elixirs, BigInteger(250)}, {&crystals, BigInteger(7)}};
+
+    // One gem short: nothing is given or taken.
+    SetGems(12);
+    EXPECT_FALSE(controller.PurchaseAbsentResources(absent, BigInteger(13)));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(card.Value(), BigInteger(0));
+    EXPECT_EQ(crystals.Value(), BigInteger(0));
+    EXPECT_EQ(Gems(), BigInteger(12));
+
+    // Exactly the balance: elixir through the giver, copies and crystals straight onto their
+    // resources, then the gems, leaving none.
+    SetGems(13);
+    EXPECT_TRUE(controller.PurchaseAbsentResources(absent, BigInteger(13)));
+    EXPECT_EQ(calls, (Calls{"elixir 250 buy_absent sound", "take " + G(Gem) + " 13 crystals 7"}));
+    EXPECT_EQ(card.Value(), BigInteger(3));
+    EXPECT_EQ(Gems(), BigInteger(0));
+    EXPECT_TRUE(events.empty());
+
+    // A kind that is not sold is logged and not given.
+    SetGems(5);
+    log_.Clear();
+    EXPECT_TRUE(controller.PurchaseAbsentResources({{&scrolls, BigInteger(4)}}, BigInteger(0)));
+    EXPECT_EQ(scrolls.Value(), BigInteger(0));
+    EXPECT_TRUE(log_.Contains("Unsupported absent resource type"));
 }
 
 TEST(PurchaseEventTypeTest, AnalyticsNumbersAreTheKindsOwnAndZeroForOthers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,16 @@ public:
         std::string ResourceNameToken;
     };
 
+    // A portrait of what is sold: its picture and an amount, or a duration in words.
+    struct Portrait {
+        std::string Icon;
+        std::string Amount;
+        bool ShowTime = false;
+        std::int64_t Time = 0;
+
+        friend bool operator==(const Portrait&, const Portrait&) = default;
+    };
+
     static void Build(platform::engine::GameObject& root);
 
     platform::reactive::Observable<platform::reactive::Unit> BuyStream() const { return buy_.AsObservable(); }
@@ -58,6 +69,19 @@ public:
     common::CompositeButton* BuyButton() const { return buyButton_.Get(); }
 
 protected:
+    // The frame, header, price and buy button of every buy popup; its "Content". The buy button's
+    // CompositeButton takes the deriving popup's further buy buttons.
+    static platform::engine::GameObject& BuildParts(platform::engine::GameObject& root, float heightShare);
+    // Moves the base's header, price and buy button to the given heights of a taller frame.
+    static void PlaceParts(platform::engine::GameObject& content, float header, float price, float buyButton);
+    static void SizeButton(platform::engine::GameObject& content, std::string_view path);
+    // A portrait ("Icon" and "Amount") under parent.
+    static void BuildPortrait(platform::engine::GameObject& parent, const char* name, float y);
+    void SetPortrait(std::string_view path, const Portrait& portrait);
+    void SetText(std::string_view path, std::string token,
+                 std::optional<std::string> parameter = std::nullopt);
+    void SetActive(std::string_view path, bool active);
+
     void PopupAwake() override;
     void OnDestroy() override;
 
