@@ -7,12 +7,15 @@
 
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
+#include "config/UniversalRewardType.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "promotions/PromotionViewData.h"
@@ -23,6 +26,7 @@
 #include "ui/window/shop/ShopFreeChestItemViewProvider.h"
 #include "ui/window/shop/ShopGemItemViewProvider.h"
 #include "ui/window/shop/ShopOfferwallView.h"
+#include "ui/window/shop/ShopResourceView.h"
 #include "ui/window/shop/ShopTimePotionItemViewProvider.h"
 #include "ui/window/shop/ShopWindowProvider.h"
 
@@ -265,6 +269,34 @@ TEST_F(ShopViewsTest, AChestsGlowFadesAfterItsTimeAndStopsOnAClick) {
     item->SetValue(value);
     RunFrames(2);
     EXPECT_FALSE(item->IsGlowing());
+}
+
+// A price in gems shows the gem's picture before it; a store price none.
+TEST_F(ShopViewsTest, APriceInGemsShowsTheGemAndAStorePriceNoPicture) {
+    ShopCategoryView::ViewData data;
+    data.Type = ShopCategoryType::Gems;
+    ShopGemItemViewProvider* item = window_->CreateGemItem(*window_->CreateCategoryView(data)->ItemsRoot());
+    ASSERT_NE(item, nullptr);
+    auto* price = item->Owner().FindChild("Button/Price")->GetComponent<ShopResourceView>();
+    ASSERT_NE(price, nullptr);
+    struct Case {
+        config::UniversalRewardType resource;
+        const char* text;
+        const char* shown;
+        std::optional<std::string> icon;
+    };
+    for (const Case& c :
+         {Case{config::UniversalRewardType::Gem, "25", "25 gems", "game.header-panel.icon.gem"},
+          Case{config::UniversalRewardType::None, "$0.99", "$0.99", std::nullopt}}) {
+        price->SetValue({c.text, platform::ui::Color::White(), c.resource});
+        EXPECT_EQ(price->Label()->LocalizedValue(), c.shown);
+        ASSERT_NE(price->Icon(), nullptr);
+        EXPECT_EQ(price->Icon()->Owner().ActiveSelf(), c.icon.has_value()) << c.text;
+        if (c.icon.has_value()) {
+            ASSERT_TRUE(price->Icon()->GetSprite().has_value());
+            EXPECT_EQ(price->Icon()->GetSprite()->key, *c.icon);
+        }
+    }
 }
 
 TEST_F(ShopViewsTest, ATimePotionsFreeChargesTakeThePricesPlace) {

@@ -445,6 +445,24 @@ TEST_F(ShopWindowRootTest, TheBannerOfTheOfferwallOnOfferShowsWhileItIsReady) {
     EXPECT_TRUE(shownBanners().empty());
 }
 
+// A mode that sells no elixir (a live event's shop) shows no empty elixir section, and scrolling to
+// it leaves the shop where it is.
+TEST_F(ShopWindowRootTest, AKindTheModeDoesNotSellShowsNoEmptySection) {
+    BootGame();
+    root_->Records().SpecificConfigContainer().Shop.Elixirs.clear();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->Categories().at(ShopCategoryType::Elixirs)->Owner().ActiveSelf());
+    EXPECT_TRUE(shop->Categories().at(ShopCategoryType::Chests)->Owner().ActiveSelf());
+    const float before = platform::ui::RectTransform::Of(*shop->CategoriesRoot()).AnchoredPosition().y;
+    shop->Controller()->ScrollToType(ShopCategoryType::Elixirs);
+    RunFrames(5);
+    EXPECT_EQ(platform::ui::RectTransform::Of(*shop->CategoriesRoot()).AnchoredPosition().y, before);
+}
+
 // A window closed while its categories are built stops building them and never counts as shown.
 TEST_F(ShopWindowRootTest, AShopClosedWhileItIsBuiltBuildsNoMoreAndIsNeverShown) {
     BootGame();

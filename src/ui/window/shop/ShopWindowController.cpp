@@ -233,7 +233,8 @@ void ShopWindowController::ScrollToType(ShopCategoryType type) {
         return;
     }
     const auto found = window->Categories().find(type);
-    if (found == window->Categories().end() || found->second == nullptr) {
+    if (found == window->Categories().end() || found->second == nullptr ||
+        !found->second->Owner().ActiveSelf()) {
         return;
     }
     if (platform::engine::GameObject* point = found->second->ScrollPoint()) {
@@ -716,6 +717,8 @@ platform::task::Task<> ShopWindowController::CreateItemCategory(
         co_return;
     }
     fill(*window, *items);
+    // A mode that sells nothing of a kind (a live event has no elixir) shows no empty section.
+    category->Owner().SetActive(!items->Children().empty());
     category->FitHeight();
     ReorderCategoriesIfRequired();
     co_await platform::task::NextFrame();
