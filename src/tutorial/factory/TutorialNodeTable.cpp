@@ -64,6 +64,18 @@ struct Tables {
         types.Add<Data>();
     }
 
+    // A row of one table only; these come after every shared row.
+    template <typename Data>
+    void MainOnly(TutorialNodeTable::Builder build) {
+        main.push_back(RowOf<Data>(build));
+        types.Add<Data>();
+    }
+    template <typename Data>
+    void AdventureOnly(TutorialNodeTable::Builder build) {
+        adventure.push_back(RowOf<Data>(build));
+        types.Add<Data>();
+    }
+
     template <typename Data>
     static TutorialNodeTable::Row RowOf(TutorialNodeTable::Builder build) {
         return TutorialNodeTable::Row{std::type_index(typeid(Data)),
