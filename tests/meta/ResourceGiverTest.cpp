@@ -185,13 +185,14 @@ TEST_F(ResourceGiverTest, ScrollAnalyticsCanBeSentApartFromTheGain) {
               analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
 }
 
-TEST_F(ResourceGiverTest, CachedConesReplaceEachOtherAndAreNotAnnounced) {
+// Every cone collected after a line's end reaches the next line.
+TEST_F(ResourceGiverTest, CachedConesAddUpAndAreNotAnnounced) {
     int announced = 0;
     platform::reactive::CompositeDisposable subscriptions;
     subscriptions.Add(giver.ConesGivenStream().Subscribe([&](const BigInteger&) { ++announced; }));
     giver.GiveCones({5, "cones", true});
     giver.GiveCones({3, "cones", true});
-    EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 3);
+    EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 8);
     EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Value(), 0);
     EXPECT_EQ(announced, 0);
     giver.GiveCones({4, "cones", false});

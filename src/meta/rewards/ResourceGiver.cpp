@@ -142,7 +142,8 @@ void ResourceGiver::SendScrollsAnalytics(const userdata::ResourceGiverData& data
     // The item's total is read from the container, which makes the item when it is absent.
     const platform::numeric::BigInteger lifetime =
         rareItems_->RareItemsContainer().GetItemSafe(itemType).LifetimeValue;
-    analytics::AnalyticsEventInfo eventInfo("scrolls_get", analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
+    analytics::AnalyticsEventInfo eventInfo("scrolls_get",
+                                            analytics::AnalyticsEventInfo::NonAppMetricaAnalytics());
     eventInfo.Parameters.insert_or_assign("level", platform::json::Value(Level()));
     eventInfo.Parameters.insert_or_assign("id", platform::json::Value(config::EnumName::Of(itemType)));
     eventInfo.Parameters.insert_or_assign("source", platform::json::Value(data.Source));
@@ -180,7 +181,8 @@ void ResourceGiver::GiveCones(const userdata::ConesGiverData& data) {
     }
     auto& cones = cones_->ConeResource();
     if (data.IsCache) {
-        cones.ReadWrite().Cached = data.Amount;
+        // Every cone collected after the line's end reaches the next line, not only the last one.
+        cones.ReadWrite().Cached += data.Amount;
         cones.RequestSave();
         return;
     }

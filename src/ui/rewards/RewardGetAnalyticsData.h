@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
+#include "meta/rewards/RewardGetAnalyticsData.h"
 
 namespace tobrins::ui::rewards {
 
-// What a grant reports to the caller's analytics: the reward's source, its kind (the chest id for a
-// chest) and the readable reported amount.
-struct RewardGetAnalyticsData {
-    std::string Source;
-    std::string Type;
-    std::string Value;
-
-    friend bool operator==(const RewardGetAnalyticsData&, const RewardGetAnalyticsData&) = default;
-};
+// The record is the reward model's; the interface's grants report it under this name too.
+using RewardGetAnalyticsData = meta::rewards::RewardGetAnalyticsData;
 
 }  // namespace tobrins::ui::rewards
