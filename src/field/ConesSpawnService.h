@@ -10,6 +10,8 @@
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reactive/Subject.h"
+#include "userdata/ConeResource.h"
+#include "userdata/ConesUserData.h"
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::balance {
@@ -18,10 +20,6 @@ class ConesFormulaInfo;
 namespace tobrins::meta::cones {
 class ConesRewardsManager;
 }
-namespace tobrins::userdata {
-class ConesUserData;
-class ConeResource;
-}  // namespace tobrins::userdata
 
 namespace tobrins::field {
 

@@ -11,6 +11,8 @@
 #include "meta/cones/ConesRewardState.h"
 #include "meta/cones/ConesViewData.h"
 #include "platform/task/Task.h"
+#include "userdata/ConeResource.h"
+#include "userdata/ConesUserData.h"
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
@@ -20,10 +22,6 @@ struct ConesRewardConfig;
 namespace tobrins::meta::rewards {
 class IUniversalRewardEvaluator;
 }
-namespace tobrins::userdata {
-class ConesUserData;
-class ConeResource;
-}  // namespace tobrins::userdata
 
 namespace tobrins::meta::cones {
 

@@ -21,7 +21,7 @@ platform::task::Task<> ConesPremiumPopupController::Show() {
     }
     popup->Show(*data.PremiumViewData);
     const std::string premiumId = data.PremiumViewData->PremiumId;
-    shop::ConesPremiumPurchaseProcessor& purchases = purchases_;
+    tobrins::shop::ConesPremiumPurchaseProcessor& purchases = purchases_;
     // The purchase runs on; the popup closes at once.
     popup->BuyPremium()
         .Subscribe([&purchases, premiumId, popup](const std::string&) {

@@ -18,7 +18,7 @@ namespace tobrins::ui::popup::cones {
 class ConesPremiumPopupController {
 public:
     ConesPremiumPopupController(PopupController& popups, meta::cones::ConesUiService& ui,
-                                shop::ConesPremiumPurchaseProcessor& purchases)
+                                tobrins::shop::ConesPremiumPurchaseProcessor& purchases)
         : popups_(popups), ui_(ui), purchases_(purchases) {}
 
     // Opens nothing without view data or without the line's premium data.
@@ -27,7 +27,7 @@ public:
 private:
     PopupController& popups_;
     meta::cones::ConesUiService& ui_;
-    shop::ConesPremiumPurchaseProcessor& purchases_;
+    tobrins::shop::ConesPremiumPurchaseProcessor& purchases_;
 };
 
 }  // namespace tobrins::ui::popup::cones

@@ -31,7 +31,7 @@ public:
     ConesRewardPopupController(PopupController& popups, meta::cones::ConesUiService& ui,
                                meta::cones::ConesRewardsManager& manager,
                                platform::reactive::Observable<platform::reactive::Unit> secondPassed,
-                               shop::ConesPremiumPurchaseProcessor& premiumPurchases);
+                               tobrins::shop::ConesPremiumPurchaseProcessor& premiumPurchases);
 
     // Completes once the popup is shown and wired (at once when there is no line to show).
     platform::task::Task<> Show();
@@ -47,7 +47,7 @@ private:
     meta::cones::ConesUiService& ui_;
     meta::cones::ConesRewardsManager& manager_;
     platform::reactive::Observable<platform::reactive::Unit> secondPassed_;
-    shop::ConesPremiumPurchaseProcessor& premiumPurchases_;
+    tobrins::shop::ConesPremiumPurchaseProcessor& premiumPurchases_;
     platform::ui::ComponentRef<ConesRewardPopup> popup_;
 };
 
