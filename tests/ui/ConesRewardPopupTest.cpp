@@ -199,7 +199,8 @@ TEST_F(ConesRewardPopupTest, TheBarShowsTheNextSegmentOrTheEndState) {
     popup.Show(claimed);
     EXPECT_FLOAT_EQ(bar.Progressbar()->FillAmount(), 1.0f);
     EXPECT_TRUE(Shown(owner, "EndStateObject"));
-    auto* message = owner.FindChild("EndStateMessage")->GetComponent<tobrins::common::UILocale>();
+    auto* message =
+        owner.FindChild("EndStateObject/EndStateMessage")->GetComponent<tobrins::common::UILocale>();
     EXPECT_EQ(message->TokenValue(), "ConesProgressbar_WithoutPremium_AllClaimed");
     EXPECT_FALSE(Shown(popup.Owner(), "Content/Banner")) << "no premium data, no banner";
 }
@@ -239,9 +240,11 @@ TEST_F(ConesRewardPopupTest, ThePremiumAndHelpPopupsShowTheirNumbers) {
     ConesHelpPopup& help = Open<ConesHelpPopup>();
     help.Initialize(false);
     help.Show("2");
-    EXPECT_EQ(
-        help.Owner().FindChild("Content/Description")->GetComponent<tobrins::common::UILocale>()->LocalizedValue(),
-        "2 steps");
+    EXPECT_EQ(help.Owner()
+                  .FindChild("Content/Description")
+                  ->GetComponent<tobrins::common::UILocale>()
+                  ->LocalizedValue(),
+              "2 steps");
     EXPECT_FALSE(Shown(help.Owner(), "Content/Diagram/Object5")) << "no premium step";
     ASSERT_NE(help.Diagram(), nullptr);
     EXPECT_TRUE(help.Diagram()->IsAnimating());

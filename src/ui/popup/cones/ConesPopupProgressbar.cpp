@@ -37,8 +37,9 @@ ConesPopupProgressbar& ConesPopupProgressbar::Build(platform::engine::GameObject
     platform::engine::GameObject& endState =
         common::parts::Child(root, "EndStateObject", {-60.0f, -45.0f}, {600.0f, 44.0f});
     endState.SetActive(false);
-    commonpopups::parts::Text(root, "EndStateMessage", -45.0f, 44.0f, std::string(WithoutPremiumEndStateKey));
-    platform::ui::RectTransform::Of(*root.FindChild("EndStateMessage")).SetAnchoredPosition({-60.0f, -80.0f});
+    // The end message shows with the end state only.
+    commonpopups::parts::Text(endState, "EndStateMessage", 0.0f, 44.0f,
+                              std::string(WithoutPremiumEndStateKey));
     common::ProgressBarRewardView::Build(root, "Reward");
     platform::ui::RectTransform::Of(*root.FindChild("Reward")).SetAnchoredPosition({320.0f, 10.0f});
     auto& help = common::parts::Child(root, "HelpButton", {-380.0f, 20.0f}, {64.0f, 64.0f});
@@ -98,7 +99,7 @@ void ConesPopupProgressbar::SetProgress(const ConesProgressbarViewData& data) {
 }
 
 void ConesPopupProgressbar::SetEndStateMessage(const ConesProgressbarViewData& data) {
-    platform::engine::GameObject* message = Owner().FindChild("EndStateMessage");
+    platform::engine::GameObject* message = Owner().FindChild("EndStateObject/EndStateMessage");
     auto* locale = message != nullptr ? message->GetComponent<tobrins::common::UILocale>() : nullptr;
     if (locale == nullptr) {
         return;

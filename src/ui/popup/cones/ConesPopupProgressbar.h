@@ -12,8 +12,8 @@ namespace tobrins::ui::popup::cones {
 // line's timer and, at the end states, the end message.
 //
 //   Progressbar, AwardsProgress, Timer   the parts of the shared cones bar
-//   EndStateMessage                      the end state's text
 //   EndStateObject                       shown at the end states
+//   EndStateObject/EndStateMessage       the end state's text
 //   Reward                               ProgressBarRewardView of the next reward
 //   HelpButton                           opens the help popup
 class ConesPopupProgressbar : public window::gamehud::ConesProgressbarAbstract {

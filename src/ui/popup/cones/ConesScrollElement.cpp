@@ -118,6 +118,9 @@ void ConesScrollElement::SetData(const ConesRewardViewData& data) {
         }
     }
     SetReward(data);
+    // Only a chest has contents to show.
+    common::parts::SetActive(common::parts::ObjectAt(Owner(), "ChestInfoButton"),
+                             data.RewardType == config::UniversalRewardType::Chest);
     const bool claimed = data.RewardState == ConesRewardState::Claimed;
     common::parts::SetActive(
         common::parts::ObjectAt(Owner(), "OutlinePremium"),

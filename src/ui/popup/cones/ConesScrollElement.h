@@ -21,7 +21,7 @@ namespace tobrins::ui::popup::cones {
 //   Checkmark         ConesCheckmarkElement
 //   OutlinePremium    shown for a claimed reward (and a claimable premium one)
 //   Lock              shown while the reward is not reached
-//   ChestInfoButton   asks for the contents of the row's query id
+//   ChestInfoButton   asks for the contents of the row's query id (chest rows only)
 //   ClaimButton       claims the reward
 //   TimeText          a time potion's duration
 //   ChestContainer/Chest, Icon, Count   the picture and count of the base view
