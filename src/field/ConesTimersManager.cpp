@@ -27,7 +27,9 @@ ConesTimersManager::ConesTimersManager(Field& field,
       line_(std::move(line)) {}
 
 ConesTimersManager::~ConesTimersManager() {
-    Dispose();
+    if (!disposed_) {
+        Dispose();
+    }
 }
 
 void ConesTimersManager::Initialize() {
@@ -65,6 +67,7 @@ void ConesTimersManager::Initialize() {
 }
 
 void ConesTimersManager::Dispose() {
+    disposed_ = true;
     OnLevelCompleted();
     serviceSubscriptionDisposable_.Clear();
 }
@@ -95,8 +98,20 @@ bool ConesTimersManager::TryGetInterval(std::int64_t& interval) const {
     if (line == nullptr) {
         return false;
     }
-    // Bounds written the wrong way round still give a length between them.
-    const auto [low, high] = std::minmax(line->MinTimer, line->MaxTimer);
+    // Bounds written the wrong way round still give a length between them; a length below one
+    // second would drop cones every second.
+    std::int32_t low = std::min(line->MinTimer, line->MaxTimer);
+    std::int32_t high = std::max(line->MinTimer, line->MaxTimer);
+    if (low < 1) {
+        if (!badBoundsLogged_) {
+            badBoundsLogged_ = true;
+            platform::log::Logger::Error(
+                "Cones> Line {} drops cones every {} to {} seconds; at least 1 is used", line->Id,
+                line->MinTimer, line->MaxTimer);
+        }
+        low = 1;
+        high = std::max(high, low);
+    }
     if (line_.DrawInterval) {
         interval = line_.DrawInterval(low, high);
     } else {

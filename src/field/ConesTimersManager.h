@@ -101,6 +101,8 @@ private:
     // In the order the tobrins got them, so that draws follow a fixed order.
     std::vector<Countdown> workersTimers_;
     mutable std::mt19937 random_{std::random_device{}()};
+    mutable bool badBoundsLogged_ = false;
+    bool disposed_ = false;
     platform::reactive::CompositeDisposable serviceSubscriptionDisposable_;
 };
 

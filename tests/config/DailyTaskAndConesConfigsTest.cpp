@@ -9,6 +9,7 @@
 #include "PackDocumentSupport.h"
 #include "common/ErrorData.h"
 #include "common/ErrorReporter.h"
+#include "config/ChestsConfig.h"
 #include "config/ConesConfig.h"
 #include "config/ConesPremiumConfig.h"
 #include "config/DailyTaskCollectionConfig.h"
@@ -212,6 +213,8 @@ TEST(DailyTaskAndConesPackTest, TheDefaultPackReadsAndHoldsTogether) {
     }
 
     const auto cones = ReadPackDocument<ConesConfig>("1.0/global/ConesConfig.A.json");
+    // Cones run in the main game only: a chest reward is paid from the main game's chests.
+    const auto chests = ReadPackDocument<ChestsConfig>("1.0/main/ChestsConfig.json");
     EXPECT_LT(cones.StartLevel, cones.EndLevel);
     ASSERT_FALSE(cones.Lines.empty());
     for (const auto& [id, line] : cones.Lines) {
@@ -224,6 +227,9 @@ TEST(DailyTaskAndConesPackTest, TheDefaultPackReadsAndHoldsTogether) {
             EXPECT_EQ(number, expected) << id;
             EXPECT_EQ(reward.RewardNumber, number) << id;
             EXPECT_GT(reward.ConesAmount, cones) << id << "/" << number;
+            if (reward.RewardType == UniversalRewardType::Chest) {
+                EXPECT_TRUE(chests.contains(reward.RewardQueryId.value_or(""))) << id << "/" << number;
+            }
             cones = reward.ConesAmount;
             ++expected;
         }

@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/MiniGameEvents.h"
 #include "common/ServerTime.h"
 #include "config/ConesConfig.h"
 #include "config/EventsConfig.h"
 #include "events/EventState.h"
+#include "meta/RewardsTestSupport.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/cones/ConesRewardsManager.h"
 #include "meta/cones/EventsTimerForConesGenerator.h"
 #include "meta/cones/IConesOnField.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -181,6 +184,10 @@ protected:
     state::GlobalConfigContainer globalConfigs;
     state::GlobalUserDataContainer global{saver_, "1.0.0"};
     state::UserDataContainer mode{configs, saver_, global, globalConfigs};
+    rewards::test_support::RecordingAnalytics analytics;
+    analytics::MiniGameEvents miniGames{analytics};
+    rewards::ResourceGiver giver{analytics, mode, global, mode,   global,   global,
+                                 global,    mode, global, global, miniGames};
 
     std::unique_ptr<EventsTimerForConesGenerator> gaps;
     std::unique_ptr<ConesRewardsManager> manager;
@@ -327,6 +334,49 @@ TEST_F(ConesRewardsManagerTest, AClaimPaysOnceWithTheConesSource) {
     EXPECT_EQ(manager->GetStateOfRewards(config.Lines.at("a")).at(2), State::Claimed);
 }
 
+// Drops stop once the cones held cover the line's largest reward, or that reward is claimed.
+TEST_F(ConesRewardsManagerTest, EnoughConesForAllRewardsLooksAtTheLargestReward) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::int32_t, std::int64_t>> rewards;
+        std::vector<std::int32_t> claimed;
+        std::int64_t cones;
+        bool enough;
+    };
+    const std::vector<Case> cases{
+        {"below the largest", {{1, 100}, {2, 600}, {3, 250}}, {1, 3}, 599, false},
+        {"at the largest", {{1, 100}, {2, 600}, {3, 250}}, {}, 600, true},
+        {"the largest claimed", {{1, 100}, {2, 600}, {3, 250}}, {2}, 0, true},
+        {"of equal largest, the first in the config counts", {{2, 600}, {1, 600}}, {2}, 0, true},
+        {"of equal largest, the first in the config counts, unclaimed", {{2, 600}, {1, 600}}, {1}, 0, false},
+        {"a line without rewards", {}, {}, 0, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        config.Lines.insert_or_assign("a", Line("a", c.rewards));
+        Claim(c.claimed);
+        EXPECT_EQ(manager->IsEnoughConesForAllAwards(BigInteger(c.cones)), c.enough) << c.name;
+    }
+
+    // Without a line there is nothing to drop for.
+    mode.ConesData().ReadWrite().CurrentLine = {};
+    EXPECT_TRUE(manager->IsEnoughConesForAllAwards(BigInteger(0)));
+    std::vector<config::ConesRewardConfig> waiting;
+    EXPECT_FALSE(manager->TryGetNotClaimedRewards(waiting));
+    EXPECT_FALSE(manager->IsAllRewardsClaimed());
+
+    // A line whose id left the config counts as covered, and says so.
+    mode.ConesData().ReadWrite().CurrentLine.Line = "gone";
+    EXPECT_TRUE(manager->IsEnoughConesForAllAwards(BigInteger(0)));
+    EXPECT_FALSE(manager->IsAllRewardsClaimed());
+    EXPECT_TRUE(log_.Contains("Cones> Has active line with id gone,but cannot get config from balance",
+                              platform::log::LogLevel::Error));
+    const std::size_t errors = log_.Count(platform::log::LogLevel::Error);
+    Second();
+    Second();
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), errors);
+}
+
 // Reached rewards hold the line open past its end: the field's cones are credited and saved with
 // the line, drops stop, and the line closes once they are claimed; unreached rewards are lost.
 TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
@@ -350,15 +400,20 @@ TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
     EXPECT_NE(Compact(Read(MainFile("cones.json"))).find("\"value\":290"), std::string::npos);
     EXPECT_NE(Compact(Read(MainFile("conesData.json"))).find("\"isCanSpawnCones\":false"), std::string::npos);
 
-    // Waiting changes nothing: no second timer end, no redraw.
+    // Waiting changes nothing: no second timer end, no redraw, nothing to save.
     Second();
     Second();
     EXPECT_EQ(timerEnds, 1);
     EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(saver_.BufferedPaths().empty());
+    EXPECT_FALSE(mode.ConesData().ReadOnly().IsDirty());
     EXPECT_TRUE(Data().HasActiveLine());
 
-    // Cones collected meanwhile go aside.
-    mode.ConeResource().ReadWrite().Cached = 7;
+    // Cones collected meanwhile go aside, every one of them.
+    const ConesRewardLineInfoProvider provider(*manager);
+    giver.GiveCones(provider.GetConesData(5, "field"));
+    giver.GiveCones(provider.GetConesData(2, "field"));
+    EXPECT_EQ(Held(), 290);
     auto claim = manager->ClaimRemainingRewards();
     EXPECT_TRUE(claim.IsCompleted());
     EXPECT_EQ(paidWithPopup.size(), 2u);
@@ -375,6 +430,13 @@ TEST_F(ConesRewardsManagerTest, TheEndWaitsForReachedRewardsThenClosesTheLine) {
     EXPECT_EQ(Held(), 7);
     EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 0);
     EXPECT_EQ(paid.size() + paidWithPopup.size(), 2u);
+
+    // The next line, in the gap after e1, starts from the cones set aside.
+    eventState.SetValue(EventState::ComingSoon);
+    ASSERT_TRUE(Data().HasActiveLine());
+    EXPECT_EQ(CurrentLine().StartFromEventEndId, "e1");
+    EXPECT_EQ(Held(), 7);
+    EXPECT_EQ(mode.ConeResource().ReadOnly().Data().Cached, 0);
 }
 
 TEST_F(ConesRewardsManagerTest, CollectedConesGoAsideOnlyOnceTheLineHasEnded) {

@@ -188,7 +188,9 @@ const config::ConesLineOfAwards* ConesRewardsManager::ActiveLineConfigOrLog() co
         return nullptr;
     }
     const config::ConesLineOfAwards* line = CurrentLineConfig();
-    if (line == nullptr) {
+    // Asked every second: said once per line, not once a second.
+    if (line == nullptr && missingConfigLogged_ != Data().Line().Line) {
+        missingConfigLogged_ = Data().Line().Line;
         platform::log::Logger::Error("Cones> Has active line with id {},but cannot get config from balance",
                                      Data().Line().Line);
     }
@@ -499,8 +501,16 @@ void ConesRewardsManager::TryActivateLine() {
     data.CurrentLine.Line = lineId;
     data.CurrentLine.Timer = gap;
     data.IsCanSpawnCones = true;
+    // The player's first line starts from no cones. A later one starts from the cones collected
+    // after the last line's end time, which that line's end handed on as the cones held: resetting
+    // them here would throw away cones the player saw credited.
+    const bool firstLine = !Data().WasFirstConeEventEnd;
     services_.ConesData->RequestSave();
-    services_.Cones->ConeResource().ReadWrite().Reset();
+    if (firstLine) {
+        services_.Cones->ConeResource().ReadWrite().Reset();
+    } else {
+        services_.Cones->ConeResource().ReadWrite().Cached = 0;
+    }
     services_.Cones->ConeResource().RequestSave();
     lineActivated_.OnNext(NewLineData{Data().Line(), gap});
 }

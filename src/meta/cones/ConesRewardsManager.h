@@ -158,6 +158,8 @@ private:
     bool onTimerEndEventSent_ = false;
     bool isEndLineInProcess_ = false;
     bool isPreEndLineInProcess_ = false;
+    // The line whose missing config was last logged.
+    mutable std::string missingConfigLogged_;
     // The start and the running restarts, kept so that none outlives the manager.
     platform::task::Task<> initialization_;
     std::vector<platform::task::Task<>> restarts_;
