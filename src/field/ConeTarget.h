@@ -15,6 +15,8 @@ struct ConeTarget {
     common::Int2 Position;
     std::int32_t ConeId = 0;
 
+    friend bool operator==(const ConeTarget&, const ConeTarget&) = default;
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<ConeTarget>& type) {
         type.Name("ConeTarget")

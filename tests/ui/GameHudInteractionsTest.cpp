@@ -21,10 +21,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "promotions/IActivePromotions.h"
+#include "promotions/IPromotionsViewService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
-#include "promotions/IPromotionsViewService.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/balloons/AdvancedBalloon.h"
 #include "ui/balloons/BalloonManager.h"
@@ -125,7 +125,10 @@ private:
 class RoutingCones final : public tobrins::meta::cones::ConesUiService {
 public:
     explicit RoutingCones(RoutingLog& log) : log_(log) {}
-    void ShowRewardsPopup() override { log_.calls.push_back("cones"); }
+    platform::task::Task<> ShowRewardsPopup() override {
+        log_.calls.push_back("cones");
+        return platform::task::Task<>::FromResult();
+    }
 
 private:
     RoutingLog& log_;

@@ -80,7 +80,7 @@ protected:
         data.Current = current;
         data.NextReward = next;
         data.IsConesEventActive = true;
-        data.RewardViewData.RewardImage = "gem_icon";
+        data.RewardViewData = meta::cones::ConesRewardViewData{.RewardImage = "gem_icon"};
         return data;
     }
 
@@ -150,7 +150,7 @@ TEST_F(HudConesAndBottomTest, TheConesBarShowsTheEventStateRewardAndPremium) {
     const GameObject& root = bar.Owner();
     auto data = Cones(1, 5);
     data.IsConesEventActive = false;
-    data.PremiumViewData = {true, "2"};
+    data.PremiumViewData = meta::cones::ConesPremiumViewData{.HasPremium = true, .ConesMultiplier = "2"};
     data.IsPreFinalState = true;
     bar.UpdateState(data);
     EXPECT_FALSE(Active(root, "ProgressStates"));
@@ -162,9 +162,9 @@ TEST_F(HudConesAndBottomTest, TheConesBarShowsTheEventStateRewardAndPremium) {
     EXPECT_FALSE(Active(root, "FullTimer"));
 
     data.IsConesEventActive = true;
-    data.PremiumViewData = {false, ""};
+    data.PremiumViewData = meta::cones::ConesPremiumViewData{.HasPremium = false, .ConesMultiplier = ""};
     data.IsPreFinalState = false;
-    data.RewardViewData.RewardType = config::UniversalRewardType::Chest;
+    data.RewardViewData->RewardType = config::UniversalRewardType::Chest;
     bar.UpdateState(data);
     EXPECT_TRUE(Active(root, "ProgressStates"));
     EXPECT_FALSE(Active(root, "TimerEndButton"));
@@ -174,7 +174,7 @@ TEST_F(HudConesAndBottomTest, TheConesBarShowsTheEventStateRewardAndPremium) {
     EXPECT_TRUE(Active(root, "FullTimer"));
 
     // Without the premium pass the premium mark is left as it is.
-    data.PremiumViewData = {true, "3"};
+    data.PremiumViewData = meta::cones::ConesPremiumViewData{.HasPremium = true, .ConesMultiplier = "3"};
     data.WithoutPremium = true;
     bar.UpdateState(data);
     EXPECT_FALSE(Active(root, "PremiumState"));

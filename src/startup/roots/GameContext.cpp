@@ -22,6 +22,7 @@
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/EventRatingWindowModule.h"
@@ -79,6 +80,7 @@ GameContext::GameContext(Settings settings)
       miningModule_(std::make_unique<MiningModule>(*this)),
       bannersModule_(std::make_unique<BannersModule>(*this)),
       resourceBarsModule_(std::make_unique<ResourceBarsModule>(*this)),
+      conesModule_(std::make_unique<ConesModule>(*this)),
       eventRewardsModule_(std::make_unique<EventRewardsModule>(*this)),
       eventRatingWindowModule_(std::make_unique<EventRatingWindowModule>(*this)),
       eventWindowsModule_(std::make_unique<EventWindowsModule>(*this)),
@@ -132,12 +134,16 @@ void GameContext::InitializeBindings() {
     Camera().BindCameraAndInput();
     Drag().BindDragService();
     Level().BindLevelServices();
+    // The field's drops pay collected cones through the line.
+    Cones().BindConesModel();
     Drag().BindDropAndEffects();
     // The rewards before the banners: the VIP subscription there renews the daily rewards.
     Rewards().BindRewards();
     Promotions().BindPromotions();
     // The purchases before the banners: the VIP subscription there buys through them.
     Purchases().BindPurchases();
+    // The cones' view data and popups before the HUD's clicks are routed to them.
+    Cones().BindConesViews();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.

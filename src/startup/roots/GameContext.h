@@ -17,6 +17,7 @@
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/EventRatingWindowModule.h"
@@ -112,6 +113,7 @@ public:
     MiningModule& Mining() const { return *miningModule_; }
     BannersModule& Banners() const { return *bannersModule_; }
     ResourceBarsModule& ResourceBars() const { return *resourceBarsModule_; }
+    ConesModule& Cones() const { return *conesModule_; }
     EventRewardsModule& EventRewards() const { return *eventRewardsModule_; }
     EventRatingWindowModule& EventRatingWindow() const { return *eventRatingWindowModule_; }
     EventWindowsModule& EventWindows() const { return *eventWindowsModule_; }
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<MiningModule> miningModule_;
     std::unique_ptr<BannersModule> bannersModule_;
     std::unique_ptr<ResourceBarsModule> resourceBarsModule_;
+    std::unique_ptr<ConesModule> conesModule_;
     std::unique_ptr<EventRewardsModule> eventRewardsModule_;
     std::unique_ptr<EventRatingWindowModule> eventRatingWindowModule_;
     std::unique_ptr<EventWindowsModule> eventWindowsModule_;

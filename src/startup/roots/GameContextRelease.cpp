@@ -196,7 +196,6 @@ void GameContext::ReleaseServices() {
     eventRewardsModule_->giveEventRewardsService_.reset();
     resourceBarsModule_->eventRatingService_.reset();
     eventRewardsModule_->rewardsForKeysService_.reset();
-    resourceBarsModule_->conesUiService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
     resourceBarsModule_->promotionMultiContentController_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their
@@ -223,6 +222,7 @@ void GameContext::ReleaseServices() {
     dragModule_->emitterController_.reset();
     dragModule_->emitterViewTemplates_.reset();
     dragModule_->conesRewardLineInfoProvider_.reset();
+    conesModule_->ReleaseCones();
     dragModule_->piggyBankService_.reset();
     dragModule_->rewardViewCreator_.reset();
     dragModule_->chestService_.reset();

@@ -86,6 +86,7 @@
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -150,6 +151,9 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               })
         .Call("UserPaymentCriteriaCalculateService.Initialize",
               [this] { Purchases().UserPaymentCriteriaCalculateService().Initialize(); })
+        // The cones: the drop timers, the gaps, the line manager (which starts on its own, not
+        // awaited) and the view data.
+        .Call("Cones.Initialize", [this] { Cones().InitializeCones(); })
         // The game's purchase manager takes the store layer's delivered purchases from here on; they
         // are worked off once the level has loaded.
         .Call("IRewardedAdService.Initialize", [this] { Mining().IRewardedAdService().Initialize(); })

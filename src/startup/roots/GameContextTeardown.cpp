@@ -84,6 +84,7 @@
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/TeardownSequence.h"
 #include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -160,6 +161,7 @@ void GameContext::Teardown() {
     teardown.Dispose("AdventurePurchaseProcessor", Purchases().adventurePurchaseProcessor_.get());
     teardown.Dispose("PruvoIapManager", Purchases().pruvoIapManager_.get());
     teardown.Dispose("GameHudInteractions", ResourceBars().gameHudInteractions_.get());
+    Cones().DisposeCones();
     teardown.Dispose("UIUnlockService", Windows().uiUnlockService_.get());
     teardown.Dispose("WorldUIService", Windows().worldUIService_.get());
     teardown.Dispose("GameHudInitializer", Hud().gameHudInitializer_.get());

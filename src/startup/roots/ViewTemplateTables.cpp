@@ -23,6 +23,9 @@
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/LoadingPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
+#include "ui/popup/cones/ConesHelpPopup.h"
+#include "ui/popup/cones/ConesPremiumPopup.h"
+#include "ui/popup/cones/ConesRewardPopup.h"
 #include "ui/popup/eventrewards/EventRewardPopupProvider.h"
 #include "ui/popup/events/CollectAllKeyPopupProvider.h"
 #include "ui/popup/events/ExitEventPopupProvider.h"
@@ -123,6 +126,9 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::notifications::NotificationsInstructionsProvider>(registry);
     RegisterView<ui::popup::idfa::IdfaPopupProvider>(registry);
     RegisterView<ui::popup::rateus::RateUsPopupProvider>(registry);
+    RegisterView<ui::popup::cones::ConesRewardPopup>(registry);
+    RegisterView<ui::popup::cones::ConesHelpPopup>(registry);
+    RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
     RegisterView<ui::popup::watchad::WatchAdRewardProvider>(registry);
     RegisterView<ui::popup::offlineincome::MainOfflineIncomePopupProvider>(registry);

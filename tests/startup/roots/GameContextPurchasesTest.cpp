@@ -65,9 +65,10 @@ TEST_F(GameContextPurchasesTest, ThePurchaseStepsComeInTheirOrderAroundTheLevels
     // The non-paying flag is up to date before the first purchase is paid.
     EXPECT_EQ(StepIndex("UserPaymentCriteriaCalculateService.Initialize"),
               StepIndex("RewardSystem.Initialize") + 1);
-    // Only the ads' starts come between.
+    // Only the cones' start, right after it, and the ads' starts come between.
+    EXPECT_EQ(StepIndex("Cones.Initialize"), StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 1);
     EXPECT_EQ(StepIndex("PruvoIapManager.Initialize"),
-              StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 4);
+              StepIndex("UserPaymentCriteriaCalculateService.Initialize") + 5);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

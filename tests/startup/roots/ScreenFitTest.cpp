@@ -41,6 +41,7 @@
 #include "field/view/EntityUiViewSpawner.h"
 #include "field/view/ShaftEntityUiView.h"
 #include "field/view/ThreeStateEntityUiView.h"
+#include "meta/cones/ConesUiService.h"
 #include "platform/backend/UiDump.h"
 #include "platform/device/FileSystem.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +54,7 @@
 #include "startup/roots/RootsTestSupport.h"
 #include "startup/roots/ShaftAutomation.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
@@ -63,6 +65,9 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/cones/ConesHelpPopup.h"
+#include "ui/popup/cones/ConesPremiumPopup.h"
+#include "ui/popup/cones/ConesRewardPopup.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
@@ -80,6 +85,7 @@
 #include "ui/window/loading/MainLoadingWindowProvider.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
 #include "userdata/CardContainer.h"
+#include "userdata/ConesUserData.h"
 
 namespace tobrins::startup {
 namespace {
@@ -507,6 +513,52 @@ TEST_P(ScreenFitTest, TheOfflineAndTheDoubledIncomePopupsShowInsideTheScreen) {
     EXPECT_NE(shots[0].name.find("AdsDoubledIncomePopupProvider"), std::string::npos) << shots[0].name;
     SCOPED_TRACE(shots[0].name);
     ExpectInside(shots[0].dump, GetParam());
+}
+
+// The cones popups of the player's first line at level 3: the reward popup with its list, bar and
+// banner, and the help popup it opens; the premium popup opens only for a line with the premium
+// track, which no line has.
+TEST_P(ScreenFitTest, TheConesPopupsShowInsideTheScreenWithTheirArtAndTexts) {
+    Write("Main/persistent.json", R"({"Level":2})");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return Game()->Parent().Records().UserDataContainer().ConesData().ReadOnly().HasActiveLine();
+        },
+        300));
+    RunFrames(10);
+    ASSERT_TRUE(Settled()) << ::testing::PrintToString(Opened());
+    const std::map<std::string, std::string> table = test_support::StringTable(Content());
+    meta::cones::ConesUiService& cones = Game()->Cones().ConesUiService();
+    const auto check = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const Value dump = Dump();
+        ExpectInside(dump, GetParam());
+        test_support::ExpectEveryImageHasASprite(dump);
+        test_support::ExpectEveryTextResolved(dump, table);
+    };
+
+    cones.ShowRewardsPopup().Forget();
+    ui::popup::cones::ConesRewardPopup* rewards = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Game()->Popups().PopupController().TryGetPopupOfType(rewards); }, 120));
+    ASSERT_TRUE(Settled());
+    check("the cones reward popup");
+
+    cones.ShowHelpPopup();
+    ui::popup::cones::ConesHelpPopup* help = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Game()->Popups().PopupController().TryGetPopupOfType(help); }, 120));
+    ASSERT_TRUE(Settled());
+    RunFrames(120);  // the diagram has built up
+    check("the cones help popup");
+    Game()->Popups().PopupController().CloseAllPopups();
+    ASSERT_TRUE(RunUntil([this] { return !Game()->Popups().PopupController().IsAnyPopupOpen(); }, 240));
+
+    cones.ShowPremiumPopup();
+    RunFrames(30);
+    ui::popup::cones::ConesPremiumPopup* premium = nullptr;
+    EXPECT_FALSE(Game()->Popups().PopupController().TryGetPopupOfType(premium))
+        << "no line has the premium track";
 }
 
 // A window resized while the game runs: the HUD follows to the new size, a landscape one

@@ -28,6 +28,7 @@
 #include "meta/chests/ChestOpening.h"
 #include "meta/chests/ChestService.h"
 #include "meta/cones/ConesRewardLineInfoProvider.h"
+#include "meta/cones/ConesRewardsManager.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +39,7 @@
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/SpriteRenderer.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -166,7 +168,8 @@ void DragModule::BindDropAndEffects() {
     chests.Scene = &ctx_.Owner().GetScene();
     chestService_ = std::make_unique<ui::rewards::ChestService>(*chestOpening_, std::move(chests));
     piggyBankService_ = std::make_unique<meta::piggybank::PiggyBankService>();
-    conesRewardLineInfoProvider_ = std::make_unique<meta::cones::ConesRewardLineInfoProvider>();
+    conesRewardLineInfoProvider_ =
+        std::make_unique<meta::cones::ConesRewardLineInfoProvider>(ctx_.Cones().ConesRewardsManager());
     emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();
     ui::common::EmitterViewTemplates::Register(*emitterViewTemplates_);
     emitterController_ = std::make_unique<ui::common::EmitterController>(

@@ -11,6 +11,7 @@
 #include "events/EventServiceHelper.h"
 #include "events/EventsService.h"
 #include "field/Barrel.h"
+#include "field/ConesSpawnService.h"
 #include "field/Field.h"
 #include "field/LevelManager.h"
 #include "field/LevelStateChanged.h"
@@ -19,7 +20,11 @@
 #include "field/view/CameraScroll.h"
 #include "field/view/CameraService.h"
 #include "field/view/EntityWorldViewSpawner.h"
+#include "meta/cones/ConesRewardsManager.h"
+#include "meta/cones/ConesUiService.h"
+#include "meta/cones/ConesViewData.h"
 #include "meta/piggybank/PiggyBankService.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/PromotionsController.h"
@@ -29,6 +34,7 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PromotionsModule.h"
@@ -241,6 +247,23 @@ void HudModule::BindHud() {
         return info ? info->AvailabilityLevel : 0;
     };
 
+    // The cones bar: the line's view data as the HUD draws it, redrawn on the line's changes and
+    // on each collected or dropped cone.
+    sources.cones = [this]() -> std::optional<meta::cones::ConesProgressbarViewData> {
+        const meta::cones::ConesUiService* cones = ctx_.Cones().FindConesUiService();
+        meta::cones::ConesViewData data;
+        if (cones == nullptr || !cones->TryGetViewData(data)) {
+            return std::nullopt;
+        }
+        return data.ToProgressbarHUDData();
+    };
+    {
+        const meta::cones::ConesRewardsManager& manager = ctx_.Cones().ConesRewardsManager();
+        sources.conesChanged = {manager.Redraw(), manager.RewardsIssuedStream().AsUnitObservable(),
+                                manager.LineActivated().AsUnitObservable(),
+                                ctx_.Balance().ResourceGiver().ConesGivenStream().AsUnitObservable(),
+                                ctx_.Cones().ConesSpawnService().SpawnStream().AsUnitObservable()};
+    }
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(
         ctx_.Parent().Records().GlobalUserDataContainer());

@@ -18,6 +18,7 @@
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -53,7 +54,6 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
     // Not built yet: each stands in with nothing active and opens nothing.
     promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
-    conesUiService_ = std::make_unique<meta::cones::ConesUiService>();
     events::LocalRating::Reads localRating;
     localRating.RatingTable = [this]() -> std::shared_ptr<const config::EventRatingConfig> {
         const auto* configs = ctx_.Mining().EventRewardConfigsProvider().CurrentEventDifficultyConfigs();
@@ -128,7 +128,7 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
         ctx_.Adventure().FindAdventureService(),
         ctx_.Parent().Events().EventsService(),
         *ctx_.Windows().FindGameHudInterface(),
-        *conesUiService_,
+        ctx_.Cones().ConesUiService(),
         ctx_.Drag().PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
     ctx_.EventRatingWindow().BindEventRatingWindow();

@@ -10,9 +10,6 @@ class OfferwallFacade;
 namespace tobrins::events {
 class EventRatingService;
 }  // namespace tobrins::events
-namespace tobrins::meta::cones {
-class ConesUiService;
-}  // namespace tobrins::meta::cones
 namespace tobrins::promotions {
 class PromotionMultiContentController;
 }  // namespace tobrins::promotions
@@ -47,7 +44,6 @@ private:
 
     std::unique_ptr<promotions::PromotionMultiContentController> promotionMultiContentController_;
     std::unique_ptr<ads::OfferwallFacade> offerwallFacade_;
-    std::unique_ptr<meta::cones::ConesUiService> conesUiService_;
     std::unique_ptr<events::EventRatingService> eventRatingService_;
     std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;
     std::unique_ptr<ui::window::gamehud::GameHudInteractions> gameHudInteractions_;

@@ -136,13 +136,13 @@ void ConesProgressbar::SetProgress(const meta::cones::ConesProgressbarViewData& 
 
 void ConesProgressbar::SetReward(const meta::cones::ConesProgressbarViewData& data) {
     auto* button = Button();
-    if (button == nullptr) {
+    if (button == nullptr || !data.RewardViewData) {
         return;
     }
-    if (data.RewardViewData.RewardType == config::UniversalRewardType::Chest) {
-        button->SetThirdDModel(data.RewardViewData.ChestType);
+    if (data.RewardViewData->RewardType == config::UniversalRewardType::Chest) {
+        button->SetThirdDModel(data.RewardViewData->ChestType);
     } else {
-        button->SetSprite(data.RewardViewData.RewardImage);
+        button->SetSprite(data.RewardViewData->RewardImage);
     }
 }
 
@@ -154,8 +154,8 @@ void ConesProgressbar::SetPremiumState(const meta::cones::ConesProgressbarViewDa
     if (premium == nullptr) {
         return;
     }
-    if (data.PremiumViewData.HasPremium) {
-        premium->Activate(data.PremiumViewData.ConesMultiplier);
+    if (data.PremiumViewData && data.PremiumViewData->HasPremium) {
+        premium->Activate(data.PremiumViewData->ConesMultiplier);
     } else {
         premium->Disable();
     }

@@ -17,10 +17,10 @@
 #include "platform/log/Logger.h"
 #include "platform/reactive/Disposable.h"
 #include "promotions/IActivePromotions.h"
+#include "promotions/IPromotionsViewService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
 #include "promotions/PromotionMultiContentController.h"
-#include "promotions/IPromotionsViewService.h"
 #include "ui/balloons/BalloonManager.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/ads/IAdsDoubledIncomePopupController.h"
@@ -102,7 +102,7 @@ void GameHudInteractions::Subscribe(platform::reactive::CompositeDisposable& dis
     on(hud.DailyTasksClicked(), [this] { ShowPopup<popup::dailytasks::DailyTasksPopupController>(); });
     on(hud.RubyPromotionClicked(), [this] { ShowPopup<popup::promotions::RubyPromotionPopupController>(); });
     on(hud.PiggyBankClicked(), [this] { ShowPopup<popup::piggybank::PiggyBankPopupController>(); });
-    on(hud.ConesClicked(), [this] { services_.cones.ShowRewardsPopup(); });
+    on(hud.ConesClicked(), [this] { services_.cones.ShowRewardsPopup().Forget(); });
     on(hud.JettonsShopClicked(), [this] { ShowPopup<popup::jettonsshop::JettonsShopPopupController>(); });
     on(hud.EventClicked(), [this] { OnEventClicked(); });
     on(hud.ExitEventClicked(), [this] { ShowPopup<popup::events::IExitEventPopupController>(); });

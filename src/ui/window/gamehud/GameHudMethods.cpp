@@ -179,7 +179,9 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
     Subscribe([this] { UpdateMail(); }, disposable, {});
     std::vector<UnitStream> promotionTriggers = sources_.offersChanged;
     Subscribe([this] { UpdatePromotionButtons(); }, disposable, promotionTriggers);
-    Subscribe([this] { UpdateConesHud(); }, disposable, {second});
+    std::vector<UnitStream> conesTriggers{second};
+    conesTriggers.insert(conesTriggers.end(), sources_.conesChanged.begin(), sources_.conesChanged.end());
+    Subscribe([this] { UpdateConesHud(); }, disposable, conesTriggers);
     Subscribe([this] { UpdateChainPromotion(); }, disposable, {});
     Subscribe([this] { UpdateDelayedRewards(); }, disposable, {});
     std::vector<UnitStream> workerTriggers{beforeWindowCloses, closableOpened, levelLoaded,
@@ -385,17 +387,21 @@ void GameHudMethods::UpdateBuyWorkerButton() {
     button->SetViewData(data);
 }
 
-// The cones are not in the game yet: their availability and their bar stay hidden (the bar's texts
-// would wait for progress that never comes).
+// Without a line to show, the cones bar and its indicator stay hidden.
 void GameHudMethods::UpdateConesHud() {
     if (middle_ == nullptr) {
         return;
     }
+    const std::optional<meta::cones::ConesProgressbarViewData> data =
+        sources_.cones ? sources_.cones() : std::nullopt;
     if (ConesAvailabilityElement* availability = middle_->ConesAvailability()) {
-        availability->SetDisplayCones(false);
+        availability->SetDisplayCones(data.has_value());
     }
     if (ConesProgressbar* bar = middle_->ConesProgressbar()) {
-        bar->Owner().SetActive(false);
+        bar->Owner().SetActive(data.has_value());
+        if (data) {
+            bar->UpdateState(*data);
+        }
     }
 }
 

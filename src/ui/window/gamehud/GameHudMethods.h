@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/UIButtons.h"
+#include "meta/cones/ConesProgressbarViewData.h"
 #include "meta/piggybank/PiggyBankState.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
@@ -128,6 +129,10 @@ public:
         std::function<std::int32_t()> eventVisits;
         std::function<std::int32_t()> eventAvailabilityLevel;
         std::function<std::string()> eventIconKey;
+        // What the cones bar draws; none hides the bar and its indicator. Drawn every second and
+        // on each change.
+        std::function<std::optional<meta::cones::ConesProgressbarViewData>()> cones;
+        std::vector<UnitStream> conesChanged;
     };
 
     explicit GameHudMethods(Sources sources);
