@@ -1,5 +1,6 @@
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
 
+#include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRebuilder.h"
