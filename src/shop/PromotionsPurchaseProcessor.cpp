@@ -121,6 +121,7 @@ platform::task::Task<> PromotionsPurchaseProcessor::OnHardResourcePromotionButto
             co_return;
         }
         const bool taken = co_await services_.OfferToBuyGems(price - gems);
+
         if (!taken) {
             co_return;
         }

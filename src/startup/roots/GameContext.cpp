@@ -85,6 +85,7 @@ GameContext::GameContext(Settings settings)
       fieldPopupsModule_(std::make_unique<FieldPopupsModule>(*this)),
       hudModule_(std::make_unique<HudModule>(*this)),
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
+      shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)) {}
@@ -135,6 +136,7 @@ void GameContext::InitializeBindings() {
     Promotions().BindPromotions();
     // The purchases before the banners: the VIP subscription there buys through them.
     Purchases().BindPurchases();
+    Shop().BindShop();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.

@@ -36,6 +36,7 @@
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
+#include "startup/roots/game/ShopModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 
@@ -119,6 +120,7 @@ public:
     FieldPopupsModule& FieldPopups() const { return *fieldPopupsModule_; }
     HudModule& Hud() const { return *hudModule_; }
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
+    game::ShopModule& Shop() const { return *shopModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<FieldPopupsModule> fieldPopupsModule_;
     std::unique_ptr<HudModule> hudModule_;
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
+    std::unique_ptr<game::ShopModule> shopModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
