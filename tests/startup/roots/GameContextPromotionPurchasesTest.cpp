@@ -30,6 +30,7 @@
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
 #include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/popup/commonpopups/NoInternetPopupProvider.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
@@ -147,8 +148,12 @@ TEST_F(GameContextPromotionPurchasesTest, AGemOfferConfirmedTwiceWithGemsForOneP
 
     // Without gems the next press offers them instead of a confirmation.
     Processor().OnBuyButtonClicked(GemOffer("miner_special", 80), {}).Forget();
-    RunFrames(30);
+    ui::popup::buyabsent::BuyAbsentResourcesProvider* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Popups().TryGetPopupOfType(offer); })) << "the gems are offered";
     EXPECT_FALSE(IsOpen(PromotionsHardResourceConfirmPopupProvider::ViewType));
+    // Put off, the offer leaves the promotion as it was.
+    offer->Close();
+    RunFrames(30);
     EXPECT_EQ(bought_.size(), 1U);
     ExpectNoErrors();
 }

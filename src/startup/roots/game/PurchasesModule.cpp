@@ -184,10 +184,11 @@ void PurchasesModule::BindPromotionsPurchases(
 
 std::function<platform::task::Task<bool>(platform::numeric::BigInteger)>
 PurchasesModule::OfferToBuyGemsHook() {
-    return [](platform::numeric::BigInteger missing) -> platform::task::Task<bool> {
-        platform::log::Logger::Log("Purchases> {} gems are missing; no gem offer is made",
-                                   missing.ToString());
-        co_return false;
+    return [this](platform::numeric::BigInteger missing) -> platform::task::Task<bool> {
+        // The offer is kept by its own wait: it lives until the player answers.
+        const auto offer = std::make_shared<ui::popup::buyabsent::BuyAbsentRubiesPopupController>(
+            ctx_.Popups().PopupController());
+        co_return co_await offer->OfferToBuyRubies(std::move(missing));
     };
 }
 
