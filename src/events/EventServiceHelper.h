@@ -47,8 +47,9 @@ public:
     void Initialize();
     void Dispose();
 
-    // Less than the purchase limit is left of the available event; false without one.
-    bool WillEventBeOverSoon() const;
+    // Less than the purchase limit is left of the available event; false without one. Virtual so
+    // that the real-money gate's tests can stand at an event's end.
+    virtual bool WillEventBeOverSoon() const;
     // "event_buttom_icon_" and the type's suffix ("default" for a type without an icon).
     static std::string GetEventIconKey(common::EventType eventType);
     // The calendar has no such event, or it ended before now (an end equal to now has not).

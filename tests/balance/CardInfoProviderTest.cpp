@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,9 @@
 #include "FormulaTestSupport.h"
 #include "common/CardTypeExtensions.h"
 #include "common/RarityTypeExtensions.h"
+#include "userdata/CardResource.h"
+#include "userdata/ResourceBase.h"
+#include "userdata/ResourceData.h"
 
 namespace tobrins::balance {
 namespace {
@@ -182,6 +187,44 @@ TEST_F(CardInfoProviderTest, TheTopLevelAndEveryLevelPastItHaveNothingToBuy) {
     Hold("bare", 1, 50);
     EXPECT_TRUE(provider_.IsAtTopLevel("bare")) << "a rarity without upgrade costs has no level to buy";
     EXPECT_TRUE(provider_.IsAtTopLevel("unknown"));
+}
+
+// What the next level lacks, as the offer to buy it names it: the card's own copies first, then the
+// elixir, each only when short; nothing for a card at its top or one the records lack.
+TEST_F(CardInfoProviderTest, TheNextLevelsAbsentResourcesAreTheCardsCopiesAndTheElixir) {
+    SetCards(
+        {Card("r", CardType::Dynamite, RarityType::Rare), Card("max", CardType::Dynamite, RarityType::Rare)});
+    Hold("max", 5, 3);
+    userdata::ResourceData& held = UserData().Resource().ReadWrite();
+    struct Case {
+        std::int32_t copies;
+        std::int32_t elixir;
+        std::vector<std::pair<userdata::ResourceBase*, std::int64_t>> absent;
+    };
+    // Level 3 takes 4 copies and 20 elixir.
+    const std::vector<Case> cases{
+        {1, 25, {{&held.Cards.GetItemSafe("r"), 3}}},
+        {1, 5, {{&held.Cards.GetItemSafe("r"), 3}, {&held.Elixirs, 15}}},
+        {4, 5, {{&held.Elixirs, 15}}},
+        {4, 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.copies) + " copies, " + std::to_string(c.elixir) + " elixir");
+        Hold("r", 2, c.copies);
+        HoldElixir(c.elixir);
+        const CardInfoProvider::AbsentResources absent = provider_.GetAbsentResourcesForCardUpgrade("r");
+        ASSERT_EQ(absent.size(), c.absent.size());
+        for (std::size_t i = 0; i < absent.size(); ++i) {
+            EXPECT_EQ(absent[i].first, c.absent[i].first) << i;
+            EXPECT_EQ(absent[i].second, BigInteger(c.absent[i].second)) << i;
+        }
+    }
+    EXPECT_TRUE(provider_.GetAbsentResourcesForCardUpgrade("max").empty());
+    EXPECT_TRUE(provider_.GetAbsentResourcesForCardUpgrade("unknown").empty());
+
+    EXPECT_EQ(provider_.GetCardId(held.Cards.GetItemSafe("max")), std::optional<std::string>("max"));
+    const userdata::CardResource foreign;
+    EXPECT_EQ(provider_.GetCardId(foreign), std::nullopt);
 }
 
 TEST_F(CardInfoProviderTest, ResourcesToUpgradeAndTheCardsEverPutIn) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AdPopupsFixture.h"
+#include "PopupLayoutSupport.h"
 #include "field/AnySprites.h"
 #include "field/Coin.h"
 #include "platform/backend/UiDump.h"
@@ -56,8 +57,7 @@ protected:
 
     template <typename View>
     void Register() {
-        templates_.Register(std::string(View::TemplateKey), &View::Build);
-        Table<View>();
+        testsupport::RegisterPopupView<View>(templates_, table_);
     }
 
     // Shows the popup in each state the view can take, lays it out and checks it.
@@ -66,8 +66,7 @@ protected:
 
     template <typename View, typename Shown = View>
     void Check(const char* name, const std::vector<State<Shown>>& states) {
-        for (const ScreenSize screen :
-             {ScreenSize{540, 960}, ScreenSize{720, 1280}, ScreenSize{1080, 1920}, ScreenSize{546, 972}}) {
+        for (const ScreenSize screen : testsupport::kPlayerScreens) {
             for (std::size_t index = 0; index < states.size(); ++index) {
                 SCOPED_TRACE(std::string(name) + " at " + std::to_string(screen.width) + "x" +
                              std::to_string(screen.height) + ", state " + std::to_string(index));

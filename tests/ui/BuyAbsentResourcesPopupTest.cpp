@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/ItemsTestSupport.h"
 #include "balance/MainLocaleInfo.h"
+#include "balance/RareItemsInfoProvider.h"
 #include "common/CardType.h"
+#include "common/RareItemType.h"
 #include "common/RarityType.h"
 #include "common/UILocale.h"
+#include "config/RareItemConfig.h"
 #include "events/EventServiceHelper.h"
 #include "meta/GetAbsentResourceConfig.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -19,12 +23,15 @@
 #include "platform/task/Task.h"
 #include "platform/ui/Button.h"
 #include "shop/PurchaseController.h"
+#include "state/GlobalConfigSet.h"
 #include "ui/CardPopupsFixture.h"
 #include "ui/common/ActionButtonProvider.h"
 #include "ui/popup/buyabsent/BuyAbsentResourcesPopupController.h"
 #include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
+#include "ui/popup/commonpopups/InfoPopupProvider.h"
 #include "ui/shop/ShopUtilities.h"
 #include "userdata/HardResource.h"
+#include "userdata/RareItemResource.h"
 #include "userdata/ResourceGiverData.h"
 
 namespace tobrins::ui::popup::buyabsent {
@@ -59,6 +66,8 @@ protected:
                       "RubyFormat;{0} gems\n"
                       "ElixirFormat;{0} elixir\n"
                       "CardFormat;{0} cards\n"
+                      "CrystalFormat;{0} crystals\n"
+                      "RareItemFormat;{0} scrolls\n"
                       "BuyNotEnoughResources_Header;Missing\n"
                       "BuyNotEnoughResources_Button;Buy\n"
                       "BuyNotEnoughResources_RubiesHeader;Not enough gems\n"
@@ -85,6 +94,7 @@ protected:
         services.Popups = &popups_;
         services.Windows = &windows_;
         services.Cards = &cardInfo_;
+        services.RareItems = &rareItems_;
         services.Gems = &global_;
         services.Locale = &locale_;
         services.UiUnlock = &uiUnlock_;
@@ -131,6 +141,8 @@ protected:
     }
 
     balance::MainLocaleInfo locale_;
+    balance::test_support::GlobalItems items_{global_};
+    balance::RareItemsInfoProvider rareItems_{items_, globalConfigs_, global_, global_.GlobalResources()};
     meta::GetAbsentResourceConfig prices_;
     meta::rewards::ResourceUtility utility_{global_, mode_};
     ElixirGiver giver_{mode_.ElixirResource(), calls_};
@@ -275,6 +287,87 @@ TEST_F(BuyAbsentResourcesPopupTest, TheShopsGemOfferOpensTheShopAtItsGemsOnYesOn
         const std::vector<std::string> shop{"shop 9", "scroll 1"};
         EXPECT_EQ(calls_, yes ? shop : std::vector<std::string>());
         EXPECT_TRUE(Open().empty());
+    }
+}
+
+// A rare item short of scrolls and crystals: only the crystals have a price (0.2 each when the
+// config leaves them at 0), so only they are listed and sold; the scrolls stay short.
+TEST_F(BuyAbsentResourcesPopupTest, ARareItemIsSoldItsCrystalsButNotItsScrolls) {
+    state::GlobalConfigSet set;
+    config::RareItemConfig rare;
+    rare.Type = tobrins::common::RareItemType::ObstacleReward;
+    rare.RandomScrollFormula = "weight";
+    rare.Levels = {{0, 0, 0, 0.0f, 0}, {10, 100, 5, 0.1f, 2}};
+    set.RareItemsConfig->insert_or_assign(rare.Type, std::move(rare));
+    globalConfigs_.ReplaceConfigs(std::move(set));
+    userdata::GlobalResourcesData& resources = global_.GlobalResources().ReadWrite();
+    userdata::RareItemResource& item =
+        resources.RareItems.GetItemSafe(tobrins::common::RareItemType::ObstacleReward);
+    item.Level = 0;
+    item.SetValue(BigInteger(4));
+    resources.Crystals.SetValue(BigInteger(40));
+    SetGems(12);
+
+    auto controller = Controller();
+    platform::task::Task<bool> answer =
+        controller->ShowForRareItem(tobrins::common::RareItemType::ObstacleReward);
+    FinishAnimations();
+    BuyAbsentResourcesProvider& popup = *Open().at(0);
+    EXPECT_EQ(Text(popup, "Content/AbsentItems"), "60 crystals");
+    EXPECT_EQ(Text(popup, "Content/Price"), "12 gems");
+    EXPECT_FALSE(Shown(popup, "Content/Resources/Card"));
+    EXPECT_EQ(Text(popup, "Content/Resources/Elixirs/Text"), "60");
+
+    PressAction(popup);
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_TRUE(answer.GetResult());
+    EXPECT_EQ(calls_, std::vector<std::string>{"report 12"});
+    EXPECT_EQ(global_.GlobalResources().ReadOnly().Crystals.Value(), BigInteger(100));
+    EXPECT_EQ(item.Value(), BigInteger(4));
+    EXPECT_EQ(Gems(), BigInteger(0));
+}
+
+// An event helper that says whether the event is about to end.
+class EndingEvent final : public events::EventServiceHelper {
+public:
+    explicit EndingEvent(bool endsSoon) : endsSoon_(endsSoon) {}
+    bool WillEventBeOverSoon() const override { return endsSoon_; }
+
+private:
+    bool endsSoon_;
+};
+
+// Real money may be spent in the main game and in an event that is not about to end; near an
+// event's end the gate says no and tells the player why.
+TEST_F(BuyAbsentResourcesPopupTest, RealMoneyIsRefusedOnlyNearALiveEventsEnd) {
+    InitTable(std::string(kMetaTable) +
+                  "ShopPopup_WillEventBeOverSoon;Purchases are closed until the event is over\n"
+                  "ShopPopup_WillEventBeOverSoonHeader;The event ends soon\n"
+                  "InfoPopup_Ok;OK\n",
+              "en");
+    Table<commonpopups::InfoPopupProvider>();
+    struct Case {
+        const char* name;
+        bool mainMode;
+        bool endsSoon;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"main game", true, true, true}, Case{"event going on", false, false, true},
+                          Case{"event about to end", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        EndingEvent events(c.endsSoon);
+        const bool mainMode = c.mainMode;
+        shop::ShopUtilities utilities(events, popups_, windows_, [mainMode] { return mainMode; });
+        EXPECT_EQ(utilities.CanBuyWithRealMoney(), c.allowed);
+        FinishAnimations();
+        commonpopups::InfoPopupProvider* info = nullptr;
+        EXPECT_EQ(popups_.TryGetPopupOfType(info), !c.allowed);
+        if (info != nullptr) {
+            EXPECT_EQ(info->Header()->LocalizedValue(), "The event ends soon");
+            EXPECT_EQ(info->Description()->LocalizedValue(), "Purchases are closed until the event is over");
+            popups_.CloseAllPopups();
+            FinishAnimations();
+        }
     }
 }
 

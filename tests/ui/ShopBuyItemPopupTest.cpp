@@ -302,6 +302,54 @@ TEST_F(ShopBuyItemPopupTest, AnElixirPackIsBoughtAnnouncedAndClosed) {
     subscription.Dispose();
 }
 
+// A reward its caller pays: the popup shows it and hands the decision back, closing either way.
+TEST_F(ShopBuyItemPopupTest, ARewardsPopupHandsBuyingBackToItsCaller) {
+    struct Case {
+        const char* name;
+        config::RewardViewInfoService::ViewData reward;
+        std::int64_t gems;
+        std::string amount;
+        std::string answer;
+    };
+    config::RewardViewInfoService::ViewData coins{UniversalRewardType::Coin,
+                                                  BigInteger(1234567),
+                                                  "MagicDust",
+                                                  "main_coins",
+                                                  std::nullopt,
+                                                  std::nullopt};
+    config::RewardViewInfoService::ViewData potion{UniversalRewardType::TimePotion,
+                                                   BigInteger(7200),
+                                                   "TimePotion",
+                                                   "time_potion",
+                                                   std::nullopt,
+                                                   std::nullopt};
+    const std::vector<Case> cases{
+        {"coins, affordable", coins, 40, "1.23M", "buy"},
+        {"a potion's time, 15 gems short", potion, 25, " 2h", "short 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(c.gems);
+        std::string answer;
+        auto controller = Controller();
+        controller
+            ->ShowResourceBuyPopup(
+                UniversalRewardType::Gem, BigInteger(40), c.reward, [&answer] { answer = "buy"; },
+                [&answer](const BigInteger& missing) { answer = "short " + missing.ToString(); })
+            .Forget();
+        FinishAnimations();
+        BuyResourcePopupProvider* popup = Open<BuyResourcePopupProvider>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(TextOf(popup->Owner(), "Content/Portrait/Amount"), c.amount);
+        EXPECT_EQ(PriceText(*popup), "40 gems");
+        Tap(*popup);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(Open<BuyResourcePopupProvider>(), nullptr);
+        EXPECT_EQ(Gems(), BigInteger(c.gems));
+        EXPECT_TRUE(calls_.empty());
+    }
+}
+
 // The free chests at the head of the queue, with the ad services: the queue holds a wooden chest
 // with 100 elixir rolled, then an iron one.
 class FreeChestPopupTest : public ShopBuyItemPopupTest {

@@ -10,8 +10,8 @@ namespace tobrins::ui::popup::buyabsent {
 // Offers to buy what an upgrade still lacks: the copies and elixir of a card, the crystals of a
 // rare item. Completes with true when the player bought them.
 //
-// Declared here with what the upgrade popups call; the buy popup comes with the shop. Until then
-// buying missing resources counts as locked: false at once, without a popup.
+// BuyAbsentResourcesPopupController is the popup; this default answers false at once, without a
+// popup, as for a locked shop (a scene that sells nothing).
 class IBuyAbsentResourcesPopupController {
 public:
     IBuyAbsentResourcesPopupController() = default;

@@ -25,7 +25,7 @@ void BuyChestPopupProvider::Build(platform::engine::GameObject& root) {
         platform::ui::RectTransform::Of(*view).SetAnchoredPosition({0.0f, 60.0f});
     }
     commonpopups::parts::Text(content, "ReplenishTimer", -580.0f, 60.0f, "FreeChestNew_Timer");
-    commonpopups::parts::Text(content, "AdNotLoaded", -580.0f, 60.0f, "FreeChestNew_AdNotLoaded");
+    commonpopups::parts::Text(content, "AdNotLoaded", -500.0f, 60.0f, "FreeChestNew_AdNotLoaded");
     platform::ui::Button& free =
         commonpopups::parts::LabelledButton(content, "FreeButton", 0.0f, -690.0f, "FreeChestNew_Free");
     platform::ui::Button& adFree =
@@ -36,6 +36,9 @@ void BuyChestPopupProvider::Build(platform::engine::GameObject& root) {
             buttons->Buttons.push_back(&free);
             buttons->Buttons.push_back(&adFree);
         }
+    }
+    for (const char* button : {"FreeButton", "AdFreeButton", "NotReadyButton"}) {
+        SizeButton(content, button);
     }
     for (const char* hidden :
          {"ReplenishTimer", "AdNotLoaded", "FreeButton", "AdFreeButton", "NotReadyButton"}) {

@@ -46,6 +46,14 @@ void BuyItemPopupProvider::PlaceParts(platform::engine::GameObject& content, flo
             platform::ui::RectTransform::Of(*part).SetAnchoredPosition({0.0f, y});
         }
     }
+    SizeButton(content, "BuyButton");
+}
+
+void BuyItemPopupProvider::SizeButton(platform::engine::GameObject& content, std::string_view path) {
+    if (platform::engine::GameObject* button = content.FindChild(path)) {
+        // Room for the longer labels of the taller buy popups ("Free for an ad").
+        platform::ui::RectTransform::Of(*button).SetSizeDelta({360.0f, 96.0f});
+    }
 }
 
 void BuyItemPopupProvider::BuildPortrait(platform::engine::GameObject& parent, const char* name, float y) {

@@ -74,6 +74,7 @@ protected:
     static platform::engine::GameObject& BuildParts(platform::engine::GameObject& root, float heightShare);
     // Moves the base's header, price and buy button to the given heights of a taller frame.
     static void PlaceParts(platform::engine::GameObject& content, float header, float price, float buyButton);
+    static void SizeButton(platform::engine::GameObject& content, std::string_view path);
     // A portrait ("Icon" and "Amount") under parent.
     static void BuildPortrait(platform::engine::GameObject& parent, const char* name, float y);
     void SetPortrait(std::string_view path, const Portrait& portrait);

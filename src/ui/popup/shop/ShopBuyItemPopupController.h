@@ -27,9 +27,6 @@ namespace tobrins::balance {
 class FreeChestInfo;
 class FreeTimeAccelerationInfo;
 }  // namespace tobrins::balance
-namespace tobrins::common {
-class ISpriteProvider;
-}
 namespace tobrins::config {
 class ChestsConfig;
 }
@@ -78,7 +75,6 @@ public:
         balance::FreeTimeAccelerationInfo* FreeTimeAccelerations = nullptr;
         // The chests' names and contents.
         chestinfo::ChestInfoSources Chests;
-        std::shared_ptr<const tobrins::common::ISpriteProvider> Sprites;
         tobrins::ads::IRewardedAdService* RewardedAds = nullptr;
         tobrins::ads::INoAdsService* NoAds = nullptr;
         tobrins::ads::IImpressions* Impressions = nullptr;
