@@ -7,21 +7,26 @@
 
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
+#include "config/UniversalRewardType.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "promotions/PromotionViewData.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/promotions/PromotionView.h"
 #include "ui/window/shop/ShopCategoryView.h"
+#include "ui/window/shop/ShopChestItemViewProvider.h"
 #include "ui/window/shop/ShopFreeChestItemViewProvider.h"
 #include "ui/window/shop/ShopGemItemViewProvider.h"
 #include "ui/window/shop/ShopOfferwallView.h"
+#include "ui/window/shop/ShopResourceView.h"
 #include "ui/window/shop/ShopTimePotionItemViewProvider.h"
 #include "ui/window/shop/ShopWindowProvider.h"
 
@@ -237,6 +242,60 @@ TEST_F(ShopViewsTest, TheFreeChestFollowsItsCountAndWhatIsAvailable) {
         EXPECT_EQ(Shown(item->NotReadyLabel()), !c.free && !c.ad) << c.free << c.ad;
         EXPECT_EQ(Shown(item->FreeLabel()), c.free);
         EXPECT_EQ(Shown(item->AdLabel()), c.ad);
+    }
+}
+
+// A glowing chest glows 15 seconds, fades out over one, and stops at once when clicked.
+TEST_F(ShopViewsTest, AChestsGlowFadesAfterItsTimeAndStopsOnAClick) {
+    ShopCategoryView::ViewData data;
+    data.Type = ShopCategoryType::Chests;
+    GameObject& items = *window_->CreateCategoryView(data)->ItemsRoot();
+    ShopChestItemViewProvider* item = window_->CreateShopChestItem(items);
+    ASSERT_NE(item, nullptr);
+    ShopChestItemViewProvider::ViewData value;
+    value.Glow = true;
+    item->SetValue(value);
+    EXPECT_TRUE(item->IsGlowing());
+    RunFrames(60 * 14);
+    EXPECT_TRUE(item->IsGlowing()) << "still within its 15 seconds";
+    RunFrames(60 * 3);
+    EXPECT_FALSE(item->IsGlowing()) << "faded out";
+
+    item->SetValue(value);
+    ASSERT_TRUE(item->IsGlowing());
+    item->Button()->Press();
+    EXPECT_FALSE(item->IsGlowing());
+    value.Glow = false;
+    item->SetValue(value);
+    RunFrames(2);
+    EXPECT_FALSE(item->IsGlowing());
+}
+
+// A price in gems shows the gem's picture before it; a store price none.
+TEST_F(ShopViewsTest, APriceInGemsShowsTheGemAndAStorePriceNoPicture) {
+    ShopCategoryView::ViewData data;
+    data.Type = ShopCategoryType::Gems;
+    ShopGemItemViewProvider* item = window_->CreateGemItem(*window_->CreateCategoryView(data)->ItemsRoot());
+    ASSERT_NE(item, nullptr);
+    auto* price = item->Owner().FindChild("Button/Price")->GetComponent<ShopResourceView>();
+    ASSERT_NE(price, nullptr);
+    struct Case {
+        config::UniversalRewardType resource;
+        const char* text;
+        const char* shown;
+        std::optional<std::string> icon;
+    };
+    for (const Case& c :
+         {Case{config::UniversalRewardType::Gem, "25", "25 gems", "game.header-panel.icon.gem"},
+          Case{config::UniversalRewardType::None, "$0.99", "$0.99", std::nullopt}}) {
+        price->SetValue({c.text, platform::ui::Color::White(), c.resource});
+        EXPECT_EQ(price->Label()->LocalizedValue(), c.shown);
+        ASSERT_NE(price->Icon(), nullptr);
+        EXPECT_EQ(price->Icon()->Owner().ActiveSelf(), c.icon.has_value()) << c.text;
+        if (c.icon.has_value()) {
+            ASSERT_TRUE(price->Icon()->GetSprite().has_value());
+            EXPECT_EQ(price->Icon()->GetSprite()->key, *c.icon);
+        }
     }
 }
 

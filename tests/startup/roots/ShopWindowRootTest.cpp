@@ -8,14 +8,18 @@
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "ShopWindowWiring.h"
+#include "balance/GemsInfoProvider.h"
 #include "config/ShopConfig.h"
 #include "field/Portal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogMessage.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
@@ -317,6 +321,167 @@ TEST_F(ShopWindowRootTest, TheOffersOnSaleStandFirstAndAnOffersPressIsCountedUnd
     }
     Game()->Popups().PopupController().CloseAllPopups();
     RunFrames(30);
+}
+
+TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolledArea) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    const auto topOf = [](GameObject& object) {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
+        return area.y + area.height;
+    };
+    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    const auto bottomOf = [](GameObject& object) {
+        return platform::ui::RectTransform::Of(object).ScreenRect().y;
+    };
+    for (const ShopCategoryType type : {ShopCategoryType::TimePotions, ShopCategoryType::Chests}) {
+        shop->Controller()->ScrollToType(type);
+        RunFrames(10);
+        GameObject* point = shop->Categories().at(type)->ScrollPoint();
+        ASSERT_NE(point, nullptr);
+        EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f) << static_cast<int>(type);
+    }
+    // The last category stops where the content ends.
+    shop->Controller()->ScrollToType(ShopCategoryType::Gems);
+    RunFrames(10);
+    EXPECT_NEAR(bottomOf(*shop->CategoriesRoot()), bottomOf(viewport), 2.0f);
+    // A category the window does not have leaves it where it is.
+    const float before = topOf(*shop->CategoriesRoot());
+    shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
+    RunFrames(2);
+    EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+}
+
+// The welcome bonus: its packs show the gift; once one is bought up to its limit, the open shop
+// shows the plain pack in its place.
+TEST_F(ShopWindowRootTest, AWelcomePackBoughtUpToItsLimitGivesWayToThePlainPackInTheOpenShop) {
+    BootGame();
+    balance::GemsInfoProvider& gems = Game()->Field().GemsInfoProvider();
+    ASSERT_TRUE(gems.IsWelcomeBonusActive()) << "a new player has the welcome bonus";
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    using GemData = ui::window::shop::ShopGemItemViewProvider::ViewData;
+    const auto shown = [&] {
+        std::vector<GemData> values;
+        for (auto* item : Items<ui::window::shop::ShopGemItemViewProvider>(*shop, ShopCategoryType::Gems)) {
+            if (!item->Owner().IsDestroyed()) {
+                values.push_back(item->Value());
+            }
+        }
+        return values;
+    };
+    std::vector<GemData> before = shown();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[0].Promotion, GemData::PromotionType::WelcomeBonus);
+    EXPECT_GT(before[0].BonusAmount, 0);
+    const std::string welcomeSlot = gems.ActiveGems().begin()->first;
+
+    gems.OnGemsSlotPurchased(welcomeSlot);
+    RunFrames(3);
+    const std::vector<GemData> after = shown();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Promotion, GemData::PromotionType::None) << "the plain pack again";
+    EXPECT_EQ(after[0].Name, before[0].Name) << "named after the same shop slot";
+    EXPECT_EQ(after[0].BonusAmount, 0);
+    EXPECT_EQ(after[1].Promotion, GemData::PromotionType::WelcomeBonus) << "the other welcome pack stays";
+}
+
+// The offerwall banner of the kind on offer shows while it is ready, with its bonus: the tripling
+// one above everything, the others below the categories; none while nothing is ready.
+TEST_F(ShopWindowRootTest, TheBannerOfTheOfferwallOnOfferShowsWhileItIsReady) {
+    BootGame();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    const auto banners = shop->OfferwallBanners();
+    ASSERT_EQ(banners.size(), 3u);
+    const auto shownBanners = [&banners] {
+        std::vector<ads::OfferwallType> shown;
+        for (const auto& [type, banner] : banners) {
+            if (banner->Owner().ActiveSelf()) {
+                shown.push_back(type);
+            }
+        }
+        return shown;
+    };
+    const auto firstShown = [shop]() -> GameObject* {
+        for (GameObject* child : shop->CategoriesRoot()->Children()) {
+            if (child->ActiveSelf()) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(shownBanners().empty());
+
+    const std::int64_t end = DeviceNowUtc() + 3600;
+    parts_->offerwall.Set({ads::OfferwallType::Bonus50Percent, true, end});
+    EXPECT_EQ(shownBanners(), (std::vector<ads::OfferwallType>{ads::OfferwallType::Bonus50Percent}));
+    EXPECT_EQ(banners.at(ads::OfferwallType::Bonus50Percent)->Value().Bonus, "+50%");
+    EXPECT_NE(firstShown(), &banners.at(ads::OfferwallType::Bonus50Percent)->Owner())
+        << "below the categories";
+
+    parts_->offerwall.Set({ads::OfferwallType::BonusX3, true, end});
+    EXPECT_EQ(shownBanners(), (std::vector<ads::OfferwallType>{ads::OfferwallType::BonusX3}));
+    EXPECT_EQ(banners.at(ads::OfferwallType::BonusX3)->Value().Bonus, "x3");
+    EXPECT_EQ(firstShown(), &banners.at(ads::OfferwallType::BonusX3)->Owner()) << "above everything";
+    ASSERT_TRUE(banners.at(ads::OfferwallType::BonusX3)
+                    ->Owner()
+                    .FindChild("ShowButton")
+                    ->GetComponent<platform::ui::Button>()
+                    ->Press());
+    EXPECT_EQ(parts_->offerwall.shown, 1) << "its button opens the offerwall";
+
+    parts_->offerwall.Set({ads::OfferwallType::BonusX3, false, end});
+    EXPECT_TRUE(shownBanners().empty());
+}
+
+// A mode that sells no elixir (a live event's shop) shows no empty elixir section, and scrolling to
+// it leaves the shop where it is.
+TEST_F(ShopWindowRootTest, AKindTheModeDoesNotSellShowsNoEmptySection) {
+    BootGame();
+    root_->Records().SpecificConfigContainer().Shop.Elixirs.clear();
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->Categories().at(ShopCategoryType::Elixirs)->Owner().ActiveSelf());
+    EXPECT_TRUE(shop->Categories().at(ShopCategoryType::Chests)->Owner().ActiveSelf());
+    const float before = platform::ui::RectTransform::Of(*shop->CategoriesRoot()).AnchoredPosition().y;
+    shop->Controller()->ScrollToType(ShopCategoryType::Elixirs);
+    RunFrames(5);
+    EXPECT_EQ(platform::ui::RectTransform::Of(*shop->CategoriesRoot()).AnchoredPosition().y, before);
+}
+
+// A window closed while its categories are built stops building them and never counts as shown.
+TEST_F(ShopWindowRootTest, AShopClosedWhileItIsBuiltBuildsNoMoreAndIsNeverShown) {
+    BootGame();
+    const auto controller = Windows().CreateController<ui::window::shop::ShopWindowController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Show(ui::window::WindowSource::HudBottom, nullptr).Forget();
+    ShopWindowProvider* shop = nullptr;
+    if (!Windows().TryGetOpenedWindowOfType(shop) && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    RunFrames(3);
+    const std::size_t built = shop->Categories().size();
+    ASSERT_LT(built, 5u) << "the categories are still being built";
+    shop->Close(ui::window::WindowCloseReason::CloseButtonClick);
+    RunFrames(120);
+    EXPECT_FALSE(controller->IsShown().Value());
+    EXPECT_FALSE(Windows().IsWindowOpenedOfType<ShopWindowProvider>());
+    EXPECT_EQ(Exceptions(), "");
 }
 
 }  // namespace

@@ -44,11 +44,19 @@ public:
     std::vector<std::pair<std::string, shop::ShopCategoryType>> clicks;
 };
 
+// An offerwall a test makes ready: on the desktop none ever is.
+class TestOfferwall final : public ads::OfferwallFacade {
+public:
+    void Set(const ads::OfferwallData& data) { MutableData().SetValue(data); }
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
 // What the shop's services need beyond the game's: kept by the test as long as the game runs.
 struct ShopWindowParts {
     explicit ShopWindowParts(GameContext& game) : blackout(game.EntityViews().UIBlackoutService()) {}
 
-    ads::OfferwallFacade offerwall;
+    TestOfferwall offerwall;
     RecordingShopAnalytics analytics;
     ui::shop::UIScreenBlackout blackout;
     std::function<bool()> canBuyWithRealMoney = [] { return true; };

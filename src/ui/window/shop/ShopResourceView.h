@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/UniversalRewardType.h"
@@ -11,11 +12,15 @@
 namespace tobrins::common {
 class UILocale;
 }
+namespace tobrins::platform::ui {
+class Image;
+}
 
 namespace tobrins::ui::window::shop {
 
 // A price: the amount through the format of its resource kind (the gem format for gems, plain
-// text without a kind), in the colour its owner gives it. Its part is the "Label" text.
+// text without a kind), in the colour its owner gives it, after the resource's picture when it has
+// one. Its parts are the "Label" text and the optional "Icon" image.
 class ShopResourceView : public platform::engine::Behaviour {
 public:
     struct ViewData {
@@ -33,12 +38,17 @@ public:
 
     void SetValue(const ViewData& value);
     tobrins::common::UILocale* Label() const;
+    platform::ui::Image* Icon() const;
+
+    // The picture beside a price in a resource; none for a price without one (a store price).
+    static std::optional<std::string> IconOf(config::UniversalRewardType resource);
 
 private:
     void Bind() const;
 
     mutable bool bound_ = false;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> label_;
+    mutable platform::ui::ComponentRef<platform::ui::Image> icon_;
 };
 
 }  // namespace tobrins::ui::window::shop

@@ -72,11 +72,31 @@ struct ShopWindowController::GemBuild {
     std::vector<platform::ui::ComponentRef<ShopGemItemViewProvider>> items;
 };
 
+// One lock of the gem buttons; released once, by whichever comes first.
+struct ShopWindowController::LockState {
+    std::function<void()> release;
+    bool released = false;
+
+    void Release() {
+        if (released) {
+            return;
+        }
+        released = true;
+        if (release) {
+            release();
+        }
+    }
+};
+
 ShopWindowController::ShopWindowController() = default;
 
 ShopWindowController::ShopWindowController(Services services) : services_(std::move(services)) {}
 
 ShopWindowController::~ShopWindowController() {
+    // The gem buttons' lock ends with the window: the blackout is the scene's, the window's is gone.
+    if (lock_ != nullptr) {
+        lock_->Release();
+    }
     disposable_.Dispose();
     if (cancellation_ != nullptr) {
         cancellation_->Cancel();
@@ -213,7 +233,8 @@ void ShopWindowController::ScrollToType(ShopCategoryType type) {
         return;
     }
     const auto found = window->Categories().find(type);
-    if (found == window->Categories().end() || found->second == nullptr) {
+    if (found == window->Categories().end() || found->second == nullptr ||
+        !found->second->Owner().ActiveSelf()) {
         return;
     }
     if (platform::engine::GameObject* point = found->second->ScrollPoint()) {
@@ -547,22 +568,6 @@ void ShopWindowController::OnGemsInfoChanged() {
     ReorderCategoriesIfRequired();
 }
 
-// One lock of the gem buttons; released once, by whichever comes first.
-struct ShopWindowController::LockState {
-    std::function<void()> release;
-    bool released = false;
-
-    void Release() {
-        if (released) {
-            return;
-        }
-        released = true;
-        if (release) {
-            release();
-        }
-    }
-};
-
 void ShopWindowController::OnGemClicked(const std::string& slotId, const config::ShopGemConfig& config,
                                         const std::shared_ptr<GemBuild>& build) {
     if (services_->canBuyWithRealMoney && !services_->canBuyWithRealMoney()) {
@@ -712,6 +717,8 @@ platform::task::Task<> ShopWindowController::CreateItemCategory(
         co_return;
     }
     fill(*window, *items);
+    // A mode that sells nothing of a kind (a live event has no elixir) shows no empty section.
+    category->Owner().SetActive(!items->Children().empty());
     category->FitHeight();
     ReorderCategoriesIfRequired();
     co_await platform::task::NextFrame();

@@ -274,8 +274,15 @@ void ShopWindowProvider::ScrollTo(platform::engine::GameObject& target) {
     const platform::ui::Rect contentArea = contentRect.CanvasRect();
     const platform::ui::Rect targetArea = RectTransform::Of(target).CanvasRect();
     const float depth = (contentArea.y + contentArea.height) - (targetArea.y + targetArea.height);
+    // Within the content's scroll range, and with any glide of the scroll view stopped: a category
+    // near the end stops where the content ends instead of springing back from beyond it.
+    float range = 0.0f;
+    if (auto* scroll = scrollRect_.Get()) {
+        scroll->StopMovement();
+        range = std::max(0.0f, contentArea.height - scroll->Viewport().CanvasRect().height);
+    }
     const platform::ui::Vector2 position = contentRect.AnchoredPosition();
-    contentRect.SetAnchoredPosition({position.x, depth});
+    contentRect.SetAnchoredPosition({position.x, std::clamp(depth, 0.0f, range)});
 }
 
 void ShopWindowProvider::SetLayoutsState(bool enabled) {
@@ -310,9 +317,10 @@ void ShopWindowProvider::UpdateDynamicTitle(float scrollY) {
             continue;
         }
         const platform::ui::Rect area = RectTransform::Of(*child).CanvasRect();
-        // How far below the content's top the child begins.
+        // How far below the content's top the child begins; within a unit counts as there, as the
+        // layout's placing leaves rounding behind.
         const float top = contentTop - (area.y + area.height);
-        if (std::abs(top) > scrollY) {
+        if (std::abs(top) > scrollY + 1.0f) {
             break;
         }
         const auto* category = child->GetComponent<ShopCategoryView>();
