@@ -50,10 +50,8 @@
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/WindowsModule.h"
-#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
-#include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
@@ -159,7 +157,6 @@ void ShopModule::RegisterPopups() {
         services.Chests.MagicLevelChestBonus = [this] {
             return ctx_.Field().MagicLevelInfoProvider().ChestBonus();
         };
-        services.Sprites = ctx_.Parent().Content().AddressablesService().SpriteProvider();
         services.RewardedAds = &ctx_.Mining().IRewardedAdService();
         services.NoAds = &ctx_.Level().INoAdsService();
         services.Impressions = &ctx_.Ads().IImpressions();
