@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "analytics/AnalyticsEventInfo.h"
@@ -42,8 +43,9 @@ IAPRestoreService::Mapping IAPRestoreService::NonConsumableProducts() const {
     }
     const auto& parameters = services_.Promotions->AllPromotionsParameters();
     for (const auto& [storeId, product] : catalogue->AllProducts) {
+        const std::string& id = storeId;
         const bool mapped = std::any_of(mapping.begin(), mapping.end(),
-                                        [&storeId](const auto& entry) { return entry.first == storeId; });
+                                        [&id](const auto& entry) { return entry.first == id; });
         if (product.ProductType != kNonConsumableProductType || mapped) {
             continue;
         }

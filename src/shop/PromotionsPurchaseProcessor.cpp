@@ -44,6 +44,16 @@ T* As(const Reward& reward) {
     return dynamic_cast<T*>(reward.get());
 }
 
+// Of that very class, not a subclass of it.
+template <typename T>
+bool IsExactly(const Reward& reward) {
+    if (reward == nullptr) {
+        return false;
+    }
+    const BasePromotionReward& object = *reward;
+    return typeid(object) == typeid(T);
+}
+
 std::int32_t ClampedCount(std::int64_t amount) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
@@ -121,6 +131,7 @@ platform::task::Task<> PromotionsPurchaseProcessor::OnHardResourcePromotionButto
             co_return;
         }
         const bool taken = co_await services_.OfferToBuyGems(price - gems);
+
         if (!taken) {
             co_return;
         }
@@ -232,7 +243,7 @@ void PromotionsPurchaseProcessor::SetPromotionBought(const std::string& promotio
 void PromotionsPurchaseProcessor::GiveAndShowPromotionRewards(const std::vector<Reward>& rewards) {
     PromotionRewardsPresentation presentation;
     for (const Reward& reward : rewards) {
-        if (reward == nullptr || typeid(*reward) != typeid(balance::ChestPromotionReward)) {
+        if (!IsExactly<balance::ChestPromotionReward>(reward)) {
             AddReward(reward, PayoutSource, presentation.Rewards);
         }
     }
@@ -366,8 +377,8 @@ void PromotionsPurchaseProcessor::GiveMegaPromotionReward(const promotions::Bonu
     }
     const bool supported = reward != nullptr && As<balance::MysteryPagePromotionReward>(reward) == nullptr &&
                            As<balance::PromotionDailyReward>(reward) == nullptr &&
-                           typeid(*reward) != typeid(BasePromotionReward) &&
-                           typeid(*reward) != typeid(balance::ResourcePromotionReward);
+                           !IsExactly<BasePromotionReward>(reward) &&
+                           !IsExactly<balance::ResourcePromotionReward>(reward);
     if (!supported) {
         PromotionsPurchaseLog().Error("Unsupported prize type {}",
                                       reward != nullptr ? static_cast<std::int32_t>(reward->Type) : -1);

@@ -319,7 +319,8 @@ TEST_F(PromotionsPurchaseProcessorTest, EveryRewardOfABoughtOfferIsPaidIntoTheRe
     EXPECT_EQ(shown_[0].Chests.size(), 3U);
     std::vector<std::string> shownKinds;
     for (const auto& reward : shown_[0].Rewards) {
-        shownKinds.push_back(typeid(*reward).name());
+        const balance::BasePromotionReward& shown = *reward;
+        shownKinds.push_back(typeid(shown).name());
     }
     const std::vector<std::string> expectedKinds{
         typeid(balance::GemPromotionReward).name(), typeid(balance::ElixirPromotionReward).name(),

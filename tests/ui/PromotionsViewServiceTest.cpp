@@ -266,8 +266,8 @@ protected:
                             factory_};
     PromotionRewardModelService rewardModels_{popups_, PromotionRewardModelService::Sources{}};
     userdata::DetachedUserDataProxy<userdata::VIPSubscriptionData> vipRecord_;
-    shop::VIPSubscriptionService vip_{[this] {
-        shop::VIPSubscriptionService::Services services;
+    tobrins::shop::VIPSubscriptionService vip_{[this] {
+        tobrins::shop::VIPSubscriptionService::Services services;
         services.Record = &vipRecord_;
         return services;
     }()};

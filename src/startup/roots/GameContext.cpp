@@ -90,6 +90,7 @@ GameContext::GameContext(Settings settings)
       hudModule_(std::make_unique<HudModule>(*this)),
       tutorialModule_(std::make_unique<TutorialModule>(*this)),
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
+      shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)) {}
@@ -144,6 +145,7 @@ void GameContext::InitializeBindings() {
     Purchases().BindPurchases();
     // The cones' view data and popups before the HUD's clicks are routed to them.
     Cones().BindConesViews();
+    Shop().BindShop();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.

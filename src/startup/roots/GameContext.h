@@ -37,6 +37,7 @@
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
+#include "startup/roots/game/ShopModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
@@ -123,6 +124,7 @@ public:
     HudModule& Hud() const { return *hudModule_; }
     TutorialModule& Tutorial() const { return *tutorialModule_; }
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
+    game::ShopModule& Shop() const { return *shopModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
@@ -182,6 +184,7 @@ private:
     std::unique_ptr<HudModule> hudModule_;
     std::unique_ptr<TutorialModule> tutorialModule_;
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
+    std::unique_ptr<game::ShopModule> shopModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;

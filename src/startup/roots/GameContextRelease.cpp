@@ -88,6 +88,7 @@
 #include "shop/ConesPremiumPurchaseProcessor.h"
 #include "shop/DelayedRewardsPromotionPurchaseProcessor.h"
 #include "shop/IAPRestoreService.h"
+#include "shop/IShopAnalytics.h"
 #include "shop/JettonsShopPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PiggyBankPurchaseProcessor.h"
@@ -126,6 +127,7 @@
 #include "ui/rewards/event/EventRewardsPresentation.h"
 #include "ui/shop/PromotionsPurchasePresenter.h"
 #include "ui/shop/PurchaseRewardPresenter.h"
+#include "ui/shop/ShopUtilities.h"
 #include "ui/shop/UIScreenBlackout.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
@@ -141,6 +143,9 @@ void GameContext::ReleaseServices() {
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();
     adventureModule_->adventureUnlockService_.reset();
+    // The shop's gate and analytics go with the purchases they lead to.
+    shopModule_->shopUtilities_.reset();
+    shopModule_->shopAnalytics_.reset();
     // The purchases go first: they pay through and show over most of the scene.
     purchasesModule_->purchaseRewardPresenter_.reset();
     purchasesModule_->promotionsPurchasePresenter_.reset();

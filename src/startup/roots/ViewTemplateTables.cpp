@@ -10,6 +10,7 @@
 #include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
 #include "ui/popup/adventure/AdventurePremiumPassInfoPopupProvider.h"
 #include "ui/popup/adventure/AdventurePremiumPassPopupProvider.h"
+#include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
 #include "ui/popup/cardupgrade/CardToAdventurePopupProvider.h"
 #include "ui/popup/cardupgrade/CardUpgradePopupProvider.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupProvider.h"
@@ -55,10 +56,14 @@
 #include "ui/popup/settings/SettingsPopupProvider.h"
 #include "ui/popup/shaftactivate/ShaftActivatePopupProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupProvider.h"
+#include "ui/popup/shop/BuyChestPopupProvider.h"
 #include "ui/popup/shop/BuyItemPopupProvider.h"
+#include "ui/popup/shop/BuyResourcePopupProvider.h"
+#include "ui/popup/shop/BuyTimePotionPopupProvider.h"
 #include "ui/popup/signin/SignInPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/timepotion/ApplyTimePotionPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/watchad/WatchAdRewardProvider.h"
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
@@ -72,6 +77,7 @@
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
 // The two tables of view templates, the popups' and the windows', in one unit over one helper.
+#include "ui/window/shop/ShopWindowProvider.h"
 namespace tobrins::startup {
 namespace {
 
@@ -112,6 +118,11 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
     RegisterView<ui::popup::shop::BuyItemPopupProvider>(registry);
+    RegisterView<ui::popup::shop::BuyChestPopupProvider>(registry);
+    RegisterView<ui::popup::shop::BuyTimePotionPopupProvider>(registry);
+    RegisterView<ui::popup::shop::BuyResourcePopupProvider>(registry);
+    RegisterView<ui::popup::buyabsent::BuyAbsentResourcesProvider>(registry);
+    RegisterView<ui::popup::timepotion::ApplyTimePotionPopupProvider>(registry);
     RegisterView<ui::popup::settings::SettingsPopupProvider>(registry);
     RegisterView<ui::popup::settings::LanguageSelectionPopupProvider>(registry);
     RegisterView<ui::popup::settings::InviteFriendsPopupProvider>(registry);
@@ -153,6 +164,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::adventure::AdventureHudComponentWindow>(registry);
     RegisterView<ui::window::events::EventRatingWindowProvider>(registry);
     RegisterView<ui::window::events::EventPresentationWindow>(registry);
+    RegisterView<ui::window::shop::ShopWindowProvider>(registry);
 }
 
 }  // namespace tobrins::startup

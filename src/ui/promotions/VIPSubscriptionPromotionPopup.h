@@ -49,7 +49,7 @@ public:
     // Shows the running subscription's length and time left and follows every change of the time
     // left, until another object is set (none stops following) or the view is destroyed. The
     // object outlives the view.
-    void SetVIPTimeRemainingDataObject(const shop::VIPTimeRemainingData* vipTimeRemainingDataObject);
+    void SetVIPTimeRemainingDataObject(const tobrins::shop::VIPTimeRemainingData* vipTimeRemainingDataObject);
     // The subscription's length and time left, in seconds.
     void SetRemainingTime(std::int64_t duration, std::int64_t timeRemaining);
     void TimerUpdate(std::int64_t timeRemaining);

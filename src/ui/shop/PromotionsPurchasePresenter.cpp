@@ -127,7 +127,8 @@ platform::task::Task<bool> PromotionsPurchasePresenter::ConfirmGemPurchase(
     co_return co_await std::move(*answered);
 }
 
-std::vector<RewardItem> PromotionsPurchasePresenter::Items(const Presentation& shown) const {
+std::vector<RewardItem> PromotionsPurchasePresenter::Items(const Presentation& shown,
+                                                           const popup::rewards::RewardViewCreator& views) {
     const bool mega = shown.Kind == Presentation::Look::MegaBonus;
     std::vector<RewardItem> items;
     for (const auto& reward : shown.Rewards) {
@@ -135,25 +136,25 @@ std::vector<RewardItem> PromotionsPurchasePresenter::Items(const Presentation& s
             continue;
         }
         if (const auto* card = As<balance::CardPromotionReward>(reward)) {
-            items.push_back(views_.CreateCardItem(card->Id, card->Amount));
+            items.push_back(views.CreateCardItem(card->Id, card->Amount));
         } else if (const auto* temporary = As<balance::TemporaryNoAdsPromotionReward>(reward)) {
             const std::string time = tobrins::common::UILocale::GetAliquotTimeWithWords(temporary->Amount, 1);
-            items.push_back(views_.CreatePortraitItem(UniversalRewardType::TemporaryNoAds, time,
-                                                      "temporaryNoAds",
-                                                      KindName(UniversalRewardType::TemporaryNoAds)));
-            items.push_back(views_.CreatePortraitItem(UniversalRewardType::TemporaryNoAds, time,
-                                                      "doubleIncomeWithNoAds", "doubleIncomeWithNoAds"));
+            items.push_back(views.CreatePortraitItem(UniversalRewardType::TemporaryNoAds, time,
+                                                     "temporaryNoAds",
+                                                     KindName(UniversalRewardType::TemporaryNoAds)));
+            items.push_back(views.CreatePortraitItem(UniversalRewardType::TemporaryNoAds, time,
+                                                     "doubleIncomeWithNoAds", "doubleIncomeWithNoAds"));
         } else if (const auto* worker = As<balance::WorkerPromotionReward>(reward)) {
-            items.push_back(views_.CreateWorkerItem(worker->Amount, "worker_openchest_icon", "Worker"));
+            items.push_back(views.CreateWorkerItem(worker->Amount, "worker_openchest_icon", "Worker"));
         } else if (const auto* dynamite = As<balance::DynamitePromotionReward>(reward)) {
-            items.push_back(views_.CreateWorkerItem(dynamite->Amount, "dynamiteIcon", "DynamiteReward"));
+            items.push_back(views.CreateWorkerItem(dynamite->Amount, "dynamiteIcon", "DynamiteReward"));
         } else if (mega && As<balance::NoAdsPromotionReward>(reward) != nullptr) {
-            items.push_back(views_.CreatePortraitItem(UniversalRewardType::NoAds, "",
-                                                      "no_ads_reward_openchest_icon", ""));
+            items.push_back(
+                views.CreatePortraitItem(UniversalRewardType::NoAds, "", "no_ads_reward_openchest_icon", ""));
         } else if (const auto* scroll = As<balance::ScrollPromotionReward>(reward);
                    mega && scroll != nullptr) {
-            items.push_back(views_.CreateResourceItem(UniversalRewardType::Scroll, scroll->Amount,
-                                                      scroll->IconName(), scroll->LocaleToken()));
+            items.push_back(views.CreateResourceItem(UniversalRewardType::Scroll, scroll->Amount,
+                                                     scroll->IconName(), scroll->LocaleToken()));
         } else if (const auto* resource = As<balance::ResourcePromotionReward>(reward)) {
             // A mega offer's currencies show their chest-opening icons.
             const char* megaIcon = nullptr;
@@ -179,18 +180,18 @@ std::vector<RewardItem> PromotionsPurchasePresenter::Items(const Presentation& s
                 }
             }
             if (megaIcon != nullptr) {
-                items.push_back(views_.CreateResourceItem(resource->Amount, megaIcon, reward->Type));
+                items.push_back(views.CreateResourceItem(resource->Amount, megaIcon, reward->Type));
             } else {
-                items.push_back(
-                    views_.CreatePortraitItem(reward->Type, "+" + std::to_string(resource->Amount),
-                                              reward->PromotionBoughtIconName(), reward->LocaleToken()));
+                items.push_back(views.CreatePortraitItem(reward->Type, "+" + std::to_string(resource->Amount),
+                                                         reward->PromotionBoughtIconName(),
+                                                         reward->LocaleToken()));
             }
         } else if (As<balance::PromotionDailyReward>(reward) != nullptr) {
             PresenterLog().Warning("Unhandled promotion reward view on buy. Type {}",
                                    static_cast<int>(reward->Type));
         } else {
             items.push_back(
-                views_.CreatePortraitItem(reward->Type, "", reward->PromotionBoughtIconName(), ""));
+                views.CreatePortraitItem(reward->Type, "", reward->PromotionBoughtIconName(), ""));
         }
     }
     return items;
@@ -205,7 +206,13 @@ platform::task::Task<> PromotionsPurchasePresenter::Show(Presentation shown) {
         chests_.ShowOpenChestPopups(std::move(chests));
         co_return;
     }
-    std::vector<RewardItem> items = Items(shown);
+    // Everything the showing needs is taken before its first wait: the scene (and this presenter)
+    // may go while the popup is open.
+    std::vector<RewardItem> items = Items(shown, views_);
+    std::vector<rewards::ChestService::ViewData> chests;
+    for (const meta::chests::ChestOpenData& chest : shown.Chests) {
+        chests.push_back(chests_.ViewOf(chest));
+    }
     const auto controller = popups_.CreateController<popup::rewards::IAPRewardPopupController>();
     if (controller == nullptr) {
         co_return;
@@ -213,8 +220,8 @@ platform::task::Task<> PromotionsPurchasePresenter::Show(Presentation shown) {
     std::exception_ptr failure;
     try {
         co_await controller->ShowItems(std::move(items));
-        for (const meta::chests::ChestOpenData& chest : shown.Chests) {
-            co_await controller->ShowChest(chests_.ViewOf(chest));
+        for (rewards::ChestService::ViewData& chest : chests) {
+            co_await controller->ShowChest(std::move(chest));
         }
     } catch (...) {
         failure = std::current_exception();

@@ -50,8 +50,9 @@ public:
     platform::task::Task<bool> ConfirmGemPurchase(tobrins::promotions::PromotionViewData data);
 
     // The reward popup's items of a payout, in order.
-    std::vector<popup::rewards::RewardItem> Items(
-        const tobrins::shop::PromotionRewardsPresentation& shown) const;
+    static std::vector<popup::rewards::RewardItem> Items(
+        const tobrins::shop::PromotionRewardsPresentation& shown,
+        const popup::rewards::RewardViewCreator& views);
 
 private:
     void OnPromotionViewShowed(promotions::IPromotionView& view);

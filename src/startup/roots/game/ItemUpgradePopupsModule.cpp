@@ -9,7 +9,6 @@
 #include "ui/common/UIUnlockService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "ui/popup/buyabsent/IBuyAbsentResourcesPopupController.h"
 #include "ui/popup/cardupgrade/LegendaryItemUpgradePopupController.h"
 #include "ui/popup/cardupgrade/RareItemUpgradePopupController.h"
 #include "ui/popup/cardupgrade/UpgradeAnimatedPopupController.h"
@@ -42,9 +41,6 @@ void ItemUpgradePopupsModule::BindItemUpgradePopups() {
             ctx_.Popups().PopupController(), ctx_.Field().LegendaryItemsInfoProvider(),
             ctx_.Field().LegendaryItemUpgradeService());
     });
-    // Until the shop's buy popup is built, buying missing resources is answered as locked.
-    factory.Register<ui::popup::buyabsent::IBuyAbsentResourcesPopupController>(
-        [] { return std::make_shared<ui::popup::buyabsent::IBuyAbsentResourcesPopupController>(); });
 }
 
 }  // namespace tobrins::startup

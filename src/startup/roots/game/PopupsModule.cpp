@@ -62,7 +62,6 @@
 #include "ui/popup/rewards/IAPRewardPopupController.h"
 #include "ui/popup/rewards/UIViewTemplateProvider.h"
 #include "ui/popup/shaftautomation/ShaftAutomatePopupController.h"
-#include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/popup/unlock/UnlockPopupController.h"
 #include "ui/popup/watchad/VipBannerBlock.h"
 #include "ui/popup/watchad/WatchAdRewardContainerParams.h"
@@ -197,8 +196,6 @@ void PopupsModule::BindPopups() {
         return std::make_shared<ui::popup::rewards::IAPRewardPopupController>(
             PopupController(), &ctx_.Drag().RewardViewCreator(), &ctx_.Owner().GetScene());
     });
-    factory.Register<ui::popup::timepotion::ApplyTimePotionPopupController>(
-        [] { return std::make_shared<ui::popup::timepotion::ApplyTimePotionPopupController>(); });
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });

@@ -81,6 +81,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/buyabsent/BuyAbsentResourcesProvider.h"
+#include "ui/popup/buyabsent/BuyAbsentRubiesPopupController.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/rewards/ChestService.h"
@@ -91,7 +93,6 @@
 #include "ui/shop/UIScreenBlackout.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowSource.h"
-#include "ui/window/shop/ShopWindowController.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup::game {
@@ -99,6 +100,10 @@ namespace tobrins::startup::game {
 PurchasesModule::PurchasesModule(GameContext& ctx) : ctx_(ctx) {}
 
 PurchasesModule::~PurchasesModule() = default;
+
+shop::IScreenBlackout& PurchasesModule::ScreenBlackout() const {
+    return SceneService(blackout_, "UIScreenBlackout");
+}
 
 void PurchasesModule::BindPromotionsPurchases(
     const std::function<void(const std::string&, const std::string&)>& showInfo) {
@@ -179,22 +184,19 @@ void PurchasesModule::BindPromotionsPurchases(
 
 std::function<platform::task::Task<bool>(platform::numeric::BigInteger)>
 PurchasesModule::OfferToBuyGemsHook() {
-    return [](platform::numeric::BigInteger missing) -> platform::task::Task<bool> {
-        platform::log::Logger::Log("Purchases> {} gems are missing; no gem offer is made",
-                                   missing.ToString());
-        co_return false;
+    return [this](platform::numeric::BigInteger missing) -> platform::task::Task<bool> {
+        // The offer is kept by its own wait: it lives until the player answers.
+        const auto offer = std::make_shared<ui::popup::buyabsent::BuyAbsentRubiesPopupController>(
+            ctx_.Popups().PopupController());
+        co_return co_await offer->OfferToBuyRubies(std::move(missing));
     };
 }
 
 std::function<platform::task::Task<>()> PurchasesModule::OpenShopAtGemsHook() {
     return [this]() -> platform::task::Task<> {
-        const std::shared_ptr<ui::window::shop::ShopWindowController> shop =
-            ctx_.Windows().WindowController().CreateController<ui::window::shop::ShopWindowController>();
-        if (shop == nullptr) {
-            co_return;
-        }
-        co_await shop->Show(ui::window::WindowSource::AbsentBuy, nullptr);
-        shop->ScrollToType(::tobrins::shop::ShopCategoryType::Gems);
+        ctx_.Popups().PopupController().CloseAllOfType<ui::popup::buyabsent::BuyAbsentResourcesProvider>();
+        co_await ui::popup::buyabsent::BuyAbsentRubiesPopupController::OpenShopAtGems(
+            ctx_.Windows().WindowController(), ui::window::WindowSource::AbsentBuy);
     };
 }
 

@@ -26,6 +26,7 @@ class ShopPurchaseProcessor;
 class SubscriptionPurchaseProcessor;
 class VIPSubscriptionService;
 class IAPConfig;
+class IScreenBlackout;
 }  // namespace tobrins::shop
 namespace tobrins::promotions {
 class UserPaymentCriteriaCalculateService;
@@ -112,6 +113,8 @@ public:
         return SceneService(iapRestoreService_, "IAPRestoreService");
     }
 
+    // The screen's blackout as the purchases see it.
+    shop::IScreenBlackout& ScreenBlackout() const;
     shop::PurchaseController& PurchaseController() const {
         return SceneService(purchaseController_, "PurchaseController");
     }

@@ -36,6 +36,8 @@ public:
 
     // What is built so far, for the modules that read it while the scene is being built.
     events::EventRatingService* FindEventRatingService() const { return eventRatingService_.get(); }
+    // The offerwalls the HUD and the shop show; none before the resource bars are bound.
+    ads::OfferwallFacade* FindOfferwallFacade() const { return offerwallFacade_.get(); }
 
 private:
     friend class GameContext;
