@@ -66,7 +66,7 @@ protected:
 
     template <typename View, typename Shown = View>
     void Check(const char* name, const std::vector<State<Shown>>& states) {
-        for (const ScreenSize screen : testsupport::kPlayerScreens) {
+        for (const ScreenSize screen : testsupport::kLayoutScreens) {
             for (std::size_t index = 0; index < states.size(); ++index) {
                 SCOPED_TRACE(std::string(name) + " at " + std::to_string(screen.width) + "x" +
                              std::to_string(screen.height) + ", state " + std::to_string(index));

@@ -8,8 +8,10 @@
 
 namespace tobrins::ui::testsupport {
 
-// The screen sizes the layout tests lay popups out at: those players have.
-inline constexpr platform::device::ScreenSize kPlayerScreens[] = {
+// The screen sizes the layout tests lay popups out at: those players have. Named apart from the
+// screen checks' list in UiDumpParts.h: two inline arrays of one name and different lengths would be
+// one object to the linker.
+inline constexpr platform::device::ScreenSize kLayoutScreens[] = {
     {540, 960}, {720, 1280}, {1080, 1920}, {546, 972}};
 
 // A popup view's template under its key, and its view type in the stand-in of the mode's table.
