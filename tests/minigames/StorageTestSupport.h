@@ -19,6 +19,7 @@
 #include "minigames/storage/IStorageMiniGameVisualiser.h"
 #include "minigames/storage/IStorageRewardPopups.h"
 #include "minigames/storage/StorageMiniGame.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/MainLoopScheduler.h"
@@ -360,6 +361,7 @@ public:
         task.GetResult();
     }
 
+    platform::log::ScopedLogCapture log_;
     platform::time::FrameClock frameClock_;
     platform::task::MainLoopScheduler scheduler_;
     userdata::DetachedUserDataProxy<balance::MiniGameData> record;

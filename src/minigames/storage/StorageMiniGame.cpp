@@ -17,6 +17,7 @@
 #include "minigames/storage/IStorageMiniGameVisualiser.h"
 #include "minigames/storage/IStorageRewardPopups.h"
 #include "platform/log/Logger.h"
+#include "platform/reflect/EnumInfo.h"
 #include "platform/task/Waits.h"
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/IUserDataProxy.h"
@@ -28,6 +29,13 @@ namespace {
 using platform::numeric::BigInteger;
 using Prize = meta::StorageMiniGameRewardConfig;
 using RewardKind = config::UniversalRewardType;
+
+// The kind's name as the configs write it ("Gem", "DynamiteBundle").
+std::string StorageKindName(config::UniversalRewardType kind) {
+    const std::string* name =
+        platform::reflect::EnumInfoOf<config::UniversalRewardType>().NameOf(static_cast<std::int64_t>(kind));
+    return name != nullptr ? *name : std::to_string(static_cast<int>(kind));
+}
 
 const platform::log::FeatureLog& StorageGameLog() {
     static const platform::log::FeatureLog log("StorageMiniGame");
@@ -540,9 +548,7 @@ StorageMiniGame::RewardPopup StorageMiniGame::GiveReward(const Prize& prize, boo
             break;
         }
         default: {
-            StorageGameLog().Error(
-                "Unsupported prize type {}",
-                balance::UniversalRewardTypeExtensions::ToName(prize.RewardType).value_or("?"));
+            StorageGameLog().Error("Unsupported prize type {}", StorageKindName(prize.RewardType));
             event.Amount = BigInteger(0);
             break;
         }
@@ -673,8 +679,7 @@ std::string StorageMiniGame::GetPrizeIconKey(const std::optional<Prize>& prize) 
             StorageGameLog().Error("chestConfig in StorageMiniGame.GetPrizeIcon is null!");
             return key;
         default:
-            return StorageMiniGameData::PrizeIcon(
-                balance::UniversalRewardTypeExtensions::ToName(prize->RewardType).value_or(""));
+            return StorageMiniGameData::PrizeIcon(StorageKindName(prize->RewardType));
     }
 }
 
@@ -731,9 +736,8 @@ std::string StorageMiniGame::GetPrizeInfo(const std::optional<Prize>& prize) con
         case RewardKind::DynamiteBundle:
             return {};
         default:
-            StorageGameLog().Error(
-                "Unexpected mini game reward type provided. RewardType:{}",
-                balance::UniversalRewardTypeExtensions::ToName(prize->RewardType).value_or("?"));
+            StorageGameLog().Error("Unexpected mini game reward type provided. RewardType:{}",
+                                   StorageKindName(prize->RewardType));
             return {};
     }
 }
