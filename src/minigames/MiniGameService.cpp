@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -88,6 +89,8 @@ void MiniGameService::KeepDamagedRecord() const {
     try {
         const balance::MiniGameData where;
         const std::filesystem::path base = where.DirectoryPath() / where.FileName();
+        std::error_code ignored;
+        std::filesystem::create_directories(base.parent_path(), ignored);
         for (int attempt = 0; attempt < 1000; ++attempt) {
             std::filesystem::path aside = base;
             aside += attempt == 0 ? std::string(".broken") : fmt::format(".broken{}", attempt);
