@@ -76,6 +76,25 @@ std::optional<std::size_t> StorageDraw(const std::vector<float>& weights, double
     return last;
 }
 
+// The draw weight of each prize: its drop-chance formula over how often its type number stands in
+// the history and the history's length.
+std::vector<float> StorageWeights(const balance::IStorageMiniGameFormulaInfo* formulas,
+                                  const std::vector<Prize>& prizes,
+                                  const std::vector<std::int32_t>& history) {
+    std::vector<float> weights;
+    for (const Prize& prize : prizes) {
+        float weight = 0.0f;
+        if (formulas != nullptr) {
+            if (const auto chance = formulas->ParseDropChance(prize.DropChanceFormula)) {
+                weight = chance(static_cast<float>(StorageCountOf(history, prize.TypeNumber)),
+                                static_cast<float>(history.size()));
+            }
+        }
+        weights.push_back(StorageWeight(weight));
+    }
+    return weights;
+}
+
 platform::task::Task<> StorageNoPopup() {
     co_return;
 }
@@ -271,18 +290,9 @@ std::optional<Prize> StorageMiniGame::DetermineBasicPrize() {
         StorageGameLog().Error("Couldn't determine basic prize.");
         return std::nullopt;
     }
-    std::vector<float> weights;
     const auto& prizes = services_.Config->BasicPrizes;
-    for (const Prize& prize : prizes) {
-        float weight = 0.0f;
-        if (services_.StorageFormulas != nullptr) {
-            if (const auto chance = services_.StorageFormulas->ParseDropChance(prize.DropChanceFormula)) {
-                weight = chance(static_cast<float>(StorageCountOf(data_.BasicPrizeHistory, prize.TypeNumber)),
-                                static_cast<float>(data_.BasicPrizeHistory.size()));
-            }
-        }
-        weights.push_back(StorageWeight(weight));
-    }
+    const std::vector<float> weights =
+        StorageWeights(services_.StorageFormulas, prizes, data_.BasicPrizeHistory);
     const auto index = StorageDraw(weights, services_.Random ? services_.Random() : 0.0);
     if (!index) {
         StorageGameLog().Error("Couldn't determine basic prize.");
@@ -296,19 +306,9 @@ std::int32_t StorageMiniGame::DetermineUltimatePrize() {
         StorageGameLog().Error("Couldn't determine ultimate prize.");
         return 0;
     }
-    std::vector<float> weights;
     const auto& prizes = services_.Config->UltimatePrizes;
-    for (const Prize& prize : prizes) {
-        float weight = 0.0f;
-        if (services_.StorageFormulas != nullptr) {
-            if (const auto chance = services_.StorageFormulas->ParseDropChance(prize.DropChanceFormula)) {
-                weight =
-                    chance(static_cast<float>(StorageCountOf(data_.UltimatePrizeHistory, prize.TypeNumber)),
-                           static_cast<float>(data_.UltimatePrizeHistory.size()));
-            }
-        }
-        weights.push_back(StorageWeight(weight));
-    }
+    const std::vector<float> weights =
+        StorageWeights(services_.StorageFormulas, prizes, data_.UltimatePrizeHistory);
     const auto index = StorageDraw(weights, services_.Random ? services_.Random() : 0.0);
     if (!index) {
         StorageGameLog().Error("Couldn't determine ultimate prize.");
