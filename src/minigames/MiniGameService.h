@@ -44,6 +44,10 @@ public:
     // The saved game, then current. Throws when the record's game cannot be read.
     platform::task::Task<> LoadMiniGame();
     std::unique_ptr<IMiniGame> CreateMiniGameOfType(common::MiniGameType type) const;
+    // Where the drawn form comes from; none draws nothing. May be set after construction.
+    void SetVisualisations(IMiniGameVisualisationFactory* visualisations) {
+        visualisations_ = visualisations;
+    }
 
     // Draws the current game under parent: input blocked until it is drawn.
     platform::task::Task<> Visualise(platform::engine::Transform& parent);

@@ -29,6 +29,7 @@
 #include "minigames/MiniGameJettonsSectionController.h"
 #include "minigames/MiniGameService.h"
 #include "minigames/MiniGameStateChanged.h"
+#include "minigames/storage/IStorageRewardPopups.h"
 #include "minigames/storage/StorageMiniGame.h"
 #include "platform/device/RandomSource.h"
 #include "platform/reflect/EnumInfo.h"
@@ -66,7 +67,38 @@ userdata::ResourceGiverData MiniGamePrizeData(const platform::numeric::BigIntege
     return data;
 }
 
+// The popups the interface set last, or none.
+class MiniGamePopupsForwarder final : public minigames::storage::IStorageRewardPopups {
+public:
+    explicit MiniGamePopupsForwarder(minigames::storage::IStorageRewardPopups* const& target)
+        : target_(target) {}
+
+    platform::task::Task<> ShowItems(std::vector<minigames::storage::StorageRewardPopupItem> items) override {
+        return target_ != nullptr ? target_->ShowItems(std::move(items)) : none_.ShowItems(std::move(items));
+    }
+    platform::task::Task<> ShowChest(meta::chests::ChestOpenData chest) override {
+        return target_ != nullptr ? target_->ShowChest(std::move(chest)) : none_.ShowChest(std::move(chest));
+    }
+    platform::task::Task<> ShowTimePotion(std::int64_t seconds, std::string iconKey,
+                                          std::string amountText) override {
+        return target_ != nullptr
+                   ? target_->ShowTimePotion(seconds, std::move(iconKey), std::move(amountText))
+                   : none_.ShowTimePotion(seconds, std::move(iconKey), std::move(amountText));
+    }
+
+private:
+    minigames::storage::IStorageRewardPopups* const& target_;
+    minigames::storage::NoStorageRewardPopups none_;
+};
+
 }  // namespace
+
+void MiniGamesModule::SetVisualisations(minigames::IMiniGameVisualisationFactory* visualisations) {
+    visualisations_ = visualisations;
+    if (miniGameService_ != nullptr) {
+        miniGameService_->SetVisualisations(visualisations);
+    }
+}
 
 MiniGamesModule::MiniGamesModule(GameContext& ctx) : ctx_(ctx) {}
 
@@ -76,6 +108,7 @@ void MiniGamesModule::BindMiniGames() {
     ProjectContext& parent = ctx_.Parent();
     RecordsModule& records = parent.Records();
     miniGameStateChanged_ = std::make_unique<minigames::MiniGameStateChanged>();
+    popupsForwarder_ = std::make_unique<MiniGamePopupsForwarder>(rewardPopups_);
     storageEvents_ =
         std::make_unique<analytics::StorageMiniGameEvents>(analytics::AnalyticsController::Instance());
 
@@ -111,7 +144,7 @@ void MiniGamesModule::BindMiniGames() {
         services.RewardFormulas = &ctx_.Balance().UniversalRewardFormulaInfo();
         services.Events = storageEvents_.get();
         services.StateChanged = miniGameStateChanged_.get();
-        services.RewardPopups = rewardPopups_;
+        services.RewardPopups = popupsForwarder_.get();
         services.JettonsDiscount = [this] {
             return ctx_.Field().CardInfoProvider().CalculateParameter(
                 common::CardType::MinigameJettonsDiscount);
@@ -224,6 +257,7 @@ void MiniGamesModule::ReleaseMiniGames() {
     jettonsSection_.reset();
     storageEvents_.reset();
     miniGameStateChanged_.reset();
+    popupsForwarder_.reset();
 }
 
 }  // namespace tobrins::startup

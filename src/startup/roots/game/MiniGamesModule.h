@@ -39,9 +39,8 @@ public:
 
     // The interface's parts, set by the views before the window first draws the game; none draws
     // nothing and shows no reward popups.
-    void SetVisualisations(minigames::IMiniGameVisualisationFactory* visualisations) {
-        visualisations_ = visualisations;
-    }
+    // Either may come before or after BindMiniGames; a popup asks for the current one when it shows.
+    void SetVisualisations(minigames::IMiniGameVisualisationFactory* visualisations);
     void SetRewardPopups(minigames::storage::IStorageRewardPopups* popups) { rewardPopups_ = popups; }
 
     minigames::MiniGameStateChanged& MiniGameStateChanged() const {
@@ -59,6 +58,8 @@ private:
     minigames::IMiniGameVisualisationFactory* visualisations_ = nullptr;
     minigames::storage::IStorageRewardPopups* rewardPopups_ = nullptr;
 
+    // Hands each popup to rewardPopups_ when it shows.
+    std::unique_ptr<minigames::storage::IStorageRewardPopups> popupsForwarder_;
     std::unique_ptr<minigames::MiniGameStateChanged> miniGameStateChanged_;
     std::unique_ptr<analytics::StorageMiniGameEvents> storageEvents_;
     std::unique_ptr<minigames::MiniGameJettonsSectionController> jettonsSection_;
