@@ -1253,7 +1253,7 @@ def storage_mini_game_sprites():
     for variant in range(1, STORAGE_CRATE_LOOKS + 1):
         sprites[f"storage_mini_game.crate.{variant}"] = storage_crate(variant - 1)
     sprites["storage_mini_game.crate.open"] = storage_opened_crate()
-    sprites["storage_mini_game.given"] = storage_glow((255, 230, 140), 150)
+    sprites["storage_mini_game.given"] = storage_glow((255, 230, 140), 255)
     sprites["storage_mini_game.ultimate"] = storage_glow((255, 120, 220), 190)
     sprites["storage_mini_game.shine"] = storage_shine()
     sprites["storage_mini_game.checkmark"] = storage_checkmark()

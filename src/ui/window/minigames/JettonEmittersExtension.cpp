@@ -10,8 +10,10 @@
 
 namespace tobrins::ui::window::minigames {
 
-platform::task::Task<> SendJettonEmitters(ui::common::EmitterController* controller, ui::common::IEmitterOrigin& origin,
-                                          ui::common::IEmitterTarget& target, platform::task::CancellationToken token) {
+platform::task::Task<> SendJettonEmitters(ui::common::EmitterController* controller,
+                                          ui::common::IEmitterOrigin& origin,
+                                          ui::common::IEmitterTarget& target,
+                                          platform::task::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (controller == nullptr || controller->Builder() == nullptr) {
         co_return;

@@ -16,14 +16,14 @@
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/OperationCanceledException.h"
-#include "userdata/IJettonsResourceProvider.h"
-#include "userdata/IUserDataProxy.h"
-#include "userdata/ResourceGiverData.h"
-#include "userdata/StatisticsData.h"
 #include "ui/common/SimpleOrigin.h"
 #include "ui/common/SimpleTarget.h"
 #include "ui/window/minigames/JettonEmittersExtension.h"
 #include "ui/window/minigames/MiniGameJettonsSection.h"
+#include "userdata/IJettonsResourceProvider.h"
+#include "userdata/IUserDataProxy.h"
+#include "userdata/ResourceGiverData.h"
+#include "userdata/StatisticsData.h"
 
 namespace tobrins::ui::window::minigames {
 namespace {
@@ -84,7 +84,8 @@ void JettonsViewBasics::Initialize(MiniGameJettonsSection& view) {
 }
 
 void JettonsViewBasics::UpdateJettonsCounter(MiniGameJettonsSection& view) {
-    view.SetJettonsCount(tobrins::common::BigIntExtensions::ToReadable(services_.Jettons.JettonReadOnly().Value()));
+    view.SetJettonsCount(
+        tobrins::common::BigIntExtensions::ToReadable(services_.Jettons.JettonReadOnly().Value()));
 }
 
 void JettonsViewBasics::UpdateSection() {
@@ -182,10 +183,12 @@ platform::task::Task<> JettonsViewBasics::GiveReward(analytics::MiniGameCoinSour
     bool cancelled = token.IsCancellationRequested();
     if (MiniGameJettonsSection* view = view_.Get(); view != nullptr && !cancelled) {
         try {
-            platform::task::Task<> flight = SendJettonEmitters(
-                services_.Emitters, view->JettonRewardEmitterOrigin(), view->JettonCounterEmitterTarget(), token);
+            platform::task::Task<> flight =
+                SendJettonEmitters(services_.Emitters, view->JettonRewardEmitterOrigin(),
+                                   view->JettonCounterEmitterTarget(), token);
             co_await flight;
-            if (MiniGameJettonsSection* still = view_.Get(); still != nullptr && !token.IsCancellationRequested()) {
+            if (MiniGameJettonsSection* still = view_.Get();
+                still != nullptr && !token.IsCancellationRequested()) {
                 platform::task::Task<> count = still->AnimateJettonCounter(before, reward, token);
                 co_await count;
             }

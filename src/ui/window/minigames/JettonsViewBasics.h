@@ -91,7 +91,9 @@ protected:
     virtual balance::DailyJettonsFeature DailyJettonsFeature() const = 0;
     // Cancelled when the bound strip goes.
     virtual platform::task::CancellationToken GetCancellationToken() const = 0;
-    virtual analytics::MiniGameCoinSource AdjustSource(analytics::MiniGameCoinSource source) const { return source; }
+    virtual analytics::MiniGameCoinSource AdjustSource(analytics::MiniGameCoinSource source) const {
+        return source;
+    }
     // The base writes the jettons amount.
     virtual void UpdateJettonsCounter(MiniGameJettonsSection& view);
     virtual void OnBeforeJettonsAnimation() {}

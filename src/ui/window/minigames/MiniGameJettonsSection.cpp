@@ -61,6 +61,14 @@ platform::engine::GameObject& JettonsSectionButton(platform::engine::GameObject&
     return object;
 }
 
+// A duration with at most two units ("3h 02m"), without the padding the formatter leaves in front.
+std::string JettonsSectionDuration(std::chrono::seconds duration) {
+    std::string text =
+        tobrins::common::UILocale::GetAliquotTimeWithWords(std::max<std::int64_t>(0, duration.count()), 2);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 platform::task::Task<> DestroyJettonsSectionLabelLater(std::weak_ptr<platform::engine::GameObject> label,
                                                        double seconds) {
     platform::task::Task<> wait = platform::task::Delay(seconds);
@@ -91,17 +99,17 @@ MiniGameJettonsSection& MiniGameJettonsSection::Build(platform::engine::GameObje
     // The jettons and the price on the top row.
     platform::engine::GameObject& counter =
         ui::common::parts::Child(root, "Counter", {-250.0f, 130.0f}, {460.0f, 100.0f});
-    JettonsSectionIcon(counter, "Icon", {-180.0f, 0.0f}, 90.0f, "resource_jetton");
+    JettonsSectionIcon(counter, "Icon", {-180.0f, 0.0f}, 90.0f, "storage_mini_game_reward_Jetton");
     JettonsSectionText(counter, "Text", {50.0f, 0.0f}, {340.0f, 90.0f}, CounterKey);
     platform::engine::GameObject& cost =
         ui::common::parts::Child(root, "Cost", {250.0f, 130.0f}, {460.0f, 100.0f});
     JettonsSectionText(cost, "Text", {-40.0f, 0.0f}, {360.0f, 90.0f}, "MiniGameWindowNew_Cost");
-    JettonsSectionIcon(cost, "Icon", {185.0f, 0.0f}, 80.0f, "resource_jetton");
+    JettonsSectionIcon(cost, "Icon", {185.0f, 0.0f}, 80.0f, "storage_mini_game_reward_Jetton");
 
     // The reward buttons, one shown at a time, with the reward they give beside them.
     platform::engine::GameObject& reward =
         JettonsSectionText(root, "RewardCounter", {-300.0f, 0.0f}, {300.0f, 100.0f}, RewardKey);
-    JettonsSectionIcon(reward, "Icon", {180.0f, 0.0f}, 70.0f, "resource_jetton");
+    JettonsSectionIcon(reward, "Icon", {180.0f, 0.0f}, 70.0f, "storage_mini_game_reward_Jetton");
     platform::engine::GameObject& buttons =
         ui::common::parts::Child(root, "Buttons", {200.0f, 0.0f}, {420.0f, 130.0f});
     auto& wiggle = buttons.AddComponent<platform::ui::UiAnimation>();
@@ -229,16 +237,14 @@ void MiniGameJettonsSection::SetJettonsRewardKey(const std::string& key) {
 void MiniGameJettonsSection::SetTimeUntilNextFreeJettons(std::chrono::seconds duration) {
     Bind();
     if (auto* timer = timeUntilNextReward_.Get()) {
-        timer->SetParams({tobrins::common::UILocale::GetAliquotTimeWithWords(
-            std::max<std::int64_t>(0, duration.count()), 2)});
+        timer->SetParams({JettonsSectionDuration(duration)});
     }
 }
 
 void MiniGameJettonsSection::SetTimeUntilNextAdReward(std::chrono::seconds duration) {
     Bind();
     if (auto* timer = notReadyButtonTimer_.Get()) {
-        timer->SetParams({tobrins::common::UILocale::GetAliquotTimeWithWords(
-            std::max<std::int64_t>(0, duration.count()), 2)});
+        timer->SetParams({JettonsSectionDuration(duration)});
     }
 }
 

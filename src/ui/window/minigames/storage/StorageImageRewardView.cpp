@@ -8,6 +8,8 @@
 namespace tobrins::ui::window::minigames::storage {
 
 StorageImageRewardView& StorageImageRewardView::Build(platform::engine::GameObject& parent) {
+    // The view fills the crate (or the prize slot) it is placed in.
+    platform::ui::RectTransform::Of(parent).StretchToParent();
     platform::engine::GameObject& image = parent.CreateChild("Image");
     auto& rect = platform::ui::RectTransform::Of(image);
     rect.SetAnchors({0.15f, 0.15f}, {0.85f, 0.85f});

@@ -13,6 +13,8 @@ namespace {
 platform::engine::GameObject& StorageBoosterPicture(platform::engine::GameObject& parent, const char* sprite,
                                                     const char* clip,
                                                     platform::ui::UiAnimationMotion motion) {
+    // The view fills the crate it is placed in.
+    platform::ui::RectTransform::Of(parent).StretchToParent();
     platform::engine::GameObject& image = parent.CreateChild("Image");
     auto& rect = platform::ui::RectTransform::Of(image);
     rect.SetAnchors({0.15f, 0.15f}, {0.85f, 0.85f});

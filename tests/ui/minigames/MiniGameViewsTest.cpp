@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "MiniGameViewsFixture.h"
+
+namespace tobrins::ui::window::minigames {
+namespace {}  // namespace
+}  // namespace tobrins::ui::window::minigames
