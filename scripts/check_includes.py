@@ -55,7 +55,7 @@ EDGE_LINE = re.compile(r"^(\S+)\s*->\s*(\S+)\s*(#.*)?$")
 DEBT_MARKER = "# debt"
 
 # From the bottom up. A node includes only nodes of its own layer or of the layers below it.
-FEATURES = ["balance", "field", "field/view", "ui", "meta", "events", "promotions", "ads",
+FEATURES = ["balance", "field", "field/view", "ui", "meta", "minigames", "events", "promotions", "ads",
             "adventure", "tutorial", "shop", "analytics", "server"]
 LAYERS = [
     ("platform", None),  # its modules, in the order of TOBRINS_PLATFORM_MODULES
