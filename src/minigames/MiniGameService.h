@@ -3,19 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "balance/MiniGameData.h"
 #include "common/MiniGameType.h"
 #include "minigames/IMiniGame.h"
 #include "platform/task/Task.h"
+#include "userdata/IUserDataProxy.h"
 
-namespace tobrins::balance {
-class MiniGameData;
-}
 namespace tobrins::platform::engine {
 class Transform;
-}
-namespace tobrins::userdata {
-template <typename TData>
-class IUserDataProxy;
 }
 
 namespace tobrins::minigames {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "balance/MiniGameData.h"
 #include "common/Int2.h"
 #include "minigames/IMiniGame.h"
 #include "minigames/storage/BoosterPositionsProvider.h"
@@ -17,14 +18,15 @@
 #include "minigames/storage/StoragePrizeServices.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/task/Task.h"
+#include "userdata/IUserDataProxy.h"
 
 namespace tobrins::analytics {
 class StorageMiniGameEvents;
-}
+struct StorageMiniGameRewardReceivedEventData;
+}  // namespace tobrins::analytics
 namespace tobrins::balance {
 class IStorageMiniGameFormulaInfo;
 class IUniversalRewardFormulaInfo;
-class MiniGameData;
 }  // namespace tobrins::balance
 namespace tobrins::meta {
 struct StorageMiniGameConfig;
@@ -32,9 +34,7 @@ struct StorageMiniGameRewardConfig;
 }  // namespace tobrins::meta
 namespace tobrins::userdata {
 class IJettonsResourceProvider;
-template <typename TData>
-class IUserDataProxy;
-}  // namespace tobrins::userdata
+}
 
 namespace tobrins::minigames {
 class MiniGameStateChanged;
@@ -67,8 +67,13 @@ struct StorageMiniGameServices {
     std::function<double()> Random;
     // The chest's name token, for the prize info of a chest (empty when unknown).
     std::function<std::string(const std::string& chestId)> ChestNameToken;
-    // The locale text of a key (the key itself without string tables).
-    std::function<std::string(std::string_view key)> Localise;
+    // The chest's picture ("chest.img.{0}" of its visual type; empty when unknown).
+    std::function<std::string(const std::string& chestId)> ChestIconKey;
+    // The locale text of a key with one argument for its "{0}" (the key itself without string
+    // tables).
+    std::function<std::string(std::string_view key, const std::string& argument)> Localise;
+    // A duration in words with at most two units.
+    std::function<std::string(std::int64_t seconds)> TimeText;
 };
 
 // The storage crate game: the field, its price, the openings and their prizes, the saved state.
@@ -146,14 +151,19 @@ public:
     std::string GetUltimatePrizeInfo(const std::optional<meta::StorageMiniGameRewardConfig>& prize) const;
 
 private:
-    struct Impl;
-
-    IStorageMiniGameVisualiser* StorageVisualiser() const { return visualiser_; }
+    void OpenInto(common::Int2 position, std::vector<OpenResult>& results);
+    // Save without a wait: the state into the record, then every changed record to disk.
+    void SaveNow();
+    platform::task::Task<> PresentTap(std::vector<OpenResult> results, std::vector<RewardPopup> popups);
+    float UltimateChance();
+    void SendRewardEvent(analytics::StorageMiniGameRewardReceivedEventData data) const;
 
     StorageMiniGameServices services_;
     BoosterPositionsProvider boosters_;
     StorageMiniGameData data_;
     std::optional<meta::StorageMiniGameRewardConfig> ultimateRewardConfig_;
+    // The ultimate-chance formula, compiled once per field shown or opened.
+    std::function<float(float, float)> ultimateChance_;
     IStorageMiniGameVisualiser* visualiser_ = nullptr;
     bool isDisposed_ = false;
     platform::reactive::ReactiveProperty<bool> needsInputBlock_{false};
