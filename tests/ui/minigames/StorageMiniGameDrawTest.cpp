@@ -97,7 +97,7 @@ protected:
         prize->GetComponent<storage::StorageImageRewardView>()->SetIcon("chest.img.Golden");
         ultimate.PrizeInfoLabel()->SetParams({""});
 
-        MiniGameJettonsSection& section = *visualisation.JettonsSection();
+        MiniGameJettonsSection& section = *visualisation.Section();
         section.SetValue({.HasFree = true,
                           .HasAds = true,
                           .RemainingAdsRewardCount = 3,

@@ -23,6 +23,7 @@
 #include "ui/common/SimpleOrigin.h"
 #include "ui/common/SimpleTarget.h"
 #include "ui/common/WidgetParts.h"
+#include "ui/window/minigames/JettonEmittersExtension.h"
 
 namespace tobrins::ui::window::minigames {
 namespace {
@@ -220,17 +221,17 @@ void MiniGameJettonsSection::SetJettonsCost(const std::string& text) {
     }
 }
 
-void MiniGameJettonsSection::SetJettonsCountKey(const std::string& key) {
+void MiniGameJettonsSection::SetJettonsCountKey(std::string_view key) {
     Bind();
     if (auto* counter = jettonsCounter_.Get(); counter != nullptr && counter->TokenValue() != key) {
-        counter->SetNewToken(key);
+        counter->SetNewToken(std::string(key));
     }
 }
 
-void MiniGameJettonsSection::SetJettonsRewardKey(const std::string& key) {
+void MiniGameJettonsSection::SetJettonsRewardKey(std::string_view key) {
     Bind();
     if (auto* reward = jettonsRewardCounter_.Get(); reward != nullptr && reward->TokenValue() != key) {
-        reward->SetNewToken(key);
+        reward->SetNewToken(std::string(key));
     }
 }
 
@@ -253,6 +254,22 @@ void MiniGameJettonsSection::SetNeedsInputBlock(bool blocked) {
     if (auto* group = canvasGroup_.Get()) {
         group->SetInteractable(!blocked);
     }
+}
+
+bool MiniGameJettonsSection::IsInputBlocked() const {
+    Bind();
+    const auto* group = canvasGroup_.Get();
+    return group != nullptr && !group->Interactable();
+}
+
+platform::task::Task<> MiniGameJettonsSection::SendRewardJettonsToCounter(
+    platform::task::CancellationToken token) {
+    Bind();
+    return SendJettonEmitters(emitters_, *rewardOrigin_, *counterTarget_, token);
+}
+
+platform::task::CancellationToken MiniGameJettonsSection::DestroyToken() const {
+    return Owner().GetCancellationTokenOnDestroy();
 }
 
 platform::task::Task<> MiniGameJettonsSection::AnimateJettonCounter(platform::numeric::BigInteger current,

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "minigames/IMiniGameJettonsSection.h"
+#include "minigames/MiniGameJettonsSectionViewData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
@@ -22,6 +25,7 @@ class CanvasGroup;
 class UiAnimation;
 }  // namespace tobrins::platform::ui
 namespace tobrins::ui::common {
+class EmitterController;
 class SimpleOrigin;
 class SimpleTarget;
 }  // namespace tobrins::ui::common
@@ -35,26 +39,10 @@ namespace tobrins::ui::window::minigames {
 // "Buttons/AdsButton", "Buttons/AdNotLoadedButton" and "Buttons/NotReadyButton" (whose "Timer" counts
 // down to the next ad reward), "RemainingAdRewards", "TimeUntilNextReward" and the hidden label
 // template "NotEnoughJettons".
-class MiniGameJettonsSection : public platform::engine::Behaviour {
+class MiniGameJettonsSection : public platform::engine::Behaviour,
+                               public ::tobrins::minigames::IMiniGameJettonsSection {
 public:
-    struct ViewData {
-        bool HasFree = false;
-        bool HasAds = false;
-        std::int32_t RemainingAdsRewardCount = 0;
-        std::int32_t JettonsReward = 0;
-        std::int32_t MaxAdsRewardCount = 0;
-        bool IsAdLoaded = false;
-        bool HasNoAds = false;
-
-        bool IsFreeButtonVisible() const { return HasFree; }
-        bool IsAdButtonVisible() const { return !HasFree && HasAds && (IsAdLoaded || HasNoAds); }
-        bool IsAdNotReadyButtonVisible() const { return !HasFree && HasAds && !IsAdLoaded && !HasNoAds; }
-        bool IsNotReadyButtonVisible() const { return !HasFree && !HasAds; }
-        bool IsRemainingAdRewardsVisible() const { return !HasFree; }
-        bool IsTimerVisible() const { return RemainingAdsRewardCount != MaxAdsRewardCount && !HasFree; }
-
-        friend bool operator==(const ViewData&, const ViewData&) = default;
-    };
+    using ViewData = ::tobrins::minigames::MiniGameJettonsSectionViewData;
 
     // The template's keys of the counter texts.
     static constexpr const char* CounterKey = "MiniGameWindowNew_JettonsCounter";
@@ -70,34 +58,41 @@ public:
     ~MiniGameJettonsSection() override;
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
 
-    void SetValue(const ViewData& value);
+    void SetValue(const ViewData& value) override;
     const ViewData& Value() const { return value_; }
 
-    void SetJettonsCount(const std::string& text);
-    void SetJettonsCost(const std::string& text);
-    void SetJettonsCountKey(const std::string& key);
-    void SetJettonsRewardKey(const std::string& key);
-    void SetTimeUntilNextFreeJettons(std::chrono::seconds duration);
-    void SetTimeUntilNextAdReward(std::chrono::seconds duration);
+    void SetJettonsCount(const std::string& text) override;
+    void SetJettonsCost(const std::string& text) override;
+    void SetJettonsCountKey(std::string_view key) override;
+    void SetJettonsRewardKey(std::string_view key) override;
+    void SetTimeUntilNextFreeJettons(std::chrono::seconds duration) override;
+    void SetTimeUntilNextAdReward(std::chrono::seconds duration) override;
     // The strip takes no input while set.
-    void SetNeedsInputBlock(bool blocked);
+    void SetNeedsInputBlock(bool blocked) override;
+    bool IsInputBlocked() const;
 
     // Counts the jettons text from current to current + delta over the animation's length; ends
     // early (the count stopped) when the token is cancelled or the strip destroyed.
     platform::task::Task<> AnimateJettonCounter(platform::numeric::BigInteger current,
                                                 platform::numeric::BigInteger delta,
-                                                platform::task::CancellationToken token);
+                                                platform::task::CancellationToken token) override;
     float JettonAnimationDuration() const { return jettonAnimationDuration_; }
     void SetJettonAnimationDuration(float seconds) { jettonAnimationDuration_ = seconds; }
 
-    void PlayButtonWiggleAnimation();
-    void StopButtonWiggleAnimation();
+    void PlayButtonWiggleAnimation() override;
+    void StopButtonWiggleAnimation() override;
     bool IsButtonWiggling() const;
     // A copy of the not-enough label over the strip for two seconds; copies may overlap.
-    void ShowNotEnoughJettonsLabel();
+    void ShowNotEnoughJettonsLabel() override;
+    // Jetton icons from the reward counter to the jettons counter, through the emitters the
+    // strip was given (none: nothing flies).
+    platform::task::Task<> SendRewardJettonsToCounter(platform::task::CancellationToken token) override;
+    void SetEmitterController(ui::common::EmitterController* emitters) { emitters_ = emitters; }
+    ui::common::EmitterController* EmitterController() const { return emitters_; }
 
-    platform::reactive::Observable<platform::reactive::Unit> AdsJettonRewardClickStream() const;
-    platform::reactive::Observable<platform::reactive::Unit> FreeJettonRewardClickStream() const;
+    platform::reactive::Observable<platform::reactive::Unit> AdsJettonRewardClickStream() const override;
+    platform::reactive::Observable<platform::reactive::Unit> FreeJettonRewardClickStream() const override;
+    platform::task::CancellationToken DestroyToken() const override;
 
     // Where flying jettons start and land: the counter, and the reward counter of the buttons.
     ui::common::SimpleOrigin& JettonCounterEmitterOrigin() const;
@@ -114,6 +109,7 @@ private:
 
     ViewData value_;
     float jettonAnimationDuration_ = DefaultJettonAnimationDuration;
+    ui::common::EmitterController* emitters_ = nullptr;
     mutable bool bound_ = false;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> jettonsCounter_;
     mutable platform::ui::ComponentRef<tobrins::common::UILocale> jettonsRewardCounter_;
