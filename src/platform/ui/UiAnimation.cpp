@@ -77,7 +77,7 @@ bool UiAnimation::Play(std::string_view name, bool loop) {
     current_ = clip->Name;
     auto& transform = GetTransform();
     scale_ = transform.localScale;
-    position_ = transform.localPosition;
+    shakeOffset_ = 0.0f;
     if (const auto* group = Owner().GetComponent<CanvasGroup>()) {
         alpha_ = group->Alpha();
     }
@@ -167,8 +167,10 @@ void UiAnimation::Apply(const UiAnimationClip& clip, double progress) {
             break;
         }
         case UiAnimationMotion::Shake: {
+            // An offset on wherever the object stands now: a layout may place it meanwhile.
             const float swing = 6.0f * (1.0f - t) * std::sin(t * 6.0f * std::numbers::pi_v<float>);
-            transform.localPosition = {position_.x + swing, position_.y, position_.z};
+            transform.localPosition.x += swing - shakeOffset_;
+            shakeOffset_ = swing;
             break;
         }
         case UiAnimationMotion::Burst:
@@ -192,10 +194,17 @@ void UiAnimation::Restore() {
     if (clip == nullptr) {
         return;
     }
+    // Only what the motion moved goes back: the position a layout gave the object meanwhile stays.
     auto& transform = GetTransform();
-    if (clip->Motion != UiAnimationMotion::Hold) {
+    const UiAnimationMotion motion = clip->Motion;
+    if (motion == UiAnimationMotion::Shake) {
+        transform.localPosition.x -= shakeOffset_;
+        shakeOffset_ = 0.0f;
+    } else if (motion != UiAnimationMotion::Hold) {
         transform.localScale = scale_;
-        transform.localPosition = position_;
+    }
+    if (motion == UiAnimationMotion::Appear || motion == UiAnimationMotion::Disappear ||
+        motion == UiAnimationMotion::Burst) {
         if (auto* group = Owner().GetComponent<CanvasGroup>()) {
             group->SetAlpha(alpha_);
         }

@@ -47,7 +47,8 @@ struct UiAnimationClip {
 //
 // A clip moves the object's local scale, position and rotation and the alpha of a canvas group on
 // the object (when it has one) and shows its frames on an image of the object (when it has one);
-// at its end (or on Stop) the object is put back as it stood before the clip. With instant
+// at its end (or on Stop) what the clip moved is put back (a shake is an offset on the position,
+// so a layout may place the object while it plays). With instant
 // playback (the headless runs: nothing is drawn) every clip ends at once, within Play. A clip
 // name the object does not know is logged and ends at once too, so nobody waits on it.
 class UiAnimation : public UiBehaviour {
@@ -100,7 +101,8 @@ private:
     double time_ = 0.0;
     // How the object stood when the clip started.
     engine::Vector3 scale_ = engine::Vector3::One();
-    engine::Vector3 position_ = engine::Vector3::Zero();
+    // The shake's offset applied now.
+    float shakeOffset_ = 0.0f;
     float alpha_ = 1.0f;
     std::optional<assets::Sprite> sprite_;
     // Counts the clips that ended; shared with the waits of PlayToEnd.

@@ -56,8 +56,25 @@ TEST_F(UiAnimationTest, AClipRunsItsLengthAndLeavesTheObjectAsItStood) {
         EXPECT_FALSE(animation_->IsPlaying());
         EXPECT_EQ(ended_, std::vector<std::string>{clip});
         EXPECT_EQ(transform.localScale, (engine::Vector3{2.0f, 2.0f, 1.0f}));
-        EXPECT_FLOAT_EQ(transform.localPosition.x, 0.0f);
+        EXPECT_NEAR(transform.localPosition.x, 0.0f, 1e-4f);
         EXPECT_FLOAT_EQ(group_->Alpha(), 0.8f);
+    }
+}
+
+// A layout that places the object while a clip plays (a crate appearing in a grid built the same
+// frame) keeps its place when the clip ends.
+TEST_F(UiAnimationTest, APositionGivenWhileAClipPlaysStaysAfterIt) {
+    for (const char* clip : {"appear", "shake"}) {
+        SCOPED_TRACE(clip);
+        object_->GetTransform().localPosition = {0.0f, 0.0f, 0.0f};
+        animation_->Play(clip);
+        RunFrames(3);
+        object_->GetTransform().localPosition.x += 100.0f;
+        object_->GetTransform().localPosition.y = 40.0f;
+        RunFrames(40);
+        ASSERT_FALSE(animation_->IsPlaying());
+        EXPECT_FLOAT_EQ(object_->GetTransform().localPosition.y, 40.0f);
+        EXPECT_NEAR(object_->GetTransform().localPosition.x, 100.0f, 0.001f);
     }
 }
 
@@ -92,7 +109,7 @@ TEST_F(UiAnimationTest, ANewClipCutsThePlayingOneAndALoopEndsOnlyWhenStopped) {
     animation_->Stop();
     EXPECT_FALSE(animation_->IsPlaying());
     EXPECT_EQ(ended_, (std::vector<std::string>{"appear", "shake"}));
-    EXPECT_FLOAT_EQ(object_->GetTransform().localPosition.x, 0.0f);
+    EXPECT_NEAR(object_->GetTransform().localPosition.x, 0.0f, 1e-4f);
 }
 
 TEST_F(UiAnimationTest, TheWaitEndsCancelledWhenTheObjectIsDestroyedOrTheTokenCancelled) {

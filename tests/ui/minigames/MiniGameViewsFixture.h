@@ -16,6 +16,7 @@
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/testing/GameDriver.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/ViewSkin.h"
@@ -47,6 +48,7 @@ protected:
         platform::engine::GameObject& canvas = driver_->ActiveScene().CreateGameObject("Canvas");
         canvas.AddComponent<platform::ui::Canvas>().SetScaleFactor(static_cast<float>(screen.width) /
                                                                    1080.0f);
+        canvas.AddComponent<platform::ui::GraphicRaycaster>();
         frame_ = &canvas.CreateChild("Frame");
         platform::ui::RectTransform::Of(*frame_).StretchToParent();
     }
