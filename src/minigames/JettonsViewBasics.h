@@ -8,6 +8,7 @@
 #include "analytics/MiniGameCoinSource.h"
 #include "balance/DailyJettonsFeature.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/task/CancellationRegistration.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 
@@ -96,6 +97,7 @@ private:
     IMiniGameJettonsSection* view_ = nullptr;
     bool isAdLoaded_ = false;
     platform::reactive::CompositeDisposable viewSubscriptions_;
+    platform::task::CancellationRegistration registration_;
 };
 
 }  // namespace tobrins::minigames

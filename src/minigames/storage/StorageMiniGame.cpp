@@ -17,6 +17,7 @@
 #include "minigames/storage/IStorageMiniGameVisualiser.h"
 #include "minigames/storage/IStorageRewardPopups.h"
 #include "platform/log/Logger.h"
+#include "platform/reflect/EnumInfo.h"
 #include "platform/task/Waits.h"
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/IUserDataProxy.h"
@@ -28,6 +29,13 @@ namespace {
 using platform::numeric::BigInteger;
 using Prize = meta::StorageMiniGameRewardConfig;
 using RewardKind = config::UniversalRewardType;
+
+// The kind's name as the configs write it ("Gem", "DynamiteBundle").
+std::string StorageKindName(config::UniversalRewardType kind) {
+    const std::string* name =
+        platform::reflect::EnumInfoOf<config::UniversalRewardType>().NameOf(static_cast<std::int64_t>(kind));
+    return name != nullptr ? *name : std::to_string(static_cast<int>(kind));
+}
 
 const platform::log::FeatureLog& StorageGameLog() {
     static const platform::log::FeatureLog log("StorageMiniGame");
@@ -107,7 +115,8 @@ void StorageMiniGame::SetIsInputBlocked(bool value) {
         throw std::logic_error(std::string("PRUVO2-3727 _visualiser == null ") + flag);
     }
     if (!visualiser_->HasUltimatePrizeElement()) {
-        throw std::logic_error(std::string("PRUVO2-3727 _visualiser.UltimatePrizeElementView == null ") + flag);
+        throw std::logic_error(std::string("PRUVO2-3727 _visualiser.UltimatePrizeElementView == null ") +
+                               flag);
     }
     visualiser_->SetUltimatePrizeElementInteractable(!value);
 }
@@ -130,7 +139,8 @@ platform::task::Task<> StorageMiniGame::New() {
     StorageMiniGameData next;
     const meta::StorageMiniGameConfig* config = services_.Config;
     next.OpenCost = config != nullptr ? config->Cost : BigInteger(0);
-    next.Field = StorageField::Closed(config != nullptr ? config->Columns : 0, config != nullptr ? config->Rows : 0);
+    next.Field =
+        StorageField::Closed(config != nullptr ? config->Columns : 0, config != nullptr ? config->Rows : 0);
     next.BasicPrizeHistory = std::move(data_.BasicPrizeHistory);
     next.UltimatePrizeHistory = std::move(data_.UltimatePrizeHistory);
     data_.FieldId += 1;
@@ -224,7 +234,8 @@ void StorageMiniGame::OpenInto(common::Int2 position, std::vector<OpenResult>& r
     bool ultimate = std::isfinite(chance) && roll < static_cast<double>(chance);
     if (ultimate && !ultimateRewardConfig_) {
         // Nothing to win: the opening is a basic one.
-        StorageGameLog().Error("An ultimate opening without an ultimate prize; a basic prize is drawn instead.");
+        StorageGameLog().Error(
+            "An ultimate opening without an ultimate prize; a basic prize is drawn instead.");
         ultimate = false;
     }
     if (ultimate) {
@@ -291,8 +302,9 @@ std::int32_t StorageMiniGame::DetermineUltimatePrize() {
         float weight = 0.0f;
         if (services_.StorageFormulas != nullptr) {
             if (const auto chance = services_.StorageFormulas->ParseDropChance(prize.DropChanceFormula)) {
-                weight = chance(static_cast<float>(StorageCountOf(data_.UltimatePrizeHistory, prize.TypeNumber)),
-                                static_cast<float>(data_.UltimatePrizeHistory.size()));
+                weight =
+                    chance(static_cast<float>(StorageCountOf(data_.UltimatePrizeHistory, prize.TypeNumber)),
+                           static_cast<float>(data_.UltimatePrizeHistory.size()));
             }
         }
         weights.push_back(StorageWeight(weight));
@@ -319,7 +331,8 @@ std::optional<Prize> StorageMiniGame::GetRandomBasicPrize() {
         return std::nullopt;
     }
     const double roll = std::clamp(services_.Random ? services_.Random() : 0.0, 0.0, 1.0);
-    const auto index = std::min(plain.size() - 1, static_cast<std::size_t>(roll * static_cast<double>(plain.size())));
+    const auto index =
+        std::min(plain.size() - 1, static_cast<std::size_t>(roll * static_cast<double>(plain.size())));
     return *plain[index];
 }
 
@@ -343,7 +356,8 @@ void StorageMiniGame::SetUltimateRewardConfigValue() {
         available += std::to_string(prize.TypeNumber) + "; ";
     }
     StorageGameLog().Error(
-        "Error in StorageMiniGame.Visualise method: _ultimateRewardConfig is null!\nUltimatePrizes not contains "
+        "Error in StorageMiniGame.Visualise method: _ultimateRewardConfig is null!\nUltimatePrizes not "
+        "contains "
         "config.TypeNumber == _data.UltimatePrize!\nCount: {}\n\nAdditionalInfo:\nRequired type number = {}\n"
         "Available type numbers = {}",
         prizes.size(), data_.UltimatePrize, available);
@@ -358,12 +372,14 @@ void StorageMiniGame::SendRewardEvent(analytics::StorageMiniGameRewardReceivedEv
     services_.Events->OnRewardReceived(data);
 }
 
-std::vector<StorageMiniGame::RewardPopup> StorageMiniGame::GiveAllRewards(const std::vector<OpenResult>& results) {
+std::vector<StorageMiniGame::RewardPopup> StorageMiniGame::GiveAllRewards(
+    const std::vector<OpenResult>& results) {
     std::vector<const OpenResult*> ordered;
     for (const OpenResult& result : results) {
         ordered.push_back(&result);
     }
-    std::stable_partition(ordered.begin(), ordered.end(), [](const OpenResult* result) { return !result->IsUltimate; });
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const OpenResult* result) { return !result->IsUltimate; });
     std::vector<RewardPopup> popups;
     for (const OpenResult* result : ordered) {
         if (!result->RewardConfig) {
@@ -372,7 +388,8 @@ std::vector<StorageMiniGame::RewardPopup> StorageMiniGame::GiveAllRewards(const 
         if (BoosterPositionsProvider::IsBooster(result->RewardConfig->RewardType)) {
             analytics::StorageMiniGameRewardReceivedEventData event;
             event.Type = analytics::StorageMiniGameRewardReceivedEventData::RewardType::Booster;
-            event.RewardTypeName = balance::UniversalRewardTypeExtensions::ToAnalyticsName(result->RewardConfig->RewardType);
+            event.RewardTypeName =
+                balance::UniversalRewardTypeExtensions::ToAnalyticsName(result->RewardConfig->RewardType);
             event.Amount = BigInteger(1);
             SendRewardEvent(std::move(event));
             continue;
@@ -413,119 +430,128 @@ StorageMiniGame::RewardPopup StorageMiniGame::GiveReward(const Prize& prize, boo
 
     RewardPopup popup = StorageNoPopup;
     switch (prize.RewardType) {
-    case RewardKind::Gem:
-    case RewardKind::Elixir:
-    case RewardKind::Jetton:
-    case RewardKind::Crystal: {
-        const BigInteger amount = value();
-        std::string sprite;
-        if (prize.RewardType == RewardKind::Gem) {
-            if (pay.GiveGems) pay.GiveGems(amount);
-            sprite = "gem_openchest_icon";
-        } else if (prize.RewardType == RewardKind::Elixir) {
-            if (pay.GiveElixir) pay.GiveElixir(amount);
-            sprite = "elixir_openchest_icon";
-        } else if (prize.RewardType == RewardKind::Jetton) {
-            if (pay.GiveJettons) pay.GiveJettons(amount);
-            sprite = "jettons_openchest_icon";
-        } else {
-            if (pay.GiveCrystals) pay.GiveCrystals(amount);
-            sprite = "crystal_openchest_icon";
+        case RewardKind::Gem:
+        case RewardKind::Elixir:
+        case RewardKind::Jetton:
+        case RewardKind::Crystal: {
+            const BigInteger amount = value();
+            std::string sprite;
+            if (prize.RewardType == RewardKind::Gem) {
+                if (pay.GiveGems)
+                    pay.GiveGems(amount);
+                sprite = "gem_openchest_icon";
+            } else if (prize.RewardType == RewardKind::Elixir) {
+                if (pay.GiveElixir)
+                    pay.GiveElixir(amount);
+                sprite = "elixir_openchest_icon";
+            } else if (prize.RewardType == RewardKind::Jetton) {
+                if (pay.GiveJettons)
+                    pay.GiveJettons(amount);
+                sprite = "jettons_openchest_icon";
+            } else {
+                if (pay.GiveCrystals)
+                    pay.GiveCrystals(amount);
+                sprite = "crystal_openchest_icon";
+            }
+            event.Amount = amount;
+            popup = itemsPopup({resourceItem(prize.RewardType, amount, std::move(sprite))});
+            break;
         }
-        event.Amount = amount;
-        popup = itemsPopup({resourceItem(prize.RewardType, amount, std::move(sprite))});
-        break;
-    }
-    case RewardKind::Chest: {
-        event.Amount = BigInteger(1);
-        event.RewardTypeName = prize.ChestId;
-        if (pay.GiveChest) {
-            meta::chests::ChestOpenData chest = pay.GiveChest(prize.ChestId);
+        case RewardKind::Chest: {
+            event.Amount = BigInteger(1);
+            event.RewardTypeName = prize.ChestId;
+            if (pay.GiveChest) {
+                meta::chests::ChestOpenData chest = pay.GiveChest(prize.ChestId);
+                if (popups != nullptr) {
+                    popup = [popups, chest = std::move(chest)]() { return popups->ShowChest(chest); };
+                }
+            }
+            break;
+        }
+        case RewardKind::Worker: {
+            std::int32_t level = 0;
+            if (services_.RewardFormulas != nullptr) {
+                if (const auto formula =
+                        services_.RewardFormulas->ParseWorkerLevelFormula(prize.ValueFormula)) {
+                    level = formula();
+                }
+            }
+            if (!pay.SpawnWorkerBarrel || !pay.SpawnWorkerBarrel(level)) {
+                StorageGameLog().Warning("Couldn't spawn worker barrel.");
+            }
+            event.Amount = BigInteger(1);
+            StorageRewardPopupItem item;
+            item.ItemKind = StorageRewardPopupItem::Kind::Worker;
+            item.RewardType = RewardKind::Worker;
+            item.Amount = BigInteger(level);
+            item.SpriteKey = "worker_openchest_icon";
+            item.NameKey = "Worker";
+            popup = itemsPopup({std::move(item)});
+            break;
+        }
+        case RewardKind::TimePotion: {
+            const BigInteger amount = value();
+            const std::int64_t seconds = amount.FitsInt64() ? std::max<std::int64_t>(amount.ToInt64(), 0) : 0;
+            if (pay.AccelerateTime)
+                pay.AccelerateTime(seconds);
+            event.Amount = BigInteger(1);
             if (popups != nullptr) {
-                popup = [popups, chest = std::move(chest)]() { return popups->ShowChest(chest); };
+                std::string icon = GetPrizeIconKey(prize);
+                std::string text = services_.TimeText ? services_.TimeText(seconds) : std::to_string(seconds);
+                popup = [popups, seconds, icon = std::move(icon), text = std::move(text)]() {
+                    return popups->ShowTimePotion(seconds, icon, text);
+                };
             }
+            break;
         }
-        break;
-    }
-    case RewardKind::Worker: {
-        std::int32_t level = 0;
-        if (services_.RewardFormulas != nullptr) {
-            if (const auto formula = services_.RewardFormulas->ParseWorkerLevelFormula(prize.ValueFormula)) {
-                level = formula();
+        case RewardKind::RandomCard: {
+            const BigInteger amount = value();
+            const std::int32_t count =
+                amount.FitsInt32() ? std::max(static_cast<std::int32_t>(amount.ToInt64()), 0) : 0;
+            std::vector<StorageRewardPopupItem> items;
+            if (pay.RollRandomCards) {
+                for (const auto& [cardId, copies] :
+                     pay.RollRandomCards(count, data_.RandomCardsDropHistory)) {
+                    if (pay.GiveCard)
+                        pay.GiveCard(cardId, copies);
+                    StorageRewardPopupItem item;
+                    item.ItemKind = StorageRewardPopupItem::Kind::Card;
+                    item.RewardType = RewardKind::RandomCard;
+                    item.Amount = BigInteger(copies);
+                    item.CardId = cardId;
+                    items.push_back(std::move(item));
+                }
             }
+            event.Amount = amount;
+            popup = itemsPopup(std::move(items));
+            break;
         }
-        if (!pay.SpawnWorkerBarrel || !pay.SpawnWorkerBarrel(level)) {
-            StorageGameLog().Warning("Couldn't spawn worker barrel.");
-        }
-        event.Amount = BigInteger(1);
-        StorageRewardPopupItem item;
-        item.ItemKind = StorageRewardPopupItem::Kind::Worker;
-        item.RewardType = RewardKind::Worker;
-        item.Amount = BigInteger(level);
-        item.SpriteKey = "worker_openchest_icon";
-        item.NameKey = "Worker";
-        popup = itemsPopup({std::move(item)});
-        break;
-    }
-    case RewardKind::TimePotion: {
-        const BigInteger amount = value();
-        const std::int64_t seconds = amount.FitsInt64() ? std::max<std::int64_t>(amount.ToInt64(), 0) : 0;
-        if (pay.AccelerateTime) pay.AccelerateTime(seconds);
-        event.Amount = BigInteger(1);
-        if (popups != nullptr) {
-            std::string icon = GetPrizeIconKey(prize);
-            std::string text = services_.TimeText ? services_.TimeText(seconds) : std::to_string(seconds);
-            popup = [popups, seconds, icon = std::move(icon), text = std::move(text)]() {
-                return popups->ShowTimePotion(seconds, icon, text);
-            };
-        }
-        break;
-    }
-    case RewardKind::RandomCard: {
-        const BigInteger amount = value();
-        const std::int32_t count = amount.FitsInt32() ? std::max(static_cast<std::int32_t>(amount.ToInt64()), 0) : 0;
-        std::vector<StorageRewardPopupItem> items;
-        if (pay.RollRandomCards) {
-            for (const auto& [cardId, copies] : pay.RollRandomCards(count, data_.RandomCardsDropHistory)) {
-                if (pay.GiveCard) pay.GiveCard(cardId, copies);
-                StorageRewardPopupItem item;
-                item.ItemKind = StorageRewardPopupItem::Kind::Card;
-                item.RewardType = RewardKind::RandomCard;
-                item.Amount = BigInteger(copies);
-                item.CardId = cardId;
-                items.push_back(std::move(item));
+        case RewardKind::RandomScroll: {
+            const BigInteger amount = value();
+            std::vector<StorageRewardPopupItem> items;
+            if (pay.SplitScrolls) {
+                for (const StoragePrizeServices::TypedScrolls& scrolls : pay.SplitScrolls(amount)) {
+                    if (pay.GiveScrolls)
+                        pay.GiveScrolls(scrolls);
+                    StorageRewardPopupItem item;
+                    item.ItemKind = StorageRewardPopupItem::Kind::Resource;
+                    item.RewardType = RewardKind::Scroll;
+                    item.Amount = scrolls.Amount;
+                    item.SpriteKey = scrolls.IconKey;
+                    item.NameKey = scrolls.TitleKey;
+                    items.push_back(std::move(item));
+                }
             }
+            event.Amount = amount;
+            event.RewardTypeName = "scroll";
+            popup = itemsPopup(std::move(items));
+            break;
         }
-        event.Amount = amount;
-        popup = itemsPopup(std::move(items));
-        break;
-    }
-    case RewardKind::RandomScroll: {
-        const BigInteger amount = value();
-        std::vector<StorageRewardPopupItem> items;
-        if (pay.SplitScrolls) {
-            for (const StoragePrizeServices::TypedScrolls& scrolls : pay.SplitScrolls(amount)) {
-                if (pay.GiveScrolls) pay.GiveScrolls(scrolls);
-                StorageRewardPopupItem item;
-                item.ItemKind = StorageRewardPopupItem::Kind::Resource;
-                item.RewardType = RewardKind::Scroll;
-                item.Amount = scrolls.Amount;
-                item.SpriteKey = scrolls.IconKey;
-                item.NameKey = scrolls.TitleKey;
-                items.push_back(std::move(item));
-            }
+        default: {
+            StorageGameLog().Error("Unsupported prize type {}", StorageKindName(prize.RewardType));
+            event.Amount = BigInteger(0);
+            break;
         }
-        event.Amount = amount;
-        event.RewardTypeName = "scroll";
-        popup = itemsPopup(std::move(items));
-        break;
-    }
-    default: {
-        StorageGameLog().Error("Unsupported prize type {}",
-                               balance::UniversalRewardTypeExtensions::ToName(prize.RewardType).value_or("?"));
-        event.Amount = BigInteger(0);
-        break;
-    }
     }
     SendRewardEvent(std::move(event));
     return popup;
@@ -575,12 +601,13 @@ platform::task::Task<> StorageMiniGame::OnElementClicked(std::int32_t i, std::in
     co_await PresentTap(std::move(results), std::move(popups));
 }
 
-platform::task::Task<> StorageMiniGame::PresentTap(std::vector<OpenResult> results, std::vector<RewardPopup> popups) {
+platform::task::Task<> StorageMiniGame::PresentTap(std::vector<OpenResult> results,
+                                                   std::vector<RewardPopup> popups) {
     try {
         co_await visualiser_->PlayOpenAnimations(results);
         co_await platform::task::Delay(0.2);
-        const bool ultimate =
-            std::any_of(results.begin(), results.end(), [](const OpenResult& result) { return result.IsUltimate; });
+        const bool ultimate = std::any_of(results.begin(), results.end(),
+                                          [](const OpenResult& result) { return result.IsUltimate; });
         if (ultimate) {
             co_await visualiser_->ShowUltimatePrizeWindow();
         }
@@ -639,21 +666,20 @@ std::string StorageMiniGame::GetPrizeIconKey(const std::optional<Prize>& prize) 
         return key;
     }
     switch (prize->RewardType) {
-    case RewardKind::RandomCard:
-        return balance::UniversalRewardTypeExtensions::ToIconName(RewardKind::RandomCard).value_or(key);
-    case RewardKind::TimePotion:
-        return "time_potion_instant_big";
-    case RewardKind::Chest:
-        if (services_.ChestIconKey) {
-            if (std::string chest = services_.ChestIconKey(prize->ChestId); !chest.empty()) {
-                return chest;
+        case RewardKind::RandomCard:
+            return balance::UniversalRewardTypeExtensions::ToIconName(RewardKind::RandomCard).value_or(key);
+        case RewardKind::TimePotion:
+            return "time_potion_instant_big";
+        case RewardKind::Chest:
+            if (services_.ChestIconKey) {
+                if (std::string chest = services_.ChestIconKey(prize->ChestId); !chest.empty()) {
+                    return chest;
+                }
             }
-        }
-        StorageGameLog().Error("chestConfig in StorageMiniGame.GetPrizeIcon is null!");
-        return key;
-    default:
-        return StorageMiniGameData::PrizeIcon(
-            balance::UniversalRewardTypeExtensions::ToName(prize->RewardType).value_or(""));
+            StorageGameLog().Error("chestConfig in StorageMiniGame.GetPrizeIcon is null!");
+            return key;
+        default:
+            return StorageMiniGameData::PrizeIcon(StorageKindName(prize->RewardType));
     }
 }
 
@@ -665,50 +691,54 @@ std::string StorageMiniGame::GetPrizeInfo(const std::optional<Prize>& prize) con
         return services_.Localise ? services_.Localise(key, argument) : std::string(key);
     };
     switch (prize->RewardType) {
-    case RewardKind::Gem:
-    case RewardKind::Elixir:
-    case RewardKind::Jetton:
-    case RewardKind::RandomCard:
-    case RewardKind::Crystal:
-    case RewardKind::RandomScroll: {
-        BigInteger amount{0};
-        if (services_.RewardFormulas != nullptr) {
-            if (const auto formula = services_.RewardFormulas->ParseResourceValueFormula(prize->ValueFormula)) {
-                amount = formula();
+        case RewardKind::Gem:
+        case RewardKind::Elixir:
+        case RewardKind::Jetton:
+        case RewardKind::RandomCard:
+        case RewardKind::Crystal:
+        case RewardKind::RandomScroll: {
+            BigInteger amount{0};
+            if (services_.RewardFormulas != nullptr) {
+                if (const auto formula =
+                        services_.RewardFormulas->ParseResourceValueFormula(prize->ValueFormula)) {
+                    amount = formula();
+                }
             }
+            return "x" + amount.ToString();
         }
-        return "x" + amount.ToString();
-    }
-    case RewardKind::Chest: {
-        const std::string token = services_.ChestNameToken ? services_.ChestNameToken(prize->ChestId) : std::string();
-        return token.empty() ? std::string() : localise(token, {});
-    }
-    case RewardKind::Worker: {
-        std::int32_t level = 0;
-        if (services_.RewardFormulas != nullptr) {
-            if (const auto formula = services_.RewardFormulas->ParseWorkerLevelFormula(prize->ValueFormula)) {
-                level = formula();
+        case RewardKind::Chest: {
+            const std::string token =
+                services_.ChestNameToken ? services_.ChestNameToken(prize->ChestId) : std::string();
+            return token.empty() ? std::string() : localise(token, {});
+        }
+        case RewardKind::Worker: {
+            std::int32_t level = 0;
+            if (services_.RewardFormulas != nullptr) {
+                if (const auto formula =
+                        services_.RewardFormulas->ParseWorkerLevelFormula(prize->ValueFormula)) {
+                    level = formula();
+                }
             }
+            return localise("MiniGame_WorkerLevel", std::to_string(level));
         }
-        return localise("MiniGame_WorkerLevel", std::to_string(level));
-    }
-    case RewardKind::TimePotion: {
-        BigInteger amount{0};
-        if (services_.RewardFormulas != nullptr) {
-            if (const auto formula = services_.RewardFormulas->ParseResourceValueFormula(prize->ValueFormula)) {
-                amount = formula();
+        case RewardKind::TimePotion: {
+            BigInteger amount{0};
+            if (services_.RewardFormulas != nullptr) {
+                if (const auto formula =
+                        services_.RewardFormulas->ParseResourceValueFormula(prize->ValueFormula)) {
+                    amount = formula();
+                }
             }
+            const std::int64_t seconds = amount.FitsInt64() ? amount.ToInt64() : 0;
+            return services_.TimeText ? services_.TimeText(seconds) : std::to_string(seconds);
         }
-        const std::int64_t seconds = amount.FitsInt64() ? amount.ToInt64() : 0;
-        return services_.TimeText ? services_.TimeText(seconds) : std::to_string(seconds);
-    }
-    case RewardKind::Dynamite:
-    case RewardKind::DynamiteBundle:
-        return {};
-    default:
-        StorageGameLog().Error("Unexpected mini game reward type provided. RewardType:{}",
-                               balance::UniversalRewardTypeExtensions::ToName(prize->RewardType).value_or("?"));
-        return {};
+        case RewardKind::Dynamite:
+        case RewardKind::DynamiteBundle:
+            return {};
+        default:
+            StorageGameLog().Error("Unexpected mini game reward type provided. RewardType:{}",
+                                   StorageKindName(prize->RewardType));
+            return {};
     }
 }
 

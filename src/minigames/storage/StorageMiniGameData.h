@@ -33,7 +33,15 @@ struct StorageMiniGameData {
     // The sprite key of a prize kind drawn as a plain picture.
     static std::string PrizeIcon(std::string_view rewardKindName);
 
-    friend bool operator==(const StorageMiniGameData&, const StorageMiniGameData&) = default;
+    friend bool operator==(const StorageMiniGameData& left, const StorageMiniGameData& right) {
+        return left.OpenCost == right.OpenCost && left.Field == right.Field &&
+               left.BasicPrizeHistory == right.BasicPrizeHistory &&
+               left.UltimatePrizeHistory == right.UltimatePrizeHistory &&
+               left.TemporaryPrizeHistory == right.TemporaryPrizeHistory &&
+               left.IsUltimatePrizeCollected == right.IsUltimatePrizeCollected &&
+               left.UltimatePrize == right.UltimatePrize && left.FieldId == right.FieldId &&
+               left.RandomCardsDropHistory.Values == right.RandomCardsDropHistory.Values;
+    }
 };
 
 // Appends the value to the ultimate or the basic history, then keeps its last maxHistoryLength
