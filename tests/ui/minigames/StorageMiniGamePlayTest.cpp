@@ -166,3 +166,32 @@ TEST_F(StorageMiniGamePlay, TheDrawnFieldAppearsAndATapSpendsAJettonAndRevealsIt
 
 }  // namespace
 }  // namespace tobrins::ui::window::minigames
+
+namespace tobrins::ui::window::minigames {
+namespace {
+
+// Each time the field is drawn again (a new field, the window opened again) its jettons redraw
+// takes the place of the one before: a change of the jettons redraws the field once.
+TEST_F(StorageMiniGamePlay, AFieldDrawnAgainRedrawsOncePerJettonsChange) {
+    Start({720, 1280});
+    auto game = MakeGame();
+    platform::task::Task<> created = game->New();
+    driver_->RunFrames(2);
+    storage::StorageMiniGameVisualisation& visualisation = Draw();
+    game->SetVisualiser(visualisation);
+    for (int visit = 0; visit < 3; ++visit) {
+        platform::task::Task<> shown = game->Visualise(visualisation);
+        driver_->RunFrames(90);
+        ASSERT_EQ(shown.Status(), platform::task::TaskStatus::Succeeded);
+        EXPECT_EQ(redraw_.ObserverCount(), 1u);
+    }
+    // The redraw follows the state: an element the game opened shows open after the next change.
+    storage::StorageFieldElementView& crate = *visualisation.Elements()[0][0];
+    ASSERT_TRUE(crate.NotOpenedImage()->ActiveInHierarchy());
+    game->OpenElementAt({0, 0});
+    redraw_.OnNext(platform::reactive::Unit{});
+    EXPECT_FALSE(crate.NotOpenedImage()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace tobrins::ui::window::minigames

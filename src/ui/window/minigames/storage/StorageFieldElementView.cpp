@@ -149,11 +149,12 @@ platform::task::Task<> StorageFieldElementView::PlayClip(const char* clip) {
     const platform::task::CancellationToken token = cancellation_.Token();
     token.ThrowIfCancellationRequested();
     animation->Play(clip);
-    // The component's clips, whichever plays, hold the wait; the view's end cancels it.
+    // The component's clips, whichever plays, hold the wait; the view's end cancels it (a view on
+    // its way out is waited on until then, so the wait ends cancelled).
     const std::weak_ptr<platform::engine::GameObject> owner = Owner().Weak();
     std::function<bool()> idle = [owner, animation] {
         const auto held = owner.lock();
-        return held == nullptr || held->IsDestroyed() || !animation->IsPlaying();
+        return held != nullptr && !held->IsDestroyed() && !animation->IsPlaying();
     };
     platform::task::Task<> waiting = platform::task::WaitUntil(std::move(idle), token);
     co_await waiting;
