@@ -16,12 +16,14 @@
 #include "minigames/storage/StorageMiniGame.h"
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/window/minigames/MiniGameJettonsSection.h"
 #include "ui/window/minigames/storage/StorageFieldElementView.h"
 #include "ui/window/minigames/storage/StorageMiniGameVisualisation.h"
+#include "ui/window/minigames/storage/StorageMiniGameVisualisationFactory.h"
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/JettonResource.h"
 
@@ -99,13 +101,14 @@ protected:
         return std::make_unique<::tobrins::minigames::storage::StorageMiniGame>(std::move(services));
     }
 
+    // The storage game drawn as the host does it: through the factory, from the pack's bundle.
     storage::StorageMiniGameVisualisation& Draw() {
-        platform::engine::GameObject* root =
-            templates_.Instantiate(storage::StorageMiniGameVisualisation::TemplateKey, *frame_);
-        auto& visualisation = *root->GetComponent<storage::StorageMiniGameVisualisation>();
-        visualisation.SetServices({redraw_.AsObservable(), &templates_, bundle_, nullptr});
+        storage::StorageMiniGameVisualisationFactory factory(
+            {templates_, [this] { return bundle_; }, [this] { return redraw_.AsObservable(); }, nullptr});
+        auto* drawn = factory.InstantiateStorageVisualisation(frame_->GetTransform());
+        EXPECT_NE(drawn, nullptr);
         ui::common::ViewSkin::Apply(*frame_);
-        return visualisation;
+        return *dynamic_cast<storage::StorageMiniGameVisualisation*>(drawn);
     }
 
     ui::testsupport::MemoryRecordProxy<balance::MiniGameData> record_;
@@ -118,6 +121,7 @@ protected:
 };
 
 TEST_F(StorageMiniGamePlay, TheDrawnFieldAppearsAndATapSpendsAJettonAndRevealsItsPrize) {
+    platform::log::ScopedLogCapture log;
     Start({720, 1280});
     auto game = MakeGame();
     platform::task::Task<> created = game->New();
@@ -162,6 +166,8 @@ TEST_F(StorageMiniGamePlay, TheDrawnFieldAppearsAndATapSpendsAJettonAndRevealsIt
     ASSERT_NE(offscreen, nullptr);
     offscreen->Draw({&driver_->ActiveScene()});
     ASSERT_TRUE(offscreen->SaveScreenshot(std::filesystem::current_path() / "storage-mini-game-tapped.png"));
+    EXPECT_FALSE(log.Contains("placeholder")) << "a picture the game names is not in the pack";
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 0u);
 }
 
 }  // namespace
@@ -172,6 +178,21 @@ namespace {
 
 // Each time the field is drawn again (a new field, the window opened again) its jettons redraw
 // takes the place of the one before: a change of the jettons redraws the field once.
+// A pack without the storage bundle, or a bundle naming no template, draws nothing and says so.
+TEST_F(StorageMiniGamePlay, AMissingBundleOrTemplateDrawsNothing) {
+    Start({720, 1280});
+    platform::log::ScopedLogCapture log;
+    storage::StorageMiniGameVisualisationFactory none({templates_, [] { return nullptr; }, {}, nullptr});
+    EXPECT_EQ(none.InstantiateStorageVisualisation(frame_->GetTransform()), nullptr);
+    auto renamed = std::make_shared<meta::minigames::StorageMiniGameBundle>();
+    renamed->StorageMiniGameVisualisation = "NoSuchTemplate";
+    storage::StorageMiniGameVisualisationFactory unknown(
+        {templates_, [renamed] { return renamed; }, {}, nullptr});
+    EXPECT_EQ(unknown.InstantiateStorageVisualisation(frame_->GetTransform()), nullptr);
+    EXPECT_EQ(log.Count(platform::log::LogLevel::Error), 2u);
+    EXPECT_TRUE(frame_->Children().empty());
+}
+
 TEST_F(StorageMiniGamePlay, AFieldDrawnAgainRedrawsOncePerJettonsChange) {
     Start({720, 1280});
     auto game = MakeGame();
