@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/window/minigames/MiniGameJettonsSection.h"
