@@ -13,9 +13,11 @@
 #include "ads/IRewardedAdService.h"
 #include "balance/DailyJettonsInfoService.h"
 #include "balance/ILocaleInfo.h"
+#include "common/CurrentEvent.h"
 #include "common/SecondTickerService.h"
 #include "common/ServerTime.h"
 #include "config/MiniGameConfig.h"
+#include "events/EventsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "minigames/IMiniGameVisualisationFactory.h"
 #include "minigames/MiniGameJettonsSectionController.h"
@@ -371,6 +373,43 @@ TEST_F(MiniGameHostTest, ClosingDuringTheFlightKeepsTheGrantAndFreesTheCounter) 
     // The view went: a later click on its stream reaches nobody.
     visualiser.section.freeClicks.OnNext();
     EXPECT_EQ(sectionSaves, 1);
+}
+
+TEST_F(MiniGameHostTest, LiveEventKeepsItsOwnRecordAndShowsItsOwnKeys) {
+    struct EventIdScope {
+        explicit EventIdScope(std::string id) { common::CurrentEvent::SetId(std::move(id)); }
+        ~EventIdScope() { common::CurrentEvent::SetId(std::string(common::CurrentEvent::MainEventId)); }
+    } scope("Desert");
+    const balance::MiniGameData where;
+    EXPECT_EQ(where.DirectoryPath(), directory_.Path() / "Desert");
+
+    MiniGameJettonsSectionController eventSection{SectionServices(), locale,
+                                                  events::EventsService::IsMainMode()};
+    MiniGameService host(
+        record,
+        [this](common::MiniGameType type) -> std::unique_ptr<IMiniGame> {
+            return type == common::MiniGameType::Storage
+                       ? std::make_unique<storage::StorageMiniGame>(Services())
+                       : nullptr;
+        },
+        eventSection, &visualisations);
+    record.ReadWrite().JsonData = "not a game";
+    RunToEnd(host.Initialize());
+    EXPECT_TRUE(std::filesystem::exists(directory_.Path() / "Desert" / "miniGame.json.broken"));
+    EXPECT_FALSE(std::filesystem::exists(directory_.Path() / "Main" / "miniGame.json.broken"));
+
+    platform::engine::Transform& parent = Parent();
+    struct Case {
+        std::int64_t jettons;
+        const char* key;
+    };
+    const Case cases[] = {{0, "EventMiniGameWindowNew_JettonsCounter_NotEnough"},
+                          {50, "EventMiniGameWindow_JettonsCounter"}};
+    for (const Case& c : cases) {
+        jettons.Set(c.jettons);
+        RunToEnd(host.Visualise(parent));
+        EXPECT_EQ(visualiser.section.countKey, c.key);
+    }
 }
 
 }  // namespace

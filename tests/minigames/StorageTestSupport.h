@@ -319,8 +319,8 @@ public:
         services.Prizes.SplitScrolls = [](const BigInteger& amount) {
             const std::int64_t total = amount.ToInt64();
             return std::vector<storage::StoragePrizeServices::TypedScrolls>{
-                {"Ring", "scroll_ring", "scroll_name_Ring", BigInteger(total / 2)},
-                {"Amulet", "scroll_amulet", "scroll_name_Amulet", BigInteger(total - total / 2)}};
+                {0, "Ring", "scroll_ring", "scroll_name_Ring", BigInteger(total / 2)},
+                {1, "Amulet", "scroll_amulet", "scroll_name_Amulet", BigInteger(total - total / 2)}};
         };
         services.Prizes.GiveScrolls = [this](const storage::StoragePrizeServices::TypedScrolls& scrolls) {
             this->scrolls.emplace_back(scrolls.TypeName, scrolls.Amount.ToInt64());

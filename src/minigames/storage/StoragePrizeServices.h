@@ -38,6 +38,8 @@ struct StoragePrizeServices {
     std::function<void(const std::string& cardId, std::int32_t copies)> GiveCard;
     // Splits scrolls into amounts per rare item type: (type name, scroll icon key, title key, amount).
     struct TypedScrolls {
+        // The rare item type's number, for the giver.
+        std::int32_t Type = 0;
         std::string TypeName;
         std::string IconKey;
         std::string TitleKey;

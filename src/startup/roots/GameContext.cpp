@@ -93,7 +93,8 @@ GameContext::GameContext(Settings settings)
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
-      adventureModule_(std::make_unique<AdventureModule>(*this)) {}
+      adventureModule_(std::make_unique<AdventureModule>(*this)),
+      miniGamesModule_(std::make_unique<MiniGamesModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -152,6 +153,8 @@ void GameContext::InitializeBindings() {
     balanceModule_->BindSurprise();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
+    // The mini-game pays through the rewards and refills jettons with the ads.
+    MiniGames().BindMiniGames();
     Hud().BindHud();
     Tutorial().BindTutorial();
 }

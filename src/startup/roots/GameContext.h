@@ -28,6 +28,7 @@
 #include "startup/roots/game/HudModule.h"
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MiniGamesModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -115,6 +116,7 @@ public:
     BannersModule& Banners() const { return *bannersModule_; }
     ResourceBarsModule& ResourceBars() const { return *resourceBarsModule_; }
     ConesModule& Cones() const { return *conesModule_; }
+    MiniGamesModule& MiniGames() const { return *miniGamesModule_; }
     EventRewardsModule& EventRewards() const { return *eventRewardsModule_; }
     EventRatingWindowModule& EventRatingWindow() const { return *eventRatingWindowModule_; }
     EventWindowsModule& EventWindows() const { return *eventWindowsModule_; }
@@ -188,6 +190,7 @@ private:
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
+    std::unique_ptr<MiniGamesModule> miniGamesModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -139,6 +139,8 @@ namespace tobrins::startup {
 // The scene services go in an order that lets none outlive what it holds. The list names nearly
 // every service of the scene, so its second half is a unit of its own.
 void GameContext::ReleaseServices() {
+    // Nothing holds the mini-game; it holds the rewards, the ads and the records.
+    miniGamesModule_->ReleaseMiniGames();
     // A visit of the adventure still open goes first: it is shown over the whole scene.
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();

@@ -268,6 +268,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("MiningService.Initialize", [this] { Mining().MiningService().Initialize(); })
         .Call("AnrStateManager.Initialize", [this] { Analytics().anrStateManager_->Initialize(); })
         .Call("AnrAnalyticsBridge.Initialize", [this] { Analytics().anrAnalyticsBridge_->Initialize(); })
+        // Not awaited: the mode has its mini-game once it is made or loaded.
+        .Call("MiniGameService.Initialize", [this] { MiniGames().InitializeMiniGames(); })
         .Call("TobrinsAdRevenueBridge.Initialize",
               [this] { Analytics().tobrinsAdRevenueBridge_->Initialize(); })
         // The camera frames the level as it loads; touches are routed from then on.

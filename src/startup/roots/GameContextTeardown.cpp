@@ -162,6 +162,7 @@ void GameContext::Teardown() {
     teardown.Dispose("PruvoIapManager", Purchases().pruvoIapManager_.get());
     teardown.Dispose("GameHudInteractions", ResourceBars().gameHudInteractions_.get());
     Cones().DisposeCones();
+    MiniGames().DisposeMiniGames();
     teardown.Dispose("UIUnlockService", Windows().uiUnlockService_.get());
     teardown.Dispose("WorldUIService", Windows().worldUIService_.get());
     teardown.Dispose("GameHudInitializer", Hud().gameHudInitializer_.get());

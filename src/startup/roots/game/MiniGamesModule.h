@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "startup/roots/game/SceneService.h"
+
+namespace tobrins::analytics {
+class StorageMiniGameEvents;
+}
+namespace tobrins::minigames {
+class IMiniGameVisualisationFactory;
+class MiniGameJettonsSectionController;
+class MiniGameService;
+class MiniGameStateChanged;
+}  // namespace tobrins::minigames
+namespace tobrins::minigames::storage {
+class IStorageRewardPopups;
+}
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The mode's mini-game: the signal hub, the jettons section controller and the host with the
+// storage game it makes.
+class MiniGamesModule final {
+public:
+    explicit MiniGamesModule(GameContext& ctx);
+    ~MiniGamesModule();
+    MiniGamesModule(const MiniGamesModule&) = delete;
+    MiniGamesModule& operator=(const MiniGamesModule&) = delete;
+
+    // After the balance, the rewards and the ads services.
+    void BindMiniGames();
+    // The host's start; the scene does not wait for it.
+    void InitializeMiniGames();
+    void DisposeMiniGames();
+    void ReleaseMiniGames();
+
+    // The interface's parts, set by the views before the window first draws the game; none draws
+    // nothing and shows no reward popups.
+    void SetVisualisations(minigames::IMiniGameVisualisationFactory* visualisations) {
+        visualisations_ = visualisations;
+    }
+    void SetRewardPopups(minigames::storage::IStorageRewardPopups* popups) { rewardPopups_ = popups; }
+
+    minigames::MiniGameStateChanged& MiniGameStateChanged() const {
+        return SceneService(miniGameStateChanged_, "MiniGameStateChanged");
+    }
+    minigames::MiniGameJettonsSectionController& MiniGameJettonsSectionController() const {
+        return SceneService(jettonsSection_, "MiniGameJettonsSectionController");
+    }
+    minigames::MiniGameService& MiniGameService() const {
+        return SceneService(miniGameService_, "MiniGameService");
+    }
+
+private:
+    GameContext& ctx_;
+    minigames::IMiniGameVisualisationFactory* visualisations_ = nullptr;
+    minigames::storage::IStorageRewardPopups* rewardPopups_ = nullptr;
+
+    std::unique_ptr<minigames::MiniGameStateChanged> miniGameStateChanged_;
+    std::unique_ptr<analytics::StorageMiniGameEvents> storageEvents_;
+    std::unique_ptr<minigames::MiniGameJettonsSectionController> jettonsSection_;
+    std::unique_ptr<minigames::MiniGameService> miniGameService_;
+};
+
+}  // namespace tobrins::startup
