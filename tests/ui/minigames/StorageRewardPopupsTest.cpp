@@ -38,7 +38,7 @@ TEST(StorageRewardPopupsTest, ThePrizesLinesBecomeTheirItemsAndThePopupCloses) {
     std::vector<RewardItem> shown;
     int disposed = 0;
     StorageRewardPopups popups(
-        {[&] { return std::make_unique<StorageRewardPopupsRecorder>(shown, disposed); },
+        {[&] { return std::make_shared<StorageRewardPopupsRecorder>(shown, disposed); },
          &views,
          {},
          nullptr});

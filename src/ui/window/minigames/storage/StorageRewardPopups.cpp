@@ -40,7 +40,7 @@ platform::task::Task<> StorageRewardPopups::ShowItems(std::vector<StorageRewardP
     for (const StorageRewardPopupItem& item : items) {
         shown.push_back(StoragePopupItem(*sources_.Views, item));
     }
-    std::unique_ptr<popup::rewards::IAPRewardPopupController> popup = sources_.RewardPopup();
+    const std::shared_ptr<popup::rewards::IAPRewardPopupController> popup = sources_.RewardPopup();
     if (popup == nullptr) {
         co_return;
     }
@@ -68,11 +68,12 @@ platform::task::Task<> StorageRewardPopups::ShowChest(meta::chests::ChestOpenDat
 
 platform::task::Task<> StorageRewardPopups::ShowTimePotion(std::int64_t seconds, std::string iconKey,
                                                            std::string amountText) {
-    if (sources_.TimePotion == nullptr) {
+    const std::shared_ptr<popup::timepotion::ApplyTimePotionPopupController> popup =
+        sources_.TimePotion ? sources_.TimePotion() : nullptr;
+    if (popup == nullptr) {
         co_return;
     }
-    platform::task::Task<> showing =
-        sources_.TimePotion->Show(seconds, {std::move(iconKey), std::move(amountText)});
+    platform::task::Task<> showing = popup->Show(seconds, {std::move(iconKey), std::move(amountText)});
     co_await showing;
 }
 

@@ -22,11 +22,12 @@ class StorageRewardPopups final : public ::tobrins::minigames::storage::IStorage
 public:
     struct Sources {
         // A new reward popup per show (the mode's popup controller factory).
-        std::function<std::unique_ptr<popup::rewards::IAPRewardPopupController>()> RewardPopup;
+        std::function<std::shared_ptr<popup::rewards::IAPRewardPopupController>()> RewardPopup;
         const popup::rewards::RewardViewCreator* Views = nullptr;
         // The opening popup of a chest paid before (the chest service's).
         std::function<platform::task::Task<>(meta::chests::ChestOpenData)> ShowOpenedChest;
-        popup::timepotion::ApplyTimePotionPopupController* TimePotion = nullptr;
+        // A new apply-time-potion popup per show.
+        std::function<std::shared_ptr<popup::timepotion::ApplyTimePotionPopupController>()> TimePotion;
     };
 
     explicit StorageRewardPopups(Sources sources) : sources_(std::move(sources)) {}
