@@ -1154,6 +1154,114 @@ def card_sprites():
     return sprites
 
 
+# ---- the storage mini-game ----------------------------------------------------------------------
+
+# The prizes whose icon is the game's own ("storage_mini_game_reward_<kind>"), by reward kind: a
+# colour and a short label on a crate-coloured coin.
+STORAGE_PRIZES = {"Gem": (220, 40, 60), "Elixir": (160, 70, 220), "Jetton": (240, 170, 40),
+                  "Worker": (90, 160, 90), "Coin": (250, 210, 60), "Dynamite": (210, 40, 40),
+                  "DynamiteBundle": (180, 30, 30), "Crystal": (80, 220, 230), "RandomScroll": (200, 180, 130)}
+STORAGE_CRATE_LOOKS = 3
+STORAGE_EXPLOSION_FRAMES = 4
+
+
+def storage_crate(variant):
+    """A closed wooden crate: planks, a dark frame and a cross brace; the variants differ in tone and nails."""
+    canvas = Canvas(SIZE, SIZE)
+    wood = [(176, 118, 62), (160, 104, 54), (190, 130, 70)][variant % 3]
+    canvas.rounded(3, 3, 61, 61, 5, shade(wood, 0.45))
+    canvas.rect(7, 7, 57, 57, wood)
+    for y in (20, 33, 46):
+        canvas.rect(7, y, 57, y + 1, shade(wood, 0.7))
+    canvas.line(9, 9, 55, 55, shade(wood, 0.6), 5)
+    if variant != 1:
+        canvas.line(55, 9, 9, 55, shade(wood, 0.6), 5)
+    for x, y in ((10, 10), (54, 10), (10, 54), (54, 54)):
+        canvas.ellipse(x, y, 2, 2, (90, 90, 96))
+    return canvas
+
+
+def storage_opened_crate():
+    """The open crate a prize sits in: the frame with a dark inside."""
+    canvas = Canvas(SIZE, SIZE)
+    wood = (176, 118, 62)
+    canvas.rounded(3, 3, 61, 61, 5, shade(wood, 0.45))
+    canvas.rect(7, 7, 57, 57, (60, 40, 26))
+    canvas.rect(7, 7, 57, 14, shade(wood, 0.8))
+    return canvas
+
+
+def storage_prize(kind, colour):
+    canvas = Canvas(SIZE, SIZE)
+    if kind == "Dynamite":
+        return dynamite(1)
+    if kind == "DynamiteBundle":
+        return dynamite(4)
+    canvas.ellipse(32, 32, 26, 26, shade(colour, 0.5))
+    canvas.ellipse(32, 32, 23, 23, colour)
+    canvas.ellipse(26, 24, 8, 6, shade(colour, 1.3))
+    words = {"RandomScroll": "SCR", "Worker": "TOB", "Jetton": "JET", "Crystal": "CRY", "Elixir": "ELX",
+             "Gem": "GEM", "Coin": "C"}
+    canvas.text(words.get(kind, kind[:3].upper()), 32, 34, 2)
+    return canvas
+
+
+def storage_glow(colour, alpha):
+    """A soft round glow behind a shown prize."""
+    canvas = Canvas(SIZE, SIZE)
+    for radius, factor in ((30, 0.35), (24, 0.6), (17, 1.0)):
+        canvas.ellipse(32, 32, radius, radius, colour, int(alpha * factor))
+    return canvas
+
+
+def storage_shine():
+    """The sparkles over a crate the player can afford."""
+    canvas = Canvas(SIZE, SIZE)
+    for cx, cy, r in ((14, 14, 6), (50, 20, 4), (44, 50, 5)):
+        canvas.polygon([(cx, cy - r), (cx + r / 3, cy), (cx, cy + r), (cx - r / 3, cy)], (255, 250, 200))
+        canvas.polygon([(cx - r, cy), (cx, cy - r / 3), (cx + r, cy), (cx, cy + r / 3)], (255, 250, 200))
+    return canvas
+
+
+def storage_explosion(frame_index):
+    """One frame of a crate's blast: a burst that grows and fades."""
+    canvas = Canvas(SIZE, SIZE)
+    grow = 10 + 6 * frame_index
+    fade = 255 - 45 * frame_index
+    points = []
+    for step in range(16):
+        rad = math.radians(step * 22.5)
+        reach = grow if step % 2 == 0 else grow * 0.55
+        points.append((32 + reach * math.cos(rad), 32 + reach * math.sin(rad)))
+    canvas.polygon(points, (250, 140, 30), fade)
+    canvas.ellipse(32, 32, grow * 0.4, grow * 0.4, (255, 230, 120), fade)
+    return canvas
+
+
+def storage_checkmark():
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 28, 28, (40, 120, 50))
+    canvas.ellipse(32, 32, 25, 25, (80, 190, 90))
+    canvas.line(18, 33, 28, 44, SIGN, 6)
+    canvas.line(28, 44, 47, 21, SIGN, 6)
+    return canvas
+
+
+def storage_mini_game_sprites():
+    sprites = {f"storage_mini_game_reward_{kind}": storage_prize(kind, colour)
+               for kind, colour in STORAGE_PRIZES.items()}
+    for variant in range(1, STORAGE_CRATE_LOOKS + 1):
+        sprites[f"storage_mini_game.crate.{variant}"] = storage_crate(variant - 1)
+    sprites["storage_mini_game.crate.open"] = storage_opened_crate()
+    sprites["storage_mini_game.given"] = storage_glow((255, 230, 140), 255)
+    sprites["storage_mini_game.ultimate"] = storage_glow((255, 120, 220), 190)
+    sprites["storage_mini_game.shine"] = storage_shine()
+    sprites["storage_mini_game.checkmark"] = storage_checkmark()
+    for frame_index in range(STORAGE_EXPLOSION_FRAMES):
+        sprites[f"storage_mini_game.explosion.{frame_index + 1}"] = storage_explosion(frame_index)
+    return sprites
+
+
 # ---- the pack -----------------------------------------------------------------------------------
 
 # Names that show another name's picture: a shaft of the smithy's type is the smithy.
@@ -1232,9 +1340,14 @@ def main():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
         entries.append(sprite_entry(name, "ui"))
 
+    storage = storage_mini_game_sprites()
+    for name, canvas in storage.items():
+        (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "ui"))
+
     write_provider(sprites / "providers" / "FieldSprites.json", field)
-    # The card pictures are the interface's too: every mode draws them.
-    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards})
+    # The card and mini-game pictures are the interface's too: every mode draws them.
+    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards, **storage})
     entries += [
         {"key": "FieldSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/FieldSprites.json",
          "labels": ["sprites"]},

@@ -27,6 +27,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiAnimation.h"
 #include "startup/ApplicationLifecycle.h"
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
@@ -161,6 +162,8 @@ int RunGame(const AppOptions& options) {
                          const startup::ProjectContext* root = startup::ProjectContext::Instance();
                          return root != nullptr && root->StartupAwaitsServer();
                      });
+    // Without a window nobody watches the interface's clips: each ends as it starts.
+    platform::ui::UiAnimation::SetInstantPlayback(window == nullptr);
     if (window == nullptr && pacing.IsSimulated()) {
         Logger::Log("App> Frames are simulated, as fast as they run");
     } else if (window == nullptr) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "meta/minigames/StorageMiniGameBundle.h"
+#include "platform/assets/AssetDependency.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -15,9 +17,15 @@ class MiniGameAddressablePack : public platform::assets::DataAsset {
 public:
     static constexpr std::string_view AssetTypeName = "MiniGameAddressablePack";
 
+    // The storage game's views; empty (logged by the loader) when the pack names none.
+    platform::assets::AssetDependency<::tobrins::meta::minigames::StorageMiniGameBundle>
+        StorageMiniGameBundle;
+
     template <int = 0>
     static void Describe(platform::reflect::TypeBuilder<MiniGameAddressablePack>& type) {
-        type.Name("MiniGameAddressablePack").Base<platform::assets::DataAsset>();
+        type.Name("MiniGameAddressablePack")
+            .Base<platform::assets::DataAsset>()
+            .Field("StorageMiniGameBundle", &MiniGameAddressablePack::StorageMiniGameBundle);
     }
 };
 

@@ -94,7 +94,8 @@ GameContext::GameContext(Settings settings)
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)),
-      miniGamesModule_(std::make_unique<MiniGamesModule>(*this)) {}
+      miniGamesModule_(std::make_unique<MiniGamesModule>(*this)),
+      miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -153,7 +154,9 @@ void GameContext::InitializeBindings() {
     balanceModule_->BindSurprise();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
-    // The mini-game pays through the rewards and refills jettons with the ads.
+    // The mini-game pays through the rewards and refills jettons with the ads; the interface's
+    // drawing and prize popups are handed to it first.
+    MiniGameViews().BindMiniGameViews();
     MiniGames().BindMiniGames();
     Hud().BindHud();
     Tutorial().BindTutorial();

@@ -28,6 +28,7 @@
 #include "startup/roots/game/HudModule.h"
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MiniGameViewsModule.h"
 #include "startup/roots/game/MiniGamesModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -117,6 +118,7 @@ public:
     ResourceBarsModule& ResourceBars() const { return *resourceBarsModule_; }
     ConesModule& Cones() const { return *conesModule_; }
     MiniGamesModule& MiniGames() const { return *miniGamesModule_; }
+    MiniGameViewsModule& MiniGameViews() const { return *miniGameViewsModule_; }
     EventRewardsModule& EventRewards() const { return *eventRewardsModule_; }
     EventRatingWindowModule& EventRatingWindow() const { return *eventRatingWindowModule_; }
     EventWindowsModule& EventWindows() const { return *eventWindowsModule_; }
@@ -191,6 +193,7 @@ private:
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
     std::unique_ptr<MiniGamesModule> miniGamesModule_;
+    std::unique_ptr<MiniGameViewsModule> miniGameViewsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -141,6 +141,7 @@ namespace tobrins::startup {
 void GameContext::ReleaseServices() {
     // Nothing holds the mini-game; it holds the rewards, the ads and the records.
     miniGamesModule_->ReleaseMiniGames();
+    miniGameViewsModule_->ReleaseMiniGameViews();
     // A visit of the adventure still open goes first: it is shown over the whole scene.
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();
