@@ -93,7 +93,8 @@ GameContext::GameContext(Settings settings)
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
-      adventureModule_(std::make_unique<AdventureModule>(*this)) {}
+      adventureModule_(std::make_unique<AdventureModule>(*this)),
+      mailModule_(std::make_unique<game::MailModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -152,6 +153,7 @@ void GameContext::InitializeBindings() {
     balanceModule_->BindSurprise();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
+    Mail().BindMail();
     Hud().BindHud();
     Tutorial().BindTutorial();
 }
