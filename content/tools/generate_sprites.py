@@ -61,6 +61,9 @@ ICONS = [
     "shop_category_sprite_gems", "shop_category_sprite_elixirs", "shop_category_sprite_time_potion",
     "shop_category_sprite_chests", "shop_category_sprite_promotions", "Shop.Slot.Icon.3",
     "Shop.Slot.Icon.4", "Shop.Slot.Icon.7", "Shop.Slot.Icon.8", "Shop.Slot.Icon.9", "Shop.Slot.Icon.10",
+    # the mail's reward tiles and the read marker of a letter
+    "mail_reward_background_1", "mail_reward_background_2", "mail_reward_background_3",
+    "mail_reward_background_4", "mail_letter_read",
 ]
 
 # The card rarity icons live in one atlas.

@@ -95,7 +95,8 @@ GameContext::GameContext(Settings settings)
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)),
       miniGamesModule_(std::make_unique<MiniGamesModule>(*this)),
-      miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)) {}
+      miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)),
+      mailModule_(std::make_unique<game::MailModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -158,6 +159,7 @@ void GameContext::InitializeBindings() {
     // drawing and prize popups are handed to it first.
     MiniGameViews().BindMiniGameViews();
     MiniGames().BindMiniGames();
+    Mail().BindMail();
     Hud().BindHud();
     Tutorial().BindTutorial();
 }

@@ -30,6 +30,7 @@
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiniGameViewsModule.h"
 #include "startup/roots/game/MiniGamesModule.h"
+#include "startup/roots/game/MailModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -132,6 +133,7 @@ public:
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
+    game::MailModule& Mail() const { return *mailModule_; }
 
 protected:
     void Start() override;
@@ -194,6 +196,7 @@ private:
     std::unique_ptr<AdventureModule> adventureModule_;
     std::unique_ptr<MiniGamesModule> miniGamesModule_;
     std::unique_ptr<MiniGameViewsModule> miniGameViewsModule_;
+    std::unique_ptr<game::MailModule> mailModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -16,6 +16,7 @@
 #include "adventure/AdventureUnlockService.h"
 #include "analytics/AnrAnalyticsBridge.h"
 #include "analytics/AnrStateManager.h"
+#include "analytics/MailEvents.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
 #include "balance/PromotionsContentConvertService.h"
 #include "balance/RewardFromRockInfoProvider.h"
@@ -117,6 +118,7 @@
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/EmitterController.h"
+#include "ui/mail/MailUIService.h"
 #include "ui/popup/offlineincome/OfflineIncomePopups.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/MegaPromotionViewModelBuilder.h"
@@ -146,6 +148,9 @@ void GameContext::ReleaseServices() {
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();
     adventureModule_->adventureUnlockService_.reset();
+    // The mail pays through the rewards and opens popups: it goes before them.
+    mailModule_->mailUIService_.reset();
+    mailModule_->mailEvents_.reset();
     // The shop's gate and analytics go with the purchases they lead to.
     shopModule_->shopUtilities_.reset();
     shopModule_->shopAnalytics_.reset();

@@ -180,6 +180,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Mining().IActivationRequestService().Initialize(); })
         .Call("ShaftLevelUpService.Initialize", [this] { Level().ShaftLevelUpService().Initialize(); })
         .Call("WheelInfoService.Initialize", [this] { Balance().WheelInfoService().Initialize(); })
+        .Call("MailUIService.Initialize", [this] { Mail().InitializeMail(); })
         .Call("DailyJettonsInfoService.Initialize",
               [this] { Field().DailyJettonsInfoService().Initialize(); })
         // The controller migrates the saved promotions first; every promotion kind listens before

@@ -99,6 +99,7 @@
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/mail/MailUIService.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/promotions/PromotionsViewService.h"
 #include "ui/root/PauseWindowController.h"
@@ -201,6 +202,8 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityUiPresentation", EntityViews().entityUiPresentation_.get());
     teardown.Dispose("EventsHistoryUtil", Mining().eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", Mining().saveUserDataService_.get());
+    teardown.Dispose("MailUIService", Mail().mailUIService_.get());
+    teardown.Dispose("MailEvents", &Mail().disposables_);
     teardown.Dispose("DowntimeService", Level().downtimeService_.get());
     teardown.Dispose("PauseWindowController", Field().pauseWindowController_.get());
     teardown.Dispose("ZonesService", Field().zonesService_.get());

@@ -30,6 +30,7 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
@@ -93,6 +94,7 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
     eventsModule_ = std::make_unique<EventsModule>(*this);
     accountsModule_ = std::make_unique<AccountsModule>(*this);
     ratingModule_ = std::make_unique<RatingModule>(*this);
+    mailModule_ = std::make_unique<MailModule>(*this);
     migrationsModule_ = std::make_unique<MigrationsModule>(*this);
     globalAnalyticsModule_ = std::make_unique<GlobalAnalyticsModule>(*this);
     reloadModule_ = std::make_unique<ReloadModule>(*this);

@@ -43,6 +43,7 @@ class PlatformModule;
 class PurchasesModule;
 class AdsModule;
 class RatingModule;
+class MailModule;
 class RecordsModule;
 class ReloadModule;
 class RemoteConfigModule;
@@ -160,6 +161,7 @@ public:
     EventsModule& Events() const { return *eventsModule_; }
     AccountsModule& Accounts() const { return *accountsModule_; }
     RatingModule& Rating() const { return *ratingModule_; }
+    MailModule& Mail() const { return *mailModule_; }
     MigrationsModule& Migrations() const { return *migrationsModule_; }
     GlobalAnalyticsModule& GlobalAnalytics() const { return *globalAnalyticsModule_; }
     ReloadModule& Reload() const { return *reloadModule_; }
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<EventsModule> eventsModule_;
     std::unique_ptr<AccountsModule> accountsModule_;
     std::unique_ptr<RatingModule> ratingModule_;
+    std::unique_ptr<MailModule> mailModule_;
     std::unique_ptr<MigrationsModule> migrationsModule_;
     std::unique_ptr<GlobalAnalyticsModule> globalAnalyticsModule_;
     std::unique_ptr<ReloadModule> reloadModule_;

@@ -11,6 +11,7 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
@@ -48,6 +49,7 @@ void ProjectContext::InitializeBindings() {
     Platform().BindLogs();
     Accounts().BindAccounts();
     Rating().BindRealRating();
+    Mail().BindMail();
     Migrations().BindMigrations();
     GlobalAnalytics().BindAnalytics();
     Reload().BindReload();

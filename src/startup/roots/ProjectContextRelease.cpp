@@ -120,6 +120,9 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "analytics/MailEvents_ProjectContext.h"
+#include "meta/mail/MailService.h"
+#include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
@@ -185,6 +188,8 @@ void ProjectContext::ReleaseServices() {
     purchasesModule_->iapLoader_.reset();
     purchasesModule_->iapManager_.reset();
     purchasesModule_->store_.reset();
+    mailModule_->mailService_.reset();
+    mailModule_->mailEvents_.reset();
     ratingModule_->realRatingService_.reset();
     ratingModule_->ratingStartSource_.reset();
     globalAnalyticsModule_->tobrinsAnalyticsController_.reset();

@@ -86,6 +86,8 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "analytics/MailEvents_ProjectContext.h"
+#include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
@@ -301,6 +303,7 @@ void ProjectContext::BuildStartupSequence() {
         .Call("HistoricalProcessExitReasonsService.Initialize",
               [this] { Platform().HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ResendService.Initialize", [this] { Accounts().ResendService().Initialize(); })
+        .Call("MailEvents_ProjectContext.Initialize", [this] { Mail().MailEvents().Initialize(); })
         .Call("ServerTime.SetDependencies",
               [this] { GameServer().ServerTime().SetDependencies(Accounts().ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return GameServer().ServerTime().Initialize(); })
@@ -476,6 +479,7 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Ads().MaxSdkInterstitialAdsService().Initialize(); })
         .Progress("TutorialLoader.Initialize done", [this] { return tutorialLoaderInitialized_.Task(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
+        .Call("MailService.Initialize", [this] { Mail().InitializeMail(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });
 }

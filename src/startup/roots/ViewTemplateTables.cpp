@@ -37,6 +37,8 @@
 #include "ui/popup/idfa/IdfaPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
+#include "ui/popup/mail/LetterPopupProvider.h"
+#include "ui/popup/mail/MailPopupProvider.h"
 #include "ui/popup/notifications/NotificationsInstructionsProvider.h"
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/offlineincome/EventOfflineIncomePopupProvider.h"
@@ -137,6 +139,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::notifications::NotificationsInstructionsProvider>(registry);
     RegisterView<ui::popup::idfa::IdfaPopupProvider>(registry);
     RegisterView<ui::popup::rateus::RateUsPopupProvider>(registry);
+    RegisterView<ui::popup::mail::MailPopupProvider>(registry);
+    RegisterView<ui::popup::mail::LetterPopupProvider>(registry);
     RegisterView<ui::popup::cones::ConesRewardPopup>(registry);
     RegisterView<ui::popup::cones::ConesHelpPopup>(registry);
     RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);

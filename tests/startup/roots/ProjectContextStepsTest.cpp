@@ -153,13 +153,11 @@ const std::vector<Step>& GameRemoteServices() {
 // The steps whose services do not exist yet.
 const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "MailEvents_ProjectContext.Initialize",
         "FPSEvents.Initialize",
         "AuthorizationEvents.Initialize",
         "DailyVisitService.Initialize",
         "AbTestsEvents.Initialize",
         "GetServerTimeEvents.Initialize",
-        "MailService.Initialize",
         "PiggyBankService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",

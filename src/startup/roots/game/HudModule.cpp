@@ -23,6 +23,7 @@
 #include "meta/cones/ConesRewardsManager.h"
 #include "meta/cones/ConesUiService.h"
 #include "meta/cones/ConesViewData.h"
+#include "meta/mail/MailService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/Merge.h"
@@ -40,6 +41,7 @@
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalConfigContainer.h"
@@ -236,6 +238,13 @@ void HudModule::BindHud() {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();
         return unlock != nullptr && unlock->IsMechanicsAvailable();
     };
+    if (meta::mail::MailService* mail = ctx_.Parent().Mail().FindMailService()) {
+        sources.mail = [mail]() -> std::optional<GameHudMethods::MailFacts> {
+            return GameHudMethods::MailFacts{static_cast<std::int32_t>(mail->ViewableLetters().size()),
+                                             mail->HasNotReadLetters()};
+        };
+        sources.mailChanged = mail->MailReadStream().AsUnitObservable();
+    }
     sources.piggyBankState = [this] { return ctx_.Drag().PiggyBankService().State().Value(); };
     sources.piggyBankStateChanged = ctx_.Drag().PiggyBankService().State().Skip(1).AsUnitObservable();
     sources.secondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();

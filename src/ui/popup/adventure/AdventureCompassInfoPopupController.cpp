@@ -28,7 +28,7 @@ platform::task::Task<> ShowRating(std::shared_ptr<window::events::IEventRatingWi
 }  // namespace
 
 AdventureCompassInfoPopupController::AdventureCompassInfoPopupController(
-    PopupController& popupController, const events::EventsService& eventsService,
+    PopupController& popupController, const tobrins::events::EventsService& eventsService,
     window::WindowController& windowController)
     : popupController_(&popupController),
       eventsService_(&eventsService),
@@ -44,12 +44,13 @@ platform::task::Task<> AdventureCompassInfoPopupController::Show() {
         co_return;
     }
     PopupController* popups = popupController_;
-    const events::EventsService* eventsService = eventsService_;
+    const tobrins::events::EventsService* eventsService = eventsService_;
     window::WindowController* windows = windowController_;
     popup->ToEventClicked()
         .Subscribe([popups, eventsService, windows] {
             popups->CloseAll().Forget();
-            if (eventsService->EventStateUpdatedStream().Value() != events::EventState::ClaimRewards) {
+            if (eventsService->EventStateUpdatedStream().Value() !=
+                tobrins::events::EventState::ClaimRewards) {
                 if (auto controller =
                         windows->CreateController<window::events::IEventPresentationWindowController>()) {
                     ShowPresentation(std::move(controller)).Forget();

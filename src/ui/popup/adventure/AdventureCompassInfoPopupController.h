@@ -19,7 +19,7 @@ namespace tobrins::ui::popup::adventure {
 class AdventureCompassInfoPopupController {
 public:
     AdventureCompassInfoPopupController(PopupController& popupController,
-                                        const events::EventsService& eventsService,
+                                        const tobrins::events::EventsService& eventsService,
                                         window::WindowController& windowController);
     virtual ~AdventureCompassInfoPopupController() = default;
 
@@ -34,7 +34,7 @@ private:
     void OnToEventClicked();
 
     PopupController* popupController_ = nullptr;
-    const events::EventsService* eventsService_ = nullptr;
+    const tobrins::events::EventsService* eventsService_ = nullptr;
     window::WindowController* windowController_ = nullptr;
 };
 

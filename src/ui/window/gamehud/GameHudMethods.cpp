@@ -176,7 +176,7 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
                    .AsUnitObservable()});
     Subscribe([this] { UpdateMagicLevelButton(); }, disposable,
               {sources_.magicLevelLockChanged, windowOpened, beforeWindowCloses});
-    Subscribe([this] { UpdateMail(); }, disposable, {});
+    Subscribe([this] { UpdateMail(); }, disposable, {levelLoaded, sources_.mailChanged});
     std::vector<UnitStream> promotionTriggers = sources_.offersChanged;
     Subscribe([this] { UpdatePromotionButtons(); }, disposable, promotionTriggers);
     std::vector<UnitStream> conesTriggers{second};
@@ -405,10 +405,23 @@ void GameHudMethods::UpdateConesHud() {
     }
 }
 
-// The features below have no service in the game yet: their buttons must not exist.
 void GameHudMethods::UpdateMail() {
-    sidebars_->SetMail(std::nullopt);
+    const std::optional<MailFacts> mail = sources_.mail ? sources_.mail() : std::nullopt;
+    if (!mail.has_value() || mail->letters <= 0 || !IsVisible(config::UIButtons::Mail)) {
+        sidebars_->SetMail(std::nullopt);
+        return;
+    }
+    SidebarButtonSimpleViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->MailClickedSubject());
+    data.AutoTestData = config::UIButtons::Mail;
+    if (mail->hasNotRead) {
+        data.Marker = field::view::Marker::ViewData(true, field::view::MarkerColor::Red,
+                                                    field::view::MarkerIcon::Exclamation);
+    }
+    sidebars_->SetMail(data);
 }
+
+// The features below have no service in the game yet: their buttons must not exist.
 
 void GameHudMethods::UpdateChainPromotion() {
     sidebars_->SetChainPromotions({});

@@ -78,6 +78,11 @@ public:
         float progress = 0.0F;
     };
 
+    struct MailFacts {
+        std::int32_t letters = 0;
+        bool hasNotRead = false;
+    };
+
     struct Sources {
         WindowController* windows = nullptr;
         common::UIUnlockService* unlocks = nullptr;
@@ -109,6 +114,11 @@ public:
         // The piggy bank's state as its button takes it; its changes only.
         std::function<meta::piggybank::PiggyBankState()> piggyBankState;
         UnitStream piggyBankStateChanged;
+
+        // The mail: how many letters this run lists, and whether one of them waits to be read.
+        // None without the mail; no letters keep its button away.
+        std::function<std::optional<MailFacts>()> mail;
+        UnitStream mailChanged;
 
         // None while the mini-game is not in the game: its button stays away.
         std::function<bool()> isMiniGameAvailable;
