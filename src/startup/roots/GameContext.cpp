@@ -93,7 +93,8 @@ GameContext::GameContext(Settings settings)
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
-      adventureModule_(std::make_unique<AdventureModule>(*this)) {}
+      adventureModule_(std::make_unique<AdventureModule>(*this)),
+      piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};

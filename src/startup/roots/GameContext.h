@@ -29,6 +29,7 @@
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
@@ -128,6 +129,7 @@ public:
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
+    PiggyBankAndGiftsModule& PiggyBankAndGifts() const { return *piggyBankAndGiftsModule_; }
 
 protected:
     void Start() override;
@@ -188,6 +190,7 @@ private:
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
+    std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

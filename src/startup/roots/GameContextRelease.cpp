@@ -143,6 +143,8 @@ void GameContext::ReleaseServices() {
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();
     adventureModule_->adventureUnlockService_.reset();
+    // The global piggy bank lets go of the scene's processor and resource giver.
+    piggyBankAndGiftsModule_->ReleasePiggyBankAndGifts();
     // The shop's gate and analytics go with the purchases they lead to.
     shopModule_->shopUtilities_.reset();
     shopModule_->shopAnalytics_.reset();
@@ -228,7 +230,6 @@ void GameContext::ReleaseServices() {
     dragModule_->emitterViewTemplates_.reset();
     dragModule_->conesRewardLineInfoProvider_.reset();
     conesModule_->ReleaseCones();
-    dragModule_->piggyBankService_.reset();
     dragModule_->rewardViewCreator_.reset();
     dragModule_->chestService_.reset();
     dragModule_->chestOpening_.reset();

@@ -87,6 +87,7 @@
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -477,6 +478,7 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("TutorialLoader.Initialize done", [this] { return tutorialLoaderInitialized_.Task(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
+        .Call("PiggyBankService.Initialize", [this] { PiggyBank().InitializePiggyBank(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });
 }
 

@@ -160,7 +160,6 @@ const std::set<std::string>& NotBuiltYet() {
         "AbTestsEvents.Initialize",
         "GetServerTimeEvents.Initialize",
         "MailService.Initialize",
-        "PiggyBankService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
     };
