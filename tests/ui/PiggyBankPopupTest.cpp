@@ -6,6 +6,7 @@
 
 #include "analytics/AnrManager.h"
 #include "analytics/MiniGameEvents.h"
+#include "common/UILocale.h"
 #include "config/PiggyBankABConfigsContainer.h"
 #include "events/EventsService.h"
 #include "meta/RewardsTestSupport.h"

@@ -75,8 +75,14 @@ void PiggyBankAndGiftsModule::BindPiggyBankAndGifts() {
 }
 
 void PiggyBankAndGiftsModule::ReleasePiggyBankAndGifts() {
-    if (meta::piggybank::PiggyBankService* piggyBank = ctx_.Parent().PiggyBank().FindPiggyBankService()) {
-        piggyBank->ClearLateDependencies();
+    // Only a bank that was handed the scene's objects lets go of them; a scene that never linked to
+    // a global root handed it nothing.
+    if (piggyBankPurchases_ != nullptr) {
+        if (ProjectContext* parent = ProjectContext::Instance()) {
+            if (meta::piggybank::PiggyBankService* piggyBank = parent->PiggyBank().FindPiggyBankService()) {
+                piggyBank->ClearLateDependencies();
+            }
+        }
     }
     piggyBankEvents_.reset();
     piggyBankPurchases_.reset();
