@@ -45,6 +45,8 @@ ICONS = [
     "resource_card_random", "resource_crystal", "resource_jetton", "resource_jetton_event",
     # gift icons of the gift configs
     "gift_icon",
+    # the piggy bank popup's jar
+    "piggybank_icon",
     # the offers' HUD buttons
     "mega_promotion_icon", "promotion_icon", "vip_icon",
     # the HUD's badges and button icons

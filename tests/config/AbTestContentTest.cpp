@@ -21,9 +21,9 @@ std::string ReadContent(const std::string& path) {
     return text.str();
 }
 
-// The default pack's AB tests are over, so every player gets the winning group and no config of
-// the pack needs a second variant.
-TEST(AbTestContentTest, TheDefaultAbTestsReadAndAreAllOver) {
+// The default pack's shop test is over, so every player gets its winning group; the piggy bank's
+// test runs and puts every player in group B, the group that has the piggy bank.
+TEST(AbTestContentTest, TheDefaultAbTestsReadWithTheirGroups) {
     const std::string text = ReadContent("app/ABTestConfigs.json");
     ASSERT_FALSE(text.empty());
     platform::log::ScopedLogCapture log;
@@ -34,17 +34,31 @@ TEST(AbTestContentTest, TheDefaultAbTestsReadAndAreAllOver) {
     EXPECT_EQ(log.Count(platform::log::LogLevel::Warning), 0u);
     ASSERT_FALSE(tests->empty());
 
+    struct Expected {
+        const char* key;
+        bool ended;
+        AbTestGroup defaultGroup;
+    };
+    const std::vector<Expected> expected{{"shop_prices_2024", true, AbTestGroup::A},
+                                         {"piggybank", false, AbTestGroup::B}};
+    EXPECT_EQ(tests->size(), expected.size());
     common::ServerTime::SetCurrentUtcSource([] { return std::int64_t{1'750'000'000}; });
-    for (const auto& [key, test] : *tests) {
-        EXPECT_EQ(key, test.Id);
-        EXPECT_TRUE(test.IsEnded()) << key;
-        EXPECT_EQ(test.DefaultGroup, AbTestGroup::A) << key;
-        EXPECT_FALSE(test.GroupDistribution.empty()) << key;
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.key);
+        ASSERT_TRUE(tests->contains(e.key));
+        const ABTestConfig& test = tests->at(e.key);
+        EXPECT_EQ(test.Id, e.key);
+        EXPECT_EQ(test.IsEnded(), e.ended);
+        EXPECT_EQ(test.DefaultGroup, e.defaultGroup);
+        EXPECT_FALSE(test.GroupDistribution.empty());
     }
     common::ServerTime::SetCurrentUtcSource({});
     const ABTestConfig& shop = tests->at("shop_prices_2024");
     EXPECT_EQ(shop.TestedConfigs, (std::vector<std::string>{"SHOP"}));
     EXPECT_EQ(shop.WeightsSum(), 100);
+    const ABTestConfig& piggyBank = tests->at("piggybank");
+    EXPECT_EQ(piggyBank.GroupDistribution.size(), 1u);
+    EXPECT_TRUE(piggyBank.GroupDistribution.contains(AbTestGroup::B));
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ GameContext::GameContext(Settings settings)
       adventureModule_(std::make_unique<AdventureModule>(*this)),
       miniGamesModule_(std::make_unique<MiniGamesModule>(*this)),
       miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)),
-      mailModule_(std::make_unique<game::MailModule>(*this)) {}
+      mailModule_(std::make_unique<game::MailModule>(*this)),
+      piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};

@@ -32,6 +32,7 @@
 #include "startup/roots/game/MiniGamesModule.h"
 #include "startup/roots/game/MailModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
@@ -134,6 +135,7 @@ public:
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
     game::MailModule& Mail() const { return *mailModule_; }
+    PiggyBankAndGiftsModule& PiggyBankAndGifts() const { return *piggyBankAndGiftsModule_; }
 
 protected:
     void Start() override;
@@ -197,6 +199,7 @@ private:
     std::unique_ptr<MiniGamesModule> miniGamesModule_;
     std::unique_ptr<MiniGameViewsModule> miniGameViewsModule_;
     std::unique_ptr<game::MailModule> mailModule_;
+    std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

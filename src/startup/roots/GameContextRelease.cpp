@@ -151,6 +151,8 @@ void GameContext::ReleaseServices() {
     // The mail pays through the rewards and opens popups: it goes before them.
     mailModule_->mailUIService_.reset();
     mailModule_->mailEvents_.reset();
+    // The global piggy bank lets go of the scene's processor and resource giver.
+    piggyBankAndGiftsModule_->ReleasePiggyBankAndGifts();
     // The shop's gate and analytics go with the purchases they lead to.
     shopModule_->shopUtilities_.reset();
     shopModule_->shopAnalytics_.reset();
@@ -236,7 +238,6 @@ void GameContext::ReleaseServices() {
     dragModule_->emitterViewTemplates_.reset();
     dragModule_->conesRewardLineInfoProvider_.reset();
     conesModule_->ReleaseCones();
-    dragModule_->piggyBankService_.reset();
     dragModule_->rewardViewCreator_.reset();
     dragModule_->chestService_.reset();
     dragModule_->chestOpening_.reset();

@@ -107,6 +107,9 @@ void GameContext::BuildStartSequence() {
                   Parent().Platform().PlayerProgressIssueDebuggingService().SetLateDependencies(
                       Mining().PruvoSaveUserDataService().ForceSaveAllTrigger());
               })
+        // Before the processors start and the pending purchases are worked off: a piggy bank bought
+        // in an earlier run pays out in this one.
+        .Call("PiggyBankService.SetLateDependencies", [this] { PiggyBankAndGifts().BindPiggyBankAndGifts(); })
         .Call("ServerProfileManager.Subscribe", [this] { SubscribeServerProfileSavePoints(); })
         // A server update of the promotion configs drops the saved offers it took away.
         .Call("ServerRemoteConfigsUpdateHandler.SetLateDependencies",

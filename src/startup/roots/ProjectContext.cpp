@@ -32,6 +32,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -101,6 +102,7 @@ ProjectContext::ProjectContext(Template rootTemplate) : template_(std::move(root
     startupChecksModule_ = std::make_unique<StartupChecksModule>(*this);
     purchasesModule_ = std::make_unique<PurchasesModule>(*this);
     adsModule_ = std::make_unique<AdsModule>(*this);
+    piggyBankModule_ = std::make_unique<PiggyBankModule>(*this);
 }
 
 ProjectContext::~ProjectContext() {

@@ -39,6 +39,7 @@ class GameServerModule;
 class GlobalAnalyticsModule;
 class InterfaceModule;
 class MigrationsModule;
+class PiggyBankModule;
 class PlatformModule;
 class PurchasesModule;
 class AdsModule;
@@ -168,6 +169,7 @@ public:
     StartupChecksModule& StartupChecks() const { return *startupChecksModule_; }
     PurchasesModule& Purchases() const { return *purchasesModule_; }
     AdsModule& Ads() const { return *adsModule_; }
+    PiggyBankModule& PiggyBank() const { return *piggyBankModule_; }
 
 protected:
     void LateUpdate() override;
@@ -218,6 +220,7 @@ private:
     std::unique_ptr<StartupChecksModule> startupChecksModule_;
     std::unique_ptr<PurchasesModule> purchasesModule_;
     std::unique_ptr<AdsModule> adsModule_;
+    std::unique_ptr<PiggyBankModule> piggyBankModule_;
     ui::window::loading::MainLoadingWindowProvider* mainLoadingWindow_ = nullptr;
     std::uint64_t quitToken_ = 0;
     // The statistics' sessions as they stood before the sign-in.

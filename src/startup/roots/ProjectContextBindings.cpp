@@ -13,6 +13,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -57,6 +58,7 @@ void ProjectContext::InitializeBindings() {
     StartupChecks().BindStartupChecks();
     Purchases().BindPurchases();
     Ads().BindAds();
+    PiggyBank().BindPiggyBank();
     Accounts().BindProgressRemoval();
     Accounts().BindProgressAndAuthManager();
     Accounts().BindDeepLinksAndResend();

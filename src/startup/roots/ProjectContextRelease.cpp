@@ -54,6 +54,7 @@
 #include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "field/view/VibrationController.h"
+#include "meta/piggybank/PiggyBankService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
 #include "platform/device/Vibrator.h"
@@ -124,6 +125,7 @@
 #include "meta/mail/MailService.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -176,6 +178,8 @@ void ProjectContext::ReleaseServices() {
     startupSequence_.reset();
     // The purchase loader holds the analytics controller it was started with, and the game scene's
     // purchase manager is gone by now.
+    // The piggy bank reads the records and the payment criteria.
+    piggyBankModule_->piggyBankService_.reset();
     // The ad units before the mediation's start they follow, the start before the SDK.
     adsModule_->interstitialAds_.reset();
     adsModule_->bannerAds_.reset();

@@ -89,6 +89,7 @@
 #include "analytics/MailEvents_ProjectContext.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/PurchasesModule.h"
 #include "startup/roots/project/RatingModule.h"
@@ -481,6 +482,7 @@ void ProjectContext::BuildStartupSequence() {
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("MailService.Initialize", [this] { Mail().InitializeMail(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
+        .Call("PiggyBankService.Initialize", [this] { PiggyBank().InitializePiggyBank(); })
         .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });
 }
 

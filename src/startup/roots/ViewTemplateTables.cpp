@@ -43,6 +43,8 @@
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/offlineincome/EventOfflineIncomePopupProvider.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
+#include "ui/popup/piggybank/PiggyBankHelpPopupProvider.h"
+#include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
@@ -144,6 +146,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::cones::ConesRewardPopup>(registry);
     RegisterView<ui::popup::cones::ConesHelpPopup>(registry);
     RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);
+    RegisterView<ui::popup::piggybank::PiggyBankPopupProvider>(registry);
+    RegisterView<ui::popup::piggybank::PiggyBankHelpPopupProvider>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
     RegisterView<ui::popup::watchad::WatchAdRewardProvider>(registry);
     RegisterView<ui::popup::offlineincome::MainOfflineIncomePopupProvider>(registry);

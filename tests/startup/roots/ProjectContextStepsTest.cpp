@@ -158,7 +158,6 @@ const std::set<std::string>& NotBuiltYet() {
         "DailyVisitService.Initialize",
         "AbTestsEvents.Initialize",
         "GetServerTimeEvents.Initialize",
-        "PiggyBankService.Initialize",
         "SendInstallAttribution",
         "LevelEventsAppsFlyer.Initialize",
     };

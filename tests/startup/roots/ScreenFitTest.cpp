@@ -42,6 +42,7 @@
 #include "field/view/ShaftEntityUiView.h"
 #include "field/view/ThreeStateEntityUiView.h"
 #include "meta/cones/ConesUiService.h"
+#include "meta/piggybank/PiggyBankService.h"
 #include "platform/backend/UiDump.h"
 #include "platform/device/FileSystem.h"
 #include "platform/engine/GameObject.h"
@@ -58,6 +59,7 @@
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
@@ -69,6 +71,9 @@
 #include "ui/popup/cones/ConesPremiumPopup.h"
 #include "ui/popup/cones/ConesRewardPopup.h"
 #include "ui/popup/offlineincome/MainOfflineIncomePopupProvider.h"
+#include "ui/popup/piggybank/PiggyBankHelpPopupProvider.h"
+#include "ui/popup/piggybank/PiggyBankPopupController.h"
+#include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
@@ -86,6 +91,7 @@
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
 #include "userdata/CardContainer.h"
 #include "userdata/ConesUserData.h"
+#include "userdata/PiggyBankData.h"
 
 namespace tobrins::startup {
 namespace {
@@ -559,6 +565,44 @@ TEST_P(ScreenFitTest, TheConesPopupsShowInsideTheScreenWithTheirArtAndTexts) {
     ui::popup::cones::ConesPremiumPopup* premium = nullptr;
     EXPECT_FALSE(Game()->Popups().PopupController().TryGetPopupOfType(premium))
         << "no line has the premium track";
+}
+
+// The piggy bank popup of a group B player at level 2, with gems past the minimum, and the help
+// popup it opens over it.
+TEST_P(ScreenFitTest, ThePiggyBankPopupsShowInsideTheScreenWithTheirArtAndTexts) {
+    Write("Main/persistent.json", R"({"Level":1})");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    RunFrames(10);
+    ASSERT_TRUE(Settled()) << ::testing::PrintToString(Opened());
+    meta::piggybank::PiggyBankService& piggyBank = Game()->Parent().PiggyBank().PiggyBankService();
+    ASSERT_TRUE(piggyBank.MechanicsUnlocked());
+    Game()->Parent().Records().GlobalUserDataContainer().PiggybankData().ReadWrite().CurrentValue = 150;
+    const std::map<std::string, std::string> table = test_support::StringTable(Content());
+    const auto check = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const Value dump = Dump();
+        ExpectInside(dump, GetParam());
+        test_support::ExpectEveryImageHasASprite(dump);
+        test_support::ExpectEveryTextResolved(dump, table);
+    };
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
+    const std::shared_ptr<ui::popup::piggybank::PiggyBankPopupController> controller =
+        popups.CreateController<ui::popup::piggybank::PiggyBankPopupController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Show().Forget();
+    ui::popup::piggybank::PiggyBankPopupProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(popup); }, 120));
+    ASSERT_TRUE(Settled());
+    check("the piggy bank popup");
+
+    ASSERT_NE(popup->HelpButton(), nullptr);
+    ASSERT_TRUE(popup->HelpButton()->Press());
+    ui::popup::piggybank::PiggyBankHelpPopupProvider* help = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(help); }, 120));
+    ASSERT_TRUE(Settled());
+    RunFrames(120);  // the pictures have popped in
+    check("the piggy bank help popup");
 }
 
 // A window resized while the game runs: the HUD follows to the new size, a landscape one

@@ -42,6 +42,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
@@ -111,6 +112,10 @@ DragModule::DragModule(GameContext& ctx) : ctx_(ctx) {}
 
 DragModule::~DragModule() = default;
 
+meta::piggybank::PiggyBankService& DragModule::PiggyBankService() const {
+    return ctx_.Parent().PiggyBank().PiggyBankService();
+}
+
 void DragModule::BindDragService() {
     highlightEffectService_ = std::make_unique<field::view::HighlightEffectService>(
         [this]() -> std::shared_ptr<field::view::IHighlightView> {
@@ -167,7 +172,6 @@ void DragModule::BindDropAndEffects() {
     chests.Views = rewardViewCreator_.get();
     chests.Scene = &ctx_.Owner().GetScene();
     chestService_ = std::make_unique<ui::rewards::ChestService>(*chestOpening_, std::move(chests));
-    piggyBankService_ = std::make_unique<meta::piggybank::PiggyBankService>();
     conesRewardLineInfoProvider_ =
         std::make_unique<meta::cones::ConesRewardLineInfoProvider>(ctx_.Cones().ConesRewardsManager());
     emitterViewTemplates_ = std::make_unique<platform::engine::ViewTemplateRegistry>();

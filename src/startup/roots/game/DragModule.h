@@ -83,9 +83,8 @@ public:
     ui::popup::rewards::RewardViewCreator& RewardViewCreator() const {
         return SceneService(rewardViewCreator_, "RewardViewCreator");
     }
-    meta::piggybank::PiggyBankService& PiggyBankService() const {
-        return SceneService(piggyBankService_, "PiggyBankService");
-    }
+    // The global root's bank, which the field's drops fill.
+    meta::piggybank::PiggyBankService& PiggyBankService() const;
     meta::cones::ConesRewardLineInfoProvider& ConesRewardLineInfoProvider() const {
         return SceneService(conesRewardLineInfoProvider_, "ConesRewardLineInfoProvider");
     }
@@ -122,7 +121,6 @@ private:
     std::unique_ptr<meta::chests::ChestOpening> chestOpening_;
     std::unique_ptr<ui::rewards::ChestService> chestService_;
     std::unique_ptr<ui::popup::rewards::RewardViewCreator> rewardViewCreator_;
-    std::unique_ptr<meta::piggybank::PiggyBankService> piggyBankService_;
     std::unique_ptr<meta::cones::ConesRewardLineInfoProvider> conesRewardLineInfoProvider_;
     // The reward flights: their templates, the pools and the field's resource flights.
     std::unique_ptr<platform::engine::ViewTemplateRegistry> emitterViewTemplates_;

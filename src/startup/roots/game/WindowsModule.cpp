@@ -2,6 +2,7 @@
 
 #include "events/EventsService.h"
 #include "field/LevelManager.h"
+#include "meta/piggybank/PiggyBankService.h"
 #include "platform/engine/ViewTemplate.h"
 #include "platform/engine/ViewTemplateRegistry.h"
 #include "platform/log/Logger.h"
@@ -11,6 +12,7 @@
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/PiggyBankModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
@@ -83,7 +85,10 @@ void WindowsModule::BindWindows() {
     unlocks.levelLoaded =
         ctx_.Balance().LevelManager().LevelLoadStream().Select([](std::int32_t) { return Unit{}; });
     unlocks.balanceVersionChanged = ctx_.Parent().Reload().ReloadService().AfterBalanceVersionChangedStream();
-    // The piggy bank stays locked until that feature is built.
+    // The global bank: its button shows while the bank is open for the player.
+    unlocks.isPiggyBankUnlocked = [this] {
+        return ctx_.Parent().PiggyBank().PiggyBankService().MechanicsUnlocked();
+    };
     uiUnlockService_ = std::make_unique<ui::common::UIUnlockService>(std::move(unlocks));
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "meta/gift/OpeningSourceType.h"
 
 namespace tobrins::ui::popup::gifts {
 
-// Where a gift's popup was opened from.
-enum class OpeningSourceType : std::int32_t {
-    Hud = 0,
-};
+// Where a gift's popup was opened from (the gift feature's own list).
+using OpeningSourceType = meta::gift::OpeningSourceType;
 
 }  // namespace tobrins::ui::popup::gifts

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::piggybank {
 
-// Opens the piggy bank's popup, where its gems are bought.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the piggy bank's popup, where its gems are bought: what the HUD asks the popup factory
+// for (PiggyBankJarPopupController is the game's).
 class PiggyBankPopupController {
 public:
     virtual ~PiggyBankPopupController() = default;
