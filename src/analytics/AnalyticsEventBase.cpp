@@ -9,9 +9,10 @@ namespace tobrins::analytics {
 
 void AnalyticsEventBase::Initialize() {
     Subscribe(disposable_);
-    disposable_.Add(analytics_->AnaliticsInitilizedStream().Subscribe([this](const platform::reactive::Unit&) {
-        Guard("OnAnaliticsInitilized", [this] { OnAnaliticsInitilized(disposable_); });
-    }));
+    disposable_.Add(
+        analytics_->AnaliticsInitilizedStream().Subscribe([this](const platform::reactive::Unit&) {
+            Guard("OnAnaliticsInitilized", [this] { OnAnaliticsInitilized(disposable_); });
+        }));
 }
 
 void AnalyticsEventBase::Dispose() {

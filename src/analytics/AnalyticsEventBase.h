@@ -32,7 +32,8 @@ public:
     // Whether a once-only event of that key was sent already (for the life of the saved data).
     static bool WasSent(const userdata::StatisticsData& statistics, std::string_view key);
     // Notes a once-only event as sent; the statistics record is written at its next save.
-    static void MarkSent(userdata::IUserDataProxy<userdata::StatisticsData>& statistics, const std::string& key);
+    static void MarkSent(userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
+                         const std::string& key);
 
 protected:
     AnalyticsEventBase(const AnalyticsEventBase&) = delete;
@@ -44,7 +45,9 @@ protected:
 
     // The analytics may add the common fields on the way, so it is handed the event itself.
     void Send(AnalyticsEventInfo& eventInfo) const { analytics_->SendEvent(eventInfo); }
-    void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) const { analytics_->SendPurchaseEvent(eventInfo); }
+    void SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) const {
+        analytics_->SendPurchaseEvent(eventInfo);
+    }
 
     // Runs one handler's work; an exception is logged with the group's name and the handler's.
     template <typename Action>

@@ -47,21 +47,25 @@ platform::json::Value LevelEventsItemsAndCards(const std::map<std::string, std::
     return map;
 }
 
-std::string LevelEventsText(const platform::numeric::BigInteger& value) { return fmt::format("{}", value); }
+std::string LevelEventsText(const platform::numeric::BigInteger& value) {
+    return fmt::format("{}", value);
+}
 
 }  // namespace
 
-LevelEvents::LevelEvents(
-    IAnalytics& analytics, field::Field& field,
-    userdata::IUserDataProxy<userdata::PersistentData>& persistent,
-    userdata::IUserDataProxy<userdata::StatisticsData>& statistics, LevelEventsSources sources)
+LevelEvents::LevelEvents(IAnalytics& analytics, field::Field& field,
+                         userdata::IUserDataProxy<userdata::PersistentData>& persistent,
+                         userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
+                         LevelEventsSources sources)
     : AnalyticsEventBase(analytics, "LevelEvents"),
       field_(field),
       persistent_(persistent),
       statistics_(statistics),
       sources_(std::move(sources)) {}
 
-LevelEvents::~LevelEvents() { Unsubscribe(); }
+LevelEvents::~LevelEvents() {
+    Unsubscribe();
+}
 
 const std::vector<std::string>& LevelEvents::WallEvents() {
     static const std::vector<std::string> names{"wall_get", "wall_start", "wall_open", "wall_activated"};
@@ -69,7 +73,8 @@ const std::vector<std::string>& LevelEvents::WallEvents() {
 }
 
 const std::vector<std::string>& LevelEvents::PortalEvents() {
-    static const std::vector<std::string> names{"portal_get", "portal_start", "portal_open", "portal_activated"};
+    static const std::vector<std::string> names{"portal_get", "portal_start", "portal_open",
+                                                "portal_activated"};
     return names;
 }
 
@@ -185,7 +190,9 @@ void LevelEvents::OnFillRatioChanged(field::FilledEntity& entity, bool isGate) {
     Guard(name, [&] { SendEntityEvent(entity, name); });
 }
 
-std::int32_t LevelEvents::PlayerLevel() const { return persistent_.ReadOnly().Level() + 1; }
+std::int32_t LevelEvents::PlayerLevel() const {
+    return persistent_.ReadOnly().Level() + 1;
+}
 
 void LevelEvents::SendEntityEvent(const field::Entity& entity, const std::string& name) {
     const field::ShaftsAnalyticsInfo shafts = field::AnalyticsFieldExtensions::GetShaftsAnalyticsInfo(field_);
@@ -212,8 +219,8 @@ void LevelEvents::SendEntityEvent(const field::Entity& entity, const std::string
         parameters.insert_or_assign("soft2_currency", LevelEventsText(wallet.Crystals));
         parameters.insert_or_assign("soft_currency", LevelEventsText(wallet.Elixir));
     }
-    const bool carriesObstacle = name == WallEvents()[1] || isOpen || name == PortalEvents()[1] ||
-                                 name == PortalEvents()[2];
+    const bool carriesObstacle =
+        name == WallEvents()[1] || isOpen || name == PortalEvents()[1] || name == PortalEvents()[2];
     if (carriesObstacle) {
         if (const auto* filled = dynamic_cast<const field::FilledEntity*>(&entity)) {
             parameters.insert_or_assign("obstacle_level", filled->Level());
@@ -239,8 +246,8 @@ void LevelEvents::OnLevelComplete(std::int32_t level, std::optional<std::int32_t
     }
     const std::int32_t levelNumber = nextIndex + 1;
     if (const auto milestone = LevelMilestones::Find(levelNumber)) {
-        AnalyticsEventInfo info(milestone->Name,
-                                AnalyticsEventInfo::Targets({common::AnalyticsName::Ostrel, common::AnalyticsName::Dump}));
+        AnalyticsEventInfo info(milestone->Name, AnalyticsEventInfo::Targets({common::AnalyticsName::Ostrel,
+                                                                              common::AnalyticsName::Dump}));
         Send(info);
         TrySendToAppsflyer(levelNumber, milestone->Name);
     }
@@ -282,7 +289,8 @@ void LevelEvents::SendLevelAchieved(std::int32_t level) {
     parameters.insert_or_assign("event_duration", sources_.EventDuration());
     parameters.insert_or_assign("common_cards_level", LevelEventsMap(wallet.CommonCardsLevel));
     parameters.insert_or_assign("uncommon_cards_level", LevelEventsMap(wallet.UncommonCardsLevel));
-    parameters.insert_or_assign("rare_cards_level", LevelEventsItemsAndCards(wallet.RareItems, wallet.RareCardsLevel));
+    parameters.insert_or_assign("rare_cards_level",
+                                LevelEventsItemsAndCards(wallet.RareItems, wallet.RareCardsLevel));
     parameters.insert_or_assign("legendary_cards_level",
                                 LevelEventsItemsAndCards(wallet.LegendaryItems, wallet.LegendaryCardsLevel));
     parameters.insert_or_assign("magic_cards_level", LevelEventsMap(wallet.MagicCardsLevel));
@@ -317,8 +325,8 @@ void LevelEvents::SendAppsflyerEvent(std::int32_t levelNumber, const std::string
         }
         return;
     }
-    AnalyticsEventInfo info(name,
-                            AnalyticsEventInfo::Targets({common::AnalyticsName::Dump, common::AnalyticsName::AppsFlyer}));
+    AnalyticsEventInfo info(
+        name, AnalyticsEventInfo::Targets({common::AnalyticsName::Dump, common::AnalyticsName::AppsFlyer}));
     Send(info);
 }
 

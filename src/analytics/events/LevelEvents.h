@@ -43,8 +43,8 @@ struct LevelWallet {
     platform::numeric::BigInteger FromCones;
     platform::numeric::BigInteger FromSurprise;
     // Card type name to the summed cumulative amount of the player's cards of one rarity.
-    std::map<std::string, platform::numeric::BigInteger> CommonCards, UncommonCards, RareCards, LegendaryCards,
-        MagicCards;
+    std::map<std::string, platform::numeric::BigInteger> CommonCards, UncommonCards, RareCards,
+        LegendaryCards, MagicCards;
     // Card type name to level of every owned card of one rarity.
     std::map<std::string, std::int32_t> CommonCardsLevel, UncommonCardsLevel;
     // Card analytics name ("<type>Rune") to level of every owned rare or legendary card.

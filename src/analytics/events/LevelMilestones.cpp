@@ -25,7 +25,8 @@ constexpr std::array<LevelMilestoneBand, 6> kLevelMilestoneBands{{
     {40, 49, 240.0, 100.0},
 }};
 
-constexpr std::array<std::int32_t, 12> kLevelMilestonesLate{70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150};
+constexpr std::array<std::int32_t, 12> kLevelMilestonesLate{70,  75,  80,  85,  90,  95,
+                                                            100, 110, 120, 130, 140, 150};
 
 }  // namespace
 

@@ -30,11 +30,13 @@ void TutorialEvents::Subscribe(platform::reactive::CompositeDisposable& disposab
     }));
 }
 
-void TutorialEvents::TutorialServiceOnStepActivated(const std::string& tutorialName, const std::string& step) {
+void TutorialEvents::TutorialServiceOnStepActivated(const std::string& tutorialName,
+                                                    const std::string& step) {
     SendTutorStep("tutor_step_start", tutorialName, step, AnalyticsEventInfo::NonAppMetricaAnalytics());
 }
 
-void TutorialEvents::TutorialServiceOnStepDeactivated(const std::string& tutorialName, const std::string& step) {
+void TutorialEvents::TutorialServiceOnStepDeactivated(const std::string& tutorialName,
+                                                      const std::string& step) {
     SendTutorStep("tutor_step_finish", tutorialName, step, AnalyticsEventInfo::AllAnalytics());
 }
 

@@ -19,7 +19,8 @@ public:
     TutorialEvents(IAnalytics& analytics, const tutorial::TutorialService& tutorialService);
 
 protected:
-    TutorialEvents(IAnalytics& analytics, const tutorial::TutorialService& tutorialService, std::string groupName);
+    TutorialEvents(IAnalytics& analytics, const tutorial::TutorialService& tutorialService,
+                   std::string groupName);
 
     void Subscribe(platform::reactive::CompositeDisposable& disposable) override;
 

@@ -139,6 +139,10 @@ namespace tobrins::startup {
 // The scene services go in an order that lets none outlive what it holds. The list names nearly
 // every service of the scene, so its second half is a unit of its own.
 void GameContext::ReleaseServices() {
+    // The analytics groups go before every service they watch.
+    if (analyticsEventsModule_ != nullptr) {
+        analyticsEventsModule_->Release();
+    }
     // A visit of the adventure still open goes first: it is shown over the whole scene.
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();

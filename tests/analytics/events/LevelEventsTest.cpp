@@ -26,7 +26,9 @@ using common::AnalyticsName;
 using test_support::MemoryStatistics;
 using test_support::RecordingAnalytics;
 
-std::vector<AnalyticsName> TargetsOf(const AnalyticsEventInfo& event) { return *event.AnalyticsToSend; }
+std::vector<AnalyticsName> TargetsOf(const AnalyticsEventInfo& event) {
+    return *event.AnalyticsToSend;
+}
 
 const std::vector<AnalyticsName> kOstrelAndDump{AnalyticsName::Ostrel, AnalyticsName::Dump};
 const std::vector<AnalyticsName> kDumpAndAppsFlyer{AnalyticsName::Dump, AnalyticsName::AppsFlyer};
@@ -42,7 +44,9 @@ protected:
         sources.ManagerInitialized = managerInitialized_;
         sources.Unlocked = unlocked_;
         sources.PortalActivated = portalActivated_;
-        sources.NextLevelIndex = [this] { return std::min(persistent_.ReadOnly().Level() + 1, levelsCount_ - 1); };
+        sources.NextLevelIndex = [this] {
+            return std::min(persistent_.ReadOnly().Level() + 1, levelsCount_ - 1);
+        };
         sources.CurrentLevelsCount = [this] { return levelsCount_; };
         sources.IsInternetReachable = [this] { return online_; };
         sources.IsMainMode = [this] { return mainMode_; };
@@ -61,7 +65,8 @@ protected:
             }
             return wallet_;
         };
-        events_ = std::make_unique<LevelEvents>(analytics_, field_, persistent_, statistics_, std::move(sources));
+        events_ =
+            std::make_unique<LevelEvents>(analytics_, field_, persistent_, statistics_, std::move(sources));
         events_->Initialize();
     }
 
@@ -144,13 +149,14 @@ TEST_F(LevelEventsTest, AGateAndThePortalReportTheirFourStepsWithTheirOwnKeys) {
     portal->SetFillRatio(1.0f);
     portalActivated_.OnNext(portal);
 
-    ASSERT_EQ(analytics_.Names(), (std::vector<std::string>{"wall_get", "wall_start", "wall_open", "wall_activated",
-                                                            "portal_get", "portal_start", "portal_open",
-                                                            "portal_activated"}));
+    ASSERT_EQ(analytics_.Names(),
+              (std::vector<std::string>{"wall_get", "wall_start", "wall_open", "wall_activated", "portal_get",
+                                        "portal_start", "portal_open", "portal_activated"}));
     for (const auto& event : analytics_.events) {
         EXPECT_EQ(event.AnalyticsToSend, AnalyticsEventInfo::NonAppMetricaAnalytics()) << event.Name;
     }
-    const std::vector<std::string> common{"level", "forge_level", "mines_level", "mines", "place", "event_duration"};
+    const std::vector<std::string> common{"level", "forge_level", "mines_level",
+                                          "mines", "place",       "event_duration"};
     const auto with = [&common](std::vector<std::string> tail, bool gateKeys) {
         std::vector<std::string> keys = common;
         if (gateKeys) {
@@ -209,23 +215,28 @@ TEST_F(LevelEventsTest, MilestoneTableNamesAndAttributionChecks) {
         bool copied;
     };
     const std::vector<Case> cases{
-        {1, std::nullopt, 0, 0, false},     {2, "level2", 0, 0, true},         {9, "level9", 0, 0, true},
-        {10, "level_10", 0, 0, true},       {11, "level_11", 24, 0, false},    {11, "level_11", 24.5, 0, true},
-        {15, "level_15", 30, 0, false},     {16, "level_16", 49, 0, true},     {19, "level_19", 0, 0.01, true},
-        {20, "level_20", 71, 20, false},    {24, "level_24", 0, 20.5, true},   {25, "level_25", 102, 40, false},
-        {29, "level_29", 103, 0, true},     {30, "level_30", 168, 100, false}, {39, "level_39", 169, 0, true},
-        {40, "level_40", 240, 100, false},  {49, "level_49", 241, 0, true},    {50, "level_50", 337, 0, true},
-        {51, std::nullopt, 999, 999, false}, {55, "level_55", 336, 100, false}, {60, "level_60", 0, 101, true},
-        {65, "level_65", 504, 100, false},  {65, "level_65", 505, 0, true},    {66, std::nullopt, 0, 0, false},
-        {70, "level_70", 1000, 1000, false}, {150, "level_150", 1001, 0, true}, {105, std::nullopt, 0, 0, false},
-        {151, std::nullopt, 5000, 5000, false},
+        {1, std::nullopt, 0, 0, false},      {2, "level2", 0, 0, true},
+        {9, "level9", 0, 0, true},           {10, "level_10", 0, 0, true},
+        {11, "level_11", 24, 0, false},      {11, "level_11", 24.5, 0, true},
+        {15, "level_15", 30, 0, false},      {16, "level_16", 49, 0, true},
+        {19, "level_19", 0, 0.01, true},     {20, "level_20", 71, 20, false},
+        {24, "level_24", 0, 20.5, true},     {25, "level_25", 102, 40, false},
+        {29, "level_29", 103, 0, true},      {30, "level_30", 168, 100, false},
+        {39, "level_39", 169, 0, true},      {40, "level_40", 240, 100, false},
+        {49, "level_49", 241, 0, true},      {50, "level_50", 337, 0, true},
+        {51, std::nullopt, 999, 999, false}, {55, "level_55", 336, 100, false},
+        {60, "level_60", 0, 101, true},      {65, "level_65", 504, 100, false},
+        {65, "level_65", 505, 0, true},      {66, std::nullopt, 0, 0, false},
+        {70, "level_70", 1000, 1000, false}, {150, "level_150", 1001, 0, true},
+        {105, std::nullopt, 0, 0, false},    {151, std::nullopt, 5000, 5000, false},
     };
     for (const Case& c : cases) {
         const auto milestone = LevelMilestones::Find(c.level);
         ASSERT_EQ(milestone.has_value(), c.name.has_value()) << c.level;
         if (milestone) {
             EXPECT_EQ(milestone->Name, *c.name);
-            EXPECT_EQ(milestone->Checks(c.hours, c.usd), c.copied) << c.level << " " << c.hours << "h " << c.usd;
+            EXPECT_EQ(milestone->Checks(c.hours, c.usd), c.copied)
+                << c.level << " " << c.hours << "h " << c.usd;
         }
     }
 }
@@ -258,19 +269,42 @@ TEST_F(LevelEventsTest, LevelAchievedCarriesItsKeysInOrderAndTheRightItemMaps) {
     CompleteLevel();
     const AnalyticsEventInfo& achieved = analytics_.events.back();
     ASSERT_EQ(achieved.Name, "level_achieved");
-    EXPECT_EQ(RecordingAnalytics::Keys(achieved),
-              (std::vector<std::string>{
-                  "forge_level", "mines_level", "mines", "hard_currency", "soft_currency", "jettons", "soft2_currency",
-                  "soft_cummulative", "soft_cummulative_chest", "soft_cummulative_event", "soft_cummulative_objects",
-                  "soft_cummulative_mines", "soft_cummulative_shop", "soft_cummulative_offer", "soft_cumul_cones",
-                  "soft_cumul_surprise", "common_cards", "uncommon_cards", "rare_cards", "legendary_cards",
-                  "magic_cards", "tobrin_level", "tobrin_min_level", "duration", "event_duration",
-                  "common_cards_level", "uncommon_cards_level", "rare_cards_level", "legendary_cards_level",
-                  "magic_cards_level", "dummy_flag"}));
+    EXPECT_EQ(RecordingAnalytics::Keys(achieved), (std::vector<std::string>{"forge_level",
+                                                                            "mines_level",
+                                                                            "mines",
+                                                                            "hard_currency",
+                                                                            "soft_currency",
+                                                                            "jettons",
+                                                                            "soft2_currency",
+                                                                            "soft_cummulative",
+                                                                            "soft_cummulative_chest",
+                                                                            "soft_cummulative_event",
+                                                                            "soft_cummulative_objects",
+                                                                            "soft_cummulative_mines",
+                                                                            "soft_cummulative_shop",
+                                                                            "soft_cummulative_offer",
+                                                                            "soft_cumul_cones",
+                                                                            "soft_cumul_surprise",
+                                                                            "common_cards",
+                                                                            "uncommon_cards",
+                                                                            "rare_cards",
+                                                                            "legendary_cards",
+                                                                            "magic_cards",
+                                                                            "tobrin_level",
+                                                                            "tobrin_min_level",
+                                                                            "duration",
+                                                                            "event_duration",
+                                                                            "common_cards_level",
+                                                                            "uncommon_cards_level",
+                                                                            "rare_cards_level",
+                                                                            "legendary_cards_level",
+                                                                            "magic_cards_level",
+                                                                            "dummy_flag"}));
     EXPECT_EQ(*achieved.Find("hard_currency"), platform::json::Value("7"));
     const platform::json::Value& rare = *achieved.Find("rare_cards_level");
     ASSERT_EQ(rare.Members().size(), 2u);
-    EXPECT_EQ(rare.Members()[0], (platform::json::Value::Member{"WorkerLimitItem", 2})) << "an item keeps its level";
+    EXPECT_EQ(rare.Members()[0], (platform::json::Value::Member{"WorkerLimitItem", 2}))
+        << "an item keeps its level";
     EXPECT_EQ(rare.Members()[1], (platform::json::Value::Member{"AxeRune", 4}));
     const platform::json::Value& legendary = *achieved.Find("legendary_cards_level");
     ASSERT_EQ(legendary.Members().size(), 2u);
@@ -324,8 +358,8 @@ TEST_F(LevelEventsTest, OfflineCompletionsAreKeptAndReplayedEachWithItsOwnMilest
     online_ = true;
     Start();
     managerInitialized_.OnNext();
-    EXPECT_EQ(analytics_.Names(), (std::vector<std::string>{"level2", "level2", "level_achieved", "level3", "level3",
-                                                            "level_achieved"}));
+    EXPECT_EQ(analytics_.Names(), (std::vector<std::string>{"level2", "level2", "level_achieved", "level3",
+                                                            "level3", "level_achieved"}));
     EXPECT_TRUE(persistent_.ReadOnly().CashedInOfflineEvents().Levels.empty());
 
     analytics_.events.clear();

@@ -22,9 +22,13 @@ public:
     RaisingTutorialService(const tutorial::ITutorialLoader& loader,
                            userdata::IUserDataProxy<tutorial::TutorialData>& userData,
                            const tutorial::TutorialNodeServices& services)
-        : TutorialService(loader, userData, [] { return false; }, services), services_(services) {}
+        : TutorialService(
+              loader, userData, [] { return false; }, services),
+          services_(services) {}
 
-    void Raise(const std::string& message) { TutorialEventSubject().OnNext(tutorial::TutorialEvent{message}); }
+    void Raise(const std::string& message) {
+        TutorialEventSubject().OnNext(tutorial::TutorialEvent{message});
+    }
 
 protected:
     std::unique_ptr<tutorial::ITutorialSequenceFactory> MakeFactory() override {
@@ -80,7 +84,8 @@ TEST_F(TutorialEventsTest, ARunningSequenceReportsItsDescribedStepsAndTheGraphsE
         << "the step without a description is not reported";
     EXPECT_EQ(analytics_.events[0].AnalyticsToSend, AnalyticsEventInfo::NonAppMetricaAnalytics());
     EXPECT_EQ(analytics_.events[1].AnalyticsToSend, AnalyticsEventInfo::AllAnalytics());
-    EXPECT_EQ(RecordingAnalytics::Keys(analytics_.events[0]), (std::vector<std::string>{"tutorial_id", "step_id"}));
+    EXPECT_EQ(RecordingAnalytics::Keys(analytics_.events[0]),
+              (std::vector<std::string>{"tutorial_id", "step_id"}));
     EXPECT_EQ(*analytics_.events[0].Find("tutorial_id"), platform::json::Value("Tutorial 1"));
     EXPECT_EQ(*analytics_.events[0].Find("step_id"), platform::json::Value("3"));
     EXPECT_EQ(*analytics_.events[2].Find("step_id"), platform::json::Value("5"));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+namespace tobrins::analytics::events {
+class LevelEvents;
+class TutorialEvents;
+}  // namespace tobrins::analytics::events
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The game scene's analytics event groups: built after the services they watch, each started at
+// its place in the scene's start-up and disposed with the scene.
+class AnalyticsEventsModule final {
+public:
+    explicit AnalyticsEventsModule(GameContext& ctx);
+    ~AnalyticsEventsModule();
+    AnalyticsEventsModule(const AnalyticsEventsModule&) = delete;
+    AnalyticsEventsModule& operator=(const AnalyticsEventsModule&) = delete;
+
+    void BindAnalyticsEvents();
+    // Among the first groups, before the interface unlocks.
+    void InitializeTutorialEvents();
+    // After the zones and before the level loads, so that the level's gates and portal are seen.
+    void InitializeLevelEvents();
+    // Every group started, the last first.
+    void Dispose();
+    // Before the services the groups watch go.
+    void Release();
+
+private:
+    GameContext& ctx_;
+
+    std::unique_ptr<analytics::events::TutorialEvents> tutorialEvents_;
+    std::unique_ptr<analytics::events::LevelEvents> levelEvents_;
+    bool tutorialEventsStarted_ = false;
+    bool levelEventsStarted_ = false;
+};
+
+}  // namespace tobrins::startup
