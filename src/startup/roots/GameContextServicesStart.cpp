@@ -164,6 +164,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
+        .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",

@@ -9,6 +9,7 @@
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/events/LevelEvents.h"
+#include "analytics/events/ObjectEvents.h"
 #include "analytics/events/TutorialEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "common/CardTypeExtensions.h"
@@ -33,6 +34,7 @@
 #include "startup/roots/project/RemoteConfigModule.h"
 #include "startup/roots/project/StartupChecksModule.h"
 #include "state/GlobalUserDataContainer.h"
+#include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -201,6 +203,26 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         wallet.LegendaryItems = AnalyticsEventsItems(resources.LegendaryItems);
         return wallet;
     };
+    analytics::events::ObjectEventsSources objectSources;
+    objectSources.Requirements = [&parent]() -> const field::ShaftAutomateRequirementsConfig& {
+        return parent.Records().SpecificConfigContainer().ShaftAutomateRequirements;
+    };
+    objectSources.RequiredCardAmount = [&ctx, &userData](common::ShaftType type, common::RarityType rarity) {
+        for (const config::CardConfig& card : ctx.Field().CardInfoProvider().GetCardsForShaft(type)) {
+            if (card.Rarity == rarity) {
+                const userdata::CardContainer& cards = userData.CardReadOnly();
+                return cards.ContainsKey(card.Id) ? cards[card.Id].Value() : platform::numeric::BigInteger(0);
+            }
+        }
+        return platform::numeric::BigInteger(0);
+    };
+    objectSources.Elixir = [&userData] { return userData.ElixirReadOnly().Value(); };
+    objectSources.ElixirCumulative = [&userData] { return userData.ElixirResourceCummulative().Value(); };
+    objectSources.Place = sources.Place;
+    objectSources.EventDuration = sources.EventDuration;
+    objectEvents_ = std::make_unique<analytics::events::ObjectEvents>(
+        analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
+        std::move(objectSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
@@ -209,6 +231,11 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
 void AnalyticsEventsModule::InitializeTutorialEvents() {
     tutorialEvents_->Initialize();
     tutorialEventsStarted_ = true;
+}
+
+void AnalyticsEventsModule::InitializeObjectEvents() {
+    objectEvents_->Initialize();
+    objectEventsStarted_ = true;
 }
 
 void AnalyticsEventsModule::InitializeLevelEvents() {
@@ -221,6 +248,10 @@ void AnalyticsEventsModule::Dispose() {
         levelEventsStarted_ = false;
         levelEvents_->Dispose();
     }
+    if (objectEventsStarted_) {
+        objectEventsStarted_ = false;
+        objectEvents_->Dispose();
+    }
     if (tutorialEventsStarted_) {
         tutorialEventsStarted_ = false;
         tutorialEvents_->Dispose();
@@ -229,6 +260,7 @@ void AnalyticsEventsModule::Dispose() {
 
 void AnalyticsEventsModule::Release() {
     levelEvents_.reset();
+    objectEvents_.reset();
     tutorialEvents_.reset();
 }
 

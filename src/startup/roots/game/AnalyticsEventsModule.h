@@ -4,6 +4,7 @@
 
 namespace tobrins::analytics::events {
 class LevelEvents;
+class ObjectEvents;
 class TutorialEvents;
 }  // namespace tobrins::analytics::events
 
@@ -21,8 +22,12 @@ public:
     AnalyticsEventsModule& operator=(const AnalyticsEventsModule&) = delete;
 
     void BindAnalyticsEvents();
+    // The shafts' group, which the tutorial's smithy activity reports through; none before binding.
+    analytics::events::ObjectEvents* FindObjectEvents() const { return objectEvents_.get(); }
     // Among the first groups, before the interface unlocks.
     void InitializeTutorialEvents();
+    // Among the first groups, after the tutorial's.
+    void InitializeObjectEvents();
     // After the zones and before the level loads, so that the level's gates and portal are seen.
     void InitializeLevelEvents();
     // Every group started, the last first.
@@ -34,8 +39,10 @@ private:
     GameContext& ctx_;
 
     std::unique_ptr<analytics::events::TutorialEvents> tutorialEvents_;
+    std::unique_ptr<analytics::events::ObjectEvents> objectEvents_;
     std::unique_ptr<analytics::events::LevelEvents> levelEvents_;
     bool tutorialEventsStarted_ = false;
+    bool objectEventsStarted_ = false;
     bool levelEventsStarted_ = false;
 };
 
