@@ -203,6 +203,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("DowntimeService.Initialize", [this] { Level().DowntimeService().Initialize(); })
         .Call("PauseWindowController.Initialize", [this] { Field().PauseWindowController().Initialize(); })
         .Call("ZonesService.Initialize", [this] { Field().ZonesService().Initialize(); })
+        .Call("MagicLevelEvents.Initialize", [this] { AnalyticsEvents().InitializeMagicLevelEvents(); })
         // Before the level loads, so that it sees the level's gates and portal being added.
         .Call("LevelEvents.Initialize", [this] { AnalyticsEvents().InitializeLevelEvents(); })
         // Before the level loads: the event kind unlocks when the level's zones are first built.

@@ -9,13 +9,19 @@
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/events/LevelEvents.h"
+#include "analytics/events/MagicLevelEvents.h"
 #include "analytics/events/ObjectEvents.h"
 #include "analytics/events/TutorialEvents.h"
 #include "balance/CardInfoProvider.h"
+#include "balance/LegendaryItemsInfoProvider.h"
+#include "balance/MagicLevelInfoProvider.h"
+#include "balance/RareItemsInfoProvider.h"
 #include "common/CardTypeExtensions.h"
 #include "common/RarityType.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/ItemTypeExtensions.h"
+#include "config/LegendaryItemConfig.h"
+#include "config/RareItemConfig.h"
 #include "events/EventRatingService.h"
 #include "events/EventRatingServiceExtensions.h"
 #include "events/EventsService.h"
@@ -26,6 +32,8 @@
 #include "platform/log/Logger.h"
 #include "server/ConnectionChecker.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
@@ -38,10 +46,13 @@
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/window/WindowController.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/IHardResourceProvider.h"
 #include "userdata/IIAPDataProvider.h"
+#include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/InstallTimeService.h"
+#include "userdata/MagicLevelResource.h"
 #include "userdata/RemoteActionsControlService.h"
 
 namespace tobrins::startup {
@@ -223,6 +234,45 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
     objectEvents_ = std::make_unique<analytics::events::ObjectEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(objectSources));
+    analytics::events::MagicLevelEventsSources magicSources;
+    magicSources.WindowsOpen = ctx_.Windows().WindowController().WindowsOpenStream();
+    magicSources.MagicLevelWindow = "MagicLevelWindowProvider";
+    userdata::MagicLevelResource& magicLevel =
+        parent.Records().IMagicLevelResourceProvider().MagicLevelResource();
+    magicSources.MagicLevelChanged = magicLevel.LevelChangedStream();
+    magicSources.RareItemLevelChanged = globalUserData.RareItemsContainer().LevelChangedStream();
+    magicSources.LegendaryItemLevelChanged = globalUserData.LegendaryItemsContainer().LevelChangedStream();
+    magicSources.MagicLevel = [&magicLevel] { return magicLevel.GetLevel(); };
+    magicSources.MagicPoints = [&magicLevel] { return magicLevel.AsMagicPoints().Value(); };
+    magicSources.MagicPointsNextLevel = [&ctx] {
+        return ctx.Field().MagicLevelInfoProvider().MagicPointsNextLevel();
+    };
+    magicSources.Elixir = [&userData] { return userData.ElixirReadOnly().Value(); };
+    magicSources.Crystals = [&parent] {
+        return parent.Records().ICrystalResourceProvider().CrystalResource().Value();
+    };
+    magicSources.RareItem = [&ctx](common::RareItemType type) {
+        const auto data = ctx.Field().RareItemsInfoProvider().GetItemData(type);
+        analytics::events::MagicItemInfo item{analytics::events::MagicLevelEvents::ItemName(type), 0, 0};
+        if (data.Item != nullptr && data.Config != nullptr) {
+            item.Level = data.Item->GetLevel();
+            item.RewardMagicPoints = data.Config->GetLevelSafe(item.Level).RewardMagicPoints;
+        }
+        return item;
+    };
+    magicSources.LegendaryItem = [&ctx](common::LegendaryItemType type) {
+        const auto data = ctx.Field().LegendaryItemsInfoProvider().GetItemData(type);
+        analytics::events::MagicItemInfo item{analytics::events::MagicLevelEvents::ItemName(type), 0, 0};
+        if (data.Item != nullptr && data.Config != nullptr) {
+            item.Level = data.Item->GetLevel();
+            item.RewardMagicPoints = data.Config->GetLevelSafe(item.Level).RewardMagicPoints;
+        }
+        return item;
+    };
+    magicSources.HoursSinceInstall = sources.HoursSinceInstall;
+    magicSources.TotalUsdSpent = sources.TotalUsdSpent;
+    magicLevelEvents_ = std::make_unique<analytics::events::MagicLevelEvents>(
+        analytics, globalUserData.Statistics(), std::move(magicSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
@@ -238,6 +288,11 @@ void AnalyticsEventsModule::InitializeObjectEvents() {
     objectEventsStarted_ = true;
 }
 
+void AnalyticsEventsModule::InitializeMagicLevelEvents() {
+    magicLevelEvents_->Initialize();
+    magicLevelEventsStarted_ = true;
+}
+
 void AnalyticsEventsModule::InitializeLevelEvents() {
     levelEvents_->Initialize();
     levelEventsStarted_ = true;
@@ -247,6 +302,10 @@ void AnalyticsEventsModule::Dispose() {
     if (levelEventsStarted_) {
         levelEventsStarted_ = false;
         levelEvents_->Dispose();
+    }
+    if (magicLevelEventsStarted_) {
+        magicLevelEventsStarted_ = false;
+        magicLevelEvents_->Dispose();
     }
     if (objectEventsStarted_) {
         objectEventsStarted_ = false;
@@ -260,6 +319,7 @@ void AnalyticsEventsModule::Dispose() {
 
 void AnalyticsEventsModule::Release() {
     levelEvents_.reset();
+    magicLevelEvents_.reset();
     objectEvents_.reset();
     tutorialEvents_.reset();
 }

@@ -4,6 +4,7 @@
 
 namespace tobrins::analytics::events {
 class LevelEvents;
+class MagicLevelEvents;
 class ObjectEvents;
 class TutorialEvents;
 }  // namespace tobrins::analytics::events
@@ -28,6 +29,8 @@ public:
     void InitializeTutorialEvents();
     // Among the first groups, after the tutorial's.
     void InitializeObjectEvents();
+    // Among the scene's groups, before the level's.
+    void InitializeMagicLevelEvents();
     // After the zones and before the level loads, so that the level's gates and portal are seen.
     void InitializeLevelEvents();
     // Every group started, the last first.
@@ -40,9 +43,11 @@ private:
 
     std::unique_ptr<analytics::events::TutorialEvents> tutorialEvents_;
     std::unique_ptr<analytics::events::ObjectEvents> objectEvents_;
+    std::unique_ptr<analytics::events::MagicLevelEvents> magicLevelEvents_;
     std::unique_ptr<analytics::events::LevelEvents> levelEvents_;
     bool tutorialEventsStarted_ = false;
     bool objectEventsStarted_ = false;
+    bool magicLevelEventsStarted_ = false;
     bool levelEventsStarted_ = false;
 };
 
