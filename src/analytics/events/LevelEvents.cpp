@@ -98,10 +98,11 @@ void LevelEvents::Subscribe(platform::reactive::CompositeDisposable& disposable)
         if (entity == nullptr) {
             return;
         }
-        if (typeid(*entity) == typeid(field::Portal)) {
-            Guard("portal_get", [&] { SendEntityEvent(*entity, PortalEvents()[0]); });
-        } else if (typeid(*entity) == typeid(field::Gate)) {
-            Guard("wall_get", [&] { SendEntityEvent(*entity, WallEvents()[0]); });
+        const field::Entity& unlocked = *entity;
+        if (typeid(unlocked) == typeid(field::Portal)) {
+            Guard("portal_get", [&] { SendEntityEvent(unlocked, PortalEvents()[0]); });
+        } else if (typeid(unlocked) == typeid(field::Gate)) {
+            Guard("wall_get", [&] { SendEntityEvent(unlocked, WallEvents()[0]); });
         }
     }));
     disposable.Add(sources_.PortalActivated.Subscribe([this](const std::shared_ptr<field::Portal>& portal) {
@@ -122,8 +123,9 @@ void LevelEvents::OnEntityAdded(const std::shared_ptr<field::Entity>& entity) {
     if (entity == nullptr) {
         return;
     }
-    const bool isPortal = typeid(*entity) == typeid(field::Portal);
-    const bool isGate = typeid(*entity) == typeid(field::Gate);
+    const field::Entity& added = *entity;
+    const bool isPortal = typeid(added) == typeid(field::Portal);
+    const bool isGate = typeid(added) == typeid(field::Gate);
     if (!isPortal && !isGate) {
         return;
     }

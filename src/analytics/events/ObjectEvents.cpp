@@ -68,7 +68,11 @@ void ObjectEvents::OnSmithyIsAutomated(const field::Shaft& shaft) {
 }
 
 void ObjectEvents::OnEntityAdded(const std::shared_ptr<field::Entity>& entity) {
-    if (entity == nullptr || typeid(*entity) != typeid(field::Shaft)) {
+    if (entity == nullptr) {
+        return;
+    }
+    const field::Entity& added = *entity;
+    if (typeid(added) != typeid(field::Shaft)) {
         return;
     }
     auto shaft = std::static_pointer_cast<field::Shaft>(entity);
