@@ -165,6 +165,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
+        .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",

@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
 #include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/events/EventEvents.h"
 #include "analytics/events/LevelEvents.h"
 #include "analytics/events/MagicLevelEvents.h"
 #include "analytics/events/ObjectEvents.h"
@@ -31,7 +32,9 @@
 #include "field/ZonesService.h"
 #include "platform/log/Logger.h"
 #include "server/ConnectionChecker.h"
+#include "startup/roots/EventReloadData.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/ReloadService.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -39,6 +42,7 @@
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "startup/roots/project/RemoteConfigModule.h"
 #include "startup/roots/project/StartupChecksModule.h"
 #include "state/GlobalUserDataContainer.h"
@@ -47,13 +51,19 @@
 #include "tutorial/TutorialService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/window/WindowController.h"
+#include "userdata/CrownResource.h"
+#include "userdata/EventData.h"
+#include "userdata/ICrownResourceProvider.h"
 #include "userdata/ICrystalResourceProvider.h"
 #include "userdata/IHardResourceProvider.h"
 #include "userdata/IIAPDataProvider.h"
+#include "userdata/IKeyResourceProvider.h"
 #include "userdata/IMagicLevelResourceProvider.h"
 #include "userdata/InstallTimeService.h"
+#include "userdata/KeyResource.h"
 #include "userdata/MagicLevelResource.h"
 #include "userdata/RemoteActionsControlService.h"
+#include "userdata/RotationData.h"
 
 namespace tobrins::startup {
 
@@ -273,6 +283,82 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
     magicSources.TotalUsdSpent = sources.TotalUsdSpent;
     magicLevelEvents_ = std::make_unique<analytics::events::MagicLevelEvents>(
         analytics, globalUserData.Statistics(), std::move(magicSources));
+    analytics::events::EventEventsSources eventSources;
+    eventSources.AfterEventReload = parent.Reload().ReloadService().AfterEventReloadStream().Select(
+        [](const std::shared_ptr<const EventReloadData>& reload) {
+            analytics::events::EventReloadInfo info;
+            if (reload != nullptr) {
+                info = {reload->Prev.Id, reload->Prev.Type, reload->Next.Id, reload->Next.Type};
+            }
+            return info;
+        });
+    // Neither the end-of-event payout nor the scene's chests publish a stream yet: no award and no
+    // chest crowns are reported until they do.
+    eventSources.RewardsGiven = platform::reactive::Observable<analytics::events::EventRewardsGiven>();
+    eventSources.ChestCrowns = platform::reactive::Observable<platform::numeric::BigInteger>();
+    eventSources.IsLevelLoaded = [&levelManager] { return levelManager.IsLevelLoaded().Value(); };
+    eventSources.MainEventId = [] { return std::string(events::EventsService::MainEventId); };
+    events::EventsService& eventsService = parent.Events().EventsService();
+    eventSources.AvailableEventId = [&eventsService] { return eventsService.AvailableEventId(); };
+    eventSources.AvailableEventType = [&eventsService] { return eventsService.AvailableEventType(); };
+    eventSources.Visits = [&eventsService] { return eventsService.Visits(); };
+    eventSources.StartCoolness = [&eventsService] { return eventsService.EventData().StartCoolness; };
+    eventSources.EventLevel = [&eventsService] { return eventsService.EventLevel(); };
+    eventSources.PlayerLevel = [&userData] { return userData.Persistent().ReadOnly().Level() + 1; };
+    eventSources.EventDurationMinutes = [&eventsService] {
+        return eventsService.TotalTimeInCurrentEvent_Minutes();
+    };
+    eventSources.ComplexityId = [&globalUserData, &eventsService] {
+        return globalUserData.RotationData().ReadOnly().GetComplexityIdOnLastRotationSet(
+            eventsService.AvailableEventType());
+    };
+    eventSources.RotationId = [&globalUserData](common::EventType type) -> std::optional<std::string> {
+        std::string rotation;
+        if (globalUserData.RotationData().ReadOnly().TryGetRotation(type, rotation)) {
+            return rotation;
+        }
+        return std::nullopt;
+    };
+    eventSources.VariantName = [&eventsService]() -> std::optional<std::string> {
+        const auto& variant = eventsService.Variant();
+        return variant ? std::optional<std::string>(variant->Name()) : std::nullopt;
+    };
+    eventSources.Place = sources.Place;
+    eventSources.PlaceIfRatingOk = [&ctx]() -> platform::json::Value {
+        const events::EventRatingService* rating = ctx.ResourceBars().FindEventRatingService();
+        const auto place = rating != nullptr
+                               ? events::EventRatingServiceExtensions::ToAnalyticsPlaceIfRatingOk(*rating)
+                               : std::nullopt;
+        return place ? platform::json::Value(*place) : platform::json::Value();
+    };
+    eventSources.PlaceDirect = [&ctx] {
+        const events::EventRatingService* rating = ctx.ResourceBars().FindEventRatingService();
+        return rating != nullptr ? events::EventRatingServiceExtensions::ToAnalyticsPlaceDirect(*rating)
+                                 : std::string();
+    };
+    eventSources.Ranking = [&ctx]() -> std::optional<std::map<std::string, std::int32_t>> {
+        const events::EventRatingService* rating = ctx.ResourceBars().FindEventRatingService();
+        return rating != nullptr ? std::optional(rating->Ranking()) : std::nullopt;
+    };
+    userdata::IUserDataProxy<userdata::CrownResource>& crowns =
+        parent.Records().ICrownResourceProvider().CrownResource();
+    userdata::IUserDataProxy<userdata::KeyResource>& keys =
+        parent.Records().IKeyResourceProvider().KeyResource();
+    eventSources.Crowns = [&crowns] { return crowns.ReadOnly().Value(); };
+    eventSources.PreviousCrowns = [&crowns] { return crowns.ReadOnly().PreviousValue(); };
+    eventSources.Keys = [&keys] { return keys.ReadOnly().Value(); };
+    eventSources.LegendaryItems = [&globalUserData] {
+        std::map<std::string, std::int32_t> owned;
+        for (const auto& [type, item] : globalUserData.GlobalResources().ReadOnly().LegendaryItems.Items()) {
+            const auto name = config::LegendaryItemTypeExtensions::ToAnalyticsName(type);
+            if (name && item.GetLevel() >= 0) {
+                owned[*name] = item.GetLevel();
+            }
+        }
+        return owned;
+    };
+    eventEvents_ = std::make_unique<analytics::events::EventEvents>(analytics, ctx_.Field().Field(),
+                                                                    std::move(eventSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
@@ -286,6 +372,11 @@ void AnalyticsEventsModule::InitializeTutorialEvents() {
 void AnalyticsEventsModule::InitializeObjectEvents() {
     objectEvents_->Initialize();
     objectEventsStarted_ = true;
+}
+
+void AnalyticsEventsModule::InitializeEventEvents() {
+    eventEvents_->Initialize();
+    eventEventsStarted_ = true;
 }
 
 void AnalyticsEventsModule::InitializeMagicLevelEvents() {
@@ -302,6 +393,10 @@ void AnalyticsEventsModule::Dispose() {
     if (levelEventsStarted_) {
         levelEventsStarted_ = false;
         levelEvents_->Dispose();
+    }
+    if (eventEventsStarted_) {
+        eventEventsStarted_ = false;
+        eventEvents_->Dispose();
     }
     if (magicLevelEventsStarted_) {
         magicLevelEventsStarted_ = false;
@@ -320,6 +415,7 @@ void AnalyticsEventsModule::Dispose() {
 void AnalyticsEventsModule::Release() {
     levelEvents_.reset();
     magicLevelEvents_.reset();
+    eventEvents_.reset();
     objectEvents_.reset();
     tutorialEvents_.reset();
 }

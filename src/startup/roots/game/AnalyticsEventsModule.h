@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace tobrins::analytics::events {
+class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
 class ObjectEvents;
@@ -29,6 +30,8 @@ public:
     void InitializeTutorialEvents();
     // Among the first groups, after the tutorial's.
     void InitializeObjectEvents();
+    // Among the scene's groups, after the shop's.
+    void InitializeEventEvents();
     // Among the scene's groups, before the level's.
     void InitializeMagicLevelEvents();
     // After the zones and before the level loads, so that the level's gates and portal are seen.
@@ -43,10 +46,12 @@ private:
 
     std::unique_ptr<analytics::events::TutorialEvents> tutorialEvents_;
     std::unique_ptr<analytics::events::ObjectEvents> objectEvents_;
+    std::unique_ptr<analytics::events::EventEvents> eventEvents_;
     std::unique_ptr<analytics::events::MagicLevelEvents> magicLevelEvents_;
     std::unique_ptr<analytics::events::LevelEvents> levelEvents_;
     bool tutorialEventsStarted_ = false;
     bool objectEventsStarted_ = false;
+    bool eventEventsStarted_ = false;
     bool magicLevelEventsStarted_ = false;
     bool levelEventsStarted_ = false;
 };
