@@ -71,7 +71,7 @@ LAYERS = [
 SUB_NODES = {"startup": "roots"}
 # Feature directories each of whose folders is a node of its own, down to the deepest (what sits
 # directly in a folder is that folder's node).
-SUBDIVIDED = {"ui", "field", "meta"}
+SUBDIVIDED = {"ui", "field", "meta", "analytics"}
 
 HEADER = """\
 # The include edges between the directories of src/ (scripts/check_includes.py, run by

@@ -23,7 +23,7 @@ public:
         : AnalyticsEventBase(analytics), abTests_(abTests) {}
 
     // Sends the report.
-    void Initialize() { SendAbTestActiveEvent(); }
+    void Initialize() override { SendAbTestActiveEvent(); }
     // Sends the report again; done when it returns.
     platform::task::Task<> Reload() override;
 

@@ -72,6 +72,7 @@ GameContext::GameContext(Settings settings)
       entityViewsModule_(std::make_unique<EntityViewsModule>(*this)),
       presentationsModule_(std::make_unique<PresentationsModule>(*this)),
       analyticsModule_(std::make_unique<AnalyticsModule>(*this)),
+      analyticsEventsModule_(std::make_unique<AnalyticsEventsModule>(*this)),
       balanceModule_(std::make_unique<BalanceModule>(*this)),
       cameraModule_(std::make_unique<CameraModule>(*this)),
       dragModule_(std::make_unique<DragModule>(*this)),
@@ -163,6 +164,8 @@ void GameContext::InitializeBindings() {
     Mail().BindMail();
     Hud().BindHud();
     Tutorial().BindTutorial();
+    // Last: the groups watch the services built above.
+    AnalyticsEvents().BindAnalyticsEvents();
 }
 
 void GameContext::Link() {

@@ -13,6 +13,7 @@
 #include "startup/roots/game/AccountPopupsModule.h"
 #include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/AdventureModule.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/AnalyticsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
@@ -110,6 +111,7 @@ public:
     EntityViewsModule& EntityViews() const { return *entityViewsModule_; }
     PresentationsModule& Presentations() const { return *presentationsModule_; }
     AnalyticsModule& Analytics() const { return *analyticsModule_; }
+    AnalyticsEventsModule& AnalyticsEvents() const { return *analyticsEventsModule_; }
     BalanceModule& Balance() const { return *balanceModule_; }
     CameraModule& Camera() const { return *cameraModule_; }
     DragModule& Drag() const { return *dragModule_; }
@@ -174,6 +176,7 @@ private:
     std::unique_ptr<EntityViewsModule> entityViewsModule_;
     std::unique_ptr<PresentationsModule> presentationsModule_;
     std::unique_ptr<AnalyticsModule> analyticsModule_;
+    std::unique_ptr<AnalyticsEventsModule> analyticsEventsModule_;
     std::unique_ptr<BalanceModule> balanceModule_;
     std::unique_ptr<CameraModule> cameraModule_;
     std::unique_ptr<DragModule> dragModule_;

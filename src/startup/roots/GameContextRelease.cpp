@@ -141,6 +141,10 @@ namespace tobrins::startup {
 // The scene services go in an order that lets none outlive what it holds. The list names nearly
 // every service of the scene, so its second half is a unit of its own.
 void GameContext::ReleaseServices() {
+    // The analytics groups go before every service they watch.
+    if (analyticsEventsModule_ != nullptr) {
+        analyticsEventsModule_->Release();
+    }
     // Nothing holds the mini-game; it holds the rewards, the ads and the records.
     miniGamesModule_->ReleaseMiniGames();
     miniGameViewsModule_->ReleaseMiniGameViews();

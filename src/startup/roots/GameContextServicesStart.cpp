@@ -163,6 +163,9 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("PruvoIapManager.Initialize", [this] { Purchases().PruvoIapManager().Initialize(); })
         .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
+        .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
+        .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
+        .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
@@ -202,6 +205,9 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("DowntimeService.Initialize", [this] { Level().DowntimeService().Initialize(); })
         .Call("PauseWindowController.Initialize", [this] { Field().PauseWindowController().Initialize(); })
         .Call("ZonesService.Initialize", [this] { Field().ZonesService().Initialize(); })
+        .Call("MagicLevelEvents.Initialize", [this] { AnalyticsEvents().InitializeMagicLevelEvents(); })
+        // Before the level loads, so that it sees the level's gates and portal being added.
+        .Call("LevelEvents.Initialize", [this] { AnalyticsEvents().InitializeLevelEvents(); })
         // Before the level loads: the event kind unlocks when the level's zones are first built.
         .Call("ICardsUnlockChecker.Initialize", [this] { Field().ICardsUnlockChecker().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { Mining().LevelEventsService().Initialize(); })

@@ -122,6 +122,10 @@ void GameContext::Teardown() {
     // services disposed here.
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
+    // The analytics groups first: nothing they hear from here on is reported.
+    if (analyticsEventsModule_ != nullptr) {
+        analyticsEventsModule_->Dispose();
+    }
     teardown.Dispose("TobrinsAdRevenueBridge", Analytics().tobrinsAdRevenueBridge_.get());
     teardown.Dispose("TutorialActivityService", Tutorial().tutorialActivityService_.get());
     teardown.Dispose("TutorialService", Field().tutorialService_.get());

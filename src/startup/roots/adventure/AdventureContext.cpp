@@ -16,7 +16,8 @@
 #include "adventure/AdventureServerProgressController.h"
 #include "adventure/AdventureZoneInfoProvider.h"
 #include "analytics/AdventureEvents.h"
-#include "analytics/TutorialEventsAdventure.h"
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/events/TutorialEvents.h"
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/UniversalRewardTypeExtensions.h"
 #include "common/Float2.h"
@@ -36,6 +37,7 @@
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -216,7 +218,8 @@ void AdventureContext::InitializeBindings() {
     // main game's.
     tutorialCheckPoints_ = TutorialServiceAdventure->CheckPointActivation().Subscribe(
         [this] { parent_.Tutorial().AdventureCheckPointActivation().OnNext(); });
-    TutorialEventsAdventure = std::make_unique<analytics::TutorialEventsAdventure>();
+    TutorialEventsAdventure = std::make_unique<analytics::events::TutorialEventsAdventure>(
+        project.GlobalAnalytics().TobrinsAnalyticsController(), *TutorialServiceAdventure);
 
     AdventurePopupControllerFactory =
         std::make_unique<ui::popup::adventure::AdventurePopupControllerFactory>();

@@ -25,8 +25,10 @@ class IAdventureZoneInfoProvider;
 }  // namespace tobrins::adventure
 namespace tobrins::analytics {
 class AdventureEvents;
-class TutorialEventsAdventure;
 }  // namespace tobrins::analytics
+namespace tobrins::analytics::events {
+class TutorialEventsAdventure;
+}  // namespace tobrins::analytics::events
 namespace tobrins::platform::engine {
 class ViewTemplateRegistry;
 }
@@ -192,7 +194,7 @@ public:
     std::unique_ptr<tutorial::TutorialServiceAdventure> TutorialServiceAdventure;
     std::unique_ptr<adventure::AdventureBonusRewardsService> AdventureBonusRewardsService;
     std::unique_ptr<analytics::AdventureEvents> AdventureEvents;
-    std::unique_ptr<analytics::TutorialEventsAdventure> TutorialEventsAdventure;
+    std::unique_ptr<analytics::events::TutorialEventsAdventure> TutorialEventsAdventure;
     std::unique_ptr<adventure::AdventureLogicSupervisor> AdventureLogicSupervisor;
     std::unique_ptr<ui::adventure::AdventureCameraAndScrollController> AdventureCameraAndScrollController;
     std::unique_ptr<ui::popup::adventure::AdventurePopupControllerFactory> AdventurePopupControllerFactory;
