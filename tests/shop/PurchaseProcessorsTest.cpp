@@ -221,6 +221,36 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     subscriptions.Dispose();
 }
 
+TEST_F(PurchaseLockTest, APromotionProcessorAnswersWhatItsFeatureDelivered) {
+    ChainPromotionPurchaseProcessor chain(starter, pause, blackout);
+    MultiContentPromotionPurchaseProcessor multi(starter, pause, blackout);
+    std::vector<PurchaseInfo> published;
+    platform::reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(
+        chain.PurchasedStream().Subscribe([&published](const PurchaseInfo& info) { published.push_back(info); }));
+    // No feature to pay it: nothing is confirmed.
+    EXPECT_FALSE(Await(chain.ProcessPurchase(Paid("chain_1", "c1"))));
+    EXPECT_FALSE(Await(multi.ProcessPurchase(Paid("multi_1", "c3"))));
+
+    std::vector<std::string> seen;
+    const auto deliverOnly = [&seen](std::string accepted) {
+        return [&seen, accepted](const PurchaseInfo& info) {
+            seen.push_back(info.Id + "/" + info.ContentId);
+            return info.ContentId == accepted;
+        };
+    };
+    chain.SetDeliverer(deliverOnly("c1"));
+    multi.SetDeliverer(deliverOnly("c3"));
+    EXPECT_FALSE(Await(chain.ProcessPurchase(Paid("chain_1", "other"))));
+    EXPECT_TRUE(Await(chain.ProcessPurchase(Paid("chain_1", "c1"))));
+    EXPECT_TRUE(Await(multi.ProcessPurchase(Paid("multi_1", "c3"))));
+    EXPECT_EQ(seen, (std::vector<std::string>{"chain_1/other", "chain_1/c1", "multi_1/c3"}));
+    // Only the delivered one reaches the save points.
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0].ContentId, "c1");
+    subscriptions.Dispose();
+}
+
 class ConesPremiumTest : public PurchaseLockTest {
 protected:
     ConesPremiumTest() {
