@@ -36,8 +36,8 @@ public:
 
     platform::task::Task<bool> ProcessPurchase(PurchaseInfo info) override {
         if (!deliverer_) {
-            platform::log::Logger::Error("{}> No feature pays purchase {} / {}; left unconfirmed", Name(), info.Id,
-                                         info.ContentId);
+            platform::log::Logger::Error("{}> No feature pays purchase {} / {}; left unconfirmed", Name(),
+                                         info.Id, info.ContentId);
             return platform::task::Task<bool>::FromResult(false);
         }
         const bool delivered = deliverer_(info);

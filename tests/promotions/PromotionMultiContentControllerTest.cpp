@@ -28,7 +28,9 @@ constexpr std::int64_t MultiT0 = 1'700'000'000;
 // `popups_` holds an unfinished source.
 class MultiHarness {
 public:
-    MultiHarness() { common::ServerTime::SetCurrentUtcSource([this] { return now_; }); }
+    MultiHarness() {
+        common::ServerTime::SetCurrentUtcSource([this] { return now_; });
+    }
     MultiHarness(const MultiHarness&) = delete;
     MultiHarness& operator=(const MultiHarness&) = delete;
     virtual ~MultiHarness() {
@@ -74,7 +76,9 @@ public:
                                        const std::string& offer) {
             purchases_.push_back(promotion + "/" + content + "/" + offer);
         };
-        sources.EvaluateAmount = [this](const std::string&) { return platform::numeric::BigInteger(++evaluations_); };
+        sources.EvaluateAmount = [this](const std::string&) {
+            return platform::numeric::BigInteger(++evaluations_);
+        };
         sources.GiveRewards = [this](std::vector<PromotionContentData> items) {
             for (const auto& item : items) {
                 paid_.push_back(item.RewardAmount.ToString());
@@ -86,8 +90,8 @@ public:
         controller_->Initialize();
         subscriptions_.Add(controller_->PromotionActivated().Subscribe(
             [this](const auto& ids) { events_.push_back("activated " + ids.first); }));
-        subscriptions_.Add(
-            controller_->PromotionClosed().Subscribe([this](const std::string& id) { events_.push_back("closed " + id); }));
+        subscriptions_.Add(controller_->PromotionClosed().Subscribe(
+            [this](const std::string& id) { events_.push_back("closed " + id); }));
     }
 
     void Trigger() { triggers_.OnNext(test_support::Pair(PromotionTriggerType::Level)); }
@@ -208,8 +212,9 @@ TEST_F(PromotionMultiContentControllerTest, AGemsContentCannotBeBoughtHere) {
     EXPECT_TRUE(logs.Contains("Trying to buy a promotion with no content data.", LogLevel::Error));
     Trigger();
     controller_->TryBuy("pack_a");
-    EXPECT_TRUE(logs.Contains("PromotionMultiContentController> Trying to buy a promotion with no real price type.",
-                              LogLevel::Error));
+    EXPECT_TRUE(
+        logs.Contains("PromotionMultiContentController> Trying to buy a promotion with no real price type.",
+                      LogLevel::Error));
     EXPECT_TRUE(purchases_.empty());
 }
 

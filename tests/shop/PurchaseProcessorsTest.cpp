@@ -226,8 +226,8 @@ TEST_F(PurchaseLockTest, APromotionProcessorAnswersWhatItsFeatureDelivered) {
     MultiContentPromotionPurchaseProcessor multi(starter, pause, blackout);
     std::vector<PurchaseInfo> published;
     platform::reactive::CompositeDisposable subscriptions;
-    subscriptions.Add(
-        chain.PurchasedStream().Subscribe([&published](const PurchaseInfo& info) { published.push_back(info); }));
+    subscriptions.Add(chain.PurchasedStream().Subscribe(
+        [&published](const PurchaseInfo& info) { published.push_back(info); }));
     // No feature to pay it: nothing is confirmed.
     EXPECT_FALSE(Await(chain.ProcessPurchase(Paid("chain_1", "c1"))));
     EXPECT_FALSE(Await(multi.ProcessPurchase(Paid("multi_1", "c3"))));

@@ -92,6 +92,7 @@ GameContext::GameContext(Settings settings)
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
+      promotionChainsModule_(std::make_unique<game::PromotionChainsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)) {}
 
@@ -143,6 +144,8 @@ void GameContext::InitializeBindings() {
     Promotions().BindPromotions();
     // The purchases before the banners: the VIP subscription there buys through them.
     Purchases().BindPurchases();
+    // The chain and multi-content offers pay through the processors, and the HUD opens their popups.
+    PromotionChains().BindPromotionChains();
     // The cones' view data and popups before the HUD's clicks are routed to them.
     Cones().BindConesViews();
     Shop().BindShop();

@@ -32,6 +32,7 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
@@ -126,6 +127,7 @@ public:
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
     game::ShopModule& Shop() const { return *shopModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
+    game::PromotionChainsModule& PromotionChains() const { return *promotionChainsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
 
@@ -186,6 +188,7 @@ private:
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
     std::unique_ptr<game::ShopModule> shopModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
+    std::unique_ptr<game::PromotionChainsModule> promotionChainsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.

@@ -74,6 +74,7 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionSegmentationController.h"
@@ -112,6 +113,7 @@
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
@@ -202,7 +204,8 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->eventRatingService_.reset();
     eventRewardsModule_->rewardsForKeysService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
-    resourceBarsModule_->promotionMultiContentController_.reset();
+    promotionChainsModule_->promotionMultiContentController_.reset();
+    promotionChainsModule_->promotionChainsController_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their
     // construction.
     promotionsModule_->megaPromotionsViewService_.reset();

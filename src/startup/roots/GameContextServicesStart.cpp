@@ -61,7 +61,9 @@
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "promotions/SpecialPromotionsController.h"
@@ -189,8 +191,12 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Promotions().PromotionDaysEventHandler().Initialize(); })
         .Call("SpecialPromotionsController.Initialize",
               [this] { Promotions().SpecialPromotionsController().Initialize(); })
+        .Call("PromotionMultiContentController.Initialize",
+              [this] { PromotionChains().PromotionMultiContentController().Initialize(); })
         .Call("MegaPromotionsController.Initialize",
               [this] { Promotions().MegaPromotionsController().Initialize(); })
+        .Call("PromotionChainsController.Initialize",
+              [this] { PromotionChains().PromotionChainsController().Initialize(); })
         .Call("PromotionsStartEventHandler.Initialize",
               [this] { Promotions().PromotionsStartEventHandler().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })

@@ -59,7 +59,9 @@
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "promotions/SpecialPromotionsController.h"
@@ -192,6 +194,9 @@ void GameContext::Teardown() {
     // Its mega bonus payouts end before the mega promotions do.
     teardown.Dispose("PromotionsPurchaseProcessor", Purchases().promotionsPurchaseProcessor_.get());
     teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
+    teardown.Dispose("PromotionChainsController", PromotionChains().promotionChainsController_.get());
+    teardown.Dispose("PromotionMultiContentController",
+                     PromotionChains().promotionMultiContentController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", EntityViews().entityWorldViewSpawner_.get());
