@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "common/ServerTime.h"
-#include "common/TobrinsPlatformExtensions.h"
 #include "config/EnumName.h"
 #include "platform/log/Logger.h"
 #include "platform/time/TimeZone.h"
 #include "promotions/IPromotionTrigger.h"
 #include "promotions/IPromotionTriggerWithLevel.h"
+#include "promotions/PromotionKindSupport.h"
 #include "promotions/PromotionModeConfigs.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/SegmentationQueryResult.h"
@@ -30,18 +30,6 @@ std::chrono::local_days DelayedRewardsLocalDay(std::int64_t unixSeconds) {
     const auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
     return platform::time::TimeZone::Current().LocalMidnight(instant);
 }
-
-// Clears the claim mark however the claim ends.
-class DelayedRewardsClaimMark {
-public:
-    explicit DelayedRewardsClaimMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~DelayedRewardsClaimMark() { mark_ = false; }
-    DelayedRewardsClaimMark(const DelayedRewardsClaimMark&) = delete;
-    DelayedRewardsClaimMark& operator=(const DelayedRewardsClaimMark&) = delete;
-
-private:
-    bool& mark_;
-};
 
 }  // namespace
 
@@ -88,14 +76,10 @@ void PromotionDelayedRewardsController::HandleTrigger(const TPair& pair) {
     if (data.IsActive || data.ActivePreviously || pair.second == nullptr) {
         return;
     }
-    for (const auto& [id, config] : Configs().AllPromotionsParameters()) {
-        if (config.Type != PromotionType::DelayedRewards ||
-            !common::TobrinsPlatformExtensions::IsCurrentPlatform(config.Platform) ||
-            config.Trigger != pair.first || !pair.second->IsTriggered(config) || !IsFitByCampaign(config)) {
-            continue;
-        }
-        Keep(TryActivatePromotion(config, config::EnumName::Of(pair.first), pair.second->ToString()));
-        return;
+    const PromotionParametersConfig* config = PromotionKindSupport::FirstFitting(
+        *this, Configs(), PromotionType::DelayedRewards, pair.first, *pair.second);
+    if (config != nullptr) {
+        Keep(TryActivatePromotion(*config, config::EnumName::Of(pair.first), pair.second->ToString()));
     }
 }
 
@@ -318,7 +302,7 @@ platform::task::Task<> PromotionDelayedRewardsController::ClaimContent(std::int3
     if (isClaiming_) {
         co_return;
     }
-    DelayedRewardsClaimMark mark(isClaiming_);
+    PromotionKindSupport::ClaimMark mark(isClaiming_);
     auto& packs = data_.ReadWrite().CurrentContentData;
     Pack* found = nullptr;
     // Packs of one value are claimed one after another: the first unlocked one goes.
@@ -424,11 +408,7 @@ void PromotionDelayedRewardsController::EndPromotion() {
 }
 
 void PromotionDelayedRewardsController::Keep(platform::task::Task<> task) {
-    std::erase_if(running_, [](const platform::task::Task<>& each) { return each.IsCompleted(); });
-    // A finished one is dropped here; a failure nobody observed is logged as it goes.
-    if (!task.IsCompleted()) {
-        running_.push_back(std::move(task));
-    }
+    PromotionKindSupport::Keep(running_, std::move(task));
 }
 
 }  // namespace tobrins::promotions

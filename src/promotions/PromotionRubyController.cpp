@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "common/ServerTime.h"
-#include "common/TobrinsPlatformExtensions.h"
 #include "config/EnumName.h"
 #include "platform/log/Logger.h"
 #include "promotions/IPromotionTrigger.h"
 #include "promotions/IPromotionTriggerWithLevel.h"
+#include "promotions/PromotionKindSupport.h"
 #include "promotions/PromotionModeConfigs.h"
 #include "promotions/PromotionSegmentationController.h"
 #include "promotions/SegmentationQueryResult.h"
@@ -19,18 +19,6 @@ namespace {
 
 using platform::log::Logger;
 using RewardState = RubyPromotionRewardState;
-
-// Clears the claim mark however the claim ends.
-class RubyClaimMark {
-public:
-    explicit RubyClaimMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~RubyClaimMark() { mark_ = false; }
-    RubyClaimMark(const RubyClaimMark&) = delete;
-    RubyClaimMark& operator=(const RubyClaimMark&) = delete;
-
-private:
-    bool& mark_;
-};
 
 }  // namespace
 
@@ -79,14 +67,10 @@ void PromotionRubyController::HandleTrigger(const TPair& pair) {
     if (data_.ReadOnly().IsActive || pair.second == nullptr) {
         return;
     }
-    for (const auto& [id, config] : Configs().AllPromotionsParameters()) {
-        if (config.Type != PromotionType::RubyPromotion ||
-            !common::TobrinsPlatformExtensions::IsCurrentPlatform(config.Platform) ||
-            config.Trigger != pair.first || !pair.second->IsTriggered(config) || !IsFitByCampaign(config)) {
-            continue;
-        }
-        Keep(StartPass(config, config::EnumName::Of(pair.first), pair.second->ToString()));
-        return;
+    const PromotionParametersConfig* config = PromotionKindSupport::FirstFitting(
+        *this, Configs(), PromotionType::RubyPromotion, pair.first, *pair.second);
+    if (config != nullptr) {
+        Keep(StartPass(*config, config::EnumName::Of(pair.first), pair.second->ToString()));
     }
 }
 
@@ -201,7 +185,7 @@ platform::task::Task<> PromotionRubyController::TryClaimContent(std::int32_t lev
     if (isClaiming_) {
         co_return;
     }
-    RubyClaimMark mark(isClaiming_);
+    PromotionKindSupport::ClaimMark mark(isClaiming_);
     auto& levels = data_.ReadWrite().LevelRewards;
     const auto rewards = levels.find(level);
     if (rewards == levels.end() || rewards->second.empty()) {
@@ -303,11 +287,7 @@ void PromotionRubyController::EndPass() {
 }
 
 void PromotionRubyController::Keep(platform::task::Task<> task) {
-    std::erase_if(running_, [](const platform::task::Task<>& each) { return each.IsCompleted(); });
-    // A finished one is dropped here; a failure nobody observed is logged as it goes.
-    if (!task.IsCompleted()) {
-        running_.push_back(std::move(task));
-    }
+    PromotionKindSupport::Keep(running_, std::move(task));
 }
 
 }  // namespace tobrins::promotions

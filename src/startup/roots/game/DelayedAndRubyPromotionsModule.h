@@ -10,6 +10,9 @@ class PromotionRubyController;
 class RubyPromotionSaveProgressService;
 }  // namespace tobrins::promotions
 
+namespace tobrins::ui::popup::promotions {
+class DelayedRewardsPromotionsViewService;
+}  // namespace tobrins::ui::popup::promotions
 namespace tobrins::shop {
 class DelayedRewardsPromotionPurchaseProcessor;
 class RubyPromotionPurchaseProcessor;
@@ -57,11 +60,15 @@ public:
     promotions::PromotionRubyController* FindPromotionRubyController() const { return rubyController_.get(); }
 
 private:
+    // The popup's controller in the popup factory and the service that opens it by itself.
+    void BindDelayedRewardsViews();
+
     GameContext& ctx_;
     shop::DelayedRewardsPromotionPurchaseProcessor* delayedProcessor_ = nullptr;
     shop::RubyPromotionPurchaseProcessor* rubyProcessor_ = nullptr;
 
     std::unique_ptr<promotions::PromotionDelayedRewardsController> delayedRewardsController_;
+    std::unique_ptr<ui::popup::promotions::DelayedRewardsPromotionsViewService> delayedRewardsViewService_;
     std::unique_ptr<promotions::PromotionRubyController> rubyController_;
     std::unique_ptr<promotions::RubyPromotionSaveProgressService> rubySaveProgressService_;
 };
