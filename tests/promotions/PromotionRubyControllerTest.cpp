@@ -177,7 +177,6 @@ class PromotionRubyControllerTest : public ::testing::Test, public RubyHarness {
 
 constexpr auto L = RewardState::LevelLocked;
 constexpr auto U = RewardState::LevelUnlocked;
-constexpr auto C = RewardState::Claimed;
 
 TEST_F(PromotionRubyControllerTest, StartsWithTheKeysReachedUnlockedAndUnlocksBothTracksOnNewLevels) {
     level_ = 1;

@@ -24,7 +24,6 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogLevel.h"
-#include "platform/log/ScopedLogCapture.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Waits.h"
@@ -301,7 +300,6 @@ protected:
     userdata::DetachedUserDataProxy<tobrins::promotions::RubyPromotionData> rubyData_;
     std::unique_ptr<tobrins::promotions::PromotionRubyController> ruby_;
     std::shared_ptr<GameRubyPromotionPopupController> rubyPopup_;
-    platform::log::ScopedLogCapture log_;
 };
 
 TEST_F(PromotionKindPopupsTest, ThePopupFitsTheScreensBeforeAndAfterThePurchase) {
