@@ -1,15 +1,14 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/HandledPromotionPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Delayed-rewards promotion purchases; that promotion pays them out.
+// Delayed-rewards promotion purchases; that promotion takes them and says whether they were its own.
 class DelayedRewardsPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion,
-                                         common::ProductType::Promotion, PromotionPurchase> {
+    : public HandledPromotionPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using HandledPromotionPurchaseProcessor::HandledPromotionPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/HandledPromotionPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Ruby pass purchases; the ruby pass pays them out.
+// Ruby pass purchases; the ruby pass takes them and says whether they were its own.
 class RubyPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor,
-                                         common::ProductType::Promotion, PromotionPurchase> {
+    : public HandledPromotionPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using HandledPromotionPurchaseProcessor::HandledPromotionPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

@@ -94,7 +94,8 @@ GameContext::GameContext(Settings settings)
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       promotionChainsModule_(std::make_unique<game::PromotionChainsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
-      adventureModule_(std::make_unique<AdventureModule>(*this)) {}
+      adventureModule_(std::make_unique<AdventureModule>(*this)),
+      delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -149,6 +150,8 @@ void GameContext::InitializeBindings() {
     // The cones' view data and popups before the HUD's clicks are routed to them.
     Cones().BindConesViews();
     Shop().BindShop();
+    // After the promotions, the purchases and the rewards it pays with.
+    DelayedAndRubyPromotions().BindDelayedAndRubyPromotions();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.

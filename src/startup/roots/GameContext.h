@@ -18,6 +18,7 @@
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/EventRatingWindowModule.h"
@@ -130,6 +131,9 @@ public:
     game::PromotionChainsModule& PromotionChains() const { return *promotionChainsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
+    game::DelayedAndRubyPromotionsModule& DelayedAndRubyPromotions() const {
+        return *delayedAndRubyPromotionsModule_;
+    }
 
 protected:
     void Start() override;
@@ -191,6 +195,7 @@ private:
     std::unique_ptr<game::PromotionChainsModule> promotionChainsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
+    std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -145,6 +145,8 @@ void GameContext::ReleaseServices() {
     adventureModule_->adventureService_.reset();
     adventureModule_->adventureModeScene_.reset();
     adventureModule_->adventureUnlockService_.reset();
+    // They hold the streams of the promotions, the purchases and the portal.
+    delayedAndRubyPromotionsModule_->Release();
     // The shop's gate and analytics go with the purchases they lead to.
     shopModule_->shopUtilities_.reset();
     shopModule_->shopAnalytics_.reset();

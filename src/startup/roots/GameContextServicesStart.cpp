@@ -89,6 +89,7 @@
 #include "startup/roots/StartupSequence.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -191,6 +192,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Promotions().PromotionDaysEventHandler().Initialize(); })
         .Call("SpecialPromotionsController.Initialize",
               [this] { Promotions().SpecialPromotionsController().Initialize(); })
+        .Call("PromotionDelayedRewardsController.Initialize",
+              [this] { DelayedAndRubyPromotions().InitializeDelayedRewards(); })
         .Call("PromotionMultiContentController.Initialize",
               [this] { PromotionChains().PromotionMultiContentController().Initialize(); })
         .Call("MegaPromotionsController.Initialize",
@@ -247,6 +250,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Purchases().DelayedRewardsPromotionPurchaseProcessor().Initialize(); })
         .Call("RubyPromotionPurchaseProcessor.Initialize",
               [this] { Purchases().RubyPromotionPurchaseProcessor().Initialize(); })
+        .Call("PromotionRubyController.Initialize", [this] { DelayedAndRubyPromotions().InitializeRuby(); })
         .Call("MultiContentPromotionPurchaseProcessor.Initialize",
               [this] { Purchases().MultiContentPromotionPurchaseProcessor().Initialize(); })
         // The map variant of a new player is chosen before the adventure's purchases are taken.

@@ -87,6 +87,7 @@
 #include "startup/roots/TeardownSequence.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -185,6 +186,7 @@ void GameContext::Teardown() {
     teardown.Dispose("ShaftWorkService", Level().shaftWorkService_.get());
     teardown.Dispose("WheelInfoService", Balance().wheelInfoService_.get());
     teardown.Dispose("DailyJettonsInfoService", Field().dailyJettonsInfoService_.get());
+    DelayedAndRubyPromotions().DisposeAll(teardown);
     teardown.Dispose("PromotionsController", Promotions().promotionsController_.get());
     teardown.Dispose("PromotionDaysEventHandler", Promotions().promotionDaysEventHandler_.get());
     teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
