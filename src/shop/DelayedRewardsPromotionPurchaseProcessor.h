@@ -1,14 +1,15 @@
 #pragma once
 
-#include "shop/HandledPromotionPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
 // Delayed-rewards promotion purchases; that promotion takes them and says whether they were its own.
 class DelayedRewardsPromotionPurchaseProcessor final
-    : public HandledPromotionPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion> {
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion,
+                                         common::ProductType::Promotion, PromotionPurchase> {
 public:
-    using HandledPromotionPurchaseProcessor::HandledPromotionPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

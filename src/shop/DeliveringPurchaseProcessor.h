@@ -10,19 +10,21 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/Task.h"
 #include "shop/AbstractPurchaseProcessor.h"
+#include "shop/PromotionPurchase.h"
 #include "shop/PruvoPurchaseProcessorName.h"
 #include "shop/PurchaseInfo.h"
 
 namespace tobrins::shop {
 
 // A processor whose feature pays the purchase and answers whether it did: it starts purchases of one
-// kind under its own name, hands each paid one to the feature's deliverer, and answers that. A purchase
-// nothing was given for (none set, or the feature refused it) is left unconfirmed at the store. A
-// delivered purchase is then published on PurchasedStream (save points, analytics).
-template <PruvoPurchaseProcessorName ProcessorName, common::ProductType Kind>
+// kind under its own name, hands each paid one (as a Purchased) to the feature's deliverer, and answers
+// that. A purchase nothing was given for (none set, or the feature refused it) is left unconfirmed at
+// the store, which delivers it again. A delivered purchase is then published on PurchasedStream (save
+// points, analytics).
+template <PruvoPurchaseProcessorName ProcessorName, common::ProductType Kind, typename Purchased>
 class DeliveringPurchaseProcessor : public AbstractPurchaseProcessor {
 public:
-    using Deliverer = std::function<bool(const PurchaseInfo&)>;
+    using Deliverer = std::function<bool(const Purchased&)>;
     using AbstractPurchaseProcessor::AbstractPurchaseProcessor;
 
     std::string Name() const override { return ToString(ProcessorName); }
@@ -40,18 +42,19 @@ public:
                                          info.Id, info.ContentId);
             return platform::task::Task<bool>::FromResult(false);
         }
-        const bool delivered = deliverer_(info);
+        Purchased purchase = AsPurchased<Purchased>(std::move(info));
+        const bool delivered = deliverer_(purchase);
         if (delivered) {
-            purchased_.OnNext(info);
+            purchased_.OnNext(purchase);
         }
         return platform::task::Task<bool>::FromResult(delivered);
     }
 
-    platform::reactive::Observable<PurchaseInfo> PurchasedStream() const { return purchased_; }
+    platform::reactive::Observable<Purchased> PurchasedStream() const { return purchased_; }
 
 private:
     Deliverer deliverer_;
-    platform::reactive::Subject<PurchaseInfo> purchased_;
+    platform::reactive::Subject<Purchased> purchased_;
 };
 
 }  // namespace tobrins::shop

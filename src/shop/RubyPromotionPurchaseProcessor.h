@@ -1,14 +1,15 @@
 #pragma once
 
-#include "shop/HandledPromotionPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
 // Ruby pass purchases; the ruby pass takes them and says whether they were its own.
 class RubyPromotionPurchaseProcessor final
-    : public HandledPromotionPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor> {
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor,
+                                         common::ProductType::Promotion, PromotionPurchase> {
 public:
-    using HandledPromotionPurchaseProcessor::HandledPromotionPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

@@ -189,7 +189,17 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     subscriptions.Add(ruby.PurchasedStream().Subscribe(
         [&promotions](const PromotionPurchase& purchase) { promotions.push_back(purchase); }));
 
+    // The ruby pass is handed the purchase with its promotion and content named, and publishes what it took.
+    EXPECT_FALSE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c4"))));
+    std::vector<PromotionPurchase> delivered;
+    ruby.SetDeliverer([&delivered](const PromotionPurchase& purchase) {
+        delivered.push_back(purchase);
+        return purchase.ContentId == "c4";
+    });
+    EXPECT_FALSE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c5"))));
     EXPECT_TRUE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c4"))));
+    EXPECT_EQ(delivered, (std::vector<PromotionPurchase>{{Paid("ruby_1", "c5"), "ruby_1", "c5"},
+                                                         {Paid("ruby_1", "c4"), "ruby_1", "c4"}}));
     ASSERT_EQ(promotions.size(), 1U);
     EXPECT_EQ(promotions[0], (PromotionPurchase{Paid("ruby_1", "c4"), "ruby_1", "c4"}));
 

@@ -229,7 +229,7 @@ void DelayedAndRubyPromotionsModule::BindDelayedAndRubyPromotions() {
     delayedRewardsController_ = std::make_unique<promotions::PromotionDelayedRewardsController>(
         campaignActive, configs, mode.DelayedRewardsPromotionData(), segmentation, std::move(delayed));
     delayedProcessor_ = &delayedProcessor;
-    delayedProcessor.SetHandler([this](const shop::PromotionPurchase& purchase) {
+    delayedProcessor.SetDeliverer([this](const shop::PromotionPurchase& purchase) {
         return delayedRewardsController_ != nullptr &&
                delayedRewardsController_->HandlePurchase(purchase.PromotionId, purchase.ContentId);
     });
@@ -276,7 +276,7 @@ void DelayedAndRubyPromotionsModule::BindDelayedAndRubyPromotions() {
     rubyController_ = std::make_unique<promotions::PromotionRubyController>(
         campaignActive, configs, mode.RubyPromotionData(), segmentation, std::move(ruby));
     rubyProcessor_ = &rubyProcessor;
-    rubyProcessor.SetHandler([this](const shop::PromotionPurchase& purchase) {
+    rubyProcessor.SetDeliverer([this](const shop::PromotionPurchase& purchase) {
         return rubyController_ != nullptr &&
                rubyController_->HandlePurchase(purchase.PromotionId, purchase.ContentId);
     });
@@ -391,10 +391,10 @@ void DelayedAndRubyPromotionsModule::DisposeAll(TeardownSequence& teardown) {
 void DelayedAndRubyPromotionsModule::Release() {
     // The processors outlive the first release, which is the one that holds controllers.
     if (rubyController_ != nullptr && rubyProcessor_ != nullptr) {
-        rubyProcessor_->SetHandler({});
+        rubyProcessor_->SetDeliverer({});
     }
     if (delayedRewardsController_ != nullptr && delayedProcessor_ != nullptr) {
-        delayedProcessor_->SetHandler({});
+        delayedProcessor_->SetDeliverer({});
     }
     rubySaveProgressService_.reset();
     rubyController_.reset();
