@@ -5,6 +5,7 @@
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
+TOBRINS_REFLECT_INSTANTIATE(tobrins::promotions::PromotionMultiContentItemsData)
 TOBRINS_REFLECT_INSTANTIATE(tobrins::promotions::MultiContentPromotionData)
 
 // Its proxy, once for the program (its header declares it extern).

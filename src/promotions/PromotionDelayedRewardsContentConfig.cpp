@@ -3,4 +3,4 @@
 #include "platform/reflect/InstantiateType.h"
 
 // The member descriptions of the types above are built here, once for the program.
-TOBRINS_REFLECT_INSTANTIATE(tobrins::promotions::PromotionDelayedRewardsContentConfig)
+TOBRINS_REFLECT_INSTANTIATE(tobrins::promotions::DelayedRewardsPromotionContentItemsConfig)

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "platform/reflect/ExternType.h"
+#include <string>
+#include <vector>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/json/OrderedMap.h"
+#include "promotions/DelayedRewardsPromotionContentItemsConfig.h"
 
 namespace tobrins::promotions {
 
-// The contents of the delayed-rewards promotions. Its members belong to the promotions; the mode configs only
-// load it.
-class PromotionDelayedRewardsContentConfig {
-public:
-    template <int = 0>
-    static void Describe(platform::reflect::TypeBuilder<PromotionDelayedRewardsContentConfig>& type) {
-        type.Name("PromotionDelayedRewardsContentConfig");
-    }
+// The contents of the delayed-rewards promotions: content id -> its packs in order. In JSON it is
+// the map itself.
+class PromotionDelayedRewardsContentConfig
+    : public platform::json::OrderedMap<std::string, std::vector<DelayedRewardsPromotionContentItemsConfig>> {
 };
 
 }  // namespace tobrins::promotions
-
-TOBRINS_REFLECT_EXTERN(tobrins::promotions::PromotionDelayedRewardsContentConfig)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Chain promotion purchases; the chain promotion pays them out.
+// Chain promotion purchases; the chain promotion pays them out and answers whether it did.
 class ChainPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::ChainPromotion,
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::ChainPromotion,
                                          common::ProductType::ChainPromotion, PurchaseInfo> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

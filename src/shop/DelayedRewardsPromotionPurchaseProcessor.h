@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Delayed-rewards promotion purchases; that promotion pays them out.
+// Delayed-rewards promotion purchases; that promotion takes them and says whether they were its own.
 class DelayedRewardsPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion,
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::DelayedRewardsPromotion,
                                          common::ProductType::Promotion, PromotionPurchase> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

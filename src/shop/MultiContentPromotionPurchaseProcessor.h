@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Multi-content promotion purchases; that promotion pays them out.
+// Multi-content promotion purchases; that promotion pays them out and answers whether it did.
 class MultiContentPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::MultiContentPromotion,
-                                         common::ProductType::Promotion, PromotionPurchase> {
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::MultiContentPromotion,
+                                         common::ProductType::Promotion, PurchaseInfo> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "common/ProductType.h"
@@ -30,23 +29,13 @@ public:
     }
 
     platform::task::Task<bool> ProcessPurchase(PurchaseInfo info) override {
-        purchased_.OnNext(Published(std::move(info)));
+        purchased_.OnNext(AsPurchased<Purchased>(std::move(info)));
         return platform::task::Task<bool>::FromResult(true);
     }
 
     platform::reactive::Observable<Purchased> PurchasedStream() const { return purchased_; }
 
 private:
-    static Purchased Published(PurchaseInfo info) {
-        if constexpr (std::is_same_v<Purchased, PromotionPurchase>) {
-            std::string id = info.Id;
-            std::string contentId = info.ContentId;
-            return PromotionPurchase{std::move(info), std::move(id), std::move(contentId)};
-        } else {
-            return info;
-        }
-    }
-
     platform::reactive::Subject<Purchased> purchased_;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/PublishingPurchaseProcessor.h"
+#include "shop/DeliveringPurchaseProcessor.h"
 
 namespace tobrins::shop {
 
-// Ruby pass purchases; the ruby pass pays them out.
+// Ruby pass purchases; the ruby pass takes them and says whether they were its own.
 class RubyPromotionPurchaseProcessor final
-    : public PublishingPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor,
+    : public DeliveringPurchaseProcessor<PruvoPurchaseProcessorName::RubyPromotionPurchaseProcessor,
                                          common::ProductType::Promotion, PromotionPurchase> {
 public:
-    using PublishingPurchaseProcessor::PublishingPurchaseProcessor;
+    using DeliveringPurchaseProcessor::DeliveringPurchaseProcessor;
 };
 
 }  // namespace tobrins::shop

@@ -189,7 +189,17 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     subscriptions.Add(ruby.PurchasedStream().Subscribe(
         [&promotions](const PromotionPurchase& purchase) { promotions.push_back(purchase); }));
 
+    // The ruby pass is handed the purchase with its promotion and content named, and publishes what it took.
+    EXPECT_FALSE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c4"))));
+    std::vector<PromotionPurchase> delivered;
+    ruby.SetDeliverer([&delivered](const PromotionPurchase& purchase) {
+        delivered.push_back(purchase);
+        return purchase.ContentId == "c4";
+    });
+    EXPECT_FALSE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c5"))));
     EXPECT_TRUE(Await(ruby.ProcessPurchase(Paid("ruby_1", "c4"))));
+    EXPECT_EQ(delivered, (std::vector<PromotionPurchase>{{Paid("ruby_1", "c5"), "ruby_1", "c5"},
+                                                         {Paid("ruby_1", "c4"), "ruby_1", "c4"}}));
     ASSERT_EQ(promotions.size(), 1U);
     EXPECT_EQ(promotions[0], (PromotionPurchase{Paid("ruby_1", "c4"), "ruby_1", "c4"}));
 
@@ -218,6 +228,36 @@ TEST_F(PurchaseLockTest, PaidPurchasesReachTheirFeature) {
     EXPECT_TRUE(Await(adventure.ProcessPurchase(Paid("pass"))));
     EXPECT_EQ(record.proxy.ReadOnly().PendingPremiumPasses(), std::vector<std::string>{"pass"});
     EXPECT_EQ(record.saves, 2);
+    subscriptions.Dispose();
+}
+
+TEST_F(PurchaseLockTest, APromotionProcessorAnswersWhatItsFeatureDelivered) {
+    ChainPromotionPurchaseProcessor chain(starter, pause, blackout);
+    MultiContentPromotionPurchaseProcessor multi(starter, pause, blackout);
+    std::vector<PurchaseInfo> published;
+    platform::reactive::CompositeDisposable subscriptions;
+    subscriptions.Add(chain.PurchasedStream().Subscribe(
+        [&published](const PurchaseInfo& info) { published.push_back(info); }));
+    // No feature to pay it: nothing is confirmed.
+    EXPECT_FALSE(Await(chain.ProcessPurchase(Paid("chain_1", "c1"))));
+    EXPECT_FALSE(Await(multi.ProcessPurchase(Paid("multi_1", "c3"))));
+
+    std::vector<std::string> seen;
+    const auto deliverOnly = [&seen](std::string accepted) {
+        return [&seen, accepted](const PurchaseInfo& info) {
+            seen.push_back(info.Id + "/" + info.ContentId);
+            return info.ContentId == accepted;
+        };
+    };
+    chain.SetDeliverer(deliverOnly("c1"));
+    multi.SetDeliverer(deliverOnly("c3"));
+    EXPECT_FALSE(Await(chain.ProcessPurchase(Paid("chain_1", "other"))));
+    EXPECT_TRUE(Await(chain.ProcessPurchase(Paid("chain_1", "c1"))));
+    EXPECT_TRUE(Await(multi.ProcessPurchase(Paid("multi_1", "c3"))));
+    EXPECT_EQ(seen, (std::vector<std::string>{"chain_1/other", "chain_1/c1", "multi_1/c3"}));
+    // Only the delivered one reaches the save points.
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0].ContentId, "c1");
     subscriptions.Dispose();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/window/gamehud/GameHudMethods.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,12 @@
 #include "platform/reactive/Unit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/gamehud/BackToGameFieldButton.h"
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
@@ -178,6 +179,9 @@ protected:
         sources.doubleIncome = [this] { return doubleIncome_; };
         sources.offers = [this] { return offers_; };
         sources.offersChanged = {offersChanged_};
+        sources.delayedRewards = [this] { return delayedRewards_; };
+        sources.isRubyPassActive = [this] { return rubyPassActive_; };
+        sources.delayedAndRubyChanged = {delayedAndRubyChanged_};
         sources.secondPassed = second_;
         sources.isMiniGameAvailable = [this] { return miniGame_; };
         sources.secondsToEventEnd = [this] { return secondsToEventEnd_; };
@@ -209,6 +213,9 @@ protected:
                                    {config::UIButtons::AdsBoost, HudMethodsTestRule(10)}};
     platform::reactive::Subject<Unit> wheelUpdated_;
     platform::reactive::Subject<Unit> offersChanged_;
+    std::optional<GameHudMethods::Sources::DelayedRewardsFacts> delayedRewards_;
+    bool rubyPassActive_ = false;
+    platform::reactive::Subject<Unit> delayedAndRubyChanged_;
     platform::reactive::Subject<Unit> second_;
     platform::reactive::Subject<Unit> levelLoaded_;
     platform::reactive::Subject<Unit> magicLockChanged_;
@@ -372,6 +379,35 @@ TEST_F(GameHudMethodsTest, SideButtonsExistWhileTheirFeatureSaysSo) {
           TobrinsSidebars::Ids::RubyPromotion}) {
         EXPECT_EQ(sidebarsController_.ViewOf(absent), nullptr) << absent;
     }
+}
+
+// The delayed-rewards and ruby pass buttons show while their promotions run; the offer's end time
+// only before its purchase.
+TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassButtonsFollowTheirPromotions) {
+    Start();
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::RubyPromotion), nullptr);
+    delayedRewards_ = GameHudMethods::Sources::DelayedRewardsFacts{"promotion_icon", 1700003600, false};
+    rubyPassActive_ = true;
+    delayedAndRubyChanged_.OnNext(Unit{});
+    RunFrames(1);
+    EXPECT_NE(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
+    EXPECT_NE(sidebarsController_.ViewOf(TobrinsSidebars::Ids::RubyPromotion), nullptr);
+    std::vector<std::string> clicked;
+    disposable_.Add(
+        hud_.DelayedRewardsClicked().Subscribe([&clicked](const Unit&) { clicked.push_back("delayed"); }));
+    disposable_.Add(
+        hud_.RubyPromotionClicked().Subscribe([&clicked](const Unit&) { clicked.push_back("ruby"); }));
+    hud_.DelayedRewardsClickedSubject().OnNext(Unit{});
+    hud_.RubyPromotionClickedSubject().OnNext(Unit{});
+    EXPECT_EQ(clicked, (std::vector<std::string>{"delayed", "ruby"}));
+
+    delayedRewards_.reset();
+    rubyPassActive_ = false;
+    delayedAndRubyChanged_.OnNext(Unit{});
+    RunFrames(1);
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::RubyPromotion), nullptr);
 }
 
 // One button per offer, keyed by id and end time: a repeated key makes one button and a log line,

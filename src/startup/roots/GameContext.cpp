@@ -93,12 +93,14 @@ GameContext::GameContext(Settings settings)
       purchasesModule_(std::make_unique<game::PurchasesModule>(*this)),
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
+      promotionChainsModule_(std::make_unique<game::PromotionChainsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)),
       miniGamesModule_(std::make_unique<MiniGamesModule>(*this)),
       miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)),
       mailModule_(std::make_unique<game::MailModule>(*this)),
-      piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)) {}
+      piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)),
+      delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -148,9 +150,13 @@ void GameContext::InitializeBindings() {
     Promotions().BindPromotions();
     // The purchases before the banners: the VIP subscription there buys through them.
     Purchases().BindPurchases();
+    // The chain and multi-content offers pay through the processors, and the HUD opens their popups.
+    PromotionChains().BindPromotionChains();
     // The cones' view data and popups before the HUD's clicks are routed to them.
     Cones().BindConesViews();
     Shop().BindShop();
+    // After the promotions, the purchases and the rewards it pays with.
+    DelayedAndRubyPromotions().BindDelayedAndRubyPromotions();
     Banners().BindBalloonsAndBanners();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.

@@ -19,6 +19,7 @@
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/EventRatingWindowModule.h"
@@ -37,6 +38,7 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
@@ -134,10 +136,14 @@ public:
     game::PurchasesModule& Purchases() const { return *purchasesModule_; }
     game::ShopModule& Shop() const { return *shopModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
+    game::PromotionChainsModule& PromotionChains() const { return *promotionChainsModule_; }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
     game::MailModule& Mail() const { return *mailModule_; }
     PiggyBankAndGiftsModule& PiggyBankAndGifts() const { return *piggyBankAndGiftsModule_; }
+    game::DelayedAndRubyPromotionsModule& DelayedAndRubyPromotions() const {
+        return *delayedAndRubyPromotionsModule_;
+    }
 
 protected:
     void Start() override;
@@ -197,12 +203,14 @@ private:
     std::unique_ptr<game::PurchasesModule> purchasesModule_;
     std::unique_ptr<game::ShopModule> shopModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
+    std::unique_ptr<game::PromotionChainsModule> promotionChainsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
     std::unique_ptr<MiniGamesModule> miniGamesModule_;
     std::unique_ptr<MiniGameViewsModule> miniGameViewsModule_;
     std::unique_ptr<game::MailModule> mailModule_;
     std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
+    std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -75,6 +75,7 @@
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsInfoProvider.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionSegmentationController.h"
@@ -113,6 +114,7 @@
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
@@ -157,6 +159,8 @@ void GameContext::ReleaseServices() {
     mailModule_->mailEvents_.reset();
     // The global piggy bank lets go of the scene's processor and resource giver.
     piggyBankAndGiftsModule_->ReleasePiggyBankAndGifts();
+    // They hold the streams of the promotions, the purchases and the portal.
+    delayedAndRubyPromotionsModule_->Release();
     // The shop's gate and analytics go with the purchases they lead to.
     shopModule_->shopUtilities_.reset();
     shopModule_->shopAnalytics_.reset();
@@ -216,7 +220,8 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->eventRatingService_.reset();
     eventRewardsModule_->rewardsForKeysService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
-    resourceBarsModule_->promotionMultiContentController_.reset();
+    promotionChainsModule_->promotionMultiContentController_.reset();
+    promotionChainsModule_->promotionChainsController_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their
     // construction.
     promotionsModule_->megaPromotionsViewService_.reset();

@@ -61,7 +61,9 @@
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "promotions/SpecialPromotionsController.h"
@@ -87,6 +89,7 @@
 #include "startup/roots/StartupSequence.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -193,8 +196,14 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Promotions().PromotionDaysEventHandler().Initialize(); })
         .Call("SpecialPromotionsController.Initialize",
               [this] { Promotions().SpecialPromotionsController().Initialize(); })
+        .Call("PromotionDelayedRewardsController.Initialize",
+              [this] { DelayedAndRubyPromotions().InitializeDelayedRewards(); })
+        .Call("PromotionMultiContentController.Initialize",
+              [this] { PromotionChains().PromotionMultiContentController().Initialize(); })
         .Call("MegaPromotionsController.Initialize",
               [this] { Promotions().MegaPromotionsController().Initialize(); })
+        .Call("PromotionChainsController.Initialize",
+              [this] { PromotionChains().PromotionChainsController().Initialize(); })
         .Call("PromotionsStartEventHandler.Initialize",
               [this] { Promotions().PromotionsStartEventHandler().Initialize(); })
         .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })
@@ -248,6 +257,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Purchases().DelayedRewardsPromotionPurchaseProcessor().Initialize(); })
         .Call("RubyPromotionPurchaseProcessor.Initialize",
               [this] { Purchases().RubyPromotionPurchaseProcessor().Initialize(); })
+        .Call("PromotionRubyController.Initialize", [this] { DelayedAndRubyPromotions().InitializeRuby(); })
         .Call("MultiContentPromotionPurchaseProcessor.Initialize",
               [this] { Purchases().MultiContentPromotionPurchaseProcessor().Initialize(); })
         // The map variant of a new player is chosen before the adventure's purchases are taken.

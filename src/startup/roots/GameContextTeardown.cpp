@@ -59,7 +59,9 @@
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDaysEventHandler.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsStartEventHandler.h"
 #include "promotions/SpecialPromotionsController.h"
@@ -85,6 +87,7 @@
 #include "startup/roots/TeardownSequence.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -189,6 +192,7 @@ void GameContext::Teardown() {
     teardown.Dispose("ShaftWorkService", Level().shaftWorkService_.get());
     teardown.Dispose("WheelInfoService", Balance().wheelInfoService_.get());
     teardown.Dispose("DailyJettonsInfoService", Field().dailyJettonsInfoService_.get());
+    DelayedAndRubyPromotions().DisposeAll(teardown);
     teardown.Dispose("PromotionsController", Promotions().promotionsController_.get());
     teardown.Dispose("PromotionDaysEventHandler", Promotions().promotionDaysEventHandler_.get());
     teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
@@ -198,6 +202,9 @@ void GameContext::Teardown() {
     // Its mega bonus payouts end before the mega promotions do.
     teardown.Dispose("PromotionsPurchaseProcessor", Purchases().promotionsPurchaseProcessor_.get());
     teardown.Dispose("MegaPromotionsController", Promotions().megaPromotionsController_.get());
+    teardown.Dispose("PromotionChainsController", PromotionChains().promotionChainsController_.get());
+    teardown.Dispose("PromotionMultiContentController",
+                     PromotionChains().promotionMultiContentController_.get());
     teardown.Dispose("PathfindingUnlockService", Level().pathfindingUnlockService_.get());
     teardown.Dispose("MiningService", Mining().miningService_.get());
     teardown.Dispose("EntityWorldViewSpawner", EntityViews().entityWorldViewSpawner_.get());

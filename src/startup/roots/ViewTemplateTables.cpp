@@ -47,7 +47,11 @@
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/promotions/DelayedRewardsPromotionPopupProvider.h"
+#include "ui/popup/promotions/EventJettonsHelpPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionInfoPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionCardInfoPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
@@ -160,6 +164,10 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
     RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
     RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::DelayedRewardsPromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::RubyPromotionInfoPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::RubyPromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::EventJettonsHelpPopupProvider>(registry);
     // The offer views the offer popups place.
     ui::promotions::PromotionViewTemplates::Register(registry);
 }

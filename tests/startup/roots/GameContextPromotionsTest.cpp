@@ -9,17 +9,25 @@
 
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
+#include "common/PromotionTriggerType.h"
 #include "common/ServerTime.h"
 #include "field/Portal.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
 #include "platform/ui/Button.h"
 #include "promotions/CloseReasonType.h"
+#include "promotions/MultiContentPromotionData.h"
+#include "promotions/PromotionLevelTrigger.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionSegmentationData.h"
 #include "promotions/PromotionsData.h"
+#include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PurchaseInfo.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
+#include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
@@ -95,6 +103,13 @@ TEST_F(GameContextPromotionsTest, ThePromotionsStartAfterTheDailyJettonsAndBefor
     }
     EXPECT_EQ(StepIndex("PromotionDaysEventHandler.Initialize"),
               StepIndex("PromotionsController.Initialize") + 1);
+    // The multi-content offer starts before the mega promotions, the chain after them.
+    EXPECT_LT(StepIndex("PromotionMultiContentController.Initialize"),
+              StepIndex("MegaPromotionsController.Initialize"));
+    EXPECT_LT(StepIndex("MegaPromotionsController.Initialize"),
+              StepIndex("PromotionChainsController.Initialize"));
+    EXPECT_LT(StepIndex("PromotionChainsController.Initialize"),
+              StepIndex("PromotionsStartEventHandler.Initialize"));
     // The mega popup's openers listen before the mega promotions can start.
     EXPECT_LT(StepIndex("MegaPromotionsViewService.Initialize"),
               StepIndex("MegaPromotionsController.Initialize"));
@@ -148,6 +163,43 @@ TEST_F(GameContextPromotionsTest, TheStarterPackStartsOnLevelTwoAndClosesByItsTi
         RunUntil([this] { return Promotions().ActiveSpecialPromotions().contains("miner_special"); }));
     EXPECT_TRUE(Promotions().AllActiveStandardPromotions().contains("vip_subscription"));
     ExpectNoErrors();
+}
+
+// The two-pack multi-content offer of the default pack starts with the fourth level; a store purchase
+// of one of its packs is paid by the offer through its processor, one of another offer is refused.
+TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsProcessorAnswersWhatItPaid) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    // Read anew each time: a write may replace the record's view.
+    const auto offer = [this]() -> const promotions::MultiContentPromotionData::ReadOnly& {
+        return root_->Records().UserDataContainer().MultiContentPromotionData().ReadOnly();
+    };
+    // The moment the fourth level is reached, as the trigger sources announce it.
+    Game()->PromotionChains().PromotionMultiContentController().HandlePromotionTriggerInvoked(
+        common::PromotionTriggerType::Level, promotions::PromotionLevelTrigger(4));
+    ASSERT_TRUE(RunUntil(
+        [this, &offer] {
+            TapOn();
+            return offer().IsActive();
+        },
+        1200));
+    EXPECT_EQ(offer().PromotionId(), "multi_offer");
+    ASSERT_EQ(offer().CurrentContentData().size(), 2U);
+    EXPECT_EQ(offer().CurrentContentData()[1].ContentId, "multi_offer_big");
+
+    shop::PurchaseInfo other;
+    other.Id = "other_offer";
+    other.ContentId = "multi_offer_big";
+    auto refused = Game()->Purchases().MultiContentPromotionPurchaseProcessor().ProcessPurchase(other);
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_FALSE(refused.GetResult());
+    shop::PurchaseInfo paid = other;
+    paid.Id = "multi_offer";
+    auto delivered = Game()->Purchases().MultiContentPromotionPurchaseProcessor().ProcessPurchase(paid);
+    ASSERT_TRUE(delivered.IsCompleted());
+    EXPECT_TRUE(delivered.GetResult());
+    EXPECT_TRUE(offer().CurrentContentData()[1].IsPurchased);
+    EXPECT_TRUE(offer().IsActive());
 }
 
 }  // namespace

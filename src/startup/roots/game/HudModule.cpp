@@ -28,6 +28,8 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/MegaPromotionsController.h"
+#include "promotions/PromotionDelayedRewardsController.h"
+#include "promotions/PromotionRubyController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsParametersConfig.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
@@ -233,6 +235,28 @@ void HudModule::BindHud() {
              special.SpecialPromotionClosed().AsUnitObservable(), standard.DataChanged(),
              standard.PromotionClosed().AsUnitObservable(), standard.PromotionActivated().AsUnitObservable(),
              ctx_.Promotions().PromotionsRuntimeMigrateService().AnyPromotionClosed().AsUnitObservable()});
+    }
+    // The delayed-rewards offer and the ruby pass are built before the HUD.
+    if (promotions::PromotionDelayedRewardsController* delayed =
+            ctx_.DelayedAndRubyPromotions().FindPromotionDelayedRewardsController()) {
+        sources.delayedRewards =
+            [delayed]() -> std::optional<ui::window::gamehud::GameHudMethods::Sources::DelayedRewardsFacts> {
+            const auto& data = delayed->PromotionDataReadOnly();
+            if (!data.IsActive) {
+                return std::nullopt;
+            }
+            return ui::window::gamehud::GameHudMethods::Sources::DelayedRewardsFacts{
+                data.IconName, data.EndPromotionTimestamp, data.IsPurchased};
+        };
+        sources.delayedAndRubyChanged.push_back(delayed->PromotionActivated().AsUnitObservable());
+        sources.delayedAndRubyChanged.push_back(delayed->PromotionPurchased());
+        sources.delayedAndRubyChanged.push_back(delayed->PromotionClosed());
+    }
+    if (promotions::PromotionRubyController* ruby =
+            ctx_.DelayedAndRubyPromotions().FindPromotionRubyController()) {
+        sources.isRubyPassActive = [ruby] { return ruby->IsPromotionActive(); };
+        sources.delayedAndRubyChanged.push_back(ruby->PromotionActivated().AsUnitObservable());
+        sources.delayedAndRubyChanged.push_back(ruby->PromotionClosed());
     }
     sources.isAdventureAvailable = [this] {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();

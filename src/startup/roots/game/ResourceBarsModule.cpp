@@ -19,6 +19,7 @@
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -51,8 +52,7 @@ ResourceBarsModule::~ResourceBarsModule() = default;
 void ResourceBarsModule::BindResourceBarsAndClicks() {
     using ui::window::gamehud::IResourceWindowController;
     namespace resourceview = ui::window::resourceview;
-    // Not built yet: each stands in with nothing active and opens nothing.
-    promotionMultiContentController_ = std::make_unique<promotions::PromotionMultiContentController>();
+    // Not built yet: it stands in with nothing active and opens nothing.
     offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
     events::LocalRating::Reads localRating;
     localRating.RatingTable = [this]() -> std::shared_ptr<const config::EventRatingConfig> {
@@ -120,7 +120,7 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
         ctx_.Promotions().MegaPromotionsViewService(),
         ctx_.Promotions().PromotionsController(),
         *ctx_.Banners().FindPromotionsViewService(),
-        *promotionMultiContentController_,
+        ctx_.PromotionChains().PromotionMultiContentController(),
         ctx_.Parent().Records().SpecificConfigContainer(),
         *offerwallFacade_,
         [this] { ctx_.Balance().PaidWorkerSpawner().BuyWorker(); },

@@ -10,9 +10,6 @@ class OfferwallFacade;
 namespace tobrins::events {
 class EventRatingService;
 }  // namespace tobrins::events
-namespace tobrins::promotions {
-class PromotionMultiContentController;
-}  // namespace tobrins::promotions
 namespace tobrins::ui::window::gamehud {
 class GameHudInteractions;
 }  // namespace tobrins::ui::window::gamehud
@@ -44,7 +41,6 @@ private:
 
     GameContext& ctx_;
 
-    std::unique_ptr<promotions::PromotionMultiContentController> promotionMultiContentController_;
     std::unique_ptr<ads::OfferwallFacade> offerwallFacade_;
     std::unique_ptr<events::EventRatingService> eventRatingService_;
     std::unique_ptr<ui::window::resourceview::ResourceWindowMethods> resourceWindowMethods_;

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::promotions {
 
-// Opens the ruby offer's popup.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the ruby pass popup: what the HUD calls; the game's controller is
+// GameRubyPromotionPopupController.
 class RubyPromotionPopupController {
 public:
     virtual ~RubyPromotionPopupController() = default;

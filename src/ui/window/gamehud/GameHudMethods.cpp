@@ -183,7 +183,7 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
     conesTriggers.insert(conesTriggers.end(), sources_.conesChanged.begin(), sources_.conesChanged.end());
     Subscribe([this] { UpdateConesHud(); }, disposable, conesTriggers);
     Subscribe([this] { UpdateChainPromotion(); }, disposable, {});
-    Subscribe([this] { UpdateDelayedRewards(); }, disposable, {});
+    Subscribe([this] { UpdateDelayedRewards(); }, disposable, sources_.delayedAndRubyChanged);
     std::vector<UnitStream> workerTriggers{beforeWindowCloses, closableOpened, levelLoaded,
                                            sources_.workerEntitiesChanged};
     workerTriggers.insert(workerTriggers.end(), sources_.workersChanged.begin(),
@@ -198,7 +198,7 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
     Subscribe([this] { UpdateJettonsShopButton(); }, disposable, {});
     Subscribe([this] { UpdateDoubleIncome(); }, disposable, {changes(unlocks.AdsBoost()), second});
     Subscribe([this] { UpdateDailyTasks(); }, disposable, {});
-    Subscribe([this] { UpdateRubyPromotion(); }, disposable, {});
+    Subscribe([this] { UpdateRubyPromotion(); }, disposable, sources_.delayedAndRubyChanged);
     if (isMainMode_) {
         Subscribe([this] { OnOfferwallButton(); }, disposable, {});
         UnitStream eventState;
@@ -428,7 +428,19 @@ void GameHudMethods::UpdateChainPromotion() {
 }
 
 void GameHudMethods::UpdateDelayedRewards() {
-    sidebars_->SetDelayedRewards(std::nullopt);
+    const auto offer = sources_.delayedRewards ? sources_.delayedRewards() : std::nullopt;
+    if (!offer.has_value() || !IsVisible(config::UIButtons::DelayedRewardsPromotion)) {
+        sidebars_->SetDelayedRewards(std::nullopt);
+        return;
+    }
+    DelayedRewardsHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->DelayedRewardsClickedSubject());
+    data.IconSpriteName = offer->IconName;
+    // The end shows only before the purchase: a bought offer runs until its packs are claimed.
+    data.IsTimeVisible = !offer->IsPurchased;
+    data.EndTime = offer->EndTime;
+    data.AutoTestData = config::UIButtons::DelayedRewardsPromotion;
+    sidebars_->SetDelayedRewards(data);
 }
 
 void GameHudMethods::UpdateJettonsShopButton() {
@@ -440,7 +452,15 @@ void GameHudMethods::UpdateDailyTasks() {
 }
 
 void GameHudMethods::UpdateRubyPromotion() {
-    sidebars_->SetRubyPromotion(std::nullopt);
+    if (!sources_.isRubyPassActive || !sources_.isRubyPassActive() ||
+        !IsVisible(config::UIButtons::RubyPromotion)) {
+        sidebars_->SetRubyPromotion(std::nullopt);
+        return;
+    }
+    SidebarButtonSimpleViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->RubyPromotionClickedSubject());
+    data.AutoTestData = config::UIButtons::RubyPromotion;
+    sidebars_->SetRubyPromotion(data);
 }
 
 void GameHudMethods::OnOfferwallButton() {

@@ -127,6 +127,17 @@ public:
         // In a live event, the seconds until the available event ends.
         std::function<std::int64_t()> secondsToEventEnd;
 
+        // The delayed-rewards offer and the ruby pass while they run (none keeps their buttons away),
+        // and what changes them.
+        struct DelayedRewardsFacts {
+            std::string IconName;
+            std::int64_t EndTime = 0;
+            bool IsPurchased = false;
+        };
+        std::function<std::optional<DelayedRewardsFacts>()> delayedRewards;
+        std::function<bool()> isRubyPassActive;
+        std::vector<UnitStream> delayedAndRubyChanged;
+
         // The offers of the promotion buttons, in button order, and what changes them.
         std::function<std::vector<HudOffer>()> offers;
         std::vector<UnitStream> offersChanged;
