@@ -170,6 +170,12 @@ std::map<std::string, std::int32_t> MainChestFirstLevels(const std::set<std::str
     offerByLevelKey(ParseDocument(Main + "ZonesConfig.default.json"));
     offerByLevelKey(*ParseDocument(Main + "RewardFromRockFillConfig.json").Find("rewards"));
     offerByLevelKey(ParseDocument(Main + "PortalRewardConfig.json"));
+    // The ruby pass pays each reward at the level its key names.
+    const platform::json::Value rubyPasses = ParseDocument(Main + "RubyPromotionContentConfig.json");
+    for (const auto& [id, content] : rubyPasses.Members()) {
+        SCOPED_TRACE(id);
+        offerByLevelKey(*content.Find("levelRewards"));
+    }
 
     const platform::json::Value unlocks = ParseDocument(Main + "UIUnlockConfigs.json");
     const auto unlockIndex = [&unlocks](const char* button) {
@@ -177,13 +183,28 @@ std::map<std::string, std::int32_t> MainChestFirstLevels(const std::set<std::str
         EXPECT_NE(rule, nullptr) << button;
         return rule != nullptr ? static_cast<std::int32_t>(rule->Find("level")->AsInt64()) - 1 : 0;
     };
+    // A delayed-rewards pack comes at the earliest level such a promotion starts.
+    std::int32_t delayedRewardsIndex = INT32_MAX;
+    const platform::json::Value promotions = ParseDocument(Main + "PromotionsParametersConfig.json");
+    for (const auto& [id, promotion] : promotions.Members()) {
+        if (promotion.Find("type")->AsString() == "DelayedRewards") {
+            delayedRewardsIndex = std::min(delayedRewardsIndex,
+                                           static_cast<std::int32_t>(promotion.Find("level")->AsInt64()) - 1);
+        }
+    }
     const std::map<std::string, std::int32_t> gated{
         {"JettonsShopConfig.json", unlockIndex("JettonsShop")},
         {"StorageMiniGameConfig.json", std::min(unlockIndex("MiniGameLeft"), unlockIndex("MiniGameRight"))},
+        {"PromotionDelayedRewardsContentConfig.json", delayedRewardsIndex},
     };
-    const std::set<std::string> levelKeyed{"ChestsConfig.json", "ShaftActivationChestRewardsConfig.json",
-                                           "ZonesConfig.default.json", "RewardFromRockFillConfig.json",
-                                           "PortalRewardConfig.json"};
+    // The level-keyed tables above, and the ruby pass's worth of each reward, which hands nothing.
+    const std::set<std::string> levelKeyed{"ChestsConfig.json",
+                                           "ShaftActivationChestRewardsConfig.json",
+                                           "ZonesConfig.default.json",
+                                           "RewardFromRockFillConfig.json",
+                                           "PortalRewardConfig.json",
+                                           "RubyPromotionContentConfig.json",
+                                           "RubyPromotionRewardValuesConfig.json"};
     const std::filesystem::path directory =
         std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "configs" / Main;
     for (const auto& file : std::filesystem::directory_iterator(directory)) {

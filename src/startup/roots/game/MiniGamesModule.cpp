@@ -100,7 +100,8 @@ void MiniGamesModule::SetVisualisations(minigames::IMiniGameVisualisationFactory
     }
 }
 
-MiniGamesModule::MiniGamesModule(GameContext& ctx) : ctx_(ctx) {}
+MiniGamesModule::MiniGamesModule(GameContext& ctx)
+    : ctx_(ctx), random_(std::make_unique<platform::device::RandomSource>()) {}
 
 MiniGamesModule::~MiniGamesModule() = default;
 
@@ -155,9 +156,9 @@ void MiniGamesModule::BindMiniGames() {
             modeRecords.GlobalUserDataContainer().RequestSave();
             root.Platform().UserDataSaver().SaveBuffer();
         };
-        services.Random = [] {
-            return static_cast<double>(platform::device::RandomSource::Current().NextFloat01());
-        };
+        // The crate game draws from a source of its own, so a new field at the scene's start or a
+        // tap shifts none of the draws of the chests and the rewards.
+        services.Random = [this] { return static_cast<double>(random_->NextFloat01()); };
         services.ChestNameToken = [&modeRecords](const std::string& id) {
             const config::ChestConfig* chest =
                 config::ChestConfigExtensions::Get(modeRecords.SpecificConfigContainer().Chests, id);

@@ -4,6 +4,9 @@
 
 #include "startup/roots/game/SceneService.h"
 
+namespace tobrins::platform::device {
+class RandomSource;
+}
 namespace tobrins::analytics {
 class StorageMiniGameEvents;
 }
@@ -57,6 +60,7 @@ private:
     GameContext& ctx_;
     minigames::IMiniGameVisualisationFactory* visualisations_ = nullptr;
     minigames::storage::IStorageRewardPopups* rewardPopups_ = nullptr;
+    std::unique_ptr<platform::device::RandomSource> random_;
 
     // Hands each popup to rewardPopups_ when it shows.
     std::unique_ptr<minigames::storage::IStorageRewardPopups> popupsForwarder_;

@@ -25,11 +25,16 @@ MailRewardsViewProvider& MailRewardsViewProvider::Build(GameObject& parent, cons
     background.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
     commonpopups::parts::Picture(tile, "Icon", 0.0f, 30.0f, 120.0f, 120.0f);
     commonpopups::parts::Picture(tile, "ChestImage", 0.0f, 30.0f, 140.0f, 140.0f);
-    for (auto [part, y] : {std::pair{"Amount", -55.0f}, std::pair{"Title", -95.0f}}) {
-        GameObject& child = ui::common::parts::Child(tile, part, {0.0f, y}, {190.0f, 40.0f});
+    // The amount shows its number through the plain text key; the title gets its key per reward.
+    struct TextPart {
+        const char* name;
+        float y;
+        const char* token;
+    };
+    for (const TextPart& part : {TextPart{"Amount", -55.0f, "SimpleText"}, TextPart{"Title", -95.0f, ""}}) {
+        GameObject& child = ui::common::parts::Child(tile, part.name, {0.0f, part.y}, {190.0f, 40.0f});
         child.AddComponent<platform::ui::Text>().SetRaycastTarget(false);
-        child.AddComponent<tobrins::common::UILocale>().Token =
-            part == std::string_view("Amount") ? "SimpleText" : "";
+        child.AddComponent<tobrins::common::UILocale>().Token = part.token;
     }
     return tile.AddComponent<MailRewardsViewProvider>();
 }
