@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "RootsTestSupport.h"
 #include "minigames/MiniGameService.h"
 #include "minigames/storage/StorageMiniGame.h"
+#include "platform/device/FileSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/numeric/BigInteger.h"
@@ -25,8 +27,26 @@ using platform::numeric::BigInteger;
 
 constexpr std::int64_t JettonsBeforeTheTap = 50;
 
+constexpr const char* GemsOnlyCrates =
+    "{\"columns\": 4, \"rows\": 3, \"cost\": 1, \"maxHistoryLength\": 10,"
+    " \"ultimatePrizeDropFormula\": \"0.0f\","
+    " \"ultimatePrizes\": [{\"typeNumber\": 1, \"rewardType\": \"Gem\", \"valueFormula\": \"bi(5)\","
+    " \"dropChanceFormula\": \"1.0f\"}],"
+    " \"basicPrizes\": [{\"typeNumber\": 2, \"rewardType\": \"Gem\", \"valueFormula\": \"bi(5)\","
+    " \"dropChanceFormula\": \"1.0f\"}]}";
+
+// The default pack with crates that hold gems only: a tap then changes the jettons by its price
+// alone (a chest or a jetton prize would pay jettons of its own).
 class MiniGameTapKillTest : public test_support::RootsFixture {
 protected:
+    MiniGameTapKillTest() {
+        std::filesystem::copy(Content(), contentCopy_.Path(), std::filesystem::copy_options::recursive);
+        const bool written = platform::device::FileSystem::WriteAllText(
+            contentCopy_.Path() / "configs" / "1.0" / "main" / "StorageMiniGameConfig.json", GemsOnlyCrates);
+        EXPECT_TRUE(written);
+        UseContent(contentCopy_.Path());
+    }
+
     userdata::JettonResource& Jettons() const {
         return root_->Records().IJettonsResourceProvider().JettonResource();
     }
@@ -81,6 +101,7 @@ protected:
         }
     }
 
+    platform::device::test_support::TemporaryDirectory contentCopy_;
     platform::task::Task<> shown_;
 };
 
