@@ -1,4 +1,5 @@
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PiggyBankAndGiftsModule.h"
 
 #include <memory>
 #include <utility>
@@ -206,6 +207,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { PromotionChains().PromotionChainsController().Initialize(); })
         .Call("PromotionsStartEventHandler.Initialize",
               [this] { Promotions().PromotionsStartEventHandler().Initialize(); })
+        .Call("GiftController.Initialize", [this] { PiggyBankAndGifts().InitializeGiftController(); })
         .Call("PathfindingInfoService.Initialize", [this] { Field().PathfindingInfoService().Initialize(); })
         .Call("PathfindingUnlockService.Initialize",
               [this] { Level().PathfindingUnlockService().Initialize(); })

@@ -1,4 +1,5 @@
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/PiggyBankAndGiftsModule.h"
 
 #include <memory>
 #include <utility>
@@ -147,6 +148,7 @@ void GameContext::BuildStartSequence() {
         .Call("OnGameInitialized", [this] { OnGameInitialized(); })
         .Call("RemoteActionsControlService.Initialize",
               [this] { Parent().StartupChecks().RemoteActionsControlService().Initialize(); })
+        .Call("GiftShowService.Initialize", [this] { PiggyBankAndGifts().InitializeGiftShowService(); })
         // Last: a purchase paid while the player was away is paid out into the loaded level.
         .Call("PruvoIapManager.StartProcessPendingPurchases",
               [this] { Purchases().PruvoIapManager().StartProcessPendingPurchases(); })

@@ -34,6 +34,8 @@
 #include "ui/popup/feedback/FeedbackPopupProvider.h"
 #include "ui/popup/feedback/FeedbackRequestPopupProvider.h"
 #include "ui/popup/feedback/FeedbackSentPopupProvider.h"
+#include "ui/popup/gifts/GiftPopupProviderV1.h"
+#include "ui/popup/gifts/GiftPopupProviderV2.h"
 #include "ui/popup/idfa/IdfaPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
@@ -152,6 +154,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);
     RegisterView<ui::popup::piggybank::PiggyBankPopupProvider>(registry);
     RegisterView<ui::popup::piggybank::PiggyBankHelpPopupProvider>(registry);
+    RegisterView<ui::popup::gifts::GiftPopupProviderV1>(registry);
+    RegisterView<ui::popup::gifts::GiftPopupProviderV2>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
     RegisterView<ui::popup::watchad::WatchAdRewardProvider>(registry);
     RegisterView<ui::popup::offlineincome::MainOfflineIncomePopupProvider>(registry);
