@@ -5,6 +5,7 @@
 #include "config/WorkersAbTestService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "ui/banners/BannerSlot.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
 #include "ui/popup/watchad/VipBannerBlock.h"
