@@ -20,7 +20,6 @@
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/RareItemsInfoProvider.h"
 #include "common/CardTypeExtensions.h"
-#include "common/PromotionTriggerType.h"
 #include "common/RarityType.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "config/ItemTypeExtensions.h"
@@ -33,16 +32,11 @@
 #include "field/LevelManager.h"
 #include "field/PathfindingUnlockService.h"
 #include "field/ZonesService.h"
-#include "promotions/PromotionParametersConfig.h"
-#include "promotions/PromotionShaftAutomateInabilityTrigger.h"
-#include "promotions/PromotionsController.h"
-#include "promotions/PromotionsStartEventHandler.h"
 #include "server/ConnectionChecker.h"
 #include "startup/roots/EventReloadData.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/FieldModule.h"
-#include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/GameServerModule.h"
@@ -377,20 +371,9 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         return analytics::events::ResourceEventsSources::Resources{needed.Cards, needed.Elixir};
     };
     resourceSources.Elixir = [&userData] { return userData.ElixirReadOnly().Value(); };
-    resourceSources.OfferId = [&ctx](common::ShaftType type) -> std::optional<std::string> {
-        std::shared_ptr<const promotions::PromotionShaftAutomateInabilityTrigger> trigger;
-        if (!ctx.Promotions().PromotionsStartEventHandler().TryGetShaftAutomateInabilityTrigger(type,
-                                                                                                trigger)) {
-            return std::nullopt;
-        }
-        std::optional<promotions::PromotionParametersConfig> promotion;
-        if (!ctx.Promotions().PromotionsController().TryGetPromotionForAnalytics(
-                common::PromotionTriggerType::ShaftAutomateInability, *trigger, promotion) ||
-            !promotion) {
-            return std::nullopt;
-        }
-        return promotion->Id;
-    };
+    // The promotions' choice among their candidates draws from the game's random source, which an
+    // analytics event must not move; until it can be asked without drawing, no offer is named.
+    resourceSources.OfferId = [](common::ShaftType) -> std::optional<std::string> { return std::nullopt; };
     resourceEvents_ =
         std::make_unique<analytics::events::ResourceEvents>(analytics, std::move(resourceSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
