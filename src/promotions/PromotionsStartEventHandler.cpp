@@ -121,6 +121,14 @@ void PromotionsStartEventHandler::OnWorkerAssigned() {
 }
 
 void PromotionsStartEventHandler::OnShaftAutomatePopupHiding(common::ShaftType type) {
+    std::shared_ptr<const PromotionShaftAutomateInabilityTrigger> trigger;
+    if (TryGetShaftAutomateInabilityTrigger(type, trigger)) {
+        Emit(PromotionTriggerType::ShaftAutomateInability, std::move(trigger));
+    }
+}
+
+bool PromotionsStartEventHandler::TryGetShaftAutomateInabilityTrigger(
+    common::ShaftType type, std::shared_ptr<const PromotionShaftAutomateInabilityTrigger>& trigger) const {
     const std::int32_t levelIndex = LevelIndex();
     std::optional<IShaftAutomateInabilitySource::Inability> inability;
     try {
@@ -128,15 +136,15 @@ void PromotionsStartEventHandler::OnShaftAutomatePopupHiding(common::ShaftType t
     } catch (const std::exception& error) {
         platform::log::Logger::Error("Promotions> The {} shaft's automation needs cannot be read: {}",
                                      config::EnumName::Of(type), error.what());
-        return;
+        return false;
     }
     if (!inability) {
-        return;
+        return false;
     }
-    Emit(PromotionTriggerType::ShaftAutomateInability,
-         std::make_shared<PromotionShaftAutomateInabilityTrigger>(
-             std::move(inability->RequiredCardId), inability->RequiredCardRarity,
-             std::move(inability->MissingCards), std::move(inability->MissingMagicDust), levelIndex));
+    trigger = std::make_shared<PromotionShaftAutomateInabilityTrigger>(
+        std::move(inability->RequiredCardId), inability->RequiredCardRarity,
+        std::move(inability->MissingCards), std::move(inability->MissingMagicDust), levelIndex);
+    return true;
 }
 
 void PromotionsStartEventHandler::EmitLevelPassPairs(std::int32_t levelNumber) {

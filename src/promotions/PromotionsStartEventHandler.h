@@ -27,6 +27,7 @@ namespace tobrins::promotions {
 class IShaftAutomateInabilitySource;
 class MegaPromotionTimeWithLevelTrigger;
 class PromotionByRegistrationAndLevelsTrigger;
+class PromotionShaftAutomateInabilityTrigger;
 
 // Turns the game's moments into the promotions' trigger pairs: level shows, zone unlocks, the
 // first work on a level, shaft activations and automations, a look at a shaft that cannot be
@@ -98,6 +99,10 @@ public:
     virtual void ShaftActivated(const field::Shaft& shaft);
     // After the player automated a shaft.
     virtual void ShaftAutomated(const field::Shaft& shaft);
+    // The trigger of the player's inability to automate the field's shaft of that type; false when
+    // that shaft is automated already or its required card is unknown. Emits nothing.
+    bool TryGetShaftAutomateInabilityTrigger(
+        common::ShaftType type, std::shared_ptr<const PromotionShaftAutomateInabilityTrigger>& trigger) const;
 
     void Initialize();
     void Dispose();

@@ -120,6 +120,7 @@ void StatisticsData::Describe(platform::reflect::TypeBuilder<StatisticsData>& ty
         .Field("SentMarketingPricesTiers", &StatisticsData::SentMarketingPricesTiers, "sentTiers")
         .Field("VersionHistory", &StatisticsData::VersionHistory, "versionHistory")
         .Field("StartedEventIDs", &StatisticsData::StartedEventIDs, "eventHistoryIDs")
+        .Field("PendingServerLevels", &StatisticsData::PendingServerLevels, "pendingServerLevels")
         .Property("Version", [](const StatisticsData& record) { return record.Version(); });
 }
 

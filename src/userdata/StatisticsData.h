@@ -79,6 +79,9 @@ public:
     // The application versions seen, in the order first seen.
     platform::json::OrderedMap<std::string, bool> VersionHistory;
     std::vector<std::string> StartedEventIDs;
+    // Level milestones handed to the game server's attribution copy and not yet accepted by it,
+    // oldest first.
+    std::vector<std::int32_t> PendingServerLevels;
 
     std::filesystem::path DirectoryPath() const override;
     std::string FileName() const override;

@@ -36,7 +36,7 @@ TEST_F(StatisticsDataTest, AFreshFileHoldsEveryKeyWithItsDefaultInOrder) {
         R"("LastSuccessfulUploadTimeUtc":"0001-01-01T00:00:00","FirstFailedUploadTimeUtc":"0001-01-01T00:00:00",)"
         R"("LastFailedUploadTimeUtc":"0001-01-01T00:00:00","SuccessfulUploadTotal":0,"FailedUploadTotal":0},)"
         R"("isGameSaveAnalyticsSent":false,"gameSaveAnalyticsData":null,"sourceCampaign":"",)"
-        R"("levelsChecked":false,"sentTiers":[],"versionHistory":{},"eventHistoryIDs":[],"Version":0})");
+        R"("levelsChecked":false,"sentTiers":[],"versionHistory":{},"eventHistoryIDs":[],"pendingServerLevels":[],"Version":0})");
     EXPECT_EQ(StatisticsData{}.FileName(), "statistics.json");
     EXPECT_EQ(StatisticsData{}.DirectoryPath(), Root());
 }
@@ -69,6 +69,7 @@ TEST_F(StatisticsDataTest, EveryMemberSurvivesAWriteAndARead) {
     record.SentMarketingPricesTiers = {"purchase_tier_1"};
     record.VersionHistory.insert_or_assign("2.13.0", true);
     record.StartedEventIDs = {"Event55"};
+    record.PendingServerLevels = {5, 10};
 
     const std::string text = Text(record);
     for (
@@ -81,12 +82,20 @@ TEST_F(StatisticsDataTest, EveryMemberSurvivesAWriteAndARead) {
             R"("device":{"model":"Pixel","ram":4096},)",
             R"("testGroups":{"test_1":"B"})",
             R"("gameSaveAnalyticsData":{"countryCode":"DE","referrerData":"ref","source":{"mediaSource":"media",)",
-            R"("sentTiers":["purchase_tier_1"],"versionHistory":{"2.13.0":true},"eventHistoryIDs":["Event55"])",
+            R"("sentTiers":["purchase_tier_1"],"versionHistory":{"2.13.0":true},"eventHistoryIDs":["Event55"],"pendingServerLevels":[5,10])",
         }) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
     Write(Root() / "statistics.json", text);
     EXPECT_EQ(Text(Load<StatisticsData>()->ReadOnly()), text);
+}
+
+TEST_F(StatisticsDataTest, AFileFromBeforeThePendingServerLevelsReadsThemAsNone) {
+    Write(Root() / "statistics.json", R"({"sentAnalyticsEvents":["level_5"],"eventHistoryIDs":["Event55"]})");
+    const auto loaded = Load<StatisticsData>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->ReadOnly().PendingServerLevels.empty());
+    EXPECT_EQ(loaded->ReadOnly().SentAnalyticsEvents, std::vector<std::string>{"level_5"});
 }
 
 TEST_F(StatisticsDataTest, ATimeHistoryForgetsTimesOneLifetimeOld) {

@@ -170,6 +170,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
         .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
+        .Call("ResourceEvents.Initialize", [this] { AnalyticsEvents().InitializeResourceEvents(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",

@@ -38,6 +38,8 @@ public:
     analytics::IHelpDesk& HelpDesk() const { return *helpDesk_; }
     ads::ITapJoySdk& TapJoySdk() const;
     ads::IBitLabsSdk& BitLabsSdk() const { return *bitLabs_; }
+    // The attribution SDK's bridge; none before it is made.
+    const analytics::AppsFlyerSdkBridge* FindAppsFlyer() const { return appsFlyer_.get(); }
 
     // Early in the start-up, before any analytics: the attribution and social SDKs when the
     // analytics configuration names their back ends (none does while it is not built), and the

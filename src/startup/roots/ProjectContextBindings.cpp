@@ -66,6 +66,7 @@ void ProjectContext::InitializeBindings() {
     Interface().BindStartupDialogs();
     Platform().BindSession();
     Interface().BindAudioAndVibration();
+    GlobalAnalytics().BindLevelEventsAppsFlyer();
 }
 
 }  // namespace tobrins::startup

@@ -20,6 +20,7 @@
 #include "analytics/DesktopFirebaseAnalyticsSdk.h"
 #include "analytics/HelpDeskService.h"
 #include "analytics/IServerAnalyticsData.h"
+#include "analytics/MailEvents_ProjectContext.h"
 #include "analytics/OstrelAnalytics.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
@@ -54,6 +55,7 @@
 #include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "field/view/VibrationController.h"
+#include "meta/mail/MailService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/LocalContentDelivery.h"
@@ -121,8 +123,6 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
-#include "analytics/MailEvents_ProjectContext.h"
-#include "meta/mail/MailService.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PiggyBankModule.h"
@@ -176,6 +176,8 @@ void ProjectContext::ReleaseServices() {
     bootstrapDone_ = {};
     remoteServicesSequence_.reset();
     startupSequence_.reset();
+    // The server's copy of the level milestones sends through the server and the records.
+    globalAnalyticsModule_->ReleaseLevelEventsAppsFlyer();
     // The purchase loader holds the analytics controller it was started with, and the game scene's
     // purchase manager is gone by now.
     // The piggy bank reads the records and the payment criteria.

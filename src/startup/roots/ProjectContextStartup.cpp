@@ -22,6 +22,7 @@
 #include "analytics/AnrService.h"
 #include "analytics/HelpDeskService.h"
 #include "analytics/InitialAnalyticsArguments.h"
+#include "analytics/MailEvents_ProjectContext.h"
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
@@ -86,7 +87,6 @@
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
-#include "analytics/MailEvents_ProjectContext.h"
 #include "startup/roots/project/MailModule.h"
 #include "startup/roots/project/MigrationsModule.h"
 #include "startup/roots/project/PiggyBankModule.h"
@@ -483,7 +483,9 @@ void ProjectContext::BuildStartupSequence() {
         .Call("MailService.Initialize", [this] { Mail().InitializeMail(); })
         .Call("KeysMigrate.Migrate", [this] { Migrations().KeysMigrate().Migrate(); })
         .Call("PiggyBankService.Initialize", [this] { PiggyBank().InitializePiggyBank(); })
-        .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); });
+        .Progress("RealRatingService.Initialize", [this] { return Rating().InitializeRealRating(); })
+        .Call("LevelEventsAppsFlyer.Initialize",
+              [this] { GlobalAnalytics().InitializeLevelEventsAppsFlyer(); });
 }
 
 }  // namespace tobrins::startup

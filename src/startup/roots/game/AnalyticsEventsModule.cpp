@@ -10,8 +10,10 @@
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/events/EventEvents.h"
 #include "analytics/events/LevelEvents.h"
+#include "analytics/events/LevelEventsAppsFlyer.h"
 #include "analytics/events/MagicLevelEvents.h"
 #include "analytics/events/ObjectEvents.h"
+#include "analytics/events/ResourceEvents.h"
 #include "analytics/events/TutorialEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/LegendaryItemsInfoProvider.h"
@@ -30,7 +32,6 @@
 #include "field/LevelManager.h"
 #include "field/PathfindingUnlockService.h"
 #include "field/ZonesService.h"
-#include "platform/log/Logger.h"
 #include "server/ConnectionChecker.h"
 #include "startup/roots/EventReloadData.h"
 #include "startup/roots/GameContext.h"
@@ -51,6 +52,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/window/WindowController.h"
+#include "userdata/CardResource.h"
 #include "userdata/CrownResource.h"
 #include "userdata/EventData.h"
 #include "userdata/ICrownResourceProvider.h"
@@ -68,11 +70,6 @@
 namespace tobrins::startup {
 
 namespace {
-
-const platform::log::FeatureLog& AnalyticsEventsModuleLog() {
-    static const platform::log::FeatureLog log("AnalyticsEvents");
-    return log;
-}
 
 std::map<std::string, platform::numeric::BigInteger> AnalyticsEventsCumulative(
     const balance::CardInfoProvider& cards, common::RarityType rarity) {
@@ -156,11 +153,8 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         return controller != nullptr &&
                !controller->GetAdaptersOfType<analytics::AppsFlyerAnalyticsAdapter>().empty();
     };
-    // The game server's copy is not built in this game: without an attribution back end the
-    // level events never hand a level in.
-    sources.SendLevelToServer = [](std::int32_t level) {
-        AnalyticsEventsModuleLog().Warning(
-            "No game-server copy of the level milestones: level {} is not sent", level);
+    sources.SendLevelToServer = [&parent](std::int32_t level) {
+        parent.GlobalAnalytics().LevelEventsAppsFlyer().SendLevelEvent(level);
     };
     sources.ZoneNumber = [&ctx](common::Int2 cell) -> std::optional<std::int32_t> {
         const auto zone = ctx.Field().ZonesService().GetZone(cell);
@@ -359,9 +353,41 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
     };
     eventEvents_ = std::make_unique<analytics::events::EventEvents>(analytics, ctx_.Field().Field(),
                                                                     std::move(eventSources));
+    analytics::events::ResourceEventsSources resourceSources;
+    resourceSources.FindCard =
+        [&userData](
+            const std::string& cardId) -> std::optional<analytics::events::ResourceEventsSources::Card> {
+        const userdata::CardContainer& cards = userData.CardReadOnly();
+        if (!cards.ContainsKey(cardId)) {
+            return std::nullopt;
+        }
+        const userdata::CardResource& card = cards[cardId];
+        return analytics::events::ResourceEventsSources::Card{card.Value(), card.GetLevel()};
+    };
+    resourceSources.ResourcesToUpgrade = [&ctx](common::RarityType rarity, std::int32_t fromLevel,
+                                                std::int32_t toLevel) {
+        const balance::CardInfoProvider::Resources needed =
+            ctx.Field().CardInfoProvider().GetResourcesToUpgrade(rarity, fromLevel, toLevel);
+        return analytics::events::ResourceEventsSources::Resources{needed.Cards, needed.Elixir};
+    };
+    resourceSources.Elixir = [&userData] { return userData.ElixirReadOnly().Value(); };
+    // The promotions' choice among their candidates draws from the game's random source, which an
+    // analytics event must not move; until it can be asked without drawing, no offer is named.
+    resourceSources.OfferId = [](common::ShaftType) -> std::optional<std::string> { return std::nullopt; };
+    resourceEvents_ =
+        std::make_unique<analytics::events::ResourceEvents>(analytics, std::move(resourceSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
+}
+
+analytics::IResourceEvents* AnalyticsEventsModule::FindResourceEvents() const {
+    return resourceEvents_.get();
+}
+
+void AnalyticsEventsModule::InitializeResourceEvents() {
+    resourceEvents_->Initialize();
+    resourceEventsStarted_ = true;
 }
 
 void AnalyticsEventsModule::InitializeTutorialEvents() {
@@ -390,6 +416,10 @@ void AnalyticsEventsModule::InitializeLevelEvents() {
 }
 
 void AnalyticsEventsModule::Dispose() {
+    if (resourceEventsStarted_) {
+        resourceEventsStarted_ = false;
+        resourceEvents_->Dispose();
+    }
     if (levelEventsStarted_) {
         levelEventsStarted_ = false;
         levelEvents_->Dispose();
@@ -413,6 +443,7 @@ void AnalyticsEventsModule::Dispose() {
 }
 
 void AnalyticsEventsModule::Release() {
+    resourceEvents_.reset();
     levelEvents_.reset();
     magicLevelEvents_.reset();
     eventEvents_.reset();

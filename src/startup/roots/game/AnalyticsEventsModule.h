@@ -2,11 +2,15 @@
 
 #include <memory>
 
+namespace tobrins::analytics {
+class IResourceEvents;
+}
 namespace tobrins::analytics::events {
 class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
 class ObjectEvents;
+class ResourceEvents;
 class TutorialEvents;
 }  // namespace tobrins::analytics::events
 
@@ -26,12 +30,16 @@ public:
     void BindAnalyticsEvents();
     // The shafts' group, which the tutorial's smithy activity reports through; none before binding.
     analytics::events::ObjectEvents* FindObjectEvents() const { return objectEvents_.get(); }
+    // The group the shaft automation popup reports a shaft it cannot automate to; none before binding.
+    analytics::IResourceEvents* FindResourceEvents() const;
     // Among the first groups, before the interface unlocks.
     void InitializeTutorialEvents();
     // Among the first groups, after the tutorial's.
     void InitializeObjectEvents();
     // Among the scene's groups, after the shop's.
     void InitializeEventEvents();
+    // Among the scene's groups, after the live events' group.
+    void InitializeResourceEvents();
     // Among the scene's groups, before the level's.
     void InitializeMagicLevelEvents();
     // After the zones and before the level loads, so that the level's gates and portal are seen.
@@ -49,11 +57,13 @@ private:
     std::unique_ptr<analytics::events::EventEvents> eventEvents_;
     std::unique_ptr<analytics::events::MagicLevelEvents> magicLevelEvents_;
     std::unique_ptr<analytics::events::LevelEvents> levelEvents_;
+    std::unique_ptr<analytics::events::ResourceEvents> resourceEvents_;
     bool tutorialEventsStarted_ = false;
     bool objectEventsStarted_ = false;
     bool eventEventsStarted_ = false;
     bool magicLevelEventsStarted_ = false;
     bool levelEventsStarted_ = false;
+    bool resourceEventsStarted_ = false;
 };
 
 }  // namespace tobrins::startup

@@ -3,6 +3,7 @@
 #include "ads/AdRewardCounter.h"
 #include "ads/AdSkipSignal.h"
 #include "ads/IImpressions.h"
+#include "analytics/IResourceEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/CardViewModel.h"
 #include "balance/UniversalRewardFormulaInfo.h"
@@ -12,6 +13,7 @@
 #include "config/WorkersAbTestService.h"
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
+#include "field/ShaftAutomateRequirementConfig.h"
 #include "field/ShaftAutomationInfoCalculator.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/EntityWorldViewProvider.h"
@@ -30,6 +32,7 @@
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -199,14 +202,19 @@ void PopupsModule::BindPopups() {
     factory.Register<ui::popup::chestopen::ChestOpenPopupController>([this] {
         return std::make_shared<ui::popup::chestopen::ChestOpenPopupController>(PopupController());
     });
-    // The analytics event of a card short of its requirement comes with its own feature; until
-    // then the automation popup goes without it.
     factory.Register<ui::popup::shaftautomation::ShaftAutomatePopupController>([this] {
         ui::popup::shaftautomation::ShaftAutomatePopupController::Hooks hooks;
         hooks.showCardLevelUp = ShowCardLevelUpHook(PopupController());
         hooks.buyAbsentResources = BuyAbsentForCardHook(PopupController());
         hooks.shaftAutomated = [this](const field::Shaft& shaft) {
             ctx_.Promotions().PromotionsStartEventHandler().ShaftAutomated(shaft);
+        };
+        hooks.notEnoughResources = [this](const field::Shaft& shaft,
+                                          const field::ShaftAutomateRequirementConfig& requirement,
+                                          const std::string& cardId) {
+            if (analytics::IResourceEvents* events = ctx_.AnalyticsEvents().FindResourceEvents()) {
+                events->SendNotEnoughResources(shaft, requirement, cardId);
+            }
         };
         return std::make_shared<ui::popup::shaftautomation::ShaftAutomatePopupController>(
             PopupController(), ctx_.Field().CardInfoProvider(), ctx_.Windows().WindowController(),

@@ -19,6 +19,7 @@
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "analytics/events/LevelEventsAppsFlyer.h"
 #include "common/AddressablesManagementService.h"
 #include "common/DirectoryConstants.h"
 #include "common/ErrorReporter.h"

@@ -20,6 +20,9 @@ class TobrinsAnalyticsController;
 class TobrinsAnalyticsFillCommonFields;
 class TobrinsInitializeAnalyticsController;
 }  // namespace tobrins::analytics
+namespace tobrins::analytics::events {
+class LevelEventsAppsFlyer;
+}  // namespace tobrins::analytics::events
 namespace tobrins::platform::http {
 class CurlHttpClient;
 }  // namespace tobrins::platform::http
@@ -47,6 +50,14 @@ public:
     // client starts within that step, as no step of its own stands in the start-up.
     platform::task::Task<> InitializeAppConfigsAndOwnAnalytics();
     void StopOwnAnalytics();
+    // The game server's copy of the level milestones, which lives for the whole run: built after the
+    // server and the records, started as the last step of the start-up, released before them.
+    void BindLevelEventsAppsFlyer();
+    void InitializeLevelEventsAppsFlyer();
+    void ReleaseLevelEventsAppsFlyer();
+    analytics::events::LevelEventsAppsFlyer& LevelEventsAppsFlyer() const {
+        return GlobalService(levelEventsAppsFlyer_, "LevelEventsAppsFlyer");
+    }
 
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
@@ -81,6 +92,8 @@ private:
     void StartOwnAnalytics();
 
     ProjectContext& ctx_;
+
+    std::unique_ptr<analytics::events::LevelEventsAppsFlyer> levelEventsAppsFlyer_;
 
     // The root releases these in its one order across the modules (ProjectContext::ReleaseServices).
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
