@@ -128,7 +128,7 @@ bool PromotionsController::PassesFilter(const PromotionParametersConfig& config,
 }
 
 const PromotionParametersConfig* PromotionsController::Choose(
-    const std::vector<const PromotionParametersConfig*>& candidates) const {
+    const std::vector<const PromotionParametersConfig*>& candidates, bool draw) const {
     if (candidates.empty()) {
         return nullptr;
     }
@@ -147,7 +147,7 @@ const PromotionParametersConfig* PromotionsController::Choose(
         }
     }
     const auto count = static_cast<std::int32_t>(paired.size());
-    std::int32_t index = sources_.RandomIndex ? sources_.RandomIndex(count) : 0;
+    std::int32_t index = draw && sources_.RandomIndex ? sources_.RandomIndex(count) : 0;
     if (index < 0 || index >= count) {
         Logger::Error("{}The random choice {} is outside the {} candidates; the first is taken",
                       StandardPrefix, index, count);
@@ -426,7 +426,7 @@ bool PromotionsController::TryGetPromotionForAnalytics(common::PromotionTriggerT
                                                        const IPromotionTrigger& trigger,
                                                        std::optional<PromotionParametersConfig>& promotion) {
     promotion.reset();
-    const PromotionParametersConfig* chosen = Choose(Candidates(triggerType, trigger));
+    const PromotionParametersConfig* chosen = Choose(Candidates(triggerType, trigger), false);
     if (chosen == nullptr) {
         return false;
     }

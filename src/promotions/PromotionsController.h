@@ -105,8 +105,9 @@ public:
     // Offers a closed promotion again, without the filter.
     void ResumePromotion(const std::string& promotionId);
     void TryRemovePromotionFromClosed(const std::string& promotionId);
-    // Which promotion this trigger would activate now; writes nothing. True when that promotion is
-    // valid for the moment.
+    // Which promotion this trigger would activate now; writes nothing and draws nothing: where the
+    // activation would draw among equal candidates, the first of them is named, so asking never moves
+    // the game's random sequence. True when that promotion is valid for the moment.
     bool TryGetPromotionForAnalytics(common::PromotionTriggerType triggerType,
                                      const IPromotionTrigger& trigger,
                                      std::optional<PromotionParametersConfig>& promotion);
@@ -122,8 +123,9 @@ private:
                                                              const IPromotionTrigger& trigger) const;
     bool PassesFilter(const PromotionParametersConfig& config, common::PromotionTriggerType type,
                       const IPromotionTrigger& trigger) const;
-    const PromotionParametersConfig* Choose(
-        const std::vector<const PromotionParametersConfig*>& candidates) const;
+    // Draws among equal candidates unless told not to, then takes the first of them.
+    const PromotionParametersConfig* Choose(const std::vector<const PromotionParametersConfig*>& candidates,
+                                            bool draw = true) const;
     void RouteVariant(const PromotionParametersConfig& variant, common::PromotionTriggerType type,
                       const std::shared_ptr<const IPromotionTrigger>& trigger);
     void Activate(const PromotionParametersConfig* config, common::PromotionTriggerType type,

@@ -503,5 +503,23 @@ TEST_F(PromotionsControllerTest, TheAnalyticsQueryNamesTheOfferWithoutActivating
                                                           test_support::FakeTrigger{}, promotion));
 }
 
+TEST_F(PromotionsControllerTest, TheAnalyticsQueryDrawsNothingWhereTheActivationDraws) {
+    builder_.Add("gems_a", PriceType::Gems);
+    builder_.Add("gems_c", PriceType::Gems);
+    randomPick_ = 1;
+    std::optional<PromotionParametersConfig> promotion;
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_TRUE(Controller().TryGetPromotionForAnalytics(PromotionTriggerType::Level,
+                                                             test_support::FakeTrigger{}, promotion));
+        ASSERT_TRUE(promotion.has_value());
+        EXPECT_EQ(promotion->Id, "gems_a") << "the first of the equal candidates, every time";
+    }
+    EXPECT_TRUE(randomCounts_.empty()) << "the game's random sequence is where it was";
+
+    Fire();
+    EXPECT_EQ(randomCounts_, std::vector<std::int32_t>{2});
+    EXPECT_TRUE(Active("gems_c"));
+}
+
 }  // namespace
 }  // namespace tobrins::promotions

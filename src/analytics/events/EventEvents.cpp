@@ -148,8 +148,9 @@ void EventEvents::OnEventRewardsGive(const EventRewardsGiven& rewards) {
     parameters.insert_or_assign(
         "ranking", EventEventsMap(sources_.Ranking().value_or(std::map<std::string, std::int32_t>{})));
     parameters.insert_or_assign("level", sources_.EventLevel() + 1);
-    parameters.insert_or_assign("crown_current", sources_.Crowns());
-    parameters.insert_or_assign("key_current", sources_.Keys());
+    parameters.insert_or_assign("crown_current",
+                                rewards.EndedCrowns ? *rewards.EndedCrowns : sources_.Crowns());
+    parameters.insert_or_assign("key_current", rewards.EndedKeys ? *rewards.EndedKeys : sources_.Keys());
     parameters.insert_or_assign("legendary_cards", EventEventsMap(sources_.LegendaryItems()));
     parameters.insert_or_assign("compass", rewards.CompassesTotal);
     AddVersionAndDifficulty(info, rewards.Type);

@@ -37,6 +37,10 @@ struct EventRewardsGiven {
     std::int32_t KeyRewardStages = 0;
     platform::numeric::BigInteger CompassesTotal;
     std::int32_t MaxWorkerLevel = 0;
+    // The keys and crowns the event ended with, when the payout spent them before it was announced;
+    // none reads the current counts.
+    std::optional<platform::numeric::BigInteger> EndedKeys;
+    std::optional<platform::numeric::BigInteger> EndedCrowns;
 };
 
 // What the live-event analytics read of the game.

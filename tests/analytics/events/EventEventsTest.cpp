@@ -36,6 +36,18 @@ TEST(EventEventsThresholdTest, CrownMilestonesFollowTheTableThenEvery5000) {
     }
 }
 
+// The end of the candy event: four key stages, 30 compasses, tobrins up to level 12.
+EventRewardsGiven CandyAward() {
+    EventRewardsGiven award;
+    award.EventId = "candy_1";
+    award.Type = common::EventType::Candy;
+    award.Visits = 2;
+    award.KeyRewardStages = 4;
+    award.CompassesTotal = BigInteger(30);
+    award.MaxWorkerLevel = 12;
+    return award;
+}
+
 class EventEventsTest : public ::testing::Test {
 protected:
     EventEventsTest() {
@@ -134,9 +146,9 @@ TEST_F(EventEventsTest, ACollectedCrownSendsTheMilestoneItPassed) {
 }
 
 TEST_F(EventEventsTest, TheAwardCarriesAnEmptyRankingWhileTheServerHasNotAnswered) {
-    rewards_.OnNext(EventRewardsGiven{"candy_1", common::EventType::Candy, 2, 4, BigInteger(30), 12});
+    rewards_.OnNext(CandyAward());
     ranking_ = std::map<std::string, std::int32_t>{{"player", 900}};
-    rewards_.OnNext(EventRewardsGiven{"candy_1", common::EventType::Candy, 2, 4, BigInteger(30), 12});
+    rewards_.OnNext(CandyAward());
     ASSERT_EQ(analytics_.Names(), (std::vector<std::string>{"event_award", "event_award"}));
     const AnalyticsEventInfo& award = analytics_.events[0];
     EXPECT_TRUE(award.Find("ranking")->IsObject());
@@ -145,6 +157,20 @@ TEST_F(EventEventsTest, TheAwardCarriesAnEmptyRankingWhileTheServerHasNotAnswere
     EXPECT_EQ(*award.Find("place"), platform::json::Value("7")) << "the place whatever the rating's state";
     EXPECT_EQ(*award.Find("level"), platform::json::Value(5));
     EXPECT_EQ(*award.Find("difficulty_id"), platform::json::Value(""));
+}
+
+TEST_F(EventEventsTest, TheAwardTellsTheCountsTheEventEndedWithWhenTheClaimSpentThemFirst) {
+    crowns_ = 0;
+    EventRewardsGiven spent = CandyAward();
+    spent.EndedKeys = BigInteger(9);
+    spent.EndedCrowns = BigInteger(450);
+    rewards_.OnNext(spent);
+    rewards_.OnNext(CandyAward());
+    ASSERT_EQ(analytics_.Names(), (std::vector<std::string>{"event_award", "event_award"}));
+    EXPECT_EQ(*analytics_.events[0].Find("key_current"), platform::json::Value(BigInteger(9)));
+    EXPECT_EQ(*analytics_.events[0].Find("crown_current"), platform::json::Value(BigInteger(450)));
+    EXPECT_EQ(*analytics_.events[1].Find("key_current"), platform::json::Value(BigInteger(3)));
+    EXPECT_EQ(*analytics_.events[1].Find("crown_current"), platform::json::Value(BigInteger(0)));
 }
 
 TEST_F(EventEventsTest, LeavingTheEventTellsTheIdAndSegmentOfItsOpening) {

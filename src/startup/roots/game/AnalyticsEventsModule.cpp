@@ -286,10 +286,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
             }
             return info;
         });
-    // Neither the end-of-event payout nor the scene's chests publish a stream yet: no award and no
-    // chest crowns are reported until they do.
-    eventSources.RewardsGiven = platform::reactive::Observable<analytics::events::EventRewardsGiven>();
-    eventSources.ChestCrowns = platform::reactive::Observable<platform::numeric::BigInteger>();
+    FillSceneStreams(eventSources);
     eventSources.IsLevelLoaded = [&levelManager] { return levelManager.IsLevelLoaded().Value(); };
     eventSources.MainEventId = [] { return std::string(events::EventsService::MainEventId); };
     events::EventsService& eventsService = parent.Events().EventsService();
@@ -371,9 +368,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         return analytics::events::ResourceEventsSources::Resources{needed.Cards, needed.Elixir};
     };
     resourceSources.Elixir = [&userData] { return userData.ElixirReadOnly().Value(); };
-    // The promotions' choice among their candidates draws from the game's random source, which an
-    // analytics event must not move; until it can be asked without drawing, no offer is named.
-    resourceSources.OfferId = [](common::ShaftType) -> std::optional<std::string> { return std::nullopt; };
+    FillOfferLookup(resourceSources);
     resourceEvents_ =
         std::make_unique<analytics::events::ResourceEvents>(analytics, std::move(resourceSources));
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(

@@ -6,6 +6,8 @@ namespace tobrins::analytics {
 class IResourceEvents;
 }
 namespace tobrins::analytics::events {
+struct EventEventsSources;
+struct ResourceEventsSources;
 class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
@@ -50,6 +52,11 @@ public:
     void Release();
 
 private:
+    // The end-of-event claims and the chests' crowns, from the scene's reward services.
+    void FillSceneStreams(analytics::events::EventEventsSources& events) const;
+    // The offer the promotions would make to a player who cannot automate a shaft.
+    void FillOfferLookup(analytics::events::ResourceEventsSources& resources) const;
+
     GameContext& ctx_;
 
     std::unique_ptr<analytics::events::TutorialEvents> tutorialEvents_;
