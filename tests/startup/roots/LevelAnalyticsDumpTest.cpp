@@ -1,0 +1,280 @@
+// The default pack played headless with the player's consent given, so the development back end
+// dumps every analytics event: the first level's gates and portal reach the dump file, the level's
+// completion without a connection is kept in the offline cache, and the next start that reaches
+// the game server sends it. The scene's reward services feed the live-event analytics too.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "PortalSequenceTap.h"
+#include "RootsTestSupport.h"
+#include "common/ChestSource.h"
+#include "common/DeviceUniqueIdentifierManager.h"
+#include "common/Locale.h"
+#include "common/ServerTime.h"
+#include "config/ChestRewards.h"
+#include "events/EventsService.h"
+#include "field/Field.h"
+#include "field/Gate.h"
+#include "field/Portal.h"
+#include "field/Rock.h"
+#include "field/unlock/ZoneUnlockService.h"
+#include "meta/chests/ChestOpenData.h"
+#include "platform/log/LogLevel.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/task/Task.h"
+#include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/EventRewardsModule.h"
+#include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/FieldPopupsModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "state/SpecificConfigContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/rewards/ChestService.h"
+#include "ui/rewards/event/EventRewardsPresentation.h"
+
+namespace tobrins::startup {
+namespace {
+
+using server::testing::LoopbackGameServer;
+
+class LevelAnalyticsDumpTest : public test_support::RootsFixture {
+protected:
+    LevelAnalyticsDumpTest() { Write("gdpr.json", R"({"IsGdprAccepted":true,"TCFv2FlowAccepted":false})"); }
+
+    // Every event of the dump files, in the order written.
+    std::vector<nlohmann::json> Dumped() const {
+        std::vector<nlohmann::json> events;
+        const std::filesystem::path directory = save_.Path() / "dump_analytics";
+        if (!std::filesystem::exists(directory)) {
+            return events;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty()) {
+                    events.push_back(nlohmann::json::parse(line));
+                }
+            }
+        }
+        return events;
+    }
+    static std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
+        std::vector<std::string> names;
+        for (const nlohmann::json& event : events) {
+            names.push_back(event.value("event_name", std::string()));
+        }
+        return names;
+    }
+    static std::string DumpedText(const std::vector<nlohmann::json>& events) {
+        std::string text;
+        for (const nlohmann::json& event : events) {
+            text += event.dump() + "\n";
+        }
+        return text;
+    }
+    static const nlohmann::json* Find(const std::vector<nlohmann::json>& events, const std::string& name) {
+        for (const nlohmann::json& event : events) {
+            if (event.value("event_name", std::string()) == name) {
+                return &event;
+            }
+        }
+        return nullptr;
+    }
+
+    // A value as text: amounts go out as text or, when large, as numbers.
+    static std::string Text(const nlohmann::json& event, const std::string& key) {
+        if (!event.contains(key)) {
+            return "<none>";
+        }
+        const nlohmann::json& value = event.at(key);
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    }
+
+    nlohmann::json CashedLevels() const {
+        const std::optional<std::string> text = Read("Main/persistent.json");
+        if (!text) {
+            return nullptr;
+        }
+        const nlohmann::json persistent = nlohmann::json::parse(*text);
+        return persistent.contains("cashedInOfflineEvents")
+                   ? persistent["cashedInOfflineEvents"].value("levels", nlohmann::json::array())
+                   : nlohmann::json::array();
+    }
+
+    // What the player's digging leaves of the first level: the rocks dug away, every gate filled
+    // and opened through the zone unlock, the portal filled. False when a step does not come about.
+    bool DigTheLevelOpenToThePortal() {
+        field::Field& field = Game()->Field().Field();
+        for (const auto& rock : field.GetAll<field::Rock>()) {
+            field.RemoveFromField(rock, common::ServerTime::CurrentUtc());
+        }
+        std::vector<platform::task::Task<>> unlocks;
+        for (int gates = 0; gates < 20 && !field.GetAll<field::Gate>().empty(); ++gates) {
+            const std::shared_ptr<field::Gate> gate = field.GetAll<field::Gate>().front();
+            gate->SetFillRatio(0.4f);
+            gate->SetFillRatio(1.0f);
+            unlocks.push_back(Game()->FieldPopups().ZoneUnlockService().OnUnlockClick(gate));
+            const bool opened = RunUntil(
+                [&] {
+                    Game()->Popups().PopupController().CloseAllPopups();
+                    return !field.HasEntity(*gate);
+                },
+                600);
+            if (!opened) {
+                ADD_FAILURE() << "the gate " << gate->Id() << " stayed on the field";
+                return false;
+            }
+        }
+        const auto portals = field.GetAll<field::Portal>();
+        if (portals.empty()) {
+            ADD_FAILURE() << "the level has no portal";
+            return false;
+        }
+        portal_ = std::static_pointer_cast<field::Portal>(portals.front());
+        portal_->SetFillRatio(0.3f);
+        portal_->SetFillRatio(1.0f);
+        return RunUntil([this] { return !Game()->Popups().PopupController().IsAnyPopupOpen(); }, 600);
+    }
+
+    // The portal's open button, then the reward sequence tapped through to the next level.
+    bool GoThroughThePortal() {
+        bool shown = false;
+        platform::reactive::Disposable watch =
+            Game()->Portal().PortalActivationLogic().NewLevelShowedStream().Subscribe(
+                [&shown](std::int32_t) { shown = true; });
+        Game()->Portal().PortalActivationLogic().OnPortalActivation(portal_);
+        const bool done = RunUntil(
+            [this, &shown] {
+                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                    tap.button != nullptr) {
+                    tap.button->Press();
+                }
+                return shown && !Game()->Portal().PortalActivationLogic().IsActivationLogicActive().Value();
+            },
+            3000);
+        watch.Dispose();
+        return done;
+    }
+
+    // What a new start of the process finds: the hooks a quit leaves are set as at the first start.
+    void PrepareTheNextStart() {
+        ProjectContext::SetInstance(nullptr);
+        common::ServerTime::ResetGameStartupUtc();
+        common::Locale::ClearInstance();
+        common::DeviceUniqueIdentifierManager::ResetForTests();
+        events::EventsService::SetCurrentEventId("Main");
+        scenes->PersistentScene()
+            .CreateGameObject("FrameServices")
+            .AddComponent<test_support::RootsFrameServices>();
+    }
+
+    // The warnings and worse logged so far, one a line.
+    std::string Complaints() const {
+        std::string lines;
+        for (const platform::log::LogMessage& message : log_.Messages()) {
+            if (message.level >= platform::log::LogLevel::Warning) {
+                lines += message.text + "\n";
+            }
+        }
+        return lines;
+    }
+
+    std::shared_ptr<field::Portal> portal_;
+};
+
+TEST_F(LevelAnalyticsDumpTest, AnOfflineFirstLevelIsDumpedKeptAndSentByTheNextStartThatReachesTheServer) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(DigTheLevelOpenToThePortal());
+    ASSERT_TRUE(GoThroughThePortal());
+    Quit();
+
+    const std::vector<nlohmann::json> offline = Dumped();
+    const std::vector<std::string> names = Names(offline);
+    for (const std::string name : {"wall_get", "wall_start", "wall_open", "wall_activated", "portal_get",
+                                   "portal_start", "portal_open", "portal_activated"}) {
+        const nlohmann::json* event = Find(offline, name);
+        ASSERT_NE(event, nullptr) << name << " is not in the dump: " << nlohmann::json(names).dump();
+        EXPECT_EQ(event->value("level", 0), 1) << name;
+        EXPECT_TRUE(event->contains("tobrin_level") && event->contains("duration")) << event->dump();
+    }
+    EXPECT_TRUE(Find(offline, "wall_open")->contains("soft_cummulative"));
+    EXPECT_TRUE(Find(offline, "wall_get")->contains("wall_id"));
+    EXPECT_EQ(Find(offline, "level2"), nullptr) << "no milestone without a connection";
+    EXPECT_EQ(Find(offline, "level_achieved"), nullptr);
+    EXPECT_EQ(CashedLevels(), nlohmann::json::array({0})) << "the completion waits in the offline cache";
+
+    // The next start reaches a game server on this machine: the kept completion goes out once.
+    std::filesystem::remove_all(save_.Path() / "dump_analytics");
+    LoopbackGameServer peer;
+    peer.On("time/current", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json("{\"time\": " + std::to_string(ServerNowUtc()) + "}");
+    });
+    peer.On("game/start", [](const LoopbackGameServer::Request&) {
+        return LoopbackGameServer::Json(
+            R"({"at": "SECRET-AT", "user": {"id": 42}, "game": {"session": {"id": 5}}})");
+    });
+    peer.On("profile/save",
+            [](const LoopbackGameServer::Request&) { return LoopbackGameServer::Json(R"({"version": 1})"); });
+    gameServerUri_ = peer.BaseUri();
+    PrepareTheNextStart();
+    Boot();
+    ASSERT_TRUE(RunUntilInRealTime([this] { return GameReady(); })) << Complaints();
+    RunFrames(10);
+    Quit();
+
+    const std::vector<nlohmann::json> online = Dumped();
+    const nlohmann::json* milestone = Find(online, "level2");
+    ASSERT_NE(milestone, nullptr) << nlohmann::json(Names(online)).dump();
+    const nlohmann::json* achieved = Find(online, "level_achieved");
+    ASSERT_NE(achieved, nullptr) << nlohmann::json(Names(online)).dump();
+    for (const std::string key : {"forge_level", "mines_level", "mines", "hard_currency", "soft_currency"}) {
+        EXPECT_TRUE(achieved->contains(key)) << key << ": " << achieved->dump();
+    }
+    std::size_t milestones = 0;
+    for (const std::string& name : Names(online)) {
+        milestones += name == "level2" ? 1 : 0;
+    }
+    // The milestone and its once-only copy for the attribution service, which on this machine has no
+    // back end of its own and so reaches the dump alone.
+    EXPECT_EQ(milestones, 2u) << DumpedText(online);
+    EXPECT_EQ(CashedLevels(), nlohmann::json::array()) << "the sent completion leaves the cache";
+}
+
+TEST_F(LevelAnalyticsDumpTest, TheScenesChestCrownsAndEventClaimReachTheLiveEventAnalytics) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const auto& chests = root_->Records().SpecificConfigContainer().Chests;
+    ASSERT_FALSE(chests.empty());
+    config::ChestRewards rewards;
+    rewards.Crowns = platform::numeric::BigInteger(150);
+    Game()->Drag().ChestService().Grant(chests.begin()->first, common::ChestSource::Event, rewards);
+    Game()->EventRewards().EventRewardsPresentation().GiveRewards();
+    RunUntil([this] {
+        Game()->Popups().PopupController().CloseAllPopups();
+        return !Game()->Popups().PopupController().IsAnyPopupOpen();
+    });
+    Quit();
+
+    const std::vector<nlohmann::json> events = Dumped();
+    const nlohmann::json* crowns = Find(events, "crowns_get");
+    ASSERT_NE(crowns, nullptr) << nlohmann::json(Names(events)).dump();
+    EXPECT_EQ(crowns->value("type", 0), 3) << "a chest's crowns";
+    EXPECT_EQ(Text(*crowns, "amount"), "100") << crowns->dump();
+    const nlohmann::json* award = Find(events, "event_award");
+    ASSERT_NE(award, nullptr) << nlohmann::json(Names(events)).dump();
+    EXPECT_EQ(Text(*award, "crown_current"), "150")
+        << "the crowns the claim found, not what it left: " << award->dump();
+}
+
+}  // namespace
+}  // namespace tobrins::startup
