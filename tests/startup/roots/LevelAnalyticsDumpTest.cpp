@@ -2,6 +2,7 @@
 // dumps every analytics event: the first level's gates and portal reach the dump file, the level's
 // completion without a connection is kept in the offline cache, and the next start that reaches
 // the game server sends it. The scene's reward services feed the live-event analytics too.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,22 +14,30 @@
 
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
+#include "analytics/IResourceEvents.h"
 #include "common/ChestSource.h"
 #include "common/DeviceUniqueIdentifierManager.h"
 #include "common/Locale.h"
 #include "common/ServerTime.h"
+#include "common/ShaftType.h"
+#include "common/ShaftTypeExtensions.h"
 #include "config/ChestRewards.h"
 #include "events/EventsService.h"
 #include "field/Field.h"
 #include "field/Gate.h"
 #include "field/Portal.h"
 #include "field/Rock.h"
+#include "field/Shaft.h"
+#include "field/ShaftAutomateRequirementConfig.h"
+#include "field/ShaftAutomateRequirementsConfig.h"
 #include "field/unlock/ZoneUnlockService.h"
 #include "meta/chests/ChestOpenData.h"
+#include "platform/device/RandomSource.h"
 #include "platform/log/LogLevel.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EventRewardsModule.h"
 #include "startup/roots/game/FieldModule.h"
@@ -274,6 +283,49 @@ TEST_F(LevelAnalyticsDumpTest, TheScenesChestCrownsAndEventClaimReachTheLiveEven
     ASSERT_NE(award, nullptr) << nlohmann::json(Names(events)).dump();
     EXPECT_EQ(Text(*award, "crown_current"), "150")
         << "the crowns the claim found, not what it left: " << award->dump();
+}
+
+TEST_F(LevelAnalyticsDumpTest, AShaftThatCannotBeAutomatedIsReportedWithoutMovingTheGamesRandomSequence) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    std::shared_ptr<field::Shaft> first;
+    for (const auto& shaft : Game()->Field().Field().GetAll<field::Shaft>()) {
+        if (shaft->Type() == common::ShaftType::First) {
+            first = shaft;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const field::ShaftAutomateRequirementConfig requirement =
+        root_->Records()
+            .SpecificConfigContainer()
+            .ShaftAutomateRequirements.at(common::ShaftType::First)
+            .at(0);
+    analytics::IResourceEvents* events = Game()->AnalyticsEvents().FindResourceEvents();
+    ASSERT_NE(events, nullptr);
+
+    // The offer id is looked up as the event is made; the game's draws after it are those it would
+    // have made without it.
+    platform::device::RandomSource game(7);
+    platform::device::RandomSource untouched(7);
+    platform::device::RandomSource::SetCurrent(&game);
+    events->SendNotEnoughResources(*first, requirement, "shaft_manager_1");
+    std::vector<std::int32_t> drawn;
+    std::vector<std::int32_t> expected;
+    for (int draw = 0; draw < 5; ++draw) {
+        drawn.push_back(platform::device::RandomSource::Current().NextInt(0, 1000));
+        expected.push_back(untouched.NextInt(0, 1000));
+    }
+    platform::device::RandomSource::SetCurrent(nullptr);
+    EXPECT_EQ(drawn, expected);
+    Quit();
+
+    const std::vector<nlohmann::json> dumped = Dumped();
+    const nlohmann::json* report = Find(dumped, "not_enough_resources");
+    ASSERT_NE(report, nullptr) << nlohmann::json(Names(dumped)).dump();
+    EXPECT_TRUE(report->contains("offer_id")) << report->dump();
+    EXPECT_EQ(Text(*report, "id"),
+              std::to_string(common::ShaftTypeExtensions::ToAnalyticsId(common::ShaftType::First)))
+        << report->dump();
 }
 
 }  // namespace
