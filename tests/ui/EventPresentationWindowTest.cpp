@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PopupLayoutSupport.h"
 #include "UiFrameworkFixture.h"
 #include "common/ServerTime.h"
 #include "common/UILocale.h"
@@ -18,13 +19,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "startup/roots/WindowViewTemplates.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/jettonsshop/EventJettonsHelpPopupController.h"
+#include "ui/popup/promotions/EventJettonsHelpPopupController.h"
+#include "ui/popup/promotions/EventJettonsHelpPopupProvider.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
-#include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/events/EventRemainingTimeView.h"
 #include "ui/window/events/IEventRatingWindowController.h"
@@ -327,6 +333,45 @@ TEST_F(EventPresentationWindowTest, TheJettonsRootFollowsTheMechanicAndTheCounte
                   test.counter);
         CloseAll();
     }
+}
+
+// The help button beside the jettons, pressed where the player sees it, opens the jettons' help
+// popup through the factory; while the mechanic is locked the button is not there to press.
+TEST_F(EventPresentationWindowTest, TheJettonsHelpButtonOpensTheHelpPopup) {
+    testsupport::RegisterPopupView<popup::promotions::EventJettonsHelpPopupProvider>(templates_, table_);
+    popupFactory.Register<popup::jettonsshop::EventJettonsHelpPopupController>(
+        [this] { return std::make_shared<popup::promotions::EventJettonsHelpPopupController>(popups); });
+    const auto pressHelp = [](EventPresentationWindow& window) {
+        platform::ui::Button* help = window.JettonsHelpButton();
+        if (help == nullptr || !help->Owner().ActiveInHierarchy()) {
+            return false;
+        }
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(help->Owner()).ScreenRect();
+        const platform::ui::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+        auto& events = platform::ui::EventSystem::Current();
+        events.PointerDown(centre);
+        events.PointerUp(centre);
+        return true;
+    };
+
+    jettonsLocked = true;
+    EventPresentationWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(pressHelp(*window)) << "no help to press while the mechanic is locked";
+    CloseAll();
+
+    jettonsLocked = false;
+    jettons = platform::numeric::BigInteger(7);
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(pressHelp(*window));
+    FinishAnimations();
+    popup::promotions::EventJettonsHelpPopupProvider* help = nullptr;
+    EXPECT_TRUE(popups.TryGetPopupOfType(help));
+    EXPECT_NE(help, nullptr);
+    popups.CloseAllPopups();
+    FinishAnimations();
+    CloseAll();
 }
 
 TEST_F(EventPresentationWindowTest, AMissingEventOrGlobalConfigIsLoggedAndLeavesTheTemplate) {

@@ -12,6 +12,8 @@
 #include "config/UIUnlockConfigs.h"
 #include "events/EventState.h"
 #include "events/EventsService.h"
+#include "field/view/Marker.h"
+#include "field/view/MarkersContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -180,7 +182,7 @@ protected:
         sources.offers = [this] { return offers_; };
         sources.offersChanged = {offersChanged_};
         sources.delayedRewards = [this] { return delayedRewards_; };
-        sources.isRubyPassActive = [this] { return rubyPassActive_; };
+        sources.rubyPass = [this] { return rubyPass_; };
         sources.delayedAndRubyChanged = {delayedAndRubyChanged_};
         sources.secondPassed = second_;
         sources.isMiniGameAvailable = [this] { return miniGame_; };
@@ -214,7 +216,7 @@ protected:
     platform::reactive::Subject<Unit> wheelUpdated_;
     platform::reactive::Subject<Unit> offersChanged_;
     std::optional<GameHudMethods::Sources::DelayedRewardsFacts> delayedRewards_;
-    bool rubyPassActive_ = false;
+    std::optional<GameHudMethods::Sources::RubyPassFacts> rubyPass_;
     platform::reactive::Subject<Unit> delayedAndRubyChanged_;
     platform::reactive::Subject<Unit> second_;
     platform::reactive::Subject<Unit> levelLoaded_;
@@ -388,7 +390,7 @@ TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassButtonsFollowTheirPromoti
     EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
     EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::RubyPromotion), nullptr);
     delayedRewards_ = GameHudMethods::Sources::DelayedRewardsFacts{"promotion_icon", 1700003600, false};
-    rubyPassActive_ = true;
+    rubyPass_ = GameHudMethods::Sources::RubyPassFacts{};
     delayedAndRubyChanged_.OnNext(Unit{});
     RunFrames(1);
     EXPECT_NE(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
@@ -403,11 +405,53 @@ TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassButtonsFollowTheirPromoti
     EXPECT_EQ(clicked, (std::vector<std::string>{"delayed", "ruby"}));
 
     delayedRewards_.reset();
-    rubyPassActive_ = false;
+    rubyPass_.reset();
     delayedAndRubyChanged_.OnNext(Unit{});
     RunFrames(1);
     EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DelayedRewards), nullptr);
     EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::RubyPromotion), nullptr);
+}
+
+// Both badges: red until the offer has been opened, then green while something waits to be claimed,
+// none otherwise; each follows its promotion's changes.
+TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassBadgesFollowViewedAndClaimable) {
+    using field::view::MarkerColor;
+    struct Case {
+        bool viewed;
+        bool claimable;
+        std::optional<MarkerColor> color;
+    };
+    const std::vector<Case> cases{{false, false, MarkerColor::Red},
+                                  {false, true, MarkerColor::Red},
+                                  {true, true, MarkerColor::Green},
+                                  {true, false, std::nullopt}};
+    Start();
+    const auto badgeOf = [this](const char* id) -> std::optional<field::view::Marker::ViewData> {
+        auto* view = sidebarsController_.ViewOf(id);
+        if (view == nullptr) {
+            ADD_FAILURE() << id << " has no button";
+            return std::nullopt;
+        }
+        field::view::MarkersContainer* markers =
+            view->Owner().GetComponentInChildren<field::view::MarkersContainer>(true);
+        return markers != nullptr ? markers->Value() : std::nullopt;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "viewed " << test.viewed << " claimable " << test.claimable);
+        delayedRewards_ = GameHudMethods::Sources::DelayedRewardsFacts{"promotion_icon", 1700003600, true,
+                                                                       test.viewed, test.claimable};
+        rubyPass_ = GameHudMethods::Sources::RubyPassFacts{test.viewed, test.claimable};
+        delayedAndRubyChanged_.OnNext(Unit{});
+        RunFrames(1);
+        for (const char* id : {TobrinsSidebars::Ids::DelayedRewards, TobrinsSidebars::Ids::RubyPromotion}) {
+            const std::optional<field::view::Marker::ViewData> badge = badgeOf(id);
+            const bool shown = badge.has_value() && badge->IsVisible;
+            EXPECT_EQ(shown, test.color.has_value()) << id;
+            if (shown && test.color.has_value()) {
+                EXPECT_EQ(badge->Color, *test.color) << id;
+            }
+        }
+    }
 }
 
 // One button per offer, keyed by id and end time: a repeated key makes one button and a log line,

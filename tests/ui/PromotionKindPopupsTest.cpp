@@ -23,11 +23,14 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/log/LogLevel.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Subject.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiAnimation.h"
 #include "promotions/PromotionControllerTestSupport.h"
 #include "promotions/PromotionDelayedRewardsController.h"
 #include "promotions/PromotionRubyController.h"
@@ -48,8 +51,11 @@
 #include "ui/popup/promotions/GameRubyPromotionPopupController.h"
 #include "ui/popup/promotions/RubyPromotionInfoPopupController.h"
 #include "ui/popup/promotions/RubyPromotionInfoPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionLevelCountEmptyPanelView.h"
+#include "ui/popup/promotions/RubyPromotionLevelCountPanelView.h"
 #include "ui/popup/promotions/RubyPromotionLevelPanelView.h"
 #include "ui/popup/promotions/RubyPromotionPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionRewardEmptyPanelView.h"
 #include "userdata/DetachedUserDataProxy.h"
 
 namespace tobrins::ui::popup::promotions {
@@ -281,6 +287,10 @@ protected:
             return rubyValues_;
         };
         sources.ShowInfoPopup = [this] { ++infoShown_; };
+        sources.FlyIcons = [this](UniversalRewardType kind, platform::engine::Vector3) {
+            flown_.push_back(kind);
+        };
+        sources.Pointer = &pointer_;
         return sources;
     }
 
@@ -295,6 +305,8 @@ protected:
 
     std::int32_t rubyLevel_ = 0;
     int rubyPaid_ = 0;
+    std::vector<UniversalRewardType> flown_;
+    platform::input::PointerDevice pointer_;
     int infoShown_ = 0;
     tobrins::promotions::RubyPromotionRewardValuesConfig rubyValues_;
     userdata::DetachedUserDataProxy<tobrins::promotions::RubyPromotionData> rubyData_;
@@ -572,6 +584,7 @@ TEST_F(PromotionKindPopupsTest, RubyClaimPressesClaimOrSayWhyNot) {
         if (c.tooltip == nullptr) {
             EXPECT_EQ(rubyPaid_, 1);
             EXPECT_FALSE(tooltip->ActiveSelf());
+            RunFrames(160);
             EXPECT_TRUE(popup->Row(c.key)
                             ->Owner()
                             .FindChild(std::string(c.premium ? "Premium" : "Free") + "/Tick")
@@ -588,6 +601,156 @@ TEST_F(PromotionKindPopupsTest, RubyClaimPressesClaimOrSayWhyNot) {
     }
 }
 
+// Keys 1 to 5 at a table of level indexes: the level column fills down to the reached keys, its end
+// cap once every key is reached, the border after the last row stays dark while one is ahead, and
+// the level column stands where the reward column is scrolled.
+TEST_F(PromotionKindPopupsTest, RubyColumnsFollowTheReachedLevels) {
+    struct Case {
+        std::int32_t level;
+        bool claimAll;
+        std::size_t scrollTarget;
+    };
+    const std::vector<Case> cases{{0, false, 0}, {2, false, 0}, {5, false, 0}, {5, true, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level index " + std::to_string(c.level) + (c.claimAll ? " all claimed" : ""));
+        rubyData_.SetReadWrite({});
+        tobrins::promotions::PromotionRubyController& pass = RubyPass(c.level);
+        if (c.claimAll) {
+            ASSERT_TRUE(pass.HandlePurchase("pass", "pass_content"));
+            for (std::int32_t key = 1; key <= 5; ++key) {
+                pass.TryClaimContent(key, false).Forget();
+                pass.TryClaimContent(key, true).Forget();
+            }
+        }
+        RubyPromotionPopupProvider* popup = ShowRuby();
+        ASSERT_NE(popup, nullptr);
+        for (std::int32_t key = 1; key <= 5; ++key) {
+            SCOPED_TRACE("key " + std::to_string(key));
+            const bool reached = key <= c.level;
+            RubyPromotionLevelCountPanelView* level = popup->LevelRow(key);
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(
+                level->Owner().FindChild("Text")->GetComponent<tobrins::common::UILocale>()->LocalizedValue(),
+                std::to_string(key));
+            EXPECT_EQ(level->Owner().FindChild("CentralCircle")->ActiveSelf(), reached);
+            EXPECT_EQ(level->Owner().FindChild("VerticalBar")->ActiveSelf(), reached);
+            EXPECT_EQ(popup->Row(key)->Owner().FindChild("DarkOverlay")->ActiveSelf(), !reached);
+            EXPECT_EQ(popup->Row(key)->Owner().FindChild("Separator")->ActiveSelf(), key == c.level + 1);
+            EXPECT_EQ(platform::ui::RectTransform::Of(level->Owner()).AnchoredPosition().y,
+                      platform::ui::RectTransform::Of(popup->Row(key)->Owner()).AnchoredPosition().y);
+        }
+        ASSERT_NE(popup->EndCap(), nullptr);
+        ASSERT_NE(popup->Border(), nullptr);
+        EXPECT_EQ(popup->EndCap()->Owner().FindChild("VerticalBar")->ActiveSelf(), c.level >= 5);
+        EXPECT_EQ(popup->Border()->Owner().FindChild("Overlay")->ActiveSelf(), c.level < 5);
+        EXPECT_EQ(popup->ScrollTarget(), c.scrollTarget);
+        platform::engine::GameObject* rows = popup->Owner().FindChild("Content/Scroll/Viewport/Rows");
+        platform::engine::GameObject* levels = popup->Owner().FindChild("Content/Scroll/Viewport/Levels");
+        EXPECT_EQ(platform::ui::RectTransform::Of(*levels).AnchoredPosition().y,
+                  platform::ui::RectTransform::Of(*rows).AnchoredPosition().y);
+        popups_.CloseAllPopups();
+        FinishAnimations();
+        rubyPopup_.reset();
+    }
+}
+
+// A claimed gem flies from its side at once and the side plays its claim; the tick comes when the
+// claim has played, a second press meanwhile pays nothing, a chest flies nothing, and a popup
+// closed while a claim plays leaves nothing behind.
+TEST_F(PromotionKindPopupsTest, RubyClaimPlaysThenTicksAndPaysOnce) {
+    tobrins::promotions::PromotionRubyController& pass = RubyPass(2);
+    ASSERT_TRUE(pass.HandlePurchase("pass", "pass_content"));
+    RubyPromotionPopupProvider* popup = ShowRuby();
+    ASSERT_NE(popup, nullptr);
+    RubyPromotionLevelPanelView* row = popup->Row(1);
+    platform::engine::GameObject* claim = row->Owner().FindChild("Free/ClaimButton");
+    platform::engine::GameObject* tick = row->Owner().FindChild("Free/Tick");
+    EXPECT_TRUE(row->IsReadyToGet(false));
+    ASSERT_TRUE(claim->GetComponent<platform::ui::Button>()->Press());
+    EXPECT_EQ(rubyPaid_, 1);
+    EXPECT_EQ(flown_, std::vector<UniversalRewardType>{UniversalRewardType::Gem});
+    EXPECT_FALSE(row->IsReadyToGet(false));
+    EXPECT_FALSE(row->Owner().FindChild("Free/Outline")->ActiveSelf());
+    EXPECT_EQ(row->Owner().FindChild("Free")->GetComponent<platform::ui::UiAnimation>()->CurrentClip(),
+              RubyPromotionLevelPanelView::GetParameter);
+    EXPECT_FALSE(tick->ActiveSelf()) << "the claim plays first";
+    RunFrames(20);
+    EXPECT_FALSE(tick->ActiveSelf());
+    claim->GetComponent<platform::ui::Button>()->Press();
+    EXPECT_EQ(rubyPaid_, 1) << "a claimed reward is not paid again";
+    RunFrames(140);
+    EXPECT_TRUE(tick->ActiveSelf());
+    EXPECT_FALSE(claim->ActiveInHierarchy());
+    EXPECT_FALSE(claim->GetComponent<platform::ui::Button>()->IsInteractable());
+
+    ASSERT_TRUE(row->Owner().FindChild("Premium/ClaimButton")->GetComponent<platform::ui::Button>()->Press());
+    EXPECT_EQ(rubyPaid_, 2);
+    EXPECT_EQ(flown_.size(), 1U) << "a chest shows its own popup, no flying icons";
+
+    ASSERT_TRUE(
+        popup->Row(2)->Owner().FindChild("Free/ClaimButton")->GetComponent<platform::ui::Button>()->Press());
+    EXPECT_EQ(rubyPaid_, 3);
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    RunFrames(160);
+    EXPECT_EQ(rubyData_.ReadOnly().LevelRewards.at(2).front().State,
+              tobrins::promotions::RubyPromotionRewardState::Claimed);
+}
+
+// The tooltip stays while the primary pointer presses inside it and goes on a press outside; other
+// buttons do not close it, and a later tooltip replaces the earlier watch.
+TEST_F(PromotionKindPopupsTest, RubyTooltipClosesOnAPressOutsideIt) {
+    RubyPass(2);
+    RubyPromotionPopupProvider* popup = ShowRuby();
+    ASSERT_NE(popup, nullptr);
+    const auto press = [](std::int32_t key, bool premium, RubyPromotionPopupProvider& open) {
+        open.Row(key)
+            ->Owner()
+            .FindChild(std::string(premium ? "Premium" : "Free") + "/ClaimButton")
+            ->GetComponent<platform::ui::Button>()
+            ->Press();
+    };
+    platform::engine::GameObject* tooltip = popup->Owner().FindChild("Content/Tooltip");
+    const auto centre = [tooltip] {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(*tooltip).ScreenRect();
+        return platform::ui::Vector2{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    };
+    const auto outside = [tooltip] {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(*tooltip).ScreenRect();
+        return platform::ui::Vector2{area.x + area.width + 20.0f, area.y - 20.0f};
+    };
+    const auto tap = [this](platform::ui::Vector2 at, platform::ui::PointerButton button) {
+        pointer_.Down(at, 0, button);
+        pointer_.Up(at);
+    };
+
+    press(4, false, *popup);
+    ASSERT_TRUE(popup->IsTooltipShown());
+    tap(centre(), platform::ui::PointerButton::Left);
+    EXPECT_TRUE(popup->IsTooltipShown()) << "a press inside keeps it";
+    tap(outside(), platform::ui::PointerButton::Right);
+    EXPECT_TRUE(popup->IsTooltipShown()) << "only the primary button closes it";
+    tap(outside(), platform::ui::PointerButton::Left);
+    EXPECT_FALSE(popup->IsTooltipShown());
+
+    press(4, false, *popup);
+    press(2, true, *popup);
+    ASSERT_TRUE(popup->IsTooltipShown());
+    EXPECT_EQ(tooltip->FindChild("Text")->GetComponent<tobrins::common::UILocale>()->Token,
+              GameRubyPromotionPopupController::BuyPremiumTooltipToken);
+    tap(centre(), platform::ui::PointerButton::Left);
+    EXPECT_TRUE(popup->IsTooltipShown());
+    tap(outside(), platform::ui::PointerButton::Left);
+    EXPECT_FALSE(popup->IsTooltipShown());
+
+    press(5, false, *popup);
+    ASSERT_TRUE(popup->IsTooltipShown());
+    const platform::ui::Vector2 away = outside();
+    popups_.CloseAllPopups();
+    FinishAnimations();
+    tap(away, platform::ui::PointerButton::Left);
+}
+
 TEST_F(PromotionKindPopupsTest, RubyPurchaseWhileOpenUnlocksThePremiumSidesAndTheScrollFindsTheClaimable) {
     tobrins::promotions::PromotionRubyController& pass = RubyPass(2);
     RubyPromotionPopupProvider* popup = ShowRuby();
@@ -601,8 +764,20 @@ TEST_F(PromotionKindPopupsTest, RubyPurchaseWhileOpenUnlocksThePremiumSidesAndTh
     ASSERT_TRUE(pass.HandlePurchase("pass", "pass_content"));
     EXPECT_FALSE(popup->Owner().FindChild("Content/BuyButton")->ActiveSelf());
     EXPECT_TRUE(popup->Owner().FindChild("Content/PremiumPurchased")->ActiveSelf());
-    EXPECT_FALSE(popup->Row(2)->Owner().FindChild("Premium/Lock")->ActiveSelf());
     EXPECT_TRUE(popup->Row(2)->Owner().FindChild("Premium/Outline")->ActiveSelf());
+    EXPECT_TRUE(popup->Row(2)->IsReadyToGet(true));
+    EXPECT_FALSE(popup->Row(4)->IsReadyToGet(true)) << "not reached yet";
+    EXPECT_TRUE(popup->Row(4)->Owner().FindChild("Premium/Lock")->ActiveSelf()) << "the lock opens first";
+    EXPECT_EQ(popup->Row(4)
+                  ->Owner()
+                  .FindChild("Premium/Lock")
+                  ->GetComponent<platform::ui::UiAnimation>()
+                  ->CurrentClip(),
+              RubyPromotionLevelPanelView::UnlockParameter);
+    RunFrames(60);
+    for (std::int32_t key = 1; key <= 5; ++key) {
+        EXPECT_FALSE(popup->Row(key)->Owner().FindChild("Premium/Lock")->ActiveSelf()) << key;
+    }
     popups_.CloseAllPopups();
     FinishAnimations();
 

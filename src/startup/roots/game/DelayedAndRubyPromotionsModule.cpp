@@ -17,7 +17,12 @@
 #include "config/CardConfig.h"
 #include "config/ContentConfig.h"
 #include "config/RewardViewInfoService.h"
+#include "field/Coin.h"
+#include "field/Elixir.h"
+#include "field/Gem.h"
 #include "field/ShaftWorkService.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/InputRouter.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Waits.h"
@@ -35,6 +40,7 @@
 #include "startup/roots/TeardownSequence.h"
 #include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/BalanceModule.h"
+#include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -62,6 +68,7 @@
 #include "ui/popup/promotions/RubyPromotionPopupProvider.h"
 #include "ui/rewards/RewardSystem.h"
 #include "ui/window/WindowController.h"
+#include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "ui/window/shop/ShopWindowProvider.h"
 
 namespace tobrins::startup::game {
@@ -164,6 +171,21 @@ void BindRubyPopups(GameContext& ctx,
                 DelayedAndRubyShow(
                     popups.CreateController<ui::popup::promotions::RubyPromotionInfoPopupController>());
             };
+            // Only a picture: the reward is paid by the pass.
+            sources.FlyIcons = [&ctx](config::UniversalRewardType kind, platform::engine::Vector3 from) {
+                std::unique_ptr<field::Resource> icon;
+                if (kind == config::UniversalRewardType::Gem) {
+                    icon = std::make_unique<field::Gem>();
+                } else if (kind == config::UniversalRewardType::Elixir) {
+                    icon = std::make_unique<field::Elixir>();
+                } else if (kind == config::UniversalRewardType::Coin) {
+                    icon = std::make_unique<field::Coin>();
+                }
+                if (icon != nullptr) {
+                    ctx.Drag().ResourceEmitterSender().Send(*icon, from);
+                }
+            };
+            sources.Pointer = ctx.Input() != nullptr ? &ctx.Input()->Device() : nullptr;
             return std::make_shared<GameRubyPromotionPopupController>(popups, *rubyController,
                                                                       std::move(sources));
         });
@@ -243,7 +265,7 @@ void DelayedAndRubyPromotionsModule::BindDelayedAndRubyPromotions() {
         });
     ctx_.Popups()
         .FindPopupControllerFactory()
-        ->Register<ui::popup::promotions::EventJettonsHelpPopupController>([&popups] {
+        ->Register<ui::popup::jettonsshop::EventJettonsHelpPopupController>([&popups] {
             return std::make_shared<ui::popup::promotions::EventJettonsHelpPopupController>(popups);
         });
 

@@ -27,6 +27,7 @@
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/Merge.h"
+#include "promotions/DelayedRewardsPromotionContentState.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/PromotionDelayedRewardsController.h"
 #include "promotions/PromotionRubyController.h"
@@ -38,8 +39,11 @@
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -51,6 +55,8 @@
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/UIUnlockService.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInterface.h"
@@ -63,6 +69,7 @@
 #include "userdata/MechanicsData.h"
 #include "userdata/PersistentData.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -245,18 +252,49 @@ void HudModule::BindHud() {
             if (!data.IsActive) {
                 return std::nullopt;
             }
+            const bool claimable = std::any_of(
+                data.CurrentContentData.begin(), data.CurrentContentData.end(), [](const auto& pack) {
+                    return pack.ContentState == promotions::DelayedRewardsPromotionContentState::Unlocked;
+                });
             return ui::window::gamehud::GameHudMethods::Sources::DelayedRewardsFacts{
-                data.IconName, data.EndPromotionTimestamp, data.IsPurchased};
+                data.IconName, data.EndPromotionTimestamp, data.IsPurchased, data.HasBeenViewed, claimable};
         };
         sources.delayedAndRubyChanged.push_back(delayed->PromotionActivated().AsUnitObservable());
         sources.delayedAndRubyChanged.push_back(delayed->PromotionPurchased());
         sources.delayedAndRubyChanged.push_back(delayed->PromotionClosed());
+        sources.delayedAndRubyChanged.push_back(delayed->ContentUnlocked());
+        sources.delayedAndRubyChanged.push_back(delayed->ContentClaimed().AsUnitObservable());
+        // The offer counts as viewed once its popup has shown.
+        sources.delayedAndRubyChanged.push_back(
+            ctx_.Popups().PopupController().PopupShowStream().AsUnitObservable());
+        sources.delayedAndRubyChanged.push_back(
+            ctx_.Popups().PopupController().PopupHideStream().AsUnitObservable());
     }
     if (promotions::PromotionRubyController* ruby =
             ctx_.DelayedAndRubyPromotions().FindPromotionRubyController()) {
-        sources.isRubyPassActive = [ruby] { return ruby->IsPromotionActive(); };
+        sources.rubyPass =
+            [ruby]() -> std::optional<ui::window::gamehud::GameHudMethods::Sources::RubyPassFacts> {
+            if (!ruby->IsPromotionActive()) {
+                return std::nullopt;
+            }
+            return ui::window::gamehud::GameHudMethods::Sources::RubyPassFacts{
+                ruby->PromotionDataReadOnly().HasBeenViewed, ruby->HasClaimableContent()};
+        };
         sources.delayedAndRubyChanged.push_back(ruby->PromotionActivated().AsUnitObservable());
+        sources.delayedAndRubyChanged.push_back(ruby->PromotionPurchased());
         sources.delayedAndRubyChanged.push_back(ruby->PromotionClosed());
+        sources.delayedAndRubyChanged.push_back(ruby->ContentClaimed().AsUnitObservable());
+        sources.delayedAndRubyChanged.push_back(ruby->PromotionViewed());
+        // The portal is bound later: its stream is taken when the HUD subscribes.
+        sources.delayedAndRubyChanged.push_back(
+            platform::reactive::Observable<platform::reactive::Unit>::Create(
+                [this](platform::reactive::Observer<platform::reactive::Unit> observer) {
+                    return ctx_.Portal()
+                        .PortalActivationLogic()
+                        .NewLevelShowedStream()
+                        .AsUnitObservable()
+                        .Subscribe(std::move(observer));
+                }));
     }
     sources.isAdventureAvailable = [this] {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::jettonsshop {
 
-// Opens the help popup of the event jettons.
-//
-// Declared here with what the event windows call; the feature registers its controller with the
-// factory when it lands. Until then the factory builds none and the help button opens nothing.
+// Opens the help popup of the event jettons: what the event windows call. The game's controller
+// (the promotions' help popups) is registered with the factory under this interface.
 class EventJettonsHelpPopupController {
 public:
     virtual ~EventJettonsHelpPopupController() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/task/Task.h"
+#include "ui/popup/jettonsshop/EventJettonsHelpPopupController.h"
 
 namespace tobrins::ui::popup {
 class PopupController;
@@ -9,16 +10,16 @@ class PopupController;
 namespace tobrins::ui::popup::promotions {
 
 // Opens the help popup of the live event's jettons: earned on the field, spent in the event's shop and starts
-// its reveal. One controller per showing.
-class EventJettonsHelpPopupController {
+// its reveal. One controller per showing; the event windows ask the factory for it by the
+// jettons' interface.
+class EventJettonsHelpPopupController final : public jettonsshop::EventJettonsHelpPopupController {
 public:
     explicit EventJettonsHelpPopupController(PopupController& popups) : popups_(popups) {}
-    virtual ~EventJettonsHelpPopupController() = default;
     EventJettonsHelpPopupController(const EventJettonsHelpPopupController&) = delete;
     EventJettonsHelpPopupController& operator=(const EventJettonsHelpPopupController&) = delete;
 
     // Completes once the popup is shown (at once when it cannot open).
-    virtual platform::task::Task<> Show();
+    platform::task::Task<> Show() override;
 
 private:
     PopupController& popups_;

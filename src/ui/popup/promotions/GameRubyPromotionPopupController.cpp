@@ -4,7 +4,10 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/RectTransform.h"
 #include "promotions/PromotionRubyController.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/promotions/RubyPromotionPopupCloseConfirmation.h"
@@ -98,6 +101,7 @@ platform::task::Task<> GameRubyPromotionPopupController::Show() {
         co_return;
     }
     popup_.Reset(popup);
+    popup->SetDependencies(sources_.Pointer);
     const auto& data = pass_.PromotionDataReadOnly();
     popup->SetCloseConfirmation(std::make_shared<RubyPromotionPopupCloseConfirmation>(
         popups_, data.ShowConfirmationPopup, data.PromotionId));
@@ -117,16 +121,7 @@ platform::task::Task<> GameRubyPromotionPopupController::Show() {
         .AddTo(*popup);
     pass_.ContentClaimed()
         .Subscribe([self](const std::pair<RubyPromotionLevelRewardData, std::int32_t>& claimed) {
-            RubyPromotionPopupProvider* open = self->popup_.Get();
-            if (open == nullptr) {
-                return;
-            }
-            const config::UniversalRewardType kind = claimed.first.Reward.RewardType;
-            if (tobrins::promotions::PromotionRubyController::IsInstantReward(kind) &&
-                self->sources_.FlyIcons) {
-                self->sources_.FlyIcons(kind, claimed.second, claimed.first.IsPremium);
-            }
-            open->ClaimContent(claimed.second, claimed.first.IsPremium);
+            self->HandleContentClaimed(claimed.first, claimed.second);
         })
         .AddTo(*popup);
     pass_.PromotionPurchased()
@@ -149,11 +144,23 @@ void GameRubyPromotionPopupController::ShowInfo() {
     pass_.CompleteIntroTutorial();
 }
 
+void GameRubyPromotionPopupController::HandleContentClaimed(const RubyPromotionLevelRewardData& reward,
+                                                            std::int32_t level) {
+    RubyPromotionPopupProvider* open = popup_.Get();
+    if (open == nullptr) {
+        return;
+    }
+    const config::UniversalRewardType kind = reward.Reward.RewardType;
+    if (tobrins::promotions::PromotionRubyController::IsInstantReward(kind) && sources_.FlyIcons) {
+        if (platform::ui::RectTransform* side = open->GetRewardRoot(level, reward.IsPremium)) {
+            sources_.FlyIcons(kind, side->Owner().GetTransform().Position());
+        }
+    }
+    open->ClaimContent(level, reward.IsPremium);
+}
+
 void GameRubyPromotionPopupController::HandleClaimClicked(std::int32_t level, bool isPremium) {
     RubyPromotionPopupProvider* popup = popup_.Get();
-    if (popup != nullptr) {
-        popup->HideTooltip();
-    }
     const bool bought = pass_.PromotionDataReadOnly().IsPurchased;
     const std::int32_t current = sources_.CurrentLevel ? sources_.CurrentLevel() : 0;
     if (current >= level) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ContentConfig.h"
+#include "platform/engine/Vector3.h"
 #include "platform/task/Task.h"
 #include "platform/ui/ComponentRef.h"
 #include "promotions/RubyPromotionData.h"
@@ -14,6 +15,9 @@
 #include "ui/popup/promotions/RubyPromotionPopupController.h"
 #include "ui/popup/promotions/RubyPromotionViewData.h"
 
+namespace tobrins::platform::input {
+class PointerDevice;
+}
 namespace tobrins::promotions {
 class PromotionRubyController;
 }
@@ -53,9 +57,12 @@ public:
         // A value formula of the reward values evaluated.
         std::function<double(const std::string& formula)> Evaluate;
         std::function<const tobrins::promotions::RubyPromotionRewardValuesConfig&()> RewardValues;
-        // Flying icons of a gem, elixir or coin reward from the side that was claimed.
-        std::function<void(config::UniversalRewardType, std::int32_t level, bool isPremium)> FlyIcons;
+        // Flying icons of a gem, elixir or coin reward from the claimed side (its world position).
+        std::function<void(config::UniversalRewardType, platform::engine::Vector3 from)> FlyIcons;
         std::function<void()> ShowInfoPopup;
+        // The presses that close the tooltip when they land outside it; none keeps it until the
+        // popup closes.
+        platform::input::PointerDevice* Pointer = nullptr;
     };
 
     GameRubyPromotionPopupController(PopupController& popups,
@@ -63,6 +70,10 @@ public:
 
     platform::task::Task<> Show() override;
     void HandleClaimClicked(std::int32_t level, bool isPremium);
+    // A claim of the pass while the popup is open: a gem, elixir or coin reward flies from its
+    // side, and the side plays its claim.
+    void HandleContentClaimed(const tobrins::promotions::RubyPromotionLevelRewardData& reward,
+                              std::int32_t level);
     RubyPromotionPopupProvider* Popup() const { return popup_.Get(); }
 
     RubyPromotionViewData CreateViewModel(const tobrins::promotions::RubyPromotionData& data) const;

@@ -1,12 +1,16 @@
 #include "ui/popup/promotions/RubyPromotionLevelPanelView.h"
 
+#include <memory>
 #include <string>
 
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
+#include "platform/task/OperationCanceledException.h"
+#include "platform/task/Waits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiAnimation.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
@@ -29,6 +33,9 @@ platform::engine::GameObject* RubyRowPart(platform::engine::GameObject& row, boo
 void BuildRubyRowSide(platform::engine::GameObject& row, bool isPremium, float x) {
     platform::engine::GameObject& side =
         ui::common::parts::Child(row, RubyRowSide(isPremium), {x, 0.0f}, {380.0f, 210.0f});
+    auto& claim = side.AddComponent<platform::ui::UiAnimation>();
+    claim.AddClip(
+        {RubyPromotionLevelPanelView::GetParameter, 0.4, platform::ui::UiAnimationMotion::Pulse, {}});
     commonpopups::parts::Picture(side, "Outline", 0.0f, 0.0f, 380.0f, 210.0f);
     commonpopups::parts::Picture(side, "Icon", -100.0f, 10.0f, 120.0f, 120.0f);
     commonpopups::parts::Text(side, "Amount", -70.0f, 44.0f, "SimpleText");
@@ -44,7 +51,12 @@ void BuildRubyRowSide(platform::engine::GameObject& row, bool isPremium, float x
     platform::ui::RectTransform::Of(tick.Owner()).SetSizeDelta({72.0f, 72.0f});
     tick.SetInteractable(false);
     if (isPremium) {
-        commonpopups::parts::Picture(side, "Lock", 150.0f, 70.0f, 56.0f, 56.0f);
+        platform::ui::Image& lock = commonpopups::parts::Picture(side, "Lock", 150.0f, 70.0f, 56.0f, 56.0f);
+        lock.Owner().AddComponent<platform::ui::UiAnimation>().AddClip(
+            {RubyPromotionLevelPanelView::UnlockParameter,
+             0.5,
+             platform::ui::UiAnimationMotion::Disappear,
+             {}});
     }
 }
 
@@ -63,13 +75,6 @@ RubyPromotionLevelPanelView& RubyPromotionLevelPanelView::Build(platform::engine
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetSizeDelta({940.0f, Height});
     rect.SetAnchoredPosition({0.0f, y});
-    commonpopups::parts::Text(row, "Level", 0.0f, 60.0f, "RubyPromotionPopup_Level");
-    if (platform::engine::GameObject* level = row.FindChild("Level")) {
-        auto& levelRect = platform::ui::RectTransform::Of(*level);
-        levelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        levelRect.SetSizeDelta({120.0f, 60.0f});
-        levelRect.SetAnchoredPosition({-400.0f, 0.0f});
-    }
     BuildRubyRowSide(row, false, -140.0f);
     BuildRubyRowSide(row, true, 260.0f);
     commonpopups::parts::Picture(row, "DarkOverlay", 60.0f, 0.0f, 800.0f, 210.0f);
@@ -117,11 +122,6 @@ void RubyPromotionLevelPanelView::UpdatePanel(const RubyPromotionLevelPanelViewD
     }
     RubyRowShow(Owner().FindChild("DarkOverlay"), locked);
     RubyRowShow(Owner().FindChild("Separator"), withSeparator);
-    if (platform::engine::GameObject* level = Owner().FindChild("Level")) {
-        if (auto* label = level->GetComponent<tobrins::common::UILocale>()) {
-            label->SetParams({std::to_string(data_.Level)});
-        }
-    }
     UpdateSide(false, isPremiumPurchased);
     UpdateSide(true, isPremiumPurchased);
 }
@@ -131,6 +131,12 @@ void RubyPromotionLevelPanelView::UpdateSide(bool isPremium, bool isPremiumPurch
     platform::engine::GameObject* side = Owner().FindChild(RubyRowSide(isPremium));
     RubyRowShow(side, reward != nullptr);
     if (reward == nullptr || side == nullptr) {
+        readyToGet_[isPremium ? 1 : 0] = false;
+        if (platform::engine::GameObject* claim = RubyRowPart(Owner(), isPremium, "ClaimButton")) {
+            if (auto* button = claim->GetComponent<platform::ui::Button>()) {
+                button->SetInteractable(false);
+            }
+        }
         return;
     }
     const bool claimed = reward->State == RubyRowState::Claimed;
@@ -143,7 +149,7 @@ void RubyPromotionLevelPanelView::UpdateSide(bool isPremium, bool isPremiumPurch
         }
     }
     RubyRowShow(RubyRowPart(Owner(), isPremium, "Tick"), claimed);
-    RubyRowShow(RubyRowPart(Owner(), isPremium, "Outline"), claimable);
+    SetReadyToGet(isPremium, claimable);
     RubyRowShow(RubyRowPart(Owner(), isPremium, "Lock"), isPremium && !isPremiumPurchased);
     if (platform::engine::GameObject* icon = RubyRowPart(Owner(), isPremium, "Icon")) {
         if (auto* image = icon->GetComponent<platform::ui::Image>()) {
@@ -157,6 +163,11 @@ void RubyPromotionLevelPanelView::UpdateSide(bool isPremium, bool isPremiumPurch
     }
 }
 
+void RubyPromotionLevelPanelView::SetReadyToGet(bool isPremium, bool ready) {
+    readyToGet_[isPremium ? 1 : 0] = ready;
+    RubyRowShow(RubyRowPart(Owner(), isPremium, "Outline"), ready);
+}
+
 void RubyPromotionLevelPanelView::ClaimContent(bool isPremium) {
     for (RubyPromotionRewardViewData& reward : data_.Rewards) {
         if (reward.IsPremium == isPremium) {
@@ -164,13 +175,62 @@ void RubyPromotionLevelPanelView::ClaimContent(bool isPremium) {
             break;
         }
     }
-    UpdatePanel(data_, premiumPurchased_,
-                Owner().FindChild("Separator") != nullptr && Owner().FindChild("Separator")->ActiveSelf());
+    ShowClaimAnimation(isPremium).Forget();
+}
+
+platform::task::Task<> RubyPromotionLevelPanelView::ShowClaimAnimation(bool isPremium) {
+    SetReadyToGet(isPremium, false);
+    if (platform::engine::GameObject* side = Owner().FindChild(RubyRowSide(isPremium))) {
+        if (auto* animation = side->GetComponent<platform::ui::UiAnimation>()) {
+            animation->Play(GetParameter);
+        }
+    }
+    const platform::task::CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        co_await platform::task::Delay(ClaimAnimationSeconds, token);
+    } catch (const platform::task::OperationCanceledException&) {
+        // The row is gone with its popup.
+        co_return;
+    }
+    ShowClaimed(isPremium);
+}
+
+void RubyPromotionLevelPanelView::ShowClaimed(bool isPremium) {
+    if (platform::engine::GameObject* claim = RubyRowPart(Owner(), isPremium, "ClaimButton")) {
+        if (auto* button = claim->GetComponent<platform::ui::Button>()) {
+            button->SetInteractable(false);
+        }
+        claim->SetActive(false);
+    }
+    RubyRowShow(RubyRowPart(Owner(), isPremium, "Tick"), true);
 }
 
 void RubyPromotionLevelPanelView::UnlockPremiumContent() {
     premiumPurchased_ = true;
-    UpdateSide(true, true);
+    const RubyPromotionRewardViewData* reward = Reward(true);
+    if (reward == nullptr) {
+        return;
+    }
+    SetReadyToGet(true, reward->State == RubyRowState::LevelUnlocked);
+    PlayUnlock().Forget();
+}
+
+platform::task::Task<> RubyPromotionLevelPanelView::PlayUnlock() {
+    platform::engine::GameObject* lock = RubyRowPart(Owner(), true, "Lock");
+    if (lock == nullptr || !lock->ActiveSelf()) {
+        co_return;
+    }
+    std::weak_ptr<platform::engine::GameObject> held = lock->Weak();
+    if (auto* animation = lock->GetComponent<platform::ui::UiAnimation>()) {
+        try {
+            co_await animation->PlayToEnd(UnlockParameter, GetCancellationTokenOnDestroy());
+        } catch (const platform::task::OperationCanceledException&) {
+            co_return;
+        }
+    }
+    if (const auto alive = held.lock(); alive != nullptr && !alive->IsDestroyed()) {
+        alive->SetActive(false);
+    }
 }
 
 platform::ui::RectTransform* RubyPromotionLevelPanelView::SideRoot(bool isPremium) const {

@@ -1,11 +1,13 @@
 #include "ui/popup/promotions/RubyPromotionPopupProvider.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -13,13 +15,25 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
+#include "ui/popup/promotions/RubyPromotionLevelCountEmptyPanelView.h"
+#include "ui/popup/promotions/RubyPromotionLevelCountPanelView.h"
 #include "ui/popup/promotions/RubyPromotionLevelPanelView.h"
+#include "ui/popup/promotions/RubyPromotionRewardEmptyPanelView.h"
 
 namespace tobrins::ui::popup::promotions {
 
 namespace {
 
 using RubyPopupState = tobrins::promotions::RubyPromotionRewardState;
+
+// Where the level column stands beside the reward sides.
+constexpr float RubyPopupLevelColumnX = -400.0f;
+
+bool RubyPopupLocked(const RubyPromotionLevelPanelViewData& row) {
+    return std::any_of(row.Rewards.begin(), row.Rewards.end(), [](const RubyPromotionRewardViewData& r) {
+        return r.State == RubyPopupState::LevelLocked;
+    });
+}
 
 bool RubyPopupHas(const RubyPromotionLevelPanelViewData& row, bool isPremium, RubyPopupState state) {
     return std::any_of(row.Rewards.begin(), row.Rewards.end(),
@@ -48,6 +62,12 @@ void RubyPromotionPopupProvider::Build(platform::engine::GameObject& root) {
     rowsRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rowsRect.SetPivot({0.5f, 1.0f});
     rowsRect.SetSizeDelta({940.0f, 0.0f});
+    platform::engine::GameObject& levels = viewport.CreateChild("Levels");
+    auto& levelsRect = platform::ui::RectTransform::Of(levels);
+    levelsRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    levelsRect.SetPivot({0.5f, 1.0f});
+    levelsRect.SetSizeDelta({120.0f, 0.0f});
+    levelsRect.SetAnchoredPosition({RubyPopupLevelColumnX, 0.0f});
     auto& scrollRect = scroll.AddComponent<platform::ui::ScrollRect>();
     scrollRect.SetContent(&rowsRect);
     scrollRect.SetViewport(&viewportRect);
@@ -67,6 +87,16 @@ void RubyPromotionPopupProvider::Build(platform::engine::GameObject& root) {
 void RubyPromotionPopupProvider::PopupAwake() {
     if (platform::engine::GameObject* rows = Owner().FindChild("Content/Scroll/Viewport/Rows")) {
         rowsRoot_.Reset(&platform::ui::RectTransform::Of(*rows));
+    }
+    if (platform::engine::GameObject* levels = Owner().FindChild("Content/Scroll/Viewport/Levels")) {
+        levelsRoot_.Reset(&platform::ui::RectTransform::Of(*levels));
+    }
+    if (platform::engine::GameObject* scroll = Owner().FindChild("Content/Scroll")) {
+        if (auto* scrollRect = scroll->GetComponent<platform::ui::ScrollRect>()) {
+            scrollRect->OnValueChanged()
+                .Subscribe([this](const platform::ui::Vector2&) { FollowScroll(); })
+                .AddTo(scrollWatch_);
+        }
     }
     if (tobrins::common::UILocale* info =
             commonpopups::parts::LocaleAt(Owner(), "Content/InfoButton/Label", ViewType)) {
@@ -106,30 +136,86 @@ void RubyPromotionPopupProvider::UpdatePopup(const RubyPromotionViewData& data, 
         bought->SetActive(data.IsPremiumBought);
     }
     platform::ui::RectTransform* rowsRoot = rowsRoot_.Get();
-    if (rowsRoot == nullptr) {
+    platform::ui::RectTransform* levelsRoot = levelsRoot_.Get();
+    if (rowsRoot == nullptr || levelsRoot == nullptr) {
         return;
     }
-    for (auto& [level, row] : rows_) {
-        if (RubyPromotionLevelPanelView* alive = row.Get()) {
-            alive->Owner().SetActive(false);
-            platform::engine::Destroy(alive->Owner());
-        }
-    }
-    rows_.clear();
-    float y = 0.0f;
-    for (std::size_t index = 0; index < data.LevelPanels.size(); ++index) {
-        const RubyPromotionLevelPanelViewData& rowData = data.LevelPanels[index];
+    ClearColumns();
+    const float rowHeight = RubyPromotionLevelPanelView::Height;
+    startCap_.Reset(&RubyPromotionLevelCountEmptyPanelView::Build(levelsRoot->Owner(), "Start",
+                                                                  -CapHeight / 2.0f, CapHeight));
+    bool anyLocked = false;
+    float y = -CapHeight;
+    for (const RubyPromotionLevelPanelViewData& rowData : data.LevelPanels) {
         const std::string name = "Row" + std::to_string(rowData.Level);
-        RubyPromotionLevelPanelView& row = RubyPromotionLevelPanelView::Build(
-            rowsRoot->Owner(), name.c_str(), y - RubyPromotionLevelPanelView::Height / 2.0f);
+        RubyPromotionLevelPanelView& row =
+            RubyPromotionLevelPanelView::Build(rowsRoot->Owner(), name.c_str(), y - rowHeight / 2.0f);
         row.UpdatePanel(rowData, data.IsPremiumBought, rowData.Level == currentLevel + 1);
         row.ClaimClicked()
             .Subscribe([this](const std::pair<std::int32_t, bool>& click) { claimClicked_.OnNext(click); })
             .AddTo(row);
         rows_.emplace_back(rowData.Level, &row);
-        y -= RubyPromotionLevelPanelView::Height;
+        const std::string levelName = "Level" + std::to_string(rowData.Level);
+        RubyPromotionLevelCountPanelView& levelRow = RubyPromotionLevelCountPanelView::Build(
+            levelsRoot->Owner(), levelName.c_str(), y - rowHeight / 2.0f, rowHeight);
+        levelRow.UpdatePanel(rowData);
+        levelRows_.emplace_back(rowData.Level, &levelRow);
+        anyLocked = anyLocked || RubyPopupLocked(rowData);
+        y -= rowHeight;
     }
+    startCap_.Get()->UpdatePanel(true);
+    RubyPromotionLevelCountEmptyPanelView& endCap = RubyPromotionLevelCountEmptyPanelView::Build(
+        levelsRoot->Owner(), "Finish", y - CapHeight / 2.0f, CapHeight);
+    endCap.UpdatePanel(!anyLocked);
+    endCap_.Reset(&endCap);
+    RubyPromotionRewardEmptyPanelView& border = RubyPromotionRewardEmptyPanelView::Build(
+        rowsRoot->Owner(), "Border", y - CapHeight / 2.0f, CapHeight);
+    border.UpdatePanel(anyLocked);
+    border_.Reset(&border);
+    y -= CapHeight;
     rowsRoot->SetSizeDelta({940.0f, -y});
+    levelsRoot->SetSizeDelta({120.0f, -y});
+    FollowScroll();
+}
+
+void RubyPromotionPopupProvider::ClearColumns() {
+    const auto drop = [](platform::engine::Behaviour* view) {
+        if (view != nullptr) {
+            view->Owner().SetActive(false);
+            platform::engine::Destroy(view->Owner());
+        }
+    };
+    for (auto& [level, row] : rows_) {
+        drop(row.Get());
+    }
+    for (auto& [level, row] : levelRows_) {
+        drop(row.Get());
+    }
+    drop(startCap_.Get());
+    drop(endCap_.Get());
+    drop(border_.Get());
+    rows_.clear();
+    levelRows_.clear();
+    startCap_.Reset(nullptr);
+    endCap_.Reset(nullptr);
+    border_.Reset(nullptr);
+}
+
+void RubyPromotionPopupProvider::FollowScroll() {
+    platform::ui::RectTransform* rowsRoot = rowsRoot_.Get();
+    platform::ui::RectTransform* levelsRoot = levelsRoot_.Get();
+    if (rowsRoot != nullptr && levelsRoot != nullptr) {
+        levelsRoot->SetAnchoredPosition({RubyPopupLevelColumnX, rowsRoot->AnchoredPosition().y});
+    }
+}
+
+RubyPromotionLevelCountPanelView* RubyPromotionPopupProvider::LevelRow(std::int32_t level) const {
+    for (const auto& [key, row] : levelRows_) {
+        if (key == level) {
+            return row.Get();
+        }
+    }
+    return nullptr;
 }
 
 std::size_t RubyPromotionPopupProvider::ScrollTarget() const {
@@ -178,8 +264,9 @@ void RubyPromotionPopupProvider::UpdateScrollPosition() {
     if (rowsRoot == nullptr) {
         return;
     }
-    const float target = static_cast<float>(ScrollTarget()) * RubyPromotionLevelPanelView::Height;
+    const float target = CapHeight + static_cast<float>(ScrollTarget()) * RubyPromotionLevelPanelView::Height;
     rowsRoot->SetAnchoredPosition({0.0f, std::max(0.0f, target - ScrollOffset)});
+    FollowScroll();
 }
 
 RubyPromotionLevelPanelView* RubyPromotionPopupProvider::Row(std::int32_t level) const {
@@ -218,12 +305,44 @@ void RubyPromotionPopupProvider::ShowCantClaimRewardTooltip(std::int32_t level, 
         text->SetNewToken(textToken);
     }
     tooltip->SetActive(true);
+    tooltipWatch_.Clear();
+    if (pointer_ == nullptr) {
+        return;
+    }
+    std::weak_ptr<platform::engine::GameObject> watched = tooltip->Weak();
+    pointer_->Samples()
+        .Subscribe([this, watched](const platform::input::PointerSample& sample) {
+            if (sample.phase != platform::input::PointerPhase::Down ||
+                sample.button != platform::ui::PointerButton::Left) {
+                return;
+            }
+            const auto shown = watched.lock();
+            if (shown == nullptr || shown->IsDestroyed()) {
+                return;
+            }
+            if (!platform::ui::RectTransform::Of(*shown).ContainsScreenPoint(sample.position)) {
+                HideTooltip();
+            }
+        })
+        .AddTo(tooltipWatch_);
 }
 
 void RubyPromotionPopupProvider::HideTooltip() {
+    tooltipWatch_.Clear();
     if (platform::engine::GameObject* tooltip = Owner().FindChild("Content/Tooltip")) {
         tooltip->SetActive(false);
     }
+}
+
+bool RubyPromotionPopupProvider::IsTooltipShown() const {
+    const platform::engine::GameObject* tooltip = Owner().FindChild("Content/Tooltip");
+    return tooltip != nullptr && tooltip->ActiveSelf();
+}
+
+void RubyPromotionPopupProvider::OnDestroy() {
+    tooltipWatch_.Dispose();
+    scrollWatch_.Dispose();
+    BasePopupProvider::OnDestroy();
 }
 
 void RubyPromotionPopupProvider::ClaimContent(std::int32_t level, bool isPremium) {

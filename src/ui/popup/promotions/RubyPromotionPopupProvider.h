@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -16,6 +17,9 @@
 namespace tobrins::common {
 class UILocale;
 }
+namespace tobrins::platform::input {
+class PointerDevice;
+}
 namespace tobrins::platform::ui {
 class Button;
 class RectTransform;
@@ -23,7 +27,10 @@ class RectTransform;
 
 namespace tobrins::ui::popup::promotions {
 
+class RubyPromotionLevelCountEmptyPanelView;
+class RubyPromotionLevelCountPanelView;
 class RubyPromotionLevelPanelView;
+class RubyPromotionRewardEmptyPanelView;
 
 // The ruby pass popup: the bonus and the premium track's worth, the price with the buy button (a
 // "premium bought" line once bought), the info button, the rows of the level keys in a vertical
@@ -32,7 +39,11 @@ class RubyPromotionLevelPanelView;
 //   Content
 //     CloseButton   the frame's
 //     Bonus, PremiumValue, InfoButton
-//     Scroll/Viewport/Rows   RubyPromotionLevelPanelView per level key, top down
+//     Scroll/Viewport/Rows     the reward column: RubyPromotionLevelPanelView per level key, top
+//                              down, then the border (RubyPromotionRewardEmptyPanelView)
+//     Scroll/Viewport/Levels   the level column: the start cap, RubyPromotionLevelCountPanelView
+//                              per level key, the end cap (RubyPromotionLevelCountEmptyPanelView);
+//                              it follows the reward column as it scrolls
 //     BuyButton     its label shows the price
 //     PremiumPurchased
 //     Tooltip/Text
@@ -43,6 +54,8 @@ public:
     // The tooltip over the pressed side, and the room kept above the scrolled-to row.
     static constexpr float RewardTooltipOffsetY = 131.0f;
     static constexpr float ScrollOffset = 100.0f;
+    // The height of the level column's caps and of the border after the last row.
+    static constexpr float CapHeight = 40.0f;
     static void Build(platform::engine::GameObject& root);
 
     // Rebuilds every row; the row whose key is the player's level index + 1 shows the separator.
@@ -52,8 +65,13 @@ public:
     // unless it is the last free one; else the first row.
     void UpdateScrollPosition();
     std::size_t ScrollTarget() const;
+    // Shows the tooltip over the side; a later press of the primary pointer outside the tooltip hides
+    // it, one inside keeps it.
     void ShowCantClaimRewardTooltip(std::int32_t level, bool isPremium, const std::string& textToken);
     void HideTooltip();
+    bool IsTooltipShown() const;
+    // The presses the tooltip watches.
+    void SetDependencies(platform::input::PointerDevice* pointer) { pointer_ = pointer; }
     void ClaimContent(std::int32_t level, bool isPremium);
     void UnlockPremiumContent();
     platform::ui::RectTransform* GetRewardRoot(std::int32_t level, bool isPremium) const;
@@ -65,14 +83,31 @@ public:
     platform::reactive::Observable<platform::reactive::Unit> OnPopupInfoClicked() const;
     RubyPromotionLevelPanelView* Row(std::int32_t level) const;
     std::size_t RowCount() const { return rows_.size(); }
+    RubyPromotionLevelCountPanelView* LevelRow(std::int32_t level) const;
+    RubyPromotionLevelCountEmptyPanelView* EndCap() const { return endCap_.Get(); }
+    RubyPromotionRewardEmptyPanelView* Border() const { return border_.Get(); }
 
 protected:
     void PopupAwake() override;
+    void OnDestroy() override;
 
 private:
+    void ClearColumns();
+    // The level column stands where the scrolled reward column stands.
+    void FollowScroll();
+
     RubyPromotionViewData data_;
     std::vector<std::pair<std::int32_t, platform::ui::ComponentRef<RubyPromotionLevelPanelView>>> rows_;
+    std::vector<std::pair<std::int32_t, platform::ui::ComponentRef<RubyPromotionLevelCountPanelView>>>
+        levelRows_;
+    platform::ui::ComponentRef<RubyPromotionLevelCountEmptyPanelView> startCap_;
+    platform::ui::ComponentRef<RubyPromotionLevelCountEmptyPanelView> endCap_;
+    platform::ui::ComponentRef<RubyPromotionRewardEmptyPanelView> border_;
     platform::ui::ComponentRef<platform::ui::RectTransform> rowsRoot_;
+    platform::ui::ComponentRef<platform::ui::RectTransform> levelsRoot_;
+    platform::input::PointerDevice* pointer_ = nullptr;
+    platform::reactive::CompositeDisposable tooltipWatch_;
+    platform::reactive::CompositeDisposable scrollWatch_;
     platform::reactive::Subject<std::pair<std::int32_t, bool>> claimClicked_;
 };
 

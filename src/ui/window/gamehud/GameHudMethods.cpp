@@ -440,6 +440,7 @@ void GameHudMethods::UpdateDelayedRewards() {
     data.IsTimeVisible = !offer->IsPurchased;
     data.EndTime = offer->EndTime;
     data.AutoTestData = config::UIButtons::DelayedRewardsPromotion;
+    data.Marker = SeenAndClaimableMarker(offer->HasBeenViewed, offer->HasClaimable);
     sidebars_->SetDelayedRewards(data);
 }
 
@@ -452,15 +453,29 @@ void GameHudMethods::UpdateDailyTasks() {
 }
 
 void GameHudMethods::UpdateRubyPromotion() {
-    if (!sources_.isRubyPassActive || !sources_.isRubyPassActive() ||
-        !IsVisible(config::UIButtons::RubyPromotion)) {
+    const auto pass = sources_.rubyPass ? sources_.rubyPass() : std::nullopt;
+    if (!pass.has_value() || !IsVisible(config::UIButtons::RubyPromotion)) {
         sidebars_->SetRubyPromotion(std::nullopt);
         return;
     }
     SidebarButtonSimpleViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->RubyPromotionClickedSubject());
     data.AutoTestData = config::UIButtons::RubyPromotion;
+    data.Marker = SeenAndClaimableMarker(pass->HasBeenViewed, pass->HasClaimable);
     sidebars_->SetRubyPromotion(data);
+}
+
+std::optional<field::view::Marker::ViewData> GameHudMethods::SeenAndClaimableMarker(bool hasBeenViewed,
+                                                                                    bool hasClaimable) {
+    if (!hasBeenViewed) {
+        return field::view::Marker::ViewData(true, field::view::MarkerColor::Red,
+                                             field::view::MarkerIcon::Exclamation);
+    }
+    if (hasClaimable) {
+        return field::view::Marker::ViewData(true, field::view::MarkerColor::Green,
+                                             field::view::MarkerIcon::Exclamation);
+    }
+    return std::nullopt;
 }
 
 void GameHudMethods::OnOfferwallButton() {

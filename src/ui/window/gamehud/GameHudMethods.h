@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/UIButtons.h"
+#include "field/view/Marker.h"
 #include "meta/cones/ConesProgressbarViewData.h"
 #include "meta/piggybank/PiggyBankState.h"
 #include "platform/numeric/BigInteger.h"
@@ -129,13 +130,21 @@ public:
 
         // The delayed-rewards offer and the ruby pass while they run (none keeps their buttons away),
         // and what changes them.
+        // Their badges: red until the player has opened the offer, then green while something waits
+        // to be claimed.
         struct DelayedRewardsFacts {
             std::string IconName;
             std::int64_t EndTime = 0;
             bool IsPurchased = false;
+            bool HasBeenViewed = true;
+            bool HasClaimable = false;
+        };
+        struct RubyPassFacts {
+            bool HasBeenViewed = true;
+            bool HasClaimable = false;
         };
         std::function<std::optional<DelayedRewardsFacts>()> delayedRewards;
-        std::function<bool()> isRubyPassActive;
+        std::function<std::optional<RubyPassFacts>()> rubyPass;
         std::vector<UnitStream> delayedAndRubyChanged;
 
         // The offers of the promotion buttons, in button order, and what changes them.
@@ -180,6 +189,10 @@ public:
     // The offers with their keys, in order; an offer whose key an earlier one holds is logged and
     // left out, so one promotion never shows twice nor takes the others' buttons with it.
     static std::vector<std::pair<std::string, HudOffer>> KeyedOffers(const std::vector<HudOffer>& offers);
+    // The badge of an offer the player opens and claims from: red while unseen, green while
+    // something is claimable, none otherwise.
+    static std::optional<field::view::Marker::ViewData> SeenAndClaimableMarker(bool hasBeenViewed,
+                                                                               bool hasClaimable);
 
 private:
     void UpdateHud();
