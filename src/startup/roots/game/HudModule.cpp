@@ -28,6 +28,7 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/MegaPromotionsController.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDelayedRewardsController.h"
 #include "promotions/PromotionRubyController.h"
 #include "promotions/PromotionsController.h"
@@ -40,6 +41,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -257,6 +259,21 @@ void HudModule::BindHud() {
         sources.isRubyPassActive = [ruby] { return ruby->IsPromotionActive(); };
         sources.delayedAndRubyChanged.push_back(ruby->PromotionActivated().AsUnitObservable());
         sources.delayedAndRubyChanged.push_back(ruby->PromotionClosed());
+    }
+    // The chain offer is built before the HUD.
+    {
+        promotions::PromotionChainsController& chain = ctx_.PromotionChains().PromotionChainsController();
+        sources.chainPromotion =
+            [&chain]() -> std::optional<ui::window::gamehud::GameHudMethods::Sources::ChainPromotionFacts> {
+            const promotions::ChainPromotionData::ReadOnly* data = chain.ChainData();
+            if (data == nullptr || !chain.IsActive()) {
+                return std::nullopt;
+            }
+            return ui::window::gamehud::GameHudMethods::Sources::ChainPromotionFacts{
+                data->PromotionId(), data->IconName(), chain.EndPromotionTime()};
+        };
+        sources.chainPromotionChanged.push_back(chain.ActivatedStream().AsUnitObservable());
+        sources.chainPromotionChanged.push_back(chain.FinishedStream());
     }
     sources.isAdventureAvailable = [this] {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();
