@@ -7,9 +7,13 @@
 #include "balance/ChestContentInfoService.h"
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/UniversalRewardTypeExtensions.h"
+#include "common/Constants.h"
 #include "common/CurrentEvent.h"
 #include "common/SecondTickerService.h"
 #include "config/CardConfig.h"
+#include "config/ChestConfig.h"
+#include "config/ChestConfigExtensions.h"
 #include "config/ContentConfig.h"
 #include "config/RewardViewInfoService.h"
 #include "events/EventServiceHelper.h"
@@ -237,9 +241,20 @@ void PromotionChainsModule::BindChainPopup() {
                 };
                 sources.Look = [this, &configs](const promotions::PromotionContentData& reward) {
                     GameChainPromotionPopupController::RewardLook look;
-                    if (reward.RewardType == config::UniversalRewardType::TimePotion &&
-                        reward.TimePotionSlotId.empty()) {
+                    const config::UniversalRewardType type = reward.RewardType;
+                    if (type == config::UniversalRewardType::TimePotion && reward.TimePotionSlotId.empty()) {
                         look.Icon = "time_potion_instant";
+                    } else if (type == config::UniversalRewardType::Chest) {
+                        const config::ChestConfig* chest =
+                            config::ChestConfigExtensions::Get(configs.Chests, reward.RewardId);
+                        look.Icon = chest != nullptr ? common::Constants::IconNames::Chest(chest->Type)
+                                                     : std::string();
+                    } else if (type != config::UniversalRewardType::RandomCard &&
+                               type != config::UniversalRewardType::SpecificCard &&
+                               type != config::UniversalRewardType::RequiredSpecificCard) {
+                        // The cards take their own pictures; every other kind its kind's icon.
+                        look.Icon =
+                            balance::UniversalRewardTypeExtensions::ToIconName(type).value_or(std::string());
                     } else {
                         config::RewardViewInfoService::Input input;
                         input.Type = reward.RewardType;
