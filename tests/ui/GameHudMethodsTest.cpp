@@ -184,6 +184,8 @@ protected:
         sources.delayedRewards = [this] { return delayedRewards_; };
         sources.rubyPass = [this] { return rubyPass_; };
         sources.delayedAndRubyChanged = {delayedAndRubyChanged_};
+        sources.chainPromotion = [this] { return chain_; };
+        sources.chainPromotionChanged = {chainChanged_};
         sources.secondPassed = second_;
         sources.isMiniGameAvailable = [this] { return miniGame_; };
         sources.secondsToEventEnd = [this] { return secondsToEventEnd_; };
@@ -218,6 +220,8 @@ protected:
     std::optional<GameHudMethods::Sources::DelayedRewardsFacts> delayedRewards_;
     std::optional<GameHudMethods::Sources::RubyPassFacts> rubyPass_;
     platform::reactive::Subject<Unit> delayedAndRubyChanged_;
+    std::optional<GameHudMethods::Sources::ChainPromotionFacts> chain_;
+    platform::reactive::Subject<Unit> chainChanged_;
     platform::reactive::Subject<Unit> second_;
     platform::reactive::Subject<Unit> levelLoaded_;
     platform::reactive::Subject<Unit> magicLockChanged_;
@@ -452,6 +456,27 @@ TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassBadgesFollowViewedAndClai
             }
         }
     }
+}
+
+// The chain button shows while a chain runs, keyed by its id, with its icon and end; a click opens
+// the chain's popup.
+TEST_F(GameHudMethodsTest, TheChainButtonFollowsTheRunningChain) {
+    Start();
+    EXPECT_EQ(sidebarsController_.ViewOf("chain_offer"), nullptr);
+    chain_ = GameHudMethods::Sources::ChainPromotionFacts{"chain_offer", "promotion_icon", 1700007200};
+    chainChanged_.OnNext(Unit{});
+    RunFrames(1);
+    auto* button = dynamic_cast<SidebarButton*>(sidebarsController_.ViewOf("chain_offer"));
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    disposable_.Add(hud_.ChainPromotionClicked().Subscribe([&clicks](const Unit&) { ++clicks; }));
+    button->Clicked().OnNext(Unit{});
+    EXPECT_EQ(clicks, 1);
+
+    chain_.reset();
+    chainChanged_.OnNext(Unit{});
+    RunFrames(1);
+    EXPECT_EQ(sidebarsController_.ViewOf("chain_offer"), nullptr);
 }
 
 // One button per offer, keyed by id and end time: a repeated key makes one button and a log line,

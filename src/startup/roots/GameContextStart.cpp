@@ -15,6 +15,7 @@
 #include "field/view/EntityUiPresentation.h"
 #include "platform/engine/Application.h"
 #include "platform/task/Waits.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
 #include "server/ProgressAndAuthManager.h"
@@ -33,6 +34,7 @@
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -176,6 +178,8 @@ void GameContext::SubscribeServerProfileSavePoints() {
         point(Purchases().PromotionsPurchaseProcessor().PurchasedStream()),
         Purchases().IAPRestoreService().SuccessRestoreStream(),
         point(Purchases().PruvoIapManager().AddSuccessTransactionStream()),
+        // Each link of the chain that becomes available (its launch, each paid link).
+        point(PromotionChains().PromotionChainsController().NextLinkAvailableStream()),
     });
     serverProfileSubscribed_ = true;
 }

@@ -49,6 +49,7 @@
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
+#include "ui/popup/promotions/ChainPromotionPopupProvider.h"
 #include "ui/popup/promotions/DelayedRewardsPromotionPopupProvider.h"
 #include "ui/popup/promotions/EventJettonsHelpPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
@@ -169,6 +170,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
     RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::DelayedRewardsPromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::ChainPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::RubyPromotionInfoPopupProvider>(registry);
     RegisterView<ui::popup::promotions::RubyPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::EventJettonsHelpPopupProvider>(registry);

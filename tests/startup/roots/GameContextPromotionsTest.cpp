@@ -1,3 +1,4 @@
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "promotions/CloseReasonType.h"
 #include "promotions/MultiContentPromotionData.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionLevelTrigger.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionSegmentationData.h"
@@ -28,9 +30,15 @@
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/promotions/ChainPromotionPopupProvider.h"
+#include "ui/popup/promotions/ChainPromotionRewardsPanelView.h"
+#include "ui/root/UIProvider.h"
+#include "ui/window/gamehud/HudAutoTestData.h"
+#include "ui/window/gamehud/SidebarButton.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -78,6 +86,25 @@ protected:
         for (const platform::log::LogMessage& message : log_.Messages()) {
             EXPECT_LT(message.level, LogLevel::Error) << message.text;
         }
+    }
+
+    // The HUD's sidebar button of the chain offer, when it shows.
+    static platform::ui::Button* ChainHudButton(platform::engine::GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return nullptr;
+        }
+        if (auto* sidebar = object.GetComponent<ui::window::gamehud::SidebarButton>(); sidebar != nullptr) {
+            const auto* data = std::any_cast<ui::window::gamehud::HudAutoTestData>(&sidebar->AutoTestData());
+            if (data != nullptr && *data == ui::window::gamehud::HudAutoTestData{config::UIButtons::Chain}) {
+                return sidebar->Button();
+            }
+        }
+        for (platform::engine::GameObject* child : object.Children()) {
+            if (platform::ui::Button* found = ChainHudButton(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     std::int64_t now_;
@@ -200,6 +227,52 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
     EXPECT_TRUE(delivered.GetResult());
     EXPECT_TRUE(offer().CurrentContentData()[1].IsPurchased);
     EXPECT_TRUE(offer().IsActive());
+}
+
+// The default pack's chain starts with the third level; the player opens it from its HUD button and
+// takes its first link, which is free, and the popup shows the ad link after it.
+TEST_F(GameContextPromotionsTest, TheChainOfferStartsOnLevelThreeAndItsPopupTakesTheFreeLink) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    promotions::PromotionChainsController& chain = Game()->PromotionChains().PromotionChainsController();
+    chain.TryLaunchPromotion(common::PromotionTriggerType::Level, promotions::PromotionLevelTrigger(3));
+    ASSERT_TRUE(chain.IsActive());
+    EXPECT_EQ(chain.ChainData()->PromotionId(), "chain_offer");
+
+    platform::ui::Button* hud = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [this, &hud] {
+            TapOn();
+            platform::engine::GameObject* root =
+                ProjectContext::Instance()->Interface().UIProvider().WindowRoot();
+            hud = root != nullptr ? ChainHudButton(*root) : nullptr;
+            return hud != nullptr && !Game()->Popups().PopupController().IsAnyPopupOpen() && hud->Press();
+        },
+        1200));
+    ui::popup::promotions::ChainPromotionPopupProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [this, &popup] { return Game()->Popups().PopupController().TryGetPopupOfType(popup); }, 120));
+    // Its opening animation ends.
+    RunUntil([] { return false; }, 30);
+    ASSERT_NE(popup->Panel(0), nullptr);
+    ASSERT_TRUE(popup->Panel(0)->GiveButton()->Press());
+    EXPECT_EQ(chain.CurrentIndex(), 1);
+    // The link's gems are shown in the reward popup, which the player taps away.
+    ASSERT_TRUE(RunUntil(
+        [this, &popup] {
+            TapOn();
+            return Game()->Popups().PopupController().TryGetPopupOfType(popup) && !popup->IsRewardsGiving() &&
+                   !popup->LinksData().empty() &&
+                   popup->LinksData().front().type == promotions::ChainContentItemPriceType::Ads &&
+                   popup->Panel(0)->IsGiveButtonInteractable();
+        },
+        1200))
+        << "chain popup open: " << Game()->Popups().PopupController().TryGetPopupOfType(popup)
+        << ", giving: " << (popup != nullptr && popup->IsRewardsGiving())
+        << ", links: " << (popup != nullptr ? popup->LinksData().size() : 0U)
+        << ", top popup open: " << Game()->Popups().PopupController().IsAnyPopupOpen();
+    EXPECT_EQ(root_->Records().UserDataContainer().ChainPromotionData().ReadOnly().CurrentIndex(), 1);
+    ExpectNoErrors();
 }
 
 }  // namespace

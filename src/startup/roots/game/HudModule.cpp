@@ -29,6 +29,7 @@
 #include "platform/reactive/Merge.h"
 #include "promotions/DelayedRewardsPromotionContentState.h"
 #include "promotions/MegaPromotionsController.h"
+#include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDelayedRewardsController.h"
 #include "promotions/PromotionRubyController.h"
 #include "promotions/PromotionsController.h"
@@ -44,6 +45,7 @@
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -295,6 +297,21 @@ void HudModule::BindHud() {
                         .AsUnitObservable()
                         .Subscribe(std::move(observer));
                 }));
+    }
+    // The chain offer is built before the HUD.
+    {
+        promotions::PromotionChainsController& chain = ctx_.PromotionChains().PromotionChainsController();
+        sources.chainPromotion =
+            [&chain]() -> std::optional<ui::window::gamehud::GameHudMethods::Sources::ChainPromotionFacts> {
+            const promotions::ChainPromotionData::ReadOnly* data = chain.ChainData();
+            if (data == nullptr || !chain.IsActive()) {
+                return std::nullopt;
+            }
+            return ui::window::gamehud::GameHudMethods::Sources::ChainPromotionFacts{
+                data->PromotionId(), data->IconName(), chain.EndPromotionTime()};
+        };
+        sources.chainPromotionChanged.push_back(chain.ActivatedStream().AsUnitObservable());
+        sources.chainPromotionChanged.push_back(chain.FinishedStream());
     }
     sources.isAdventureAvailable = [this] {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();

@@ -1,11 +1,5 @@
 #include "startup/roots/game/PromotionChainsModule.h"
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "ads/AdSkipSignal.h"
 #include "ads/AdsData.h"
 #include "ads/CampaignsService.h"
 #include "ads/IRewardedAdService.h"
@@ -13,9 +7,15 @@
 #include "balance/ChestContentInfoService.h"
 #include "balance/MagicLevelInfoProvider.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/UniversalRewardTypeExtensions.h"
+#include "common/Constants.h"
 #include "common/CurrentEvent.h"
 #include "common/SecondTickerService.h"
+#include "config/CardConfig.h"
+#include "config/ChestConfig.h"
+#include "config/ChestConfigExtensions.h"
 #include "config/ContentConfig.h"
+#include "config/RewardViewInfoService.h"
 #include "events/EventServiceHelper.h"
 #include "platform/log/Logger.h"
 #include "platform/task/Task.h"
@@ -25,7 +25,9 @@
 #include "promotions/PromotionsStartEventHandler.h"
 #include "shop/ChainPromotionPurchaseProcessor.h"
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
+#include "shop/PruvoIapManager.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/LevelModule.h"
@@ -35,14 +37,20 @@
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/RewardsModule.h"
+#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
+#include "tutorial/graph/TutorialSequenceData.h"
+#include "tutorial/runtime/ITutorialLoader.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/commonpopups/InfoPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "ui/popup/promotions/ChainPromotionPopupController.h"
+#include "ui/popup/promotions/GameChainPromotionPopupController.h"
 #include "ui/rewards/RewardSystem.h"
 #include "userdata/PersistentData.h"
 
@@ -59,6 +67,16 @@ config::ContentConfig PromotionChainsConfigLine(const promotions::PromotionConte
     line.ScrollType = reward.ScrollType;
     line.TimePotionSlotId = reward.TimePotionSlotId;
     return line;
+}
+
+// Whether the pack holds a tutorial sequence of that name.
+bool PromotionChainsPackTeaches(const tutorial::ITutorialLoader& loader, const std::string& name) {
+    for (const auto& sequence : loader.Sequences()) {
+        if (sequence != nullptr && sequence->Name == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -94,7 +112,20 @@ void PromotionChainsModule::BindPromotionChains() {
             return ctx_.Portal().PortalActivationLogic().NewLevelShowedStream().Subscribe(std::move(o));
         });
     chain.TutorialStep = [this](const std::string& group) -> std::int64_t {
-        return ctx_.Field().TutorialService().GetTutorialGroupCurrentStepCount(group);
+        const std::int64_t step = ctx_.Field().TutorialService().GetTutorialGroupCurrentStepCount(group);
+        if (step != 0 || PromotionChainsPackTeaches(ctx_.Parent().Content().ITutorialLoader(), group)) {
+            return step;
+        }
+        // A tutorial the pack does not teach is never started: waiting for it would hold the chain back
+        // for good, so it counts as passed.
+        if (!untaughtTutorialLogged_) {
+            untaughtTutorialLogged_ = true;
+            platform::log::Logger::Log(
+                "PromotionChainsController> The content has no tutorial \"{}\"; the chain does not wait for "
+                "it",
+                group);
+        }
+        return tutorial::TutorialService::AllStepsDone;
     };
     chain.IsMainMode = [] { return common::CurrentEvent::IsMainMode(); };
     chain.WillEventBeOverSoon = [this] { return ctx_.Level().EventServiceHelper().WillEventBeOverSoon(); };
@@ -188,6 +219,80 @@ void PromotionChainsModule::BindPromotionChains() {
             return promotionMultiContentController_ != nullptr &&
                    promotionMultiContentController_->DeliverPurchase(info.Id, info.ContentId);
         });
+    BindChainPopup();
+}
+
+void PromotionChainsModule::BindChainPopup() {
+    ui::popup::PopupController& popups = ctx_.Popups().PopupController();
+    const state::SpecificConfigContainer& configs = ctx_.Parent().Records().SpecificConfigContainer();
+    using ui::popup::promotions::GameChainPromotionPopupController;
+    ctx_.Popups()
+        .FindPopupControllerFactory()
+        ->Register<ui::popup::promotions::ChainPromotionPopupController>(
+            [this, &popups,
+             &configs]() -> std::shared_ptr<ui::popup::promotions::ChainPromotionPopupController> {
+                if (promotionChainsController_ == nullptr) {
+                    return nullptr;
+                }
+                GameChainPromotionPopupController::Sources sources;
+                sources.SecondPassed = ctx_.Parent().Platform().SecondTickerService().SecondPassedStream();
+                sources.GetIapPrice = [this](const std::string& productId) {
+                    return ctx_.Purchases().PruvoIapManager().GetIAPPriceForItem(productId);
+                };
+                sources.Look = [this, &configs](const promotions::PromotionContentData& reward) {
+                    GameChainPromotionPopupController::RewardLook look;
+                    const config::UniversalRewardType type = reward.RewardType;
+                    if (type == config::UniversalRewardType::TimePotion && reward.TimePotionSlotId.empty()) {
+                        look.Icon = "time_potion_instant";
+                    } else if (type == config::UniversalRewardType::Chest) {
+                        const config::ChestConfig* chest =
+                            config::ChestConfigExtensions::Get(configs.Chests, reward.RewardId);
+                        look.Icon = chest != nullptr ? common::Constants::IconNames::Chest(chest->Type)
+                                                     : std::string();
+                    } else if (type != config::UniversalRewardType::RandomCard &&
+                               type != config::UniversalRewardType::SpecificCard &&
+                               type != config::UniversalRewardType::RequiredSpecificCard) {
+                        // The cards take their own pictures; every other kind its kind's icon.
+                        look.Icon =
+                            balance::UniversalRewardTypeExtensions::ToIconName(type).value_or(std::string());
+                    } else {
+                        config::RewardViewInfoService::Input input;
+                        input.Type = reward.RewardType;
+                        if (!reward.RewardId.empty()) {
+                            input.Id = reward.RewardId;
+                        }
+                        input.Value = reward.RewardAmount;
+                        input.Rarity = reward.CardRarity;
+                        input.ScrollType = reward.ScrollType;
+                        if (!reward.TimePotionSlotId.empty()) {
+                            input.TimePotionSlotId = reward.TimePotionSlotId;
+                        }
+                        look.Icon = ctx_.Balance()
+                                        .RewardViewInfoService()
+                                        .GetViewData(input, false)
+                                        .SpriteName.value_or(std::string());
+                    }
+                    if (reward.RewardType == config::UniversalRewardType::SpecificCard) {
+                        if (const config::CardConfig* card = configs.Cards.GetCard(reward.RewardId)) {
+                            look.CardIconKey = card->GetIcon();
+                        }
+                    }
+                    return look;
+                };
+                sources.TimePotionSlotSeconds =
+                    [&configs](const std::string& slotId) -> std::optional<std::int64_t> {
+                    const auto& potions = configs.Shop.TimeAccelerationPotions;
+                    const auto found = potions.find(slotId);
+                    if (found == potions.end()) {
+                        return std::nullopt;
+                    }
+                    return found->second.AcceleratedSeconds;
+                };
+                // The ads are bound later; the signal is looked up when the popup closes.
+                sources.AdSkipped = [this] { ctx_.Ads().AdSkipSignal().OnNext(); };
+                return std::make_shared<GameChainPromotionPopupController>(
+                    popups, *promotionChainsController_, std::move(sources));
+            });
 }
 
 }  // namespace tobrins::startup::game

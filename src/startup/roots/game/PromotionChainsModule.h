@@ -41,7 +41,11 @@ public:
 private:
     friend class startup::GameContext;
 
+    // The chain popup's controller in the popup factory; it makes none once the chain is released.
+    void BindChainPopup();
+
     GameContext& ctx_;
+    bool untaughtTutorialLogged_ = false;
 
     // Released by the root in the reverse of this order (GameContext::ReleaseServices).
     std::unique_ptr<promotions::PromotionChainsController> promotionChainsController_;

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::promotions {
 
-// Opens the chain offer's popup.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the chain offer's popup: what the HUD calls; the game's controller is
+// GameChainPromotionPopupController.
 class ChainPromotionPopupController {
 public:
     virtual ~ChainPromotionPopupController() = default;

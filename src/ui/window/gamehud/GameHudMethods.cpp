@@ -182,7 +182,7 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
     std::vector<UnitStream> conesTriggers{second};
     conesTriggers.insert(conesTriggers.end(), sources_.conesChanged.begin(), sources_.conesChanged.end());
     Subscribe([this] { UpdateConesHud(); }, disposable, conesTriggers);
-    Subscribe([this] { UpdateChainPromotion(); }, disposable, {});
+    Subscribe([this] { UpdateChainPromotion(); }, disposable, sources_.chainPromotionChanged);
     Subscribe([this] { UpdateDelayedRewards(); }, disposable, sources_.delayedAndRubyChanged);
     std::vector<UnitStream> workerTriggers{beforeWindowCloses, closableOpened, levelLoaded,
                                            sources_.workerEntitiesChanged};
@@ -424,7 +424,17 @@ void GameHudMethods::UpdateMail() {
 // The features below have no service in the game yet: their buttons must not exist.
 
 void GameHudMethods::UpdateChainPromotion() {
-    sidebars_->SetChainPromotions({});
+    SidebarInput<SidebarButtonViewData> buttons;
+    const auto chain = sources_.chainPromotion ? sources_.chainPromotion() : std::nullopt;
+    if (chain.has_value()) {
+        SidebarButtonViewData data;
+        data.Clicked = GameHudMethodsClickOf(sources_.hud->ChainPromotionClickedSubject());
+        data.IconSpriteName = chain->IconName;
+        data.EndTime = chain->EndTime;
+        data.AutoTestData = config::UIButtons::Chain;
+        buttons.insert_or_assign(chain->PromotionId, std::move(data));
+    }
+    sidebars_->SetChainPromotions(buttons);
 }
 
 void GameHudMethods::UpdateDelayedRewards() {

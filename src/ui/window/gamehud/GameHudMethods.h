@@ -147,6 +147,15 @@ public:
         std::function<std::optional<RubyPassFacts>()> rubyPass;
         std::vector<UnitStream> delayedAndRubyChanged;
 
+        // The running chain offer (none keeps its button away) and what changes it.
+        struct ChainPromotionFacts {
+            std::string PromotionId;
+            std::string IconName;
+            std::int64_t EndTime = 0;
+        };
+        std::function<std::optional<ChainPromotionFacts>()> chainPromotion;
+        std::vector<UnitStream> chainPromotionChanged;
+
         // The offers of the promotion buttons, in button order, and what changes them.
         std::function<std::vector<HudOffer>()> offers;
         std::vector<UnitStream> offersChanged;
