@@ -167,10 +167,17 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("PruvoIapManager.Initialize", [this] { Purchases().PruvoIapManager().Initialize(); })
         .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
+        .Call("FPSEventsLoader.Initialize", [this] { AnalyticsEvents().InitializeFPSEventsLoader(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
+        .Call("SessionEvents.Initialize", [this] { AnalyticsEvents().InitializeSessionEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
         .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
+        .Call("AuthorizationEventsFromUI.Initialize",
+              [this] { AnalyticsEvents().InitializeAuthorizationEventsFromUI(); })
+        .Call("ErrorLogEvents.Initialize", [this] { AnalyticsEvents().InitializeErrorLogEvents(); })
+        .Call("VersionEvents.Initialize", [this] { AnalyticsEvents().InitializeVersionEvents(); })
         .Call("ResourceEvents.Initialize", [this] { AnalyticsEvents().InitializeResourceEvents(); })
+        .Call("SpaceUsageEvents.Initialize", [this] { AnalyticsEvents().InitializeSpaceUsageEvents(); })
         .Call("UIUnlockService.Initialize", [this] { Windows().UIUnlockService().Initialize(); })
         .Call("WorldUIService.Initialize", [this] { Windows().WorldUIService().Initialize(); })
         .Call("EntityDamageAndHealthInfoProvider.Initialize",
@@ -236,6 +243,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("BannerAdsService.Initialize", [this] { Ads().BannerAdsService().Initialize(); })
         .Call("BannerUiResizer.Initialize", [this] { Camera().BannerUiResizer().Initialize(); })
         .Call("InterstitialAdsService.Initialize", [this] { Ads().InterstitialAdsService().Initialize(); })
+        .Call("NonConsecutivePlayDaysEvents.Initialize",
+              [this] { AnalyticsEvents().InitializePlayDaysEvents(); })
         .Call("GemsInfoProvider.Initialize", [this] { Field().GemsInfoProvider().Initialize(); })
         // Each processor registers with the purchase manager under its name.
         .Call("JettonsShopPurchaseProcessor.Initialize",
@@ -276,6 +285,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Balance().SurpriseRewardsService().Initialize(); })
         .Call("SurpriseNotificationManager.Initialize",
               [this] { Hud().SurpriseNotificationManager().Initialize(); })
+        .Call("ApplicationOpenCheckService.Initialize",
+              [this] { AnalyticsEvents().InitializeApplicationOpenCheck(); })
         .Call("WizardSpawner.Initialize", [this] { Level().WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize",
               [this] { EntityViews().EntityUiPresentation().Initialize(); })

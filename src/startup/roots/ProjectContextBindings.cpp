@@ -67,6 +67,7 @@ void ProjectContext::InitializeBindings() {
     Platform().BindSession();
     Interface().BindAudioAndVibration();
     GlobalAnalytics().BindLevelEventsAppsFlyer();
+    GlobalAnalytics().BindSessionAnalytics();
 }
 
 }  // namespace tobrins::startup

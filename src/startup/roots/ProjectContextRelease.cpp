@@ -178,6 +178,8 @@ void ProjectContext::ReleaseServices() {
     startupSequence_.reset();
     // The server's copy of the level milestones sends through the server and the records.
     globalAnalyticsModule_->ReleaseLevelEventsAppsFlyer();
+    // The session's groups read the records and the reload service reports through one of them.
+    globalAnalyticsModule_->ReleaseSessionAnalytics();
     // The purchase loader holds the analytics controller it was started with, and the game scene's
     // purchase manager is gone by now.
     // The piggy bank reads the records and the payment criteria.

@@ -305,6 +305,8 @@ void ProjectContext::BuildStartupSequence() {
               [this] { Platform().HistoricalProcessExitReasonsService().Initialize(); })
         .Call("ResendService.Initialize", [this] { Accounts().ResendService().Initialize(); })
         .Call("MailEvents_ProjectContext.Initialize", [this] { Mail().MailEvents().Initialize(); })
+        .Call("FPSEvents.Initialize", [this] { GlobalAnalytics().InitializeFPSEvents(); })
+        .Call("AuthorizationEvents.Initialize", [this] { GlobalAnalytics().InitializeAuthorizationEvents(); })
         .Call("ServerTime.SetDependencies",
               [this] { GameServer().ServerTime().SetDependencies(Accounts().ServerContext()); })
         .Progress("ServerTime.Initialize", [this] { return GameServer().ServerTime().Initialize(); })
@@ -478,6 +480,8 @@ void ProjectContext::BuildStartupSequence() {
                   [this] { return Ads().MaxSdkBannerService().Initialize(); })
         .Progress("MaxSdkInterstitialAdsService.Initialize",
                   [this] { return Ads().MaxSdkInterstitialAdsService().Initialize(); })
+        .Call("AbTestsEvents.Initialize", [this] { GlobalAnalytics().InitializeAbTestsEvents(); })
+        .Call("GetServerTimeEvents.Initialize", [this] { GlobalAnalytics().InitializeGetServerTimeEvents(); })
         .Progress("TutorialLoader.Initialize done", [this] { return tutorialLoaderInitialized_.Task(); })
         .Progress("EventsService.Initialize done", [this] { return eventsServiceInitialized_.Task(); })
         .Call("MailService.Initialize", [this] { Mail().InitializeMail(); })

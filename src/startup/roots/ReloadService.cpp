@@ -241,6 +241,10 @@ task::Task<> ReloadService::WholeGameReload() {
                [this] {
                    return eventsReload_ != nullptr ? eventsReload_->Reload() : task::Task<>::FromResult();
                })
+        .Await("report the AB tests",
+               [this] {
+                   return abTestsReport_ != nullptr ? abTestsReport_->Reload() : task::Task<>::FromResult();
+               })
         .Await("load the game scene", [this] { return gameSceneLoader_.Initialize(nullptr); })
         .Call("announce the reload done", [this] {
             wholeGameReloadAnnounced_ = false;

@@ -121,6 +121,9 @@ public:
     // The tutorial's sequences, which a whole-game reload loads anew after the levels. Without them
     // nothing is reloaded for the tutorial.
     void SetTutorialReload(common::IReloadable* tutorial) { tutorialReload_ = tutorial; }
+    // The report of the player's AB-test groups, made again as the last reread of a whole-game
+    // reload, once every record and config is the new progress's. Without it nothing is reported.
+    void SetAbTestsReport(common::IReloadable* report) { abTestsReport_ = report; }
 
     // The new game scene is ready.
     void OnGameInitializationComplete() { isReloading_ = false; }
@@ -190,6 +193,7 @@ private:
     std::function<void()> modeVariantsStep_;
     common::IReloadable* eventsReload_ = nullptr;
     common::IReloadable* tutorialReload_ = nullptr;
+    common::IReloadable* abTestsReport_ = nullptr;
     field::LevelManager* levelManager_ = nullptr;
     ui::window::WindowController* windowController_ = nullptr;
 

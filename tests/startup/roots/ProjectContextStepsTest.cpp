@@ -153,8 +153,8 @@ const std::vector<Step>& GameRemoteServices() {
 // The steps whose services do not exist yet.
 const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "FPSEvents.Initialize",     "AuthorizationEvents.Initialize", "DailyVisitService.Initialize",
-        "AbTestsEvents.Initialize", "GetServerTimeEvents.Initialize", "SendInstallAttribution",
+        "DailyVisitService.Initialize",
+        "SendInstallAttribution",
     };
     return names;
 }

@@ -39,20 +39,24 @@ using test_support::ReloadServiceTest;
 
 // After a sign-in chose another progress, the live events read the player's event record anew,
 // once the configs it is checked against are loaded and before the scene that shows it; the
-// tutorial's sequences are loaded anew right after the levels.
+// tutorial's sequences are loaded anew right after the levels; the AB-test groups are reported last,
+// from the new progress's records, before the scene.
 TEST_F(ReloadServiceTest, AWholeGameReloadRereadsTheLiveEventsBeforeTheScene) {
     test_support::FakeReloadable events{"live events", reloads_};
     test_support::FakeReloadable tutorial{"tutorial sequences", reloads_};
+    test_support::FakeReloadable abTestsReport{"AB-test report", reloads_};
     reload_->SetEventsReload(&events);
     reload_->SetTutorialReload(&tutorial);
+    reload_->SetAbTestsReport(&abTestsReport);
     Task<> reload = reload_->ReloadWholeGame();
     if (!reload.IsCompleted()) {
         scene_.Finish();
     }
     reload.GetResult();
-    EXPECT_EQ(reloads_, (std::vector<std::string>{"balance versions", "global configs", "AB tests",
-                                                  "mode configs", "levels", "tutorial sequences",
-                                                  "event configs", "live events", "scene load"}));
+    EXPECT_EQ(reloads_,
+              (std::vector<std::string>{"balance versions", "global configs", "AB tests", "mode configs",
+                                        "levels", "tutorial sequences", "event configs", "live events",
+                                        "AB-test report", "scene load"}));
 
     // A switch of mode keeps the sequences it has.
     reloads_.clear();

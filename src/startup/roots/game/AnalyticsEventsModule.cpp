@@ -8,13 +8,21 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppsFlyerAnalyticsAdapter.h"
 #include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/events/ApplicationOpenCheckService.h"
+#include "analytics/events/AuthorizationEvents.h"
+#include "analytics/events/ErrorLogEvents.h"
 #include "analytics/events/EventEvents.h"
+#include "analytics/events/FPSEvents.h"
 #include "analytics/events/LevelEvents.h"
 #include "analytics/events/LevelEventsAppsFlyer.h"
 #include "analytics/events/MagicLevelEvents.h"
+#include "analytics/events/NonConsecutivePlayDaysEvents.h"
 #include "analytics/events/ObjectEvents.h"
 #include "analytics/events/ResourceEvents.h"
+#include "analytics/events/SessionEvents.h"
+#include "analytics/events/SpaceUsageEvents.h"
 #include "analytics/events/TutorialEvents.h"
+#include "analytics/events/VersionEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/MagicLevelInfoProvider.h"
@@ -374,6 +382,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
     levelEvents_ = std::make_unique<analytics::events::LevelEvents>(
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
+    BindSessionEvents();
 }
 
 analytics::IResourceEvents* AnalyticsEventsModule::FindResourceEvents() const {
@@ -411,6 +420,7 @@ void AnalyticsEventsModule::InitializeLevelEvents() {
 }
 
 void AnalyticsEventsModule::Dispose() {
+    DisposeSessionEvents();
     if (resourceEventsStarted_) {
         resourceEventsStarted_ = false;
         resourceEvents_->Dispose();
@@ -438,6 +448,7 @@ void AnalyticsEventsModule::Dispose() {
 }
 
 void AnalyticsEventsModule::Release() {
+    ReleaseSessionEvents();
     resourceEvents_.reset();
     levelEvents_.reset();
     magicLevelEvents_.reset();

@@ -6,14 +6,22 @@ namespace tobrins::analytics {
 class IResourceEvents;
 }
 namespace tobrins::analytics::events {
+class ApplicationOpenCheckService;
+class AuthorizationEventsFromUI;
+class ErrorLogEvents;
+class FPSEventsLoader;
 struct EventEventsSources;
 struct ResourceEventsSources;
 class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
+class NonConsecutivePlayDaysEvents;
 class ObjectEvents;
 class ResourceEvents;
+class SessionEvents;
+class SpaceUsageEvents;
 class TutorialEvents;
+class VersionEvents;
 }  // namespace tobrins::analytics::events
 
 namespace tobrins::startup {
@@ -46,6 +54,27 @@ public:
     void InitializeMagicLevelEvents();
     // After the zones and before the level loads, so that the level's gates and portal are seen.
     void InitializeLevelEvents();
+    // The groups of the session and the account (their own unit): built with the others, each
+    // started at its place, disposed and released before the others.
+    void BindSessionEvents();
+    // Just before the scene's groups: the run's frame-rate group names this scene's windows.
+    void InitializeFPSEventsLoader();
+    // Among the first groups, after the tutorial's: the session's report, once per run.
+    void InitializeSessionEvents();
+    // Among the scene's groups, before the error group: the account popups.
+    void InitializeAuthorizationEventsFromUI();
+    // Among the scene's groups, before the mini-games' groups.
+    void InitializeErrorLogEvents();
+    // Among the scene's groups, before the resource group.
+    void InitializeVersionEvents();
+    // Among the scene's groups, after the resource group.
+    void InitializeSpaceUsageEvents();
+    // After the portal's surprise services: the opening report and its suppressions.
+    void InitializeApplicationOpenCheck();
+    // Among the scene's groups, after the banner and interstitial services.
+    void InitializePlayDaysEvents();
+    void DisposeSessionEvents();
+    void ReleaseSessionEvents();
     // Every group started, the last first.
     void Dispose();
     // Before the services the groups watch go.
@@ -71,6 +100,23 @@ private:
     bool magicLevelEventsStarted_ = false;
     bool levelEventsStarted_ = false;
     bool resourceEventsStarted_ = false;
+
+    std::unique_ptr<analytics::events::FPSEventsLoader> fpsEventsLoader_;
+    std::unique_ptr<analytics::events::SessionEvents> sessionEvents_;
+    std::unique_ptr<analytics::events::ErrorLogEvents> errorLogEvents_;
+    std::unique_ptr<analytics::events::VersionEvents> versionEvents_;
+    std::unique_ptr<analytics::events::NonConsecutivePlayDaysEvents> playDaysEvents_;
+    std::unique_ptr<analytics::events::SpaceUsageEvents> spaceUsageEvents_;
+    std::unique_ptr<analytics::events::ApplicationOpenCheckService> applicationOpenCheck_;
+    std::unique_ptr<analytics::events::AuthorizationEventsFromUI> authorizationEventsFromUI_;
+    bool fpsEventsLoaderStarted_ = false;
+    bool sessionEventsStarted_ = false;
+    bool errorLogEventsStarted_ = false;
+    bool versionEventsStarted_ = false;
+    bool playDaysEventsStarted_ = false;
+    bool spaceUsageEventsStarted_ = false;
+    bool applicationOpenCheckStarted_ = false;
+    bool authorizationEventsFromUIStarted_ = false;
 };
 
 }  // namespace tobrins::startup

@@ -75,12 +75,7 @@ void LevelModule::BuildCampaignManager() {
         [this] { ctx_.Parent().Records().GlobalUserDataContainer().ForceSave(); },
         [this] { ctx_.Parent().Reload().AbTestService().Reload().Forget(); },
         [this] { ctx_.Parent().Records().SpecificConfigContainer().Reload().Forget(); },
-        [this] {
-            analytics::AbTestsEvents(ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController(),
-                                     ctx_.Parent().Records().IAbTestsDataProvider())
-                .Reload()
-                .Forget();
-        }};
+        [this] { ctx_.Parent().GlobalAnalytics().AbTestsEvents().Reload().Forget(); }};
     campaignManager_ = std::make_unique<server::CampaignManager>(
         ctx_.Parent().Records().GlobalUserDataContainer().Statistics(), std::move(attribution),
         std::move(fromServer), std::move(analytics), std::move(hooks));

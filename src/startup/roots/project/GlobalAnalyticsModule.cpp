@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/AbTestsEvents.h"
 #include "analytics/AddressablesAnalytics.h"
 #include "analytics/AnalyticsAdaptersFactory.h"
 #include "analytics/AnalyticsConfigLoader.h"
@@ -19,6 +20,10 @@
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/TobrinsAnalyticsFillCommonFields.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
+#include "analytics/events/AuthorizationEvents.h"
+#include "analytics/events/CampaignExtensionEvents.h"
+#include "analytics/events/FPSEvents.h"
+#include "analytics/events/GetServerTimeEvents.h"
 #include "analytics/events/LevelEventsAppsFlyer.h"
 #include "common/AddressablesManagementService.h"
 #include "common/DirectoryConstants.h"

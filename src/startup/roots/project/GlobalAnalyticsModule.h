@@ -7,6 +7,7 @@
 #include "startup/roots/project/GlobalService.h"
 
 namespace tobrins::analytics {
+class AbTestsEvents;
 class AddressablesAnalytics;
 class AnalyticsAdaptersFactory;
 class AnalyticsConfigLoader;
@@ -21,6 +22,10 @@ class TobrinsAnalyticsFillCommonFields;
 class TobrinsInitializeAnalyticsController;
 }  // namespace tobrins::analytics
 namespace tobrins::analytics::events {
+class AuthorizationEvents;
+class CampaignExtensionEvents;
+class FPSEvents;
+class GetServerTimeEvents;
 class LevelEventsAppsFlyer;
 }  // namespace tobrins::analytics::events
 namespace tobrins::platform::http {
@@ -58,6 +63,27 @@ public:
     analytics::events::LevelEventsAppsFlyer& LevelEventsAppsFlyer() const {
         return GlobalService(levelEventsAppsFlyer_, "LevelEventsAppsFlyer");
     }
+    // The run's groups of the session and the account, built after the records and services they
+    // read, started at their places in the start-up, released before those.
+    void BindSessionAnalytics();
+    void ReleaseSessionAnalytics();
+    void InitializeAbTestsEvents();
+    // At the first point of the start-up, before the back ends are up (its reports count from then).
+    void InitializeFPSEvents();
+    analytics::events::FPSEvents& FPSEvents() const { return GlobalService(fpsEvents_, "FPSEvents"); }
+    // Built for the scenes to reach, never started.
+    analytics::events::CampaignExtensionEvents& CampaignExtensionEvents() const {
+        return GlobalService(campaignExtensionEvents_, "CampaignExtensionEvents");
+    }
+    // At the first point of the start-up, so that it hears the start-up sign-in.
+    void InitializeAuthorizationEvents();
+    void InitializeGetServerTimeEvents();
+    // The report of the player's AB-test groups: at start-up, on a whole-game reload and when the
+    // install campaign is first stored.
+    analytics::AbTestsEvents& AbTestsEvents() const { return GlobalService(abTestsEvents_, "AbTestsEvents"); }
+    analytics::events::GetServerTimeEvents& GetServerTimeEvents() const {
+        return GlobalService(getServerTimeEvents_, "GetServerTimeEvents");
+    }
 
     // The own analytics client; null until the start-up has reached it.
     analytics::OstrelAnalytics* OstrelAnalytics() const { return ostrelAnalytics_.get(); }
@@ -94,6 +120,11 @@ private:
     ProjectContext& ctx_;
 
     std::unique_ptr<analytics::events::LevelEventsAppsFlyer> levelEventsAppsFlyer_;
+    std::unique_ptr<analytics::AbTestsEvents> abTestsEvents_;
+    std::unique_ptr<analytics::events::GetServerTimeEvents> getServerTimeEvents_;
+    std::unique_ptr<analytics::events::AuthorizationEvents> authorizationEvents_;
+    std::unique_ptr<analytics::events::FPSEvents> fpsEvents_;
+    std::unique_ptr<analytics::events::CampaignExtensionEvents> campaignExtensionEvents_;
 
     // The root releases these in its one order across the modules (ProjectContext::ReleaseServices).
     std::unique_ptr<analytics::TobrinsInitializeAnalyticsController> tobrinsInitializeAnalyticsController_;
