@@ -31,6 +31,8 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "state/UserDataContainer.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/promotions/MultiContentPromotionContentPanel.h"
+#include "ui/popup/promotions/MultiContentPromotionPopupProvider.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -186,6 +188,13 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
     EXPECT_EQ(offer().PromotionId(), "multi_offer");
     ASSERT_EQ(offer().CurrentContentData().size(), 2U);
     EXPECT_EQ(offer().CurrentContentData()[1].ContentId, "multi_offer_big");
+    // Its popup opens by itself once no other popup is open, one panel per pack.
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
+    ui::popup::promotions::MultiContentPromotionPopupProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popups, &popup] { return popups.TryGetPopupOfType(popup); }, 600));
+    ASSERT_NE(popup->Panel(1), nullptr);
+    EXPECT_EQ(popup->Panel(1)->ContentId(), "multi_offer_big");
+    EXPECT_FALSE(popup->Panel(2)->Owner().ActiveSelf());
 
     shop::PurchaseInfo other;
     other.Id = "other_offer";
@@ -200,6 +209,9 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
     EXPECT_TRUE(delivered.GetResult());
     EXPECT_TRUE(offer().CurrentContentData()[1].IsPurchased);
     EXPECT_TRUE(offer().IsActive());
+    EXPECT_TRUE(popup->Panel(1)->Owner().FindChild("ClaimedText")->ActiveSelf());
+    EXPECT_FALSE(popup->Panel(1)->Owner().FindChild("BuyButton")->ActiveSelf());
+    EXPECT_TRUE(popup->Panel(0)->Owner().FindChild("BuyButton")->ActiveSelf());
 }
 
 }  // namespace
