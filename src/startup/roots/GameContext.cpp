@@ -94,6 +94,7 @@ GameContext::GameContext(Settings settings)
       shopModule_(std::make_unique<game::ShopModule>(*this)),
       promotionsModule_(std::make_unique<game::PromotionsModule>(*this)),
       promotionChainsModule_(std::make_unique<game::PromotionChainsModule>(*this)),
+      multiContentPromotionViewsModule_(std::make_unique<game::MultiContentPromotionViewsModule>(*this)),
       adsModule_(std::make_unique<game::AdsModule>(*this)),
       adventureModule_(std::make_unique<AdventureModule>(*this)),
       miniGamesModule_(std::make_unique<MiniGamesModule>(*this)),
@@ -152,6 +153,8 @@ void GameContext::InitializeBindings() {
     Purchases().BindPurchases();
     // The chain and multi-content offers pay through the processors, and the HUD opens their popups.
     PromotionChains().BindPromotionChains();
+    // The multi-content popup opens at the offer's start and from the HUD's promotion button.
+    MultiContentPromotionViews().BindMultiContentPromotionViews();
     // The cones' view data and popups before the HUD's clicks are routed to them.
     Cones().BindConesViews();
     Shop().BindShop();

@@ -30,10 +30,11 @@
 #include "startup/roots/game/HudModule.h"
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MailModule.h"
 #include "startup/roots/game/MiniGameViewsModule.h"
 #include "startup/roots/game/MiniGamesModule.h"
-#include "startup/roots/game/MailModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -137,6 +138,9 @@ public:
     game::ShopModule& Shop() const { return *shopModule_; }
     game::PromotionsModule& Promotions() const { return *promotionsModule_; }
     game::PromotionChainsModule& PromotionChains() const { return *promotionChainsModule_; }
+    game::MultiContentPromotionViewsModule& MultiContentPromotionViews() const {
+        return *multiContentPromotionViewsModule_;
+    }
     game::AdsModule& Ads() const { return *adsModule_; }
     AdventureModule& Adventure() const { return *adventureModule_; }
     game::MailModule& Mail() const { return *mailModule_; }
@@ -204,6 +208,7 @@ private:
     std::unique_ptr<game::ShopModule> shopModule_;
     std::unique_ptr<game::PromotionsModule> promotionsModule_;
     std::unique_ptr<game::PromotionChainsModule> promotionChainsModule_;
+    std::unique_ptr<game::MultiContentPromotionViewsModule> multiContentPromotionViewsModule_;
     std::unique_ptr<game::AdsModule> adsModule_;
     std::unique_ptr<AdventureModule> adventureModule_;
     std::unique_ptr<MiniGamesModule> miniGamesModule_;

@@ -113,6 +113,7 @@
 #include "startup/roots/game/FieldPopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
@@ -220,6 +221,7 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->eventRatingService_.reset();
     eventRewardsModule_->rewardsForKeysService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
+    multiContentPromotionViewsModule_->Release();
     promotionChainsModule_->promotionMultiContentController_.reset();
     promotionChainsModule_->promotionChainsController_.reset();
     // The promotions after everything that shows or pays their offers, in the reverse of their

@@ -1,4 +1,5 @@
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
 
 #include <memory>
@@ -190,6 +191,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         // The mega popup's openers listen before any mega promotion can start.
         .Call("MegaPromotionsViewService.Initialize",
               [this] { Promotions().MegaPromotionsViewService().Initialize(); })
+        .Call("MultiContentPromotionViewService.Initialize",
+              [this] { MultiContentPromotionViews().Initialize(); })
         .Call("ShaftAutomateService.Initialize", [this] { Level().ShaftAutomateService().Initialize(); })
         .Call("IActivationRequestService.Initialize",
               [this] { Mining().IActivationRequestService().Initialize(); })

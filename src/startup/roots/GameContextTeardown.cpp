@@ -88,6 +88,7 @@
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
+#include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -198,6 +199,7 @@ void GameContext::Teardown() {
     teardown.Dispose("SpecialPromotionsController", Promotions().specialPromotionsController_.get());
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
+    MultiContentPromotionViews().DisposeAll(teardown);
     teardown.Dispose("VIPSubscriptionService", Purchases().vipSubscriptionService_.get());
     // Its mega bonus payouts end before the mega promotions do.
     teardown.Dispose("PromotionsPurchaseProcessor", Purchases().promotionsPurchaseProcessor_.get());

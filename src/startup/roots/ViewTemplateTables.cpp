@@ -53,11 +53,12 @@
 #include "ui/popup/promotions/DelayedRewardsPromotionPopupProvider.h"
 #include "ui/popup/promotions/EventJettonsHelpPopupProvider.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
-#include "ui/popup/promotions/RubyPromotionInfoPopupProvider.h"
-#include "ui/popup/promotions/RubyPromotionPopupProvider.h"
+#include "ui/popup/promotions/MultiContentPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionCardInfoPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionsHardResourceConfirmPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionInfoPopupProvider.h"
+#include "ui/popup/promotions/RubyPromotionPopupProvider.h"
 #include "ui/popup/rateus/RateUsPopupProvider.h"
 #include "ui/popup/removeprogress/CancelRemoveProgressPopupProvider.h"
 #include "ui/popup/removeprogress/RequestRemoveProgressPopupProvider.h"
@@ -169,6 +170,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
     RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
     RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
+    RegisterView<ui::popup::promotions::MultiContentPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::DelayedRewardsPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::ChainPromotionPopupProvider>(registry);
     RegisterView<ui::popup::promotions::RubyPromotionInfoPopupProvider>(registry);

@@ -36,6 +36,8 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/promotions/ChainPromotionPopupProvider.h"
 #include "ui/popup/promotions/ChainPromotionRewardsPanelView.h"
+#include "ui/popup/promotions/MultiContentPromotionContentPanel.h"
+#include "ui/popup/promotions/MultiContentPromotionPopupProvider.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/gamehud/HudAutoTestData.h"
 #include "ui/window/gamehud/SidebarButton.h"
@@ -213,6 +215,13 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
     EXPECT_EQ(offer().PromotionId(), "multi_offer");
     ASSERT_EQ(offer().CurrentContentData().size(), 2U);
     EXPECT_EQ(offer().CurrentContentData()[1].ContentId, "multi_offer_big");
+    // Its popup opens by itself once no other popup is open, one panel per pack.
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
+    ui::popup::promotions::MultiContentPromotionPopupProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popups, &popup] { return popups.TryGetPopupOfType(popup); }, 600));
+    ASSERT_NE(popup->Panel(1), nullptr);
+    EXPECT_EQ(popup->Panel(1)->ContentId(), "multi_offer_big");
+    EXPECT_FALSE(popup->Panel(2)->Owner().ActiveSelf());
 
     shop::PurchaseInfo other;
     other.Id = "other_offer";
@@ -227,6 +236,9 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
     EXPECT_TRUE(delivered.GetResult());
     EXPECT_TRUE(offer().CurrentContentData()[1].IsPurchased);
     EXPECT_TRUE(offer().IsActive());
+    EXPECT_TRUE(popup->Panel(1)->Owner().FindChild("ClaimedText")->ActiveSelf());
+    EXPECT_FALSE(popup->Panel(1)->Owner().FindChild("BuyButton")->ActiveSelf());
+    EXPECT_TRUE(popup->Panel(0)->Owner().FindChild("BuyButton")->ActiveSelf());
 }
 
 // The default pack's chain starts with the third level; the player opens it from its HUD button and

@@ -4,10 +4,8 @@
 
 namespace tobrins::ui::popup::promotions {
 
-// Opens the multi-content offer's popup.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the multi-content offer's popup: what the HUD and the view service call; the game's
+// controller is GameMultiContentPromotionPopupController.
 class MultiContentPromotionPopupController {
 public:
     virtual ~MultiContentPromotionPopupController() = default;
