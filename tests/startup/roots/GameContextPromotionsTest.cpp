@@ -26,6 +26,7 @@
 #include "shop/MultiContentPromotionPurchaseProcessor.h"
 #include "shop/PurchaseInfo.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/HudModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
@@ -39,8 +40,10 @@
 #include "ui/popup/promotions/MultiContentPromotionContentPanel.h"
 #include "ui/popup/promotions/MultiContentPromotionPopupProvider.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/HudAutoTestData.h"
 #include "ui/window/gamehud/SidebarButton.h"
+#include "ui/window/gamehud/SidebarsController.h"
 #include "userdata/PersistentData.h"
 
 namespace tobrins::startup {
@@ -213,6 +216,13 @@ TEST_F(GameContextPromotionsTest, TheMultiContentOfferStartsOnLevelFourAndItsPro
         },
         1200));
     EXPECT_EQ(offer().PromotionId(), "multi_offer");
+    // The HUD shows the running offer as a sidebar button of its own, keyed by its id and end.
+    ASSERT_TRUE(RunUntil(
+        [this, &offer] {
+            return Game()->Hud().SidebarsController().ViewOf(ui::window::gamehud::GameHudMethods::OfferKey(
+                       {"multi_offer", offer().EndTimestamp(), ""})) != nullptr;
+        },
+        60));
     ASSERT_EQ(offer().CurrentContentData().size(), 2U);
     EXPECT_EQ(offer().CurrentContentData()[1].ContentId, "multi_offer_big");
     // Its popup opens by itself once no other popup is open, one panel per pack.

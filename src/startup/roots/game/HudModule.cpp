@@ -29,8 +29,10 @@
 #include "platform/reactive/Merge.h"
 #include "promotions/DelayedRewardsPromotionContentState.h"
 #include "promotions/MegaPromotionsController.h"
+#include "promotions/MultiContentPromotionData.h"
 #include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDelayedRewardsController.h"
+#include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionRubyController.h"
 #include "promotions/PromotionsController.h"
 #include "promotions/PromotionsParametersConfig.h"
@@ -201,7 +203,7 @@ void HudModule::BindHud() {
     };
 
     // The running offers, each a sidebar button: the mega promotions, the special and the standard
-    // ones that have a HUD icon, then the gifts.
+    // ones that have a HUD icon, the multi-content offer, then the gifts.
     sources.offers = [this] {
         std::vector<GameHudMethods::HudOffer> offers;
         const state::SpecificConfigContainer& configs = ctx_.Parent().Records().SpecificConfigContainer();
@@ -222,6 +224,15 @@ void HudModule::BindHud() {
         }
         for (const auto& [id, data] : ctx_.Promotions().PromotionsController().AllPromotionsToHudView()) {
             offers.push_back({id, data.EndPromotionTimestamp, iconOf(configs.PromotionParameters(), id)});
+        }
+        const promotions::PromotionMultiContentController& multiContent =
+            ctx_.PromotionChains().PromotionMultiContentController();
+        if (multiContent.IsPromotionActive()) {
+            if (const promotions::MultiContentPromotionData::ReadOnly* data =
+                    multiContent.PromotionDataReadOnly()) {
+                offers.push_back({data->PromotionId(), data->EndTimestamp(),
+                                  iconOf(configs.PromotionParameters(), data->PromotionId())});
+            }
         }
         for (const auto& gift :
              ctx_.Parent().Records().UserDataContainer().GiftData().ReadOnly().EnumerateGifts(
@@ -244,6 +255,10 @@ void HudModule::BindHud() {
              special.SpecialPromotionClosed().AsUnitObservable(), standard.DataChanged(),
              standard.PromotionClosed().AsUnitObservable(), standard.PromotionActivated().AsUnitObservable(),
              ctx_.Promotions().PromotionsRuntimeMigrateService().AnyPromotionClosed().AsUnitObservable()});
+        promotions::PromotionMultiContentController& multiContent =
+            ctx_.PromotionChains().PromotionMultiContentController();
+        sources.offersChanged.push_back(multiContent.PromotionActivated().AsUnitObservable());
+        sources.offersChanged.push_back(multiContent.PromotionClosed().AsUnitObservable());
     }
     // The delayed-rewards offer and the ruby pass are built before the HUD.
     if (promotions::PromotionDelayedRewardsController* delayed =

@@ -28,6 +28,10 @@ public:
     ui::window::gamehud::GameHudInitializer& GameHudInitializer() const {
         return SceneService(gameHudInitializer_, "GameHudInitializer");
     }
+    // The HUD's sidebars, where each offer's button is looked up by its key.
+    ui::window::gamehud::SidebarsController& SidebarsController() const {
+        return SceneService(sidebarsController_, "SidebarsController");
+    }
     ui::window::gamehud::SurpriseNotificationManager& SurpriseNotificationManager() const {
         return SceneService(surpriseNotificationManager_, "SurpriseNotificationManager");
     }
