@@ -1,20 +1,21 @@
 #include "meta/jettons/EventJettonsGenerator.h"
 
-#include <cstdint>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "config/EventJettonsConfig.h"
 #include "config/EventJettonsConfigExtensions.h"
 #include "meta/jettons/EventJettonsMechanics.h"
 #include "platform/task/MainLoopScheduler.h"
-#include "platform/time/FrameClock.h"
 
 namespace tobrins::meta::jettons {
 
 // The entries of the frames in a row that produced some, until a frame produces none.
 struct EventJettonsGenerator::Batch {
     std::vector<userdata::EventJettonsData> entries;
-    std::int64_t lastFrame = 0;
+    // Something was produced since the last end of a frame.
+    bool producedThisFrame = false;
     bool checkQueued = false;
 };
 
@@ -59,7 +60,7 @@ void EventJettonsGenerator::Produce(userdata::EventJettonsData entry) {
         return;
     }
     batch_->entries.push_back(std::move(entry));
-    batch_->lastFrame = platform::time::FrameClock::Current().FrameCount();
+    batch_->producedThisFrame = true;
     if (batch_->checkQueued) {
         return;
     }
@@ -72,7 +73,8 @@ void EventJettonsGenerator::Produce(userdata::EventJettonsData entry) {
         if (batch == nullptr) {
             return;
         }
-        if (platform::time::FrameClock::Current().FrameCount() <= batch->lastFrame) {
+        if (batch->producedThisFrame) {
+            batch->producedThisFrame = false;
             if (const auto again = weakCheck.lock()) {
                 platform::task::MainLoopScheduler::Current().Post([again] { (*again)(); },
                                                                   platform::task::FramePhase::EndOfFrame);

@@ -38,6 +38,9 @@ EventJettonsService::EventJettonsService(Dependencies dependencies) : deps_(std:
 
 EventJettonsService::~EventJettonsService() {
     // The pool outlives the scene: a flight cut short must not leave it locked.
+    if (deps_.global == nullptr) {
+        return;
+    }
     for (const std::shared_ptr<Flight>& flight : flights_) {
         (void)flight;
         deps_.global->GlobalResources().ReadOnly().EventJettons.Unlock();
