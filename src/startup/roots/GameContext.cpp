@@ -101,7 +101,8 @@ GameContext::GameContext(Settings settings)
       miniGameViewsModule_(std::make_unique<MiniGameViewsModule>(*this)),
       mailModule_(std::make_unique<game::MailModule>(*this)),
       piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)),
-      delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)) {}
+      delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)),
+      jettonsModule_(std::make_unique<game::JettonsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -171,6 +172,9 @@ void GameContext::InitializeBindings() {
     MiniGameViews().BindMiniGameViews();
     MiniGames().BindMiniGames();
     Mail().BindMail();
+    // The jettons shop pays through the purchases, the rewards and the shop's helpers; the HUD's
+    // buttons read it.
+    Jettons().BindJettons();
     Hud().BindHud();
     Tutorial().BindTutorial();
     // Last: the groups watch the services built above.
@@ -205,6 +209,7 @@ void GameContext::LateUpdate() {
         return;
     }
     Field().GemsInfoProvider().LateTick();
+    Jettons().LateTick();
     // The automation unlock has no change stream of its own: it is looked at every frame.
     Level().ShaftAutomateService().Tick();
     EntityViews().EntityUiPresentation().LateTick();

@@ -29,6 +29,7 @@
 #include "startup/roots/game/FieldPopupsModule.h"
 #include "startup/roots/game/HudModule.h"
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
+#include "startup/roots/game/JettonsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MailModule.h"
 #include "startup/roots/game/MiniGameViewsModule.h"
@@ -148,6 +149,7 @@ public:
     game::DelayedAndRubyPromotionsModule& DelayedAndRubyPromotions() const {
         return *delayedAndRubyPromotionsModule_;
     }
+    game::JettonsModule& Jettons() const { return *jettonsModule_; }
 
 protected:
     void Start() override;
@@ -216,6 +218,7 @@ private:
     std::unique_ptr<game::MailModule> mailModule_;
     std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
     std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
+    std::unique_ptr<game::JettonsModule> jettonsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -327,7 +327,11 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("LevelUpEffectService.Initialize", [this] { Drag().LevelUpEffectService().Initialize(); })
         // Before the level's views arrive: the tobrins' strikes sound from their first view on.
         .Call("AudioVibroEmitter.Initialize", [this] { Portal().AudioVibroEmitter().Initialize(); })
-        .Call("CampaignManager.Initialize", [this] { Level().CampaignManager().Initialize(); });
+        .Call("CampaignManager.Initialize", [this] { Level().CampaignManager().Initialize(); })
+        .Call("JettonsShopService.Initialize", [this] { Jettons().InitializeShop(); })
+        .Call("JettonsShopProgressService.Initialize", [this] { Jettons().InitializeShopProgress(); })
+        .Call("EventJettonsGenerator.Initialize", [this] { Jettons().InitializeGenerator(); })
+        .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); });
 }
 
 }  // namespace tobrins::startup

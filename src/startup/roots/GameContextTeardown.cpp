@@ -215,6 +215,7 @@ void GameContext::Teardown() {
     teardown.Dispose("EntityUiPresentation", EntityViews().entityUiPresentation_.get());
     teardown.Dispose("EventsHistoryUtil", Mining().eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", Mining().saveUserDataService_.get());
+    Jettons().DisposeJettons(teardown);
     teardown.Dispose("MailUIService", Mail().mailUIService_.get());
     teardown.Dispose("MailEvents", &Mail().disposables_);
     teardown.Dispose("DowntimeService", Level().downtimeService_.get());

@@ -49,4 +49,15 @@ platform::task::Task<> RewardSystem::GiveRewardInternal(
     return platform::task::Task<>::Deferred([this, shared] { return PayoutPopupTask(shared); });
 }
 
+bool RewardSystem::GiveRewardWithPopup(const Config& rewardConfig, bool useTimePotionNow) {
+    std::optional<meta::rewards::RewardPayout> payout =
+        payment_->Pay(rewardConfig, useTimePotionNow, std::nullopt, std::function<void()>());
+    if (!payout.has_value()) {
+        return false;
+    }
+    auto shared = std::make_shared<const meta::rewards::RewardPayout>(std::move(*payout));
+    PayoutPopupTask(shared).Forget();
+    return true;
+}
+
 }  // namespace tobrins::ui::rewards

@@ -83,6 +83,8 @@ public:
                                               const std::function<void()>& onRewardIssued,
                                               bool showRewardPopup);
 
+    // Pays now and starts its popup without waiting; false when nothing was paid.
+    bool GiveRewardWithPopup(const Config& rewardConfig, bool useTimePotionNow);
     // Pays, starts the popup without waiting, and returns the analytics record (nothing for a kind it
     // does not support).
     std::optional<RewardGetAnalyticsData> GiveReward(const Config& rewardConfig);
