@@ -1,4 +1,5 @@
 #include "ui/popup/jettonsshop/JettonsShopElement.h"
+#include "ui/popup/jettonsshop/JettonsShopText.h"
 
 #include <map>
 
@@ -25,8 +26,7 @@ JettonsShopElement& JettonsShopElement::Build(platform::engine::GameObject& pare
     platform::ui::RectTransform::Of(*root.FindChild("Reward")).SetAnchoredPosition({0.0f, 50.0f});
     platform::engine::GameObject& limit =
         common::parts::Child(root, "Limit", {0.0f, 160.0f}, {200.0f, 44.0f});
-    common::parts::Child(limit, "Text", {0.0f, 0.0f}, {200.0f, 44.0f})
-        .AddComponent<tobrins::common::UILocale>()
+    JettonsShopText(common::parts::Child(limit, "Text", {0.0f, 0.0f}, {200.0f, 44.0f}))
         .SetNewToken(LimitToken);
     limit.SetActive(false);
     platform::engine::GameObject& buy =

@@ -1,4 +1,5 @@
 #include "ui/popup/jettonsshop/JettonsShopExtraRewardView.h"
+#include "ui/popup/jettonsshop/JettonsShopText.h"
 
 #include <algorithm>
 #include <string>
@@ -94,8 +95,7 @@ JettonsShopExtraRewardView& JettonsShopExtraRewardView::Build(platform::engine::
     fill.SetSprite(ExtraRewardSprite("ui.bar.fill"));
     fill.SetFillAmount(0.0f);
     ExtraRewardPicture(bar, "Icon", {-350.0f, 0.0f}, {70.0f, 70.0f}, "jettons-icon");
-    common::parts::Child(bar, "Text", {0.0f, 0.0f}, {600.0f, 56.0f})
-        .AddComponent<tobrins::common::UILocale>()
+    JettonsShopText(common::parts::Child(bar, "Text", {0.0f, 0.0f}, {600.0f, 56.0f}))
         .SetNewToken(ProgressToken);
 
     platform::engine::GameObject& particles =

@@ -1,4 +1,5 @@
 #include "ui/popup/jettonsshop/JettonsShopGroup.h"
+#include "ui/popup/jettonsshop/JettonsShopText.h"
 
 #include <map>
 
@@ -29,8 +30,7 @@ JettonsShopGroup& JettonsShopGroup::Build(platform::engine::GameObject& parent, 
     platform::engine::GameObject& background = title.CreateChild("Background");
     platform::ui::RectTransform::Of(background).StretchToParent();
     background.AddComponent<platform::ui::Image>().SetRaycastTarget(false);
-    common::parts::Child(title, "Title", {0.0f, 0.0f}, {680.0f, TitleHeight - 10.0f})
-        .AddComponent<tobrins::common::UILocale>();
+    JettonsShopText(common::parts::Child(title, "Title", {0.0f, 0.0f}, {680.0f, TitleHeight - 10.0f}));
     platform::engine::GameObject& slots = root.CreateChild("Slots");
     platform::ui::RectTransform::Of(slots).StretchToParent();
     platform::engine::GameObject& templates = root.CreateChild("Templates");

@@ -1,4 +1,5 @@
 #include "ui/popup/jettonsshop/JettonsShopPopupProvider.h"
+#include "ui/popup/jettonsshop/JettonsShopText.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ void JettonsShopPopupProvider::Build(GameObject& root) {
     GameObject& content = BuildFrame(root, 0.9f);
     GameObject& title = common::parts::ChildAt(content, "Title", {0.5f, 1.0f},
                                                {0.0f, -JettonsShopTitleRow / 2.0f}, {600.0f, 80.0f});
-    title.AddComponent<tobrins::common::UILocale>().SetNewToken(TitleToken);
+    JettonsShopText(title).SetNewToken(TitleToken);
     GameObject& info = common::parts::ChildAt(content, "InfoButton", {0.0f, 1.0f},
                                               {70.0f, -JettonsShopTitleRow / 2.0f}, {72.0f, 72.0f});
     auto& infoImage = info.AddComponent<platform::ui::Image>();

@@ -9,6 +9,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/window/gamehud/HudButtonParts.h"
 
 namespace tobrins::ui::window::gamehud {
@@ -39,6 +40,9 @@ JettonsHudButton& JettonsHudButton::Build(platform::engine::GameObject& parent, 
     auto& rect = platform::ui::RectTransform::Of(amount);
     rect.SetSizeDelta({220.0f, 60.0f});
     rect.SetAnchoredPosition({0.0f, 90.0f});
+    auto& label = amount.AddComponent<platform::ui::Text>();
+    label.SetRaycastTarget(false);
+    label.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     auto& text = amount.AddComponent<tobrins::common::UILocale>();
     text.SetNewToken(GetJettonsToken);
     amount.SetActive(false);

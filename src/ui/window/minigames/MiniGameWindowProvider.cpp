@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/common/WidgetParts.h"
 
 namespace tobrins::ui::window::minigames {
@@ -37,6 +38,10 @@ void MiniGameWindowProvider::Build(GameObject& root) {
         common::parts::ChildAt(root, "Header", {0.5f, 1.0f}, {0.0f, -MiniGameWindowHeaderHeight / 2.0f},
                                {1040.0f, MiniGameWindowHeaderHeight});
     GameObject& title = common::parts::Child(header, "Title", {0.0f, 0.0f}, {700.0f, 90.0f});
+    auto& titleLabel = title.AddComponent<platform::ui::Text>();
+    titleLabel.SetRaycastTarget(false);
+    titleLabel.SetFontSize(56.0f);
+    titleLabel.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     auto& titleText = title.AddComponent<tobrins::common::UILocale>();
     titleText.SetNewToken(TitleToken);
     MiniGameWindowButton(header, "InfoButton", -450.0f);
