@@ -1079,6 +1079,12 @@ def ui_sprites():
     sprites["ui.portrait.progress.complete"] = bar_fill((110, 210, 90))
     sprites["ui.bar.ring"] = ring(UI_SIZE / 2 - 8)
     sprites["ui.bar.disc"] = ring(0)
+    # The jettons shop's groups: a slot's panel and the group title's ribbon in the group's colour.
+    shop_colours = {"green": (60, 150, 70), "turquoise": (40, 160, 160), "magenta": (170, 50, 150),
+                    "blue": (50, 100, 190)}
+    for name, colour in shop_colours.items():
+        sprites[f"jettons_shop.slot.{name}"] = frame(shade(colour, 0.7), colour, 8, 3, False)
+        sprites[f"jettons_shop.title.{name}"] = frame(colour, shade(colour, 0.5), 8, 2, False)
     return sprites
 
 

@@ -2,9 +2,23 @@
 
 #include <cstdint>
 
+#include <string>
+#include <utility>
+
 #include "common/BigIntExtensions.h"
 
 namespace tobrins::analytics {
+namespace {
+
+std::string MiniGameEventsTypeName(common::MiniGameType type) {
+    switch (type) {
+        case common::MiniGameType::Storage:
+            return "Storage";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+}  // namespace
 
 void MiniGameEvents::OnMiniGameCoinsGet(MiniGameCoinSource source,
                                         const platform::numeric::BigInteger& amount) {
@@ -12,6 +26,21 @@ void MiniGameEvents::OnMiniGameCoinsGet(MiniGameCoinSource source,
     eventInfo.Parameters.insert_or_assign(
         "amount", platform::json::Value(common::BigIntExtensions::ToReadable(amount)));
     eventInfo.Parameters.insert_or_assign("type", platform::json::Value(static_cast<std::int64_t>(source)));
+    Send(eventInfo);
+}
+
+void MiniGameEvents::OnMiniGameWindowOpened(common::MiniGameType type) {
+    AnalyticsEventInfo eventInfo("minigame_open");
+    eventInfo.Parameters.insert_or_assign("id", platform::json::Value(MiniGameEventsTypeName(type)));
+    const std::int64_t level = (level_ ? static_cast<std::int64_t>(level_()) : 0) + 1;
+    eventInfo.Parameters.insert_or_assign("level", platform::json::Value(level));
+    Send(eventInfo);
+}
+
+void MiniGameEvents::OnMiniGameWindowClosed(common::MiniGameType type, std::string_view reason) {
+    AnalyticsEventInfo eventInfo("minigame_close");
+    eventInfo.Parameters.insert_or_assign("id", platform::json::Value(MiniGameEventsTypeName(type)));
+    eventInfo.Parameters.insert_or_assign("reason", platform::json::Value(std::string(reason)));
     Send(eventInfo);
 }
 

@@ -139,6 +139,7 @@ void GameContext::ReleaseRemainingServices() {
     tutorialModule_->tutorialActivityService_.reset();
     hudModule_->surpriseNotificationManager_.reset();
     hudModule_->sidebarsController_.reset();
+    hudModule_->jettonsAnimation_.Clear();
     hudModule_->gameHudMethods_.reset();
     hudModule_->gameHudInitializer_.reset();
     windowsModule_->gameHudEvents_.reset();

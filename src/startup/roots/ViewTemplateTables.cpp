@@ -41,6 +41,7 @@
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/mail/LetterPopupProvider.h"
 #include "ui/popup/mail/MailPopupProvider.h"
+#include "ui/popup/minigames/StorageInfoPopupProvider.h"
 #include "ui/popup/notifications/NotificationsInstructionsProvider.h"
 #include "ui/popup/notifications/NotificationsPermissionProvider.h"
 #include "ui/popup/offlineincome/EventOfflineIncomePopupProvider.h"
@@ -85,6 +86,7 @@
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/minigames/MiniGameWindowProvider.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 
@@ -156,6 +158,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);
     RegisterView<ui::popup::piggybank::PiggyBankPopupProvider>(registry);
     RegisterView<ui::popup::piggybank::PiggyBankHelpPopupProvider>(registry);
+    RegisterView<ui::popup::minigames::StorageInfoPopupProvider>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV1>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV2>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
@@ -189,6 +192,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::events::EventRatingWindowProvider>(registry);
     RegisterView<ui::window::events::EventPresentationWindow>(registry);
     RegisterView<ui::window::shop::ShopWindowProvider>(registry);
+    RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
 }
 
 }  // namespace tobrins::startup

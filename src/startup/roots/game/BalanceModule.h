@@ -108,6 +108,9 @@ public:
     balance::EventCrownRewardFormulaInfo& EventCrownRewardFormulaInfo() const {
         return SceneService(eventCrownRewardFormulaInfo_, "EventCrownRewardFormulaInfo");
     }
+    analytics::MiniGameEvents& MiniGameEvents() const {
+        return SceneService(miniGameEvents_, "MiniGameEvents");
+    }
     balance::StorageMiniGameFormulaInfo& StorageMiniGameFormulaInfo() const {
         return SceneService(storageMiniGameFormulaInfo_, "StorageMiniGameFormulaInfo");
     }

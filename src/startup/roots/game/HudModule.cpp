@@ -3,9 +3,11 @@
 #include "ads/IAdsDoubleIncomeService.h"
 #include "ads/INoAdsService.h"
 #include "adventure/AdventureUnlockService.h"
+#include "balance/EventInfoProvider.h"
 #include "balance/WheelInfoService.h"
 #include "balance/WorkerInfoProvider.h"
 #include "common/SecondTickerService.h"
+#include "common/ServerTime.h"
 #include "config/IconsConfig.h"
 #include "config/ItemsAndMagicConfig.h"
 #include "events/EventServiceHelper.h"
@@ -23,9 +25,12 @@
 #include "meta/cones/ConesRewardsManager.h"
 #include "meta/cones/ConesUiService.h"
 #include "meta/cones/ConesViewData.h"
+#include "meta/jettons/EventJettonsService.h"
+#include "meta/jettons/JettonsShopService.h"
 #include "meta/mail/MailService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/ResourceGiver.h"
+#include "minigames/MiniGameService.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/DelayedRewardsPromotionContentState.h"
 #include "promotions/MegaPromotionsController.h"
@@ -45,6 +50,8 @@
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/JettonsModule.h"
+#include "startup/roots/game/MiniGamesModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
@@ -65,6 +72,7 @@
 #include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/JettonsHudButton.h"
 #include "ui/window/gamehud/SidebarsController.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "userdata/GiftUserData.h"
@@ -328,6 +336,15 @@ void HudModule::BindHud() {
         sources.chainPromotionChanged.push_back(chain.ActivatedStream().AsUnitObservable());
         sources.chainPromotionChanged.push_back(chain.FinishedStream());
     }
+    if (meta::jettons::JettonsShopService* shop = ctx_.Jettons().FindJettonsShopService()) {
+        sources.isJettonsShopUnlocked = [shop] { return shop->IsMechanicUnlocked().Value(); };
+        sources.jettonsShopUnlockChanged = shop->IsMechanicUnlocked().AsUnitObservable();
+    }
+    sources.isMiniGameAvailable = [this] { return ctx_.MiniGames().MiniGameService().MiniGame() != nullptr; };
+    sources.secondsToEventEnd = [this]() -> std::int64_t {
+        const auto info = ctx_.Parent().Events().EventInfoProvider()[events::EventsService::CurrentEventId()];
+        return info ? info->EndDate - common::ServerTime::CurrentUtc() : std::int64_t{0};
+    };
     sources.isAdventureAvailable = [this] {
         const adventure::AdventureUnlockService* unlock = ctx_.Adventure().FindAdventureUnlockService();
         return unlock != nullptr && unlock->IsMechanicsAvailable();
@@ -368,6 +385,14 @@ void HudModule::BindHud() {
                                 ctx_.Cones().ConesSpawnService().SpawnStream().AsUnitObservable()};
     }
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
+    if (meta::jettons::EventJettonsService* eventJettons = ctx_.Jettons().FindEventJettonsService()) {
+        ui::window::gamehud::JettonsHudButtonProxy& proxy = gameHudMethods_->JettonsProxy();
+        eventJettons->JettonsSpent()
+            .Subscribe([&proxy](const platform::numeric::BigInteger& amount) {
+                proxy.PlayGetJettonsAnimation(amount);
+            })
+            .AddTo(jettonsAnimation_);
+    }
     sidebarsController_ = std::make_unique<ui::window::gamehud::SidebarsController>(
         ctx_.Parent().Records().GlobalUserDataContainer());
     ui::window::gamehud::GameHudInitializer::HudLogic hudLogic;

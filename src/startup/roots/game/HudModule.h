@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/reactive/CompositeDisposable.h"
 #include "startup/roots/game/SceneService.h"
 
 namespace tobrins::ui::window::gamehud {
@@ -46,6 +47,8 @@ private:
     std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
     // The surprise level's hint over the portal: the HUD's arrow and the portal's shine.
     std::unique_ptr<ui::window::gamehud::SurpriseNotificationManager> surpriseNotificationManager_;
+    // The event jettons handed over play on the jettons button; ends before the HUD's logic.
+    platform::reactive::CompositeDisposable jettonsAnimation_;
 };
 
 }  // namespace tobrins::startup

@@ -28,6 +28,11 @@ public:
     void ReleaseMiniGameViews();
 
 private:
+    // The mini-game window and its storage info popup, for the HUD's mini-game button.
+    void BindMiniGameWindow();
+    // The jettons shop popup and its help popup, for the HUD's jettons shop button.
+    void BindJettonsShopPopup();
+
     GameContext& ctx_;
     std::unique_ptr<platform::engine::ViewTemplateRegistry> templates_;
     std::unique_ptr<ui::window::minigames::storage::StorageMiniGameVisualisationFactory> visualisations_;

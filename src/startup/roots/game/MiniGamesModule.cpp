@@ -105,14 +105,9 @@ MiniGamesModule::MiniGamesModule(GameContext& ctx)
 
 MiniGamesModule::~MiniGamesModule() = default;
 
-void MiniGamesModule::BindMiniGames() {
+minigames::JettonsViewServices MiniGamesModule::JettonsViewServices() const {
     ProjectContext& parent = ctx_.Parent();
     RecordsModule& records = parent.Records();
-    miniGameStateChanged_ = std::make_unique<minigames::MiniGameStateChanged>();
-    popupsForwarder_ = std::make_unique<MiniGamePopupsForwarder>(rewardPopups_);
-    storageEvents_ =
-        std::make_unique<analytics::StorageMiniGameEvents>(analytics::AnalyticsController::Instance());
-
     minigames::JettonsViewServices section;
     section.Jettons = &records.IJettonsResourceProvider();
     section.DailyJettons = &ctx_.Field().DailyJettonsInfoService();
@@ -128,6 +123,18 @@ void MiniGamesModule::BindMiniGames() {
         parent.Records().IStatisticsDataProvider().Statistics().ReadWrite().AdRewardHistory.Register();
         ctx_.Mining().EventsHistoryUtil().IncrementAdCountIfKeyAndCrownsEvent();
     };
+    return section;
+}
+
+void MiniGamesModule::BindMiniGames() {
+    ProjectContext& parent = ctx_.Parent();
+    RecordsModule& records = parent.Records();
+    miniGameStateChanged_ = std::make_unique<minigames::MiniGameStateChanged>();
+    popupsForwarder_ = std::make_unique<MiniGamePopupsForwarder>(rewardPopups_);
+    storageEvents_ =
+        std::make_unique<analytics::StorageMiniGameEvents>(analytics::AnalyticsController::Instance());
+
+    minigames::JettonsViewServices section = JettonsViewServices();
     jettonsSection_ = std::make_unique<minigames::MiniGameJettonsSectionController>(
         std::move(section), ctx_.Field().LocaleInfo(), events::EventsService::IsMainMode());
 

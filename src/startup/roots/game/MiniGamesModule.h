@@ -14,6 +14,7 @@ namespace tobrins::minigames {
 class IMiniGameVisualisationFactory;
 class MiniGameJettonsSectionController;
 class MiniGameService;
+struct JettonsViewServices;
 class MiniGameStateChanged;
 }  // namespace tobrins::minigames
 namespace tobrins::minigames::storage {
@@ -52,6 +53,8 @@ public:
     minigames::MiniGameJettonsSectionController& MiniGameJettonsSectionController() const {
         return SceneService(jettonsSection_, "MiniGameJettonsSectionController");
     }
+    // What a jettons section needs of the scene: the mini-game window's and the jettons shop's.
+    minigames::JettonsViewServices JettonsViewServices() const;
     minigames::MiniGameService& MiniGameService() const {
         return SceneService(miniGameService_, "MiniGameService");
     }

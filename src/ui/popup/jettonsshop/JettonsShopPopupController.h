@@ -4,10 +4,7 @@
 
 namespace tobrins::ui::popup::jettonsshop {
 
-// Opens the jettons shop popup.
-//
-// Declared here with what the HUD calls; the feature registers its controller with the factory
-// when it lands. Until then the factory builds none and the HUD's click opens nothing.
+// Opens the jettons shop popup; JettonsShopPopupViewController is the popup's.
 class JettonsShopPopupController {
 public:
     virtual ~JettonsShopPopupController() = default;

@@ -195,7 +195,7 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
               {windowOpened, beforeWindowCloses, changes(unlocks.Cards())});
     Subscribe([this] { UpdatePiggyBank(); }, disposable, {sources_.piggyBankStateChanged});
     Subscribe([this] { UpdateMiniGameButton(); }, disposable, {changes(unlocks.MiniGame()), second});
-    Subscribe([this] { UpdateJettonsShopButton(); }, disposable, {});
+    Subscribe([this] { UpdateJettonsShopButton(); }, disposable, {sources_.jettonsShopUnlockChanged, second});
     Subscribe([this] { UpdateDoubleIncome(); }, disposable, {changes(unlocks.AdsBoost()), second});
     Subscribe([this] { UpdateDailyTasks(); }, disposable, {});
     Subscribe([this] { UpdateRubyPromotion(); }, disposable, sources_.delayedAndRubyChanged);
@@ -455,7 +455,17 @@ void GameHudMethods::UpdateDelayedRewards() {
 }
 
 void GameHudMethods::UpdateJettonsShopButton() {
-    sidebars_->SetJettonsShop(std::nullopt);
+    if (!sources_.isJettonsShopUnlocked || !sources_.isJettonsShopUnlocked()) {
+        sidebars_->SetJettonsShop(std::nullopt);
+        return;
+    }
+    JettonsHudButtonViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->JettonsShopClickedSubject());
+    data.AutoTestData = config::UIButtons::JettonsShop;
+    // In a live event the shop closes with the event: no click in its last seconds.
+    data.IsInteractable = isMainMode_ || (sources_.secondsToEventEnd && sources_.secondsToEventEnd() > 5);
+    data.Proxy = jettonsProxy_.get();
+    sidebars_->SetJettonsShop(data);
 }
 
 void GameHudMethods::UpdateDailyTasks() {

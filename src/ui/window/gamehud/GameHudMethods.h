@@ -123,6 +123,10 @@ public:
 
         // None while the mini-game is not in the game: its button stays away.
         std::function<bool()> isMiniGameAvailable;
+        // Whether the jettons shop is open to the player (its changes only); none keeps its button
+        // away.
+        std::function<bool()> isJettonsShopUnlocked;
+        UnitStream jettonsShopUnlockChanged;
         // The adventure mode may be offered now; none keeps its button away.
         std::function<bool()> isAdventureAvailable;
         // In a live event, the seconds until the available event ends.
