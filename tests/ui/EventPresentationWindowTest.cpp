@@ -339,8 +339,14 @@ TEST_F(EventPresentationWindowTest, TheJettonsRootFollowsTheMechanicAndTheCounte
 // popup through the factory; while the mechanic is locked the button is not there to press.
 TEST_F(EventPresentationWindowTest, TheJettonsHelpButtonOpensTheHelpPopup) {
     testsupport::RegisterPopupView<popup::promotions::EventJettonsHelpPopupProvider>(templates_, table_);
+    // The scene registers the promotions' help behind the jettons' interface the same way.
+    struct HelpForWindows final : popup::jettonsshop::EventJettonsHelpPopupController {
+        explicit HelpForWindows(popup::PopupController& popups) : help(popups) {}
+        platform::task::Task<> Show() override { return help.Show(); }
+        popup::promotions::EventJettonsHelpPopupController help;
+    };
     popupFactory.Register<popup::jettonsshop::EventJettonsHelpPopupController>(
-        [this] { return std::make_shared<popup::promotions::EventJettonsHelpPopupController>(popups); });
+        [this] { return std::make_shared<HelpForWindows>(popups); });
     const auto pressHelp = [](EventPresentationWindow& window) {
         platform::ui::Button* help = window.JettonsHelpButton();
         if (help == nullptr || !help->Owner().ActiveInHierarchy()) {

@@ -58,6 +58,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/popup/chestinfo/MainChestInfoPopupController.h"
+#include "ui/popup/jettonsshop/EventJettonsHelpPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/DelayedRewardsPromotionPopupController.h"
 #include "ui/popup/promotions/DelayedRewardsPromotionsViewService.h"
@@ -74,6 +75,19 @@
 namespace tobrins::startup::game {
 
 namespace {
+
+// The jettons' help as the event windows ask for it: the promotions' help popup behind the jettons'
+// interface (the two popup directories do not include each other).
+class DelayedAndRubyJettonsHelpForWindows final
+    : public ui::popup::jettonsshop::EventJettonsHelpPopupController {
+public:
+    explicit DelayedAndRubyJettonsHelpForWindows(ui::popup::PopupController& popups) : help_(popups) {}
+
+    platform::task::Task<> Show() override { return help_.Show(); }
+
+private:
+    ui::popup::promotions::EventJettonsHelpPopupController help_;
+};
 
 using platform::reactive::Observable;
 using platform::reactive::Unit;
@@ -265,9 +279,8 @@ void DelayedAndRubyPromotionsModule::BindDelayedAndRubyPromotions() {
         });
     ctx_.Popups()
         .FindPopupControllerFactory()
-        ->Register<ui::popup::jettonsshop::EventJettonsHelpPopupController>([&popups] {
-            return std::make_shared<ui::popup::promotions::EventJettonsHelpPopupController>(popups);
-        });
+        ->Register<ui::popup::jettonsshop::EventJettonsHelpPopupController>(
+            [&popups] { return std::make_shared<DelayedAndRubyJettonsHelpForWindows>(popups); });
 
     promotions::PromotionRubyController::Sources ruby;
     ruby.RegistrationAndLevelTriggers = triggers.RegistrationAndLevelTriggerStream();
