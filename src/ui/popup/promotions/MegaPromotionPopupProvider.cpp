@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "balance/CardViewModel.h"
 #include "common/ServerTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ViewTemplate.h"

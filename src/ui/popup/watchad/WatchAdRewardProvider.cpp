@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/UILocale.h"
 #include "config/WorkersAbTestService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
