@@ -151,6 +151,8 @@ TEST_F(JettonsShopPopupLayoutTest, TheShopFitsWithThePacksGroupsAndItsBar) {
         bar.Reward.Value = platform::numeric::BigInteger(5);
         bar.Reward.SpriteName = "game.header-panel.icon.gem";
         view.ExtraReward()->SetValue(bar);
+        // The shop's jettons strip has no crate to price.
+        EXPECT_FALSE(view.Owner().FindChild("Content/JettonsSection/Cost")->ActiveInHierarchy());
     });
 }
 

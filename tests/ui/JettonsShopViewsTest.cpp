@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "startup/roots/PopupViewTemplates.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/jettonsshop/JettonsShopElement.h"
@@ -195,6 +196,29 @@ TEST_F(JettonsShopViewsTest, ASlotShowsItsLimitAndReportsItsPress) {
     EXPECT_FALSE(slot.Owner().FindChild("Limit")->ActiveSelf());
     ASSERT_TRUE(slot.Owner().FindChild("BuyButton")->GetComponent<platform::ui::Button>()->Press());
     EXPECT_EQ(pressed, std::vector<std::string>{"iron"});
+}
+
+// Full rows hold three slots; a shorter last row sits in the middle as the full ones do.
+TEST_F(JettonsShopViewsTest, AShortRowOfSlotsSitsInTheMiddle) {
+    JettonsShopGroup& group = JettonsShopGroup::Build(Root(), "Group");
+    constexpr float step = JettonsShopGroup::SlotWidth + 20.0f;
+    struct Case {
+        std::size_t slots;
+        std::vector<float> columns;
+    };
+    for (const Case& test : {Case{1, {0.0f}}, Case{2, {-step / 2.0f, step / 2.0f}},
+                             Case{5, {-step, 0.0f, step, -step / 2.0f, step / 2.0f}}}) {
+        SCOPED_TRACE(test.slots);
+        JettonsShopGroupViewData value;
+        value.Slots.resize(test.slots);
+        group.SetValue(value);
+        for (std::size_t index = 0; index < test.slots; ++index) {
+            platform::engine::GameObject* slot =
+                group.Owner().FindChild("Slots/Slot" + std::to_string(index));
+            ASSERT_NE(slot, nullptr);
+            EXPECT_FLOAT_EQ(platform::ui::RectTransform::Of(*slot).AnchoredPosition().x, test.columns[index]);
+        }
+    }
 }
 
 }  // namespace

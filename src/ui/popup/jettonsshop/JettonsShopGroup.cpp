@@ -1,6 +1,7 @@
 #include "ui/popup/jettonsshop/JettonsShopGroup.h"
 #include "ui/popup/jettonsshop/JettonsShopText.h"
 
+#include <algorithm>
 #include <map>
 
 #include "common/DictionaryExtensions.h"
@@ -96,11 +97,15 @@ void JettonsShopGroup::SetValue(const ViewData& value) {
         placed.SetActive(true);
         const std::size_t column = index % JettonsShopGroupColumns;
         const std::size_t row = index / JettonsShopGroupColumns;
+        // A short last row sits in the middle, as a full one does.
+        const std::size_t inRow =
+            std::min(JettonsShopGroupColumns, value.Slots.size() - row * JettonsShopGroupColumns);
+        const float middle = (static_cast<float>(inRow) - 1.0f) / 2.0f;
         auto& slotRect = platform::ui::RectTransform::Of(placed);
         slotRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         slotRect.SetPivot({0.5f, 1.0f});
         slotRect.SetAnchoredPosition(
-            {(static_cast<float>(column) - 1.0f) * (SlotWidth + JettonsShopGroupSpacing),
+            {(static_cast<float>(column) - middle) * (SlotWidth + JettonsShopGroupSpacing),
              top - static_cast<float>(row) * (SlotHeight + JettonsShopGroupSpacing)});
         auto* element = placed.GetComponent<JettonsShopElement>();
         if (element == nullptr) {

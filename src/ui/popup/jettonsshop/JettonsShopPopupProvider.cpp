@@ -46,6 +46,10 @@ void JettonsShopPopupProvider::Build(GameObject& root) {
     window::minigames::MiniGameJettonsSection::Build(content);
     auto& section = platform::ui::RectTransform::Of(*content.FindChild("JettonsSection"));
     section.SetAnchoredPosition({0.0f, -JettonsShopTitleRow});
+    // The shop sells nothing for a crate: the section's crate price stays hidden here.
+    if (GameObject* cost = content.FindChild("JettonsSection/Cost")) {
+        cost->SetActive(false);
+    }
 
     GameObject& groups = content.CreateChild("Groups");
     auto& groupsRect = platform::ui::RectTransform::Of(groups);
