@@ -14,14 +14,17 @@
 #include "support/TestSourceDir.h"
 
 #include "platform/backend/GameWindow.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputBlocker.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RaycastResult.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
 #include "platform/ui/Vector2.h"
 #include "startup/roots/RootsTestSupport.h"
 
@@ -94,7 +97,43 @@ protected:
         Frame();
     }
 
-    void Click(const platform::ui::Button& button) { Click(CentreOf(button)); }
+    // Where a player taps the button: its centre, unless something drawn over it there takes the
+    // tap (a card of a reward summary lying over a full-screen button, say); then the first point
+    // of a grid over the button where the button is the top-most thing under the finger. A button
+    // covered all over is tapped at its centre, and what covers it takes the tap.
+    static platform::ui::Vector2 ReachablePointOf(const platform::ui::Button& button) {
+        const platform::engine::GameObject& owner = button.Owner();
+        const auto reaches = [&owner](platform::ui::Vector2 point) {
+            const std::vector<platform::ui::RaycastResult> hits =
+                platform::ui::UiRaycaster::RaycastAll(point);
+            for (const platform::engine::GameObject* object = hits.empty() ? nullptr
+                                                                           : hits.front().gameObject;
+                 object != nullptr; object = object->Parent()) {
+                if (object == &owner) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const platform::ui::Vector2 centre = CentreOf(button);
+        if (reaches(centre)) {
+            return centre;
+        }
+        const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
+        constexpr int Steps = 8;
+        for (int row = 1; row < Steps; ++row) {
+            for (int column = 1; column < Steps; ++column) {
+                const platform::ui::Vector2 point{rect.x + rect.width * static_cast<float>(column) / Steps,
+                                                  rect.y + rect.height * static_cast<float>(row) / Steps};
+                if (reaches(point)) {
+                    return point;
+                }
+            }
+        }
+        return centre;
+    }
+
+    void Click(const platform::ui::Button& button) { Click(ReachablePointOf(button)); }
 
     // Draws the screen and saves it as name.png when TOBRINS_SCREENS_DIR names a directory.
     void SaveScreen(const std::string& name) {

@@ -97,7 +97,7 @@ protected:
         }
         platform::ui::Button* button = tap.button;
         const std::string& name = tap.popup;
-        Click(CentreOf(*button));
+        Click(*button);
         seen.push_back(name);
         RunFrames(20);
         return true;
