@@ -24,6 +24,10 @@ from pathlib import Path
 CONTENT = Path(__file__).resolve().parent.parent
 SIZE = 64
 
+# The icons of the jettons, drawn as the jetton coin.
+JETTON_ICONS = {"jettons-icon", "main_jettons", "jettons_openchest_icon", "resource_jetton",
+                "resource_jetton_event"}
+
 ICONS = [
     # reward and resource icons
     "game.header-panel.icon.gem", "core_icon_resource_crystall", "resource_tome",
@@ -1320,7 +1324,10 @@ def main():
         (sprites / directory).mkdir(parents=True, exist_ok=True)
     entries = []
     for name in ICONS:
-        (sprites / "icons" / file_name(name)).write_bytes(disc(name).png())
+        # The jettons' icons are the jetton coin the mini-games show: a plain disc of their own
+        # colour read as another resource's beside the prices.
+        icon = storage_prize("Jetton", STORAGE_PRIZES["Jetton"]) if name in JETTON_ICONS else disc(name)
+        (sprites / "icons" / file_name(name)).write_bytes(icon.png())
         entries.append(sprite_entry(name, "icons"))
     for name in ATLAS:
         (sprites / "atlas" / file_name("card_rarity_" + name)).write_bytes(disc(name, square=True).png())

@@ -37,6 +37,8 @@
 #include "ui/popup/gifts/GiftPopupProviderV1.h"
 #include "ui/popup/gifts/GiftPopupProviderV2.h"
 #include "ui/popup/idfa/IdfaPopupProvider.h"
+#include "ui/popup/jettonsshop/JettonsShopHelpPopupProvider.h"
+#include "ui/popup/jettonsshop/JettonsShopPopupProvider.h"
 #include "ui/popup/magiclevel/MagicLevelHelpProvider.h"
 #include "ui/popup/magiclevel/UpgradeMagicLevelProvider.h"
 #include "ui/popup/mail/LetterPopupProvider.h"
@@ -159,6 +161,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::piggybank::PiggyBankPopupProvider>(registry);
     RegisterView<ui::popup::piggybank::PiggyBankHelpPopupProvider>(registry);
     RegisterView<ui::popup::minigames::StorageInfoPopupProvider>(registry);
+    RegisterView<ui::popup::jettonsshop::JettonsShopPopupProvider>(registry);
+    RegisterView<ui::popup::jettonsshop::JettonsShopHelpPopupProvider>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV1>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV2>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
