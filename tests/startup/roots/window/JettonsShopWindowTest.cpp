@@ -26,6 +26,7 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/jettonsshop/JettonsShopElement.h"
 #include "ui/popup/jettonsshop/JettonsShopExtraRewardView.h"
+#include "ui/popup/jettonsshop/JettonsShopHelpPopupProvider.h"
 #include "ui/popup/jettonsshop/JettonsShopPopupProvider.h"
 #include "ui/popup/shop/BuyResourcePopupProvider.h"
 #include "ui/root/UIBlockerService.h"
@@ -121,6 +122,21 @@ TEST_F(JettonsShopWindowTest, AJettonSlotBoughtFromTheHudsShopFliesIntoTheBarAnd
     ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(popup) && InputFree(); }, 240))
         << "the button opens the jettons shop";
     SaveScreen("jettons-shop-popup");
+
+    // The info button opens the shop's help over it; its close button brings the shop back.
+    GameObject* info = popup->Owner().FindChild("Content/InfoButton");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->GetComponent<platform::ui::Button>(), nullptr);
+    Click(*info->GetComponent<platform::ui::Button>());
+    ui::popup::jettonsshop::JettonsShopHelpPopupProvider* help = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(help) && InputFree(); }, 240))
+        << "the info button opens the shop's help";
+    RunFrames(120);  // the pictures have popped in
+    SaveScreen("jettons-shop-help-popup");
+    ASSERT_NE(help->CloseButton(), nullptr);
+    Click(*help->CloseButton());
+    ASSERT_TRUE(RunUntil([&] { return !popups.TryGetPopupOfType(help) && InputFree(); }, 240));
+    ASSERT_TRUE(popups.TryGetPopupOfType(popup));
 
     std::vector<ui::popup::jettonsshop::JettonsShopElement*> slots;
     Find(popup->Owner(), slots);
