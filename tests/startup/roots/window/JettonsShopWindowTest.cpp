@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/PortalSequenceTap.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/JettonsModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -21,6 +22,7 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/UserDataContainer.h"
 #include "ui/common/CompositeButton.h"
 #include "ui/popup/PopupController.h"
@@ -66,6 +68,59 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The button of a slot of the open shop (the slots are drawn again after each purchase).
+    static platform::ui::Button* SlotButton(ui::popup::jettonsshop::JettonsShopPopupProvider& popup,
+                                            const std::string& slotId) {
+        std::vector<ui::popup::jettonsshop::JettonsShopElement*> slots;
+        Find(popup.Owner(), slots);
+        for (auto* slot : slots) {
+            if (slot->Value().SlotId == slotId) {
+                GameObject* buy = slot->Owner().FindChild("BuyButton");
+                return buy != nullptr ? buy->GetComponent<platform::ui::Button>() : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+    // Confirms the open buy popup with its active button.
+    bool Confirm() {
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        ui::popup::shop::BuyResourcePopupProvider* confirm = nullptr;
+        if (!RunUntil([&] { return popups.TryGetPopupOfType(confirm) && InputFree(); }, 240) ||
+            confirm->BuyButton() == nullptr) {
+            return false;
+        }
+        for (platform::ui::Button* button : confirm->BuyButton()->Buttons) {
+            if (button != nullptr && button->Owner().ActiveInHierarchy()) {
+                Click(*button);
+                return RunUntil([&] { return !popups.TryGetPopupOfType(confirm); }, 240);
+            }
+        }
+        return false;
+    }
+
+    // Taps away the rewards shown over the shop until the shop takes taps again.
+    bool TapAwayRewards(ui::popup::jettonsshop::JettonsShopPopupProvider*& shop) {
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        int quiet = 0;
+        return RunUntil(
+            [&] {
+                if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(*Game());
+                    tap.button != nullptr) {
+                    Click(*tap.button);
+                    quiet = 0;
+                    return false;
+                }
+                ui::popup::BasePopupProvider* top = popups.LastOpenedPopup();
+                quiet = InputFree() && top != nullptr && popups.TryGetPopupOfType(shop) &&
+                                top == static_cast<ui::popup::BasePopupProvider*>(shop)
+                            ? quiet + 1
+                            : 0;
+                return quiet > 30;
+            },
+            1200);
     }
 
     template <typename T>
@@ -138,38 +193,18 @@ TEST_F(JettonsShopWindowTest, AJettonSlotBoughtFromTheHudsShopFliesIntoTheBarAnd
     ASSERT_TRUE(RunUntil([&] { return !popups.TryGetPopupOfType(help) && InputFree(); }, 240));
     ASSERT_TRUE(popups.TryGetPopupOfType(popup));
 
-    std::vector<ui::popup::jettonsshop::JettonsShopElement*> slots;
-    Find(popup->Owner(), slots);
-    ui::popup::jettonsshop::JettonsShopElement* elixirSlot = nullptr;
-    for (auto* slot : slots) {
-        if (slot->Value().SlotId == "jettons_shop_elixir") {
-            elixirSlot = slot;
-        }
-    }
-    ASSERT_NE(elixirSlot, nullptr) << "the shop shows the pack's elixir slot among " << slots.size();
-    GameObject* buy = elixirSlot->Owner().FindChild("BuyButton");
-    ASSERT_NE(buy, nullptr);
-    ASSERT_NE(buy->GetComponent<platform::ui::Button>(), nullptr);
-    Click(*buy->GetComponent<platform::ui::Button>());
-
+    platform::ui::Button* elixirSlot = SlotButton(*popup, "jettons_shop_elixir");
+    ASSERT_NE(elixirSlot, nullptr) << "the shop shows the pack's elixir slot";
+    Click(*elixirSlot);
     // The buy popup asks first; its button buys.
-    ui::popup::shop::BuyResourcePopupProvider* confirm = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(confirm) && InputFree(); }, 240))
+    ASSERT_TRUE(RunUntil(
+        [&] { return popups.IsPopupOpenedOfViewType(ui::popup::shop::BuyResourcePopupProvider::ViewType); },
+        240))
         << "the slot's button opens the buy popup";
     SaveScreen("jettons-shop-buy-popup");
-    ASSERT_NE(confirm->BuyButton(), nullptr);
-    ASSERT_FALSE(confirm->BuyButton()->Buttons.empty());
-    platform::ui::Button* confirmButton = nullptr;
-    for (platform::ui::Button* button : confirm->BuyButton()->Buttons) {
-        if (button != nullptr && button->Owner().ActiveInHierarchy()) {
-            confirmButton = button;
-        }
-    }
-    ASSERT_NE(confirmButton, nullptr);
-    Click(*confirmButton);
+    ASSERT_TRUE(Confirm()) << "the buy popup's button buys";
 
     // The price flies into the bar first; only then is it paid.
-    ASSERT_TRUE(RunUntil([&] { return !popups.TryGetPopupOfType(confirm); }, 240)) << "the buy popup closes";
     EXPECT_EQ(Held(UniversalRewardType::Jetton), BigInteger(30)) << "nothing is paid before the flight";
     GameObject* flight = popup->Owner().FindChild("Content/JettonsFlight");
     ASSERT_NE(flight, nullptr);
@@ -188,12 +223,44 @@ TEST_F(JettonsShopWindowTest, AJettonSlotBoughtFromTheHudsShopFliesIntoTheBarAnd
         game.Parent().Records().UserDataContainer().Shop().ReadOnly();
     EXPECT_EQ(record.JettonsSpent(), BigInteger(5));
     EXPECT_EQ(record.GetJettonsShopSlotPurchaseCount("jettons_shop_elixir"), 1);
-    ASSERT_TRUE(RunUntil([&] { return InputFree(); }, 240));
-    RunFrames(60);
-    ASSERT_TRUE(popups.TryGetPopupOfType(popup)) << "the shop stays open";
+    SaveScreen("jettons-shop-rewards");
+    ASSERT_TRUE(TapAwayRewards(popup)) << "the elixir's reward is tapped away and the shop is back";
     ASSERT_NE(popup->ExtraReward(), nullptr);
     EXPECT_NEAR(popup->ExtraReward()->FillAmount(), 5.0f / 20.0f, 0.01f) << "the bar holds 5 of the first 20";
+    EXPECT_FALSE(popup->ExtraReward()->IsRewardButtonEnabled());
     SaveScreen("jettons-shop-after-purchase");
+
+    // Three more fill the bar; its button then pays the first extra reward, five gems.
+    for (int bought = 2; bought <= 4; ++bought) {
+        platform::ui::Button* slot = SlotButton(*popup, "jettons_shop_elixir");
+        ASSERT_NE(slot, nullptr);
+        Click(*slot);
+        ASSERT_TRUE(Confirm()) << "purchase " << bought;
+        ASSERT_TRUE(RunUntil([&] { return record.JettonsSpent() == BigInteger(5 * bought); }, 600))
+            << "purchase " << bought << " is paid";
+        ASSERT_TRUE(TapAwayRewards(popup));
+    }
+    EXPECT_EQ(Held(UniversalRewardType::Jetton), BigInteger(10));
+    ui::popup::jettonsshop::JettonsShopExtraRewardView* bar = popup->ExtraReward();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bar->IsRewardButtonEnabled(); }, 240))
+        << "the full bar offers its reward";
+    SaveScreen("jettons-shop-full-bar");
+    const BigInteger gems =
+        game.Parent().Records().GlobalUserDataContainer().HardResource().ReadOnly().Value();
+    GameObject* claim = bar->Owner().FindChild("RewardButton");
+    ASSERT_NE(claim, nullptr);
+    Click(*claim->GetComponent<platform::ui::Button>());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return game.Parent().Records().GlobalUserDataContainer().HardResource().ReadOnly().Value() ==
+                   gems + BigInteger(5);
+        },
+        600))
+        << "the bar's reward pays five gems";
+    EXPECT_EQ(record.JettonsShopExtraRewardIndex(), 1) << "the next extra reward is the bar's goal";
+    ASSERT_TRUE(TapAwayRewards(popup));
+    EXPECT_FALSE(popup->ExtraReward()->IsRewardButtonEnabled());
 }
 
 }  // namespace
