@@ -2,36 +2,17 @@
 
 #include <string_view>
 
-#include "platform/ui/ComponentRef.h"
-#include "ui/popup/BasePopupProvider.h"
-
-namespace tobrins::ui::common {
-class GenericHelpWindow;
-}
+#include "ui/popup/commonpopups/AnimatedHelpPopupProvider.h"
 
 namespace tobrins::ui::popup::minigames {
 
 // How the storage game works, as three pictures that pop in one after another with arrows
 // between: jettons pay for a crate, the crate opens on a prize, the grand prize waits in one crate.
-//
-//   Content
-//     CloseButton, Header, Description
-//     Help          Picture1, Arrow1, Picture2, Arrow2, Picture3
-class StorageInfoPopupProvider : public BasePopupProvider {
+class StorageInfoPopupProvider final : public commonpopups::AnimatedHelpPopupProvider {
 public:
     static constexpr std::string_view ViewType = "StorageInfoPopupProvider";
     static constexpr std::string_view TemplateKey = "StorageInfoPopup";
     static void Build(platform::engine::GameObject& root);
-
-    // Starts the help window's animation.
-    void Show();
-    common::GenericHelpWindow* HelpWindow() const { return helpWindow_.Get(); }
-
-protected:
-    void PopupAwake() override;
-
-private:
-    platform::ui::ComponentRef<common::GenericHelpWindow> helpWindow_;
 };
 
 }  // namespace tobrins::ui::popup::minigames

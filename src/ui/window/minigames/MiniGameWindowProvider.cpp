@@ -44,7 +44,15 @@ void MiniGameWindowProvider::Build(GameObject& root) {
     titleLabel.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     auto& titleText = title.AddComponent<tobrins::common::UILocale>();
     titleText.SetNewToken(TitleToken);
-    MiniGameWindowButton(header, "InfoButton", -450.0f);
+    // The info button's sign, over the skin's button frame.
+    GameObject& info = MiniGameWindowButton(header, "InfoButton", -450.0f).Owner();
+    GameObject& sign = info.CreateChild("Label");
+    RectTransform::Of(sign).StretchToParent();
+    auto& signLabel = sign.AddComponent<platform::ui::Text>();
+    signLabel.SetRaycastTarget(false);
+    signLabel.SetFontSize(64.0f);
+    signLabel.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+    signLabel.SetText("?");
     MiniGameWindowButton(header, "CloseButton", 450.0f);
 
     GameObject& game = root.CreateChild("MiniGameVisualisationRoot");
