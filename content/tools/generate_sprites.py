@@ -1049,6 +1049,15 @@ def surprise_arrow():
     return canvas
 
 
+def help_arrow():
+    """The help popups' arrow from one picture to the next: the surprise arrow, pointing right."""
+    canvas = Canvas(ICON_SIZE, ICON_SIZE)
+    rim = [(60, 32), (30, 60), (30, 44), (4, 44), (4, 20), (30, 20), (30, 4)]
+    canvas.polygon(rim, (90, 50, 10))
+    canvas.polygon([(54, 32), (33, 53), (33, 40), (8, 40), (8, 24), (33, 24), (33, 11)], (250, 200, 50))
+    return canvas
+
+
 def ui_sprites():
     buttons = {"green": (70, 180, 80), "blue": (60, 130, 220), "yellow": (240, 190, 40),
                "red": (220, 70, 60), "grey": (150, 150, 156)}
@@ -1063,6 +1072,7 @@ def ui_sprites():
     for kind in ("shop", "cards", "magiclevel", "event", "lock", "cones", "nocones"):
         sprites[f"ui.icon.{kind}"] = hud_icon(kind)
     sprites["ui.icon.surprise.arrow"] = surprise_arrow()
+    sprites["ui.icon.help.arrow"] = help_arrow()
     sprites["ui.panel.window"] = frame((236, 220, 190), (110, 70, 40), 12, 5, False)
     # Dark, so the interface's light texts read on it.
     sprites["ui.panel.popup"] = frame((46, 52, 82), (214, 176, 96), 12, 4, False)

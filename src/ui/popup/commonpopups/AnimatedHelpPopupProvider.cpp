@@ -1,9 +1,11 @@
 #include "ui/popup/commonpopups/AnimatedHelpPopupProvider.h"
 
+#include "common/UILocale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/common/GenericHelpWindow.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
@@ -14,16 +16,18 @@ namespace tobrins::ui::popup::commonpopups {
 void AnimatedHelpPopupProvider::BuildHelp(platform::engine::GameObject& root, const char* titleToken,
                                           const char* descriptionToken, std::span<const Part> parts) {
     platform::engine::GameObject& content = BuildFrame(root, 0.4f);
-    parts::Text(content, "Header", 300.0f, 80.0f, titleToken);
+    tobrins::common::UILocale& header = parts::Text(content, "Header", 300.0f, 80.0f, titleToken);
+    // Clear of the close button in the corner; a long title is drawn smaller rather than under it.
+    platform::ui::RectTransform::Of(header.Owner()).SetAnchors({0.1f, 0.5f}, {0.9f, 0.5f});
+    if (auto* text = header.Owner().GetComponent<platform::ui::Text>()) {
+        text->SetBestFit(platform::ui::Text::SizeRange{36.0f, 44.0f});
+    }
     parts::Text(content, "Description", -220.0f, 160.0f, descriptionToken);
     platform::engine::GameObject& help =
         common::parts::Child(content, "Help", {0.0f, 40.0f}, {800.0f, 200.0f});
     for (const Part& part : parts) {
         platform::engine::GameObject& object =
             common::parts::Child(help, part.name, {part.x, 0.0f}, {120.0f, 120.0f});
-        if (part.isArrow) {
-            object.GetTransform().localRotation = {0.0f, 0.0f, 90.0f};
-        }
         auto& image = object.AddComponent<platform::ui::Image>();
         image.SetRaycastTarget(false);
         common::ImageExtensions::SetSpriteByName(image, part.sprite);

@@ -25,8 +25,6 @@ public:
         const char* name;
         float x;
         const char* sprite;
-        // An arrow between two steps: its picture points down and is turned to read left to right.
-        bool isArrow = false;
     };
 
     // Starts the help window's animation.

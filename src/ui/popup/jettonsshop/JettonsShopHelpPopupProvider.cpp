@@ -8,8 +8,8 @@ namespace {
 
 // Jettons buy a slot, the jettons spent fill the bonus bar, the full bar pays a chest.
 constexpr commonpopups::AnimatedHelpPopupProvider::Part JettonsShopHelpParts[] = {
-    {"Picture1", -300.0f, "jettons-icon"},      {"Arrow1", -150.0f, "ui.icon.surprise.arrow", true},
-    {"Picture2", 0.0f, "ui.bar.fill"},          {"Arrow2", 150.0f, "ui.icon.surprise.arrow", true},
+    {"Picture1", -300.0f, "jettons-icon"},      {"Arrow1", -150.0f, "ui.icon.help.arrow"},
+    {"Picture2", 0.0f, "ui.bar.fill"},          {"Arrow2", 150.0f, "ui.icon.help.arrow"},
     {"Picture3", 300.0f, "chest.small.Golden"},
 };
 

@@ -9,9 +9,9 @@ namespace {
 // Jettons pay for a crate, the crate opens on a prize, one crate holds the grand prize.
 constexpr commonpopups::AnimatedHelpPopupProvider::Part StorageInfoParts[] = {
     {"Picture1", -300.0f, "jettons-icon"},
-    {"Arrow1", -150.0f, "ui.icon.surprise.arrow", true},
+    {"Arrow1", -150.0f, "ui.icon.help.arrow"},
     {"Picture2", 0.0f, "storage_mini_game.crate.1"},
-    {"Arrow2", 150.0f, "ui.icon.surprise.arrow", true},
+    {"Arrow2", 150.0f, "ui.icon.help.arrow"},
     {"Picture3", 300.0f, "storage_mini_game.ultimate"},
 };
 

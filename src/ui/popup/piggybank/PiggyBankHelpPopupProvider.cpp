@@ -9,9 +9,9 @@ namespace {
 // A tobrin collects, the gems fill the jar, the jar's gems go to the player.
 constexpr commonpopups::AnimatedHelpPopupProvider::Part PiggyHelpParts[] = {
     {"Picture1", -300.0f, "worker_icon"},
-    {"Arrow1", -150.0f, "ui.icon.surprise.arrow", true},
+    {"Arrow1", -150.0f, "ui.icon.help.arrow"},
     {"Picture2", 0.0f, "piggybank_icon"},
-    {"Arrow2", 150.0f, "ui.icon.surprise.arrow", true},
+    {"Arrow2", 150.0f, "ui.icon.help.arrow"},
     {"Picture3", 300.0f, "game.header-panel.icon.gem"},
 };
 
