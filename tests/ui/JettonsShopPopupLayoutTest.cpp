@@ -12,6 +12,7 @@
 
 #include "PopupLayoutSupport.h"
 #include "UiFrameworkFixture.h"
+#include "balance/UniversalRewardTypeExtensions.h"
 #include "common/SpriteProviderComposite.h"
 #include "config/JettonsShopConfig.h"
 #include "platform/assets/AssetLoader.h"
@@ -117,11 +118,14 @@ protected:
             config::RewardViewInfoService::ViewData view;
             view.RewardType = content.RewardType;
             view.Value = platform::numeric::BigInteger(10);
+            // Named as the game names them: a chest by its chest's name, a resource by its own.
             if (content.RewardType == config::UniversalRewardType::Chest) {
                 view.Chest = tobrins::common::ChestVisualType::Iron;
                 view.ChestId = content.RewardQueryId;
+                view.Label = "ChestNameIron";
             } else {
                 view.SpriteName = "game.header-panel.icon.gem";
+                view.Label = balance::UniversalRewardTypeExtensions::ToName(content.RewardType);
             }
             return view;
         };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/LocaleStorage.h"
 #include "platform/backend/UiDump.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/FileSystem.h"
@@ -159,6 +160,8 @@ inline void ExpectEveryTextResolved(const Value& dump, const std::map<std::strin
         const auto entry = table.find(text);
         const bool isKey = entry != table.end() ? entry->second != text : std::regex_match(text, keyShape);
         EXPECT_FALSE(isKey) << Describe(element) << " shows the key \"" << text << "\"";
+        // What the string table shows for a text that was given no key at all.
+        EXPECT_NE(text, tobrins::common::LocaleStorage::UndefinedKey) << Describe(element) << " was given no key";
         EXPECT_FALSE(std::regex_search(text, parameter))
             << Describe(element) << " shows an unfilled parameter: \"" << text << "\"";
     }

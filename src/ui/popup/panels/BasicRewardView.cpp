@@ -96,7 +96,13 @@ void BasicRewardView::SetValue(const config::RewardViewInfoService::ViewData& va
         }
     }
     if (auto label = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "Label")) {
-        label->SetNewToken(value.Label.value_or(""));
+        // A reward whose name could not be worked out shows none, rather than the string table's
+        // "Key is undefined".
+        const bool named = value.Label.has_value() && !value.Label->empty();
+        label->Owner().SetActive(named);
+        if (named) {
+            label->SetNewToken(*value.Label);
+        }
     }
 }
 
