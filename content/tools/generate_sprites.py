@@ -24,9 +24,20 @@ from pathlib import Path
 CONTENT = Path(__file__).resolve().parent.parent
 SIZE = 64
 
-# The icons of the jettons, drawn as the jetton coin.
-JETTON_ICONS = {"jettons-icon", "main_jettons", "jettons_openchest_icon", "resource_jetton",
-                "resource_jetton_event"}
+# The icons of the resources a player counts, drawn as the coins the mini-games show (a labelled
+# coin in the resource's colour), so that one resource looks the same in the bar, on a price and in
+# a reward, and two resources never share a look.
+RESOURCE_ICONS = {
+    **dict.fromkeys(("jettons-icon", "main_jettons", "jettons_openchest_icon", "resource_jetton",
+                     "resource_jetton_event"), "Jetton"),
+    **dict.fromkeys(("game.header-panel.icon.potion 1", "main_elixir", "elixir_openchest_icon",
+                     "resource_elixir", "resource_elixir_event"), "Elixir"),
+    **dict.fromkeys(("game.header-panel.icon.gem", "gem_openchest_icon", "resource_ruby"), "Gem"),
+    **dict.fromkeys(("game.button.white.gold", "main_coins", "coins_openchest_icon", "resource_coin",
+                     "resource_coin_event"), "Coin"),
+    **dict.fromkeys(("core_icon_resource_crystall", "crystal_openchest_icon", "resource_crystal"),
+                    "Crystal"),
+}
 
 ICONS = [
     # reward and resource icons
@@ -1334,9 +1345,8 @@ def main():
         (sprites / directory).mkdir(parents=True, exist_ok=True)
     entries = []
     for name in ICONS:
-        # The jettons' icons are the jetton coin the mini-games show: a plain disc of their own
-        # colour read as another resource's beside the prices.
-        icon = storage_prize("Jetton", STORAGE_PRIZES["Jetton"]) if name in JETTON_ICONS else disc(name)
+        kind = RESOURCE_ICONS.get(name)
+        icon = storage_prize(kind, STORAGE_PRIZES[kind]) if kind is not None else disc(name)
         (sprites / "icons" / file_name(name)).write_bytes(icon.png())
         entries.append(sprite_entry(name, "icons"))
     for name in ATLAS:
