@@ -36,15 +36,6 @@ constexpr float kCardWindowTotalHeight = 60.0f;
 constexpr float kCardWindowSectionWidth = 680.0f;
 constexpr float kCardWindowSectionTitleHeight = 70.0f;
 
-GameObject& CardWindowTopAnchored(GameObject& parent, const char* name, float y, platform::ui::Vector2 size) {
-    GameObject& child = parent.CreateChild(name);
-    auto& rect = RectTransform::Of(child);
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0.0f, y});
-    return child;
-}
-
 platform::ui::Text& CardWindowLabel(GameObject& object, const char* token, float fontSize) {
     auto& label = object.AddComponent<platform::ui::Text>();
     label.SetRaycastTarget(false);
@@ -90,7 +81,6 @@ GameObject* CardWindowLive(const std::weak_ptr<GameObject>& object) {
 
 void CardWindowProvider::Build(platform::engine::GameObject& root) {
     namespace parts = common::parts;
-    using cardwindow::CardWindowTopAnchored;
     using platform::engine::GameObject;
     using platform::ui::RectTransform;
     RectTransform::Of(root).StretchToParent();
@@ -99,8 +89,8 @@ void CardWindowProvider::Build(platform::engine::GameObject& root) {
     background.AddComponent<platform::ui::Image>();
 
     const float headerY = -cardwindow::kCardWindowTopInset + cardwindow::kCardWindowHeaderHeight / 2.0f;
-    GameObject& header =
-        CardWindowTopAnchored(root, "Header", headerY, {1040.0f, cardwindow::kCardWindowHeaderHeight});
+    GameObject& header = parts::ChildAt(root, "Header", {0.5f, 1.0f}, {0.0f, headerY},
+                                        {1040.0f, cardwindow::kCardWindowHeaderHeight});
     cardwindow::CardWindowLabel(parts::Child(header, "Title", {0.0f, 0.0f}, {760.0f, 90.0f}), TitleToken,
                                 56.0f);
     GameObject& close = parts::Child(header, "CloseButton", {460.0f, 0.0f}, {90.0f, 90.0f});
@@ -108,9 +98,9 @@ void CardWindowProvider::Build(platform::engine::GameObject& root) {
     close.AddComponent<platform::ui::Button>().SetTargetGraphic(&closeImage);
     const float totalY = -cardwindow::kCardWindowTopInset - cardwindow::kCardWindowHeaderHeight -
                          cardwindow::kCardWindowTotalHeight / 2.0f;
-    cardwindow::CardWindowLabel(
-        CardWindowTopAnchored(root, "FoundCardsTotal", totalY, {800.0f, cardwindow::kCardWindowTotalHeight}),
-        FoundCardsTotalToken, 40.0f);
+    cardwindow::CardWindowLabel(parts::ChildAt(root, "FoundCardsTotal", {0.5f, 1.0f}, {0.0f, totalY},
+                                               {800.0f, cardwindow::kCardWindowTotalHeight}),
+                                FoundCardsTotalToken, 40.0f);
 
     const float scrollTop = cardwindow::kCardWindowTopInset + cardwindow::kCardWindowHeaderHeight +
                             cardwindow::kCardWindowTotalHeight + 10.0f;
