@@ -403,6 +403,15 @@ CardViewModel CardInfoProvider::GetCardViewModel(const std::string& id) const {
     return model;
 }
 
+std::vector<CardViewModel> CardInfoProvider::GetAllCards() const {
+    std::vector<CardViewModel> all;
+    all.reserve(CardsConfig().Cards.size());
+    for (const config::CardConfig& card : CardsConfig().Cards) {
+        all.push_back(GetCardViewModel(card.Id));
+    }
+    return all;
+}
+
 CardViewModel CardInfoProvider::GetRandomCardViewModel(common::RarityType rarity, bool isMainGame) const {
     CardViewModel model;
     model.NameToken = common::RarityTypeExtensions::NameToken(rarity);

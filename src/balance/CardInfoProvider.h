@@ -145,6 +145,8 @@ public:
     // A new view model of the card as the player holds it (a card the records lack reads as
     // locked). Throws std::out_of_range for an id the cards config does not know.
     CardViewModel GetCardViewModel(const std::string& id) const;
+    // A view model of every card of the cards config, in config order.
+    std::vector<CardViewModel> GetAllCards() const;
     // The stand-in of a card drawn at random of the rarity: id "Random", never found, not clickable.
     // Its locked text shows in the main game only.
     CardViewModel GetRandomCardViewModel(common::RarityType rarity, bool isMainGame = true) const;

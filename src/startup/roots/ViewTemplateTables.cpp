@@ -84,6 +84,7 @@
 #include "ui/popup/zoneunlock/ZoneUnlockPopupProvider.h"
 #include "ui/promotions/PromotionViewTemplates.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "ui/window/cards/CardWindowProvider.h"
 #include "ui/window/events/EventPresentationWindow.h"
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
@@ -197,6 +198,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::events::EventPresentationWindow>(registry);
     RegisterView<ui::window::shop::ShopWindowProvider>(registry);
     RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
+    RegisterView<ui::window::cards::CardWindowProvider>(registry);
 }
 
 }  // namespace tobrins::startup

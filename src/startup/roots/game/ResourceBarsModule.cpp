@@ -18,6 +18,7 @@
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionsController.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/CardWindowBinding.h"
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
@@ -132,6 +133,7 @@ void ResourceBarsModule::BindResourceBarsAndClicks() {
         ctx_.Drag().PiggyBankService()};
     gameHudInteractions_ = std::make_unique<ui::window::gamehud::GameHudInteractions>(std::move(clicks));
     ctx_.EventRatingWindow().BindEventRatingWindow();
+    BindCardWindow(ctx_);
 }
 
 }  // namespace tobrins::startup

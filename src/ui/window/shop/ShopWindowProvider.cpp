@@ -11,11 +11,11 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/common/ScrolledColumn.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/promotions/PromotionView.h"
 #include "ui/promotions/VIPSubscriptionPromotionPopup.h"
@@ -78,27 +78,7 @@ void ShopWindowProvider::Build(platform::engine::GameObject& root) {
     GameObject& scroll = root.CreateChild("Scroll");
     RectTransform::Of(scroll).StretchToParent({20.0f, shopwindow::kBottomInset},
                                               {-20.0f, -shopwindow::kTopInset - 20.0f});
-    GameObject& viewport = scroll.CreateChild("Viewport");
-    RectTransform::Of(viewport).StretchToParent();
-    viewport.AddComponent<platform::ui::RectMask>();
-    GameObject& content = viewport.CreateChild("Content");
-    auto& contentRect = RectTransform::Of(content);
-    contentRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    contentRect.SetPivot({0.5f, 1.0f});
-    contentRect.SetSizeDelta({ShopCategoryView::Width, 0.0f});
-    auto& layout = content.AddComponent<platform::ui::VerticalLayoutGroup>();
-    layout.SetSpacing(30.0f);
-    layout.SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    content.AddComponent<platform::ui::ContentSizeFitter>().SetVerticalFit(
-        platform::ui::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scrollRect = scroll.AddComponent<platform::ui::ScrollRect>();
-    scrollRect.SetContent(&contentRect);
-    scrollRect.SetViewport(&RectTransform::Of(viewport));
-    scrollRect.SetHorizontal(false);
+    GameObject& content = common::BuildScrolledColumn(scroll, ShopCategoryView::Width, 30.0f);
     for (const char* banner : {"Offerwall1", "Offerwall2", "Offerwall3"}) {
         ShopOfferwallView::Build(content, banner).Owner().SetActive(false);
     }
