@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutElement.h"
 #include "ui/common/SlicedFilledImage.h"
+#include "ui/popup/magiclevel/MagicLevelHelpController.h"
 #include "ui/window/magiclevel/MagicLevelProvider.h"
 #include "ui/window/portrait/PortraitProvider.h"
 
@@ -157,6 +158,43 @@ TEST_F(MagicLevelWindowControllerTest, ASecondTapRaisesNothing) {
     EXPECT_TRUE(panel->ProgressRoot()->ActiveSelf());
     // 150 of level 2's span of 200 points are missing: a quarter of the bar is filled.
     EXPECT_FLOAT_EQ(panel->ProgressBar()->FillAmount(), 0.25f);
+}
+
+// Each info button opens the magic-level help on its own page, and only that one.
+TEST_F(MagicLevelWindowControllerTest, EachInfoButtonOpensItsHelpPage) {
+    using HelpType = popup::magiclevel::MagicLevelHelpProvider::HelpWindowType;
+    class RecordingHelp final : public popup::magiclevel::MagicLevelHelpController {
+    public:
+        RecordingHelp(popup::PopupController& popups, std::vector<HelpType>& shown)
+            : MagicLevelHelpController(popups), shown_(shown) {}
+        platform::task::Task<> Show(HelpType type) override {
+            shown_.push_back(type);
+            return platform::task::Task<>::FromResult();
+        }
+
+    private:
+        std::vector<HelpType>& shown_;
+    };
+    std::vector<HelpType> shown;
+    popupFactory_.Register<popup::magiclevel::MagicLevelHelpController>(
+        [this, &shown] { return std::make_shared<RecordingHelp>(popups_, shown); });
+    auto controller = MakeController();
+    MagicLevelWindowProvider* window = Open(*controller);
+    ASSERT_NE(window, nullptr);
+    MagicLevelProvider* panel = window->MagicLevel();
+    struct Case {
+        platform::ui::Button* button;
+        HelpType page;
+    };
+    for (const Case& row :
+         std::vector<Case>{{panel->InfoButtonMagicLevel(), HelpType::MagicLevelWindowHelp},
+                           {panel->InfoButtonLegendaryItem(), HelpType::LegendaryItemWindowHelp},
+                           {panel->InfoButtonRareItem(), HelpType::RareItemWindowHelp}}) {
+        ASSERT_NE(row.button, nullptr);
+        shown.clear();
+        ASSERT_TRUE(row.button->Press());
+        EXPECT_EQ(shown, std::vector<HelpType>{row.page});
+    }
 }
 
 }  // namespace
