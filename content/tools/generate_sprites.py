@@ -72,6 +72,10 @@ ICONS = [
     "portal_new_rune", "portal_better_rewards", "item_rare_obstacle_reward_scroll",
     "item_rare_critical_hit_chance_scroll", "item_rare_mystery_barrel_gold_bonus_scroll",
     "item_rare_worker_limit_scroll",
+    # the legendary and rare items' portraits
+    "legendary_item_icon_GeneratorSpeed", "legendary_item_icon_GeneratorIncome",
+    "legendary_item_icon_CriticalHitDamageBonus", "rare_item_icon_ObstacleReward",
+    "rare_item_icon_CriticalHitChance", "rare_item_icon_MysteryBarrelGoldBonus", "rare_item_icon_WorkerLimit",
     # the flags of the string table's languages in the settings
     "en_language_flag", "ru_language_flag",
     # the shop's category titles and its slots

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/IItemsAndMagicConfigs.h"
 #include "balance/ItemPortraitViewData.h"
@@ -111,6 +113,15 @@ PortraitViewData LegendaryItemsInfoProvider::GetViewModel(common::LegendaryItemT
     }
     return ItemPortraitViewData(info, unlockLevel, IsNewMarkerVisible(*info.Item),
                                 upgrade.MysteryPagesCurrent, upgrade.MysteryPagesPrice);
+}
+
+std::vector<std::pair<common::LegendaryItemType, PortraitViewData>>
+LegendaryItemsInfoProvider::GetAllViewModels() const {
+    std::vector<std::pair<common::LegendaryItemType, PortraitViewData>> models;
+    for (const auto& entry : Configs().LegendaryItemsConfig()) {
+        models.emplace_back(entry.first, GetViewModel(entry.first));
+    }
+    return models;
 }
 
 void LegendaryItemsInfoProvider::SetInfoShowed(common::LegendaryItemType type) const {

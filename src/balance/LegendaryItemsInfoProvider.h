@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/LegendaryItemType.h"
 #include "platform/numeric/BigInteger.h"
@@ -76,6 +78,8 @@ public:
     // The item's portrait as the player holds it, unlock level from the items unlock config (0 when
     // no entry names it); an item the player has none of yet is added, locked.
     PortraitViewData GetViewModel(common::LegendaryItemType type) const;
+    // Every item of the legendary items config, in config order, with its portrait.
+    virtual std::vector<std::pair<common::LegendaryItemType, PortraitViewData>> GetAllViewModels() const;
     // The bonus texts at the item's level - 1, its level and its level + 1 (level taken as at least 0).
     void GetItemBonusInfo(const userdata::LegendaryItemResource& item,
                           const config::LegendaryItemConfig& config, std::string& prevStat,

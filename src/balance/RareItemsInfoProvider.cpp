@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/IItemsAndMagicConfigs.h"
 #include "balance/ItemPortraitViewData.h"
@@ -143,6 +145,15 @@ PortraitViewData RareItemsInfoProvider::GetViewModel(common::RareItemType type) 
     }
     return ItemPortraitViewData(info, unlockLevel, IsNewMarkerVisible(*info.Item), upgrade.ScrollsCurrent,
                                 upgrade.ScrollsPrice);
+}
+
+std::vector<std::pair<common::RareItemType, PortraitViewData>> RareItemsInfoProvider::GetAllViewModels()
+    const {
+    std::vector<std::pair<common::RareItemType, PortraitViewData>> models;
+    for (const auto& entry : Configs().RareItemsConfig()) {
+        models.emplace_back(entry.first, GetViewModel(entry.first));
+    }
+    return models;
 }
 
 void RareItemsInfoProvider::SetInfoShowed(common::RareItemType type) const {

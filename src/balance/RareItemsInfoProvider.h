@@ -93,6 +93,8 @@ public:
     // The item's portrait as the player holds it, unlock level from the items unlock config (0 when
     // no entry names it); an item the player has none of yet is added, locked.
     PortraitViewData GetViewModel(common::RareItemType type) const;
+    // Every item of the rare items config, in config order, with its portrait.
+    virtual std::vector<std::pair<common::RareItemType, PortraitViewData>> GetAllViewModels() const;
     // The bonus texts at the item's level - 1, its level and its level + 1 (level taken as at least 0).
     void GetItemBonusInfo(const userdata::RareItemResource& item, const config::RareItemConfig& config,
                           std::string& prevStat, std::string& currentStat, std::string& nextStat) const;

@@ -175,6 +175,8 @@ void GameContext::InitializeBindings() {
     // The jettons shop pays through the purchases, the rewards and the shop's helpers; the HUD's
     // buttons read it.
     Jettons().BindJettons();
+    // After the windows are bound; the HUD's magic-level button opens it.
+    ItemUpgradePopups().BindMagicLevelWindow();
     Hud().BindHud();
     Tutorial().BindTutorial();
     // Last: the groups watch the services built above.

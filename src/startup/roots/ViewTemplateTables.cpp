@@ -89,6 +89,7 @@
 #include "ui/window/events/EventRatingWindowProvider.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
+#include "ui/window/magiclevel/MagicLevelWindowProvider.h"
 #include "ui/window/minigames/MiniGameWindowProvider.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
@@ -199,6 +200,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::shop::ShopWindowProvider>(registry);
     RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
     RegisterView<ui::window::cards::CardWindowProvider>(registry);
+    RegisterView<ui::window::magiclevel::MagicLevelWindowProvider>(registry);
 }
 
 }  // namespace tobrins::startup

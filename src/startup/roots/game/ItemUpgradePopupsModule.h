@@ -4,7 +4,8 @@ namespace tobrins::startup {
 
 class GameContext;
 
-// The magic items' upgrade popups and the level-up popup they end with.
+// The magic items' upgrade popups and the level-up popup they end with, and the magic-level window
+// the items are upgraded from.
 class ItemUpgradePopupsModule final {
 public:
     explicit ItemUpgradePopupsModule(GameContext& ctx);
@@ -13,6 +14,8 @@ public:
     ItemUpgradePopupsModule& operator=(const ItemUpgradePopupsModule&) = delete;
 
     void BindItemUpgradePopups();
+    // The magic-level window, in the main game and in events, and its level-up popup.
+    void BindMagicLevelWindow();
 
 private:
     friend class GameContext;
