@@ -37,6 +37,7 @@
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/HudButtonLabel.h"
 #include "ui/window/gamehud/JettonsHudButton.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarButton.h"
 #include "ui/window/gamehud/SidebarsController.h"
@@ -525,6 +526,55 @@ TEST_F(GameHudMethodsTest, InAnEventTheMiniGameStopsTakingClicksBeforeTheEnd) {
     events_.SetEventState(::tobrins::events::EventState::ReadyToPlay);
     EXPECT_NE(bottom_->Event()->Label()->LabelText()->TokenValue(), "BottomPanel_EventButton_StartText")
         << "the event button is not the event mode's";
+}
+
+// With the markers service, the bottom buttons carry the service's badges and redraw with them.
+TEST_F(GameHudMethodsTest, BottomButtonsCarryTheMarkersServiceBadges) {
+    using field::view::MarkerColor;
+    MarkersNotificationsService::ShopFacts shop{true, false, false};
+    std::vector<MarkersNotificationsService::CardFacts> cards{{false, true}, {false, true}};
+    MarkersNotificationsService::MagicLevelFacts magic;
+    platform::reactive::Subject<Unit> shopChanged;
+    platform::reactive::Subject<Unit> magicChanged;
+    MarkersNotificationsService::Sources markerSources;
+    markerSources.shop = [&shop] { return shop; };
+    markerSources.shopTrigger.streams = {shopChanged};
+    markerSources.cards = [&cards] { return cards; };
+    markerSources.magicLevel = [&magic] { return magic; };
+    markerSources.magicLevelTrigger.streams = {magicChanged};
+    MarkersNotificationsService markers(std::move(markerSources));
+    markers.Initialize();
+    GameHudMethods::Sources sources = Sources();
+    sources.markers = &markers;
+    methods_ = std::make_unique<GameHudMethods>(std::move(sources));
+    methods_->Initialize(middle_, bottom_, *sidebars_, disposable_);
+
+    const auto badge = [](BottomHudButton* button) -> std::optional<field::view::Marker::ViewData> {
+        if (button == nullptr || button->Marker() == nullptr || !button->Marker()->Owner().ActiveSelf()) {
+            return std::nullopt;
+        }
+        return button->Marker()->Value();
+    };
+    ASSERT_TRUE(badge(bottom_->Shop()).has_value());
+    EXPECT_EQ(badge(bottom_->Shop())->Color, MarkerColor::Green);
+    ASSERT_TRUE(badge(bottom_->Cards()).has_value());
+    EXPECT_EQ(badge(bottom_->Cards())->TextToken, "SimpleText");
+    EXPECT_EQ(badge(bottom_->Cards())->TextParams, tobrins::common::LocaleArguments{2});
+    EXPECT_FALSE(badge(bottom_->MagicLevel()).has_value()) << "no level-up, no upgrade: no badge";
+
+    shop.isFreeChestsCountMaximum = true;
+    shopChanged.OnNext(Unit{});
+    magic.isLevelUpAvailable = true;
+    magicChanged.OnNext(Unit{});
+    ASSERT_TRUE(badge(bottom_->Shop()).has_value());
+    EXPECT_EQ(badge(bottom_->Shop())->Color, MarkerColor::Red);
+    ASSERT_TRUE(badge(bottom_->MagicLevel()).has_value());
+    EXPECT_EQ(badge(bottom_->MagicLevel())->Color, MarkerColor::Red);
+
+    shop = {false, false, false};
+    shopChanged.OnNext(Unit{});
+    EXPECT_FALSE(badge(bottom_->Shop()).has_value());
+    disposable_.Clear();
 }
 
 }  // namespace

@@ -128,6 +128,7 @@
 #include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/SidebarsController.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 
@@ -142,6 +143,7 @@ void GameContext::ReleaseRemainingServices() {
     hudModule_->jettonsAnimation_.Clear();
     hudModule_->gameHudMethods_.reset();
     hudModule_->gameHudInitializer_.reset();
+    hudModule_->markersNotificationsService_.reset();
     windowsModule_->gameHudEvents_.reset();
     windowsModule_->gameHudInterface_.reset();
     windowsModule_->windowController_.reset();

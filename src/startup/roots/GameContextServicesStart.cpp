@@ -120,6 +120,7 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 
@@ -239,6 +240,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("FreeTimeAccelerationInfo.Initialize",
               [this] { Balance().FreeTimeAccelerationInfo().Initialize(); })
         .Call("FreeWorkerSpawner.Initialize", [this] { Level().FreeWorkerSpawner().Initialize(); })
+        .Call("MarkersNotificationsService.Initialize",
+              [this] { Hud().MarkersNotificationsService().Initialize(); })
         .Call("ProgressHistoryService.Initialize", [this] { Level().ProgressHistoryService().Initialize(); })
         // The lock before the banner and the interstitials that obey it.
         .Call("BannerAndInterstitialStateService.Initialize",

@@ -114,6 +114,7 @@
 #include "ui/window/WorldUIService.h"
 #include "ui/window/gamehud/GameHudInitializer.h"
 #include "ui/window/gamehud/GameHudInteractions.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 
@@ -175,6 +176,7 @@ void GameContext::Teardown() {
     teardown.Dispose("UIUnlockService", Windows().uiUnlockService_.get());
     teardown.Dispose("WorldUIService", Windows().worldUIService_.get());
     teardown.Dispose("GameHudInitializer", Hud().gameHudInitializer_.get());
+    teardown.Dispose("MarkersNotificationsService", Hud().markersNotificationsService_.get());
     teardown.Dispose("ResourceEmitterSender", Drag().resourceEmitterSender_.get());
     teardown.Dispose("BannerController", Banners().bannerController_.get());
     teardown.Dispose("WindowController", Windows().windowController_.get());

@@ -51,6 +51,7 @@
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/JettonsModule.h"
+#include "startup/roots/game/MarkersModule.h"
 #include "startup/roots/game/MiniGamesModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -73,6 +74,7 @@
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/gamehud/GameHudMethods.h"
 #include "ui/window/gamehud/JettonsHudButton.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/SidebarsController.h"
 #include "ui/window/gamehud/SurpriseNotificationManager.h"
 #include "userdata/GiftUserData.h"
@@ -384,6 +386,8 @@ void HudModule::BindHud() {
                                 ctx_.Balance().ResourceGiver().ConesGivenStream().AsUnitObservable(),
                                 ctx_.Cones().ConesSpawnService().SpawnStream().AsUnitObservable()};
     }
+    markersNotificationsService_ = MarkersModule::Build(ctx_);
+    sources.markers = markersNotificationsService_.get();
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     if (meta::jettons::EventJettonsService* eventJettons = ctx_.Jettons().FindEventJettonsService()) {
         ui::window::gamehud::JettonsHudButtonProxy& proxy = gameHudMethods_->JettonsProxy();

@@ -8,6 +8,7 @@
 namespace tobrins::ui::window::gamehud {
 class GameHudInitializer;
 class GameHudMethods;
+class MarkersNotificationsService;
 class SidebarsController;
 class SurpriseNotificationManager;
 }  // namespace tobrins::ui::window::gamehud
@@ -36,6 +37,10 @@ public:
     ui::window::gamehud::SurpriseNotificationManager& SurpriseNotificationManager() const {
         return SceneService(surpriseNotificationManager_, "SurpriseNotificationManager");
     }
+    // The badges of the HUD's buttons.
+    ui::window::gamehud::MarkersNotificationsService& MarkersNotificationsService() const {
+        return SceneService(markersNotificationsService_, "MarkersNotificationsService");
+    }
 
 private:
     friend class GameContext;
@@ -43,6 +48,8 @@ private:
     GameContext& ctx_;
 
     std::unique_ptr<ui::window::gamehud::GameHudInitializer> gameHudInitializer_;
+    // Outlives the HUD's logic, which reads its badges.
+    std::unique_ptr<ui::window::gamehud::MarkersNotificationsService> markersNotificationsService_;
     std::unique_ptr<ui::window::gamehud::GameHudMethods> gameHudMethods_;
     std::unique_ptr<ui::window::gamehud::SidebarsController> sidebarsController_;
     // The surprise level's hint over the portal: the HUD's arrow and the portal's shine.

@@ -31,6 +31,7 @@
 #include "ui/window/gamehud/HudButtonLockedClickProxy.h"
 #include "ui/window/gamehud/HudObserver.h"
 #include "ui/window/gamehud/JettonsHudButton.h"
+#include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/OfferwallIconHudView.h"
 #include "ui/window/gamehud/PiggyBankHudView.h"
@@ -175,30 +176,45 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
                    .Where([](const std::string& type) { return type == "WheelWindowProvider"; })
                    .AsUnitObservable()});
     Subscribe([this] { UpdateMagicLevelButton(); }, disposable,
-              {sources_.magicLevelLockChanged, windowOpened, beforeWindowCloses});
-    Subscribe([this] { UpdateMail(); }, disposable, {levelLoaded, sources_.mailChanged});
+              {sources_.magicLevelLockChanged, windowOpened, beforeWindowCloses,
+               MarkerChanges(&MarkersNotificationsService::MagicLevel)});
+    Subscribe([this] { UpdateMail(); }, disposable,
+              {levelLoaded, sources_.mailChanged, MarkerChanges(&MarkersNotificationsService::Mail)});
     std::vector<UnitStream> promotionTriggers = sources_.offersChanged;
     Subscribe([this] { UpdatePromotionButtons(); }, disposable, promotionTriggers);
     std::vector<UnitStream> conesTriggers{second};
     conesTriggers.insert(conesTriggers.end(), sources_.conesChanged.begin(), sources_.conesChanged.end());
     Subscribe([this] { UpdateConesHud(); }, disposable, conesTriggers);
-    Subscribe([this] { UpdateChainPromotion(); }, disposable, sources_.chainPromotionChanged);
-    Subscribe([this] { UpdateDelayedRewards(); }, disposable, sources_.delayedAndRubyChanged);
+    std::vector<UnitStream> chainTriggers = sources_.chainPromotionChanged;
+    chainTriggers.push_back(MarkerChanges(&MarkersNotificationsService::Chain));
+    Subscribe([this] { UpdateChainPromotion(); }, disposable, chainTriggers);
+    std::vector<UnitStream> delayedTriggers = sources_.delayedAndRubyChanged;
+    delayedTriggers.push_back(MarkerChanges(&MarkersNotificationsService::DelayedRewards));
+    Subscribe([this] { UpdateDelayedRewards(); }, disposable, delayedTriggers);
     std::vector<UnitStream> workerTriggers{beforeWindowCloses, closableOpened, levelLoaded,
                                            sources_.workerEntitiesChanged};
     workerTriggers.insert(workerTriggers.end(), sources_.workersChanged.begin(),
                           sources_.workersChanged.end());
     Subscribe([this] { UpdateBuyWorkerButton(); }, disposable, workerTriggers);
     Subscribe([this] { UpdateShop(); }, disposable,
-              {windowOpened, beforeWindowCloses, changes(unlocks.Shop())});
+              {windowOpened, beforeWindowCloses, changes(unlocks.Shop()),
+               MarkerChanges(&MarkersNotificationsService::Shop)});
     Subscribe([this] { UpdateCards(); }, disposable,
-              {windowOpened, beforeWindowCloses, changes(unlocks.Cards())});
+              {windowOpened, beforeWindowCloses, changes(unlocks.Cards()),
+               MarkerChanges(&MarkersNotificationsService::Cards)});
     Subscribe([this] { UpdatePiggyBank(); }, disposable, {sources_.piggyBankStateChanged});
-    Subscribe([this] { UpdateMiniGameButton(); }, disposable, {changes(unlocks.MiniGame()), second});
-    Subscribe([this] { UpdateJettonsShopButton(); }, disposable, {sources_.jettonsShopUnlockChanged, second});
-    Subscribe([this] { UpdateDoubleIncome(); }, disposable, {changes(unlocks.AdsBoost()), second});
+    Subscribe([this] { UpdateMiniGameButton(); }, disposable,
+              {changes(unlocks.MiniGame()), second, MarkerChanges(&MarkersNotificationsService::MiniGame)});
+    Subscribe([this] { UpdateJettonsShopButton(); }, disposable,
+              {sources_.jettonsShopUnlockChanged, second,
+               MarkerChanges(&MarkersNotificationsService::JettonsShopViewData)});
+    Subscribe(
+        [this] { UpdateDoubleIncome(); }, disposable,
+        {changes(unlocks.AdsBoost()), second, MarkerChanges(&MarkersNotificationsService::DoubleIncome)});
     Subscribe([this] { UpdateDailyTasks(); }, disposable, {});
-    Subscribe([this] { UpdateRubyPromotion(); }, disposable, sources_.delayedAndRubyChanged);
+    std::vector<UnitStream> rubyTriggers = sources_.delayedAndRubyChanged;
+    rubyTriggers.push_back(MarkerChanges(&MarkersNotificationsService::RubyPromotion));
+    Subscribe([this] { UpdateRubyPromotion(); }, disposable, rubyTriggers);
     if (isMainMode_) {
         Subscribe([this] { OnOfferwallButton(); }, disposable, {});
         UnitStream eventState;
@@ -206,8 +222,10 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
             eventState = sources_.events->EventStateUpdatedStream().AsUnitObservable();
         }
         Subscribe([this] { UpdateEvent(); }, disposable,
-                  {changes(unlocks.Event()), windowOpened, beforeWindowCloses, eventState});
-        Subscribe([this] { UpdateAdventure(); }, disposable, {levelLoaded});
+                  {changes(unlocks.Event()), windowOpened, beforeWindowCloses, eventState,
+                   MarkerChanges(&MarkersNotificationsService::Event)});
+        Subscribe([this] { UpdateAdventure(); }, disposable,
+                  {levelLoaded, MarkerChanges(&MarkersNotificationsService::Adventure)});
     }
     BindPlainClicks(disposable);
 }
@@ -252,6 +270,20 @@ bool GameHudMethods::IsVisible(config::UIButtons button) const {
     return sources_.unlocks->IsButtonVisible(button);
 }
 
+std::optional<field::view::Marker::ViewData> GameHudMethods::MarkerOf(MarkerOfService marker) const {
+    if (sources_.markers == nullptr) {
+        return std::nullopt;
+    }
+    return (sources_.markers->*marker)().Value();
+}
+
+GameHudMethods::UnitStream GameHudMethods::MarkerChanges(MarkerOfService marker) const {
+    if (sources_.markers == nullptr) {
+        return {};
+    }
+    return (sources_.markers->*marker)().Skip(1).AsUnitObservable();
+}
+
 std::int32_t GameHudMethods::UnlockLevel(config::UIButtons button) const {
     return sources_.unlocks->GetButtonUnlockLevel(button);
 }
@@ -290,6 +322,7 @@ void GameHudMethods::UpdateMagicLevelButton() {
     BottomHudButton::ViewData data;
     data.IsUnlocked = sources_.isMagicLevelLocked ? !sources_.isMagicLevelLocked() : false;
     data.IsSelected = IsOpenAndActive("MagicLevelWindowProvider");
+    data.Marker = MarkerOf(&MarkersNotificationsService::MagicLevel);
     data.Clicked = GameHudMethodsClickOf(sources_.hud->MagicLevelClickedSubject());
     data.Emitter = sources_.hud->CrystalsEmitterTargetSubject();
     const int unlockLevel = sources_.magicLevelUnlockLevel ? sources_.magicLevelUnlockLevel() : 1;
@@ -306,6 +339,7 @@ void GameHudMethods::UpdateShop() {
     BottomHudButton::ViewData data;
     data.IsUnlocked = sources_.unlocks->Shop().Value();
     data.IsSelected = IsOpenAndActive("ShopWindowProvider");
+    data.Marker = MarkerOf(&MarkersNotificationsService::Shop);
     data.Clicked = GameHudMethodsClickOf(sources_.hud->ShopClickedSubject());
     data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
         sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Shop)));
@@ -320,6 +354,7 @@ void GameHudMethods::UpdateCards() {
     BottomHudButton::ViewData data;
     data.IsUnlocked = sources_.unlocks->Cards().Value();
     data.IsSelected = IsOpenAndActive("CardWindowProvider");
+    data.Marker = MarkerOf(&MarkersNotificationsService::Cards);
     data.Clicked = GameHudMethodsClickOf(sources_.hud->CardsClickedSubject());
     data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
         sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Cards)));
@@ -366,6 +401,7 @@ void GameHudMethods::UpdateEvent() {
     data.LockClicked = NodeObserver(std::make_shared<GameHudMethodsLockedClick>(
         sources_.hud->LockedClickedSubject(), UnlockLevel(config::UIButtons::Event)));
     data.Emitter = sources_.hud->EventEmitterTargetSubject();
+    data.Marker = MarkerOf(&MarkersNotificationsService::Event);
     button->SetValue(data);
 }
 
@@ -414,7 +450,9 @@ void GameHudMethods::UpdateMail() {
     SidebarButtonSimpleViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->MailClickedSubject());
     data.AutoTestData = config::UIButtons::Mail;
-    if (mail->hasNotRead) {
+    if (sources_.markers != nullptr) {
+        data.Marker = MarkerOf(&MarkersNotificationsService::Mail);
+    } else if (mail->hasNotRead) {
         data.Marker = field::view::Marker::ViewData(true, field::view::MarkerColor::Red,
                                                     field::view::MarkerIcon::Exclamation);
     }
@@ -432,6 +470,7 @@ void GameHudMethods::UpdateChainPromotion() {
         data.IconSpriteName = chain->IconName;
         data.EndTime = chain->EndTime;
         data.AutoTestData = config::UIButtons::Chain;
+        data.Marker = MarkerOf(&MarkersNotificationsService::Chain);
         buttons.insert_or_assign(chain->PromotionId, std::move(data));
     }
     sidebars_->SetChainPromotions(buttons);
@@ -450,7 +489,9 @@ void GameHudMethods::UpdateDelayedRewards() {
     data.IsTimeVisible = !offer->IsPurchased;
     data.EndTime = offer->EndTime;
     data.AutoTestData = config::UIButtons::DelayedRewardsPromotion;
-    data.Marker = SeenAndClaimableMarker(offer->HasBeenViewed, offer->HasClaimable);
+    data.Marker = sources_.markers != nullptr
+                      ? MarkerOf(&MarkersNotificationsService::DelayedRewards)
+                      : SeenAndClaimableMarker(offer->HasBeenViewed, offer->HasClaimable);
     sidebars_->SetDelayedRewards(data);
 }
 
@@ -462,6 +503,7 @@ void GameHudMethods::UpdateJettonsShopButton() {
     JettonsHudButtonViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->JettonsShopClickedSubject());
     data.AutoTestData = config::UIButtons::JettonsShop;
+    data.Marker = MarkerOf(&MarkersNotificationsService::JettonsShopViewData);
     // In a live event the shop closes with the event: no click in its last seconds.
     data.IsInteractable = isMainMode_ || (sources_.secondsToEventEnd && sources_.secondsToEventEnd() > 5);
     data.Proxy = jettonsProxy_.get();
@@ -481,7 +523,9 @@ void GameHudMethods::UpdateRubyPromotion() {
     SidebarButtonSimpleViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->RubyPromotionClickedSubject());
     data.AutoTestData = config::UIButtons::RubyPromotion;
-    data.Marker = SeenAndClaimableMarker(pass->HasBeenViewed, pass->HasClaimable);
+    data.Marker = sources_.markers != nullptr
+                      ? MarkerOf(&MarkersNotificationsService::RubyPromotion)
+                      : SeenAndClaimableMarker(pass->HasBeenViewed, pass->HasClaimable);
     sidebars_->SetRubyPromotion(data);
 }
 
@@ -511,6 +555,7 @@ void GameHudMethods::UpdateAdventure() {
     SidebarButtonSimpleViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->AdventureClickedSubject());
     data.AutoTestData = config::UIButtons::Adventure;
+    data.Marker = MarkerOf(&MarkersNotificationsService::Adventure);
     sidebars_->SetAdventure(data);
 }
 
@@ -571,6 +616,7 @@ void GameHudMethods::UpdateMiniGameButton() {
     JettonsHudButtonViewData data;
     data.Clicked = GameHudMethodsClickOf(sources_.hud->MiniGameClickedSubject());
     data.AutoTestData = config::UIButtons::MiniGameRight;
+    data.Marker = MarkerOf(&MarkersNotificationsService::MiniGame);
     // In a live event the mini-game closes with the event: no click in its last seconds.
     data.IsInteractable = isMainMode_ || (sources_.secondsToEventEnd && sources_.secondsToEventEnd() > 5);
     data.Proxy = jettonsProxy_.get();
@@ -588,6 +634,7 @@ void GameHudMethods::UpdateDoubleIncome() {
     data.HasPermanentNoAds = facts.hasPermanentNoAds;
     data.DoubleIncomeActive = facts.isActive;
     data.Progress = facts.progress;
+    data.Marker = MarkerOf(&MarkersNotificationsService::DoubleIncome);
     sidebars_->SetDoubleIncome(data);
 }
 

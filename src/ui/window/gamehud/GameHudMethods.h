@@ -15,6 +15,7 @@
 #include "meta/piggybank/PiggyBankState.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
+#include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/reactive/Unit.h"
 
 namespace tobrins::platform::reactive {
@@ -35,6 +36,7 @@ namespace tobrins::ui::window::gamehud {
 class BottomHudComponentWindow;
 class JettonsHudButtonProxy;
 class GameHudInterface;
+class MarkersNotificationsService;
 class MiddleHudComponentWindow;
 class TobrinsSidebars;
 
@@ -176,6 +178,9 @@ public:
         // on each change.
         std::function<std::optional<meta::cones::ConesProgressbarViewData>()> cones;
         std::vector<UnitStream> conesChanged;
+
+        // The buttons' badges; none leaves the badges this logic draws itself.
+        const MarkersNotificationsService* markers = nullptr;
     };
 
     explicit GameHudMethods(Sources sources);
@@ -234,6 +239,13 @@ private:
     std::int32_t ShownLevel() const;
     bool IsOpenAndActive(std::string_view windowType) const;
     bool IsUnlocked(config::UIButtons button) const;
+    // A badge of the markers service, none without the service or before the badge has a value;
+    // and the stream of its changes (none without the service).
+    using MarkerProperty =
+        platform::reactive::ReadOnlyReactiveProperty<std::optional<field::view::Marker::ViewData>>;
+    using MarkerOfService = const MarkerProperty& (MarkersNotificationsService::*)() const;
+    std::optional<field::view::Marker::ViewData> MarkerOf(MarkerOfService marker) const;
+    UnitStream MarkerChanges(MarkerOfService marker) const;
     bool IsVisible(config::UIButtons button) const;
     std::int32_t UnlockLevel(config::UIButtons button) const;
 

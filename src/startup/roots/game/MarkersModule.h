@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace tobrins::ui::window::gamehud {
+class MarkersNotificationsService;
+}
+
+namespace tobrins::startup {
+
+class GameContext;
+
+// The HUD badges' service over the game scene's services. What is not in the game (the daily
+// tasks, the adventure's bonus) leaves its badge hidden.
+class MarkersModule final {
+public:
+    static std::unique_ptr<ui::window::gamehud::MarkersNotificationsService> Build(GameContext& ctx);
+};
+
+}  // namespace tobrins::startup
