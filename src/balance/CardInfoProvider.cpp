@@ -392,6 +392,12 @@ CardViewModel CardInfoProvider::GetCardViewModel(const std::string& id) const {
     model.IsMaxLevel = storedLevel >= upgradeCosts_->GetCardUpgradeMaxLevel(card->Rarity);
     model.Rarity = card->Rarity;
     model.LockedTextToken = "CardLockedText";
+    model.IsLockedTextVisible = static_cast<bool>(unlockLevel_);
+    // Only a locked card shows its unlock level; the portal rewards log every card they do not
+    // unlock, which the found ones are.
+    if (unlockLevel_ && model.State == userdata::LockingState::Locked) {
+        model.UnlockLevel = unlockLevel_(id);
+    }
     model.NotFoundLocaleKey = "CardProvider_NotFoundText";
     model.ElixirCurrent = ElixirsHeld();
     model.ElixirTarget = BigInteger(upgrade.UpgradePrice);

@@ -3,6 +3,7 @@
 #include "balance/CardViewModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -145,6 +146,10 @@ public:
     // A new view model of the card as the player holds it (a card the records lack reads as
     // locked). Throws std::out_of_range for an id the cards config does not know.
     CardViewModel GetCardViewModel(const std::string& id) const;
+    // The level whose portal unlocks a card, which a locked card's view names. The main game sets
+    // it; in a live event none is set, and the views show no unlock level.
+    using UnlockLevelSource = std::function<std::int32_t(const std::string& id)>;
+    void SetUnlockLevelSource(UnlockLevelSource source) { unlockLevel_ = std::move(source); }
     // A view model of every card of the cards config, in config order.
     std::vector<CardViewModel> GetAllCards() const;
     // The stand-in of a card drawn at random of the rarity: id "Random", never found, not clickable.
@@ -169,6 +174,7 @@ private:
     const config::CardsConfig* cards_ = nullptr;
     const config::CardsUpgradeCostsConfig* upgradeCosts_ = nullptr;
     const config::CardsUpgradeRewardsConfig* upgradeRewards_ = nullptr;
+    UnlockLevelSource unlockLevel_;
 };
 
 }  // namespace tobrins::balance

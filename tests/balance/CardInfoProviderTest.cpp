@@ -401,5 +401,28 @@ TEST_F(CardInfoProviderTest, TheViewModelDrawsTheCardAsThePlayerHoldsIt) {
     EXPECT_THROW(provider_.GetCardViewModel("ghost"), std::out_of_range);
 }
 
+// In the main game a locked card names the level that unlocks it, and only a locked one is asked
+// for it; without a source (a live event) no card shows a locked text.
+TEST_F(CardInfoProviderTest, ALockedCardNamesItsUnlockLevelWhenTheModeHasOne) {
+    SetCards({Card("rare", CardType::WorkerLimit, RarityType::Rare),
+              Card("locked", CardType::WorkerLimit, RarityType::Rare)});
+    Hold("rare", 2, 3);
+    Hold("locked", -1);
+    EXPECT_FALSE(provider_.GetCardViewModel("locked").IsLockedTextVisible);
+    EXPECT_EQ(provider_.GetCardViewModel("locked").UnlockLevel, 0);
+
+    std::vector<std::string> asked;
+    provider_.SetUnlockLevelSource([&asked](const std::string& id) {
+        asked.push_back(id);
+        return 6;
+    });
+    const CardViewModel locked = provider_.GetCardViewModel("locked");
+    EXPECT_TRUE(locked.IsLockedTextVisible);
+    EXPECT_EQ(locked.UnlockLevel, 6);
+    EXPECT_EQ(locked.LockedTextToken, "CardLockedText");
+    EXPECT_EQ(provider_.GetCardViewModel("rare").UnlockLevel, 0);
+    EXPECT_EQ(asked, std::vector<std::string>{"locked"});
+}
+
 }  // namespace
 }  // namespace tobrins::balance

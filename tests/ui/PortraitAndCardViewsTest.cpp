@@ -162,7 +162,8 @@ TEST_F(PortraitAndCardViewsTest, TheProgressBarFillsTowardsTheNextLevel) {
     }
 }
 
-// The locked text counts levels from one; a picture the sprites lack is shown by name and logged.
+// The locked text counts levels from one and shows on a locked portrait only; a picture the sprites lack is
+// shown by name and logged.
 TEST_F(PortraitAndCardViewsTest, TheLockedTextReadsTheUnlockLevelFromOne) {
     PortraitProvider& portrait = MakePortrait();
     PortraitViewData data;
@@ -180,6 +181,14 @@ TEST_F(PortraitAndCardViewsTest, TheLockedTextReadsTheUnlockLevelFromOne) {
     data.IsLockedTextVisible = false;
     portrait.SetValue(data);
     EXPECT_FALSE(Shown(portrait.Owner(), "Root/LockedText"));
+
+    // Only a locked one names its level: a card found or still to find does not.
+    data.IsLockedTextVisible = true;
+    for (const LockingState state : {LockingState::NotFound, LockingState::Found}) {
+        data.State = state;
+        portrait.SetValue(data);
+        EXPECT_FALSE(Shown(portrait.Owner(), "Root/LockedText")) << static_cast<int>(state);
+    }
 }
 
 // An item with enough points below its top level offers its upgrade ("get" before the first

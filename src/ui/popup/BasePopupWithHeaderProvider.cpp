@@ -10,6 +10,11 @@ common::PopupHeaderWithDescriptionProvider& BasePopupWithHeaderProvider::BuildHe
     platform::engine::GameObject& content) {
     auto& header = common::PopupHeaderWithDescriptionProvider::Build(content, "HeaderWithDescription");
     platform::ui::RectTransform::Of(header.Owner()).SetAnchoredPosition({0.0f, 220.0f});
+    // The frame's close button closes these popups; the title's own would be a second one that
+    // nothing listens to.
+    if (platform::engine::GameObject* close = header.Owner().FindChild("Header/CloseButton")) {
+        close->SetActive(false);
+    }
     return header;
 }
 

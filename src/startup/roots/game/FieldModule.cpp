@@ -92,6 +92,10 @@ void FieldModule::Bind() {
         ctx_.Parent().Records().SpecificConfigContainer().Cards,
         ctx_.Parent().Records().SpecificConfigContainer().CardsUpgradeCosts,
         ctx_.Parent().Records().SpecificConfigContainer().CardsUpgradeRewards);
+    if (events::EventsService::IsMainMode()) {
+        cardInfoProvider_->SetUnlockLevelSource(
+            [this](const std::string& id) { return PortalRewardsService().GetCardUnlockLevel(id); });
+    }
     upgradeCardService_ = std::make_unique<meta::cards::UpgradeCardService>(
         ctx_.Parent().Records().UserDataContainer().Resource(),
         meta::cards::UpgradeCardService::CardInfo{

@@ -52,18 +52,18 @@ platform::engine::ViewTemplate CardProvider::MakeTemplate(
         iconBackground.SetActive(false);
         iconBackground.SetSiblingIndex(2);
         // Over it.
-        portrait::parts::Picture(Part(frame, "Stone", {-75.0f, 105.0f}, {40.0f, 40.0f}));
+        portrait::parts::Picture(Part(frame, "Stone", {-78.0f, 112.0f}, {32.0f, 32.0f}));
         portrait::parts::Label(Part(*frame.FindChild("NotFound"), "Text", {0.0f, 0.0f}, {160.0f, 40.0f}),
                                "CardProvider_NotFoundText");
-        portrait::parts::Picture(Part(frame, "Stars", {60.0f, 90.0f}, {60.0f, 30.0f}));
-        GameObject& arrow = Part(frame, "Arrow", {60.0f, 90.0f}, {60.0f, 40.0f});
+        portrait::parts::Picture(Part(frame, "Stars", {52.0f, 112.0f}, {60.0f, 26.0f}));
+        GameObject& arrow = Part(frame, "Arrow", {52.0f, 112.0f}, {60.0f, 30.0f});
         portrait::parts::Label(Part(arrow, "Level", {0.0f, -20.0f}, {60.0f, 24.0f}),
                                settings.ArrowLevelToken);
         GameObject& jump = Part(arrow, "Jump", {0.0f, 0.0f}, {30.0f, 30.0f});
         portrait::parts::Picture(jump);
         jump.AddComponent<ClipAnimation>();
         arrow.SetActive(false);
-        GameObject& given = Part(frame, "GivenAmount", {0.0f, -60.0f}, {120.0f, 40.0f});
+        GameObject& given = Part(frame, "GivenAmount", {0.0f, -40.0f}, {120.0f, 40.0f});
         portrait::parts::Label(Part(given, "Label", {0.0f, 0.0f}, {120.0f, 40.0f}),
                                settings.GivenAmountToken);
         given.SetActive(false);
@@ -103,8 +103,13 @@ void CardProvider::UpdateVisuals(const balance::CardViewModel& model, bool keepD
 
     Show(cardIconBackground_, IsWithBackground(model.Icon));
     ShowSpriteOn(cardBackground_.Get(), model.CardBackground);
-    if (const auto stone = cardSettings_.Stones.find(model.Rarity); stone != cardSettings_.Stones.end()) {
-        ShowSpriteOn(stone_.Get(), stone->second);
+    // A view whose settings name no stone for the rarity shows none rather than a blank square.
+    const auto stone = cardSettings_.Stones.find(model.Rarity);
+    if (auto* image = stone_.Get()) {
+        image->Owner().SetActive(stone != cardSettings_.Stones.end());
+        if (stone != cardSettings_.Stones.end()) {
+            ShowSpriteOn(image, stone->second);
+        }
     }
     if (model.IsCardGrayedOut) {
         if (auto* icon = Icon()) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/common/SlicedFilledImage.h"
 #include "ui/window/portrait/PortraitViewParts.h"
 
@@ -48,19 +49,24 @@ void PortraitProvider::BuildParts(GameObject& root, const PortraitProviderTempla
     GameObject& frame = Part(root, "Root", {0.0f, 0.0f}, {200.0f, 260.0f});
     parts::Picture(Part(frame, "Icon", {0.0f, 20.0f}, {160.0f, 160.0f}));
     parts::Picture(Part(frame, "Shadow", {0.0f, 20.0f}, {160.0f, 160.0f})).SetColor({0.0f, 0.0f, 0.0f, 0.5f});
-    parts::Label(Part(frame, "Name", {0.0f, 110.0f}, {200.0f, 30.0f}), "");
+    // The name under the picture, the level in the top band beside the rarity's stone; a long
+    // name shrinks to fit its two lines.
+    parts::Label(Part(frame, "Name", {0.0f, -74.0f}, {196.0f, 28.0f}), "")
+        .Owner()
+        .GetComponent<platform::ui::Text>()
+        ->SetBestFit(platform::ui::Text::SizeRange{9.0f, 16.0f});
     Part(frame, "Locked", {0.0f, 20.0f}, {160.0f, 160.0f});
     parts::Label(Part(frame, "LockedText", {0.0f, 20.0f}, {160.0f, 60.0f}), "CardLockedText");
     Part(frame, "NotFound", {0.0f, 20.0f}, {160.0f, 160.0f});
     Part(frame, "Found", {0.0f, 20.0f}, {160.0f, 160.0f});
-    parts::Label(Part(frame, "Level", {-60.0f, 90.0f}, {60.0f, 30.0f}), settings.LevelToken);
-    parts::Label(Part(frame, "MaxLabel", {0.0f, -90.0f}, {160.0f, 30.0f}), "PortraitProvider_Max");
-    Part(frame, "Progress", {0.0f, -90.0f}, {160.0f, 24.0f}).AddComponent<ui::common::SlicedFilledImage>();
-    parts::Label(Part(frame, "ProgressText", {0.0f, -90.0f}, {160.0f, 24.0f}), settings.ProgressToken);
-    Part(frame, "Marker", {80.0f, 110.0f}, {40.0f, 40.0f}).AddComponent<field::view::Marker>();
-    GameObject& upgrade = Part(frame, "UpgradeButton", {0.0f, -125.0f}, {160.0f, 40.0f});
+    parts::Label(Part(frame, "Level", {-34.0f, 112.0f}, {56.0f, 26.0f}), settings.LevelToken);
+    parts::Label(Part(frame, "MaxLabel", {0.0f, -100.0f}, {160.0f, 22.0f}), "PortraitProvider_Max");
+    Part(frame, "Progress", {0.0f, -100.0f}, {160.0f, 20.0f}).AddComponent<ui::common::SlicedFilledImage>();
+    parts::Label(Part(frame, "ProgressText", {0.0f, -100.0f}, {160.0f, 20.0f}), settings.ProgressToken);
+    Part(frame, "Marker", {88.0f, 118.0f}, {32.0f, 32.0f}).AddComponent<field::view::Marker>();
+    GameObject& upgrade = Part(frame, "UpgradeButton", {0.0f, -128.0f}, {160.0f, 36.0f});
     parts::ButtonOn(upgrade);
-    parts::Label(Part(upgrade, "Text", {0.0f, 0.0f}, {160.0f, 40.0f}), std::string(GetCardLabel));
+    parts::Label(Part(upgrade, "Text", {0.0f, 0.0f}, {160.0f, 36.0f}), std::string(GetCardLabel));
     // Over everything else, so that a tap anywhere on the picture reaches it.
     auto& click = parts::Picture(Part(frame, "ClickButton", {0.0f, 0.0f}, {200.0f, 260.0f}));
     click.SetColor(platform::ui::Color::Clear());
@@ -109,7 +115,7 @@ void PortraitProvider::SetValue(const ViewData& data) {
     ShowSpriteOn(icon_.Get(), data.Icon);
 
     if (auto* locked = lockedText_.Get()) {
-        locked->Owner().SetActive(data.IsLockedTextVisible);
+        locked->Owner().SetActive(data.IsLockedTextVisible && data.State == LockingState::Locked);
         locked->SetNewToken(data.LockedTextToken);
         locked->SetParams({data.UnlockLevel + 1});
     }
