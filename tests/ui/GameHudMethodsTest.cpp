@@ -1,5 +1,6 @@
 #include "ui/window/gamehud/GameHudMethods.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -182,6 +183,7 @@ protected:
         sources.doubleIncome = [this] { return doubleIncome_; };
         sources.offers = [this] { return offers_; };
         sources.offersChanged = {offersChanged_};
+        sources.offerBadges = [this] { return offerBadges_; };
         sources.delayedRewards = [this] { return delayedRewards_; };
         sources.rubyPass = [this] { return rubyPass_; };
         sources.delayedAndRubyChanged = {delayedAndRubyChanged_};
@@ -197,6 +199,18 @@ protected:
         return sources;
     }
 
+    // The badge on the sidebar button of that id, none when it has no badge or no button.
+    std::optional<field::view::Marker::ViewData> BadgeOf(const char* id) {
+        auto* view = sidebarsController_.ViewOf(id);
+        if (view == nullptr) {
+            ADD_FAILURE() << id << " has no button";
+            return std::nullopt;
+        }
+        field::view::MarkersContainer* markers =
+            view->Owner().GetComponentInChildren<field::view::MarkersContainer>(true);
+        return markers != nullptr ? markers->Value() : std::nullopt;
+    }
+
     void Start() {
         methods_ = std::make_unique<GameHudMethods>(Sources());
         methods_->Initialize(middle_, bottom_, *sidebars_, disposable_);
@@ -209,6 +223,7 @@ protected:
     std::optional<GameHudMethods::WheelFacts> wheel_ = GameHudMethods::WheelFacts{true, 1, 3};
     GameHudMethods::DoubleIncomeFacts doubleIncome_{false, true, 0.25F};
     std::vector<GameHudMethods::HudOffer> offers_;
+    std::map<std::string, field::view::Marker::ViewData> offerBadges_;
     bool miniGame_ = false;
     std::int64_t secondsToEventEnd_ = 60;
     config::UIUnlockConfigs rules_{{config::UIButtons::Shop, HudMethodsTestRule(5)},
@@ -431,16 +446,6 @@ TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassBadgesFollowViewedAndClai
                                   {true, true, MarkerColor::Green},
                                   {true, false, std::nullopt}};
     Start();
-    const auto badgeOf = [this](const char* id) -> std::optional<field::view::Marker::ViewData> {
-        auto* view = sidebarsController_.ViewOf(id);
-        if (view == nullptr) {
-            ADD_FAILURE() << id << " has no button";
-            return std::nullopt;
-        }
-        field::view::MarkersContainer* markers =
-            view->Owner().GetComponentInChildren<field::view::MarkersContainer>(true);
-        return markers != nullptr ? markers->Value() : std::nullopt;
-    };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << "viewed " << test.viewed << " claimable " << test.claimable);
         delayedRewards_ = GameHudMethods::Sources::DelayedRewardsFacts{"promotion_icon", 1700003600, true,
@@ -449,7 +454,7 @@ TEST_F(GameHudMethodsTest, TheDelayedRewardsAndRubyPassBadgesFollowViewedAndClai
         delayedAndRubyChanged_.OnNext(Unit{});
         RunFrames(1);
         for (const char* id : {TobrinsSidebars::Ids::DelayedRewards, TobrinsSidebars::Ids::RubyPromotion}) {
-            const std::optional<field::view::Marker::ViewData> badge = badgeOf(id);
+            const std::optional<field::view::Marker::ViewData> badge = BadgeOf(id);
             const bool shown = badge.has_value() && badge->IsVisible;
             EXPECT_EQ(shown, test.color.has_value()) << id;
             if (shown && test.color.has_value()) {
@@ -502,6 +507,34 @@ TEST_F(GameHudMethodsTest, OfferButtonsAreOnePerIdAndEndTime) {
     EXPECT_EQ(sidebarsController_.ViewOf("gift7_1700000000"), nullptr);
     EXPECT_EQ(sidebarsController_.ViewOf("mega_0"), nullptr);
     EXPECT_NE(sidebarsController_.ViewOf("gift7_1700003600"), nullptr);
+}
+
+// An offer's button wears the badge given for its id, whatever its end time; an offer without one
+// wears none, and a rebuild takes a badge that went away off its button.
+TEST_F(GameHudMethodsTest, OfferButtonsWearTheBadgesOfTheirIds) {
+    using field::view::MarkerColor;
+    offers_ = {{"mega", 1700000000, "mega_icon"}, {"vip", 0, "vip_icon"}, {"gift7", 0, "gift_icon"}};
+    field::view::Marker::ViewData green;
+    green.IsVisible = true;
+    green.Color = MarkerColor::Green;
+    field::view::Marker::ViewData orange = green;
+    orange.Color = MarkerColor::Orange;
+    offerBadges_ = {{"mega", green}, {"vip", orange}};
+    Start();
+    const auto shownColour = [this](const char* key) -> std::optional<MarkerColor> {
+        const std::optional<field::view::Marker::ViewData> badge = BadgeOf(key);
+        return badge.has_value() && badge->IsVisible ? std::optional<MarkerColor>(badge->Color)
+                                                     : std::nullopt;
+    };
+    EXPECT_EQ(shownColour("mega_1700000000"), MarkerColor::Green);
+    EXPECT_EQ(shownColour("vip_0"), MarkerColor::Orange);
+    EXPECT_EQ(shownColour("gift7_0"), std::nullopt);
+
+    offerBadges_ = {{"gift7", orange}};
+    offersChanged_.OnNext(Unit{});
+    RunFrames(1);
+    EXPECT_EQ(shownColour("mega_1700000000"), std::nullopt);
+    EXPECT_EQ(shownColour("gift7_0"), MarkerColor::Orange);
 }
 
 // In a live event the mini-game button stops taking clicks once five seconds or less are left of

@@ -578,8 +578,14 @@ void GameHudMethods::UpdatePromotionButtons() {
     try {
         SidebarInput<SidebarButtonViewData> buttons;
         const std::vector<HudOffer> offers = sources_.offers ? sources_.offers() : std::vector<HudOffer>{};
+        const std::map<std::string, field::view::Marker::ViewData> badges =
+            sources_.offerBadges ? sources_.offerBadges()
+                                 : std::map<std::string, field::view::Marker::ViewData>{};
         for (auto& [key, offer] : KeyedOffers(offers)) {
             SidebarButtonViewData data;
+            if (const auto badge = badges.find(offer.id); badge != badges.end()) {
+                data.Marker = badge->second;
+            }
             data.Clicked = UnitObserver(std::make_shared<GameHudMethodsPromotionClick>(
                 sources_.hud->PromotionClickedSubject(), offer.id));
             data.IconSpriteName = offer.iconName;

@@ -165,6 +165,9 @@ public:
         // The offers of the promotion buttons, in button order, and what changes them.
         std::function<std::vector<HudOffer>()> offers;
         std::vector<UnitStream> offersChanged;
+        // The badges of the offers by promotion id: the mega promotions', the special ones', the
+        // subscriptions' and the gifts', the first of these that has one for an id.
+        std::function<std::map<std::string, field::view::Marker::ViewData>()> offerBadges;
 
         UnitStream secondPassed;
 
