@@ -37,7 +37,15 @@ RESOURCE_ICONS = {
                      "resource_coin_event"), "Coin"),
     **dict.fromkeys(("core_icon_resource_crystall", "crystal_openchest_icon", "resource_crystal"),
                     "Crystal"),
+    **dict.fromkeys(("resource_tome", "resource_mystery_page", "mystery_page_openchest_icon"), "Page"),
+    **dict.fromkeys(("game.header-panel.icon.scroll", "resource_scroll", "scroll_openchest_icon"),
+                    "RandomScroll"),
 }
+# The offers' sidebar pictures the pack's configs name, and the compass, drawn as HUD icons.
+OFFER_ICONS = {"promotion_icon": "offer", "gift_icon": "gift", "vip_icon": "vip",
+               "mega_promotion_icon": "mega", "compassIcon": "compass"}
+# Resource kinds that are no storage-game prize, with their colours.
+RESOURCE_ONLY_COLOURS = {"Page": (225, 205, 160)}
 
 ICONS = [
     # reward and resource icons
@@ -235,6 +243,27 @@ def file_name(name):
 def name_colour(name):
     digest = hashlib.sha256(name.encode("utf-8")).digest()
     return 64 + digest[0] % 192, 64 + digest[1] % 192, 64 + digest[2] % 192
+
+
+MARKER_COLOURS = {"marker_background_green": (60, 180, 75), "marker_background_orange": (245, 150, 30),
+                  "marker_background_red": (220, 45, 45), "marker_background_blue": (50, 110, 225)}
+
+
+def marker_background(colour):
+    """A badge's round background in its own colour, with a darker rim."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.ellipse(32, 32, 29, 29, shade(colour, 0.55))
+    canvas.ellipse(32, 32, 25, 25, colour)
+    canvas.ellipse(25, 22, 8, 5, shade(colour, 1.3))
+    return canvas
+
+
+def marker_exclamation():
+    """The badge's exclamation mark: a white bar over a white dot."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rounded(27, 10, 37, 42, 4, (255, 255, 255))
+    canvas.ellipse(32, 52, 6, 6, (255, 255, 255))
+    return canvas
 
 
 def disc(name, square=False):
@@ -1007,13 +1036,106 @@ def hud_icon(kind):
         if kind == "nocones":
             canvas.line(12, 8, 52, 44, (230, 60, 50), 5)
         word = "CONES" if kind == "cones" else "NONE"
+    elif kind == "mail":
+        canvas.rect(10, 14, 54, 44, (120, 90, 60))                                  # an envelope
+        canvas.rect(12, 16, 52, 42, (245, 235, 210))
+        canvas.line(12, 17, 32, 32, (150, 120, 90), 2)
+        canvas.line(52, 17, 32, 32, (150, 120, 90), 2)
+        word = "MAIL"
+    elif kind == "piggybank":
+        canvas.ellipse(32, 28, 20, 15, (200, 90, 120))                              # a pig
+        canvas.ellipse(32, 28, 18, 13, (245, 150, 180))
+        canvas.ellipse(50, 28, 5, 5, (220, 110, 140))
+        canvas.polygon([(20, 16), (26, 8), (28, 17)], (220, 110, 140))
+        canvas.rect(22, 40, 27, 46, (200, 90, 120))
+        canvas.rect(37, 40, 42, 46, (200, 90, 120))
+        canvas.rect(29, 14, 37, 17, (90, 40, 60))
+        canvas.ellipse(26, 24, 2, 2, BLACK)
+        word = "PIGGY"
+    elif kind == "wheel":
+        canvas.ellipse(32, 26, 20, 20, (110, 70, 40))                               # a fortune wheel
+        for index, colour in enumerate([(230, 80, 70), (250, 200, 60), (80, 170, 230), (110, 200, 90)] * 2):
+            start = math.radians(45 * index)
+            middle = math.radians(45 * index + 22.5)
+            end = math.radians(45 * index + 45)
+            canvas.polygon([(32, 26), (32 + 18 * math.sin(start), 26 - 18 * math.cos(start)),
+                            (32 + 18 * math.sin(middle), 26 - 18 * math.cos(middle)),
+                            (32 + 18 * math.sin(end), 26 - 18 * math.cos(end))], colour)
+        canvas.ellipse(32, 26, 4, 4, (110, 70, 40))
+        canvas.polygon([(28, 2), (36, 2), (32, 10)], WHITE)
+        word = ""  # the wheel's button says what it offers in a label of its own
+    elif kind == "minigame":
+        canvas.rect(14, 14, 50, 46, (120, 80, 40))                                  # a crate
+        canvas.rect(17, 17, 47, 43, (190, 130, 70))
+        canvas.line(17, 17, 47, 43, (120, 80, 40), 3)
+        canvas.line(47, 17, 17, 43, (120, 80, 40), 3)
+        word = "GAME"
+    elif kind == "jettonsshop":
+        canvas.ellipse(32, 27, 18, 18, shade((240, 170, 40), 0.5))                  # a jetton
+        canvas.ellipse(32, 27, 15, 15, (240, 170, 40))
+        canvas.text("J", 32, 28, 3)
+        word = "STORE"
+    elif kind == "doubleincome":
+        canvas.ellipse(32, 27, 20, 20, shade((60, 170, 80), 0.5))
+        canvas.ellipse(32, 27, 17, 17, (60, 170, 80))
+        canvas.text("X2", 32, 28, 3)
+        word = "BOOST"
+    elif kind == "dailytasks":
+        canvas.rect(16, 6, 48, 46, (110, 80, 50))                                   # a list ticked off
+        canvas.rect(18, 8, 46, 44, (245, 235, 210))
+        for row in range(3):
+            top = 14 + 10 * row
+            canvas.line(21, top + 2, 24, top + 5, (60, 170, 80), 2)
+            canvas.line(24, top + 5, 29, top - 1, (60, 170, 80), 2)
+            canvas.rect(32, top + 1, 43, top + 3, (120, 110, 100))
+        word = "TASKS"
+    elif kind == "rubypromotion":
+        canvas.polygon([(20, 16), (44, 16), (52, 26), (32, 46), (12, 26)], shade((220, 40, 60), 0.6))
+        canvas.polygon([(22, 18), (42, 18), (48, 26), (32, 42), (16, 26)], (220, 40, 60))
+        canvas.polygon([(24, 19), (32, 19), (28, 26)], shade((220, 40, 60), 1.4))
+        word = "RUBY"
+    elif kind == "offer":
+        canvas.polygon([(12, 22), (24, 8), (52, 8), (52, 36), (24, 36)], (150, 60, 40))  # a price tag
+        canvas.polygon([(15, 22), (25, 11), (49, 11), (49, 33), (25, 33)], (250, 120, 60))
+        canvas.ellipse(24, 22, 3, 3, (150, 60, 40))
+        canvas.text("%", 38, 22, 2)
+        word = "OFFER"
+    elif kind == "gift":
+        canvas.rect(12, 20, 52, 46, (170, 40, 60))                                  # a wrapped box
+        canvas.rect(14, 22, 50, 44, (230, 70, 90))
+        canvas.rect(29, 20, 35, 46, (250, 210, 60))
+        canvas.rect(10, 16, 54, 22, (250, 210, 60))
+        canvas.ellipse(26, 12, 6, 4, (250, 210, 60))
+        canvas.ellipse(38, 12, 6, 4, (250, 210, 60))
+        word = "GIFT"
+    elif kind == "vip":
+        canvas.polygon([(12, 40), (12, 14), (22, 26), (32, 8), (42, 26), (52, 14), (52, 40)],
+                       (170, 120, 20))                                              # a crown
+        canvas.polygon([(15, 37), (15, 20), (22, 30), (32, 14), (42, 30), (49, 20), (49, 37)],
+                       (250, 210, 60))
+        canvas.ellipse(32, 30, 3, 3, (220, 40, 60))
+        word = "VIP"
+    elif kind == "mega":
+        star = [(32 + (20 if i % 2 == 0 else 9) * math.sin(math.radians(36 * i)),
+                 26 - (20 if i % 2 == 0 else 9) * math.cos(math.radians(36 * i))) for i in range(10)]
+        canvas.polygon(star, (250, 150, 30))
+        canvas.text("!", 32, 27, 2)
+        word = "MEGA"
+    elif kind == "compass":
+        canvas.ellipse(32, 32, 26, 26, (110, 80, 40))                               # a compass
+        canvas.ellipse(32, 32, 22, 22, (240, 230, 200))
+        canvas.polygon([(32, 12), (37, 32), (27, 32)], (220, 50, 50))
+        canvas.polygon([(32, 52), (37, 32), (27, 32)], (70, 90, 120))
+        canvas.ellipse(32, 32, 3, 3, (110, 80, 40))
+        word = ""
     elif kind == "lock":
         canvas.rounded(20, 6, 44, 30, 10, (90, 90, 100))
         canvas.rounded(25, 11, 39, 30, 6, (0, 0, 0), 0)
         canvas.rounded(14, 22, 50, 46, 5, (230, 190, 60))
         canvas.rect(30, 30, 34, 40, BLACK)
         word = "LOCKED"
-    canvas.text(word, 32, 55, 2 if len(word) <= 5 else 1)
+    if word:
+        canvas.text(word, 32, 55, 2 if len(word) <= 5 else 1)
     return canvas
 
 
@@ -1084,7 +1206,8 @@ def ui_sprites():
     sprites["ui.button.activate"] = word_button(buttons["green"], "ACTIVATE", 128)
     sprites["ui.button.collect"] = word_button(buttons["yellow"], "COLLECT", symbol="coin")
     sprites["ui.button.automate"] = word_button(buttons["blue"], "AUTO", symbol="gear")
-    for kind in ("shop", "cards", "magiclevel", "event", "lock", "cones", "nocones"):
+    for kind in ("shop", "cards", "magiclevel", "event", "lock", "cones", "nocones", "mail", "piggybank",
+                 "wheel", "minigame", "jettonsshop", "doubleincome", "dailytasks", "rubypromotion"):
         sprites[f"ui.icon.{kind}"] = hud_icon(kind)
     sprites["ui.icon.surprise.arrow"] = surprise_arrow()
     sprites["ui.icon.help.arrow"] = help_arrow()
@@ -1241,7 +1364,7 @@ def storage_prize(kind, colour):
     canvas.ellipse(32, 32, 23, 23, colour)
     canvas.ellipse(26, 24, 8, 6, shade(colour, 1.3))
     words = {"RandomScroll": "SCR", "Worker": "TOB", "Jetton": "JET", "Crystal": "CRY", "Elixir": "ELX",
-             "Gem": "GEM", "Coin": "C"}
+             "Gem": "GEM", "Coin": "C", "Page": "PG"}
     canvas.text(words.get(kind, kind[:3].upper()), 32, 34, 2)
     return canvas
 
@@ -1350,7 +1473,15 @@ def main():
     entries = []
     for name in ICONS:
         kind = RESOURCE_ICONS.get(name)
-        icon = storage_prize(kind, STORAGE_PRIZES[kind]) if kind is not None else disc(name)
+        colour = STORAGE_PRIZES.get(kind) or RESOURCE_ONLY_COLOURS.get(kind)
+        if name in OFFER_ICONS:
+            icon = hud_icon(OFFER_ICONS[name])
+        elif name in MARKER_COLOURS:
+            icon = marker_background(MARKER_COLOURS[name])
+        elif name == "marker_icon_exclamation":
+            icon = marker_exclamation()
+        else:
+            icon = storage_prize(kind, colour) if kind is not None else disc(name)
         (sprites / "icons" / file_name(name)).write_bytes(icon.png())
         entries.append(sprite_entry(name, "icons"))
     for name in ATLAS:

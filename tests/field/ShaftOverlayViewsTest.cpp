@@ -277,8 +277,10 @@ TEST_F(ShaftOverlayTest, ABonusLevelCountsTheIncomeAndElixirsUpAndCompletesOnce)
         return Shown(block.FindChild(path)->GetComponent<common::UILocale>());
     };
 
-    // Hidden, the block waits until it is shown.
+    // Nothing shows before a bonus comes; hidden, the block waits until it is shown.
+    EXPECT_FALSE(IsActive(block.FindChild("Resources")));
     overlay.PlayBonusIncome(play(2, 200, 10));
+    EXPECT_TRUE(block.FindChild("Resources")->ActiveSelf());
     RunFrames(180);
     EXPECT_TRUE(completed.empty());
     overlay.SetBonusIncomeVisible(true);
@@ -291,6 +293,7 @@ TEST_F(ShaftOverlayTest, ABonusLevelCountsTheIncomeAndElixirsUpAndCompletesOnce)
     EXPECT_EQ(label("Resources/Elixirs"), "+30");
     EXPECT_EQ(label("Resources/Income"), "600");
     EXPECT_FALSE(bonus.IsAnimating());
+    EXPECT_FALSE(IsActive(block.FindChild("Resources"))) << "the counted bonus goes";
     EXPECT_FALSE(IsActive(block.FindChild("Ads")));
 
     overlay.PlayForAdsBoost(1200, 600, 2);

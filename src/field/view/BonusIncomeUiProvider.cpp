@@ -144,6 +144,8 @@ BonusIncomeUiProvider& BonusIncomeUiProvider::Build(GameObject& root, Settings s
     Label(Part(resources, "Income", {0.0f, 30.0f}), "ShaftBonusIncome");
     Label(Part(resources, "Multiplier", {0.0f, 0.0f}), "ShaftBonusMultiplier");
     Label(Part(resources, "Elixirs", {0.0f, -30.0f}), "ShaftBonusElixirs");
+    // The amounts show while a bonus counts up, never empty before the first one.
+    resources.SetActive(false);
     GameObject& ads = Part(root, "Ads", {0.0f, 20.0f});
     Label(Part(ads, "Income", {0.0f, 15.0f}), "ShaftBonusIncome");
     Label(Part(ads, "Multiplier", {0.0f, -15.0f}), "ShaftBonusMultiplier");
@@ -257,6 +259,8 @@ Task<> BonusIncomeUiProvider::AnimateLabels(BonusIncomeUiProviderData data, std:
         data.OnComplete(data.EndElixirs);
     }
     cancellation_->Cancel();
+    // The bonus has been counted and paid: its amounts go until the next one.
+    Show(bonusResourcesContainer_, false);
 }
 
 Task<> BonusIncomeUiProvider::StatePassEnded(CancellationToken token) {

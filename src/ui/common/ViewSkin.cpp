@@ -51,9 +51,19 @@ constexpr std::array kButtonsByName{
     Named{"settings", "ui.button.settings"}, Named{"activatebutton", "ui.button.activate"},
     Named{"collectbutton", "ui.button.collect"}, Named{"automatebutton", "ui.button.automate"}};
 // The picture on the unlocked face of a HUD button, by the button's name.
-constexpr std::array kIconsByButton{Named{"shop", "ui.icon.shop"}, Named{"cards", "ui.icon.cards"},
+// The sidebar buttons that have no picture of their own to show carry theirs as "Art".
+constexpr std::array kIconsByButton{Named{"shop", "ui.icon.shop"},
+                                    Named{"cards", "ui.icon.cards"},
                                     Named{"magiclevel", "ui.icon.magiclevel"},
-                                    Named{"event", "ui.icon.event"}};
+                                    Named{"event", "ui.icon.event"},
+                                    Named{"wheel", "ui.icon.wheel"},
+                                    Named{"mail", "ui.icon.mail"},
+                                    Named{"piggybank", "ui.icon.piggybank"},
+                                    Named{"minigame", "ui.icon.minigame"},
+                                    Named{"jettonsshop", "ui.icon.jettonsshop"},
+                                    Named{"doubleincome", "ui.icon.doubleincome"},
+                                    Named{"dailytasks", "ui.icon.dailytasks"},
+                                    Named{"rubypromotion", "ui.icon.rubypromotion"}};
 // The pictures that are what their part's name says.
 constexpr std::array kIconsByName{Named{"cones", "ui.icon.cones"}, Named{"nocones", "ui.icon.nocones"}};
 
@@ -142,7 +152,7 @@ const char* FrameFor(const Image& image, bool pressable) {
         return ButtonFrame(object, name);
     }
     if (const GameObject* parent = object.Parent();
-        parent != nullptr && (name == "unlocked" || name == "locked")) {
+        parent != nullptr && (name == "unlocked" || name == "locked" || name == "art")) {
         // The two faces of a HUD button: what it opens, and the lock until then.
         const char* icon = name == "locked" ? kLock : NamedSprite(kIconsByButton, Lowered(parent->Name()));
         if (icon != nullptr) {

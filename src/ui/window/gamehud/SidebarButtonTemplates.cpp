@@ -13,23 +13,33 @@
 
 namespace tobrins::ui::window::gamehud {
 
+namespace {
+
+// The picture of a sidebar button that shows no icon of its own, under its badges; the view skin
+// gives it the button's picture by the button's name.
+void SidebarButtonArt(const platform::engine::Behaviour& button) {
+    hudparts::ImageNode(button.Owner(), "Art").Owner().SetSiblingIndex(0);
+}
+
+}  // namespace
+
 SidebarButtonTemplates& SidebarButtonTemplates::Build(platform::engine::GameObject& parent) {
     platform::engine::GameObject& root = parent.CreateChild("Templates");
     // The templates are copied, never shown.
     root.SetActive(false);
-    SidebarButtonSimple::Build(root, "Mail");
-    DoubleIncomeHudButton::Build(root, "DoubleIncome");
-    JettonsHudButton::Build(root, "MiniGame");
-    PiggyBankHudView::Build(root, "PiggyBank");
+    SidebarButtonArt(SidebarButtonSimple::Build(root, "Mail"));
+    SidebarButtonArt(DoubleIncomeHudButton::Build(root, "DoubleIncome"));
+    SidebarButtonArt(JettonsHudButton::Build(root, "MiniGame"));
+    SidebarButtonArt(PiggyBankHudView::Build(root, "PiggyBank"));
     SidebarButton::Build(root, "ChainPromotion");
     DelayedRewardsHudButton::Build(root, "DelayedRewards");
     SidebarButton::Build(root, "SidebarButton");
     OfferwallIconHudView::Build(root, "Offerwall");
     AdventureHudButton::Build(root, "Adventure");
-    SidebarButtonSimple::Build(root, "DailyTasks");
+    SidebarButtonArt(SidebarButtonSimple::Build(root, "DailyTasks"));
     WheelHudButton::Build(root, "Wheel");
-    JettonsHudButton::Build(root, "JettonsShop");
-    SidebarButtonSimple::Build(root, "RubyPromotion");
+    SidebarButtonArt(JettonsHudButton::Build(root, "JettonsShop"));
+    SidebarButtonArt(SidebarButtonSimple::Build(root, "RubyPromotion"));
     return root.AddComponent<SidebarButtonTemplates>();
 }
 

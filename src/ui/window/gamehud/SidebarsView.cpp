@@ -23,6 +23,8 @@ constexpr platform::ui::Vector2 kColumnAnchors[4] = {{0.0f, 1.0f}, {1.0f, 1.0f},
 // How far an offer button's countdown reaches below the button.
 constexpr float kCountdownOverhang = 24.0f;
 constexpr float kButtonSpacing = 12.0f + kCountdownOverhang;
+// The upper columns start below the resource bar, which stands over the screen's top edge.
+constexpr float kBelowResourceBar = 100.0f;
 
 }  // namespace sidebarsview
 
@@ -34,6 +36,9 @@ SidebarsView& SidebarsView::Build(platform::engine::GameObject& root) {
         rect.SetAnchorMax(sidebarsview::kColumnAnchors[index]);
         rect.SetPivot(sidebarsview::kColumnAnchors[index]);
         rect.SetSizeDelta({160.0f, 640.0f});
+        if (index < 2) {
+            rect.SetAnchoredPosition({0.0f, -sidebarsview::kBelowResourceBar});
+        }
         auto& layout = column.AddComponent<platform::ui::VerticalLayoutGroup>();
         // An offer's countdown hangs below its button: room for it under each button and below
         // the last one of a lower column.
