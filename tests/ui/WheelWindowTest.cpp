@@ -1,5 +1,6 @@
 #include "ui/window/wheel/WheelWindowController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "platform/reactive/Subject.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "startup/roots/WindowViewTemplates.h"
 #include "ui/window/WindowCloseReason.h"
@@ -29,6 +32,7 @@
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/wheel/WheelAnimationReward.h"
 #include "ui/window/wheel/WheelContainerProvider.h"
+#include "ui/window/wheel/WheelDiscGraphic.h"
 #include "ui/window/wheel/WheelOneObjectProvider.h"
 #include "ui/window/wheel/WheelWindowProvider.h"
 
@@ -308,17 +312,41 @@ TEST_F(WheelWindowTest, EachSpinTurnsElevenTimesToItsSegment) {
         RunFrames(2);
         const float start = RotorAngle(*window);
         EXPECT_LT(start, 360.0f) << "the spin starts within the first turn";
+        // The toolkit draws rectangles unturned: the disc's picture and the segments' places show
+        // the turning rotor.
+        RunFrames(30);
+        const WheelDiscGraphic* disc =
+            window->Wheel()->Owner().FindChild("Rotor/Disc")->GetComponent<WheelDiscGraphic>();
+        ASSERT_NE(disc, nullptr);
+        EXPECT_GT(RotorAngle(*window), start + 45.0f) << "the wheel turns";
+        EXPECT_FLOAT_EQ(disc->Angle(), std::fmod(RotorAngle(*window), 360.0f));
+        EXPECT_FALSE(disc->GetMesh().vertices.empty());
         RunFrames(60 * 5);
         EXPECT_FLOAT_EQ(RotorAngle(*window), WheelContainerProvider::TargetAngle(index));
         EXPECT_EQ(WheelContainerProvider::IndexAtRotation(RotorAngle(*window)), index);
         EXPECT_EQ(window->Wheel()->GetObjectByRotation(RotorAngle(*window)),
                   window->Wheel()->GetObjectByIndex(index));
-        // The won segment stands at the top, under the pointer.
+        // The won segment stands at the top, under the pointer, where it is drawn too.
         const platform::engine::Vector3 centre = window->Wheel()->Owner().GetTransform().Position();
         const platform::engine::Vector3 won =
             window->Wheel()->GetObjectByIndex(index)->Owner().GetTransform().Position();
         EXPECT_NEAR(won.x, centre.x, 1.0f);
         EXPECT_GT(won.y, centre.y + 100.0f);
+        const platform::ui::Rect wheelRect =
+            platform::ui::RectTransform::Of(window->Wheel()->Owner()).ScreenRect();
+        const platform::ui::Rect wonRect =
+            platform::ui::RectTransform::Of(window->Wheel()->GetObjectByIndex(index)->Owner()).ScreenRect();
+        EXPECT_NEAR(wonRect.x + wonRect.width / 2.0f, wheelRect.x + wheelRect.width / 2.0f, 1.0f);
+        EXPECT_GT(wonRect.y, wheelRect.y + wheelRect.height / 2.0f);
+        // The disc's picture stands as it did before the spin: segment i's colour on top.
+        const auto& corners = disc->GetMesh().vertices;
+        ASSERT_EQ(corners.size(), 4u);
+        const float turned = std::atan2(corners[1].position.y - corners[0].position.y,
+                                        corners[1].position.x - corners[0].position.x) *
+                             180.0f / 3.14159265f;
+        const float off =
+            std::fmod(turned - 90.0f - WheelContainerProvider::TargetAngle(index) + 7200.0f, 360.0f);
+        EXPECT_NEAR(std::min(off, 360.0f - off), 0.0f, 0.1f);
     }
 }
 

@@ -8,13 +8,14 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
-#include "platform/engine/tween/TransformTargets.h"
+#include "platform/engine/tween/TweenTarget.h"
 #include "platform/engine/tween/Tweens.h"
 #include "platform/time/FrameClock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
+#include "ui/window/wheel/WheelDiscGraphic.h"
 #include "ui/window/wheel/WheelOneObjectProvider.h"
 
 namespace tobrins::ui::window::wheel {
@@ -54,20 +55,14 @@ WheelContainerProvider& WheelContainerProvider::Build(GameObject& parent) {
     GameObject& rotor = common::parts::Child(root, "Rotor", {0.0f, 0.0f}, {WheelDiscSize, WheelDiscSize});
     GameObject& disc = rotor.CreateChild("Disc");
     platform::ui::RectTransform::Of(disc).StretchToParent();
-    auto& discImage = disc.AddComponent<platform::ui::Image>();
+    auto& discImage = disc.AddComponent<WheelDiscGraphic>();
     discImage.SetRaycastTarget(false);
-    common::ImageExtensions::SetSpriteByName(discImage, "wheel.disc");
+    discImage.SetSpriteByName("wheel.disc");
     GameObject& objects = rotor.CreateChild("Objects");
     platform::ui::RectTransform::Of(objects).StretchToParent();
     for (std::int32_t index = 0; index < SegmentCount; ++index) {
         const std::string name = "Segment" + std::to_string(index);
-        WheelOneObjectProvider& segment = WheelOneObjectProvider::Build(objects, name.c_str());
-        const double angle = OneSectionAngle * static_cast<double>(index) * WheelDegreesToRadians;
-        auto& rect = platform::ui::RectTransform::Of(segment.Owner());
-        rect.SetAnchoredPosition({static_cast<float>(-std::sin(angle) * WheelSegmentRadius),
-                                  static_cast<float>(std::cos(angle) * WheelSegmentRadius)});
-        segment.Owner().GetTransform().localRotation = {0.0f, 0.0f,
-                                                        OneSectionAngle * static_cast<float>(index)};
+        WheelOneObjectProvider::Build(objects, name.c_str());
     }
     GameObject& front = common::parts::Child(root, "Front", {0.0f, 0.0f}, {150.0f, 150.0f});
     auto& hub = front.AddComponent<platform::ui::Image>();
@@ -78,7 +73,9 @@ WheelContainerProvider& WheelContainerProvider::Build(GameObject& parent) {
     auto& arrow = pointer.AddComponent<platform::ui::Image>();
     arrow.SetRaycastTarget(false);
     common::ImageExtensions::SetSpriteByName(arrow, "wheel.pointer");
-    return root.AddComponent<WheelContainerProvider>();
+    WheelContainerProvider& wheel = root.AddComponent<WheelContainerProvider>();
+    wheel.ShowRotorAngle();
+    return wheel;
 }
 
 WheelContainerProvider::WheelContainerProvider() : curve_(WheelSpinCurve()) {}
@@ -96,6 +93,26 @@ void WheelContainerProvider::Update() {
     }
 }
 
+void WheelContainerProvider::ShowRotorAngle() {
+    // The toolkit draws rectangles unturned: the disc turns its own picture, and each segment's
+    // picture and text, kept upright, moves round to where the turned rotor carries it.
+    const float rotor = RotorAngle();
+    if (GameObject* disc = Owner().FindChild("Rotor/Disc")) {
+        if (auto* graphic = disc->GetComponent<WheelDiscGraphic>()) {
+            graphic->SetAngle(std::fmod(rotor, 360.0f));
+        }
+    }
+    for (std::int32_t index = 0; index < SegmentCount; ++index) {
+        if (WheelOneObjectProvider* segment = GetObjectByIndex(index)) {
+            const double angle = (static_cast<double>(rotor) + OneSectionAngle * static_cast<double>(index)) *
+                                 WheelDegreesToRadians;
+            platform::ui::RectTransform::Of(segment->Owner())
+                .SetAnchoredPosition({static_cast<float>(-std::sin(angle) * WheelSegmentRadius),
+                                      static_cast<float>(std::cos(angle) * WheelSegmentRadius)});
+        }
+    }
+}
+
 void WheelContainerProvider::OnDestroy() {
     ForceStopAnimation();
 }
@@ -106,8 +123,7 @@ platform::engine::Transform* WheelContainerProvider::Rotor() const {
 }
 
 float WheelContainerProvider::RotorAngle() const {
-    const platform::engine::Transform* rotor = Rotor();
-    return rotor != nullptr ? rotor->localRotation.z : 0.0f;
+    return rotorAngle_;
 }
 
 void WheelContainerProvider::RotateToIndex(std::int32_t index) {
@@ -127,10 +143,13 @@ void WheelContainerProvider::SpinToIndexRoutine(std::int32_t index) {
         frontAnimation_->Play(FrontSpinState);
     }
     // Every spin turns the full eleven turns: the rotor starts from its angle within one turn.
-    rotor->localRotation.z = std::fmod(rotor->localRotation.z, 360.0f);
-    spinAnimation_ = platform::engine::tween::Tweens::Rotate(platform::engine::tween::LocalRotationOf(*rotor),
-                                                             {0.0f, 0.0f, TargetAngle(index)}, SpinSeconds,
-                                                             platform::engine::tween::RotateMode::Beyond360)
+    rotorAngle_ = std::fmod(rotorAngle_, 360.0f);
+    platform::engine::tween::TweenTarget<float> angle{[this] { return rotorAngle_; },
+                                                      [this](const float& degrees) {
+                                                          rotorAngle_ = degrees;
+                                                          ShowRotorAngle();
+                                                      }};
+    spinAnimation_ = platform::engine::tween::Tweens::To(std::move(angle), TargetAngle(index), SpinSeconds)
                          .SetEase(curve_)
                          .OnComplete([this, index] {
                              spinAnimation_ = {};

@@ -24,7 +24,9 @@ namespace tobrins::ui::window::wheel {
 class WheelOneObjectProvider;
 
 // The wheel of the wheel window: eight segments on a disc that turns ("Rotor", holding "Disc" and
-// "Objects/Segment0".."Segment7", segment i at 45 x i degrees counter-clockwise from the top), the
+// "Objects/Segment0".."Segment7", segment i at 45 x i degrees counter-clockwise from the top; the
+// rotor's angle is the wheel's own, drawn by the disc turning its picture and by the upright
+// segments moving round, since the toolkit draws rectangles unturned), the
 // fixed "Pointer" over the top segment and the wheel's "Front". A spin to index i turns the rotor to
 // 3960 - 45 x i degrees: eleven turns, ending with segment i under the pointer.
 class WheelContainerProvider : public platform::engine::Behaviour {
@@ -65,7 +67,7 @@ public:
     WheelOneObjectProvider* GetObjectByRotation(float rotation) const;
     static std::int32_t IndexAtRotation(float rotation);
 
-    // The rotor's angle now, in degrees as the spin left it.
+    // The rotor's angle now, in degrees (counter-clockwise) as the spin left it.
     float RotorAngle() const;
     platform::engine::animation::Animator* FrontAnimation() const { return frontAnimation_.get(); }
 
@@ -85,11 +87,14 @@ protected:
 
 private:
     platform::engine::Transform* Rotor() const;
+    // Draws the disc and places the segments for the rotor's angle.
+    void ShowRotorAngle();
     void SpinToIndexRoutine(std::int32_t index);
 
     platform::engine::tween::AnimationCurve curve_;
     std::unique_ptr<platform::engine::animation::Animator> frontAnimation_;
     platform::engine::tween::Tween spinAnimation_;
+    float rotorAngle_ = 0.0f;
     platform::reactive::Subject<std::int32_t> spinComplete_;
     platform::reactive::Subject<platform::reactive::Unit> spinKilled_;
 };

@@ -1,11 +1,9 @@
 // Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): at level 3 the HUD's
 // wheel button opens the wheel window with the pack's slots; its free spin turns the wheel and pays
 // the slot won, and with the desktop's ads reporting no fill no ads button shows.
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "config/WheelConfig.h"
 #include "meta/rewards/ResourceUtility.h"
 #include "platform/engine/GameObject.h"
-#include "platform/json/Json.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/ui/Button.h"
@@ -62,18 +59,13 @@ TEST_F(WheelWindowInWindowTest, TheHudsWheelButtonOpensTheWheelWhichSpinsAndPays
     GameContext& game = *Game();
     balance::WheelInfoService& wheel = game.Balance().WheelInfoService();
     ASSERT_TRUE(wheel.IsUnlocked());
-    // The wheel's slots come with the remote "wheel" value, which this desktop run has none of: the
-    // pack's wheel is put in its place as that value would be.
-    {
-        std::ifstream file(std::filesystem::path(TOBRINS_SOURCE_DIR) / "content" / "configs" / "1.0" /
-                           "main" / "WheelConfig.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::optional<config::WheelConfig> pack =
-            platform::json::FromJson<config::WheelConfig>(text.str());
-        ASSERT_TRUE(pack.has_value());
-        game.Parent().Records().SpecificConfigContainer().Wheel.Slots = pack->Slots;
-    }
+    // The wheel comes from the pack as the game loads it: its eight slots, and a new player's ad
+    // spins filled to the pack's maximum.
+    const config::WheelConfig& config = game.Parent().Records().SpecificConfigContainer().Wheel;
+    ASSERT_EQ(config.Slots.size(),
+              static_cast<std::size_t>(ui::window::wheel::WheelContainerProvider::SegmentCount));
+    EXPECT_GT(config.MaxAdsLaunchCount, 0);
+    EXPECT_EQ(wheel.AdsCount(), config.MaxAdsLaunchCount);
     std::optional<balance::WheelInfoService::RewardedSpin> won;
     platform::reactive::CompositeDisposable subscriptions;
     subscriptions.Add(wheel.Rewarded().Subscribe(
