@@ -1425,6 +1425,57 @@ def storage_mini_game_sprites():
     return sprites
 
 
+# ---- the wheel of fortune -------------------------------------------------------------------------
+
+WHEEL_SIZE = 256
+WHEEL_COLOURS = [(235, 90, 80), (250, 200, 70), (90, 180, 240), (120, 210, 110),
+                 (200, 120, 230), (250, 150, 60), (80, 200, 200), (240, 110, 170)]
+
+
+def wheel_disc():
+    """The wheel: eight coloured segments, segment i centred 45 x i degrees counter-clockwise from
+    the top, in a golden rim."""
+    canvas = Canvas(WHEEL_SIZE, WHEEL_SIZE)
+    c = (WHEEL_SIZE - 1) / 2
+    outer = WHEEL_SIZE / 2 - 1
+    for y in range(WHEEL_SIZE):
+        for x in range(WHEEL_SIZE):
+            distance = math.hypot(x - c, y - c)
+            if distance > outer:
+                continue
+            if distance > outer - 10:
+                canvas.put(x, y, (200, 150, 40) if distance < outer - 2 else (120, 80, 20))
+                continue
+            # Counter-clockwise from the top on the screen, whose y grows downwards in the picture.
+            angle = math.degrees(math.atan2(-(x - c), -(y - c))) % 360
+            segment = int(((angle + 22.5) % 360) // 45)
+            colour = WHEEL_COLOURS[segment]
+            edge = abs(((angle + 22.5) % 45) - 22.5) > 21.5
+            canvas.put(x, y, shade(colour, 0.6) if edge else colour)
+    return canvas
+
+
+def wheel_hub():
+    """The wheel's centre cap."""
+    canvas = Canvas(64, 64)
+    canvas.ellipse(31.5, 31.5, 30, 30, (120, 80, 20))
+    canvas.ellipse(31.5, 31.5, 26, 26, (230, 180, 60))
+    canvas.ellipse(27, 26, 8, 8, (250, 230, 150))
+    return canvas
+
+
+def wheel_pointer():
+    """The pointer over the top segment, pointing down at it."""
+    canvas = Canvas(64, 80)
+    canvas.polygon([(4, 6), (60, 6), (32, 76)], (120, 30, 30))
+    canvas.polygon([(10, 10), (54, 10), (32, 66)], (230, 60, 50))
+    return canvas
+
+
+def wheel_sprites():
+    return {"wheel.disc": wheel_disc(), "wheel.hub": wheel_hub(), "wheel.pointer": wheel_pointer()}
+
+
 # ---- the pack -----------------------------------------------------------------------------------
 
 # Names that show another name's picture: a shaft of the smithy's type is the smithy.
@@ -1518,9 +1569,14 @@ def main():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
         entries.append(sprite_entry(name, "ui"))
 
+    wheel = wheel_sprites()
+    for name, canvas in wheel.items():
+        (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "ui"))
+
     write_provider(sprites / "providers" / "FieldSprites.json", field)
     # The card and mini-game pictures are the interface's too: every mode draws them.
-    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards, **storage})
+    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards, **storage, **wheel})
     entries += [
         {"key": "FieldSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/FieldSprites.json",
          "labels": ["sprites"]},

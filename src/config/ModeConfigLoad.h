@@ -47,6 +47,8 @@ struct ModeConfigLoad {
         Surprise,
         Gift,
         JettonsShop,
+        // Only for a mode whose provider names wheel assets.
+        Wheel,
         DamageAndHealthModifier,
         ParameterOverrides,
     };

@@ -25,4 +25,8 @@ void MetaModeConfigs::StageLoads(config::ConfigReloadSet& set) {
     set.StageInto(Load::JettonsShop, JettonsShopConfig);
 }
 
+void MetaModeConfigs::StageWheelLoad(config::ConfigReloadSet& set) {
+    set.StageInto(config::ModeConfigLoad::Wheel, Wheel);
+}
+
 }  // namespace tobrins::meta

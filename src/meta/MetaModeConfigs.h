@@ -29,13 +29,15 @@ class MetaModeConfigs {
 public:
     // Adds the loads of these configs to a reload of the mode's configs.
     void StageLoads(config::ConfigReloadSet& set);
+    // Adds the wheel's load, for a mode whose configs name wheel assets.
+    void StageWheelLoad(config::ConfigReloadSet& set);
 
     config::CardsConfig Cards;
     config::CardsUpgradeCostsConfig CardsUpgradeCosts;
     config::CardsUpgradeRewardsConfig CardsUpgradeRewards;
     config::ShopConfig Shop;
     config::ChestsConfig Chests;
-    // Never loaded: it keeps what it holds.
+    // Loaded only for a mode whose configs name wheel assets; otherwise it keeps what it holds.
     config::WheelConfig Wheel;
     config::MiniGameConfig MiniGame;
     meta::PortalRewardConfig PortalReward;

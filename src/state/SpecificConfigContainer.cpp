@@ -133,6 +133,9 @@ Task<> SpecificConfigContainer::ReloadNow(EventType eventType) {
     config::ConfigReloadSet set;
     PromotionModeConfigs::StageLoads(set);
     MetaModeConfigs::StageLoads(set);
+    if (provider->HasWheelAssets()) {
+        MetaModeConfigs::StageWheelLoad(set);
+    }
     FieldModeConfigs::StageLoads(set);
     BalanceModeConfigs::StageLoads(set, eventType);
     CommonModeConfigs::StageLoads(set);

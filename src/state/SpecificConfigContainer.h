@@ -57,9 +57,9 @@ public:
 
     // Reloads for the mode of the last reload (the main game before the first).
     platform::task::Task<> Reload() override;
-    // Loads the configs of the mode (42 loads for the main game, 41 for an event), then emits
-    // OnInitialized once. Fails, keeping the configs before, when a config cannot be chosen or
-    // loaded, or when the pack offers no provider at all.
+    // Loads the configs of the mode (42 loads for the main game, 41 for an event, and the wheel's
+    // besides when the mode's provider names wheel assets), then emits OnInitialized once. Fails, keeping the
+    // configs before, when a config cannot be chosen or loaded, or when the pack offers no provider at all.
     platform::task::Task<> Reload(common::EventType eventType) override;
 
     // The provider of the mode for the player's balance version: the main game's, or that of the

@@ -114,11 +114,17 @@ public:
     GroupAssets MiniGameCardDropChances;
     GroupAssets NotificationsConfigTextAssets;
     GroupAssets JettonsShopConfigTextAsset;
+    // May be left out: a mode without wheel assets keeps the wheel config it holds.
+    GroupAssets WheelConfigTextAssets;
 
     SpecificConfigProvider() = default;
 
-    // Map: every config type with assets (42); NameMapping: those and the wheel config, which has
-    // a name but no assets (43).
+    // Whether the mode's wheel config is loaded from this provider.
+    bool HasWheelAssets() const { return !WheelConfigTextAssets.empty(); }
+
+    // Map: every config type with assets (42, and the wheel config when the provider names its
+    // assets); NameMapping: those and the wheel config in any case (43), the name the AB tests
+    // choose its group by.
     // (Inline, as the whole provider: the asset layer, which reads it, sits below this library.)
     void PopulateMap() override {
         Map.clear();
@@ -176,8 +182,11 @@ public:
         Index<config::CardDropChances>(MiniGameCardDropChances, "miniGameCardDropChances");
         Index<config::NotificationsConfig>(NotificationsConfigTextAssets, "notifications");
         Index<config::JettonsShopConfig>(JettonsShopConfigTextAsset, "jettonsShop");
-        // Known by name to the AB tests, but never loaded from the mode's assets.
-        NameMapping[typeid(config::WheelConfig)] = "wheel";
+        if (HasWheelAssets()) {
+            Index<config::WheelConfig>(WheelConfigTextAssets, "wheel");
+        } else {
+            NameMapping[typeid(config::WheelConfig)] = "wheel";
+        }
     }
 
     template <int = 0>
@@ -227,7 +236,8 @@ public:
             .Field("GiftsConfig", &P::GiftsConfig)
             .Field("MiniGameCardDropChances", &P::MiniGameCardDropChances)
             .Field("NotificationsConfigTextAssets", &P::NotificationsConfigTextAssets)
-            .Field("JettonsShopConfigTextAsset", &P::JettonsShopConfigTextAsset);
+            .Field("JettonsShopConfigTextAsset", &P::JettonsShopConfigTextAsset)
+            .Field("WheelConfigTextAssets", &P::WheelConfigTextAssets);
     }
 
 private:

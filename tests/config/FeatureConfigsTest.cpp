@@ -185,7 +185,7 @@ TEST(SidebarConfigTest, EachButtonIsReadUnderItsOwnName) {
 
 TEST(FeatureConfigsPackTest, TheDefaultPackReadsAndHoldsTogether) {
     const auto wheel = ReadPackDocument<WheelConfig>("1.0/main/WheelConfig.json");
-    EXPECT_EQ(wheel.Slots.size(), 6u);
+    EXPECT_EQ(wheel.Slots.size(), 8u) << "one slot per segment of the wheel";
     for (std::size_t index = 0; index < wheel.Slots.size(); ++index) {
         EXPECT_EQ(wheel.Slots[index].Index, static_cast<std::int32_t>(index));
         EXPECT_GT(wheel.Slots[index].Weight, 0.0f);

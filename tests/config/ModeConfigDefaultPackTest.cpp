@@ -97,7 +97,8 @@ protected:
 TEST_F(ModeConfigDefaultPackTest, TheMainGameLoadsAllItsConfigs) {
     ASSERT_NE(version, nullptr);
     ASSERT_TRUE(version->MainGameConfigs);
-    EXPECT_EQ(version->MainGameConfigs->Map.size(), 42u);
+    // The 42 configs every mode has, and the wheel.
+    EXPECT_EQ(version->MainGameConfigs->Map.size(), 43u);
     auto reload = specificContainer->Reload(EventType::Main);
     ASSERT_TRUE(Finish(reload));
     auto events = eventContainer->Reload(EventType::Main);
@@ -108,6 +109,7 @@ TEST_F(ModeConfigDefaultPackTest, TheMainGameLoadsAllItsConfigs) {
     EXPECT_FALSE(specificContainer->Zones.empty());
     EXPECT_FALSE(specificContainer->PortalReward.empty());
     EXPECT_FALSE(specificContainer->MiniGameCardDropChances.empty());
+    EXPECT_EQ(specificContainer->Wheel.Slots.size(), 8u);
     EXPECT_EQ(specificContainer->ConfigProvider(), version->MainGameConfigs.Get());
     EXPECT_EQ(eventContainer->Chests(), nullptr);
 }
@@ -140,6 +142,7 @@ TEST_F(ModeConfigDefaultPackTest, EveryRotationOfEveryEventLoadsWithEachOfItsVar
                 ASSERT_TRUE(Finish(reload));
                 EXPECT_EQ(specificContainer->ConfigProvider(), providers.SpecificConfigProvider.Get());
                 EXPECT_FALSE(specificContainer->Zones.empty());
+                EXPECT_FALSE(specificContainer->Wheel.Slots.empty());
                 // The rating and rewards of the variant's difficulty are in the event-wide config.
                 const auto* difficulty = eventGlobal->GetEventDifficultyConfigs(
                     rotationId, variant.EventRatingConfigName.value_or(""));

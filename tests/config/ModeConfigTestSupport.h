@@ -27,10 +27,12 @@
 namespace tobrins::config::test_support {
 
 // The authored fields of a mode provider; the three of zones, shaft bonus levels and shaft
-// automation hold their assets per complexity name.
+// automation hold their assets per complexity name. An optional field is written only when the
+// provider's documents give it a text.
 struct ModeField {
     const char* name;
     bool perComplexity;
+    bool optional = false;
 };
 
 inline const std::vector<ModeField>& ModeFields() {
@@ -77,6 +79,7 @@ inline const std::vector<ModeField>& ModeFields() {
         {"MiniGameCardDropChances", false},
         {"NotificationsConfigTextAssets", false},
         {"JettonsShopConfigTextAsset", false},
+        {"WheelConfigTextAssets", false, true},
     };
     return fields;
 }
@@ -110,7 +113,7 @@ protected:
                          const ProviderDocuments& documents = {}, const std::set<std::string>& absent = {}) {
         platform::json::Value provider = platform::json::Value::MakeObject();
         for (const ModeField& field : ModeFields()) {
-            if (absent.contains(field.name)) {
+            if (absent.contains(field.name) || (field.optional && !documents.contains(field.name))) {
                 continue;
             }
             if (field.perComplexity) {

@@ -351,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, SpecificConfigPartFailureTest,
                                          PartFailure{"Meta", "ChestsConfigTextAssets"},
                                          PartFailure{"Field", "BuyWorkerConfigTextAssets"},
                                          PartFailure{"Balance", "CoinRewardsFromRockConfigTextAssets"},
-                                         PartFailure{"Common", "RateUsConfigTextAssets"}),
+                                         PartFailure{"Common", "RateUsConfigTextAssets"},
+                                         PartFailure{"MetaWheel", "WheelConfigTextAssets"}),
                          [](const testing::TestParamInfo<PartFailure>& info) {
                              return std::string(info.param.name);
                          });
@@ -372,18 +373,57 @@ TEST_F(SpecificConfigContainerTest, AReloadAskedForDuringAReloadWaitsForIt) {
     EXPECT_EQ(specificInitialized, 2);
 }
 
-TEST_F(SpecificConfigContainerTest, ModeParametersOverrideTheGlobalOnesAndTheWheelIsNeverLoaded) {
+TEST_F(SpecificConfigContainerTest, ModeParametersOverrideTheGlobalOnes) {
     AddStandardPack();
-    specificContainer->Wheel.MaxAdsLaunchCount = 9;
     ASSERT_TRUE(Reload(EventType::Main));
     EXPECT_EQ(specificContainer->Parameters.MinLevelForBookInRewardBetweenLevels, 5);
-    EXPECT_EQ(specificContainer->Wheel.MaxAdsLaunchCount, 9);
 
     // A mode without an override of its own plays on the global parameters.
     SetRotation(EventType::Desert, "r1");
     ASSERT_TRUE(Reload(EventType::Desert));
     EXPECT_EQ(specificContainer->Parameters.MinLevelForBookInRewardBetweenLevels,
               ParametersConfig{}.MinLevelForBookInRewardBetweenLevels);
+}
+
+// Version 1.0 names no wheel assets, version 2.0 does (with a variant for group B): the wheel loads
+// only from a provider that names it, by the player's group for "wheel", and a provider without
+// it leaves the wheel as it was, with nothing logged.
+TEST_F(SpecificConfigContainerTest, TheWheelLoadsOnlyFromAProviderThatNamesIt) {
+    AddStandardPack({{"WheelConfigTextAssets",
+                      R"({"maxAdsLaunchCount": 4, "slots": [{"index": 0, "type": "Gem", "value": "5"}]})"},
+                     {"WheelConfigTextAssets@B", R"({"maxAdsLaunchCount": 6})"}});
+    const auto wheelMapped = [this] {
+        return specificContainer->ConfigProvider()->Map.contains(typeid(WheelConfig));
+    };
+    specificContainer->Wheel.MaxAdsLaunchCount = 9;
+    ASSERT_TRUE(Reload(EventType::Main));
+    EXPECT_FALSE(wheelMapped());
+    EXPECT_EQ(specificContainer->ConfigProvider()->NameMapping.at(typeid(WheelConfig)), "wheel");
+    EXPECT_EQ(specificContainer->Wheel.MaxAdsLaunchCount, 9);
+    EXPECT_TRUE(specificContainer->Wheel.Slots.empty());
+    EXPECT_EQ(log_.Count(LogLevel::Warning) + log_.Count(LogLevel::Error), 0u);
+
+    SetBalanceVersions("2.0", "2.0");
+    ASSERT_TRUE(Reload(EventType::Main));
+    EXPECT_TRUE(wheelMapped());
+    EXPECT_EQ(specificContainer->Wheel.MaxAdsLaunchCount, 4);
+    ASSERT_EQ(specificContainer->Wheel.Slots.size(), 1u);
+    EXPECT_EQ(specificContainer->Wheel.Slots[0].Value, "5");
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+
+    abTests.AddTest(test_support::MakeTest("wheel_test", "wheel"));
+    abTests.Player().Assign("wheel_test", AbTestGroup::B);
+    ASSERT_TRUE(Reload(EventType::Main));
+    EXPECT_EQ(specificContainer->Wheel.MaxAdsLaunchCount, 6);
+    EXPECT_TRUE(specificContainer->Wheel.Slots.empty());
+
+    // Back on a version without wheel assets, the wheel loaded before stays.
+    log_.Clear();
+    SetBalanceVersions("1.0", "1.0");
+    ASSERT_TRUE(Reload(EventType::Main));
+    EXPECT_EQ(specificContainer->Wheel.MaxAdsLaunchCount, 6);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(specificInitialized, 4);
 }
 
 TEST_F(SpecificConfigContainerTest, PromotionParametersAreSplitIntoStandardAndSpecial) {

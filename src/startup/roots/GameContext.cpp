@@ -42,6 +42,7 @@
 #include "startup/roots/game/SettingsPopupsModule.h"
 #include "startup/roots/game/SupportPopupsModule.h"
 #include "startup/roots/game/TutorialModule.h"
+#include "startup/roots/game/WheelWindowModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "tutorial/TutorialService.h"
@@ -171,6 +172,8 @@ void GameContext::InitializeBindings() {
     // drawing and prize popups are handed to it first.
     MiniGameViews().BindMiniGameViews();
     MiniGames().BindMiniGames();
+    // The wheel window spins with the wheel service and pays with the resource giver and the ads.
+    BindWheelWindow(*this);
     Mail().BindMail();
     // The jettons shop pays through the purchases, the rewards and the shop's helpers; the HUD's
     // buttons read it.

@@ -93,6 +93,7 @@
 #include "ui/window/minigames/MiniGameWindowProvider.h"
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
+#include "ui/window/wheel/WheelWindowProvider.h"
 
 // The two tables of view templates, the popups' and the windows', in one unit over one helper.
 #include "ui/window/shop/ShopWindowProvider.h"
@@ -201,6 +202,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
     RegisterView<ui::window::cards::CardWindowProvider>(registry);
     RegisterView<ui::window::magiclevel::MagicLevelWindowProvider>(registry);
+    RegisterView<ui::window::wheel::WheelWindowProvider>(registry);
 }
 
 }  // namespace tobrins::startup
