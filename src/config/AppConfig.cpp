@@ -37,7 +37,8 @@ bool IsOptional(const reflect::MemberInfo& member) {
     return member.Key() == "gameServerUri" || member.Key() == "gameServerAuthKeySalt" ||
            member.Key() == "gameServerSignCrownsFactor" || member.Key() == "gameServerSignUserIdFactor" ||
            member.Key() == "analyticsCollectorUri" || member.Key() == "remoteConfigsUri" ||
-           member.Key() == "deepLinkWebDomain" || member.Key() == "deepLinkFacebookTestHost";
+           member.Key() == "deepLinkWebDomain" || member.Key() == "deepLinkFacebookTestHost" ||
+           member.Key() == "storePageUri";
 }
 
 // Reads every member through its own type, after making sure none but the optional ones is missing, so the
@@ -111,6 +112,7 @@ void AppConfig::Describe(platform::reflect::TypeBuilder<AppConfig>& type) {
         .Field("RemoteConfigsUri", &AppConfig::RemoteConfigsUri, "remoteConfigsUri")
         .Field("DeepLinkWebDomain", &AppConfig::DeepLinkWebDomain, "deepLinkWebDomain")
         .Field("DeepLinkFacebookTestHost", &AppConfig::DeepLinkFacebookTestHost, "deepLinkFacebookTestHost")
+        .Field("StorePageUri", &AppConfig::StorePageUri, "storePageUri")
         .TypeAttribute(json::MakeConverter<AppConfig>(Write, ReadRequired));
 }
 

@@ -12,9 +12,10 @@
 namespace tobrins::config {
 
 // The settings of the application itself. Unlike the balance configs, a document must give every
-// member but the optional ones (the game server's address and shared values, the collector's and the remote
-// configuration's addresses): a missing one fails the read with a JsonError that names it, because a silent
-// default here (a zero fetch time-out, a zero frame rate) would break the start without saying why.
+// member but the optional ones (the game server's address and shared values, the collector's and
+// the remote configuration's addresses, the deep-link hosts, the store page): a missing one fails
+// the read with a JsonError that names it, because a silent default here (a zero fetch time-out, a
+// zero frame rate) would break the start without saying why.
 class AppConfig {
 public:
     std::int32_t TargetFps = 0;
@@ -50,6 +51,9 @@ public:
     // without one no link matches it.
     std::string DeepLinkWebDomain;
     std::string DeepLinkFacebookTestHost;
+    // The game's page in the store, opened when the player agrees to rate the game on a platform
+    // without a review flow inside the game. Optional too: without one nothing opens.
+    std::string StorePageUri;
 
     static void Describe(platform::reflect::TypeBuilder<AppConfig>& type);
 };

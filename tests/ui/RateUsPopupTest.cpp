@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/task/Task.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/PopupViewTemplates.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/PopupControllerFactory.h"
-#include "startup/roots/PopupViewTemplates.h"
 #include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rateus/RateUsPopupProvider.h"
 #include "userdata/IStatisticsDataProvider.h"
@@ -63,8 +64,12 @@ protected:
     }
 
     meta::rateus::RateUsService Service() {
-        return meta::rateus::RateUsService(
-            [this] { return Open(popups_.CreateController<RateUsPopupController>(), &popup_); }, statistics_);
+        meta::rateus::RateUsService::Services services;
+        services.OpenPopup = [this] {
+            return Open(popups_.CreateController<RateUsPopupController>(), &popup_);
+        };
+        services.Statistics = &statistics_;
+        return meta::rateus::RateUsService(std::move(services));
     }
 
     PopupControllerFactory factory_;

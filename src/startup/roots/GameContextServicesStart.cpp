@@ -60,6 +60,7 @@
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/downtime/DowntimeService.h"
+#include "meta/rateus/RateUsService.h"
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
@@ -328,6 +329,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("BoosterEffectsService.Initialize", [this] { Drag().BoosterEffectsService().Initialize(); })
         .Call("MergeEffectService.Initialize", [this] { Drag().MergeEffectService().Initialize(); })
         .Call("LevelUpEffectService.Initialize", [this] { Drag().LevelUpEffectService().Initialize(); })
+        .Call("RateUsService.Initialize", [this] { Portal().RateUsService().Initialize(); })
         // Before the level's views arrive: the tobrins' strikes sound from their first view on.
         .Call("AudioVibroEmitter.Initialize", [this] { Portal().AudioVibroEmitter().Initialize(); })
         .Call("CampaignManager.Initialize", [this] { Level().CampaignManager().Initialize(); })

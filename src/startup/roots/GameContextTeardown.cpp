@@ -56,6 +56,7 @@
 #include "field/view/MergeHighlightEffectService.h"
 #include "field/view/WorldPositionAnimatedTransitionService.h"
 #include "meta/downtime/DowntimeService.h"
+#include "meta/rateus/RateUsService.h"
 #include "meta/surprise/SurpriseRewardsService.h"
 #include "promotions/MegaPromotionsController.h"
 #include "promotions/MegaPromotionsViewService.h"
@@ -258,6 +259,7 @@ void GameContext::Teardown() {
     teardown.Dispose("MergeHighlightEffectService", Drag().mergeHighlightEffectService_.get());
     teardown.Dispose("MergeEffectService", Drag().mergeEffectService_.get());
     teardown.Dispose("LevelUpEffectService", Drag().levelUpEffectService_.get());
+    teardown.Dispose("RateUsService", Portal().rateUsService_.get());
     teardown.Dispose("BannerAndInterstitialStateService", Ads().bannerAndInterstitialStateService_.get());
     teardown.Dispose("BannerAdsService", Ads().bannerAdsService_.get());
     teardown.Dispose("BannerUiResizer", Camera().bannerUiResizer_.get());

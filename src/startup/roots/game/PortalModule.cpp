@@ -17,6 +17,7 @@
 #include "meta/rateus/RateUsService.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/RateUsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -31,14 +32,12 @@
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupController.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
-#include "ui/popup/rateus/RateUsPopupController.h"
 #include "ui/popup/rewards/RewardViewCreator.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/sound/AudioVibroEmitter.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
-#include "userdata/IStatisticsDataProvider.h"
 
 #include <functional>
 #include <memory>
@@ -47,34 +46,13 @@
 #include <utility>
 
 namespace tobrins::startup {
-namespace {
-
-// The controller rides in the routine's frame until its popup is open.
-platform::task::Task<std::optional<platform::reactive::Observable<meta::rateus::RateUsAction>>>
-ShowRateUsPopupWith(std::shared_ptr<ui::popup::rateus::RateUsPopupController> controller) {
-    if (controller == nullptr) {
-        co_return std::nullopt;
-    }
-    auto answers = co_await controller->Show();
-    if (controller->Popup() == nullptr) {
-        co_return std::nullopt;
-    }
-    co_return answers;
-}
-
-}  // namespace
 
 PortalModule::PortalModule(GameContext& ctx) : ctx_(ctx) {}
 
 PortalModule::~PortalModule() = default;
 
 void PortalModule::BindTapsPortalAndSound() {
-    rateUsService_ = std::make_unique<meta::rateus::RateUsService>(
-        [this] {
-            return ShowRateUsPopupWith(
-                ctx_.Popups().PopupController().CreateController<ui::popup::rateus::RateUsPopupController>());
-        },
-        ctx_.Parent().Records().IStatisticsDataProvider());
+    rateUsService_ = RateUsModule::Build(ctx_);
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
     notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(

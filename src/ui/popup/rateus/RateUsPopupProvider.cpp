@@ -15,8 +15,8 @@ using meta::rateus::RateUsAction;
 
 void RateUsPopupProvider::Build(platform::engine::GameObject& root) {
     platform::engine::GameObject& content = BuildFrame(root, 0.4f);
-    commonpopups::parts::Text(content, "Header", 150.0f, 60.0f, "RateUsPopup_Title");
-    commonpopups::parts::Text(content, "Description", 30.0f, 160.0f, "RateUsPopup_Description");
+    commonpopups::parts::Text(content, "Header", 140.0f, 80.0f, "RateUsPopup_Title");
+    commonpopups::parts::Text(content, "Description", 40.0f, 60.0f, "RateUsPopup_Description");
     commonpopups::parts::LabelledButton(content, "NoButton", -140.0f, -140.0f, "RateUsPopup_No");
     commonpopups::parts::LabelledButton(content, "YesButton", 140.0f, -140.0f, "RateUsPopup_Yes");
     root.AddComponent<RateUsPopupProvider>();
