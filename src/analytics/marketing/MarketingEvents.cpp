@@ -142,8 +142,12 @@ std::int32_t MarketingEvents::NoAdsCode() const {
 // Real money.
 
 void MarketingEvents::OnBeforeProcessPurchase(const shop::PurchaseInfo& purchase) {
-    if (sources_.Statistics->ReadOnly().Purchases == 1) {
-        AnalyticsEventInfo first("first_purchase", AnalyticsEventInfo::AllAnalytics());
+    // The manager counts a purchase once it is paid out, so the first one finds none counted; a
+    // declined one comes again before it is counted, and the mark keeps the milestone to one.
+    if (sources_.Statistics->ReadOnly().Purchases == 0 &&
+        !WasSent(sources_.Statistics->ReadOnly(), FirstPurchase)) {
+        MarkSent(*sources_.Statistics, FirstPurchase);
+        AnalyticsEventInfo first(FirstPurchase, AnalyticsEventInfo::AllAnalytics());
         Send(first);
     }
     SendPurchaseChannel(purchase);

@@ -110,6 +110,7 @@ public:
     // Who spends gems without 100 of them counted yet, or pays, is reported from this install on.
     static constexpr common::Version Payer100VersionMin{2, 23, 0, -1};
     static constexpr const char* Payer100 = "payer100";
+    static constexpr const char* FirstPurchase = "first_purchase";
     static constexpr std::int64_t Playtime70Seconds = 70 * 60;
     static constexpr std::int64_t Playtime130Seconds = 130 * 60;
 

@@ -167,7 +167,7 @@ protected:
         return *events;
     }
 
-    // A store purchase of the gem shop's slot of that id; the manager counts it first.
+    // A store purchase of the gem shop's slot of that id; the manager counts it once it is paid.
     shop::PurchaseInfo GemPurchase(const std::string& slotId, const std::string& product) const {
         shop::PurchaseInfo purchase;
         purchase.Processor = "Shop";
@@ -181,9 +181,9 @@ protected:
         return purchase;
     }
     void Pay(const shop::PurchaseInfo& purchase) {
-        ++statistics.data.Purchases;
         beforeProcess.OnNext(purchase);
         shopPurchased.OnNext(purchase);
+        ++statistics.data.Purchases;
     }
 
     ~MarketingEventsTest() override {
@@ -226,6 +226,19 @@ protected:
 // and the price tier after it. A second purchase of the same pack after a restart of the scene
 // repeats only the purchase reports: the tier and the slot are remembered in the saved data.
 TEST_F(MarketingEventsTest, TheFirstPurchaseSendsItsMilestonesOnceAcrossARestart) {
+    Start();
+    // A payout the processor declines comes again from the store: the milestone is sent once.
+    beforeProcess.OnNext(GemPurchase("2", "gems_2"));
+    ASSERT_EQ(analytics.Names(),
+              (std::vector<std::string>{"first_purchase", "purchase(channel)", "payer100"}));
+    analytics.sent.clear();
+    Pay(GemPurchase("2", "gems_2"));
+    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"purchase(channel)", "purchase", "purchase_ruby_3",
+                                                           "ch_purchase", "purchase_tier_1"}));
+    analytics.sent.clear();
+    statistics.data = {};
+    statistics.data.AppInstallVersion = "2.23.0";
+    globalShop.SetReadWrite({});
     Start();
     Pay(GemPurchase("2", "gems_2"));
     EXPECT_EQ(analytics.Names(),
