@@ -132,7 +132,12 @@ void DumpAnalyticsAdapter::SendEvent(AnalyticsEventInfo& eventInfo) {
 }
 
 void DumpAnalyticsAdapter::SendPurchaseEvent(AnalyticsPurchaseEventInfo& eventInfo) {
-    Enqueue(eventInfo);
+    // The store's proof of purchase stays out of a file anyone with the device can read.
+    AnalyticsEventInfo written = eventInfo;
+    if (const auto receipt = written.Parameters.find("receipt"); receipt != written.Parameters.end()) {
+        written.Parameters.erase(receipt);
+    }
+    Enqueue(written);
 }
 
 void DumpAnalyticsAdapter::RunWriter() {

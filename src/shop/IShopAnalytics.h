@@ -6,19 +6,16 @@
 
 namespace tobrins::shop {
 
-// The shop's analytics: the clicks on its slots.
-//
-// Declared here with what the shop window calls; the events come with the spending analytics, and
-// until then nothing is sent.
+// The shop's analytics: where the shop window was opened from, and the taps on its offers. The
+// scene starts it with Initialize and ends it with Dispose.
 class IShopAnalytics {
 public:
     virtual ~IShopAnalytics() = default;
 
-    // A click on a slot of the shop, under the category it is reported for.
-    virtual void ShopItemClick(const std::string& slotId, ShopCategoryType type) {
-        static_cast<void>(slotId);
-        static_cast<void>(type);
-    }
+    virtual void Initialize() {}
+    virtual void Dispose() {}
+    // A tap on an offer of the shop, under the section it is reported for.
+    virtual void ShopItemClick(const std::string& slotId, ShopCategoryType type) = 0;
 };
 
 }  // namespace tobrins::shop

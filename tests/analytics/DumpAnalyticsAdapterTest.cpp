@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsPurchaseEventInfo.h"
 #include "analytics/DumpAnalyticsAdapter.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/log/ScopedLogCapture.h"
@@ -88,6 +90,21 @@ TEST_F(DumpAnalyticsAdapterTest, EventsBeforeTheStartAreWrittenOnceItStarts) {
     Start();
     dump_.Dispose();
     EXPECT_EQ(DumpLines(dump_.DumpFilePath()), (std::vector<std::string>{"{}"}));
+}
+
+// A purchase is dumped with its price and transaction, never with the store's receipt; the caller's
+// event keeps it for the back ends that check it.
+TEST_F(DumpAnalyticsAdapterTest, APurchaseIsDumpedWithoutItsReceipt) {
+    Start();
+    AnalyticsPurchaseEventInfo purchase("purchase");
+    purchase.Parameters.insert_or_assign("item_id", platform::json::Value("gems_1"));
+    purchase.Parameters.insert_or_assign("receipt", platform::json::Value("secret-proof"));
+    purchase.Parameters.insert_or_assign("transaction_id", platform::json::Value("t1"));
+    dump_.SendPurchaseEvent(purchase);
+    dump_.Dispose();
+    EXPECT_EQ(DumpLines(dump_.DumpFilePath()),
+              (std::vector<std::string>{R"({"item_id":"gems_1","transaction_id":"t1"})"}));
+    EXPECT_EQ(purchase.Receipt(), std::optional<std::string>("secret-proof"));
 }
 
 TEST_F(DumpAnalyticsAdapterTest, OnlyTheNewestFilesOfEarlierStartsAreKept) {

@@ -1,7 +1,10 @@
 #include "platform/sdk/DesktopStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/codec/Guid.h"
@@ -32,6 +35,13 @@ const std::string* StringMember(const json::Value& entry, std::string_view key, 
         return nullptr;
     }
     return &member->AsString();
+}
+
+// The configured price in dollars; a text that is no number gives 0.
+double DesktopStorePrice(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 }  // namespace
@@ -87,6 +97,8 @@ void DesktopStore::CompleteInitialize(std::vector<ProductDefinition> definitions
         product.Type = definition.Type;
         product.AvailableToPurchase = true;
         product.LocalizedPriceString = "$" + definition.Price;
+        product.LocalizedPrice = DesktopStorePrice(definition.Price);
+        product.IsoCurrencyCode = "USD";
         products_.insert_or_assign(definition.Id, std::move(product));
     }
     pending_ = ReadPending();

@@ -28,6 +28,9 @@ struct StoreProduct {
     bool AvailableToPurchase = false;
     // The price as the player sees it, currency included.
     std::string LocalizedPriceString;
+    // The same price as a number, in the currency of IsoCurrencyCode ("USD").
+    double LocalizedPrice = 0;
+    std::string IsoCurrencyCode;
     // The store's proof of the latest purchase; never logged or reported.
     std::string Receipt;
     // The latest unconfirmed purchase's transaction; empty when there is none.

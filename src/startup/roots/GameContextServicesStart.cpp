@@ -174,7 +174,9 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
         .Call("SessionEvents.Initialize", [this] { AnalyticsEvents().InitializeSessionEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
+        .Call("ShopAnalytics.Initialize", [this] { AnalyticsEvents().InitializeShopAnalytics(); })
         .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
+        .Call("MarketingEvents.Initialize", [this] { AnalyticsEvents().InitializeMarketingEvents(); })
         .Call("AuthorizationEventsFromUI.Initialize",
               [this] { AnalyticsEvents().InitializeAuthorizationEventsFromUI(); })
         .Call("ErrorLogEvents.Initialize", [this] { AnalyticsEvents().InitializeErrorLogEvents(); })

@@ -106,6 +106,8 @@ TEST_F(DesktopStoreTest, SellsAtTheConfiguredPriceAndCompletesOnALaterTurn) {
     const auto product = store.FindProduct("com.test.gems_100");
     ASSERT_TRUE(product);
     EXPECT_EQ(product->LocalizedPriceString, "$0.99");
+    EXPECT_DOUBLE_EQ(product->LocalizedPrice, 0.99);
+    EXPECT_EQ(product->IsoCurrencyCode, "USD");
     EXPECT_TRUE(product->AvailableToPurchase);
     EXPECT_TRUE(product->TransactionId.empty());
     EXPECT_FALSE(store.FindProduct("com.test.unknown"));

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
@@ -233,6 +236,57 @@ TEST_F(ShopWindowRootTest, AChestAndAPotionAreBoughtForGemsAndTheChestOpens) {
     ASSERT_TRUE(potions[index]->Button()->Press());
     RunFrames(10);
     EXPECT_EQ(Gems(), BigInteger(1000 - chestPrice - potionPrice));
+}
+
+// With the player's consent the dump back end holds the shop's opening from the HUD and the gems a
+// chest bought there cost, with the level the player is at.
+TEST_F(ShopWindowRootTest, TheShopsOpeningAndAChestBoughtForGemsAreDumped) {
+    Write("gdpr.json", R"({"IsGdprAccepted":true,"TCFv2FlowAccepted":false})");
+    BootGame();
+    SetGems(1000);
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    ui::window::shop::ShopChestItemViewProvider* paid = nullptr;
+    for (auto* item : Items<ui::window::shop::ShopChestItemViewProvider>(*shop, ShopCategoryType::Chests)) {
+        if (!item->ShopChestConfig().IsFreeChest) {
+            paid = item;
+        }
+    }
+    ASSERT_NE(paid, nullptr);
+    const int chestPrice = paid->ShopChestConfig().PriceInGems;
+    ASSERT_TRUE(paid->Button()->Press());
+    ASSERT_TRUE(RunUntil([this] { return Gems() < BigInteger(1000); }, 240));
+    Quit();
+
+    std::vector<nlohmann::json> events;
+    for (const auto& entry : std::filesystem::directory_iterator(save_.Path() / "dump_analytics")) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty()) {
+                events.push_back(nlohmann::json::parse(line));
+            }
+        }
+    }
+    const auto named = [&events](const std::string& name) -> const nlohmann::json* {
+        for (const nlohmann::json& event : events) {
+            if (event.value("event_name", std::string()) == name) {
+                return &event;
+            }
+        }
+        return nullptr;
+    };
+    const nlohmann::json* opened = named("shop_open");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->at("type"), 1) << opened->dump();
+    const nlohmann::json* spent = named("ingame_purchase");
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(spent->at("type"), 4) << spent->dump();
+    EXPECT_EQ(spent->at("amount"), chestPrice) << spent->dump();
+    EXPECT_EQ(spent->at("level"), 3) << spent->dump();
+    EXPECT_FALSE(spent->value("slot_id", std::string()).empty()) << spent->dump();
 }
 
 // Near a live event's end the gate refuses real money: a gem pack's press starts nothing and is not

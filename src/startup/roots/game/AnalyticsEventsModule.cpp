@@ -23,6 +23,7 @@
 #include "analytics/events/SpaceUsageEvents.h"
 #include "analytics/events/TutorialEvents.h"
 #include "analytics/events/VersionEvents.h"
+#include "analytics/marketing/MarketingEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/LegendaryItemsInfoProvider.h"
 #include "balance/MagicLevelInfoProvider.h"
@@ -383,6 +384,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         analytics, ctx_.Field().Field(), userData.Persistent(), globalUserData.Statistics(),
         std::move(sources));
     BindSessionEvents();
+    BindMarketingEvents();
 }
 
 analytics::IResourceEvents* AnalyticsEventsModule::FindResourceEvents() const {
@@ -420,6 +422,7 @@ void AnalyticsEventsModule::InitializeLevelEvents() {
 }
 
 void AnalyticsEventsModule::Dispose() {
+    DisposeMarketingEvents();
     DisposeSessionEvents();
     if (resourceEventsStarted_) {
         resourceEventsStarted_ = false;
@@ -448,6 +451,8 @@ void AnalyticsEventsModule::Dispose() {
 }
 
 void AnalyticsEventsModule::Release() {
+    chainLinkNumber_.Dispose();
+    marketingEvents_.reset();
     ReleaseSessionEvents();
     resourceEvents_.reset();
     levelEvents_.reset();

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "platform/reactive/Disposable.h"
+
 namespace tobrins::analytics {
 class IResourceEvents;
+}
+namespace tobrins::analytics::marketing {
+class MarketingEvents;
 }
 namespace tobrins::analytics::events {
 class ApplicationOpenCheckService;
@@ -73,6 +78,15 @@ public:
     void InitializeApplicationOpenCheck();
     // Among the scene's groups, after the banner and interstitial services.
     void InitializePlayDaysEvents();
+    // The money's groups (their own unit): built with the others.
+    void BindMarketingEvents();
+    // Among the scene's groups, before the live events' group: the shop module's shop analytics.
+    void InitializeShopAnalytics();
+    // Among the scene's groups, after the live events' group.
+    void InitializeMarketingEvents();
+    // The group the buy-missing-resources popup and the save service report to; none before binding
+    // and after release.
+    analytics::marketing::MarketingEvents* FindMarketingEvents() const { return marketingEvents_.get(); }
     void DisposeSessionEvents();
     void ReleaseSessionEvents();
     // Every group started, the last first.
@@ -117,6 +131,12 @@ private:
     bool spaceUsageEventsStarted_ = false;
     bool applicationOpenCheckStarted_ = false;
     bool authorizationEventsFromUIStarted_ = false;
+
+    void DisposeMarketingEvents();
+    std::unique_ptr<analytics::marketing::MarketingEvents> marketingEvents_;
+    platform::reactive::Disposable chainLinkNumber_;
+    bool marketingEventsStarted_ = false;
+    bool shopAnalyticsStarted_ = false;
 };
 
 }  // namespace tobrins::startup

@@ -4,6 +4,7 @@
 #include "ads/IAdsAnalytics.h"
 #include "ads/RewardedAdsService.h"
 #include "adventure/AdventureUnlockService.h"
+#include "analytics/marketing/MarketingEvents.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChestContentInfoService.h"
 #include "balance/ChestFormulaInfo.h"
@@ -62,6 +63,7 @@
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -311,6 +313,12 @@ void MiningModule::BindRewardsAndMining() {
     saveHooks.writeLevelToUserData = [this] { ctx_.Balance().LevelManager().WriteLevelToUserData(); };
     saveHooks.sessionTimeInEvent = [this] {
         return ctx_.Parent().Events().EventsService().SessionTimeInEvent_Seconds();
+    };
+    // The play-time marks; the marketing group is built after this service and goes before it.
+    saveHooks.onTotalTimeInGameUpdate = [this](std::int64_t previous, std::int64_t current) {
+        if (analytics::marketing::MarketingEvents* marketing = ctx_.AnalyticsEvents().FindMarketingEvents()) {
+            marketing->OnTotalTimeInGameUpdate(previous, current);
+        }
     };
     saveUserDataService_ = std::make_unique<state::PruvoSaveUserDataService>(
         ctx_.Parent().Records().UserDataContainer(), ctx_.Parent().Records().GlobalUserDataContainer(),

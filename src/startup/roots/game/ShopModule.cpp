@@ -14,6 +14,9 @@
 #include "ads/INoAdsService.h"
 #include "ads/IRewardedAdService.h"
 #include "ads/OfferwallFacade.h"
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/marketing/MarketingEvents.h"
+#include "analytics/marketing/ShopAnalytics.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChestContentInfoService.h"
 #include "balance/FreeChestInfo.h"
@@ -31,7 +34,6 @@
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
 #include "promotions/PromotionsController.h"
-#include "shop/IShopAnalytics.h"
 #include "shop/PruvoIapManager.h"
 #include "shop/PurchaseController.h"
 #include "shop/ShopPurchaseProcessor.h"
@@ -39,6 +41,7 @@
 #include "startup/ApplicationEventsService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/AdsModule.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/DragModule.h"
@@ -50,6 +53,7 @@
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/WindowsModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/SpecificConfigContainer.h"
@@ -64,6 +68,7 @@
 #include "ui/popup/shop/ShopBuyItemPopupController.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupController.h"
 #include "ui/shop/ShopUtilities.h"
+#include "ui/window/BaseWindow.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "ui/window/shop/ShopWindowController.h"
@@ -106,6 +111,8 @@ void ShowPackBuyPopup(ui::popup::PopupController& popups, const std::string& slo
     buy->ShowResourceBuyPopup(slotId, pack).Forget();
 }
 
+using BuyAbsentPrices = ui::popup::buyabsent::BuyAbsentResourcesPopupController::AbsentResources;
+
 }  // namespace
 
 ShopModule::ShopModule(GameContext& ctx) : ctx_(ctx) {}
@@ -116,7 +123,14 @@ void ShopModule::BindShop() {
     shopUtilities_ = std::make_unique<ui::shop::ShopUtilities>(ctx_.Level().EventServiceHelper(),
                                                                ctx_.Popups().PopupController(),
                                                                ctx_.Windows().WindowController());
-    shopAnalytics_ = std::make_unique<shop::IShopAnalytics>();
+    shopAnalytics_ = std::make_unique<analytics::marketing::ShopAnalytics>(
+        ctx_.Parent().GlobalAnalytics().TobrinsAnalyticsController(),
+        ctx_.Windows().WindowController().WindowOpenStreamObject().Select(
+            [](const ui::window::WindowController::SourceAndWindow& opened) {
+                return std::pair<ui::window::WindowSource, std::string>(
+                    opened.first,
+                    opened.second != nullptr ? std::string(opened.second->WindowType()) : std::string());
+            }));
     RegisterPopups();
     RegisterShopWindow();
 }
@@ -135,6 +149,18 @@ void ShopModule::RegisterPopups() {
         services.UiUnlock = &ctx_.Windows().UIUnlockService();
         services.Prices = &records.SpecificConfigContainer().GetAbsentResource;
         services.Purchases = &ctx_.Purchases().PurchaseController();
+        services.OnAbsentResourcePurchased = [this](const BuyAbsentPrices& prices) {
+            analytics::marketing::MarketingEvents* marketing = ctx_.AnalyticsEvents().FindMarketingEvents();
+            if (marketing == nullptr) {
+                return;
+            }
+            std::vector<std::pair<const userdata::ResourceBase*, platform::numeric::BigInteger>> bought;
+            bought.reserve(prices.size());
+            for (const auto& [resource, price] : prices) {
+                bought.emplace_back(resource, price);
+            }
+            marketing->OnAbsentResourcePurchased(bought);
+        };
         return std::make_shared<ui::popup::buyabsent::BuyAbsentResourcesPopupController>(std::move(services));
     });
     // A new controller per request, under both of its names.

@@ -4,8 +4,8 @@
 
 #include "startup/roots/game/SceneService.h"
 
-namespace tobrins::shop {
-class IShopAnalytics;
+namespace tobrins::analytics::marketing {
+class ShopAnalytics;
 }
 namespace tobrins::ui::shop {
 class ShopUtilities;
@@ -33,6 +33,10 @@ public:
     void BindShop();
 
     ui::shop::ShopUtilities& ShopUtilities() const { return SceneService(shopUtilities_, "ShopUtilities"); }
+    // "shop_open" and the shop window's taps; started and ended with the scene's analytics groups.
+    analytics::marketing::ShopAnalytics& ShopAnalytics() const {
+        return SceneService(shopAnalytics_, "ShopAnalytics");
+    }
 
 private:
     friend class startup::GameContext;
@@ -42,7 +46,7 @@ private:
 
     GameContext& ctx_;
     std::unique_ptr<ui::shop::ShopUtilities> shopUtilities_;
-    std::unique_ptr<shop::IShopAnalytics> shopAnalytics_;
+    std::unique_ptr<analytics::marketing::ShopAnalytics> shopAnalytics_;
 };
 
 }  // namespace tobrins::startup::game
