@@ -1,5 +1,7 @@
 #include "analytics/events/OfferwallEvents.h"
 
+#include <array>
+#include <charconv>
 #include <map>
 #include <utility>
 
@@ -17,6 +19,16 @@ namespace tobrins::analytics::events {
 namespace {
 
 using common::AnalyticsName;
+
+// A single-precision amount as the number its shortest text names (1.3333334, not the float's
+// 1.33333337306...), which is what the back ends show for it.
+double OfferwallSinglePrecision(double value) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value));
+    double parsed = value;
+    std::from_chars(text.data(), written.ptr, parsed);
+    return parsed;
+}
 
 const AnalyticsTargets& OfferwallOpenTargets() {
     static const AnalyticsTargets targets =
@@ -99,9 +111,7 @@ void OfferwallEvents::OnBitLabsRevenue(float value, std::int32_t gems) const {
 
 void OfferwallEvents::SendRevenue(double value, std::int32_t gems, const char* offerwallType) const {
     AnalyticsEventInfo info("offerwall_revenue", OfferwallRevenueTargets());
-    // Single precision, as the back ends have always received it.
-    info.Parameters.insert_or_assign("value",
-                                     platform::json::Value(static_cast<double>(static_cast<float>(value))));
+    info.Parameters.insert_or_assign("value", platform::json::Value(OfferwallSinglePrecision(value)));
     info.Parameters.insert_or_assign("currency", "USD");
     info.Parameters.insert_or_assign("amount", platform::json::Value(gems));
     info.Parameters.insert_or_assign("type", platform::json::Value(PlayerType()));

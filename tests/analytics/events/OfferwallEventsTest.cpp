@@ -106,13 +106,14 @@ TEST(OfferwallEventsTest, TapjoyRevenueIsEstimatedPerBonusLevelAndGoesToBothReve
     struct Case {
         OfferwallType type;
         double revenue;
+        const char* text;
         std::int32_t typeCode;
         bool loggedUndefined;
     };
-    const std::vector<Case> cases{{OfferwallType::Basic, 2.0, 1, false},
-                                  {OfferwallType::Bonus50Percent, 100.0 / 75.0, 2, false},
-                                  {OfferwallType::BonusX3, 100.0 / 150.0, 3, false},
-                                  {OfferwallType::NoOfferwall, 2.0, 0, true}};
+    const std::vector<Case> cases{{OfferwallType::Basic, 2.0, "2.0", 1, false},
+                                  {OfferwallType::Bonus50Percent, 100.0 / 75.0, "1.3333334", 2, false},
+                                  {OfferwallType::BonusX3, 100.0 / 150.0, "0.6666667", 3, false},
+                                  {OfferwallType::NoOfferwall, 2.0, "2.0", 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         OfferwallFixture fixture;
@@ -126,6 +127,7 @@ TEST(OfferwallEventsTest, TapjoyRevenueIsEstimatedPerBonusLevelAndGoesToBothReve
         EXPECT_EQ(RecordingAnalytics::Keys(event),
                   (std::vector<std::string>{"value", "currency", "amount", "type", "offerwallType"}));
         EXPECT_NEAR(fixture.Value(0, "value"), c.revenue, 1e-6);
+        EXPECT_EQ(platform::json::Dump(*event.Find("value")), c.text) << "sent in single precision";
         EXPECT_EQ(platform::json::Dump(*event.Find("currency")), R"("USD")");
         EXPECT_EQ(platform::json::Dump(*event.Find("amount")), "100");
         EXPECT_EQ(platform::json::Dump(*event.Find("type")), std::to_string(c.typeCode));
@@ -160,7 +162,7 @@ TEST(OfferwallEventsTest, SurveyRevenueIsTheWallsOwnValueWithTheTapjoyPlacement)
     fixture.state.type.SetValue(OfferwallType::BonusX3);
     fixture.bitLabs.rewarded.OnNext({0.35f, 42});
     ASSERT_EQ(fixture.analytics.Names(), std::vector<std::string>{"offerwall_revenue"});
-    EXPECT_NEAR(fixture.Value(0, "value"), 0.35, 1e-6);
+    EXPECT_EQ(platform::json::Dump(*fixture.analytics.events[0].Find("value")), "0.35");
     EXPECT_EQ(platform::json::Dump(*fixture.analytics.events[0].Find("amount")), "42");
     EXPECT_EQ(platform::json::Dump(*fixture.analytics.events[0].Find("type")), "3");
     EXPECT_EQ(platform::json::Dump(*fixture.analytics.events[0].Find("offerwallType")), R"("BitLabs")");
