@@ -36,9 +36,8 @@ std::int32_t AdsEventsWholeSeconds(float duration) {
 
 }  // namespace
 
-AdsEvents::AdsEvents(IAnalytics& analytics, userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
-                     AdsEventsSources sources)
-    : AnalyticsEventBase(analytics, "AdsEvents"), statistics_(statistics), sources_(std::move(sources)) {}
+AdsEvents::AdsEvents(IAnalytics& analytics, AdsEventsSources sources)
+    : AnalyticsEventBase(analytics, "AdsEvents"), sources_(std::move(sources)) {}
 
 void AdsEvents::OnAvailable(bool /*isAvailable*/) {}
 
@@ -81,7 +80,10 @@ void AdsEvents::OnRewardedAdComplete(const ads::AdsData& /*data*/, const ads::Ad
         return;
     }
     impressionIsActive_ = false;
-    userdata::StatisticsData& statistics = statistics_.ReadWrite();
+    if (!sources_.Statistics) {
+        return;
+    }
+    userdata::StatisticsData& statistics = sources_.Statistics().ReadWrite();
     if (statistics.AdWatchCounter < std::numeric_limits<std::int32_t>::max()) {
         ++statistics.AdWatchCounter;
     }

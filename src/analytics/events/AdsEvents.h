@@ -16,6 +16,8 @@ namespace tobrins::analytics::events {
 
 // What the ad events read of the scene besides the statistics record; each answered when asked.
 struct AdsEventsSources {
+    // The statistics record, which keeps the count of watched rewarded ads.
+    std::function<userdata::IUserDataProxy<userdata::StatisticsData>&()> Statistics;
     // Time since the install; a missing answer counts as long ago.
     std::function<std::chrono::seconds()> TimeSinceInstall;
     // Whether ads are switched off for the player, for any reason.
@@ -31,8 +33,7 @@ class AdsEvents final : public AnalyticsEventBase, public ads::IAdsAnalytics, pu
 public:
     static constexpr std::array<std::int32_t, 6> MarketingMilestones{1, 6, 8, 10, 12, 14};
 
-    AdsEvents(IAnalytics& analytics, userdata::IUserDataProxy<userdata::StatisticsData>& statistics,
-              AdsEventsSources sources);
+    AdsEvents(IAnalytics& analytics, AdsEventsSources sources);
 
     // The ad services' reports.
     void OnAvailable(bool isAvailable) override;
@@ -54,7 +55,6 @@ private:
     // "id", then "reward_type" and "amount" where the request has them (never a coin amount).
     void SendAdsEvent(AnalyticsEventInfo& info, const ads::AdsData& data) const;
 
-    userdata::IUserDataProxy<userdata::StatisticsData>& statistics_;
     AdsEventsSources sources_;
     ads::AdSource lastSource_ = ads::AdSource::DoubleProfit;
     bool impressionIsActive_ = false;

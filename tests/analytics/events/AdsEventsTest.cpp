@@ -42,9 +42,12 @@ std::vector<std::string> AdsEventLines(const RecordingAnalytics& analytics) {
 struct AdsEventsFixture {
     AdsEventsFixture() {
         AdsEventsSources sources;
+        sources.Statistics = [this]() -> userdata::IUserDataProxy<userdata::StatisticsData>& {
+            return statistics;
+        };
         sources.TimeSinceInstall = [this] { return sinceInstall; };
         sources.AreAdsDisabled = [this] { return adsDisabled; };
-        events = std::make_unique<AdsEvents>(analytics, statistics, std::move(sources));
+        events = std::make_unique<AdsEvents>(analytics, std::move(sources));
     }
 
     // What the rewarded-ad service reports for one shown ad.
