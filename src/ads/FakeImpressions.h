@@ -4,8 +4,8 @@
 
 namespace tobrins::ads {
 
-// Impression reports that send nothing: what the ad popups report to until the ad analytics
-// events exist.
+// Impression reports that send nothing: for the tests of the ad offers that do not look at
+// their impressions.
 class FakeImpressions final : public IImpressions {
 public:
     void RegisterFreeImpression() override {}

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsEventInfo.h"
 #include "analytics/MiniGameEvents.h"
 #include "config/PiggyBankABConfigsContainer.h"
 #include "events/EventsService.h"
 #include "meta/RewardsTestSupport.h"
+#include "meta/piggybank/PiggyBankEvents.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/json/Json.h"
@@ -357,6 +359,51 @@ TEST_F(PiggyBankServiceTest, ABankBuiltWithoutItsRecordsStaysLocked) {
     locked.TryBuyPiggyBank();
     EXPECT_EQ(locked.State().Value(), PiggyBankState::Locked);
     EXPECT_FALSE(locked.MechanicsUnlocked());
+}
+
+// The popup's opening and closing both report the jar as it stands; the price is in cents, a half
+// cent going to the even one, and 0 while no variant applies.
+TEST_F(PiggyBankServiceTest, ThePopupsOpeningAndClosingReportTheJarAsItStands) {
+    struct Case {
+        float price;
+        bool configured;
+        const char* reported;
+    };
+    const std::vector<Case> cases{
+        {4.99f, false, "0.0"}, {2.994f, true, "2.99"}, {2.125f, true, "2.12"}, {2.375f, true, "2.38"}};
+    bool started = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        config::PiggyBankConfig config = BankConfig();
+        config.Price = c.price;
+        if (c.configured && !started) {
+            StartUnlocked(config);
+            started = true;
+        } else if (c.configured) {
+            SetConfig(AbTestGroup::B, config);
+        }
+        auto& bank = global.PiggybankData().ReadWrite();
+        bank.CurrentValue = 64;
+        bank.MinimumThreshold = 50;
+        bank.MaximumThreshold = 100;
+        bank.PurchaseCountForAnalytics = 3;
+        bank.InitialGemCountForAnalytics = 12;
+        analytics.events.clear();
+        PiggyBankEvents events(analytics, global, service);
+        events.PiggyBankPopupOpened();
+        events.PiggyBankPopupClosed();
+
+        ASSERT_EQ(analytics.events.size(), 2u);
+        const std::string values = std::string(R"({"amount_current":64,"price":)") + c.reported +
+                                   R"(,"id":3,"value":50,"value2":100,"amount":12})";
+        EXPECT_EQ(analytics.events[0].Name, "piggy_open");
+        EXPECT_EQ(analytics.events[1].Name, "piggy_close");
+        for (const analytics::AnalyticsEventInfo& event : analytics.events) {
+            EXPECT_EQ(event.ToString(), values) << event.Name;
+            EXPECT_EQ(event.AnalyticsToSend, analytics::AnalyticsEventInfo::AllAnalytics());
+        }
+        EXPECT_EQ(Bank().CurrentValue(), 64) << "reporting changes nothing";
+    }
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ void PiggyBankEvents::PiggyBankPopupClosed() const {
 
 void PiggyBankEvents::SendPiggyBankEvent(const char* name) const {
     const auto& data = global_.PiggybankData().ReadOnly();
+    // Cents, a half cent to the even one; the price is a single-precision amount, and its cents
+    // are sent as the number they name (2.99, not the float's 2.9900000095...).
+    const double price = std::nearbyint(static_cast<double>(piggyBank_.GetConfigPrice()) * 100.0) / 100.0;
     analytics::AnalyticsEventInfo info(name);
-    const double price = std::round(static_cast<double>(piggyBank_.GetConfigPrice()) * 100.0) / 100.0;
     info.Parameters.insert_or_assign("amount_current", platform::json::Value(data.CurrentValue()));
     info.Parameters.insert_or_assign("price", platform::json::Value(price));
     info.Parameters.insert_or_assign("id", platform::json::Value(data.PurchaseCountForAnalytics()));

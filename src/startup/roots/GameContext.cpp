@@ -37,6 +37,7 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
+#include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
 #include "startup/roots/game/RewardsModule.h"
 #include "startup/roots/game/SettingsPopupsModule.h"
@@ -103,7 +104,8 @@ GameContext::GameContext(Settings settings)
       mailModule_(std::make_unique<game::MailModule>(*this)),
       piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)),
       delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)),
-      jettonsModule_(std::make_unique<game::JettonsModule>(*this)) {}
+      jettonsModule_(std::make_unique<game::JettonsModule>(*this)),
+      promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -184,6 +186,7 @@ void GameContext::InitializeBindings() {
     Tutorial().BindTutorial();
     // Last: the groups watch the services built above.
     AnalyticsEvents().BindAnalyticsEvents();
+    PromotionOfferEvents().BindPromotionOfferEvents();
 }
 
 void GameContext::Link() {

@@ -55,6 +55,10 @@ namespace tobrins::platform::input {
 class InputRouter;
 }
 
+namespace tobrins::startup::game {
+class PromotionOfferEventsModule;
+}  // namespace tobrins::startup::game
+
 namespace tobrins::startup {
 
 class ProgressAndAuthPopups;
@@ -150,6 +154,7 @@ public:
         return *delayedAndRubyPromotionsModule_;
     }
     game::JettonsModule& Jettons() const { return *jettonsModule_; }
+    game::PromotionOfferEventsModule& PromotionOfferEvents() const { return *promotionOfferEventsModule_; }
 
 protected:
     void Start() override;
@@ -219,6 +224,7 @@ private:
     std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
     std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
     std::unique_ptr<game::JettonsModule> jettonsModule_;
+    std::unique_ptr<game::PromotionOfferEventsModule> promotionOfferEventsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -116,6 +116,7 @@
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
+#include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/ResourceBarsModule.h"
@@ -145,6 +146,9 @@ namespace tobrins::startup {
 // every service of the scene, so its second half is a unit of its own.
 void GameContext::ReleaseServices() {
     // The analytics groups go before every service they watch.
+    if (promotionOfferEventsModule_ != nullptr) {
+        promotionOfferEventsModule_->Release();
+    }
     if (analyticsEventsModule_ != nullptr) {
         analyticsEventsModule_->Release();
     }

@@ -6,6 +6,7 @@
 #include "ads/IImpressions.h"
 #include "ads/IRewardedAdService.h"
 #include "analytics/MiniGameEvents.h"
+#include "analytics/events/AdsEvents.h"
 #include "balance/CannonInfoProvider.h"
 #include "balance/CardInfoProvider.h"
 #include "balance/ChainPromotionFormulaInfo.h"
@@ -191,9 +192,8 @@ void GameContext::ReleaseRemainingServices() {
     miningModule_->mysteryBarrelInfo_.reset();
     levelModule_->adsDoubleIncomeService_.reset();
     miningModule_->rewardedAdService_.reset();
-    adsModule_->adsAnalytics_.reset();
     adsModule_->adSkipSignal_.reset();
-    adsModule_->impressions_.reset();
+    adsModule_->adsEvents_.reset();
     dragModule_->entityDragService_.reset();
     levelModule_->wizardSpawner_.reset();
     levelModule_->freeWorkerSpawner_.reset();

@@ -1,6 +1,8 @@
 #include "startup/roots/GameContext.h"
+
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
+#include "startup/roots/game/PromotionOfferEventsModule.h"
 
 #include <memory>
 #include <utility>
@@ -171,6 +173,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("FPSEventsLoader.Initialize", [this] { AnalyticsEvents().InitializeFPSEventsLoader(); })
+        .Call("MegaPromotionEvents.Initialize",
+              [this] { PromotionOfferEvents().InitializeMegaPromotionEvents(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
         .Call("SessionEvents.Initialize", [this] { AnalyticsEvents().InitializeSessionEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
@@ -254,6 +258,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("InterstitialAdsService.Initialize", [this] { Ads().InterstitialAdsService().Initialize(); })
         .Call("NonConsecutivePlayDaysEvents.Initialize",
               [this] { AnalyticsEvents().InitializePlayDaysEvents(); })
+        .Call("RubyPromotionEvents.Initialize",
+              [this] { PromotionOfferEvents().InitializeRubyPromotionEvents(); })
         .Call("GemsInfoProvider.Initialize", [this] { Field().GemsInfoProvider().Initialize(); })
         // Each processor registers with the purchase manager under its name.
         .Call("JettonsShopPurchaseProcessor.Initialize",
@@ -296,6 +302,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Hud().SurpriseNotificationManager().Initialize(); })
         .Call("ApplicationOpenCheckService.Initialize",
               [this] { AnalyticsEvents().InitializeApplicationOpenCheck(); })
+        .Call("PromotionChainEvents.Initialize",
+              [this] { PromotionOfferEvents().InitializePromotionChainAndDelayedRewardEvents(); })
         .Call("WizardSpawner.Initialize", [this] { Level().WizardSpawner().Initialize(); })
         .Call("EntityUiPresentation.Initialize",
               [this] { EntityViews().EntityUiPresentation().Initialize(); })

@@ -90,6 +90,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/project/AccountsModule.h"
@@ -129,6 +130,9 @@ void GameContext::Teardown() {
     startRoutine_ = {};
     TeardownSequence teardown("GameContext");
     // The analytics groups first: nothing they hear from here on is reported.
+    if (promotionOfferEventsModule_ != nullptr) {
+        promotionOfferEventsModule_->Dispose();
+    }
     if (analyticsEventsModule_ != nullptr) {
         analyticsEventsModule_->Dispose();
     }

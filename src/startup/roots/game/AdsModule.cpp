@@ -10,14 +10,14 @@
 #include "ads/AdSkipSignal.h"
 #include "ads/BannerAdsService.h"
 #include "ads/BannerAndInterstitialStateService.h"
-#include "ads/FakeAdsAnalytics.h"
-#include "ads/FakeImpressions.h"
 #include "ads/IBannerAds.h"
 #include "ads/IBannerLockInputs.h"
 #include "ads/IInterstitialAds.h"
+#include "ads/INoAdsService.h"
 #include "ads/InterstitialAdsService.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsEventInfo.h"
+#include "analytics/events/AdsEvents.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "events/EventsHistoryUtil.h"
 #include "events/EventsService.h"
@@ -53,7 +53,9 @@
 #include "ui/popup/PopupController.h"
 #include "ui/popup/commonpopups/NoInternetPopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
+#include "userdata/InstallTimeService.h"
 #include "userdata/PersistentData.h"
+#include "userdata/StatisticsData.h"
 #include "userdata/VIPSubscriptionData.h"
 
 namespace tobrins::startup::game {
@@ -108,15 +110,35 @@ private:
     GameContext& ctx_;
 };
 
+// Built with the module, before the scene is linked to the global root and before the level
+// module's no-ads state: each is read when an ad reports.
+std::unique_ptr<analytics::events::AdsEvents> MakeAdsEvents(GameContext& ctx) {
+    analytics::events::AdsEventsSources sources;
+    sources.Statistics = [&ctx]() -> userdata::IUserDataProxy<userdata::StatisticsData>& {
+        return ctx.Parent().Records().GlobalUserDataContainer().Statistics();
+    };
+    sources.TimeSinceInstall = [&ctx] {
+        return ctx.Parent().Platform().InstallTimeService().TimeSinceInstall();
+    };
+    sources.AreAdsDisabled = [&ctx] { return ctx.Level().INoAdsService().AreAdsDisabled(); };
+    return std::make_unique<analytics::events::AdsEvents>(analytics::AnalyticsController::Instance(),
+                                                          std::move(sources));
+}
+
 }  // namespace
 
 AdsModule::AdsModule(GameContext& ctx)
-    : ctx_(ctx),
-      adsAnalytics_(std::make_unique<ads::FakeAdsAnalytics>()),
-      impressions_(std::make_unique<ads::FakeImpressions>()),
-      adSkipSignal_(std::make_unique<ads::AdSkipSignal>()) {}
+    : ctx_(ctx), adsEvents_(MakeAdsEvents(ctx)), adSkipSignal_(std::make_unique<ads::AdSkipSignal>()) {}
 
 AdsModule::~AdsModule() = default;
+
+ads::IAdsAnalytics& AdsModule::IAdsAnalytics() const {
+    return SceneService(adsEvents_, "IAdsAnalytics");
+}
+
+ads::IImpressions& AdsModule::IImpressions() const {
+    return SceneService(adsEvents_, "IImpressions");
+}
 
 void AdsModule::BindAds() {
     RecordsModule& records = ctx_.Parent().Records();
@@ -143,7 +165,7 @@ void AdsModule::BindAds() {
         });
     interstitialAdsService_ = std::make_unique<ads::InterstitialAdsService>(
         ads::BannerAndInterstitialStateService::IsInterstitialLocked(), parent.Ads().IInterstitialAds(),
-        ctx_.Portal().PortalActivationLogic().AfterRewardsStream(), *adsAnalytics_,
+        ctx_.Portal().PortalActivationLogic().AfterRewardsStream(), *adsEvents_,
         ctx_.FieldPopups().ShaftActivationService().AfterRewarded(),
         ctx_.FieldPopups().ZoneUnlockService().AfterRewarded(), parent.GameServer().ConnectionChecker(),
         [this]() -> platform::task::Task<> {

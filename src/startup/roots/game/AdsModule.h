@@ -16,6 +16,10 @@ class IImpressions;
 class InterstitialAdsService;
 }  // namespace tobrins::ads
 
+namespace tobrins::analytics::events {
+class AdsEvents;
+}  // namespace tobrins::analytics::events
+
 namespace tobrins::startup {
 
 class GameContext;
@@ -42,9 +46,9 @@ public:
     void BindAds();
 
     // Made with the module: the rewarded ads report to it from the mining module's build on.
-    ads::IAdsAnalytics& IAdsAnalytics() const { return SceneService(adsAnalytics_, "IAdsAnalytics"); }
+    ads::IAdsAnalytics& IAdsAnalytics() const;
     // Made with the module: what the ad popups report their impressions to.
-    ads::IImpressions& IImpressions() const { return SceneService(impressions_, "IImpressions"); }
+    ads::IImpressions& IImpressions() const;
     // Made with the module: raised when an ad offer is left without its reward.
     ads::AdSkipSignal& AdSkipSignal() const { return SceneService(adSkipSignal_, "AdSkipSignal"); }
     ads::AdRewardCounter& AdRewardCounter() const {
@@ -69,8 +73,8 @@ private:
     GameContext& ctx_;
 
     // Released by the root in the reverse of this order (GameContext::ReleaseServices).
-    std::unique_ptr<ads::IAdsAnalytics> adsAnalytics_;
-    std::unique_ptr<ads::IImpressions> impressions_;
+    // The ad analytics: the sink of the ad services and of the offers' impressions alike.
+    std::unique_ptr<analytics::events::AdsEvents> adsEvents_;
     std::unique_ptr<ads::AdSkipSignal> adSkipSignal_;
     std::unique_ptr<ads::AdRewardCounter> adRewardCounter_;
     std::unique_ptr<ads::AdQualityService> adQualityService_;

@@ -23,6 +23,10 @@ public:
     AnalyticsModule& operator=(const AnalyticsModule&) = delete;
 
     void BindAnalytics();
+    // The scene's paid-impression bridge; none before binding or after release.
+    analytics::TobrinsAdRevenueBridge* FindTobrinsAdRevenueBridge() const {
+        return tobrinsAdRevenueBridge_.get();
+    }
 
 private:
     friend class GameContext;

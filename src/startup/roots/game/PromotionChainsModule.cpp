@@ -1,8 +1,10 @@
 #include "startup/roots/game/PromotionChainsModule.h"
+
 #include "ads/AdSkipSignal.h"
 #include "ads/AdsData.h"
 #include "ads/CampaignsService.h"
 #include "ads/IRewardedAdService.h"
+#include "analytics/events/PromotionChainEvents.h"
 #include "balance/ChainPromotionFormulaInfo.h"
 #include "balance/ChestContentInfoService.h"
 #include "balance/MagicLevelInfoProvider.h"
@@ -34,6 +36,7 @@
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
 #include "startup/roots/game/RewardsModule.h"
@@ -290,6 +293,12 @@ void PromotionChainsModule::BindChainPopup() {
                 };
                 // The ads are bound later; the signal is looked up when the popup closes.
                 sources.AdSkipped = [this] { ctx_.Ads().AdSkipSignal().OnNext(); };
+                sources.PopupOpened = [this] {
+                    if (analytics::events::PromotionChainEvents* events =
+                            ctx_.PromotionOfferEvents().FindPromotionChainEvents()) {
+                        events->OnPopupOpened();
+                    }
+                };
                 return std::make_shared<GameChainPromotionPopupController>(
                     popups, *promotionChainsController_, std::move(sources));
             });

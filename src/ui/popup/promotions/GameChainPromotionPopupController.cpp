@@ -127,6 +127,9 @@ platform::task::Task<> GameChainPromotionPopupController::Show() {
         .AddTo(*popup);
 
     chain_.HandlePromotionShown();
+    if (sources_.PopupOpened) {
+        sources_.PopupOpened();
+    }
     popupOpened_.OnNext(platform::reactive::Unit{});
 }
 

@@ -52,6 +52,8 @@ public:
         std::function<std::optional<std::int64_t>(const std::string& slotId)> TimePotionSlotSeconds;
         // The player left an offered ad untaken.
         std::function<void()> AdSkipped;
+        // The popup is open and filled (the analytics' report of the opening).
+        std::function<void()> PopupOpened;
     };
 
     GameChainPromotionPopupController(PopupController& popups,
