@@ -156,5 +156,23 @@ TEST(AppConfigTest, TheAnalyticsCollectorIsOptionalAndAbsentFromTheDefaultPack) 
         test_support::ReadPackDocument<AppConfig>("app/AppConfig.json").AnalyticsCollectorUri.empty());
 }
 
+// Without a store page a yes to the rate-us question opens nothing; both copies of the pack (the
+// content's and the one built into the application) leave it empty, so they agree.
+TEST(AppConfigTest, TheStorePageIsOptionalAndEmptyInBothCopiesOfThePack) {
+    EXPECT_TRUE(json::FromDom<AppConfig>(FullDocument())->StorePageUri.empty());
+
+    json::Value document = FullDocument();
+    document.Set("storePageUri", "https://store.example/app/tobrins");
+    const std::optional<AppConfig> with = json::FromDom<AppConfig>(document);
+    ASSERT_TRUE(with.has_value());
+    EXPECT_EQ(with->StorePageUri, "https://store.example/app/tobrins");
+    EXPECT_EQ(json::FromJson<AppConfig>(json::ToJson(*with))->StorePageUri, with->StorePageUri);
+
+    for (const char* copy : {"app/AppConfig.json", "../build/app.json"}) {
+        SCOPED_TRACE(copy);
+        EXPECT_TRUE(test_support::ReadPackDocument<AppConfig>(copy).StorePageUri.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tobrins::config
