@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsDumpLines.h"
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "analytics/IResourceEvents.h"
@@ -60,22 +61,7 @@ protected:
     LevelAnalyticsDumpTest() { Write("gdpr.json", R"({"IsGdprAccepted":true,"TCFv2FlowAccepted":false})"); }
 
     // Every event of the dump files, in the order written.
-    std::vector<nlohmann::json> Dumped() const {
-        std::vector<nlohmann::json> events;
-        const std::filesystem::path directory = save_.Path() / "dump_analytics";
-        if (!std::filesystem::exists(directory)) {
-            return events;
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty()) {
-                    events.push_back(nlohmann::json::parse(line));
-                }
-            }
-        }
-        return events;
-    }
+    std::vector<nlohmann::json> Dumped() const { return test_support::DumpedAnalyticsEvents(save_.Path()); }
     static std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
         std::vector<std::string> names;
         for (const nlohmann::json& event : events) {

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsDumpLines.h"
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "ShopWindowWiring.h"
@@ -261,15 +260,7 @@ TEST_F(ShopWindowRootTest, TheShopsOpeningAndAChestBoughtForGemsAreDumped) {
     ASSERT_TRUE(RunUntil([this] { return Gems() < BigInteger(1000); }, 240));
     Quit();
 
-    std::vector<nlohmann::json> events;
-    for (const auto& entry : std::filesystem::directory_iterator(save_.Path() / "dump_analytics")) {
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty()) {
-                events.push_back(nlohmann::json::parse(line));
-            }
-        }
-    }
+    const std::vector<nlohmann::json> events = test_support::DumpedAnalyticsEvents(save_.Path());
     const auto named = [&events](const std::string& name) -> const nlohmann::json* {
         for (const nlohmann::json& event : events) {
             if (event.value("event_name", std::string()) == name) {
