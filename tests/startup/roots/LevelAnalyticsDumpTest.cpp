@@ -14,6 +14,9 @@
 
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
+#include "ads/AdSource.h"
+#include "ads/AdsData.h"
+#include "ads/IImpressions.h"
 #include "analytics/IResourceEvents.h"
 #include "common/ChestSource.h"
 #include "common/DeviceUniqueIdentifierManager.h"
@@ -37,6 +40,7 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EventRewardsModule.h"
@@ -326,6 +330,32 @@ TEST_F(LevelAnalyticsDumpTest, AShaftThatCannotBeAutomatedIsReportedWithoutMovin
     EXPECT_EQ(Text(*report, "id"),
               std::to_string(common::ShaftTypeExtensions::ToAnalyticsId(common::ShaftType::First)))
         << report->dump();
+}
+
+// The scene's ad offers report to the ad analytics: an offer shown while no ad is loaded and
+// closed again reaches the dump as its impression, its no-fill and its close.
+TEST_F(LevelAnalyticsDumpTest, AnAdOfferClosedWithoutAnAdReachesTheDumpAsNoFill) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const ads::AdsData offer{"", "", ads::AdSource::Wheel};
+    ads::IImpressions& impressions = Game()->Ads().IImpressions();
+    impressions.TryStart(offer);
+    impressions.TrySetIsAdLoaded(false);
+    impressions.TryFinish(offer);
+    Quit();
+
+    const std::vector<nlohmann::json> events = Dumped();
+    std::vector<std::string> adEvents;
+    for (const std::string& name : Names(events)) {
+        if (name.starts_with("ad_")) {
+            adEvents.push_back(name);
+        }
+    }
+    EXPECT_EQ(adEvents, (std::vector<std::string>{"ad_init_impression", "ad_nofill", "ad_minimized"}))
+        << nlohmann::json(Names(events)).dump();
+    const nlohmann::json* noFill = Find(events, "ad_nofill");
+    ASSERT_NE(noFill, nullptr);
+    EXPECT_EQ(Text(*noFill, "source"), "rewarded_wheel");
 }
 
 }  // namespace
