@@ -195,6 +195,7 @@ protected:
         GameChainPromotionPopupController::Sources sources = LookSources();
         sources.SecondPassed = seconds_.AsObservable();
         sources.AdSkipped = [this] { ++adSkips_; };
+        sources.PopupOpened = [this] { ++openedReports_; };
         popupController_ = std::make_shared<GameChainPromotionPopupController>(popups_, *chain_, sources);
         popupController_->Show().Forget();
         FinishAnimations();
@@ -234,6 +235,7 @@ protected:
     std::int64_t now_ = kChainPopupNow;
     int adsShown_ = 0;
     int adSkips_ = 0;
+    int openedReports_ = 0;
     int shownMarks_ = 0;
     std::vector<std::string> paid_;
     std::vector<std::string> purchases_;
@@ -304,6 +306,7 @@ TEST_F(ChainPromotionPopupTest, LinkPanelsShowPriceLockAndRewardsOfEachLink) {
     ChainPromotionPopupProvider* popup = Show();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(shownMarks_, 1);
+    EXPECT_EQ(openedReports_, 1) << "the opening is reported once the popup is filled";
     EXPECT_EQ(PriceShown(*popup, 2), "$1.99");
     EXPECT_FALSE(Active(*popup, "Link0/LockIcon"));
     EXPECT_TRUE(Active(*popup, "Link1/LockIcon"));

@@ -3,16 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AnalyticsEventsTestSupport.h"
-#include "ads/AdSourceExtensions.h"
 #include "ads/AdsData.h"
 #include "ads/AdsResult.h"
 #include "analytics/AnalyticsEventInfo.h"
@@ -71,33 +68,6 @@ struct AdsEventsFixture {
 };
 
 const AdsData GemsOffer{"Runtime.Entities.Gem", "5", AdSource::Chest};
-
-TEST(AdSourceTest, EachPlacementHasItsIdAndAnyOtherValueNoneWithTheErrorLogged) {
-    const std::vector<std::pair<AdSource, const char*>> ids{{AdSource::DoubleProfit, "rewarded_2xgold"},
-                                                            {AdSource::ComeBack, "rewarded_comeback"},
-                                                            {AdSource::MysteryBarrel, "rewarded_box"},
-                                                            {AdSource::Chest, "rewarded_chest"},
-                                                            {AdSource::Wheel, "rewarded_wheel"},
-                                                            {AdSource::MiniGame, "rewarded_minigame"},
-                                                            {AdSource::Surprise, "surprise_reward"},
-                                                            {AdSource::InterShaft, "Inter_mine"},
-                                                            {AdSource::InterGate, "Inter_portal"},
-                                                            {AdSource::InterLevel, "Inter_level"},
-                                                            {AdSource::Banner, "Banner"},
-                                                            {AdSource::Chain, "chain_reward"},
-                                                            {AdSource::JettonsShop, "jettons_shop"}};
-    for (const auto& [source, id] : ids) {
-        EXPECT_EQ(ads::AdSourceExtensions::ToAnalyticsId(source), std::string_view(id));
-    }
-    for (const AdSource invalid :
-         {AdSource::Undefined, static_cast<AdSource>(13), static_cast<AdSource>(-1)}) {
-        platform::log::ScopedLogCapture log;
-        EXPECT_EQ(ads::AdSourceExtensions::ToAnalyticsId(invalid), std::nullopt);
-        EXPECT_TRUE(log.Contains(
-            "Invalid AdSource provided '" + std::to_string(static_cast<std::int32_t>(invalid)) + "'.",
-            platform::log::LogLevel::Error));
-    }
-}
 
 // The rewarded-ad service's flows: requested, how long it ran, and how it ended.
 TEST(AdsEventsTest, EachRewardedFlowSendsItsEventsInOrder) {

@@ -15,6 +15,10 @@
 #include "AnalyticsDumpLines.h"
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
+#include "ads/AdSource.h"
+#include "ads/AdsData.h"
+#include "ads/IImpressions.h"
+#include "ads/IRewardedAdService.h"
 #include "analytics/IResourceEvents.h"
 #include "common/ChestSource.h"
 #include "common/DeviceUniqueIdentifierManager.h"
@@ -38,11 +42,13 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
 #include "server/peer/LoopbackGameServer.h"
+#include "startup/roots/game/AdsModule.h"
 #include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EventRewardsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/FieldPopupsModule.h"
+#include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/SpecificConfigContainer.h"
@@ -312,6 +318,51 @@ TEST_F(LevelAnalyticsDumpTest, AShaftThatCannotBeAutomatedIsReportedWithoutMovin
     EXPECT_EQ(Text(*report, "id"),
               std::to_string(common::ShaftTypeExtensions::ToAnalyticsId(common::ShaftType::First)))
         << report->dump();
+}
+
+// The scene's ad offers and rewarded ads report to the ad analytics: an offer shown while no ad
+// is loaded and closed again reaches the dump as its impression, its no-fill and its close, and a
+// rewarded ad asked for on the desktop as its request and its unrewarded duration.
+TEST_F(LevelAnalyticsDumpTest, TheScenesAdOffersAndRewardedAdsReachTheDump) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const ads::AdsData offer{"", "", ads::AdSource::Wheel};
+    ads::IImpressions& impressions = Game()->Ads().IImpressions();
+    impressions.TryStart(offer);
+    impressions.TrySetIsAdLoaded(false);
+    impressions.TryFinish(offer);
+    // The desktop has no ad to show: the request and its duration are reported, not as a watched ad.
+    platform::task::Task<bool> shown = Game()->Mining().IRewardedAdService().ShowRewardedVideo(
+        {"Runtime.Entities.Gem", "5", ads::AdSource::Chest});
+    ASSERT_TRUE(RunUntil([&] { return shown.IsCompleted(); }));
+    EXPECT_TRUE(shown.GetResult()) << "with no ad loaded the reward is paid without one";
+    Quit();
+
+    const std::vector<nlohmann::json> events = Dumped();
+    std::vector<std::string> adEvents;
+    for (const std::string& name : Names(events)) {
+        if (name.starts_with("ad_")) {
+            adEvents.push_back(name);
+        }
+    }
+    ASSERT_GE(adEvents.size(), 5u) << nlohmann::json(Names(events)).dump();
+    EXPECT_EQ(std::vector<std::string>(adEvents.begin(), adEvents.begin() + 5),
+              (std::vector<std::string>{"ad_init_impression", "ad_nofill", "ad_minimized", "ad_requested",
+                                        "ad_duration"}))
+        << nlohmann::json(Names(events)).dump();
+    for (std::size_t i = 5; i < adEvents.size(); ++i) {
+        EXPECT_EQ(adEvents[i], "ad_failed") << "an ad that never ran only fails";
+    }
+    const nlohmann::json* noFill = Find(events, "ad_nofill");
+    ASSERT_NE(noFill, nullptr);
+    EXPECT_EQ(Text(*noFill, "source"), "rewarded_wheel");
+    const nlohmann::json* duration = Find(events, "ad_duration");
+    ASSERT_NE(duration, nullptr);
+    EXPECT_EQ(Text(*duration, "id"), "rewarded_chest");
+    EXPECT_EQ(Text(*duration, "status"), "0");
+    for (const std::string& name : Names(events)) {
+        EXPECT_FALSE(name.empty()) << "no event goes out without a name";
+    }
 }
 
 }  // namespace
