@@ -15,6 +15,11 @@ struct ResourceEventsSources;
 class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
+class MysteryPagesEvents;
+class ConesEvents;
+class ChestEvents;
+class CardEvents;
+class GiftEvents;
 class NonConsecutivePlayDaysEvents;
 class ObjectEvents;
 class ResourceEvents;
@@ -73,6 +78,21 @@ public:
     void InitializeApplicationOpenCheck();
     // Among the scene's groups, after the banner and interstitial services.
     void InitializePlayDaysEvents();
+    // The groups of the meta features (their own unit): built with the others, each started at
+    // its place, disposed and released before the others.
+    void BindMetaEvents();
+    // Right after the level's group.
+    void InitializeMysteryPagesEvents();
+    // Among the first groups, after the shafts' group.
+    void InitializeCardEvents();
+    // Among the first groups, after the cards' group.
+    void InitializeChestEvents();
+    // Among the first groups, after the chests' group.
+    void InitializeConesEvents();
+    // Among the first groups, after the daily rewards' group.
+    void InitializeGiftEvents();
+    void DisposeMetaEvents();
+    void ReleaseMetaEvents();
     void DisposeSessionEvents();
     void ReleaseSessionEvents();
     // Every group started, the last first.
@@ -117,6 +137,17 @@ private:
     bool spaceUsageEventsStarted_ = false;
     bool applicationOpenCheckStarted_ = false;
     bool authorizationEventsFromUIStarted_ = false;
+
+    std::unique_ptr<analytics::events::MysteryPagesEvents> mysteryPagesEvents_;
+    bool mysteryPagesEventsStarted_ = false;
+    std::unique_ptr<analytics::events::ConesEvents> conesEvents_;
+    bool conesEventsStarted_ = false;
+    std::unique_ptr<analytics::events::ChestEvents> chestEvents_;
+    bool chestEventsStarted_ = false;
+    std::unique_ptr<analytics::events::CardEvents> cardEvents_;
+    bool cardEventsStarted_ = false;
+    std::unique_ptr<analytics::events::GiftEvents> giftEvents_;
+    bool giftEventsStarted_ = false;
 };
 
 }  // namespace tobrins::startup
