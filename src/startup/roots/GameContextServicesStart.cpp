@@ -177,10 +177,15 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { PromotionOfferEvents().InitializeMegaPromotionEvents(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
         .Call("SessionEvents.Initialize", [this] { AnalyticsEvents().InitializeSessionEvents(); })
+        .Call("MailEvents.Initialize", [this] { Mail().InitializeMailEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
+        .Call("CardEvents.Initialize", [this] { AnalyticsEvents().InitializeCardEvents(); })
+        .Call("ChestEvents.Initialize", [this] { AnalyticsEvents().InitializeChestEvents(); })
+        .Call("ConesEvents.Initialize", [this] { AnalyticsEvents().InitializeConesEvents(); })
         .Call("ShopAnalytics.Initialize", [this] { AnalyticsEvents().InitializeShopAnalytics(); })
         .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
         .Call("MarketingEvents.Initialize", [this] { AnalyticsEvents().InitializeMarketingEvents(); })
+        .Call("GiftEvents.Initialize", [this] { AnalyticsEvents().InitializeGiftEvents(); })
         .Call("AuthorizationEventsFromUI.Initialize",
               [this] { AnalyticsEvents().InitializeAuthorizationEventsFromUI(); })
         .Call("ErrorLogEvents.Initialize", [this] { AnalyticsEvents().InitializeErrorLogEvents(); })
@@ -238,6 +243,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("MagicLevelEvents.Initialize", [this] { AnalyticsEvents().InitializeMagicLevelEvents(); })
         // Before the level loads, so that it sees the level's gates and portal being added.
         .Call("LevelEvents.Initialize", [this] { AnalyticsEvents().InitializeLevelEvents(); })
+        .Call("MysteryPagesEvents.Initialize", [this] { AnalyticsEvents().InitializeMysteryPagesEvents(); })
         // Before the level loads: the event kind unlocks when the level's zones are first built.
         .Call("ICardsUnlockChecker.Initialize", [this] { Field().ICardsUnlockChecker().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { Mining().LevelEventsService().Initialize(); })

@@ -9,6 +9,7 @@
 #include "ads/NoAdsService.h"
 #include "adventure/AdventureService.h"
 #include "analytics/AnrManager.h"
+#include "analytics/MailEvents.h"
 #include "analytics/TobrinsAdRevenueBridge.h"
 #include "analytics/TobrinsInitializeAnalyticsController.h"
 #include "balance/DailyJettonsInfoService.h"
@@ -225,6 +226,10 @@ void GameContext::Teardown() {
     Jettons().DisposeJettons(teardown);
     teardown.Dispose("MailUIService", Mail().mailUIService_.get());
     teardown.Dispose("MailEvents", &Mail().disposables_);
+    if (Mail().mailEventsStarted_) {
+        Mail().mailEventsStarted_ = false;
+        teardown.Dispose("MailEvents.Group", Mail().mailEvents_.get());
+    }
     teardown.Dispose("DowntimeService", Level().downtimeService_.get());
     teardown.Dispose("PauseWindowController", Field().pauseWindowController_.get());
     teardown.Dispose("ZonesService", Field().zonesService_.get());

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -275,6 +277,29 @@ TEST_F(LevelAnalyticsDumpTest, TheScenesChestCrownsAndEventClaimReachTheLiveEven
     ASSERT_NE(award, nullptr) << nlohmann::json(Names(events)).dump();
     EXPECT_EQ(Text(*award, "crown_current"), "150")
         << "the crowns the claim found, not what it left: " << award->dump();
+}
+
+TEST_F(LevelAnalyticsDumpTest, AChestOpenedInTheMainGameIsDumpedWithItsContents) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(events::EventsService::IsMainMode());
+    const auto& chests = root_->Records().SpecificConfigContainer().Chests;
+    ASSERT_FALSE(chests.empty());
+    const std::string chestId = chests.begin()->first;
+    const meta::chests::ChestOpenData opened =
+        Game()->Drag().ChestService().Grant(chestId, common::ChestSource::StoreFree, std::nullopt);
+    Quit();
+
+    const std::vector<nlohmann::json> events = Dumped();
+    const nlohmann::json* chest = Find(events, "chest_open");
+    ASSERT_NE(chest, nullptr) << nlohmann::json(Names(events)).dump();
+    EXPECT_EQ(Text(*chest, "id"), chestId);
+    EXPECT_EQ(Text(*chest, "elixir_amount"), fmt::format("{}", opened.ChestRewards.Elixirs)) << chest->dump();
+    for (const std::string key :
+         {"type", "fixed_cards_amount", "flex_cards_amount", "jettons_amount", "scrolls_amount"}) {
+        EXPECT_TRUE(chest->contains(key)) << key << ": " << chest->dump();
+    }
+    EXPECT_TRUE(chest->at("fixed_cards_amount").is_string()) << "amounts are texts: " << chest->dump();
 }
 
 TEST_F(LevelAnalyticsDumpTest, AShaftThatCannotBeAutomatedIsReportedWithoutMovingTheGamesRandomSequence) {

@@ -10,12 +10,17 @@
 #include "analytics/TobrinsAnalyticsController.h"
 #include "analytics/events/ApplicationOpenCheckService.h"
 #include "analytics/events/AuthorizationEvents.h"
+#include "analytics/events/CardEvents.h"
+#include "analytics/events/ChestEvents.h"
+#include "analytics/events/ConesEvents.h"
 #include "analytics/events/ErrorLogEvents.h"
 #include "analytics/events/EventEvents.h"
 #include "analytics/events/FPSEvents.h"
+#include "analytics/events/GiftEvents.h"
 #include "analytics/events/LevelEvents.h"
 #include "analytics/events/LevelEventsAppsFlyer.h"
 #include "analytics/events/MagicLevelEvents.h"
+#include "analytics/events/MysteryPagesEvents.h"
 #include "analytics/events/NonConsecutivePlayDaysEvents.h"
 #include "analytics/events/ObjectEvents.h"
 #include "analytics/events/ResourceEvents.h"
@@ -385,6 +390,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
         std::move(sources));
     BindSessionEvents();
     BindMarketingEvents();
+    BindMetaEvents();
 }
 
 analytics::IResourceEvents* AnalyticsEventsModule::FindResourceEvents() const {
@@ -423,6 +429,7 @@ void AnalyticsEventsModule::InitializeLevelEvents() {
 
 void AnalyticsEventsModule::Dispose() {
     DisposeMarketingEvents();
+    DisposeMetaEvents();
     DisposeSessionEvents();
     if (resourceEventsStarted_) {
         resourceEventsStarted_ = false;
@@ -453,6 +460,7 @@ void AnalyticsEventsModule::Dispose() {
 void AnalyticsEventsModule::Release() {
     chainLinkNumber_.Dispose();
     marketingEvents_.reset();
+    ReleaseMetaEvents();
     ReleaseSessionEvents();
     resourceEvents_.reset();
     levelEvents_.reset();

@@ -20,6 +20,11 @@ struct ResourceEventsSources;
 class EventEvents;
 class LevelEvents;
 class MagicLevelEvents;
+class MysteryPagesEvents;
+class ConesEvents;
+class ChestEvents;
+class CardEvents;
+class GiftEvents;
 class NonConsecutivePlayDaysEvents;
 class ObjectEvents;
 class ResourceEvents;
@@ -87,6 +92,21 @@ public:
     // The group the buy-missing-resources popup and the save service report to; none before binding
     // and after release.
     analytics::marketing::MarketingEvents* FindMarketingEvents() const { return marketingEvents_.get(); }
+    // The groups of the meta features (their own unit): built with the others, each started at
+    // its place, disposed and released before the others.
+    void BindMetaEvents();
+    // Right after the level's group.
+    void InitializeMysteryPagesEvents();
+    // Among the first groups, after the shafts' group.
+    void InitializeCardEvents();
+    // Among the first groups, after the cards' group.
+    void InitializeChestEvents();
+    // Among the first groups, after the chests' group.
+    void InitializeConesEvents();
+    // Among the first groups, after the daily rewards' group.
+    void InitializeGiftEvents();
+    void DisposeMetaEvents();
+    void ReleaseMetaEvents();
     void DisposeSessionEvents();
     void ReleaseSessionEvents();
     // Every group started, the last first.
@@ -137,6 +157,16 @@ private:
     platform::reactive::Disposable chainLinkNumber_;
     bool marketingEventsStarted_ = false;
     bool shopAnalyticsStarted_ = false;
+    std::unique_ptr<analytics::events::MysteryPagesEvents> mysteryPagesEvents_;
+    bool mysteryPagesEventsStarted_ = false;
+    std::unique_ptr<analytics::events::ConesEvents> conesEvents_;
+    bool conesEventsStarted_ = false;
+    std::unique_ptr<analytics::events::ChestEvents> chestEvents_;
+    bool chestEventsStarted_ = false;
+    std::unique_ptr<analytics::events::CardEvents> cardEvents_;
+    bool cardEventsStarted_ = false;
+    std::unique_ptr<analytics::events::GiftEvents> giftEvents_;
+    bool giftEventsStarted_ = false;
 };
 
 }  // namespace tobrins::startup

@@ -1,5 +1,6 @@
 #include "startup/roots/game/MailModule.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/MailEvents.h"
 #include "balance/UniversalRewardFormulaInfo.h"
+#include "balance/UniversalRewardTypeExtensions.h"
 #include "common/Locale.h"
 #include "config/ChestConfigExtensions.h"
 #include "meta/mail/MailService.h"
@@ -36,7 +38,23 @@ void MailModule::BindMail() {
     if (mail == nullptr) {
         return;
     }
-    mailEvents_ = std::make_unique<analytics::MailEvents>(analytics::AnalyticsController::Instance());
+    analytics::MailEventsSources events;
+    events.MailRewardGive = mail->MailRewardGiveStream();
+    events.ViewableLetters = [mail] {
+        std::map<std::string, analytics::MailLetterAnalytics> letters;
+        for (auto& [id, data] : mail->GetAnalyticsDataOfAllViewable()) {
+            letters[id] = analytics::MailLetterAnalytics{data.TimeToTheOverdue, std::move(data.Rewards)};
+        }
+        return letters;
+    };
+    events.EvaluateFormula = [this](const std::string& formula) {
+        return ctx_.Balance().UniversalRewardFormulaInfo().ParseResourceValueFormula(formula)();
+    };
+    events.RewardAnalyticsName = [](config::UniversalRewardType type) {
+        return balance::UniversalRewardTypeExtensions::ToAnalyticsName(type);
+    };
+    mailEvents_ = std::make_unique<analytics::MailEvents>(analytics::AnalyticsController::Instance(),
+                                                          std::move(events));
     ui::mail::MailUIService::Services services;
     services.LocaleCode = [] {
         const tobrins::common::Locale* locale = tobrins::common::Locale::Instance();
@@ -73,10 +91,14 @@ void MailModule::InitializeMail() {
         return;
     }
     mailUIService_->Initialize();
-    analytics::MailEvents* events = mailEvents_.get();
-    mail->MailRewardGiveStream()
-        .Subscribe([events](const std::string& id) { events->OnMailRewardGet(id); })
-        .AddTo(disposables_);
+}
+
+void MailModule::InitializeMailEvents() {
+    if (mailEvents_ == nullptr) {
+        return;
+    }
+    mailEvents_->Initialize();
+    mailEventsStarted_ = true;
 }
 
 void MailModule::DisposeMail() {

@@ -29,6 +29,8 @@ public:
     // After the rewards and the popups are built.
     void BindMail();
     void InitializeMail();
+    // The mail's analytics group, among the scene's first groups.
+    void InitializeMailEvents();
     void DisposeMail();
 
     ui::mail::MailUIService* FindMailUIService() const { return mailUIService_.get(); }
@@ -38,6 +40,7 @@ private:
 
     GameContext& ctx_;
     std::unique_ptr<analytics::MailEvents> mailEvents_;
+    bool mailEventsStarted_ = false;
     std::unique_ptr<ui::mail::MailUIService> mailUIService_;
     platform::reactive::CompositeDisposable disposables_;
 };

@@ -54,6 +54,8 @@ public:
     meta::gift::GiftShowService& GiftShowService() const {
         return SceneService(giftShowService_, "GiftShowService");
     }
+    // None before the gifts are bound.
+    ui::popup::gifts::GiftViewService* FindGiftViewService() const { return giftViewService_.get(); }
 
 private:
     void BindGifts();

@@ -41,11 +41,7 @@ platform::task::Task<> MailPopupController::Show() {
     }
     popup->FillLetters(mailUi_->GetViewForAllViewable());
     if (events_ != nullptr) {
-        std::map<std::string, std::int64_t> seconds;
-        for (const auto& [id, data] : mail_->GetAnalyticsDataOfAllViewable()) {
-            seconds[id] = data.TimeToTheOverdue;
-        }
-        events_->OnMailScreenOpen(seconds);
+        events_->OnMailScreenOpen();
     }
     PopupController* popups = popups_;
     meta::mail::MailService* mail = mail_;
