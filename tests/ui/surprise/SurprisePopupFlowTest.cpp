@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -196,9 +195,9 @@ TEST_F(SurprisePopupFlowTest, AfterTheFourthBoxOnlyContinueIsLeftAndItEndsTheSur
     ASSERT_EQ(stagesShown_.size(), 1u);
     const SurprisePopupController::Stages& stages = stagesShown_[0];
     ASSERT_EQ(stages.size(), 3u);
-    EXPECT_EQ(typeid(*stages[0]), typeid(eventrewards::RewardStage));
+    ASSERT_NE(dynamic_cast<const eventrewards::RewardStage*>(stages[0].get()), nullptr);
     EXPECT_EQ(static_cast<const eventrewards::RewardStage&>(*stages[0]).Items.size(), 2u);
-    ASSERT_EQ(typeid(*stages[1]), typeid(eventrewards::ChestRewardStage));
+    ASSERT_NE(dynamic_cast<const eventrewards::ChestRewardStage*>(stages[1].get()), nullptr);
     EXPECT_EQ(static_cast<const eventrewards::ChestRewardStage&>(*stages[1]).ChestId, "iron_chest");
     EXPECT_EQ(static_cast<const eventrewards::RewardStage&>(*stages[2]).Items.size(), 1u);
 }
