@@ -168,6 +168,7 @@ void GameContext::InitializeBindings() {
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.
     balanceModule_->BindSurprise();
+    Portal().BindSurprisePopup();
     FieldPopups().BindFieldPopups();
     Ads().BindAds();
     // The mini-game pays through the rewards and refills jettons with the ads; the interface's

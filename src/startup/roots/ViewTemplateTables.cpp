@@ -51,6 +51,7 @@
 #include "ui/popup/piggybank/PiggyBankHelpPopupProvider.h"
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/surprise/SurprisePopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/promotions/ChainPromotionPopupProvider.h"
 #include "ui/popup/promotions/DelayedRewardsPromotionPopupProvider.h"
@@ -133,6 +134,7 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::magiclevel::MagicLevelHelpProvider>(registry);
     RegisterView<ui::popup::portal::VudovoravStartPopup>(registry);
     RegisterView<ui::popup::portal::PortalOpenPopupProvider>(registry);
+    RegisterView<ui::popup::surprise::SurprisePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::UpgradeAnimatedPopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::RareItemUpgradePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::LegendaryItemUpgradePopupProvider>(registry);

@@ -11,10 +11,14 @@
 #include "field/Field.h"
 #include "field/LevelData.h"
 #include "field/Portal.h"
+#include "meta/surprise/SurpriseOpenContext.h"
+#include "meta/surprise/SurpriseRewardsService.h"
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -118,14 +122,31 @@ TEST_F(GameContextSurpriseTest, ASurpriseLevelIsArmedDrawnAndShownByThePortal) {
     ExpectNoErrors();
 }
 
-TEST_F(GameContextSurpriseTest, WithoutItsPopupNoLevelIsArmed) {
+TEST_F(GameContextSurpriseTest, TheGamesPopupOffersTheBoxesAndTheFirstIsPaidAndTaken) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    std::vector<meta::surprise::SurpriseCompleteData> completed;
+    platform::reactive::Disposable watch =
+        Game()->Balance().SurpriseRewardsService().SurpriseCompleteStream().Subscribe(
+            [&completed](const meta::surprise::SurpriseCompleteData& data) { completed.push_back(data); });
     ASSERT_TRUE(NextLevel());
     ASSERT_EQ(Level(), 1);
-    EXPECT_FALSE(LevelRecord().WasSurpriseActivedOnLevelStart());
+    // The mode's own popup can show a surprise: the second level is armed at its start.
+    ASSERT_TRUE(LevelRecord().WasSurpriseActivedOnLevelStart());
+    const auto portals = Game()->Field().Field().GetAll<field::Portal>();
+    ASSERT_FALSE(portals.empty());
+    std::static_pointer_cast<field::Portal>(portals.front())->SetFillRatio(0.3f);
+    ASSERT_TRUE(LevelRecord().SurpriseRewardsIndexes().has_value());
+    const std::vector<std::int32_t> drawn = *LevelRecord().SurpriseRewardsIndexes();
+
+    // The portal sequence opens the popup: the free box is taken, its reward shown and the
+    // surprise closed with one opening, before the next level starts.
     ASSERT_TRUE(NextLevel());
     ASSERT_EQ(Level(), 2);
+    watch.Dispose();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].OpeningCount, 1);
+    EXPECT_EQ(completed[0].Level, 2);
     ExpectNoErrors();
 }
 

@@ -13,10 +13,14 @@
 #include "startup/roots/project/InterfaceModule.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
+#include "ui/popup/eventrewards/EventRewardPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
+#include "ui/popup/surprise/SurprisePopupBottomView.h"
+#include "ui/popup/surprise/SurprisePopupProvider.h"
+#include "ui/popup/surprise/SurpriseRewardView.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/promotions/PromotionView.h"
 #include "ui/root/UIBlockerService.h"
@@ -26,8 +30,10 @@
 namespace tobrins::startup::test_support {
 
 // What the portal's reward sequence waits for a player to tap now: the button, and the popup it
-// stands on ("unlock", "chest" or "rewards"; "offer" for an offer that pops up on the next level,
-// which the player puts off, once no popup of the sequence is open).
+// stands on ("unlock", "chest" or "rewards"; "surprise" for a box of the surprise, or its button
+// that takes what was opened, and "surprise rewards" for the pages that show it; "offer" for an
+// offer that pops up on the next level, which the player puts off, once no popup of the sequence is
+// open).
 struct PortalSequenceTap {
     platform::ui::Button* button = nullptr;
     std::string popup;
@@ -46,7 +52,33 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     ui::popup::rewards::IAPRewardsPopupProvider* rewards = nullptr;
     ui::popup::promotions::PromotionPopupProvider* offer = nullptr;
     ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
-    if (popups.TryGetPopupOfType(unlock)) {
+    ui::popup::eventrewards::EventRewardPopupProvider* surpriseRewards = nullptr;
+    ui::popup::surprise::SurprisePopupProvider* surprise = nullptr;
+    if (popups.TryGetPopupOfType(surpriseRewards)) {
+        // Over the surprise popup: what its boxes gave, page after page.
+        auto* queue = surpriseRewards->ItemQueueRewardWindow();
+        platform::ui::Button* button =
+            queue != nullptr && queue->Owner().ActiveInHierarchy() ? queue->FullscreenButton() : nullptr;
+        if (button == nullptr && surpriseRewards->ChestRewardWindow() != nullptr) {
+            button = surpriseRewards->ChestRewardWindow()->TapButton();
+        }
+        tap = {button, "surprise rewards"};
+    } else if (popups.TryGetPopupOfType(surprise)) {
+        // The first box, then its rewards are taken.
+        tap.popup = "surprise";
+        if (surprise->AcceptsTaps()) {
+            for (ui::popup::surprise::SurpriseRewardView* box : surprise->Boxes()) {
+                if (box->Button() != nullptr && box->Button()->IsInteractable()) {
+                    tap.button = box->Button();
+                    break;
+                }
+            }
+        } else if (ui::popup::surprise::SurprisePopupBottomView* bottom = surprise->BottomView();
+                   bottom != nullptr && bottom->TakeRewardsButton() != nullptr &&
+                   bottom->TakeRewardsButton()->IsInteractable()) {
+            tap.button = bottom->TakeRewardsButton();
+        }
+    } else if (popups.TryGetPopupOfType(unlock)) {
         if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {
             return tap;
         }

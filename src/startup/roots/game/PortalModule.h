@@ -42,6 +42,8 @@ public:
     PortalModule& operator=(const PortalModule&) = delete;
 
     void BindTapsPortalAndSound();
+    // The surprise popup the portal sequence shows; after the surprise's services.
+    void BindSurprisePopup();
 
     // Taps on the field and their actions, the end of a level through the portal, the field's
     // sounds and vibrations.
