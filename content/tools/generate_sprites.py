@@ -40,12 +40,23 @@ RESOURCE_ICONS = {
     **dict.fromkeys(("resource_tome", "resource_mystery_page", "mystery_page_openchest_icon"), "Page"),
     **dict.fromkeys(("game.header-panel.icon.scroll", "resource_scroll", "scroll_openchest_icon"),
                     "RandomScroll"),
+    **dict.fromkeys(("time_potion", "time_potion_instant", "time_potion_openchest_icon",
+                     "time_potion_instant_big"), "Time"),
+    **dict.fromkeys(("worker_icon", "worker_openchest_icon"), "Worker"),
+    **dict.fromkeys(("game.header-panel.icon.key", "keys_openchest_icon"), "Key"),
+    **dict.fromkeys(("game.header-panel.icon.crown", "crowns_openchest_icon"), "Crown"),
+    **dict.fromkeys(("random_cards", "random_cards_openchest_icon", "resource_card_random"), "Cards"),
+    **dict.fromkeys(("no_ads_reward", "no_ads_reward_openchest_icon", "temporaryNoAds"), "NoAds"),
+    "dynamiteIcon": "Dynamite",
+    "hammerIcon": "Hammer",
 }
 # The offers' sidebar pictures the pack's configs name, and the compass, drawn as HUD icons.
 OFFER_ICONS = {"promotion_icon": "offer", "gift_icon": "gift", "vip_icon": "vip",
-               "mega_promotion_icon": "mega", "compassIcon": "compass"}
+               "mega_promotion_icon": "mega", "compassIcon": "compass", "piggybank_icon": "piggybank"}
 # Resource kinds that are no storage-game prize, with their colours.
-RESOURCE_ONLY_COLOURS = {"Page": (225, 205, 160)}
+RESOURCE_ONLY_COLOURS = {"Page": (225, 205, 160), "Time": (240, 110, 170), "Key": (190, 190, 205),
+                         "Crown": (245, 190, 40), "Cards": (90, 150, 230), "NoAds": (200, 60, 60),
+                         "Hammer": (140, 140, 155)}
 
 ICONS = [
     # reward and resource icons
@@ -1364,7 +1375,8 @@ def storage_prize(kind, colour):
     canvas.ellipse(32, 32, 23, 23, colour)
     canvas.ellipse(26, 24, 8, 6, shade(colour, 1.3))
     words = {"RandomScroll": "SCR", "Worker": "TOB", "Jetton": "JET", "Crystal": "CRY", "Elixir": "ELX",
-             "Gem": "GEM", "Coin": "C", "Page": "PG"}
+             "Gem": "GEM", "Coin": "C", "Page": "PG", "Time": "TIME", "Key": "KEY", "Crown": "CRN",
+             "Cards": "CRD", "NoAds": "ADS", "Hammer": "HAM"}
     canvas.text(words.get(kind, kind[:3].upper()), 32, 34, 2)
     return canvas
 
