@@ -4,9 +4,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "AnalyticsDumpLines.h"
+#include "AnalyticsDumpFields.h"
 #include "PortalSequenceTap.h"
 #include "RootsTestSupport.h"
 #include "ShopWindowWiring.h"
@@ -260,24 +259,16 @@ TEST_F(ShopWindowRootTest, TheShopsOpeningAndAChestBoughtForGemsAreDumped) {
     ASSERT_TRUE(RunUntil([this] { return Gems() < BigInteger(1000); }, 240));
     Quit();
 
-    const std::vector<nlohmann::json> events = test_support::DumpedAnalyticsEvents(save_.Path());
-    const auto named = [&events](const std::string& name) -> const nlohmann::json* {
-        for (const nlohmann::json& event : events) {
-            if (event.value("event_name", std::string()) == name) {
-                return &event;
-            }
-        }
-        return nullptr;
-    };
-    const nlohmann::json* opened = named("shop_open");
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->at("type"), 1) << opened->dump();
-    const nlohmann::json* spent = named("ingame_purchase");
-    ASSERT_NE(spent, nullptr);
-    EXPECT_EQ(spent->at("type"), 4) << spent->dump();
-    EXPECT_EQ(spent->at("amount"), chestPrice) << spent->dump();
-    EXPECT_EQ(spent->at("level"), 3) << spent->dump();
-    EXPECT_FALSE(spent->value("slot_id", std::string()).empty()) << spent->dump();
+    const auto opened = test_support::FirstDumpedEventFields(save_.Path(), "shop_open");
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->at("type"), "1");
+    const auto spent = test_support::FirstDumpedEventFields(save_.Path(), "ingame_purchase");
+    ASSERT_TRUE(spent.has_value());
+    EXPECT_EQ(spent->at("type"), "4");
+    EXPECT_EQ(spent->at("amount"), std::to_string(chestPrice));
+    EXPECT_EQ(spent->at("level"), "3");
+    ASSERT_TRUE(spent->count("slot_id") != 0);
+    EXPECT_NE(spent->at("slot_id"), "\"\"") << "the slot the chest was bought in";
 }
 
 // Near a live event's end the gate refuses real money: a gem pack's press starts nothing and is not

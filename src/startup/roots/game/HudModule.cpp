@@ -33,16 +33,13 @@
 #include "minigames/MiniGameService.h"
 #include "platform/reactive/Merge.h"
 #include "promotions/DelayedRewardsPromotionContentState.h"
-#include "promotions/MegaPromotionRewardState.h"
 #include "promotions/MegaPromotionsController.h"
-#include "promotions/MegaPromotionsRewardsData.h"
 #include "promotions/MultiContentPromotionData.h"
 #include "promotions/PromotionChainsController.h"
 #include "promotions/PromotionDelayedRewardsController.h"
 #include "promotions/PromotionMultiContentController.h"
 #include "promotions/PromotionRubyController.h"
 #include "promotions/PromotionsController.h"
-#include "promotions/PromotionsData.h"
 #include "promotions/PromotionsParametersConfig.h"
 #include "promotions/PromotionsRuntimeMigrateService.h"
 #include "promotions/SpecialPromotionsController.h"
@@ -53,6 +50,7 @@
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/HudOfferBadges.h"
 #include "startup/roots/game/JettonsModule.h"
 #include "startup/roots/game/MarkersModule.h"
 #include "startup/roots/game/MiniGamesModule.h"
@@ -91,7 +89,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -395,50 +392,7 @@ void HudModule::BindHud() {
     }
     markersNotificationsService_ = MarkersModule::Build(ctx_);
     sources.markers = markersNotificationsService_.get();
-    sources.offerBadges = [this] {
-        using Badges = std::map<std::string, field::view::Marker::ViewData>;
-        const ui::window::gamehud::MarkersNotificationsService& markers = *markersNotificationsService_;
-        const state::SpecificConfigContainer& configs = ctx_.Parent().Records().SpecificConfigContainer();
-        const promotions::MegaPromotionsController& mega = ctx_.Promotions().MegaPromotionsController();
-        std::map<std::string, std::int32_t> openRewards;
-        for (const auto& [id, rewards] : mega.ActiveMegaPromotionsRewards()) {
-            openRewards.emplace(id, rewards.CountOf(promotions::MegaPromotionRewardState::Open));
-        }
-        std::set<std::string> activeMega;
-        for (const auto& [id, data] : mega.ActiveMegaPromotions()) {
-            activeMega.insert(id);
-        }
-        std::vector<std::string> special;
-        for (const auto& [id, data] : ctx_.Parent()
-                                          .Records()
-                                          .UserDataContainer()
-                                          .PromotionsData()
-                                          .ReadOnly()
-                                          .ActiveSpecialPromotions()) {
-            special.push_back(id);
-        }
-        const promotions::PromotionsController& standard = ctx_.Promotions().PromotionsController();
-        std::vector<std::string> subscriptions;
-        for (const auto& [id, data] : standard.AllPromotionsToHudView()) {
-            if (standard.IsSubscription(id)) {
-                subscriptions.push_back(id);
-            }
-        }
-        std::vector<std::string> gifts;
-        for (const auto& [id, data] :
-             ctx_.Parent().Records().UserDataContainer().GiftData().ReadOnly().GetGiftsDataAsHudEntities(
-                 configs.GiftConfig)) {
-            gifts.push_back(id);
-        }
-        // The first dictionary that has a badge for an id gives it.
-        Badges badges = markers.GetDataForMegaPromotions(openRewards, activeMega);
-        for (Badges more :
-             {markers.GetDataForSpecialPromotions(special), markers.GetDataForVIPPromotions(subscriptions),
-              markers.GetDataForVIPGiftPromotions(gifts)}) {
-            badges.merge(more);
-        }
-        return badges;
-    };
+    sources.offerBadges = [this] { return GatherOfferBadges(ctx_, *markersNotificationsService_); };
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     if (meta::jettons::EventJettonsService* eventJettons = ctx_.Jettons().FindEventJettonsService()) {
         ui::window::gamehud::JettonsHudButtonProxy& proxy = gameHudMethods_->JettonsProxy();
