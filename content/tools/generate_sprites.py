@@ -52,7 +52,8 @@ RESOURCE_ICONS = {
 }
 # The offers' sidebar pictures the pack's configs name, and the compass, drawn as HUD icons.
 OFFER_ICONS = {"promotion_icon": "offer", "gift_icon": "gift", "vip_icon": "vip",
-               "mega_promotion_icon": "mega", "compassIcon": "compass", "piggybank_icon": "piggybank"}
+               "mega_promotion_icon": "mega", "compassIcon": "compass", "piggybank_icon": "piggybank",
+               "event_button_resource_icon": "event"}
 # Resource kinds that are no storage-game prize, with their colours.
 RESOURCE_ONLY_COLOURS = {"Page": (225, 205, 160), "Time": (240, 110, 170), "Key": (190, 190, 205),
                          "Crown": (245, 190, 40), "Cards": (90, 150, 230), "NoAds": (200, 60, 60),

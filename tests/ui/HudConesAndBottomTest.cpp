@@ -272,7 +272,7 @@ TEST_F(HudConesAndBottomTest, TheEventAndBackToFieldButtonsShowTheirRecords) {
     data.Emitter = target;
     data.Clicked = Clicked();
     event.SetValue(data);
-    EXPECT_EQ(SpriteAt(event.Owner(), "Icon"), "event_button_resource_icon");
+    EXPECT_EQ(SpriteAt(event.Owner(), "Unlocked/Icon"), "event_button_resource_icon");
     EXPECT_EQ(Shown(event.Owner(), "Label/Root/Text"), "Event");
     EXPECT_EQ(target->EmitterTargetTransform(), event.Owner().FindChild("SelectedBackground"));
     ASSERT_TRUE(event.Button()->Press());

@@ -92,6 +92,8 @@ ShaftEntityUiView& ShaftEntityUiView::Build(GameObject& root) {
     bonus.SetActive(false);
     GameObject& automate = Part(root, "AutomateButton", {120.0f, 0.0f}, {70.0f, 70.0f});
     MakeButton(automate);
+    // Hidden until the automation service gives the button a state to show.
+    automate.SetActive(false);
     for (const char* state : {"CantBeAutomated", "CanBeAutomated", "AutomationIsLocked", "IsAutomated"}) {
         Part(automate, state, {0.0f, 0.0f}, {70.0f, 70.0f}).SetActive(false);
     }
@@ -223,6 +225,8 @@ void ShaftEntityUiView::UpdateVisuals(const field::ShaftAutomationInfo& info, bo
     Show(isAutomatedState_, showAutomated);
     if (auto* button = automatizeButton_.Get()) {
         button->SetInteractable(showCant || showCan || showAutomated);
+        // A shaft not yet activated, or one before automation is unlocked, shows no button at all.
+        button->Owner().SetActive(showCant || showLocked || showCan || showAutomated);
     }
 }
 

@@ -62,10 +62,12 @@ void BottomHudComponentWindow::Build(platform::engine::GameObject& root) {
     BackToGameFieldButton::Build(row, "BackToGame");
     BottomHudButton::Build(row, "MagicLevel");
     EventHudButton::Build(row, "Event");
-    BottomHudPlace(row, "Shop", {-290.0f, 0.0f});
-    BottomHudPlace(row, "Cards", {-145.0f, 0.0f});
-    BottomHudPlace(row, "MagicLevel", {145.0f, 0.0f});
-    BottomHudPlace(row, "Event", {290.0f, 0.0f});
+    // The buy button in the middle is wider than the others: the row keeps a small gap between
+    // every two buttons.
+    BottomHudPlace(row, "Shop", {-330.0f, 0.0f});
+    BottomHudPlace(row, "Cards", {-185.0f, 0.0f});
+    BottomHudPlace(row, "MagicLevel", {185.0f, 0.0f});
+    BottomHudPlace(row, "Event", {330.0f, 0.0f});
 
     OnBottomEdge(hudparts::ButtonRoot(root, "ExitEvent", {120.0f, 80.0f})).SetActive(false);
     BottomHudPlace(root, "ExitEvent", {-300.0f, BottomHudOverRowY});

@@ -9,10 +9,11 @@ namespace tobrins::ui::window::gamehud {
 EventHudButton& EventHudButton::Build(platform::engine::GameObject& parent, const char* name) {
     platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name, {140.0f, 140.0f});
     hudparts::ImageNode(root, "SelectedBackground", {140.0f, 140.0f}).Owner().SetActive(false);
-    hudparts::ImageNode(root, "Unlocked");
+    // The event's own icon is the unlocked face: a locked button shows its lock alone.
+    platform::engine::GameObject& unlocked = hudparts::Node(root, "Unlocked", {140.0f, 140.0f});
     hudparts::ImageNode(root, "Locked");
     hudparts::Node(root, "Balloon", {10.0f, 10.0f}, {0.0f, 70.0f});
-    hudparts::ImageNode(root, "Icon", {96.0f, 96.0f});
+    hudparts::ImageNode(unlocked, "Icon", {96.0f, 96.0f});
     HudButtonLabel::Build(root, "Label");
     field::view::Marker::Build(root, "Marker");
     if (auto* marker = root.FindChild("Marker")) {
@@ -29,7 +30,7 @@ std::unique_ptr<platform::engine::Behaviour> EventHudButton::Clone() const {
 }
 
 platform::ui::Image* EventHudButton::Icon() const {
-    return hudparts::At<platform::ui::Image>(*this, "Icon");
+    return hudparts::At<platform::ui::Image>(*this, "Unlocked/Icon");
 }
 
 HudButtonLabel* EventHudButton::Label() const {

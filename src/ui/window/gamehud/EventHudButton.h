@@ -30,8 +30,8 @@ struct EventHudButtonViewData {
     friend bool operator==(const EventHudButtonViewData&, const EventHudButtonViewData&) = default;
 };
 
-// The live event's button of the bottom panel. Parts: "Unlocked", "Locked", "Balloon", "Icon",
-// "Label" (a caption), "SelectedBackground" and "Marker".
+// The live event's button of the bottom panel. Parts: "Unlocked" holding the event's "Icon",
+// "Locked", "Balloon", "Label" (a caption), "SelectedBackground" and "Marker".
 class EventHudButton : public HudButtonLockable {
 public:
     using ViewData = EventHudButtonViewData;
