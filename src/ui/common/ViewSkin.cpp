@@ -49,7 +49,9 @@ struct Named {
 };
 constexpr std::array kButtonsByName{
     Named{"settings", "ui.button.settings"}, Named{"activatebutton", "ui.button.activate"},
-    Named{"collectbutton", "ui.button.collect"}, Named{"automatebutton", "ui.button.automate"}};
+    Named{"collectbutton", "ui.button.collect"}, Named{"automatebutton", "ui.button.automate"},
+    // The adventure's compass counter: its button is the compass it counts.
+    Named{"compassinfobutton", "compassIcon"}};
 // The picture on the unlocked face of a HUD button, by the button's name.
 // The sidebar buttons that have no picture of their own to show carry theirs as "Art".
 constexpr std::array kIconsByButton{Named{"shop", "ui.icon.shop"},

@@ -14,6 +14,8 @@
 #include "support/TestSourceDir.h"
 
 #include "platform/backend/GameWindow.h"
+#include "platform/backend/UiDump.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -135,7 +137,8 @@ protected:
 
     void Click(const platform::ui::Button& button) { Click(ReachablePointOf(button)); }
 
-    // Draws the screen and saves it as name.png when TOBRINS_SCREENS_DIR names a directory.
+    // Draws the screen and saves it as name.png, with its interface dump as name.json, when
+    // TOBRINS_SCREENS_DIR names a directory.
     void SaveScreen(const std::string& name) {
         RunFrames(20);
         const char* directory = std::getenv("TOBRINS_SCREENS_DIR");
@@ -143,6 +146,10 @@ protected:
             std::vector<platform::engine::Scene*> drawn = scenes->LoadedScenes();
             drawn.push_back(&scenes->PersistentScene());
             EXPECT_TRUE(window->SaveScreenshot(drawn, std::filesystem::path(directory) / (name + ".png")));
+            // Beside the picture, what it shows element by element: which part a stray picture is.
+            EXPECT_TRUE(platform::backend::WriteUiDump(drawn,
+                                                       platform::device::DeviceInfo::Current().Screen(),
+                                                       std::filesystem::path(directory) / (name + ".json")));
         }
     }
 
