@@ -1382,6 +1382,142 @@ def storage_prize(kind, colour):
     return canvas
 
 
+def flask(colour, size, label=None):
+    """A round bottle with a cork; size 1 to 4 runs from a small vial to a large flask."""
+    canvas = Canvas(SIZE, SIZE)
+    radius = 10 + 3 * size
+    cy = 60 - radius
+    neck_top = cy - radius - 8
+    canvas.rect(28, neck_top, 36, cy - radius + 3, (200, 190, 170))            # neck
+    canvas.rect(27, neck_top - 5, 37, neck_top + 1, (150, 100, 60))           # cork
+    canvas.ellipse(32, cy, radius + 2, radius + 2, shade(colour, 0.55))
+    canvas.ellipse(32, cy, radius, radius, (210, 225, 235))                   # glass
+    canvas.fill(lambda x, y: ((x - 32) / radius) ** 2 + ((y - cy) / radius) ** 2 <= 1.0 and y > cy - radius / 3,
+                colour)                                                        # the drink
+    canvas.ellipse(32 - radius / 2.5, cy - radius / 2.5, radius / 5 + 1, radius / 4 + 1, WHITE)
+    if label:
+        canvas.text(label, 32, cy + radius / 3, 2)
+    return canvas
+
+
+def gem_pile(count):
+    """Red gems: a handful, or a bag of them."""
+    canvas = Canvas(SIZE, SIZE)
+    red = (220, 40, 60)
+
+    def gem(cx, cy, r):
+        canvas.polygon([(cx - r, cy - r / 3), (cx - r / 2, cy - r), (cx + r / 2, cy - r), (cx + r, cy - r / 3),
+                        (cx, cy + r)], shade(red, 0.6))
+        canvas.polygon([(cx - r + 2, cy - r / 3), (cx - r / 2 + 1, cy - r + 2), (cx + r / 2 - 1, cy - r + 2),
+                        (cx + r - 2, cy - r / 3), (cx, cy + r - 3)], red)
+        canvas.polygon([(cx - r / 2, cy - r / 3), (cx, cy - r + 2), (cx, cy)], shade(red, 1.35))
+
+    if count > 3:
+        canvas.ellipse(32, 40, 24, 20, (120, 80, 50))                         # the bag
+        canvas.ellipse(32, 40, 22, 18, (170, 120, 70))
+        canvas.rect(24, 14, 40, 22, (120, 80, 50))
+        for cx, cy in ((22, 20), (42, 20), (32, 14)):
+            gem(cx, cy, 9)
+    else:
+        for cx, cy, r in ((20, 42, 12), (44, 42, 12), (32, 24, 13)):
+            gem(cx, cy, r)
+    return canvas
+
+
+def elixir_barrel():
+    canvas = barrel()
+    canvas.ellipse(32, 14, 12, 5, (160, 70, 220))                              # the elixir at its brim
+    canvas.text("ELX", 32, 34, 2)
+    return canvas
+
+
+def item_symbol(canvas, effect):
+    """What an item does, drawn in the middle of its picture."""
+    gold, red, white = (250, 200, 50), (230, 70, 60), WHITE
+    if effect == "GeneratorSpeed":                                             # a lightning bolt
+        canvas.polygon([(36, 12), (20, 36), (31, 36), (26, 54), (44, 28), (33, 28)], gold)
+    elif effect == "GeneratorIncome":                                          # a stack of coins
+        for y in (44, 36, 28):
+            canvas.ellipse(32, y, 13, 6, shade(gold, 0.6))
+            canvas.ellipse(32, y - 1, 12, 5, gold)
+    elif effect in ("CriticalHitDamageBonus", "CriticalHitChance"):            # a burst, a target
+        if effect == "CriticalHitChance":
+            for radius, colour in ((18, red), (13, white), (8, red), (3, white)):
+                canvas.ellipse(32, 33, radius, radius, colour)
+        else:
+            star = [(32 + (20 if i % 2 == 0 else 8) * math.sin(math.radians(30 * i)),
+                     33 - (20 if i % 2 == 0 else 8) * math.cos(math.radians(30 * i))) for i in range(12)]
+            canvas.polygon(star, red)
+            canvas.ellipse(32, 33, 6, 6, gold)
+    elif effect == "ObstacleReward":                                           # a rock and its coin
+        rock_shape(canvas, (150, 138, 122), 1)
+        canvas.ellipse(42, 42, 9, 9, shade(gold, 0.6))
+        canvas.ellipse(42, 42, 7, 7, gold)
+    elif effect == "MysteryBarrelGoldBonus":                                   # a barrel of gold
+        canvas.ellipse(32, 36, 14, 17, shade((90, 60, 130), 0.6))
+        canvas.ellipse(32, 36, 12, 15, (90, 60, 130))
+        canvas.ellipse(32, 22, 10, 4, gold)
+        canvas.text("?", 32, 38, 2)
+    elif effect == "WorkerLimit":                                              # one more tobrin
+        canvas.ellipse(28, 36, 13, 12, (90, 190, 80))
+        canvas.ellipse(28, 26, 11, 7, (240, 190, 40))
+        canvas.rect(42, 18, 54, 22, white)
+        canvas.rect(46, 14, 50, 26, white)
+
+
+def item_icon(effect, legendary):
+    """A magic-level item: a gold frame for the legendary ones, a blue one for the rare."""
+    canvas = Canvas(SIZE, SIZE)
+    edge = (200, 140, 30) if legendary else (50, 100, 200)
+    canvas.rounded(4, 4, 60, 60, 10, shade(edge, 0.6))
+    canvas.rounded(7, 7, 57, 57, 8, edge)
+    canvas.rounded(10, 10, 54, 54, 6, (40, 36, 60))
+    item_symbol(canvas, effect)
+    return canvas
+
+
+def item_scroll(effect):
+    """A rare item's scroll: a parchment rolled at both ends with the item's sign on it."""
+    canvas = Canvas(SIZE, SIZE)
+    canvas.rect(12, 10, 52, 54, (225, 205, 160))
+    canvas.rect(12, 10, 52, 13, (180, 150, 100))
+    canvas.rect(12, 51, 52, 54, (180, 150, 100))
+    for y in (8, 52):
+        canvas.rounded(8, y, 56, y + 6, 3, (150, 110, 60))
+    item_symbol(canvas, effect)
+    return canvas
+
+
+# The pictures drawn for what they show, by name: the shop's slots by what they sell (the time
+# potions grow with their hours, the elixir and gem packs with their contents).
+DRAWN_ICONS = {
+    "Shop.Slot.Icon.3": lambda: flask((240, 110, 170), 1),
+    "Shop.Slot.Icon.4": lambda: flask((240, 110, 170), 2),
+    "Shop.Slot.Icon.5": lambda: flask((240, 110, 170), 3),
+    "Shop.Slot.Icon.6": lambda: flask((240, 110, 170), 4),
+    "Shop.Slot.Icon.7": lambda: flask((160, 70, 220), 2),
+    "Shop.Slot.Icon.8": elixir_barrel,
+    "Shop.Slot.Icon.9": lambda: gem_pile(3),
+    "Shop.Slot.Icon.10": lambda: gem_pile(6),
+    # The shop's category titles carry the picture of what the category sells.
+    "shop_category_sprite_gems": lambda: gem_pile(3),
+    "shop_category_sprite_elixirs": lambda: flask((160, 70, 220), 3),
+    "shop_category_sprite_time_potion": lambda: flask((240, 110, 170), 3),
+    "shop_category_sprite_chests": lambda: chest((150, 96, 48)),
+    "shop_category_sprite_promotions": lambda: hud_icon("offer"),
+}
+# The bottom panel's way back to the mine: a green face under its caption.
+DRAWN_ICONS["go_to_level_button_bg"] = lambda: word_button((70, 180, 80), "", 128)
+# The magic level's items and the rare items' scrolls, by what each does.
+for _effect in ("GeneratorSpeed", "GeneratorIncome", "CriticalHitDamageBonus"):
+    DRAWN_ICONS[f"legendary_item_icon_{_effect}"] = (lambda e: lambda: item_icon(e, True))(_effect)
+for _effect in ("ObstacleReward", "CriticalHitChance", "MysteryBarrelGoldBonus", "WorkerLimit"):
+    DRAWN_ICONS[f"rare_item_icon_{_effect}"] = (lambda e: lambda: item_icon(e, False))(_effect)
+for _effect, _scroll in (("ObstacleReward", "obstacle_reward"), ("CriticalHitChance", "critical_hit_chance"),
+                         ("MysteryBarrelGoldBonus", "mystery_barrel_gold_bonus"), ("WorkerLimit", "worker_limit")):
+    DRAWN_ICONS[f"item_rare_{_scroll}_scroll"] = (lambda e: lambda: item_scroll(e))(_effect)
+
+
 def storage_glow(colour, alpha):
     """A soft round glow behind a shown prize."""
     canvas = Canvas(SIZE, SIZE)
@@ -1540,6 +1676,8 @@ def main():
         colour = STORAGE_PRIZES.get(kind) or RESOURCE_ONLY_COLOURS.get(kind)
         if name in OFFER_ICONS:
             icon = hud_icon(OFFER_ICONS[name])
+        elif name in DRAWN_ICONS:
+            icon = DRAWN_ICONS[name]()
         elif name in MARKER_COLOURS:
             icon = marker_background(MARKER_COLOURS[name])
         elif name == "marker_icon_exclamation":
