@@ -64,10 +64,10 @@ void BottomHudComponentWindow::Build(platform::engine::GameObject& root) {
     EventHudButton::Build(row, "Event");
     // The buy button in the middle is wider than the others: the row keeps a small gap between
     // every two buttons.
-    BottomHudPlace(row, "Shop", {-330.0f, 0.0f});
-    BottomHudPlace(row, "Cards", {-185.0f, 0.0f});
-    BottomHudPlace(row, "MagicLevel", {185.0f, 0.0f});
-    BottomHudPlace(row, "Event", {330.0f, 0.0f});
+    BottomHudPlace(row, "Shop", {-320.0f, 0.0f});
+    BottomHudPlace(row, "Cards", {-175.0f, 0.0f});
+    BottomHudPlace(row, "MagicLevel", {175.0f, 0.0f});
+    BottomHudPlace(row, "Event", {320.0f, 0.0f});
 
     OnBottomEdge(hudparts::ButtonRoot(root, "ExitEvent", {120.0f, 80.0f})).SetActive(false);
     BottomHudPlace(root, "ExitEvent", {-300.0f, BottomHudOverRowY});

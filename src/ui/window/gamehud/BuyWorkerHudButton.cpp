@@ -38,10 +38,10 @@ constexpr platform::ui::Color BuyWorkerLimitReachedColor{1.0f, 0.0f, 0.0f, 1.0f}
 }  // namespace
 
 BuyWorkerHudButton& BuyWorkerHudButton::Build(platform::engine::GameObject& parent, const char* name) {
-    platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name, {220.0f, 140.0f});
+    platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name, {200.0f, 140.0f});
     root.AddComponent<platform::ui::CanvasGroup>();
-    hudparts::Node(root, "Active", {220.0f, 140.0f});
-    hudparts::Node(root, "NotActive", {220.0f, 140.0f}).SetActive(false);
+    hudparts::Node(root, "Active", {200.0f, 140.0f});
+    hudparts::Node(root, "NotActive", {200.0f, 140.0f}).SetActive(false);
     hudparts::ImageNode(root, "LevelProgressBackground", {180.0f, 16.0f});
     auto& progress = hudparts::Node(root, "LevelProgress", {180.0f, 16.0f}, {0.0f, 0.0f})
                          .AddComponent<common::SlicedFilledImage>();
