@@ -44,8 +44,9 @@ std::unique_ptr<platform::engine::Behaviour> DailyTaskPanelAnimation::Clone() co
 animation::Animator& DailyTaskPanelAnimation::Animator() {
     if (animator_ == nullptr) {
         animator_ = std::make_unique<animation::Animator>(DefaultController());
-        animator_->AddEventHandler(std::string(UpdateViewEvent),
-                                   [this](const animation::AnimationEvent&) { OnUpdateViewAnimationEvent(); });
+        animator_->AddEventHandler(std::string(UpdateViewEvent), [this](const animation::AnimationEvent&) {
+            OnUpdateViewAnimationEvent();
+        });
     }
     return *animator_;
 }

@@ -52,8 +52,8 @@ DailyTaskPanelView& DailyTaskPanelView::Build(GameObject& parent, const char* na
     TaskPanelText(root, "TaskText", {-30.0f, 40.0f}, {400.0f, 70.0f}, "DailyQuest_GetWorkers");
     GameObject& bar = common::parts::Child(root, "ProgressBarRoot", {-30.0f, -40.0f}, {400.0f, 44.0f});
     TaskPanelPicture(bar, "Background", {0.0f, 0.0f}, {400.0f, 44.0f}, "ui.bar.background");
-    auto& fill =
-        common::parts::Child(bar, "Fill", {0.0f, 0.0f}, {400.0f, 44.0f}).AddComponent<common::SlicedFilledImage>();
+    auto& fill = common::parts::Child(bar, "Fill", {0.0f, 0.0f}, {400.0f, 44.0f})
+                     .AddComponent<common::SlicedFilledImage>();
     fill.SetSprite(field::view::Marker::SpriteNamed("ui.bar.fill"));
     fill.SetRaycastTarget(false);
     fill.SetFillAmount(0.0f);
@@ -63,15 +63,18 @@ DailyTaskPanelView& DailyTaskPanelView::Build(GameObject& parent, const char* na
         .SetActive(false);
     TaskPanelPicture(root, "HammerIcon", {215.0f, 50.0f}, {64.0f, 64.0f}, "hammerIcon");
     TaskPanelText(root, "HammerAmount", {300.0f, 50.0f}, {110.0f, 50.0f}, "DailyQuest_HammerAmount");
-    auto& claim = commonpopups::parts::LabelledButton(root, "ClaimButton", 270.0f, -45.0f, "DailyQuest_Claim");
+    auto& claim =
+        commonpopups::parts::LabelledButton(root, "ClaimButton", 270.0f, -45.0f, "DailyQuest_Claim");
     if (auto* image = claim.Owner().GetComponent<platform::ui::Image>()) {
-        common::ImageExtensions::SetSpriteByName(*image, "ui.button.green");
+        common::ImageExtensions::SetSpriteByName(*image, ClaimLockedSprite);
     }
-    TaskPanelPicture(root, "CompletedTick", {270.0f, 0.0f}, {96.0f, 96.0f}, "marker_icon_check")
+    // Where the hammers stood: a fully claimed task has none left.
+    TaskPanelPicture(root, "CompletedTick", {255.0f, 40.0f}, {80.0f, 80.0f}, "storage_mini_game.checkmark")
         .Owner()
         .SetActive(false);
     field::view::Marker::Build(root, "Marker");
-    platform::ui::RectTransform::Of(*root.FindChild("Marker")).SetAnchoredPosition({Width / 2.0f - 24.0f, Height / 2.0f - 24.0f});
+    platform::ui::RectTransform::Of(*root.FindChild("Marker"))
+        .SetAnchoredPosition({Width / 2.0f - 24.0f, Height / 2.0f - 24.0f});
     root.AddComponent<DailyTaskPanelAnimation>();
     return root.AddComponent<DailyTaskPanelView>();
 }
@@ -79,16 +82,36 @@ DailyTaskPanelView& DailyTaskPanelView::Build(GameObject& parent, const char* na
 std::string DailyTaskPanelView::GetTaskDescriptionToken(config::DailyTaskType type) {
     const char* name = nullptr;
     switch (type) {
-        case config::DailyTaskType::GetWorkers: name = "GetWorkers"; break;
-        case config::DailyTaskType::OpenChests: name = "OpenChests"; break;
-        case config::DailyTaskType::UseDynamites: name = "UseDynamites"; break;
-        case config::DailyTaskType::MergeWorkers: name = "MergeWorkers"; break;
-        case config::DailyTaskType::EnterGame: name = "EnterGame"; break;
-        case config::DailyTaskType::GetJettons: name = "GetJettons"; break;
-        case config::DailyTaskType::BreakStorageBlocks: name = "BreakStorageBlocks"; break;
-        case config::DailyTaskType::OpenMysteryBarrels: name = "OpenMysteryBarrels"; break;
-        case config::DailyTaskType::ActivateLabs: name = "ActivateLabs"; break;
-        case config::DailyTaskType::BreakObstacles: name = "BreakObstacles"; break;
+        case config::DailyTaskType::GetWorkers:
+            name = "GetWorkers";
+            break;
+        case config::DailyTaskType::OpenChests:
+            name = "OpenChests";
+            break;
+        case config::DailyTaskType::UseDynamites:
+            name = "UseDynamites";
+            break;
+        case config::DailyTaskType::MergeWorkers:
+            name = "MergeWorkers";
+            break;
+        case config::DailyTaskType::EnterGame:
+            name = "EnterGame";
+            break;
+        case config::DailyTaskType::GetJettons:
+            name = "GetJettons";
+            break;
+        case config::DailyTaskType::BreakStorageBlocks:
+            name = "BreakStorageBlocks";
+            break;
+        case config::DailyTaskType::OpenMysteryBarrels:
+            name = "OpenMysteryBarrels";
+            break;
+        case config::DailyTaskType::ActivateLabs:
+            name = "ActivateLabs";
+            break;
+        case config::DailyTaskType::BreakObstacles:
+            name = "BreakObstacles";
+            break;
     }
     if (name == nullptr) {
         const std::string raw = std::to_string(static_cast<std::int32_t>(type));
@@ -162,6 +185,10 @@ void DailyTaskPanelView::UpdatePanel(const DailyTaskPanelViewData& data, DailyTa
     const bool allCollected = state == DailyTaskState::AllRewardsCollected;
     if (auto* claim = common::parts::ComponentAt<platform::ui::Button>(owner, "ClaimButton").Get()) {
         claim->SetInteractable(completed);
+        // A button that cannot be pressed yet is drawn grey.
+        if (auto* image = claim->Owner().GetComponent<platform::ui::Image>()) {
+            common::ImageExtensions::SetSpriteByName(*image, completed ? ClaimSprite : ClaimLockedSprite);
+        }
     }
     common::parts::SetActive(common::parts::ObjectAt(owner, "TaskText"), !completed);
     if (auto* text = common::parts::ComponentAt<tobrins::common::UILocale>(owner, "TaskText").Get()) {
@@ -171,14 +198,16 @@ void DailyTaskPanelView::UpdatePanel(const DailyTaskPanelViewData& data, DailyTa
         hammers->SetParams({data.HammerRewardAmountText});
     }
     common::parts::SetActive(common::parts::ObjectAt(owner, "ProgressBarRoot"), started);
-    if (auto* fill = common::parts::ComponentAt<common::SlicedFilledImage>(owner, "ProgressBarRoot/Fill").Get()) {
+    if (auto* fill =
+            common::parts::ComponentAt<common::SlicedFilledImage>(owner, "ProgressBarRoot/Fill").Get()) {
         fill->SetFillAmount(data.RequirementValue != 0 ? static_cast<float>(data.CurrentValue) /
                                                              static_cast<float>(data.RequirementValue)
                                                        : 0.0f);
     }
     common::parts::SetActive(common::parts::ObjectAt(owner, "ProgressBarRoot/ProgressText"), started);
     if (auto* progress =
-            common::parts::ComponentAt<tobrins::common::UILocale>(owner, "ProgressBarRoot/ProgressText").Get()) {
+            common::parts::ComponentAt<tobrins::common::UILocale>(owner, "ProgressBarRoot/ProgressText")
+                .Get()) {
         progress->SetParams({data.CurrentValue, data.RequirementValue});
     }
     common::parts::SetActive(common::parts::ObjectAt(owner, "GetRewardsText"), completed);

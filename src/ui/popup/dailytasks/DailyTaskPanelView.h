@@ -30,6 +30,8 @@ public:
     static constexpr float Height = 200.0f;
     static constexpr const char* BlueSprite = "dailytasks.panel.blue";
     static constexpr const char* GreenSprite = "dailytasks.panel.green";
+    static constexpr const char* ClaimSprite = "ui.button.green";
+    static constexpr const char* ClaimLockedSprite = "ui.button.grey";
     static constexpr const char* YellowSprite = "dailytasks.panel.yellow";
 
     static DailyTaskPanelView& Build(platform::engine::GameObject& parent, const char* name);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/PointerDevice.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tobrins::ui::popup::dailytasks {
 
@@ -11,8 +12,10 @@ DailyTasksBubbleToggle::~DailyTasksBubbleToggle() {
     Dispose();
 }
 
-void DailyTasksBubbleToggle::Setup(std::weak_ptr<platform::engine::GameObject> bubble, OutsideTest outside) {
+void DailyTasksBubbleToggle::Setup(std::weak_ptr<platform::engine::GameObject> bubble,
+                                   std::weak_ptr<platform::engine::GameObject> button, OutsideTest outside) {
     bubble_ = std::move(bubble);
+    button_ = std::move(button);
     outside_ = std::move(outside);
 }
 
@@ -56,11 +59,18 @@ void DailyTasksBubbleToggle::SubscribeToOutsideClicks() {
     }
     pointer_->Samples()
         .Subscribe([this](const platform::input::PointerSample& sample) {
-            if (sample.phase == platform::input::PointerPhase::Down && outside_ && outside_(sample.position)) {
+            if (sample.phase == platform::input::PointerPhase::Down && outside_ &&
+                outside_(sample.position) && !OnButton(sample.position)) {
                 CloseBubble();
             }
         })
         .AddTo(watch_);
+}
+
+bool DailyTasksBubbleToggle::OnButton(platform::ui::Vector2 point) const {
+    const auto button = button_.lock();
+    return button != nullptr && !button->IsDestroyed() && button->ActiveInHierarchy() &&
+           platform::ui::RectTransform::Of(*button).ContainsScreenPoint(point);
 }
 
 void DailyTasksBubbleToggle::UnsubscribeFromOutsideClicks() {

@@ -16,7 +16,9 @@ class PointerDevice;
 namespace tobrins::ui::popup::dailytasks {
 
 // A bubble that a button opens and closes, and that a press anywhere outside it closes: while it
-// is shown, every press of the pointer is tested against it.
+// is shown, every press of the pointer is tested against it. A press on the button itself is left
+// to the button, whose click closes the bubble: closing it at the press would let the click that
+// follows open it again.
 class DailyTasksBubbleToggle {
 public:
     // Whether a press at a screen point (pixels, origin bottom left) lies outside the bubble.
@@ -27,7 +29,8 @@ public:
     DailyTasksBubbleToggle& operator=(const DailyTasksBubbleToggle&) = delete;
     ~DailyTasksBubbleToggle();
 
-    void Setup(std::weak_ptr<platform::engine::GameObject> bubble, OutsideTest outside);
+    void Setup(std::weak_ptr<platform::engine::GameObject> bubble,
+               std::weak_ptr<platform::engine::GameObject> button, OutsideTest outside);
     // Where the presses come from; none: only the button closes the bubble.
     void SetPointer(platform::input::PointerDevice* pointer);
 
@@ -42,7 +45,10 @@ private:
     void SubscribeToOutsideClicks();
     void UnsubscribeFromOutsideClicks();
 
+    bool OnButton(platform::ui::Vector2 point) const;
+
     std::weak_ptr<platform::engine::GameObject> bubble_;
+    std::weak_ptr<platform::engine::GameObject> button_;
     OutsideTest outside_;
     platform::input::PointerDevice* pointer_ = nullptr;
     platform::reactive::CompositeDisposable watch_;

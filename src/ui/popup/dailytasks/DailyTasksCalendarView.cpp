@@ -12,9 +12,11 @@
 
 namespace tobrins::ui::popup::dailytasks {
 
-DailyTasksCalendarView& DailyTasksCalendarView::Build(platform::engine::GameObject& parent, const char* name) {
+DailyTasksCalendarView& DailyTasksCalendarView::Build(platform::engine::GameObject& parent,
+                                                      const char* name) {
     platform::engine::GameObject& root = common::parts::Child(parent, name, {0.0f, 0.0f}, {90.0f, 90.0f});
-    platform::engine::GameObject& button = common::parts::Child(root, "CalendarButton", {0.0f, 0.0f}, {90.0f, 90.0f});
+    platform::engine::GameObject& button =
+        common::parts::Child(root, "CalendarButton", {0.0f, 0.0f}, {90.0f, 90.0f});
     auto& image = button.AddComponent<platform::ui::Image>();
     common::ImageExtensions::SetSpriteByName(image, "dailytasks.calendar");
     button.AddComponent<platform::ui::Button>().SetTargetGraphic(&image);
@@ -37,14 +39,18 @@ void DailyTasksCalendarView::Bind() {
         return;
     }
     bound_ = true;
-    const std::weak_ptr<platform::engine::GameObject> bubble = common::parts::ObjectAt(Owner(), "CalendarInfoBubble");
+    const std::weak_ptr<platform::engine::GameObject> bubble =
+        common::parts::ObjectAt(Owner(), "CalendarInfoBubble");
     common::parts::SetActive(bubble, false);
-    bubble_.Setup(bubble, [bubble](platform::ui::Vector2 point) {
-        const auto shown = bubble.lock();
-        return shown != nullptr && !platform::ui::RectTransform::Of(*shown).ContainsScreenPoint(point);
-    });
+    bubble_.Setup(
+        bubble, common::parts::ObjectAt(Owner(), "CalendarButton"), [bubble](platform::ui::Vector2 point) {
+            const auto shown = bubble.lock();
+            return shown != nullptr && !platform::ui::RectTransform::Of(*shown).ContainsScreenPoint(point);
+        });
     if (auto* button = common::parts::ComponentAt<platform::ui::Button>(Owner(), "CalendarButton").Get()) {
-        button->OnClick().Subscribe([this](const platform::reactive::Unit&) { bubble_.Toggle(); }).AddTo(Owner());
+        button->OnClick()
+            .Subscribe([this](const platform::reactive::Unit&) { bubble_.Toggle(); })
+            .AddTo(Owner());
     }
 }
 

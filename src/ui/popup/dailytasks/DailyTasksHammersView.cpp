@@ -41,7 +41,8 @@ const animation::AnimatorController& HammersIconController() {
         made.AddClip({"DailyTasksHammersIconPulse", 0.3, false, {}});
         animation::AnimatorLayer& layer = made.AddLayer("Base");
         layer.states.push_back({"Idle", "", 1.0, {}, {}});
-        layer.states.push_back({trigger, "DailyTasksHammersIconPulse", 1.0, {{"Idle", {}, true, 1.0, false}}, {}});
+        layer.states.push_back(
+            {trigger, "DailyTasksHammersIconPulse", 1.0, {{"Idle", {}, true, 1.0, false}}, {}});
         layer.anyStateTransitions.push_back(
             {trigger, {{animation::ConditionMode::If, trigger, 0.0f}}, false, 1.0, false});
         layer.defaultState = "Idle";
@@ -80,15 +81,16 @@ DailyTasksHammersView& DailyTasksHammersView::Build(GameObject& parent, const ch
     HammersText(root, "RewardsProgress", {-60.0f, 60.0f}, {440.0f, 50.0f}, "DailyQuest_RewardsProgress");
     GameObject& bar = common::parts::Child(root, "ProgressBar", {-60.0f, -10.0f}, {440.0f, 50.0f});
     HammersPicture(bar, "Background", {0.0f, 0.0f}, {440.0f, 50.0f}, "ui.bar.background");
-    auto& fill =
-        common::parts::Child(bar, "Fill", {0.0f, 0.0f}, {440.0f, 50.0f}).AddComponent<common::SlicedFilledImage>();
+    auto& fill = common::parts::Child(bar, "Fill", {0.0f, 0.0f}, {440.0f, 50.0f})
+                     .AddComponent<common::SlicedFilledImage>();
     fill.SetSprite(field::view::Marker::SpriteNamed("ui.bar.fill"));
     fill.SetRaycastTarget(false);
     fill.SetFillAmount(0.0f);
     HammersText(bar, "HammersProgress", {0.0f, 0.0f}, {420.0f, 50.0f}, "DailyQuest_HammersProgress");
     panels::BasicRewardView::Build(root, "Reward");
     platform::ui::RectTransform::Of(*root.FindChild("Reward")).SetAnchoredPosition({320.0f, 0.0f});
-    HammersPicture(root, "WeekRewardClaimedIcon", {320.0f, 0.0f}, {110.0f, 110.0f}, "storage_mini_game.checkmark")
+    HammersPicture(root, "WeekRewardClaimedIcon", {320.0f, 0.0f}, {110.0f, 110.0f},
+                   "storage_mini_game.checkmark")
         .Owner()
         .SetActive(false);
     GameObject& lock = common::parts::Child(root, "LockBubble", {-60.0f, -70.0f}, {440.0f, 50.0f});
@@ -97,7 +99,8 @@ DailyTasksHammersView& DailyTasksHammersView::Build(GameObject& parent, const ch
     HammersText(lock, "Text", {20.0f, 0.0f}, {380.0f, 46.0f}, "DailyQuest_RewardLocked");
     lock.SetActive(false);
     DailyTasksWeekRewardBubbleView::Build(root, "WeekRewardBubble");
-    platform::ui::RectTransform::Of(*root.FindChild("WeekRewardBubble")).SetAnchoredPosition({-230.0f, -250.0f});
+    platform::ui::RectTransform::Of(*root.FindChild("WeekRewardBubble"))
+        .SetAnchoredPosition({-230.0f, -250.0f});
     return root.AddComponent<DailyTasksHammersView>();
 }
 
@@ -124,9 +127,12 @@ void DailyTasksHammersView::Bind() {
     bound_ = true;
     const std::weak_ptr<GameObject> bubble = common::parts::ObjectAt(Owner(), "WeekRewardBubble");
     common::parts::SetActive(bubble, false);
-    bubble_.Setup(bubble, [this](platform::ui::Vector2 point) { return IsOutsideWeekBubble(point); });
+    bubble_.Setup(bubble, common::parts::ObjectAt(Owner(), "HammersButton"),
+                  [this](platform::ui::Vector2 point) { return IsOutsideWeekBubble(point); });
     if (auto* button = common::parts::ComponentAt<platform::ui::Button>(Owner(), "HammersButton").Get()) {
-        button->OnClick().Subscribe([this](const platform::reactive::Unit&) { bubble_.Toggle(); }).AddTo(Owner());
+        button->OnClick()
+            .Subscribe([this](const platform::reactive::Unit&) { bubble_.Toggle(); })
+            .AddTo(Owner());
     }
 }
 
@@ -162,13 +168,15 @@ DailyTasksWeekRewardBubbleView* DailyTasksHammersView::WeekRewardBubble() const 
 
 void DailyTasksHammersView::SetHammersText(std::int32_t hammers, std::int32_t threshold) {
     if (auto* text =
-            common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "ProgressBar/HammersProgress").Get()) {
+            common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "ProgressBar/HammersProgress")
+                .Get()) {
         text->SetParams({hammers, threshold});
     }
 }
 
 void DailyTasksHammersView::SetFill(float value) {
-    if (auto* fill = common::parts::ComponentAt<common::SlicedFilledImage>(Owner(), "ProgressBar/Fill").Get()) {
+    if (auto* fill =
+            common::parts::ComponentAt<common::SlicedFilledImage>(Owner(), "ProgressBar/Fill").Get()) {
         fill->SetFillAmount(value);
     }
 }
@@ -181,23 +189,26 @@ float DailyTasksHammersView::FillAmount() const {
 void DailyTasksHammersView::SetValue(const ViewData& value) {
     Bind();
     SetHammersText(value.DayProgress.first, value.DayProgress.second);
-    const std::int32_t number = value.WeekRewardClaimed ? WeekRewardsCount : value.DayIndex % WeekRewardsCount;
-    if (auto* rewards = common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "RewardsProgress").Get()) {
+    const std::int32_t number =
+        value.WeekRewardClaimed ? WeekRewardsCount : value.DayIndex % WeekRewardsCount;
+    if (auto* rewards =
+            common::parts::ComponentAt<tobrins::common::UILocale>(Owner(), "RewardsProgress").Get()) {
         rewards->SetParams({number, WeekRewardsCount});
     }
     if (auto* reward = common::parts::ComponentAt<panels::BasicRewardView>(Owner(), "Reward").Get()) {
         reward->SetValue(value.DayReward);
     }
-    SetFill(value.DayProgress.second != 0 ? static_cast<float>(value.DayProgress.first) /
-                                                static_cast<float>(value.DayProgress.second)
-                                          : 0.0f);
+    SetFill(value.DayProgress.second != 0
+                ? static_cast<float>(value.DayProgress.first) / static_cast<float>(value.DayProgress.second)
+                : 0.0f);
     if (DailyTasksWeekRewardBubbleView* bubble = WeekRewardBubble()) {
         bubble->SetValue(value.WeekRewardBubble);
     }
     common::parts::SetActive(common::parts::ObjectAt(Owner(), "LockBubble"), value.IsRewardLocked);
     value_ = value;
     common::parts::SetActive(common::parts::ObjectAt(Owner(), "Reward"), !value.WeekRewardClaimed);
-    common::parts::SetActive(common::parts::ObjectAt(Owner(), "WeekRewardClaimedIcon"), value.WeekRewardClaimed);
+    common::parts::SetActive(common::parts::ObjectAt(Owner(), "WeekRewardClaimedIcon"),
+                             value.WeekRewardClaimed);
 }
 
 platform::engine::Vector3 DailyTasksHammersView::HammersIconPosition() const {
@@ -222,9 +233,10 @@ animation::Animator& DailyTasksHammersView::IconAnimator() {
 
 void DailyTasksHammersView::AnimateProgressBar(float hammers) {
     const std::pair<std::int32_t, std::int32_t> progress = value_ ? value_->DayProgress : std::pair{0, 0};
-    const double to = progress.second != 0 ? (static_cast<double>(progress.first) + static_cast<double>(hammers)) /
-                                                 static_cast<double>(progress.second)
-                                           : 0.0;
+    const double to = progress.second != 0
+                          ? (static_cast<double>(progress.first) + static_cast<double>(hammers)) /
+                                static_cast<double>(progress.second)
+                          : 0.0;
     RunProgressBar(FillAmount(), to).Forget();
     IconAnimator().SetTrigger(GetHammerTrigger);
 }
@@ -234,7 +246,8 @@ platform::task::Task<> DailyTasksHammersView::RunProgressBar(double from, double
     const platform::task::CancellationToken token = GetCancellationTokenOnDestroy();
     const auto step = [this, from, to, threshold](double share) {
         const double value = share >= 1.0 ? to : from + (to - from) * share;
-        SetHammersText(static_cast<std::int32_t>(std::trunc(static_cast<double>(threshold) * value)), threshold);
+        SetHammersText(static_cast<std::int32_t>(std::trunc(static_cast<double>(threshold) * value)),
+                       threshold);
         SetFill(static_cast<float>(value));
     };
     try {

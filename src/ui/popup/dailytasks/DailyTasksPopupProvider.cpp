@@ -18,13 +18,13 @@
 #include "platform/task/Waits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/popup/commonpopups/PopupViewParts.h"
@@ -58,8 +58,10 @@ animation::AnimatorController HammerRewardController(double seconds) {
     controller.AddClip({"DailyTasksHammerRewardClip", seconds, false, {}});
     animation::AnimatorLayer& layer = controller.AddLayer("Base");
     layer.states.push_back({"Idle", "", 1.0, {}, {}});
-    layer.states.push_back({trigger, "DailyTasksHammerRewardClip", 1.0, {{"Idle", {}, true, 1.0, false}}, {}});
-    layer.anyStateTransitions.push_back({trigger, {{animation::ConditionMode::If, trigger, 0.0f}}, false, 1.0, false});
+    layer.states.push_back(
+        {trigger, "DailyTasksHammerRewardClip", 1.0, {{"Idle", {}, true, 1.0, false}}, {}});
+    layer.anyStateTransitions.push_back(
+        {trigger, {{animation::ConditionMode::If, trigger, 0.0f}}, false, 1.0, false});
     layer.defaultState = "Idle";
     return controller;
 }
@@ -79,7 +81,8 @@ tobrins::common::UILocale& DailyTasksText(GameObject& parent, const char* name, 
 void DailyTasksPopupProvider::Build(GameObject& root) {
     GameObject& content = BuildFrame(root, 0.9f);
     const platform::ui::Vector2 top{0.5f, 1.0f};
-    DailyTasksText(content, "Header", top, {0.0f, -DailyTasksTitleRow / 2.0f}, {600.0f, 80.0f}, "DailyQuest_Title");
+    DailyTasksText(content, "Header", top, {0.0f, -DailyTasksTitleRow / 2.0f}, {600.0f, 80.0f},
+                   "DailyQuest_Title");
     GameObject& info = common::parts::ChildAt(content, "InfoButton", {0.0f, 1.0f},
                                               {60.0f, -DailyTasksTitleRow / 2.0f}, {72.0f, 72.0f});
     auto& infoImage = info.AddComponent<platform::ui::Image>();
@@ -105,7 +108,8 @@ void DailyTasksPopupProvider::Build(GameObject& root) {
     }
 
     // The list first, so that the bar's bubble and the tooltip are drawn over the panels.
-    const float listTop = DailyTasksTitleRow + DailyTasksDayRow + DailyTasksHammersHeight + 2.0f * DailyTasksGap;
+    const float listTop =
+        DailyTasksTitleRow + DailyTasksDayRow + DailyTasksHammersHeight + 2.0f * DailyTasksGap;
     GameObject& scroll = content.CreateChild("Scroll");
     RectTransform::Of(scroll).StretchToParent({0.0f, 30.0f}, {0.0f, -listTop});
     GameObject& viewport = scroll.CreateChild("Viewport");
@@ -157,10 +161,15 @@ DailyTasksPopupProvider::DailyTasksPopupProvider() = default;
 DailyTasksPopupProvider::~DailyTasksPopupProvider() = default;
 
 void DailyTasksPopupProvider::PopupAwake() {
-    if (auto* scroll = common::parts::ComponentAt<platform::ui::ScrollRect>(Owner(), "Content/Scroll").Get()) {
-        scroll->OnValueChanged().Subscribe([this](const platform::ui::Vector2&) { HandleScrolled(); }).AddTo(Owner());
+    if (auto* scroll =
+            common::parts::ComponentAt<platform::ui::ScrollRect>(Owner(), "Content/Scroll").Get()) {
+        scroll->OnValueChanged()
+            .Subscribe([this](const platform::ui::Vector2&) { HandleScrolled(); })
+            .AddTo(Owner());
     }
-    CloseStream().Subscribe([this](const platform::reactive::Unit&) { HideCantClaimTaskRewardTooltip(); }).AddTo(Owner());
+    CloseStream()
+        .Subscribe([this](const platform::reactive::Unit&) { HideCantClaimTaskRewardTooltip(); })
+        .AddTo(Owner());
     if (DailyTasksHammersView* hammers = Hammers()) {
         hammers->InfoButtonClick()
             .Subscribe([this](const std::string& chest) { infoClicked_.OnNext(chest); })
@@ -237,9 +246,8 @@ void DailyTasksPopupProvider::UpdatePopup(const DailyTasksViewData& data) {
     }
     panels_.clear();
     std::vector<DailyTaskPanelViewData> ordered = data.TaskPanels;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& left, const auto& right) {
-        return OrderKey(left) < OrderKey(right);
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& left, const auto& right) { return OrderKey(left) < OrderKey(right); });
     for (const DailyTaskPanelViewData& panelData : ordered) {
         GameObject* made = platform::engine::Instantiate(*prefab, *tasks);
         DailyTaskPanelView* panel = made != nullptr ? made->GetComponent<DailyTaskPanelView>() : nullptr;
@@ -296,7 +304,8 @@ platform::task::Task<> DailyTasksPopupProvider::UpdateHummerProgress(std::int32_
             bar->AnimateProgressBar(static_cast<float>(hammers));
         }
         auto* flight =
-            common::parts::ComponentAt<panels::ResourceMovementAnimation>(Owner(), "Content/HammersFlight").Get();
+            common::parts::ComponentAt<panels::ResourceMovementAnimation>(Owner(), "Content/HammersFlight")
+                .Get();
         if (flight != nullptr && bar != nullptr) {
             const platform::engine::Vector3 from = lastClaimedPosition_.value_or(bar->HammersIconPosition());
             co_await flight->PlayResourceMovementAnimation(std::string(FlightState), hammers, from,
@@ -305,7 +314,8 @@ platform::task::Task<> DailyTasksPopupProvider::UpdateHummerProgress(std::int32_
     } catch (const platform::task::OperationCanceledException&) {
         // The popup closed during the flight.
     } catch (...) {
-        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(), "Hammers Animation");
+        tobrins::common::ExceptionExtensions::LogTobrinsException(std::current_exception(),
+                                                                  "Hammers Animation");
     }
     if (!token.IsCancellationRequested()) {
         SetIsPopupInteractive(true);
@@ -372,7 +382,8 @@ bool DailyTasksPopupProvider::IsTooltipShown() const {
 }
 
 void DailyTasksPopupProvider::HandleScrolled() {
-    const auto* scroll = common::parts::ComponentAt<platform::ui::ScrollRect>(Owner(), "Content/Scroll").Get();
+    const auto* scroll =
+        common::parts::ComponentAt<platform::ui::ScrollRect>(Owner(), "Content/Scroll").Get();
     if (scroll == nullptr) {
         return;
     }

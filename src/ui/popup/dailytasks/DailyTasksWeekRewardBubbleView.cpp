@@ -27,13 +27,16 @@ tobrins::common::UILocale& WeekBubbleText(platform::engine::GameObject& parent, 
 
 DailyTasksWeekRewardBubbleView& DailyTasksWeekRewardBubbleView::Build(platform::engine::GameObject& parent,
                                                                       const char* name) {
-    platform::engine::GameObject& root = common::parts::Child(parent, name, {0.0f, 0.0f}, {420.0f, 260.0f});
+    platform::engine::GameObject& root = common::parts::Child(parent, name, {0.0f, 0.0f}, {420.0f, 300.0f});
     auto& background = root.AddComponent<platform::ui::Image>();
     common::ImageExtensions::SetSpriteByName(background, "ui.panel.dark");
-    WeekBubbleText(root, "Title", {0.0f, 100.0f}, {400.0f, 44.0f}, "DailyQuest_WeekReward");
-    WeekBubbleText(root, "ProgressText", {0.0f, -100.0f}, {400.0f, 44.0f}, "DailyQuest_HammersProgress");
+    WeekBubbleText(root, "Title", {0.0f, 120.0f}, {400.0f, 44.0f}, "DailyQuest_WeekReward");
+    WeekBubbleText(root, "ProgressText", {0.0f, -125.0f}, {400.0f, 44.0f}, "DailyQuest_HammersProgress");
     panels::BasicRewardView::Build(root, "Reward");
-    platform::ui::RectTransform::Of(*root.FindChild("Reward")).SetSizeDelta({160.0f, 150.0f});
+    // The reward's name stands under its picture: the progress goes below that.
+    auto& reward = platform::ui::RectTransform::Of(*root.FindChild("Reward"));
+    reward.SetSizeDelta({160.0f, 150.0f});
+    reward.SetAnchoredPosition({0.0f, 15.0f});
     return root.AddComponent<DailyTasksWeekRewardBubbleView>();
 }
 
