@@ -11,7 +11,7 @@
 
 namespace tobrins::platform::engine::animation {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 }  // namespace tobrins::platform::engine::animation
 
 namespace tobrins::ui::popup::dailytasks {
