@@ -1249,7 +1249,25 @@ def ui_sprites():
     for name, colour in shop_colours.items():
         sprites[f"jettons_shop.slot.{name}"] = frame(shade(colour, 0.7), colour, 8, 3, False)
         sprites[f"jettons_shop.title.{name}"] = frame(colour, shade(colour, 0.5), 8, 2, False)
+    # The daily tasks' panels: blue while a task counts, green when its reward waits, yellow when
+    # the mode cannot pay that reward; and the calendar button of the week's days.
+    task_colours = {"blue": (50, 100, 190), "green": (60, 150, 70), "yellow": (200, 150, 30)}
+    for name, colour in task_colours.items():
+        sprites[f"dailytasks.panel.{name}"] = frame(shade(colour, 0.7), colour, 8, 3, False)
+    sprites["dailytasks.calendar"] = calendar_icon()
     return sprites
+
+
+def calendar_icon():
+    """A calendar sheet: a red binding over a light page with the week's length on it."""
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    canvas.rounded(4, 6, UI_SIZE - 4, UI_SIZE - 4, 6, (90, 60, 50))
+    canvas.rounded(6, 8, UI_SIZE - 6, UI_SIZE - 6, 5, (240, 232, 214))
+    canvas.rect(6, 8, UI_SIZE - 6, 18, (210, 60, 50))
+    canvas.rect(14, 3, 18, 12, (60, 50, 50))
+    canvas.rect(UI_SIZE - 18, 3, UI_SIZE - 14, 12, (60, 50, 50))
+    canvas.text("7", UI_SIZE // 2, 31, 2, (60, 50, 50), (240, 232, 214))
+    return canvas
 
 
 def shaft_level_up_sprites():

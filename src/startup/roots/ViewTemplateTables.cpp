@@ -27,6 +27,8 @@
 #include "ui/popup/cones/ConesHelpPopup.h"
 #include "ui/popup/cones/ConesPremiumPopup.h"
 #include "ui/popup/cones/ConesRewardPopup.h"
+#include "ui/popup/dailytasks/DailyTasksInfoPopupProvider.h"
+#include "ui/popup/dailytasks/DailyTasksPopupProvider.h"
 #include "ui/popup/eventrewards/EventRewardPopupProvider.h"
 #include "ui/popup/events/CollectAllKeyPopupProvider.h"
 #include "ui/popup/events/ExitEventPopupProvider.h"
@@ -168,6 +170,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::minigames::StorageInfoPopupProvider>(registry);
     RegisterView<ui::popup::jettonsshop::JettonsShopPopupProvider>(registry);
     RegisterView<ui::popup::jettonsshop::JettonsShopHelpPopupProvider>(registry);
+    RegisterView<ui::popup::dailytasks::DailyTasksPopupProvider>(registry);
+    RegisterView<ui::popup::dailytasks::DailyTasksInfoPopupProvider>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV1>(registry);
     RegisterView<ui::popup::gifts::GiftPopupProviderV2>(registry);
     RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);

@@ -44,7 +44,7 @@ const animation::AnimatorController& ResourceMovementAnimation::DefaultControlle
         made.AddClip({"ResourceAppear", 1.0, false, {{1.0, CompleteEvent, {}, 0, 0.0f}}});
         animation::AnimatorLayer& layer = made.AddLayer("Base");
         layer.states.push_back({"Idle", "ResourceIdle", 1.0, {}, {}});
-        for (const char* state : {"Hammers", "Jettons", "JettonsAppear"}) {
+        for (const char* state : {"Hammers", "HammersAppear", "Jettons", "JettonsAppear"}) {
             layer.states.push_back({state, "ResourceAppear", 1.0, {{"Idle", {}, true, 1.0, false}}, {}});
         }
         return made;

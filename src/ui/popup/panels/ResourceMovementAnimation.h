@@ -26,8 +26,8 @@ public:
     static constexpr const char* CompleteEvent = "OnAnimationComplete";
 
     static ResourceMovementAnimation& Build(platform::engine::GameObject& parent, const char* name);
-    // States "Hammers", "Jettons" and "JettonsAppear", each playing the appear clip with the completion event
-    // at its end.
+    // States "Hammers", "HammersAppear", "Jettons" and "JettonsAppear", each playing the appear clip with the
+    // completion event at its end.
     static const platform::engine::animation::AnimatorController& DefaultController();
 
     ResourceMovementAnimation();
