@@ -41,6 +41,7 @@
 #include "ui/window/gamehud/MarkersNotificationsService.h"
 #include "ui/window/gamehud/MiddleHudComponentWindow.h"
 #include "ui/window/gamehud/SidebarButton.h"
+#include "ui/window/gamehud/SidebarButtonSimple.h"
 #include "ui/window/gamehud/SidebarsController.h"
 #include "ui/window/gamehud/SidebarsView.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
@@ -196,6 +197,10 @@ protected:
         sources.eventVisits = [this] { return visits_; };
         sources.eventAvailabilityLevel = [] { return 20; };
         sources.eventIconKey = [] { return std::string("event_icon_halloween"); };
+        if (dailyTasksOpen_.has_value()) {
+            sources.isDailyTasksUnlocked = [this] { return *dailyTasksOpen_; };
+            sources.dailyTasksUnlocked = dailyTasksUnlocked_;
+        }
         return sources;
     }
 
@@ -225,6 +230,9 @@ protected:
     std::vector<GameHudMethods::HudOffer> offers_;
     std::map<std::string, field::view::Marker::ViewData> offerBadges_;
     bool miniGame_ = false;
+    // None: the daily tasks are not in the game.
+    std::optional<bool> dailyTasksOpen_;
+    platform::reactive::Subject<Unit> dailyTasksUnlocked_;
     std::int64_t secondsToEventEnd_ = 60;
     config::UIUnlockConfigs rules_{{config::UIButtons::Shop, HudMethodsTestRule(5)},
                                    {config::UIButtons::Cards, HudMethodsTestRule(9)},
@@ -401,6 +409,37 @@ TEST_F(GameHudMethodsTest, SideButtonsExistWhileTheirFeatureSaysSo) {
           TobrinsSidebars::Ids::RubyPromotion}) {
         EXPECT_EQ(sidebarsController_.ViewOf(absent), nullptr) << absent;
     }
+}
+
+// The daily tasks' button shows only while the feature is open: from the moment it opens, and at
+// once in a scene that starts with it open; its click reaches the HUD.
+TEST_F(GameHudMethodsTest, TheDailyTasksButtonShowsOnlyWhileTheyAreUnlocked) {
+    dailyTasksOpen_ = false;
+    Start();
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DailyTasks), nullptr);
+    second_.OnNext(Unit{});
+    levelLoaded_.OnNext(Unit{});
+    EXPECT_EQ(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DailyTasks), nullptr);
+
+    dailyTasksOpen_ = true;
+    dailyTasksUnlocked_.OnNext(Unit{});
+    RunFrames(1);
+    auto* button =
+        dynamic_cast<SidebarButtonSimple*>(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DailyTasks));
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    disposable_.Add(hud_.DailyTasksClicked().Subscribe([&clicks](const Unit&) { ++clicks; }));
+    button->Clicked().OnNext(Unit{});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GameHudMethodsTest, TheDailyTasksButtonShowsAtOnceInASceneThatStartsWithThemOpen) {
+    dailyTasksOpen_ = true;
+    Start();
+    RunFrames(1);
+    EXPECT_NE(
+        dynamic_cast<SidebarButtonSimple*>(sidebarsController_.ViewOf(TobrinsSidebars::Ids::DailyTasks)),
+        nullptr);
 }
 
 // The delayed-rewards and ruby pass buttons show while their promotions run; the offer's end time

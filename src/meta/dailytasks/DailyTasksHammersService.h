@@ -8,6 +8,7 @@
 #include "config/ContentConfig.h"
 #include "config/HammerRewardsConfig.h"
 #include "config/HammersRewardConfig.h"
+#include "platform/numeric/BigInteger.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -35,17 +36,17 @@ public:
         // Whether the current mode may pay a reward of daily tasks.
         std::function<bool(const config::ContentConfig&)> CanClaim;
         // Pays the reward (as a reward of RewardSource) before it returns; the task shows its
-        // popup once awaited.
+        // popup once awaited. The reward passed is valid during the call only.
         std::function<platform::task::Task<>(const config::HammersRewardConfig&)> GiveReward;
         // The daily-task clock's change of task week.
         platform::reactive::Observable<platform::reactive::Unit> NextWeek;
     };
 
-    // The due rewards, paid one per step as the sequence is read. Next pays the due reward and
-    // returns the task of its popup, or nothing once no reward is due; the reward index moves on
-    // and RewardGiven fires at the following Next (or when the sequence is dropped), so a caller
-    // that awaits each popup before asking again sees the rewards one at a time. The sequence must
-    // not outlive its service.
+    // The due rewards, paid one per step as the sequence is read. Next moves the reward index on,
+    // pays the due reward and returns the task of its popup, or nothing once no reward is due;
+    // RewardGiven fires for it at the following Next (or when the sequence is dropped), so a
+    // caller that awaits each popup before asking again sees the rewards one at a time. The
+    // sequence must not outlive its service.
     class Payouts {
     public:
         explicit Payouts(DailyTasksHammersService& service) : service_(&service) {}
@@ -62,7 +63,6 @@ public:
 
         DailyTasksHammersService* service_;
         std::optional<config::HammersRewardConfig> paid_;
-        bool paidWeekReward_ = false;
         bool ended_ = false;
     };
 
@@ -78,7 +78,7 @@ public:
     // The last reward of the current week's list; none without any hammer rewards.
     const config::HammersRewardConfig* WeekReward() const;
     // The hammers collected this week.
-    std::int64_t HammersCount() const;
+    const platform::numeric::BigInteger& HammersCount() const;
 
     Payouts GiveHammerRewardsIfRequired() { return Payouts(*this); }
 

@@ -9,6 +9,7 @@
 #include "config/DailyTaskCollectionConfig.h"
 #include "meta/dailytasks/DailyTasksTime.h"
 #include "meta/dailytasks/IDailyTask.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -107,6 +108,8 @@ private:
 
     Dependencies deps_;
     std::vector<std::unique_ptr<IDailyTask>> tasks_;
+    // The day changes, from the activation to the scene's end.
+    platform::reactive::CompositeDisposable activeSubscriptions_;
     bool isClaiming_ = false;
     bool isActivated_ = false;
     platform::reactive::Subject<Unit> contentClaimed_;

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "common/Subscriber.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -52,12 +54,19 @@ protected:
 
 private:
     void OnLevelStarted();
+    platform::task::Task<> TryUnlockAfterPortal();
+    void OnUnlockTimer();
     void TryUnlock();
+    void StopWatching();
 
     Dependencies deps_;
     platform::reactive::Subject<Unit> unlocked_;
-    platform::reactive::CompositeDisposable* subscriptions_ = nullptr;
-    // The waits for the portal's sequence to end, one per level start that came during it.
+    // The level starts and the start-time timer, dropped once the feature opens.
+    platform::reactive::CompositeDisposable watches_;
+    platform::reactive::Disposable unlockTimer_;
+    std::int64_t unlockTimeUtc_ = 0;
+    bool hasFired_ = false;
+    // The wait for the portal's sequence to end after a level start.
     platform::task::Task<> portalWait_;
 };
 

@@ -9,7 +9,8 @@ namespace tobrins::meta::dailytasks {
 // One for each mystery barrel opened by a tap.
 class OpenMysteryBarrelsDailyTask final : public CountingDailyTask {
 public:
-    OpenMysteryBarrelsDailyTask(TasksData& tasksData, Actions mysteryBarrelsOpened, const DailyTasksTimeService& time)
+    OpenMysteryBarrelsDailyTask(TasksData& tasksData, Actions mysteryBarrelsOpened,
+                                const DailyTasksTimeService& time)
         : CountingDailyTask(tasksData, std::move(mysteryBarrelsOpened), time) {}
 
     userdata::DailyTaskType Type() const override { return userdata::DailyTaskType::OpenMysteryBarrels; }

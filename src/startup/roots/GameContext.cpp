@@ -105,6 +105,7 @@ GameContext::GameContext(Settings settings)
       piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)),
       delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)),
       jettonsModule_(std::make_unique<game::JettonsModule>(*this)),
+      dailyTasksModule_(std::make_unique<game::DailyTasksModule>(*this)),
       promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)) {}
 
 GameContext::~GameContext() {
@@ -181,6 +182,9 @@ void GameContext::InitializeBindings() {
     // The jettons shop pays through the purchases, the rewards and the shop's helpers; the HUD's
     // buttons read it.
     Jettons().BindJettons();
+    // The daily tasks count the field's, the chests' and the mini-game's actions and pay through the
+    // rewards; the HUD's button and badge read them.
+    DailyTasks().BindDailyTasks();
     // After the windows are bound; the HUD's magic-level button opens it.
     ItemUpgradePopups().BindMagicLevelWindow();
     Hud().BindHud();

@@ -19,6 +19,7 @@
 #include "startup/roots/game/BannersModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/DailyTasksModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
@@ -154,6 +155,7 @@ public:
         return *delayedAndRubyPromotionsModule_;
     }
     game::JettonsModule& Jettons() const { return *jettonsModule_; }
+    game::DailyTasksModule& DailyTasks() const { return *dailyTasksModule_; }
     game::PromotionOfferEventsModule& PromotionOfferEvents() const { return *promotionOfferEventsModule_; }
 
 protected:
@@ -224,6 +226,7 @@ private:
     std::unique_ptr<PiggyBankAndGiftsModule> piggyBankAndGiftsModule_;
     std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
     std::unique_ptr<game::JettonsModule> jettonsModule_;
+    std::unique_ptr<game::DailyTasksModule> dailyTasksModule_;
     std::unique_ptr<game::PromotionOfferEventsModule> promotionOfferEventsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;

@@ -152,6 +152,10 @@ void GameContext::ReleaseServices() {
     if (analyticsEventsModule_ != nullptr) {
         analyticsEventsModule_->Release();
     }
+    // The daily tasks hold the streams of the field, the rewards and the mini-game.
+    if (dailyTasksModule_ != nullptr) {
+        dailyTasksModule_->Release();
+    }
     // Nothing holds the mini-game; it holds the rewards, the ads and the records.
     miniGamesModule_->ReleaseMiniGames();
     miniGameViewsModule_->ReleaseMiniGameViews();

@@ -262,6 +262,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("BannerAdsService.Initialize", [this] { Ads().BannerAdsService().Initialize(); })
         .Call("BannerUiResizer.Initialize", [this] { Camera().BannerUiResizer().Initialize(); })
         .Call("InterstitialAdsService.Initialize", [this] { Ads().InterstitialAdsService().Initialize(); })
+        // The unlock gate, the hammer rewards, the tasks and their save points; the clock comes last.
+        .Call("DailyTasks.Initialize", [this] { DailyTasks().InitializeDailyTasks(); })
         .Call("NonConsecutivePlayDaysEvents.Initialize",
               [this] { AnalyticsEvents().InitializePlayDaysEvents(); })
         .Call("RubyPromotionEvents.Initialize",
@@ -352,7 +354,9 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("JettonsShopService.Initialize", [this] { Jettons().InitializeShop(); })
         .Call("JettonsShopProgressService.Initialize", [this] { Jettons().InitializeShopProgress(); })
         .Call("EventJettonsGenerator.Initialize", [this] { Jettons().InitializeGenerator(); })
-        .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); });
+        .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); })
+        // After the other features: the day moves at once and the new day's tasks start counting.
+        .Call("DailyTasksTimeService.Initialize", [this] { DailyTasks().InitializeDailyTasksClock(); });
 }
 
 }  // namespace tobrins::startup

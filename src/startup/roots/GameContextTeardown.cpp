@@ -224,6 +224,7 @@ void GameContext::Teardown() {
     teardown.Dispose("EventsHistoryUtil", Mining().eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", Mining().saveUserDataService_.get());
     Jettons().DisposeJettons(teardown);
+    DailyTasks().DisposeDailyTasks(teardown);
     teardown.Dispose("MailUIService", Mail().mailUIService_.get());
     teardown.Dispose("MailEvents", &Mail().disposables_);
     if (Mail().mailEventsStarted_) {

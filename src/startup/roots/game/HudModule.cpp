@@ -25,6 +25,7 @@
 #include "meta/cones/ConesRewardsManager.h"
 #include "meta/cones/ConesUiService.h"
 #include "meta/cones/ConesViewData.h"
+#include "meta/dailytasks/DailyTasksUnlockService.h"
 #include "meta/jettons/EventJettonsService.h"
 #include "meta/jettons/JettonsShopService.h"
 #include "meta/mail/MailService.h"
@@ -392,6 +393,11 @@ void HudModule::BindHud() {
     }
     markersNotificationsService_ = MarkersModule::Build(ctx_);
     sources.markers = markersNotificationsService_.get();
+    if (meta::dailytasks::DailyTasksUnlockService* dailyTasks =
+            ctx_.DailyTasks().FindDailyTasksUnlockService()) {
+        sources.isDailyTasksUnlocked = [dailyTasks] { return !dailyTasks->IsMechanicsLocked(); };
+        sources.dailyTasksUnlocked = dailyTasks->Unlocked();
+    }
     sources.offerBadges = [this] { return GatherOfferBadges(ctx_, *markersNotificationsService_); };
     gameHudMethods_ = std::make_unique<GameHudMethods>(std::move(sources));
     if (meta::jettons::EventJettonsService* eventJettons = ctx_.Jettons().FindEventJettonsService()) {

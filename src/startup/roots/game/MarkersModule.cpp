@@ -21,6 +21,7 @@
 #include "common/SecondTickerService.h"
 #include "config/JettonsShopConfig.h"
 #include "events/EventsService.h"
+#include "meta/dailytasks/DailyTasksService.h"
 #include "meta/jettons/JettonsShopService.h"
 #include "meta/mail/MailService.h"
 #include "minigames/MiniGameService.h"
@@ -279,6 +280,13 @@ std::unique_ptr<MarkersService> MarkersModule::Build(GameContext& ctx) {
         sources.rubyPromotionTrigger.streams = {
             ruby->PromotionActivated().AsUnitObservable(), ruby->PromotionPurchased(),
             ruby->PromotionClosed(), ruby->ContentClaimed().AsUnitObservable(), ruby->PromotionViewed()};
+    }
+    if (meta::dailytasks::DailyTasksService* dailyTasks = ctx.DailyTasks().FindDailyTasksService()) {
+        sources.hasCompletedDailyTasks = [dailyTasks] {
+            return dailyTasks->DailyTasksDataReadOnly().HasCompletedTasks();
+        };
+        sources.dailyTasksTrigger.streams = {dailyTasks->TaskUpdated().AsUnitObservable(),
+                                             dailyTasks->ContentClaimed()};
     }
     sources.adventure = [c] {
         RecordsModule& records = c->Parent().Records();

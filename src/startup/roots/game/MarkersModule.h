@@ -10,8 +10,8 @@ namespace tobrins::startup {
 
 class GameContext;
 
-// The HUD badges' service over the game scene's services. What is not in the game (the daily
-// tasks, the adventure's bonus) leaves its badge hidden.
+// The HUD badges' service over the game scene's services. What is not in the game (the adventure's
+// bonus) leaves its badge hidden; the daily tasks' badge shows while a task waits for its claim.
 class MarkersModule final {
 public:
     static std::unique_ptr<ui::window::gamehud::MarkersNotificationsService> Build(GameContext& ctx);

@@ -211,7 +211,9 @@ void GameHudMethods::Initialize(MiddleHudComponentWindow* middle, BottomHudCompo
     Subscribe(
         [this] { UpdateDoubleIncome(); }, disposable,
         {changes(unlocks.AdsBoost()), second, MarkerChanges(&MarkersNotificationsService::DoubleIncome)});
-    Subscribe([this] { UpdateDailyTasks(); }, disposable, {});
+    Subscribe(
+        [this] { UpdateDailyTasks(); }, disposable,
+        {sources_.dailyTasksUnlocked, levelLoaded, MarkerChanges(&MarkersNotificationsService::DailyTasks)});
     std::vector<UnitStream> rubyTriggers = sources_.delayedAndRubyChanged;
     rubyTriggers.push_back(MarkerChanges(&MarkersNotificationsService::RubyPromotion));
     Subscribe([this] { UpdateRubyPromotion(); }, disposable, rubyTriggers);
@@ -511,7 +513,16 @@ void GameHudMethods::UpdateJettonsShopButton() {
 }
 
 void GameHudMethods::UpdateDailyTasks() {
-    sidebars_->SetDailyTasks(std::nullopt);
+    if (!sources_.isDailyTasksUnlocked || !sources_.isDailyTasksUnlocked() ||
+        !IsVisible(config::UIButtons::DailyTasks)) {
+        sidebars_->SetDailyTasks(std::nullopt);
+        return;
+    }
+    SidebarButtonSimpleViewData data;
+    data.Clicked = GameHudMethodsClickOf(sources_.hud->DailyTasksClickedSubject());
+    data.AutoTestData = config::UIButtons::DailyTasks;
+    data.Marker = MarkerOf(&MarkersNotificationsService::DailyTasks);
+    sidebars_->SetDailyTasks(data);
 }
 
 void GameHudMethods::UpdateRubyPromotion() {

@@ -182,6 +182,10 @@ public:
         std::function<std::optional<meta::cones::ConesProgressbarViewData>()> cones;
         std::vector<UnitStream> conesChanged;
 
+        // Whether the daily tasks are open, and the moment they open; none keeps their button away.
+        std::function<bool()> isDailyTasksUnlocked;
+        UnitStream dailyTasksUnlocked;
+
         // The buttons' badges; none leaves the badges this logic draws itself.
         const MarkersNotificationsService* markers = nullptr;
     };
