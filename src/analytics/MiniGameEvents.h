@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "analytics/AnalyticsEventBase.h"
 #include "analytics/MiniGameCoinSource.h"
@@ -11,12 +12,16 @@
 
 namespace tobrins::analytics {
 
-// The events of the mini-games and their jettons.
+// The events of the mini-games and their jettons, all to every back end but AppMetrica. Called by
+// the mini-game window and by the resource giver's jettons payouts; it watches nothing itself.
 class MiniGameEvents : public AnalyticsEventBase {
 public:
-    using AnalyticsEventBase::AnalyticsEventBase;
+    explicit MiniGameEvents(IAnalytics& analytics) : AnalyticsEventBase(analytics, "MiniGameEvents") {}
 
-    // "get_minigame_coins" to every back end but AppMetrica: the readable amount and the source's number.
+    // The number a payout's source is sent as: its own for a known source, -1 (logged) otherwise.
+    static std::int32_t MiniGameCoinToAnalytics(MiniGameCoinSource source);
+
+    // "get_minigame_coins": the readable amount and the source's number.
     virtual void OnMiniGameCoinsGet(MiniGameCoinSource source, const platform::numeric::BigInteger& amount);
     // "minigame_open": the game's kind as "id" and the displayed level (saved level + 1) as "level".
     virtual void OnMiniGameWindowOpened(common::MiniGameType type);

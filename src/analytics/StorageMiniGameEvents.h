@@ -28,10 +28,15 @@ struct StorageMiniGameRewardReceivedEventData {
                            const StorageMiniGameRewardReceivedEventData&) = default;
 };
 
-// The events of the storage crate game.
+// The events of the storage crate game, to every back end but AppMetrica. Called by the storage
+// game; it watches nothing itself.
 class StorageMiniGameEvents : public AnalyticsEventBase {
 public:
-    using AnalyticsEventBase::AnalyticsEventBase;
+    explicit StorageMiniGameEvents(IAnalytics& analytics)
+        : AnalyticsEventBase(analytics, "StorageMiniGameEvents") {}
+
+    // The kind of prize by name, as "type" carries it.
+    static std::string RewardTypeName(StorageMiniGameRewardReceivedEventData::RewardType type);
 
     // "warehouse_reward": "id", "type", "reward_type", "amount" and "coinsCurrency" (readable).
     virtual void OnRewardReceived(const StorageMiniGameRewardReceivedEventData& data);

@@ -173,9 +173,12 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("IAPRestoreService.Initialize", [this] { Purchases().IAPRestoreService().Initialize(); })
         .Call("BannerController.Initialize", [this] { Banners().bannerController_->Initialize(); })
         .Call("FPSEventsLoader.Initialize", [this] { AnalyticsEvents().InitializeFPSEventsLoader(); })
+        .Call("RateUsAndSurpriseEvents.Initialize",
+              [this] { AnalyticsEvents().InitializeRateUsAndSurpriseEvents(); })
         .Call("MegaPromotionEvents.Initialize",
               [this] { PromotionOfferEvents().InitializeMegaPromotionEvents(); })
         .Call("TutorialEvents.Initialize", [this] { AnalyticsEvents().InitializeTutorialEvents(); })
+        .Call("WheelEvent.Initialize", [this] { AnalyticsEvents().InitializeWheelEvent(); })
         .Call("SessionEvents.Initialize", [this] { AnalyticsEvents().InitializeSessionEvents(); })
         .Call("MailEvents.Initialize", [this] { Mail().InitializeMailEvents(); })
         .Call("ObjectEvents.Initialize", [this] { AnalyticsEvents().InitializeObjectEvents(); })
@@ -186,9 +189,11 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("EventEvents.Initialize", [this] { AnalyticsEvents().InitializeEventEvents(); })
         .Call("MarketingEvents.Initialize", [this] { AnalyticsEvents().InitializeMarketingEvents(); })
         .Call("GiftEvents.Initialize", [this] { AnalyticsEvents().InitializeGiftEvents(); })
+        .Call("JettonsShopEvents.Initialize", [this] { AnalyticsEvents().InitializeJettonsShopEvents(); })
         .Call("AuthorizationEventsFromUI.Initialize",
               [this] { AnalyticsEvents().InitializeAuthorizationEventsFromUI(); })
         .Call("ErrorLogEvents.Initialize", [this] { AnalyticsEvents().InitializeErrorLogEvents(); })
+        .Call("MiniGameEvents.Initialize", [this] { AnalyticsEvents().InitializeMiniGameEvents(); })
         .Call("VersionEvents.Initialize", [this] { AnalyticsEvents().InitializeVersionEvents(); })
         .Call("ResourceEvents.Initialize", [this] { AnalyticsEvents().InitializeResourceEvents(); })
         .Call("SpaceUsageEvents.Initialize", [this] { AnalyticsEvents().InitializeSpaceUsageEvents(); })

@@ -73,10 +73,14 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
                     break;
                 }
             }
-        } else if (ui::popup::surprise::SurprisePopupBottomView* bottom = surprise->BottomView();
-                   bottom != nullptr && bottom->TakeRewardsButton() != nullptr &&
-                   bottom->TakeRewardsButton()->IsInteractable()) {
-            tap.button = bottom->TakeRewardsButton();
+        } else if (ui::popup::surprise::SurprisePopupBottomView* bottom = surprise->BottomView()) {
+            // Once every box is open the popup offers its continue button instead.
+            for (platform::ui::Button* button : {bottom->TakeRewardsButton(), bottom->ContinueButton()}) {
+                if (button != nullptr && button->IsInteractable()) {
+                    tap.button = button;
+                    break;
+                }
+            }
         }
     } else if (popups.TryGetPopupOfType(unlock)) {
         if (unlock->IsShowAnimationPlaying() || unlock->LockByTap()) {

@@ -15,8 +15,9 @@
 #include "adventure/AdventureRewardsManager.h"
 #include "adventure/AdventureServerProgressController.h"
 #include "adventure/AdventureZoneInfoProvider.h"
-#include "analytics/AdventureEvents.h"
+#include "adventure/IAdventureProgressProvider.h"
 #include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/events/AdventureEvents.h"
 #include "analytics/events/TutorialEvents.h"
 #include "balance/UniversalRewardFormulaInfo.h"
 #include "balance/UniversalRewardTypeExtensions.h"
@@ -69,6 +70,8 @@
 #include "ui/window/WindowCloseReason.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/adventure/AdventureHudComponentWindow.h"
+#include "userdata/CompassResource.h"
+#include "userdata/ICompassResourceProvider.h"
 #include "userdata/UserDataSaver.h"
 
 namespace tobrins::startup {
@@ -258,7 +261,24 @@ void AdventureContext::InitializeBindings() {
             globalConfigs.AdventureBonusRewardsConfig(),
             specificConfigs.Parameters.AdventureBonusRewardsCountToView, *AdventureEnvironmentManager,
             *RewardSystem, AdventureLogicManager->DataChangedStream()});
-    AdventureEvents = std::make_unique<analytics::AdventureEvents>();
+    analytics::events::AdventureEventsSources adventureSources;
+    adventureSources.ZoneUnlocked = AdventureLogicManager->ZoneUnlockedStream();
+    adventureSources.BonusRewardClaimed = AdventureBonusRewardsService->BonusRewardClaimed().Select(
+        [](const adventure::AdventureBonusRewardsService::AdventureBonusRewardInfo& claimed) {
+            return claimed.Compass;
+        });
+    const adventure::AdventureLevelDataController& levelData = *AdventureLevelDataController;
+    adventureSources.LevelData = [&levelData]() -> const adventure::AdventureLevelData& {
+        return levelData.LevelData();
+    };
+    adventureSources.IsPremiumBought = [&progress](std::int32_t zone) {
+        const auto& bought = progress.AdventureProgress().ReadOnly().BoughtPremiumsInfo();
+        return bought.find(zone) != bought.end();
+    };
+    userdata::ICompassResourceProvider& compasses = project.Records().ICompassResourceProvider();
+    adventureSources.Compasses = [&compasses] { return compasses.CompassResource().ReadOnly().Value(); };
+    AdventureEvents = std::make_unique<analytics::events::AdventureEvents>(
+        project.GlobalAnalytics().TobrinsAnalyticsController(), std::move(adventureSources));
     AdventureLogicSupervisor = std::make_unique<adventure::AdventureLogicSupervisor>(*AdventureLogicManager);
     adventure::AdventureBonusRewardsService& bonus = *AdventureBonusRewardsService;
     AdventureCameraAndScrollController = std::make_unique<ui::adventure::AdventureCameraAndScrollController>(

@@ -23,10 +23,8 @@ class AdventureServerProgressController;
 class AdventureZoneInfoProvider;
 class IAdventureZoneInfoProvider;
 }  // namespace tobrins::adventure
-namespace tobrins::analytics {
-class AdventureEvents;
-}  // namespace tobrins::analytics
 namespace tobrins::analytics::events {
+class AdventureEvents;
 class TutorialEventsAdventure;
 }  // namespace tobrins::analytics::events
 namespace tobrins::platform::engine {
@@ -193,7 +191,7 @@ public:
     std::unique_ptr<tutorial::TutorialAdventureNodeServices> TutorialNodeServices;
     std::unique_ptr<tutorial::TutorialServiceAdventure> TutorialServiceAdventure;
     std::unique_ptr<adventure::AdventureBonusRewardsService> AdventureBonusRewardsService;
-    std::unique_ptr<analytics::AdventureEvents> AdventureEvents;
+    std::unique_ptr<analytics::events::AdventureEvents> AdventureEvents;
     std::unique_ptr<analytics::events::TutorialEventsAdventure> TutorialEventsAdventure;
     std::unique_ptr<adventure::AdventureLogicSupervisor> AdventureLogicSupervisor;
     std::unique_ptr<ui::adventure::AdventureCameraAndScrollController> AdventureCameraAndScrollController;

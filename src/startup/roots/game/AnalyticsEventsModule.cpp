@@ -391,6 +391,7 @@ void AnalyticsEventsModule::BindAnalyticsEvents() {
     BindSessionEvents();
     BindMarketingEvents();
     BindMetaEvents();
+    BindFeatureEvents();
 }
 
 analytics::IResourceEvents* AnalyticsEventsModule::FindResourceEvents() const {
@@ -428,6 +429,7 @@ void AnalyticsEventsModule::InitializeLevelEvents() {
 }
 
 void AnalyticsEventsModule::Dispose() {
+    DisposeFeatureEvents();
     DisposeMarketingEvents();
     DisposeMetaEvents();
     DisposeSessionEvents();
@@ -460,6 +462,7 @@ void AnalyticsEventsModule::Dispose() {
 void AnalyticsEventsModule::Release() {
     chainLinkNumber_.Dispose();
     marketingEvents_.reset();
+    ReleaseFeatureEvents();
     ReleaseMetaEvents();
     ReleaseSessionEvents();
     resourceEvents_.reset();

@@ -107,6 +107,20 @@ public:
     void InitializeGiftEvents();
     void DisposeMetaEvents();
     void ReleaseMetaEvents();
+    // The groups of the wheel, the surprise, the rate-us prompt, the jettons shop and the
+    // mini-games (their own unit): built with the others, each started at its place, disposed and
+    // released before the others.
+    void BindFeatureEvents();
+    // The first groups of the scene: the rate-us prompt's, then the surprise's.
+    void InitializeRateUsAndSurpriseEvents();
+    // Among the first groups, after the tutorial's.
+    void InitializeWheelEvent();
+    // Among the scene's groups, after the gifts' group.
+    void InitializeJettonsShopEvents();
+    // Among the scene's groups, after the error group: the mini-game window's, then the storage game's.
+    void InitializeMiniGameEvents();
+    void DisposeFeatureEvents();
+    void ReleaseFeatureEvents();
     void DisposeSessionEvents();
     void ReleaseSessionEvents();
     // Every group started, the last first.
@@ -167,6 +181,11 @@ private:
     bool cardEventsStarted_ = false;
     std::unique_ptr<analytics::events::GiftEvents> giftEvents_;
     bool giftEventsStarted_ = false;
+    struct FeatureEventGroups;
+    struct FeatureEventGroupsDeleter {
+        void operator()(FeatureEventGroups* groups) const;
+    };
+    std::unique_ptr<FeatureEventGroups, FeatureEventGroupsDeleter> featureEvents_;
 };
 
 }  // namespace tobrins::startup

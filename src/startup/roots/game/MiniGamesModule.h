@@ -58,6 +58,8 @@ public:
     minigames::MiniGameService& MiniGameService() const {
         return SceneService(miniGameService_, "MiniGameService");
     }
+    // The storage game's analytics; none before binding.
+    analytics::StorageMiniGameEvents* FindStorageMiniGameEvents() const { return storageEvents_.get(); }
 
 private:
     GameContext& ctx_;
