@@ -194,6 +194,13 @@ TEST(ShopConfigsPackTest, TheDefaultPackReadsAndHoldsTogether) {
     EXPECT_EQ(piggyBank.SegmentedContent.size(), 2u);
     const auto offerwall = ReadPackDocument<OfferwallConfig>("1.0/global/OfferwallConfig.json");
     EXPECT_EQ(offerwall.CheapCampaigns, (std::vector<std::string>{"casual"}));
+    // The survey wall looks its extra factor up by the name of the player's offerwall level.
+    EXPECT_EQ(offerwall.ExtraRewardConfig.size(), 3u);
+    for (const char* level : {"Basic", "Bonus50Percent", "BonusX3"}) {
+        ASSERT_TRUE(offerwall.ExtraRewardConfig.contains(level)) << level;
+        EXPECT_GE(offerwall.ExtraRewardConfig.at(level), 0.0f) << level;
+    }
+    EXPECT_GT(offerwall.ExtraRewardConfig.at("BonusX3"), offerwall.ExtraRewardConfig.at("Bonus50Percent"));
     EXPECT_EQ(ReadPackDocument<BannerConfig>("1.0/global/BannerConfig.json").Campaigns.at("casual"), 1);
     EXPECT_TRUE(ReadPackDocument<CampaignsConfig>("1.0/global/CampaignsConfig.json").Groups.contains("core"));
 }

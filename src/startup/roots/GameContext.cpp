@@ -34,6 +34,7 @@
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
@@ -106,7 +107,8 @@ GameContext::GameContext(Settings settings)
       delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)),
       jettonsModule_(std::make_unique<game::JettonsModule>(*this)),
       dailyTasksModule_(std::make_unique<game::DailyTasksModule>(*this)),
-      promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)) {}
+      promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)),
+      offerwallModule_(std::make_unique<game::OfferwallModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};

@@ -57,6 +57,7 @@ class InputRouter;
 }
 
 namespace tobrins::startup::game {
+class OfferwallModule;
 class PromotionOfferEventsModule;
 }  // namespace tobrins::startup::game
 
@@ -157,6 +158,7 @@ public:
     game::JettonsModule& Jettons() const { return *jettonsModule_; }
     game::DailyTasksModule& DailyTasks() const { return *dailyTasksModule_; }
     game::PromotionOfferEventsModule& PromotionOfferEvents() const { return *promotionOfferEventsModule_; }
+    game::OfferwallModule& Offerwalls() const { return *offerwallModule_; }
 
 protected:
     void Start() override;
@@ -228,6 +230,7 @@ private:
     std::unique_ptr<game::JettonsModule> jettonsModule_;
     std::unique_ptr<game::DailyTasksModule> dailyTasksModule_;
     std::unique_ptr<game::PromotionOfferEventsModule> promotionOfferEventsModule_;
+    std::unique_ptr<game::OfferwallModule> offerwallModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

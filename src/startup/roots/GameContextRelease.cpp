@@ -114,6 +114,7 @@
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
@@ -229,6 +230,9 @@ void GameContext::ReleaseServices() {
     resourceBarsModule_->eventRatingService_.reset();
     eventRewardsModule_->rewardsForKeysService_.reset();
     resourceBarsModule_->offerwallFacade_.reset();
+    if (offerwallModule_ != nullptr) {
+        offerwallModule_->Release();
+    }
     multiContentPromotionViewsModule_->Release();
     promotionChainsModule_->promotionMultiContentController_.reset();
     promotionChainsModule_->promotionChainsController_.reset();

@@ -1,6 +1,7 @@
 #include "startup/roots/GameContext.h"
 
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
 
@@ -249,6 +250,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         // Before the level loads, so that it sees the level's gates and portal being added.
         .Call("LevelEvents.Initialize", [this] { AnalyticsEvents().InitializeLevelEvents(); })
         .Call("MysteryPagesEvents.Initialize", [this] { AnalyticsEvents().InitializeMysteryPagesEvents(); })
+        .Call("OfferwallEvents.Initialize", [this] { Offerwalls().InitializeOfferwallEvents(); })
         // Before the level loads: the event kind unlocks when the level's zones are first built.
         .Call("ICardsUnlockChecker.Initialize", [this] { Field().ICardsUnlockChecker().Initialize(); })
         .Call("LevelEventsService.Initialize", [this] { Mining().LevelEventsService().Initialize(); })
@@ -313,6 +315,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
               [this] { Balance().SurpriseRewardsService().Initialize(); })
         .Call("SurpriseNotificationManager.Initialize",
               [this] { Hud().SurpriseNotificationManager().Initialize(); })
+        // The points state, the Tapjoy player and provider, the survey wall, then the facade.
+        .Call("OfferwallServices.Initialize", [this] { Offerwalls().InitializeOfferwalls(); })
         .Call("ApplicationOpenCheckService.Initialize",
               [this] { AnalyticsEvents().InitializeApplicationOpenCheck(); })
         .Call("PromotionChainEvents.Initialize",

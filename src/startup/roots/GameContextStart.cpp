@@ -34,6 +34,7 @@
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
 #include "startup/roots/game/BannersModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
@@ -210,6 +211,7 @@ void GameContext::OnGameInitialized() {
         Parent().Reload().LoadingScreenController().HideReloadScreen();
     }
     EntityViews().EntityUiPresentation().OnLevelLoaded();
+    Offerwalls().AfterFirstLoad();
     Portal().AudioVibroEmitter().PlayMainTheme();
     Parent().Reload().ReloadService().OnGameInitializationComplete();
     GameContextStartLog().Log("The game scene is ready");

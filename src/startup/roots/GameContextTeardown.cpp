@@ -91,6 +91,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
@@ -136,6 +137,9 @@ void GameContext::Teardown() {
     }
     if (analyticsEventsModule_ != nullptr) {
         analyticsEventsModule_->Dispose();
+    }
+    if (offerwallModule_ != nullptr) {
+        offerwallModule_->DisposeOfferwallEvents();
     }
     teardown.Dispose("TobrinsAdRevenueBridge", Analytics().tobrinsAdRevenueBridge_.get());
     teardown.Dispose("TutorialActivityService", Tutorial().tutorialActivityService_.get());
@@ -252,6 +256,9 @@ void GameContext::Teardown() {
     teardown.Dispose("SurpriseRewardsActivationService", Balance().surpriseRewardsActivationService_.get());
     teardown.Dispose("SurpriseRewardsService", Balance().surpriseRewardsService_.get());
     teardown.Dispose("SurpriseNotificationManager", Hud().surpriseNotificationManager_.get());
+    if (offerwallModule_ != nullptr) {
+        offerwallModule_->DisposeOfferwalls(teardown);
+    }
     teardown.Dispose("WizardSpawner", Level().wizardSpawner_.get());
     teardown.Dispose("EntityDamageAndHealthInfoProvider", Field().entityDamageAndHealthInfoProvider_.get());
     teardown.Dispose("WorldPositionAnimatedTransitionService",

@@ -64,6 +64,7 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/AnalyticsEventsModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/project/AdsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -145,6 +146,7 @@ field::LevelEventsService::Handlers LevelHandlers(const GameContext& root) {
     handlers.saveUserDataLevelLoaded = [&root] { root.Mining().PruvoSaveUserDataService().OnLevelLoaded(); };
     handlers.downtimeLevelLoaded = [&root] { root.Level().DowntimeService().OnLevelLoaded(); };
     handlers.freeChestLevelLoaded = [&root] { root.Mining().FreeChestInfo().OnLevelLoaded(); };
+    handlers.offerwallStateLevelLoaded = [&root] { root.Offerwalls().OnLevelLoaded(); };
     handlers.environmentUnloadLevel = [&root] {
         root.Presentations().EnvironmentOptimizations().UnloadLevel();
     };

@@ -20,6 +20,7 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/CardWindowBinding.h"
 #include "startup/roots/game/ConesModule.h"
+#include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -53,8 +54,8 @@ ResourceBarsModule::~ResourceBarsModule() = default;
 void ResourceBarsModule::BindResourceBarsAndClicks() {
     using ui::window::gamehud::IResourceWindowController;
     namespace resourceview = ui::window::resourceview;
-    // Not built yet: it stands in with nothing active and opens nothing.
-    offerwallFacade_ = std::make_unique<ads::OfferwallFacade>();
+    // The offerwalls are built here: the HUD's clicks and the shop hold their facade.
+    offerwallFacade_ = ctx_.Offerwalls().BindOfferwalls();
     events::LocalRating::Reads localRating;
     localRating.RatingTable = [this]() -> std::shared_ptr<const config::EventRatingConfig> {
         const auto* configs = ctx_.Mining().EventRewardConfigsProvider().CurrentEventDifficultyConfigs();
