@@ -36,14 +36,13 @@ private:
     bool shown_ = true;
 };
 
+// The intent's kind and the rest, which is the event id: an id may itself hold "_".
 std::pair<std::string, std::string> OpenFromNotificationSplit(const std::string& intent) {
     const std::size_t separator = intent.find('_');
     if (separator == std::string::npos) {
         return {intent, std::string()};
     }
-    const std::size_t next = intent.find('_', separator + 1);
-    return {intent.substr(0, separator),
-            intent.substr(separator + 1, next == std::string::npos ? std::string::npos : next - separator - 1)};
+    return {intent.substr(0, separator), intent.substr(separator + 1)};
 }
 
 }  // namespace
