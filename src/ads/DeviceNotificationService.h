@@ -12,10 +12,14 @@ namespace tobrins::ads {
 // goes.
 class DeviceNotificationService {
 public:
-    using ProviderFactory = std::function<std::unique_ptr<INotificationProvider>(const std::string& channelId)>;
+    using ProviderFactory =
+        std::function<std::unique_ptr<INotificationProvider>(const std::string& channelId)>;
 
     // The provider of this platform; the desktop has no local notifications.
     static std::unique_ptr<INotificationProvider> PlatformProvider(const std::string& channelId);
+    // Replaces the platform's provider for every facade built from now on (for a running game in a
+    // test); an empty factory puts the platform's back.
+    static void SetPlatformProviderForTests(ProviderFactory factory);
 
     explicit DeviceNotificationService(const std::string& channelId, const ProviderFactory& factory = {});
 

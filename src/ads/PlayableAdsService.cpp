@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "ads/IPlayableAdsInputs.h"
-#include "fmt/format.h"
 #include "platform/log/Logger.h"
 
 namespace tobrins::ads {
@@ -110,13 +111,15 @@ void PlayableAdsService::ShowPlayable(bool hidden) {
 
     webView_ = webViews_.Create();
     webView_->SetFrame(hidden ? platform::sdk::WebViewFrame{} : inputs_.FullScreen());
-    webView_->SetPageFinishedHandler(
-        [this](platform::sdk::IWebView& view, int status, const std::string& url) { OnPageFinished(view, status, url); });
-    webView_->SetMessageHandler([this](platform::sdk::IWebView& view, const platform::sdk::WebViewMessage& message) {
-        OnMessageReceived(view, message);
-    });
+    webView_->SetPageFinishedHandler([this](platform::sdk::IWebView& view, int status,
+                                            const std::string& url) { OnPageFinished(view, status, url); });
+    webView_->SetMessageHandler(
+        [this](platform::sdk::IWebView& view, const platform::sdk::WebViewMessage& message) {
+            OnMessageReceived(view, message);
+        });
 
-    rewardType_ = currentPlayerLevel_ == 0 ? config::UniversalRewardType::Gem : config::UniversalRewardType::Elixir;
+    rewardType_ =
+        currentPlayerLevel_ == 0 ? config::UniversalRewardType::Gem : config::UniversalRewardType::Elixir;
     const std::int32_t additional =
         rewardType_ == config::UniversalRewardType::Gem ? HardRewardAmount : ElixirRewardAmount;
     const std::int64_t startDust =

@@ -34,6 +34,7 @@
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PresentationsModule.h"
@@ -105,7 +106,8 @@ GameContext::GameContext(Settings settings)
       piggyBankAndGiftsModule_(std::make_unique<PiggyBankAndGiftsModule>(*this)),
       delayedAndRubyPromotionsModule_(std::make_unique<game::DelayedAndRubyPromotionsModule>(*this)),
       jettonsModule_(std::make_unique<game::JettonsModule>(*this)),
-      promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)) {}
+      promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)),
+      notificationsModule_(std::make_unique<game::NotificationsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -165,6 +167,7 @@ void GameContext::InitializeBindings() {
     // After the promotions, the purchases and the rewards it pays with.
     DelayedAndRubyPromotions().BindDelayedAndRubyPromotions();
     Banners().BindBalloonsAndBanners();
+    Notifications().BindNotifications();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.
     balanceModule_->BindSurprise();

@@ -57,6 +57,7 @@ class InputRouter;
 
 namespace tobrins::startup::game {
 class PromotionOfferEventsModule;
+class NotificationsModule;
 }  // namespace tobrins::startup::game
 
 namespace tobrins::startup {
@@ -155,6 +156,7 @@ public:
     }
     game::JettonsModule& Jettons() const { return *jettonsModule_; }
     game::PromotionOfferEventsModule& PromotionOfferEvents() const { return *promotionOfferEventsModule_; }
+    game::NotificationsModule& Notifications() const { return *notificationsModule_; }
 
 protected:
     void Start() override;
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<game::DelayedAndRubyPromotionsModule> delayedAndRubyPromotionsModule_;
     std::unique_ptr<game::JettonsModule> jettonsModule_;
     std::unique_ptr<game::PromotionOfferEventsModule> promotionOfferEventsModule_;
+    std::unique_ptr<game::NotificationsModule> notificationsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

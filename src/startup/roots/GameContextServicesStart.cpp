@@ -1,6 +1,7 @@
 #include "startup/roots/GameContext.h"
 
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
 
@@ -322,6 +323,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("MiningService.Initialize", [this] { Mining().MiningService().Initialize(); })
         .Call("AnrStateManager.Initialize", [this] { Analytics().anrStateManager_->Initialize(); })
         .Call("AnrAnalyticsBridge.Initialize", [this] { Analytics().anrAnalyticsBridge_->Initialize(); })
+        .Call("NotificationManager.Initialize", [this] { Notifications().InitializeNotificationManager(); })
         // Not awaited: the mode has its mini-game once it is made or loaded.
         .Call("MiniGameService.Initialize", [this] { MiniGames().InitializeMiniGames(); })
         .Call("TobrinsAdRevenueBridge.Initialize",
@@ -352,7 +354,11 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("JettonsShopService.Initialize", [this] { Jettons().InitializeShop(); })
         .Call("JettonsShopProgressService.Initialize", [this] { Jettons().InitializeShopProgress(); })
         .Call("EventJettonsGenerator.Initialize", [this] { Jettons().InitializeGenerator(); })
-        .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); });
+        .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); })
+        .Call("OpenFromNotificationService.Initialize",
+              [this] { Notifications().InitializeOpenFromNotification(); })
+        .Call("PlayableAdsService.SetLateDependencies",
+              [this] { Notifications().SetPlayableLateDependencies(); });
 }
 
 }  // namespace tobrins::startup

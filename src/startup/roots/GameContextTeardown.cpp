@@ -91,6 +91,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
 #include "startup/roots/game/PurchasesModule.h"
@@ -224,6 +225,9 @@ void GameContext::Teardown() {
     teardown.Dispose("EventsHistoryUtil", Mining().eventsHistoryUtil_.get());
     teardown.Dispose("PruvoSaveUserDataService", Mining().saveUserDataService_.get());
     Jettons().DisposeJettons(teardown);
+    if (notificationsModule_ != nullptr) {
+        notificationsModule_->DisposeNotifications(teardown);
+    }
     teardown.Dispose("MailUIService", Mail().mailUIService_.get());
     teardown.Dispose("MailEvents", &Mail().disposables_);
     if (Mail().mailEventsStarted_) {
