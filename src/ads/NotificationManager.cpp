@@ -43,10 +43,13 @@ NotificationManager::NotificationManager(INotificationManagerInputs& inputs, Not
       device_(std::make_unique<DeviceNotificationService>("channel_" + inputs.CurrentEventId(), factory)),
       permission_(std::make_unique<NotificationPermissionManager>(permissionInputs, *device_)) {}
 
+NotificationManager::NotificationManager() = default;
+
 NotificationManager::~NotificationManager() = default;
 
 void NotificationManager::Initialize() {
-    subscriptions_.Add(inputs_->FocusChanged().Subscribe([this](bool hasFocus) { OnFocusChanged(hasFocus); }));
+    subscriptions_.Add(
+        inputs_->FocusChanged().Subscribe([this](bool hasFocus) { OnFocusChanged(hasFocus); }));
     subscriptions_.Add(inputs_->BeforeEventReload().Subscribe(
         [this](platform::reactive::Unit) { scheduler_->UpdateNotificationSchedule(); }));
     CancelAllNotification();
@@ -87,7 +90,8 @@ bool NotificationManager::TryGetLastNotificationIntent(std::string& intentData) 
 
 void NotificationManager::RegisterNotification(const std::string& title, const std::string& text,
                                                const std::string& smallIcon, const std::string& largeIcon,
-                                               std::chrono::local_seconds dateTime, const std::string& intentData) {
+                                               std::chrono::local_seconds dateTime,
+                                               const std::string& intentData) {
     device_->RegisterNotification(title, text, smallIcon, largeIcon, dateTime, intentData);
 }
 

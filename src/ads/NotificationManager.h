@@ -60,7 +60,7 @@ public:
 
 protected:
     // For doubles that replace every operation; nothing is built.
-    NotificationManager() = default;
+    NotificationManager();
 
 private:
     void OnFocusChanged(bool hasFocus);

@@ -23,7 +23,10 @@
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/project/AdsModule.h"
+#include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
+#include "state/UserDataContainer.h"
+#include "userdata/ElixirResource.h"
 
 namespace tobrins::startup {
 namespace {
@@ -185,6 +188,30 @@ TEST_F(GameContextNotificationsTest, AReloadHandsTheNotificationsAndThePlayables
     playable.OnLevelStartStream(1);
     EXPECT_EQ(Elixir(), before + BigInteger(200)) << "the new scene pays the prepared playable";
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0u);
+}
+
+// The scene's end takes back what the run's playable and the focus events held of it: a level
+// start after it pays nothing, and a focus loss sends nothing.
+TEST_F(GameContextNotificationsTest, AfterTheScenesEndThePlayablePaysNothingAndNothingIsScheduled) {
+    scenes->RegisterScene("Elsewhere", [](platform::engine::Scene&) {});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ads::PlayableAdsService& playable = root_->Ads().PlayableAdsService();
+    playable.OnLevelCompleted(0);
+    ASSERT_TRUE(playable.IsEarlyLoading());
+
+    scenes->LoadScene("Elsewhere");
+    ASSERT_TRUE(RunUntil([this] { return Game() == nullptr; }));
+    const BigInteger before = root_->Records().UserDataContainer().ElixirReadOnly().Value();
+    playable.OnLevelStartStream(1);
+    EXPECT_EQ(root_->Records().UserDataContainer().ElixirReadOnly().Value(), before);
+    EXPECT_FALSE(playable.IsEarlyLoading());
+
+    provider_.sent.clear();
+    ApplicationLifecycle::Current().OnApplicationFocus(false);
+    RunFrames(1);
+    EXPECT_TRUE(provider_.sent.empty());
+    EXPECT_FALSE(log_.Contains("Dispose of"));
 }
 
 }  // namespace
