@@ -34,6 +34,7 @@
 #include "startup/roots/game/ItemUpgradePopupsModule.h"
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
@@ -108,7 +109,8 @@ GameContext::GameContext(Settings settings)
       jettonsModule_(std::make_unique<game::JettonsModule>(*this)),
       dailyTasksModule_(std::make_unique<game::DailyTasksModule>(*this)),
       promotionOfferEventsModule_(std::make_unique<game::PromotionOfferEventsModule>(*this)),
-      offerwallModule_(std::make_unique<game::OfferwallModule>(*this)) {}
+      offerwallModule_(std::make_unique<game::OfferwallModule>(*this)),
+      notificationsModule_(std::make_unique<game::NotificationsModule>(*this)) {}
 
 GameContext::~GameContext() {
     startRoutine_ = {};
@@ -168,6 +170,7 @@ void GameContext::InitializeBindings() {
     // After the promotions, the purchases and the rewards it pays with.
     DelayedAndRubyPromotions().BindDelayedAndRubyPromotions();
     Banners().BindBalloonsAndBanners();
+    Notifications().BindNotifications();
     Portal().BindTapsPortalAndSound();
     // The surprise pays with the rewarded ads and the chests, and closes at a level load.
     balanceModule_->BindSurprise();

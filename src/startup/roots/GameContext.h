@@ -59,6 +59,7 @@ class InputRouter;
 namespace tobrins::startup::game {
 class OfferwallModule;
 class PromotionOfferEventsModule;
+class NotificationsModule;
 }  // namespace tobrins::startup::game
 
 namespace tobrins::startup {
@@ -159,6 +160,7 @@ public:
     game::DailyTasksModule& DailyTasks() const { return *dailyTasksModule_; }
     game::PromotionOfferEventsModule& PromotionOfferEvents() const { return *promotionOfferEventsModule_; }
     game::OfferwallModule& Offerwalls() const { return *offerwallModule_; }
+    game::NotificationsModule& Notifications() const { return *notificationsModule_; }
 
 protected:
     void Start() override;
@@ -231,6 +233,7 @@ private:
     std::unique_ptr<game::DailyTasksModule> dailyTasksModule_;
     std::unique_ptr<game::PromotionOfferEventsModule> promotionOfferEventsModule_;
     std::unique_ptr<game::OfferwallModule> offerwallModule_;
+    std::unique_ptr<game::NotificationsModule> notificationsModule_;
     // The global server-config handler holds this scene's promotion migration until the teardown.
     bool promotionsMigrationHandedOut_ = false;
     // The account popups the global sign-in manager opens while this scene is up.

@@ -114,6 +114,7 @@
 #include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/PromotionChainsModule.h"
@@ -209,8 +210,8 @@ void GameContext::ReleaseServices() {
     portalModule_->portalActivationLogic_.reset();
     portalModule_->portalPayment_.reset();
     portalModule_->entityClickService_.reset();
-    accountPopupsModule_->localNotificationManager_.reset();
-    portalModule_->notificationManager_.reset();
+    // The notification services after the portal that offers the permission through them.
+    notificationsModule_.reset();
     portalModule_->vudovoravService_.reset();
     portalModule_->rateUsService_.reset();
     analyticsModule_->tobrinsAdRevenueBridge_.reset();

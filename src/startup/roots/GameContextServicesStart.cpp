@@ -1,6 +1,7 @@
 #include "startup/roots/GameContext.h"
 
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PiggyBankAndGiftsModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
@@ -333,6 +334,7 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("MiningService.Initialize", [this] { Mining().MiningService().Initialize(); })
         .Call("AnrStateManager.Initialize", [this] { Analytics().anrStateManager_->Initialize(); })
         .Call("AnrAnalyticsBridge.Initialize", [this] { Analytics().anrAnalyticsBridge_->Initialize(); })
+        .Call("NotificationManager.Initialize", [this] { Notifications().InitializeNotificationManager(); })
         // Not awaited: the mode has its mini-game once it is made or loaded.
         .Call("MiniGameService.Initialize", [this] { MiniGames().InitializeMiniGames(); })
         .Call("TobrinsAdRevenueBridge.Initialize",
@@ -364,6 +366,10 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         .Call("JettonsShopProgressService.Initialize", [this] { Jettons().InitializeShopProgress(); })
         .Call("EventJettonsGenerator.Initialize", [this] { Jettons().InitializeGenerator(); })
         .Call("EventJettonsService.Initialize", [this] { Jettons().InitializeEventJettons(); })
+        .Call("OpenFromNotificationService.Initialize",
+              [this] { Notifications().InitializeOpenFromNotification(); })
+        .Call("PlayableAdsService.SetLateDependencies",
+              [this] { Notifications().SetPlayableLateDependencies(); })
         // After the other features: the day moves at once and the new day's tasks start counting.
         .Call("DailyTasksTimeService.Initialize", [this] { DailyTasks().InitializeDailyTasksClock(); });
 }

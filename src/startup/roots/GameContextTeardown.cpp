@@ -91,6 +91,7 @@
 #include "startup/roots/game/ConesModule.h"
 #include "startup/roots/game/DelayedAndRubyPromotionsModule.h"
 #include "startup/roots/game/MultiContentPromotionViewsModule.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/OfferwallModule.h"
 #include "startup/roots/game/PromotionOfferEventsModule.h"
 #include "startup/roots/game/PromotionsModule.h"
@@ -229,6 +230,9 @@ void GameContext::Teardown() {
     teardown.Dispose("PruvoSaveUserDataService", Mining().saveUserDataService_.get());
     Jettons().DisposeJettons(teardown);
     DailyTasks().DisposeDailyTasks(teardown);
+    if (notificationsModule_ != nullptr) {
+        notificationsModule_->DisposeNotifications(teardown);
+    }
     teardown.Dispose("MailUIService", Mail().mailUIService_.get());
     teardown.Dispose("MailEvents", &Mail().disposables_);
     if (Mail().mailEventsStarted_) {

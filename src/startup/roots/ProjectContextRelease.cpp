@@ -185,6 +185,7 @@ void ProjectContext::ReleaseServices() {
     // The piggy bank reads the records and the payment criteria.
     piggyBankModule_->piggyBankService_.reset();
     // The ad units before the mediation's start they follow, the start before the SDK.
+    adsModule_->ReleasePlayableAds();
     adsModule_->interstitialAds_.reset();
     adsModule_->bannerAds_.reset();
     adsModule_->rewardedAds_.reset();

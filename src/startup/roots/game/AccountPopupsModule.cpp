@@ -4,6 +4,7 @@
 #include "server/AuthorizationService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/GameServerModule.h"
 #include "startup/roots/project/PlatformModule.h"
@@ -23,7 +24,6 @@ AccountPopupsModule::AccountPopupsModule(GameContext& ctx) : ctx_(ctx) {}
 AccountPopupsModule::~AccountPopupsModule() = default;
 
 void AccountPopupsModule::BindAccountPopups() {
-    localNotificationManager_ = std::make_unique<ads::NotificationManager>();
     auto& factory = *ctx_.Popups().FindPopupControllerFactory();
     factory.Register<ui::popup::chooseprogress::ChooseProgressPopupController>([this] {
         return std::make_shared<ui::popup::chooseprogress::ChooseProgressPopupController>(
@@ -41,13 +41,13 @@ void AccountPopupsModule::BindAccountPopups() {
     factory.Register<ui::popup::removeprogress::RequestRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::RequestRemoveProgressPopupController>(
             ctx_.Parent().Accounts().RemoveProgressService(), ctx_.Popups().PopupController(),
-            ctx_.EntityViews().UIBlackoutService(), *localNotificationManager_);
+            ctx_.EntityViews().UIBlackoutService(), ctx_.Notifications().NotificationManager());
     });
     factory.Register<ui::popup::removeprogress::CancelRemoveProgressPopupController>([this] {
         return std::make_shared<ui::popup::removeprogress::CancelRemoveProgressPopupController>(
             ctx_.Parent().Accounts().RemoveProgressService(), ctx_.Popups().PopupController(),
             ctx_.Parent().Platform().SecondTickerService(), ctx_.EntityViews().UIBlackoutService(),
-            *localNotificationManager_, ctx_.Parent().Platform().HelpDeskService());
+            ctx_.Notifications().NotificationManager(), ctx_.Parent().Platform().HelpDeskService());
     });
 }
 

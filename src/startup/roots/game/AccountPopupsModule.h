@@ -4,10 +4,6 @@
 
 #include "startup/roots/game/SceneService.h"
 
-namespace tobrins::ads {
-class NotificationManager;
-}  // namespace tobrins::ads
-
 namespace tobrins::startup {
 
 class GameContext;
@@ -26,8 +22,6 @@ private:
     friend class GameContext;
 
     GameContext& ctx_;
-
-    std::unique_ptr<ads::NotificationManager> localNotificationManager_;
 };
 
 }  // namespace tobrins::startup

@@ -17,6 +17,7 @@
 #include "meta/rateus/RateUsService.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/RateUsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
@@ -51,10 +52,13 @@ PortalModule::PortalModule(GameContext& ctx) : ctx_(ctx) {}
 
 PortalModule::~PortalModule() = default;
 
+ads::NotificationPermissionManager& PortalModule::NotificationManager() const {
+    return ctx_.Notifications().NotificationPermissionManager();
+}
+
 void PortalModule::BindTapsPortalAndSound() {
     rateUsService_ = RateUsModule::Build(ctx_);
     vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
-    notificationManager_ = std::make_unique<ads::NotificationPermissionManager>();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(
         ctx_.Camera().InputEventsService().EntityEvents(), ctx_.Camera().InputEntityProvider());
 

@@ -65,9 +65,8 @@ public:
     meta::minigames::VudovoravService& VudovoravService() const {
         return SceneService(vudovoravService_, "VudovoravService");
     }
-    ads::NotificationPermissionManager& NotificationManager() const {
-        return SceneService(notificationManager_, "NotificationManager");
-    }
+    // The notification manager's permission flow (the notifications module owns it).
+    ads::NotificationPermissionManager& NotificationManager() const;
 
 private:
     friend class GameContext;
@@ -77,7 +76,6 @@ private:
     // Last of the services, so they go first: each listens to many of the above.
     std::unique_ptr<meta::rateus::RateUsService> rateUsService_;
     std::unique_ptr<meta::minigames::VudovoravService> vudovoravService_;
-    std::unique_ptr<ads::NotificationPermissionManager> notificationManager_;
     std::unique_ptr<field::view::EntityClickService> entityClickService_;
     std::unique_ptr<field::unlock::PortalPayment> portalPayment_;
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;

@@ -7,13 +7,16 @@
 #include "ads/IAdInputBlocker.h"
 #include "ads/IBannerAds.h"
 #include "ads/IInterstitialAds.h"
+#include "ads/IPlayableAdsInputs.h"
 #include "ads/MaxSdkBannerService.h"
 #include "ads/MaxSdkInitializer.h"
 #include "ads/MaxSdkInterstitialAdsService.h"
 #include "ads/MaxSdkRewardedAdsService.h"
+#include "ads/PlayableAdsService.h"
 #include "common/SecondTickerService.h"
 #include "platform/sdk/DesktopAdMediationSdk.h"
 #include "platform/sdk/DesktopAdQualitySdk.h"
+#include "platform/sdk/IWebView.h"
 #include "server/ConnectionChecker.h"
 #include "startup/AppTrackingTransparencyService.h"
 #include "startup/roots/ProjectContext.h"
@@ -76,6 +79,7 @@ void AdsModule::BindAds() {
         records.SpecificConfigContainer().Parameters, maxSdkInitializer_->IsMaxSdkInitialized());
     bannerAds_ = std::make_unique<ads::MaxSdkBannerService>(*maxSdkInitializer_, *adsLogger_);
     interstitialAds_ = std::make_unique<ads::MaxSdkInterstitialAdsService>(*maxSdkInitializer_, *adsLogger_);
+    BindPlayableAds();
 }
 
 }  // namespace tobrins::startup

@@ -7,6 +7,7 @@
 namespace tobrins::platform::sdk {
 class IAdMediationSdk;
 class IAdQualitySdk;
+class IWebViewFactory;
 }  // namespace tobrins::platform::sdk
 namespace tobrins::ads {
 class AdsLogger;
@@ -18,6 +19,8 @@ class MaxSdkBannerService;
 class MaxSdkInitializer;
 class MaxSdkInterstitialAdsService;
 class MaxSdkRewardedAdsService;
+class IPlayableAdsInputs;
+class PlayableAdsService;
 }  // namespace tobrins::ads
 
 namespace tobrins::startup {
@@ -58,6 +61,12 @@ public:
         return GlobalService(interstitialAds_, "MaxSdkInterstitialAdsService");
     }
     ads::IInterstitialAds& IInterstitialAds() const;
+    // The playable page of the run, over the platform's web view; each game scene hands it the
+    // scene's reward giver and takes it back at its end.
+    ads::PlayableAdsService& PlayableAdsService() const {
+        return GlobalService(playableAds_, "PlayableAdsService");
+    }
+    ads::PlayableAdsService* FindPlayableAdsService() const { return playableAds_.get(); }
 
 private:
     friend class ProjectContext;
@@ -74,6 +83,13 @@ private:
     std::unique_ptr<ads::MaxSdkRewardedAdsService> rewardedAds_;
     std::unique_ptr<ads::MaxSdkBannerService> bannerAds_;
     std::unique_ptr<ads::MaxSdkInterstitialAdsService> interstitialAds_;
+    std::unique_ptr<platform::sdk::IWebViewFactory> webViews_;
+    std::unique_ptr<ads::IPlayableAdsInputs> playableInputs_;
+    std::unique_ptr<ads::PlayableAdsService> playableAds_;
+
+    // In its own unit: the playable's inputs read the analytics, the attribution and the records.
+    void BindPlayableAds();
+    void ReleasePlayableAds();
 };
 
 }  // namespace tobrins::startup
