@@ -154,6 +154,30 @@ void ResourceGiver::SendScrollsAnalytics(const userdata::ResourceGiverData& data
     Send(eventInfo);
 }
 
+bool ResourceGiver::GiveCurrency(config::UniversalRewardType kind, const userdata::ResourceGiverData& data,
+                                 common::RareItemType scrollType) {
+    using config::UniversalRewardType;
+    switch (kind) {
+        case UniversalRewardType::Gem:
+            GiveHard(data);
+            return true;
+        case UniversalRewardType::Elixir:
+            GiveElixir(data);
+            return true;
+        case UniversalRewardType::Coin:
+            GiveSoft(data);
+            return true;
+        case UniversalRewardType::MysteryPage:
+            GiveMysteryPage(data);
+            return true;
+        case UniversalRewardType::Scroll:
+            GiveScrolls(data, scrollType);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ResourceGiver::GiveMysteryPage(const userdata::ResourceGiverData& data) {
     if (mysteryPages_ == nullptr) {
         resource_giver::LogUnwired("mystery page", data.Amount, data.Source);

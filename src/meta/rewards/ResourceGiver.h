@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsEventBase.h"
 #include "analytics/MiniGameCoinSource.h"
 #include "common/RareItemType.h"
+#include "config/UniversalRewardType.h"
 #include "platform/numeric/BigInteger.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
@@ -65,6 +66,10 @@ public:
     virtual void SendScrollsAnalytics(const userdata::ResourceGiverData& data, common::RareItemType itemType);
     // Mystery pages, with "pages_get".
     virtual void GiveMysteryPage(const userdata::ResourceGiverData& data);
+    // By kind: gems, elixir, coins, mystery pages, or scrolls of scrollType; false (nothing paid) for
+    // the other kinds.
+    bool GiveCurrency(config::UniversalRewardType kind, const userdata::ResourceGiverData& data,
+                      common::RareItemType scrollType);
     // Sets the cones aside while the data asks for it (replacing what was set aside), else adds them
     // and announces them; the record is saved either way.
     virtual void GiveCones(const userdata::ConesGiverData& data);

@@ -81,6 +81,7 @@
 #include "field/view/WorldBarrelArrivalView.h"
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
+#include "meta/dailyrewards/DailyRewardsEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
@@ -157,6 +158,7 @@ void GameContext::ReleaseRemainingServices() {
     rewardsModule_->rewardSystem_.reset();
     rewardsModule_->rewardPayment_.reset();
     rewardsModule_->rewardChests_.reset();
+    rewardsModule_->dailyRewardsEvents_.reset();
     rewardsModule_->dailyRewardsService_.reset();
     balanceModule_->resourceTaker_.reset();
     balanceModule_->resourceUtility_.reset();

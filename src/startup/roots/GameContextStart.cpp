@@ -145,6 +145,7 @@ void GameContext::BuildStartSequence() {
         .Call(
             "VIPSubscriptionService.Initialize",
             [this] { Purchases().VIPSubscriptionService().Initialize(Promotions().PromotionsController()); })
+        .Call("DailyRewardsService.Initialize", [this] { Rewards().InitializeDailyRewards(); })
         .Call("ShaftAutomationCardUpgradeNotificationService.Initialize",
               [this] { Mining().ShaftAutomationCardUpgradeNotificationService().Initialize(); })
         .Await("Next frame", [this] { return task::NextFrame(GetCancellationTokenOnDestroy()); })

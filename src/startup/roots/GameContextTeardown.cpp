@@ -213,6 +213,7 @@ void GameContext::Teardown() {
     teardown.Dispose("PromotionsStartEventHandler", Promotions().promotionsStartEventHandler_.get());
     teardown.Dispose("MegaPromotionsViewService", Promotions().megaPromotionsViewService_.get());
     MultiContentPromotionViews().DisposeAll(teardown);
+    Rewards().DisposeDailyRewards();
     teardown.Dispose("VIPSubscriptionService", Purchases().vipSubscriptionService_.get());
     // Its mega bonus payouts end before the mega promotions do.
     teardown.Dispose("PromotionsPurchaseProcessor", Purchases().promotionsPurchaseProcessor_.get());

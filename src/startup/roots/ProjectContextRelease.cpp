@@ -55,6 +55,7 @@
 #include "field/view/AudioSystem.h"
 #include "field/view/IAudioDataLoader.h"
 #include "field/view/VibrationController.h"
+#include "meta/dailyvisits/DailyVisitService.h"
 #include "meta/mail/MailService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "platform/assets/AssetLoader.h"
@@ -233,6 +234,7 @@ void ProjectContext::ReleaseServices() {
     migrationsModule_->progressRestoreService_.reset();
     migrationsModule_->hardResourceValueLoader_.reset();
     migrationsModule_->keysMigrate_.reset();
+    migrationsModule_->dailyVisitService_.reset();
     migrationsModule_->currentDayService_.reset();
     startupChecksModule_->remoteActionsControlService_.reset();
     startupChecksModule_->forceUpdateController_.reset();

@@ -44,6 +44,7 @@
 #include "field/LevelDataContainer.h"
 #include "field/view/AudioSystem.h"
 #include "field/view/VibrationController.h"
+#include "meta/dailyvisits/DailyVisitService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"
 #include "platform/sdk/IAdMediationSdk.h"
@@ -470,6 +471,8 @@ void ProjectContext::BuildStartupSequence() {
         .Start("TutorialLoader.Initialize", [this] { return InitializeTutorialLoader(); })
         // Late: the event record is repaired against the configs and records loaded above.
         .Start("EventsService.Initialize", [this] { return InitializeEventsService(); })
+        .Progress("DailyVisitService.Initialize",
+                  [this] { return Migrations().DailyVisitService().Initialize(); })
         .Progress("EventConfigContainer.Reload",
                   [this] { return Records().EventConfigContainer().Reload(common::EventType::Main); })
         // The ad mediation starts (offline it waits for the connection) and the units follow it.

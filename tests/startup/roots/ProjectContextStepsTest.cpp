@@ -153,7 +153,6 @@ const std::vector<Step>& GameRemoteServices() {
 // The steps whose services do not exist yet.
 const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "DailyVisitService.Initialize",
         "SendInstallAttribution",
     };
     return names;

@@ -10,6 +10,7 @@
 #include "common/AdventureVisualTypes.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
+#include "meta/dailyrewards/DailyRewardsEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -41,7 +42,7 @@ RewardsModule::~RewardsModule() = default;
 
 // The reward payment of the scene and the reward popups over it.
 void RewardsModule::BindRewards() {
-    dailyRewardsService_ = std::make_unique<meta::dailyrewards::DailyRewardsService>();
+    BindDailyRewards();
     rewardChests_ = std::make_unique<ui::rewards::ChestServiceRewardChests>(ctx_.Drag().ChestService());
     meta::rewards::RewardPayment::Services payment;
     payment.Chests = rewardChests_.get();

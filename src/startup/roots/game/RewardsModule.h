@@ -5,6 +5,7 @@
 #include "startup/roots/game/SceneService.h"
 
 namespace tobrins::meta::dailyrewards {
+class DailyRewardsEvents;
 class DailyRewardsService;
 }  // namespace tobrins::meta::dailyrewards
 namespace tobrins::meta::rewards {
@@ -28,6 +29,9 @@ public:
     RewardsModule& operator=(const RewardsModule&) = delete;
 
     void BindRewards();
+    // Late in the scene start, after the VIP subscription; disposed with the scene.
+    void InitializeDailyRewards();
+    void DisposeDailyRewards();
 
     meta::dailyrewards::DailyRewardsService& DailyRewardsService() const {
         return SceneService(dailyRewardsService_, "DailyRewardsService");
@@ -40,9 +44,12 @@ public:
 private:
     friend class GameContext;
 
+    void BindDailyRewards();
+
     GameContext& ctx_;
 
     std::unique_ptr<meta::dailyrewards::DailyRewardsService> dailyRewardsService_;
+    std::unique_ptr<meta::dailyrewards::DailyRewardsEvents> dailyRewardsEvents_;
     std::unique_ptr<meta::rewards::IRewardChests> rewardChests_;
     std::unique_ptr<meta::rewards::RewardPayment> rewardPayment_;
     std::unique_ptr<ui::rewards::RewardSystem> rewardSystem_;

@@ -5,6 +5,7 @@
 #include "common/SecondTickerService.h"
 #include "config/FirebaseRemoteConfigContainer.h"
 #include "events/EventsService.h"
+#include "meta/dailyvisits/DailyVisitService.h"
 #include "startup/CurrentDayService.h"
 #include "startup/roots/HardResourceValueLoader.h"
 #include "startup/roots/HiddenMagicPointsMigrationService.h"
@@ -36,6 +37,8 @@ void MigrationsModule::BindMigrations() {
 void MigrationsModule::BindProgressServices() {
     currentDayService_ = std::make_unique<startup::CurrentDayService>(
         ctx_.Platform().SecondTickerService(), ctx_.Records().ICurrentDayDataProvider());
+    dailyVisitService_ = std::make_unique<meta::dailyvisits::DailyVisitService>(
+        ctx_.Records().GlobalUserDataContainer(), ctx_.Records().GlobalUserDataContainer().FirstEnterData());
     keysMigrate_ = std::make_unique<startup::KeysMigrate>(ctx_.Records().IKeyResourceProvider(),
                                                           ctx_.Events().EventsService());
     hardResourceValueLoader_ = std::make_unique<startup::HardResourceValueLoader>(

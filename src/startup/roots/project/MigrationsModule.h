@@ -4,6 +4,9 @@
 
 #include "startup/roots/project/GlobalService.h"
 
+namespace tobrins::meta::dailyvisits {
+class DailyVisitService;
+}  // namespace tobrins::meta::dailyvisits
 namespace tobrins::userdata {
 class ProgressRestoreService;
 }  // namespace tobrins::userdata
@@ -17,8 +20,8 @@ class KeysMigrate;
 class MigrateRareItems;
 class ProjectContext;
 
-// The start-up's work on the saved progress: its migrations, the current day, the hard resource's
-// value and the restore of a prepared progress.
+// The start-up's work on the saved progress: its migrations, the current day, the daily visits,
+// the hard resource's value and the restore of a prepared progress.
 class MigrationsModule final {
 public:
     explicit MigrationsModule(ProjectContext& ctx);
@@ -39,6 +42,9 @@ public:
     startup::CurrentDayService& CurrentDayService() const {
         return GlobalService(currentDayService_, "CurrentDayService");
     }
+    meta::dailyvisits::DailyVisitService& DailyVisitService() const {
+        return GlobalService(dailyVisitService_, "DailyVisitService");
+    }
     startup::KeysMigrate& KeysMigrate() const { return GlobalService(keysMigrate_, "KeysMigrate"); }
     startup::HardResourceValueLoader& HardResourceValueLoader() const {
         return GlobalService(hardResourceValueLoader_, "HardResourceValueLoader");
@@ -55,6 +61,7 @@ private:
     // The root releases these in its one order across the modules (ProjectContext::ReleaseServices).
     std::unique_ptr<startup::MigrateRareItems> migrateRareItems_;
     std::unique_ptr<startup::CurrentDayService> currentDayService_;
+    std::unique_ptr<meta::dailyvisits::DailyVisitService> dailyVisitService_;
     std::unique_ptr<startup::KeysMigrate> keysMigrate_;
     std::unique_ptr<startup::HardResourceValueLoader> hardResourceValueLoader_;
     std::unique_ptr<userdata::ProgressRestoreService> progressRestoreService_;
