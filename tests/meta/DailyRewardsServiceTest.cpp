@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/events/DailyEvents.h"
 #include "common/ServerTime.h"
 #include "config/UniversalRewardType.h"
 #include "meta/DailyRewardsConfig.h"
 #include "meta/ResourceGiverTestSupport.h"
-#include "meta/dailyrewards/DailyRewardsEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/dailyrewards/EventDailyRewardsInfo.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -91,7 +91,8 @@ protected:
             return platform::task::Task<>::FromResult();
         };
         service = std::make_unique<DailyRewardsService>(std::move(services));
-        events = std::make_unique<DailyRewardsEvents>(analytics, *service);
+        events =
+            std::make_unique<analytics::events::DailyEvents>(analytics, service->RewardsReceivedStream());
         events->Initialize();
         subscriptions.Add(service->RewardsReceivedStream().Subscribe(
             [this](const EventDailyRewardsInfo& info) { received.push_back(info); }));
@@ -122,7 +123,7 @@ protected:
     rewards::ResourceGiver& giver = records.giver;
 
     std::unique_ptr<DailyRewardsService> service;
-    std::unique_ptr<DailyRewardsEvents> events;
+    std::unique_ptr<analytics::events::DailyEvents> events;
     platform::reactive::CompositeDisposable subscriptions;
     std::vector<std::vector<DailyRewardItem>> popups;
     std::vector<EventDailyRewardsInfo> received;

@@ -81,7 +81,7 @@
 #include "field/view/WorldBarrelArrivalView.h"
 #include "meta/cards/ICardsUnlockChecker.h"
 #include "meta/cards/UpgradeCardService.h"
-#include "meta/dailyrewards/DailyRewardsEvents.h"
+#include "analytics/events/DailyEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AnalyticsDumpFields.h"
 #include "RootsTestSupport.h"
 #include "meta/dailytasks/DailyTasksService.h"
 #include "meta/dailytasks/DailyTasksTimeService.h"
@@ -10,11 +11,18 @@
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
 #include "platform/numeric/BigInteger.h"
+#include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/DailyTasksModule.h"
 #include "startup/roots/game/HudModule.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
+#include "ui/popup/PopupController.h"
+#include "ui/popup/dailytasks/DailyTasksPopupProvider.h"
+#include "ui/root/UIBlockerService.h"
+#include "ui/window/gamehud/HudButtonBase.h"
 #include "ui/window/gamehud/SidebarsController.h"
 #include "ui/window/gamehud/TobrinsSidebars.h"
 #include "userdata/DailyTasksData.h"
@@ -123,6 +131,42 @@ TEST_F(GameContextDailyTasksTest, ARecordAheadOfTheClockKeepsItsDayAndAHalfClaim
         const auto text = Read("dailyTasks.json");
         return text.has_value() && text->find(R"("taskState":4)") != std::string::npos;
     })) << Read("dailyTasks.json").value_or("(no file)");
+    ExpectNoErrors();
+}
+
+// The HUD's button opens the day's tasks: the popup is filled from the record and its opening is
+// told to the analytics with the day's tasks.
+TEST_F(GameContextDailyTasksTest, TheHudButtonOpensTheDaysTasksAndTheOpeningIsDumped) {
+    Write("gdpr.json", R"({"IsGdprAccepted":true,"TCFv2FlowAccepted":false})");
+    Write("Main/persistent.json", R"({"Level":2})");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_TRUE(RunUntil([this] { return HasDailyTasksButton(); }, 60));
+    ui::popup::PopupController& popups = Game()->Popups().PopupController();
+    popups.CloseAllPopups();
+    ASSERT_TRUE(RunUntil(
+        [&popups, this] {
+            return !popups.IsAnyPopupOpen() && !root_->Interface().UIBlockerService().IsBlocked();
+        },
+        240));
+    auto* button = dynamic_cast<ui::window::gamehud::HudButtonBase*>(
+        Game()->Hud().SidebarsController().ViewOf(ui::window::gamehud::TobrinsSidebars::Ids::DailyTasks));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->Button(), nullptr);
+    ASSERT_TRUE(button->Button()->Press());
+    ui::popup::dailytasks::DailyTasksPopupProvider* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(popup); }, 240));
+    RunFrames(10);
+    const meta::dailytasks::DailyTasksTime time =
+        Game()->DailyTasks().FindDailyTasksTimeService()->DailyTasksTime();
+    Quit();
+
+    const auto open = test_support::FirstDumpedEventFields(save_.Path(), "daily_quest_open");
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(open->at("id"), std::to_string(time.Week));
+    EXPECT_EQ(open->at("index"), std::to_string(time.Day));
+    // The day's tasks go as JSON text, keyed by their place from 1.
+    EXPECT_NE(open->at("json_str").find(R"(\"1\":{\"task\":)"), std::string::npos) << open->at("json_str");
     ExpectNoErrors();
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics/DailyTasksEvents.h"
+#include "analytics/IDailyTasksEvents.h"
 #include "config/ContentConfig.h"
 #include "config/HammerRewardsConfig.h"
 #include "config/HammersRewardConfig.h"
@@ -47,7 +47,7 @@ public:
     ui::testsupport::MemoryRecordProxy<userdata::HammerResource> hammers;
 };
 
-class CountingDailyTasksEvents final : public analytics::DailyTasksEvents {
+class CountingDailyTasksEvents final : public analytics::IDailyTasksEvents {
 public:
     void OnDailyTasksShow() override { ++shows; }
     int shows = 0;
@@ -176,7 +176,7 @@ protected:
             ++tasks_.ReadWrite().HammerRewardDay;
         };
         services.IsHammerRewardAvailableForCollection = [this] {
-            const auto& due = hammerRewards_.GetDayConfig(kWeek, tasks_.ReadOnly().HammerRewardDay);
+            const auto& due = hammerRewards_.GetDayConfig(kWeek, tasks_.ReadOnly().HammerRewardDay());
             return Hammers() >= due.Hammers;
         };
         services.UpdateIsFlipAnimationPlayed = [this] {

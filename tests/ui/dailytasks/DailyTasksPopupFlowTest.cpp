@@ -128,7 +128,7 @@ TEST_F(DailyTasksPopupFlowTest, TheFirstOpeningShowsTheInfoPopupOnceAndItsButton
     AddTask(DailyTaskType::OpenChests, DailyTaskState::Started, 0, 5);
     Open();
     EXPECT_EQ(infoPopups_, 1);
-    EXPECT_TRUE(tasks_.ReadOnly().InfoShown);
+    EXPECT_TRUE(tasks_.ReadOnly().InfoShown());
     DailyTasksInfoPopupProvider* info = nullptr;
     EXPECT_TRUE(popups_.TryGetPopupOfType(info));
 
@@ -155,7 +155,7 @@ TEST_F(DailyTasksPopupFlowTest, ANewlyCompletedTaskTurnsOverOnceAndIsCompletedAt
     // Drawn counting until the flip's clip reaches its event.
     EXPECT_EQ(panel->DrawnState(), DailyTaskState::Started);
     EXPECT_TRUE(panel->Owner().FindChild("ProgressBarRoot")->ActiveSelf());
-    EXPECT_TRUE(tasks_.ReadOnly().Tasks.at(DailyTaskType::GetJettons).IsFlipAnimationPlayed);
+    EXPECT_TRUE(tasks_.ReadOnly().Tasks().at(DailyTaskType::GetJettons).IsFlipAnimationPlayed);
     RunFrames(60);
     EXPECT_EQ(panel->DrawnState(), DailyTaskState::Completed);
     EXPECT_TRUE(panel->Owner().FindChild("GetRewardsText")->ActiveSelf());

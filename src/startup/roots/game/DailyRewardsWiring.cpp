@@ -8,10 +8,10 @@
 
 #include "ads/IOfflineIncomePopupController.h"
 #include "analytics/AnalyticsController.h"
+#include "analytics/events/DailyEvents.h"
 #include "balance/UniversalRewardTypeExtensions.h"
 #include "events/EventsService.h"
 #include "field/ShaftWorkService.h"
-#include "meta/dailyrewards/DailyRewardsEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/Logger.h"
@@ -84,8 +84,8 @@ void RewardsModule::BindDailyRewards() {
                                     std::move(items));
     };
     dailyRewardsService_ = std::make_unique<meta::dailyrewards::DailyRewardsService>(std::move(services));
-    dailyRewardsEvents_ = std::make_unique<meta::dailyrewards::DailyRewardsEvents>(
-        analytics::AnalyticsController::Instance(), *dailyRewardsService_);
+    dailyRewardsEvents_ = std::make_unique<analytics::events::DailyEvents>(
+        analytics::AnalyticsController::Instance(), dailyRewardsService_->RewardsReceivedStream());
 }
 
 void RewardsModule::InitializeDailyRewards() {

@@ -5,9 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "analytics/TobrinsAnalyticsController.h"
+#include "analytics/events/DailyTasksEvents.h"
 #include "common/SecondTickerService.h"
 #include "config/ContentConfig.h"
+#include "config/ContentConfigExtensions.h"
 #include "config/HammersRewardConfig.h"
+#include "config/RewardViewInfoService.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
 #include "field/Entity.h"
@@ -27,6 +31,7 @@
 #include "meta/dailytasks/DailyTasksUnlockService.h"
 #include "meta/rewards/ResourceGiver.h"
 #include "minigames/MiniGameStateChanged.h"
+#include "platform/input/InputRouter.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
 #include "server/ServerProfileManager.h"
@@ -35,12 +40,16 @@
 #include "startup/roots/TeardownSequence.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/EventsModule.h"
+#include "startup/roots/project/GlobalAnalyticsModule.h"
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalConfigContainer.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
 #include "state/UserDataContainer.h"
+#include "ui/popup/PopupControllerFactory.h"
+#include "ui/popup/dailytasks/DailyTasksInfoPopupController.h"
+#include "ui/popup/dailytasks/DailyTasksPopupViewController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/rewards/ChestService.h"
 #include "ui/rewards/RewardSystem.h"
@@ -156,6 +165,76 @@ void DailyTasksModule::BindDailyTasks() {
     server::ServerProfileManager& profiles = parent.Accounts().ServerProfileManager();
     saveProgress_ = std::make_unique<meta::dailytasks::DailyTasksSaveProgressService>(
         [&profiles] { profiles.OnSavePointTriggered(); }, *tasks_, *hammers_);
+
+    analytics::events::DailyTasksEventsSources analyticsSources;
+    analyticsSources.TaskDataUpdated = tasks_->TaskDataUpdated();
+    analyticsSources.TaskHammerRewardCollected = tasks_->TaskHammerRewardCollected();
+    analyticsSources.HammerRewardGiven = hammers_->RewardGiven();
+    analyticsSources.Time = [this] { return time_->DailyTasksTime(); };
+    analyticsSources.Tasks = [tasksData] {
+        std::vector<userdata::DailyTaskItemData> tasks;
+        for (const auto& [type, task] : tasksData->ReadOnly().Tasks()) {
+            tasks.push_back(task);
+        }
+        return tasks;
+    };
+    userdata::IHammerResourceProvider& hammerResource = records.IHammerResourceProvider();
+    analyticsSources.Hammers = [&hammerResource] {
+        return hammerResource.HammerResource().ReadOnly().Value();
+    };
+    events_ = std::make_unique<analytics::events::DailyTasksEvents>(
+        parent.GlobalAnalytics().TobrinsAnalyticsController(), std::move(analyticsSources));
+
+    RegisterPopups();
+}
+
+void DailyTasksModule::RegisterPopups() {
+    ui::popup::PopupControllerFactory* factory = ctx_.Popups().FindPopupControllerFactory();
+    if (factory == nullptr) {
+        return;
+    }
+    ui::popup::PopupController& popups = ctx_.Popups().PopupController();
+    const state::GlobalConfigContainer& globalConfigs = ctx_.Parent().Records().GlobalConfigContainer();
+    factory->Register<ui::popup::dailytasks::DailyTasksInfoPopupController>(
+        [&popups] { return std::make_shared<ui::popup::dailytasks::DailyTasksInfoPopupController>(popups); });
+    factory->Register<ui::popup::dailytasks::DailyTasksPopupController>([this, &popups, &globalConfigs] {
+        meta::dailytasks::DailyTasksService& tasks = *tasks_;
+        meta::dailytasks::DailyTasksTimeService& time = *time_;
+        const config::RewardViewInfoService& rewardViews = ctx_.Balance().RewardViewInfoService();
+        ui::popup::dailytasks::DailyTasksPopupViewController::Services services;
+        services.Popups = &popups;
+        services.TasksData = &ctx_.Parent().Records().GlobalUserDataContainer().DailyTasksData();
+        services.Hammers = &ctx_.Parent().Records().IHammerResourceProvider();
+        services.HammerRewards = [&globalConfigs] { return &globalConfigs.DailyTasksConfig().HammerRewards; };
+        services.RewardView = [&rewardViews](const config::ContentConfig& reward) {
+            return rewardViews.GetViewData(config::ContentConfigExtensions::ToRewardViewInput(reward), false);
+        };
+        services.CanClaimReward = [](const config::ContentConfig& reward) {
+            return meta::dailytasks::ContentConfigExtensions::CanClaimDailyTasksReward(reward);
+        };
+        services.Day = [&time] { return time.DailyTasksTime().Day; };
+        services.SecondsUntilNextDay = [&time] {
+            return static_cast<std::int64_t>(time.TimeUntilNextDay().count());
+        };
+        services.TryClaimContent = [&tasks](config::DailyTaskType type) {
+            return tasks.TryClaimContent(type);
+        };
+        services.GiveRewardsFromPreviousDayIfRequired = [&tasks] {
+            return tasks.GiveRewardsFromPreviousDayIfRequired();
+        };
+        services.GiveHammerReward = [&tasks] { tasks.GiveHammerReward(); };
+        services.IsHammerRewardAvailableForCollection = [&tasks] {
+            return tasks.IsHammerRewardAvailableForCollection();
+        };
+        services.UpdateIsFlipAnimationPlayed = [&tasks] { tasks.UpdateIsFlipAnimationPlayed(); };
+        services.CompleteIntroTutorial = [&tasks] { tasks.CompleteIntroTutorial(); };
+        services.TaskDataUpdated = tasks.TaskDataUpdated();
+        services.TaskHammerRewardCollected = tasks.TaskHammerRewardCollected();
+        services.RewardsForPreviousDaysAreGiven = tasks.RewardsForPreviousDaysAreGiven();
+        services.Events = events_.get();
+        services.Pointer = ctx_.Input() != nullptr ? &ctx_.Input()->Device() : nullptr;
+        return std::make_shared<ui::popup::dailytasks::DailyTasksPopupViewController>(std::move(services));
+    });
 }
 
 void DailyTasksModule::InitializeDailyTasks() {
@@ -163,6 +242,7 @@ void DailyTasksModule::InitializeDailyTasks() {
     hammers_->Initialize();
     tasks_->Initialize();
     saveProgress_->Initialize();
+    events_->Initialize();
 }
 
 void DailyTasksModule::InitializeDailyTasksClock() {
@@ -170,6 +250,7 @@ void DailyTasksModule::InitializeDailyTasksClock() {
 }
 
 void DailyTasksModule::DisposeDailyTasks(TeardownSequence& teardown) {
+    teardown.Dispose("DailyTasksEvents", events_.get());
     teardown.Dispose("DailyTasksService", tasks_.get());
     teardown.Dispose("DailyTasksSaveProgressService", saveProgress_.get());
     teardown.Dispose("DailyTasksTimeService", time_.get());
@@ -178,6 +259,7 @@ void DailyTasksModule::DisposeDailyTasks(TeardownSequence& teardown) {
 }
 
 void DailyTasksModule::Release() {
+    events_.reset();
     saveProgress_.reset();
     tasks_.reset();
     factory_.reset();

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+namespace tobrins::analytics::events {
+class DailyTasksEvents;
+}
 namespace tobrins::meta::dailytasks {
 class DailyTasksFactory;
 class DailyTasksHammersService;
@@ -31,7 +34,8 @@ public:
     // After the field, the rewards, the mini-games, the taps and the shaft popups; before the HUD,
     // whose button and badge read it.
     void BindDailyTasks();
-    // Start-up, in this order: the unlock gate, the hammer rewards, the tasks, the save points.
+    // Start-up, in this order: the unlock gate, the hammer rewards, the tasks, the save points, the
+    // analytics.
     void InitializeDailyTasks();
     // Later in the start-up, after the other features: the clock, which moves the day at once.
     void InitializeDailyTasksClock();
@@ -49,6 +53,9 @@ public:
     meta::dailytasks::DailyTasksService* FindDailyTasksService() const { return tasks_.get(); }
 
 private:
+    // The daily tasks popup and its info popup, opened by the HUD's button.
+    void RegisterPopups();
+
     GameContext& ctx_;
 
     std::unique_ptr<meta::dailytasks::DailyTasksUnlockService> unlock_;
@@ -57,6 +64,8 @@ private:
     std::unique_ptr<meta::dailytasks::DailyTasksFactory> factory_;
     std::unique_ptr<meta::dailytasks::DailyTasksService> tasks_;
     std::unique_ptr<meta::dailytasks::DailyTasksSaveProgressService> saveProgress_;
+    // The analytics of the daily tasks, started after the tasks and before the clock.
+    std::unique_ptr<analytics::events::DailyTasksEvents> events_;
 };
 
 }  // namespace game

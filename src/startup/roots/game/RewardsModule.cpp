@@ -10,7 +10,7 @@
 #include "common/AdventureVisualTypes.h"
 #include "events/EventsService.h"
 #include "field/BarrelSpawner.h"
-#include "meta/dailyrewards/DailyRewardsEvents.h"
+#include "analytics/events/DailyEvents.h"
 #include "meta/dailyrewards/DailyRewardsService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "meta/rewards/ResourceGiver.h"

@@ -4,8 +4,10 @@
 
 #include "startup/roots/game/SceneService.h"
 
+namespace tobrins::analytics::events {
+class DailyEvents;
+}
 namespace tobrins::meta::dailyrewards {
-class DailyRewardsEvents;
 class DailyRewardsService;
 }  // namespace tobrins::meta::dailyrewards
 namespace tobrins::meta::rewards {
@@ -49,7 +51,7 @@ private:
     GameContext& ctx_;
 
     std::unique_ptr<meta::dailyrewards::DailyRewardsService> dailyRewardsService_;
-    std::unique_ptr<meta::dailyrewards::DailyRewardsEvents> dailyRewardsEvents_;
+    std::unique_ptr<analytics::events::DailyEvents> dailyRewardsEvents_;
     std::unique_ptr<meta::rewards::IRewardChests> rewardChests_;
     std::unique_ptr<meta::rewards::RewardPayment> rewardPayment_;
     std::unique_ptr<ui::rewards::RewardSystem> rewardSystem_;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "analytics/DailyTasksEvents.h"
+#include "analytics/IDailyTasksEvents.h"
 #include "common/ExceptionExtensions.h"
 #include "config/HammerRewardsConfig.h"
 #include "config/HammersRewardConfig.h"
@@ -101,7 +101,7 @@ platform::task::Task<> DailyTasksPopupViewController::Show() {
     if (services_.Events != nullptr) {
         services_.Events->OnDailyTasksShow();
     }
-    if (!services_.TasksData->ReadOnly().InfoShown) {
+    if (!services_.TasksData->ReadOnly().InfoShown()) {
         ShowInfoPopup();
     }
     if (services_.UpdateIsFlipAnimationPlayed) {
@@ -118,7 +118,7 @@ void DailyTasksPopupViewController::UpdatePopupViewModel() {
 DailyTasksViewData DailyTasksPopupViewController::CreateViewModel() const {
     DailyTasksViewData data;
     data.DayValue = services_.Day ? services_.Day() : 1;
-    for (const auto& [type, task] : services_.TasksData->ReadOnly().Tasks) {
+    for (const auto& [type, task] : services_.TasksData->ReadOnly().Tasks()) {
         DailyTaskPanelViewData panel;
         panel.Type = task.TaskType;
         panel.CanClaimReward = CanClaim(task.Reward);
@@ -138,15 +138,15 @@ DailyTasksViewData DailyTasksPopupViewController::CreateViewModel() const {
 
 DailyTasksHammersViewData DailyTasksPopupViewController::CreateHammersViewModel() const {
     DailyTasksHammersViewData data;
-    const userdata::DailyTasksData& record = services_.TasksData->ReadOnly();
+    const userdata::DailyTasksData::ReadOnly& record = services_.TasksData->ReadOnly();
     const std::int32_t hammers =
         services_.Hammers != nullptr
             ? DailyTasksHammersCount(services_.Hammers->HammerResource().ReadOnly().Value())
             : 0;
-    const std::int32_t index = record.HammerRewardDay;
-    const std::int32_t week = record.CurrentWeek;
+    const std::int32_t index = record.HammerRewardDay();
+    const std::int32_t week = record.CurrentWeek();
     data.DayIndex = index;
-    data.WeekRewardClaimed = record.WeekRewardClaimed;
+    data.WeekRewardClaimed = record.WeekRewardClaimed();
     const config::HammerRewardsConfig* rewards =
         services_.HammerRewards ? services_.HammerRewards() : nullptr;
     if (rewards == nullptr) {
@@ -171,7 +171,7 @@ DailyTasksHammersViewData DailyTasksPopupViewController::CreateHammersViewModel(
 
 platform::task::Task<> DailyTasksPopupViewController::HandleClaimClicked(config::DailyTaskType type) {
     const std::shared_ptr<DailyTasksPopupViewController> self = shared_from_this();
-    const auto& tasks = services_.TasksData->ReadOnly().Tasks;
+    const auto& tasks = services_.TasksData->ReadOnly().Tasks();
     const auto found = tasks.find(type);
     if (found == tasks.end()) {
         co_return;

@@ -16,10 +16,13 @@
 #include "ui/popup/dailytasks/DailyTasksPopupController.h"
 #include "ui/popup/dailytasks/DailyTasksViewData.h"
 #include "userdata/DailyTaskItemData.h"
+// Complete here: the record proxy reads through the record's own read-only view, which a
+// declaration alone would not name.
+#include "userdata/DailyTasksData.h"
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::analytics {
-class DailyTasksEvents;
+class IDailyTasksEvents;
 }
 namespace tobrins::config {
 class HammerRewardsConfig;
@@ -28,7 +31,6 @@ namespace tobrins::platform::input {
 class PointerDevice;
 }
 namespace tobrins::userdata {
-class DailyTasksData;
 class IHammerResourceProvider;
 }  // namespace tobrins::userdata
 
@@ -72,7 +74,7 @@ public:
         platform::reactive::Observable<Unit> TaskDataUpdated;
         platform::reactive::Observable<userdata::DailyTaskItemData> TaskHammerRewardCollected;
         platform::reactive::Observable<Unit> RewardsForPreviousDaysAreGiven;
-        analytics::DailyTasksEvents* Events = nullptr;
+        analytics::IDailyTasksEvents* Events = nullptr;
         // Where the presses that close the popup's bubbles come from.
         platform::input::PointerDevice* Pointer = nullptr;
     };
