@@ -28,7 +28,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycaster.h"
 #include "platform/ui/Vector2.h"
+#include "startup/roots/GameContext.h"
 #include "startup/roots/RootsTestSupport.h"
+#include "startup/roots/game/PopupsModule.h"
+#include "ui/popup/PopupController.h"
 
 namespace tobrins::startup::test_support {
 
@@ -72,6 +75,19 @@ protected:
             event.button.y = y;
         }
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    // A player of that level in the running game, with the popups the start opened closed.
+    bool StartAtLevelWithNoPopups(int level) {
+        Write("Main/persistent.json", "{\"Level\":" + std::to_string(level) + "}");
+        Boot(&router);
+        if (!RunUntil([this] { return GameReady(); })) {
+            return false;
+        }
+        RunFrames(10);
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        popups.CloseAllPopups();
+        return RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240);
     }
 
     void Frame() {

@@ -27,14 +27,8 @@ protected:
 
 TEST_F(MarkersWindowTest, TheShopButtonShowsItsBadgeWhileAFreeChestWaits) {
     ASSERT_NE(window, nullptr) << "no window under the virtual display";
-    Write("Main/persistent.json", R"({"Level":8})");
-    Boot(&router);
-    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    RunFrames(10);
+    ASSERT_TRUE(StartAtLevelWithNoPopups(8));
     GameContext& game = *Game();
-    ui::popup::PopupController& popups = game.Popups().PopupController();
-    popups.CloseAllPopups();
-    ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240));
 
     ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
     ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(bottom));
