@@ -145,7 +145,10 @@ TEST_F(GameContextSurpriseTest, TheGamesPopupOffersTheBoxesAndTheFirstIsPaidAndT
     ASSERT_EQ(Level(), 2);
     watch.Dispose();
     ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(completed[0].OpeningCount, 1);
+    // The pack's fifth reward opens every box at once: drawn first, the one tap opened all four.
+    constexpr std::int32_t CollectAllReward = 5;
+    EXPECT_EQ(completed[0].OpeningCount, !drawn.empty() && drawn.front() == CollectAllReward ? 4 : 1)
+        << "first box's reward " << (drawn.empty() ? -1 : drawn.front());
     EXPECT_EQ(completed[0].Level, 2);
     ExpectNoErrors();
 }
