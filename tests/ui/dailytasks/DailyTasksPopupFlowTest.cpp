@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -192,7 +193,16 @@ TEST_F(DailyTasksPopupFlowTest, AClaimThatMakesAWeeklyRewardDuePlaysItThenHasItP
     // The delay, the bar and the flight come first.
     RunFrames(30);
     EXPECT_EQ(weeklyPayouts_, 0);
-    RunFrames(300);
+    // Then the due reward swells and settles back before it is paid.
+    GameObject* reward = View()->Owner().FindChild("Content/Hammers/Reward");
+    ASSERT_NE(reward, nullptr);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, reward->GetTransform().localScale.x);
+    }
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_FLOAT_EQ(reward->GetTransform().localScale.x, 1.0f);
     EXPECT_EQ(weeklyPayouts_, 1);
     // The next reward of the week, 13 of its 20 hammers.
     EXPECT_EQ(TextAt("Content/Hammers/RewardsProgress"), "Reward 1/7");

@@ -13,6 +13,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/tween/Ease.h"
+#include "platform/engine/tween/TransformTargets.h"
+#include "platform/engine/tween/Tweens.h"
 #include "platform/reactive/Merge.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/Waits.h"
@@ -178,6 +181,7 @@ void DailyTasksPopupProvider::PopupAwake() {
 }
 
 void DailyTasksPopupProvider::OnDestroy() {
+    hammerRewardPulse_.Kill();
     if (tooltipTimer_.has_value()) {
         tooltipTimer_->Cancel();
         tooltipTimer_.reset();
@@ -332,6 +336,18 @@ animation::Animator& DailyTasksPopupProvider::HammerRewardAnimator() {
 
 platform::task::Task<> DailyTasksPopupProvider::PlayHammerRewardAnimation() {
     HammerRewardAnimator().SetTrigger(HammerRewardTrigger);
+    if (GameObject* reward = Hammers() != nullptr ? Hammers()->Owner().FindChild("Reward") : nullptr) {
+        namespace tween = platform::engine::tween;
+        const double half = HammerRewardIconAnimationDuration / 2.0;
+        hammerRewardPulse_.Kill();
+        hammerRewardPulse_ = tween::Sequence::Create();
+        hammerRewardPulse_.Append(
+            tween::Tweens::Scale(tween::LocalScaleOf(reward->GetTransform()), HammerRewardPulseScale, half)
+                .SetEase(tween::Ease::OutBack));
+        hammerRewardPulse_.Append(
+            tween::Tweens::Scale(tween::LocalScaleOf(reward->GetTransform()), 1.0f, half));
+        hammerRewardPulse_.SetLink(reward->OnDestroyAsObservable());
+    }
     co_await platform::task::Delay(HammerRewardIconAnimationDuration, GetCancellationTokenOnDestroy());
 }
 

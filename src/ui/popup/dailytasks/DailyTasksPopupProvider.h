@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Vector3.h"
+#include "platform/engine/tween/Sequence.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
@@ -85,6 +86,8 @@ public:
     double CantClaimTaskRewardTooltipHideDelay = 2.0;
     double DelayBeforeStartingHammerAnimations = 0.5;
     double HammerRewardIconAnimationDuration = 1.2;
+    // How far the due reward swells at the height of that animation.
+    static constexpr float HammerRewardPulseScale = 1.35f;
 
 protected:
     void PopupAwake() override;
@@ -102,6 +105,8 @@ private:
     platform::reactive::Subject<std::string> infoClicked_;
     std::optional<platform::task::CancellationTokenSource> tooltipTimer_;
     std::unique_ptr<platform::engine::animation::Animator> hammerRewardAnimator_;
+    // The due weekly reward swelling and settling back while its animation plays.
+    platform::engine::tween::Sequence hammerRewardPulse_;
 };
 
 }  // namespace tobrins::ui::popup::dailytasks
