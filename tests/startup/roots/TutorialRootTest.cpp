@@ -8,19 +8,31 @@
 
 #include "RootsTestSupport.h"
 #include "adventure/AdventureService.h"
+#include "field/Barrel.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityDragService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/game/AdventureModule.h"
+#include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/TutorialServiceAdventure.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
+#include "tutorial/view/TutorialInputBlocker.h"
+#include "tutorial/view/TutorialUiAccessProvider.h"
+#include "ui/window/gamehud/BuyWorkerHudButton.h"
 
 namespace tobrins::startup {
 namespace {
@@ -138,6 +150,58 @@ TEST_F(TutorialRootTest, TheAdventuresSequenceRunsInAVisitAndItsCheckpointIsSave
     EXPECT_TRUE(RunUntil([this] { return SavedGroup("adventure"); }));
     // The scene's save service saved on the adventure's checkpoint, not only on its own triggers.
     EXPECT_NE(std::find(saves.begin(), saves.end(), "CheckPointActivation"), saves.end());
+}
+
+// A lock that a step put on the input lasts while its sequence runs, and goes with the sequence
+// however the sequence ends, so the player is never left with a game that ignores every touch.
+TEST_F(TutorialRootTest, DisposingTheSequencesMidStepReleasesEveryInputLimit) {
+    UsePackWith({{"Tutorial 1 Intro", Chapter("intro", "first", true)}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    ASSERT_TRUE(
+        RunUntil([this] { return Tutorial().IsEnabled() && Tutorial().Sequences().front()->IsRunning(); }));
+
+    tutorial::InputBlockerState& state = Game()->Tutorial().TutorialInputBlocker().State();
+    field::view::EntityClickService& clicks = Game()->Portal().EntityClickService();
+    field::view::EntityDragService& drags = Game()->Drag().EntityDragService();
+    field::view::CameraScroll& scroll = Game()->Camera().CameraScroll();
+    // The HUD's buy button carries its tutorial id.
+    platform::engine::GameObject& buy = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    EXPECT_NE(buy.GetComponent<ui::window::gamehud::BuyWorkerHudButton>(), nullptr);
+
+    const auto lock = [&] {
+        state.IsInputLimited = true;
+        state.Add(buy);
+        clicks.SetIsEnabled(false);
+        clicks.SetFilter(std::make_shared<field::Barrel>());
+        drags.SetIsEnabled(false);
+        drags.SetTutorialDropPosition(common::Int2{1, 1});
+        scroll.SetIsActive(false);
+    };
+    const auto expectReleased = [&](const char* how) {
+        EXPECT_FALSE(state.IsInputLimited) << how;
+        EXPECT_TRUE(state.InteractableObjects.empty()) << how;
+        EXPECT_TRUE(clicks.IsEnabled()) << how;
+        EXPECT_EQ(clicks.Filter(), nullptr) << how;
+        EXPECT_TRUE(drags.IsEnabled()) << how;
+        EXPECT_FALSE(drags.TutorialDropPosition().has_value()) << how;
+        EXPECT_TRUE(scroll.IsActive()) << how;
+    };
+
+    lock();
+    RunFrames(5);
+    EXPECT_TRUE(state.IsInputLimited) << "the step still runs";
+    EXPECT_FALSE(clicks.IsEnabled());
+
+    Tutorial().SetIsEnabled(false);
+    expectReleased("the gate switched the tutorial off");
+
+    Tutorial().SetIsEnabled(true);
+    lock();
+    Tutorial().Dispose();
+    expectReleased("the scene's sequences were disposed");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace tobrins::tutorial {
 class TutorialActivityService;
+class TutorialInputBlocker;
+class TutorialUiAccessProvider;
 }  // namespace tobrins::tutorial
 
 namespace tobrins::startup {
@@ -24,11 +26,18 @@ public:
     TutorialModule(const TutorialModule&) = delete;
     TutorialModule& operator=(const TutorialModule&) = delete;
 
-    // Once the level, the windows, the popups and the portal are built.
+    // Once the level, the windows, the popups and the portal are built; hands the tutorial's nodes
+    // the field's input, the camera and the interface.
     void BindTutorial();
 
     tutorial::TutorialActivityService& TutorialActivityService() const {
         return SceneService(tutorialActivityService_, "TutorialActivityService");
+    }
+    tutorial::TutorialInputBlocker& TutorialInputBlocker() const {
+        return SceneService(tutorialInputBlocker_, "TutorialInputBlocker");
+    }
+    tutorial::TutorialUiAccessProvider& TutorialUiAccessProvider() const {
+        return SceneService(tutorialUiAccessProvider_, "TutorialUiAccessProvider");
     }
     // The checkpoints the adventure's tutorial registers while a visit runs (its root publishes
     // them here), so the scene's save service writes them as it writes the main game's.
@@ -42,6 +51,8 @@ private:
     GameContext& ctx_;
 
     std::unique_ptr<tutorial::TutorialActivityService> tutorialActivityService_;
+    std::unique_ptr<tutorial::TutorialInputBlocker> tutorialInputBlocker_;
+    std::unique_ptr<tutorial::TutorialUiAccessProvider> tutorialUiAccessProvider_;
     platform::reactive::Subject<platform::reactive::Unit> adventureCheckPointActivation_;
 };
 
