@@ -9,11 +9,15 @@
 #include "platform/ui/UiRaycaster.h"
 #include "platform/ui/UiTestSupport.h"
 #include "tutorial/graph/TutorialError.h"
+#include "tutorial/nodes/finders/MiniGameRockButtonsFinder.h"
+#include "tutorial/nodes/finders/UiFinders.h"
 #include "tutorial/view/GameInputOverride.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialRaycaster.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "ui/common/TutorialId.h"
+#include "ui/window/minigames/storage/StorageFieldElementView.h"
+#include "ui/window/minigames/storage/StorageMiniGameVisualisation.h"
 
 namespace tobrins::tutorial {
 namespace input_limiting_cases {
@@ -178,6 +182,26 @@ TEST_F(TutorialInputTest, UiObjectsAreFoundByTheirIdTheLastRootWinningAndAfterAR
     } catch (const TutorialError& error) {
         EXPECT_STREQ(error.what(), "Tutorial error. Can't find object with id \"Missing\"");
     }
+}
+
+TEST_F(TutorialInputTest, TheIdFindersAnswerTheMarkedObjectAndTheMiniGamesCratesInGridOrder) {
+    namespace storage = ui::window::minigames::storage;
+    GameObject& windows = Scene().CreateGameObject("Windows");
+    GameObject& grid = windows.CreateChild("Elements");
+    grid.AddComponent<ui::common::TutorialId>(
+        std::string(storage::StorageMiniGameVisualisation::GridTutorialId));
+    storage::StorageFieldElementView& first = storage::StorageFieldElementView::Build(grid);
+    storage::StorageFieldElementView& second = storage::StorageFieldElementView::Build(grid);
+    TutorialUiAccessProvider provider({&windows});
+
+    MiniGameRockButtonsFinder crates(std::make_shared<MiniGameRockButtonsFinderData>(), provider);
+    ASSERT_NE(first.NotOpenedImage(), nullptr);
+    EXPECT_EQ(crates.Get(), (std::vector<GameObject*>{first.NotOpenedImage(), second.NotOpenedImage()}));
+
+    auto record = std::make_shared<UiObjectByIdFinderData>();
+    record->Id = std::string(storage::StorageMiniGameVisualisation::GridTutorialId);
+    UiObjectByIdFinder byId(record, provider);
+    EXPECT_EQ(byId.Get(), &grid);
 }
 
 }  // namespace input_limiting_cases

@@ -35,6 +35,7 @@
 #include "tutorial/nodes/finders/BarrelFinder.h"
 #include "tutorial/nodes/finders/ElixirFromRockFinder.h"
 #include "tutorial/nodes/finders/EntityFinder.h"
+#include "tutorial/nodes/finders/MiniGameRockButtonsFinder.h"
 #include "tutorial/nodes/finders/PositionFinders.h"
 #include "tutorial/nodes/finders/UiFinders.h"
 #include "tutorial/nodes/finders/WindowFinders.h"
@@ -124,6 +125,12 @@ std::unique_ptr<TutorialObject> BuildShaftActivateButtonDynamic(const Context& c
         Need(context.services.EntityUiViewSpawner, "EntityUiViewSpawner"));
 }
 
+std::unique_ptr<TutorialObject> BuildMiniGameRockButtons(const Context& context, const Record& record) {
+    return std::make_unique<MiniGameRockButtonsFinder>(
+        std::static_pointer_cast<const MiniGameRockButtonsFinderData>(record),
+        Need(context.services.TutorialUiAccessProvider, "TutorialUiAccessProvider"));
+}
+
 std::unique_ptr<TutorialObject> BuildUiObjectById(const Context& context, const Record& record) {
     return std::make_unique<UiObjectByIdFinder>(
         std::static_pointer_cast<const UiObjectByIdFinderData>(record),
@@ -211,6 +218,7 @@ Tables MakeTables() {
     tables.Both<EntityFinderData>(&BuildEntityFinder);
     tables.Both<FreeChestFinderData>(&BuildOnUi<FreeChestFinderData, FreeChestFinder>);
     tables.Both<FreeTimePotionFinderData>(&BuildOnUi<FreeTimePotionFinderData, FreeTimePotionFinder>);
+    tables.Both<MiniGameRockButtonsFinderData>(&BuildMiniGameRockButtons);
     tables.Both<MysteryBoxFinderData>(&BuildOnField<MysteryBoxFinderData, MysteryBoxPosFinder>);
     tables.Both<PortalActivateButtonFinderData>(
         &BuildOnEntityViews<PortalActivateButtonFinderData, PortalActivateButtonFinder>);
