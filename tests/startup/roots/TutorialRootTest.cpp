@@ -16,6 +16,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/ui/Button.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/game/AdventureModule.h"
 #include "startup/roots/game/CameraModule.h"
@@ -202,6 +203,55 @@ TEST_F(TutorialRootTest, DisposingTheSequencesMidStepReleasesEveryInputLimit) {
     lock();
     Tutorial().Dispose();
     expectReleased("the scene's sequences were disposed");
+}
+
+// Every input checker and finder record builds over the scene's own services, and a step that
+// waits for the HUD's buy button passes on the frame after the button is clicked.
+TEST_F(TutorialRootTest, AStepWaitingForTheBuyButtonPassesTheFrameAfterItsClick) {
+    const std::string sequence = R"({"ObjectData": [
+        {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+         "StepOut": "00000000-0000-0000-0000-000000000002"},
+        {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "1",
+         "Description": "buy a tobrin", "IsVisible": true,
+         "Checker": "00000000-0000-0000-0000-000000000003",
+         "NextStep": "00000000-0000-0000-0000-000000000004"},
+        {"$type": "ButtonClickCheckerData", "Guid": "00000000-0000-0000-0000-000000000003",
+         "Finder": "00000000-0000-0000-0000-000000000005"},
+        {"$type": "UiObjectByIdFinderData", "Guid": "00000000-0000-0000-0000-000000000005",
+         "Id": "BuyWorkerButton"},
+        {"$type": "TutorialEndData", "Guid": "00000000-0000-0000-0000-000000000004"},
+        {"$type": "EntityFinderData", "Guid": "00000000-0000-0000-0000-000000000006", "Type": 8},
+        {"$type": "DragCheckerData", "Guid": "00000000-0000-0000-0000-000000000007",
+         "Finder": "00000000-0000-0000-0000-000000000006", "DragType": 1},
+        {"$type": "BarrelClickCheckerData", "Guid": "00000000-0000-0000-0000-000000000008"},
+        {"$type": "ClickAnywhereCheckerData", "Guid": "00000000-0000-0000-0000-000000000009",
+         "IsTextVisible": true, "TextOffset": {"x": 0, "y": 100}},
+        {"$type": "ElixirFromRockFinderData", "Guid": "00000000-0000-0000-0000-000000000010"},
+        {"$type": "PositionNearPortalFinderData", "Guid": "00000000-0000-0000-0000-000000000011"},
+        {"$type": "PositionForMiningFinderData", "Guid": "00000000-0000-0000-0000-000000000012",
+         "WorkerFinder": "00000000-0000-0000-0000-000000000006"},
+        {"$type": "ShaftUpgradeButtonFinderData", "Guid": "00000000-0000-0000-0000-000000000013", "ShaftType": 0},
+        {"$type": "CardRareFinderData", "Guid": "00000000-0000-0000-0000-000000000014"},
+        {"$type": "MiniGameRockButtonsFinderData", "Guid": "00000000-0000-0000-0000-000000000015"},
+        {"$type": "ConesInfoButtonData", "Guid": "00000000-0000-0000-0000-000000000016"}],
+        "Properties": {"Priority": 1, "IsHint": false}})";
+    UsePackWith({{"Tutorial 2 Buy", sequence}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U) << "every record has its node";
+    const tutorial::TutorialSequence& buy = *Tutorial().Sequences().front();
+    ASSERT_TRUE(RunUntil([&buy] { return buy.IsRunning(); }));
+    RunFrames(3);
+    ASSERT_TRUE(buy.IsRunning()) << "it waits for the click";
+
+    platform::engine::GameObject& button = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    auto* press = button.GetComponent<platform::ui::Button>();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->Press());
+    RunFrames(2);
+    EXPECT_FALSE(buy.IsRunning()) << "the click passed its step";
+    EXPECT_EQ(Tutorial().GetTutorialGroupCurrentStepCount("Tutorial 2 Buy"), 1);
 }
 
 }  // namespace
