@@ -17,6 +17,10 @@
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/game/AdventureModule.h"
 #include "startup/roots/game/CameraModule.h"
@@ -191,7 +195,33 @@ TEST_F(TutorialRootTest, DisposingTheSequencesMidStepReleasesEveryInputLimit) {
         EXPECT_TRUE(scroll.IsActive()) << how;
     };
 
+    // The interface's raycasts see the limit: only the buy button's own hits stay.
+    const platform::ui::RectTransform* rect = platform::ui::RectTransform::Find(buy);
+    ASSERT_NE(rect, nullptr);
+    const platform::ui::Rect area = rect->ScreenRect();
+    const platform::ui::Vector2 centre{area.x + area.width / 2.0f, area.y + area.height / 2.0f};
+    const auto hitsUnderBuy = [&] {
+        std::size_t under = 0;
+        for (const platform::ui::RaycastResult& hit : platform::ui::UiRaycaster::RaycastAll(centre)) {
+            for (const platform::engine::GameObject* walk = hit.gameObject; walk != nullptr;
+                 walk = walk->Parent()) {
+                if (walk == &buy) {
+                    ++under;
+                    break;
+                }
+            }
+        }
+        return under;
+    };
+    const std::size_t before = platform::ui::UiRaycaster::RaycastAll(centre).size();
+    ASSERT_GT(hitsUnderBuy(), 0U);
+    state.IsInputLimited = true;
+    EXPECT_TRUE(platform::ui::UiRaycaster::RaycastAll(centre).empty()) << "nothing is interactable";
+    state.IsInputLimited = false;
+
     lock();
+    EXPECT_EQ(platform::ui::UiRaycaster::RaycastAll(centre).size(), hitsUnderBuy());
+    EXPECT_LE(hitsUnderBuy(), before);
     RunFrames(5);
     EXPECT_TRUE(state.IsInputLimited) << "the step still runs";
     EXPECT_FALSE(clicks.IsEnabled());

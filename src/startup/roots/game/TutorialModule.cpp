@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "field/LevelManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/reactive/Unit.h"
+#include "platform/ui/Canvas.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
@@ -26,6 +28,7 @@
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialInputBlocker.h"
+#include "tutorial/view/TutorialRaycaster.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -37,13 +40,26 @@ namespace tobrins::startup {
 
 TutorialModule::TutorialModule(GameContext& ctx) : ctx_(ctx) {}
 
-TutorialModule::~TutorialModule() = default;
+TutorialModule::~TutorialModule() {
+    if (const std::shared_ptr<platform::engine::GameObject> filter = inputFilter_.lock();
+        filter != nullptr && !filter->IsDestroyed()) {
+        platform::engine::Destroy(*filter);
+    }
+}
 
 void TutorialModule::BindTutorial() {
     using platform::reactive::Unit;
     ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
     tutorialInputBlocker_ = std::make_unique<tutorial::TutorialInputBlocker>();
     tutorialUiAccessProvider_ = std::make_unique<tutorial::TutorialUiAccessProvider>(uiProvider);
+    // A canvas of its own without graphics: it adds no hits and filters those of the interface and
+    // the world UI while a step limits the input.
+    if (platform::ui::Canvas* canvas = uiProvider.Canvas()) {
+        platform::engine::GameObject& filter = canvas->Owner().CreateChild("TutorialInputFilter");
+        filter.AddComponent<platform::ui::Canvas>();
+        filter.AddComponent<tutorial::TutorialRaycaster>();
+        inputFilter_ = filter.Weak();
+    }
     tutorial::TutorialNodeServices& nodes = ctx_.Field().MutableTutorialNodeServices();
     nodes.Field = &ctx_.Field().Field();
     nodes.PathfindingInfoService = &ctx_.Field().PathfindingInfoService();

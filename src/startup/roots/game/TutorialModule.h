@@ -6,6 +6,9 @@
 #include "platform/reactive/Unit.h"
 #include "startup/roots/game/SceneService.h"
 
+namespace tobrins::platform::engine {
+class GameObject;
+}
 namespace tobrins::tutorial {
 class TutorialActivityService;
 class TutorialInputBlocker;
@@ -53,6 +56,9 @@ private:
     std::unique_ptr<tutorial::TutorialActivityService> tutorialActivityService_;
     std::unique_ptr<tutorial::TutorialInputBlocker> tutorialInputBlocker_;
     std::unique_ptr<tutorial::TutorialUiAccessProvider> tutorialUiAccessProvider_;
+    // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
+    // hits of every raycaster before it.
+    std::weak_ptr<platform::engine::GameObject> inputFilter_;
     platform::reactive::Subject<platform::reactive::Unit> adventureCheckPointActivation_;
 };
 
